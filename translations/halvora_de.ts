@@ -3446,6 +3446,17 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
     </message>
 </context>
 <context>
+    <name>FileMessages</name>
+    <message>
+        <source>File: %1</source>
+        <translation>Datei: %1</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>Grund: %1</translation>
+    </message>
+</context>
+<context>
     <name>FixtureLayout2DView</name>
     <message>
         <source>No layout</source>
@@ -4522,6 +4533,25 @@ als Schlüssel "%3" im Abschnitt [%4] ein. Ein bereits auf diesem Computer insta
     <message>
         <source>Could not read the selected file.</source>
         <translation>Die ausgewählte Datei konnte nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>JsonFile</name>
+    <message>
+        <source>The file is too large (%1 bytes).</source>
+        <translation>Die Datei ist zu groß (%1 Byte).</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>The file is not valid JSON: %1 at byte %2. It may be cut short or of another kind.</source>
+        <translation>Die Datei ist kein gültiges JSON: %1 bei Byte %2. Sie ist vielleicht abgeschnitten oder von einer anderen Art.</translation>
+    </message>
+    <message>
+        <source>The file holds no JSON object.</source>
+        <translation>Die Datei enthält kein JSON-Objekt.</translation>
     </message>
 </context>
 <context>
@@ -5754,10 +5784,6 @@ Bereits geöffnete Fenster behalten ihren Text, bis sie neu geöffnet werden; st
         <translation>Ungültiger Projektname: %1</translation>
     </message>
     <message>
-        <source>Could not create the project folder %1.</source>
-        <translation>Der Projektordner %1 konnte nicht angelegt werden.</translation>
-    </message>
-    <message>
         <source>Open Project</source>
         <translation>Projekt öffnen</translation>
     </message>
@@ -5768,22 +5794,6 @@ Bereits geöffnete Fenster behalten ihren Text, bis sie neu geöffnet werden; st
     <message>
         <source>Folder / file base name:</source>
         <translation>Basisname für Ordner / Datei:</translation>
-    </message>
-    <message>
-        <source>Could not open the project folder %1.</source>
-        <translation>Der Projektordner %1 konnte nicht geöffnet werden.</translation>
-    </message>
-    <message>
-        <source>Failed to save patch.</source>
-        <translation>Der Patch konnte nicht gespeichert werden.</translation>
-    </message>
-    <message>
-        <source>Failed to write .hproj file.</source>
-        <translation>Die .hproj-Datei konnte nicht geschrieben werden.</translation>
-    </message>
-    <message>
-        <source>These presets could not be saved: %1</source>
-        <translation>Diese Presets konnten nicht gespeichert werden: %1</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -5800,10 +5810,6 @@ Bereits geöffnete Fenster behalten ihren Text, bis sie neu geöffnet werden; st
     <message>
         <source>The folder %1 already holds a project named %2. Replace it with a new, empty project?</source>
         <translation>Der Ordner %1 enthält bereits ein Projekt namens %2. Durch ein neues, leeres Projekt ersetzen?</translation>
-    </message>
-    <message>
-        <source>Failed to open .hproj</source>
-        <translation>.hproj konnte nicht geöffnet werden</translation>
     </message>
     <message>
         <source>Period Planner</source>
@@ -5932,10 +5938,6 @@ ausblenden</translation>
         <translation>Bitte eine Animation zum Speichern wählen.</translation>
     </message>
     <message>
-        <source>Failed to load animation file.</source>
-        <translation>Die Animationsdatei konnte nicht geladen werden.</translation>
-    </message>
-    <message>
         <source>Animation loaded successfully.</source>
         <translation>Animation geladen.</translation>
     </message>
@@ -5946,10 +5948,6 @@ ausblenden</translation>
     <message>
         <source>Animation saved successfully.</source>
         <translation>Animation gespeichert.</translation>
-    </message>
-    <message>
-        <source>Failed to save animation.</source>
-        <translation>Die Animation konnte nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>Confirm Save</source>
@@ -5970,6 +5968,46 @@ ausblenden</translation>
     <message>
         <source>✔ Disable Auto Start</source>
         <translation>✔ Autostart deaktivieren</translation>
+    </message>
+    <message>
+        <source>Do you want to save changes?</source>
+        <translation>Möchten Sie die Änderungen speichern?</translation>
+    </message>
+    <message>
+        <source>The file belongs to another animation.</source>
+        <translation>Die Datei gehört zu einer anderen Animation.</translation>
+    </message>
+    <message>
+        <source>Save Animation</source>
+        <translation>Animation speichern</translation>
+    </message>
+    <message>
+        <source>The animation could not be saved.</source>
+        <translation>Die Animation konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The project could not be saved.</source>
+        <translation>Das Projekt konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Save Failed</source>
+        <translation>Speichern fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The patch editor is not available.</source>
+        <translation>Der Patch-Editor ist nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>A patch is being loaded.</source>
+        <translation>Ein Patch wird gerade geladen.</translation>
+    </message>
+    <message>
+        <source>The new project could not be created.</source>
+        <translation>Das neue Projekt konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The project could not be opened.</source>
+        <translation>Das Projekt konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>High Channel Load</source>
@@ -6180,6 +6218,10 @@ Dies geschieht nur einmal und erfordert eine Internetverbindung.</translation>
     <message>
         <source>The image was exported:</source>
         <translation>Das Bild wurde exportiert:</translation>
+    </message>
+    <message>
+        <source>The image could not be opened.</source>
+        <translation>Das Bild konnte nicht geöffnet werden.</translation>
     </message>
 </context>
 <context>
@@ -6669,6 +6711,34 @@ Fortfahren?</translation>
         <translation>Es ist kein Update-Server eingestellt, daher kann nicht nach Updates gesucht werden.</translation>
     </message>
     <message>
+        <source>The file does not exist.</source>
+        <translation>Die Datei existiert nicht.</translation>
+    </message>
+    <message>
+        <source>This is a folder, not a project file.</source>
+        <translation>Dies ist ein Ordner, keine Projektdatei.</translation>
+    </message>
+    <message>
+        <source>Only project files (.hproj) are opened at start. Open patch, playlist and animation files in their editors.</source>
+        <translation>Beim Start werden nur Projektdateien (.hproj) geöffnet. Patch-, Playlist- und Animationsdateien öffnen Sie in ihren Editoren.</translation>
+    </message>
+    <message>
+        <source>Only one project is opened at a time: the first one named.</source>
+        <translation>Es wird immer nur ein Projekt geöffnet: das zuerst genannte.</translation>
+    </message>
+    <message>
+        <source>Files Not Opened</source>
+        <translation>Nicht geöffnete Dateien</translation>
+    </message>
+    <message>
+        <source>These files named on the command line were not opened.</source>
+        <translation>Diese in der Befehlszeile genannten Dateien wurden nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>The project could not be saved, so Halvora ILO stays open. Save the project in another place, then close Halvora ILO to let the update finish.</source>
+        <translation>Das Projekt konnte nicht gespeichert werden, daher bleibt Halvora ILO geöffnet. Speichern Sie das Projekt an einem anderen Ort und schließen Sie dann Halvora ILO, damit das Update abgeschlossen werden kann.</translation>
+    </message>
+    <message>
         <source>Auto-Start Error</source>
         <translation>Autostart-Fehler</translation>
     </message>
@@ -6791,6 +6861,13 @@ Dies ist eine Warnschwelle, keine feste Grenze.</translation>
     <message>
         <source>Missing value after '%1'.</source>
         <translation>Wert nach '%1' fehlt.</translation>
+    </message>
+</context>
+<context>
+    <name>PacketLog::LogFiles</name>
+    <message>
+        <source>The file ends inside a record: it is incomplete (cut short while it was written or copied).</source>
+        <translation>Die Datei endet mitten in einem Datensatz: Sie ist unvollständig (beim Schreiben oder Kopieren abgeschnitten).</translation>
     </message>
 </context>
 <context>
@@ -7064,6 +7141,22 @@ Schaltet sich ab, sobald Sie nach oben blättern oder eine Zeile anklicken, dami
         <translation>%1 verworfen (Puffer voll)</translation>
     </message>
     <message>
+        <source>Open Network Log</source>
+        <translation>Netzwerkprotokoll öffnen</translation>
+    </message>
+    <message>
+        <source>The network log could not be opened.</source>
+        <translation>Das Netzwerkprotokoll konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Save Network Log</source>
+        <translation>Netzwerkprotokoll speichern</translation>
+    </message>
+    <message>
+        <source>The network log could not be saved.</source>
+        <translation>Das Netzwerkprotokoll konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
         <source>Adapter capture unavailable: libpcap does not expose an interface with this address. Halvora ILO's own packet log is running.</source>
         <translation>Adapter-Mitschnitt nicht verfügbar: libpcap bietet keine Schnittstelle mit dieser Adresse. Das eigene Paketprotokoll von Halvora ILO läuft.</translation>
     </message>
@@ -7118,26 +7211,12 @@ Das eigene Paketprotokoll von Halvora ILO funktioniert auch ohne und läuft bere
         <translation>%1 Zeilen: %2 von ILO protokolliert + %3 am Adapter mitgeschnitten</translation>
     </message>
     <message>
-        <source>Open Network Log</source>
-        <translation>Netzwerkprotokoll öffnen</translation>
-    </message>
-    <message>
         <source>Halvora Network Log (*.hlog)</source>
         <translation>Halvora-Netzwerkprotokoll (*.hlog)</translation>
     </message>
     <message>
         <source>There is nothing to save.</source>
         <translation>Es gibt nichts zu speichern.</translation>
-    </message>
-    <message>
-        <source>Save Network Log</source>
-        <translation>Netzwerkprotokoll speichern</translation>
-    </message>
-    <message>
-        <source>The log could not be saved:
-%1</source>
-        <translation>Das Protokoll konnte nicht gespeichert werden:
-%1</translation>
     </message>
     <message>
         <source>Log Saved</source>
@@ -7209,10 +7288,6 @@ Das eigene Paketprotokoll von Halvora ILO funktioniert auch ohne und läuft bere
     <message>
         <source>The patch file "%1" could not be read: %2</source>
         <translation>Die Patch-Datei „%1“ konnte nicht gelesen werden: %2</translation>
-    </message>
-    <message>
-        <source>The patch could not be saved to "%1": %2</source>
-        <translation>Der Patch konnte nicht unter „%1“ gespeichert werden: %2</translation>
     </message>
 </context>
 <context>
@@ -8085,14 +8160,6 @@ WARNUNG: Die Pixelanzahl wurde nicht erhalten. Prüfen Sie den Patch, bevor Sie 
         <translation>Wählen Sie zum Ausrichten mindestens 2 Objekte (oder Cluster).</translation>
     </message>
     <message>
-        <source>Error: the patch file could not be read.</source>
-        <translation>Fehler: Die Patch-Datei konnte nicht gelesen werden.</translation>
-    </message>
-    <message>
-        <source>Error: invalid JSON format.</source>
-        <translation>Fehler: ungültiges JSON-Format.</translation>
-    </message>
-    <message>
         <source>Conversion failed</source>
         <translation>Umwandlung fehlgeschlagen</translation>
     </message>
@@ -8111,10 +8178,6 @@ Ihre Originaldatei wurde nicht verändert.</translation>
     <message>
         <source>An unknown data error occurred.</source>
         <translation>Ein unbekannter Datenfehler ist aufgetreten.</translation>
-    </message>
-    <message>
-        <source>Error: the patch file could not be saved.</source>
-        <translation>Fehler: Die Patch-Datei konnte nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>Patch saved: %1</source>
@@ -8205,16 +8268,12 @@ Ihre Originaldatei wurde nicht verändert.</translation>
         <translation>Wählen Sie mindestens 2 Elemente (oder Cluster) zum Verteilen aus.</translation>
     </message>
     <message>
-        <source>Patch Editor – %1 (%2)</source>
-        <translation>Patch-Editor – %1 (%2)</translation>
+        <source>The patch could not be opened.</source>
+        <translation>Der Patch konnte nicht geöffnet werden.</translation>
     </message>
     <message>
-        <source>KIN %1: Cor:%2 - Ch.Add:%3</source>
-        <translation>KIN %1: Cor:%2 - Kan.Adr:%3</translation>
-    </message>
-    <message>
-        <source>LED %1: Cor:%2 - Ch.Add:%3</source>
-        <translation>LED %1: Cor:%2 - Kan.Adr:%3</translation>
+        <source>The patch could not be saved.</source>
+        <translation>Der Patch konnte nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>(unnamed)</source>
@@ -8279,6 +8338,18 @@ Ihre Originaldatei wurde nicht verändert.</translation>
     <message>
         <source>Green rows are corvanes that will be created. They keep the same target IP and continue from the next free universe.</source>
         <translation>Grüne Zeilen sind Corvanes, die angelegt werden. Sie behalten dieselbe Ziel-IP und setzen beim nächsten freien Universe fort.</translation>
+    </message>
+    <message>
+        <source>Patch Editor – %1 (%2)</source>
+        <translation>Patch-Editor – %1 (%2)</translation>
+    </message>
+    <message>
+        <source>KIN %1: Cor:%2 - Ch.Add:%3</source>
+        <translation>KIN %1: Cor:%2 - Kan.Adr:%3</translation>
+    </message>
+    <message>
+        <source>LED %1: Cor:%2 - Ch.Add:%3</source>
+        <translation>LED %1: Cor:%2 - Kan.Adr:%3</translation>
     </message>
     <message>
         <source>Add to the same Corvane (%1 ch)</source>
@@ -8852,6 +8923,10 @@ Stimmen Sie zu?</translation>
         <source>The Corvane "%1" of the group "%2" uses Net %3, SubNet %4, Universe %5. A recording holds Net 0-127, SubNet 0-15 and Universe 0-15 only; change its address in the patch.</source>
         <translation>Die Corvane „%1“ der Gruppe „%2“ verwendet Net %3, SubNet %4, Universe %5. Eine Aufnahme fasst nur Net 0–127, SubNet 0–15 und Universe 0–15; ändern Sie ihre Adresse im Patch.</translation>
     </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Datei: %1</translation>
+    </message>
 </context>
 <context>
     <name>PlaylistSelectionDialog</name>
@@ -9045,34 +9120,12 @@ QTabBar::tab:selected { background-color: rgba(240, 130, 32, 200); }</translatio
         <translation>Ladefehler</translation>
     </message>
     <message>
-        <source>The file could not be opened for reading:
-%1</source>
-        <translation>Die Datei konnte nicht zum Lesen geöffnet werden:
-%1</translation>
-    </message>
-    <message>
-        <source>JSON Error</source>
-        <translation>JSON-Fehler</translation>
-    </message>
-    <message>
-        <source>The file is corrupted or invalid:
-%1</source>
-        <translation>Die Datei ist beschädigt oder ungültig:
-%1</translation>
-    </message>
-    <message>
         <source>The playlist's sources could not be added while the output was busy. Please try again.</source>
         <translation>Die Quellen der Playlist konnten nicht hinzugefügt werden, während die Ausgabe belegt war. Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Save Error</source>
         <translation>Speicherfehler</translation>
-    </message>
-    <message>
-        <source>The playlist could not be saved:
-%1</source>
-        <translation>Die Playlist konnte nicht gespeichert werden:
-%1</translation>
     </message>
     <message>
         <source>Save Playlist</source>
@@ -9281,6 +9334,14 @@ Möchten Sie die Playlist zuerst speichern?</translation>
         <translation>Möchten Sie die Playlist vor dem Schließen speichern?</translation>
     </message>
     <message>
+        <source>The playlist could not be opened.</source>
+        <translation>Die Playlist konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The playlist could not be saved.</source>
+        <translation>Die Playlist konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
         <source>Halvora Playlist (*.hpn)</source>
         <translation>Halvora-Playlist (*.hpn)</translation>
     </message>
@@ -9288,20 +9349,24 @@ Möchten Sie die Playlist zuerst speichern?</translation>
 <context>
     <name>PresetFileStore</name>
     <message>
-        <source>Error: Could not open file for reading.</source>
-        <translation>Fehler: Die Datei konnte nicht zum Lesen geöffnet werden.</translation>
-    </message>
-    <message>
-        <source>Error: Invalid JSON format.</source>
-        <translation>Fehler: Ungültiges JSON-Format.</translation>
-    </message>
-    <message>
-        <source>Error: Unknown animation type in file.</source>
-        <translation>Fehler: Unbekannter Animationstyp in der Datei.</translation>
-    </message>
-    <message>
         <source>Error: The preset could not be loaded because the renderer did not pause.</source>
         <translation>Fehler: Das Preset konnte nicht geladen werden, weil der Renderer nicht pausiert hat.</translation>
+    </message>
+    <message>
+        <source>The animation is no longer in the library.</source>
+        <translation>Die Animation ist nicht mehr in der Bibliothek.</translation>
+    </message>
+    <message>
+        <source>Open Animation</source>
+        <translation>Animation öffnen</translation>
+    </message>
+    <message>
+        <source>The animation could not be opened.</source>
+        <translation>Die Animation konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The file names no animation type this program knows.</source>
+        <translation>Die Datei nennt keinen Animationstyp, den dieses Programm kennt.</translation>
     </message>
 </context>
 <context>
@@ -9329,6 +9394,72 @@ Möchten Sie die Playlist zuerst speichern?</translation>
     <message>
         <source>Imported</source>
         <translation>Importiert</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectFile</name>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>The file is not a project file (%1 at byte %2).</source>
+        <translation>Die Datei ist keine Projektdatei (%1 bei Byte %2).</translation>
+    </message>
+    <message>
+        <source>The file is not a project file (it holds no JSON object).</source>
+        <translation>Die Datei ist keine Projektdatei (sie enthält kein JSON-Objekt).</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectSave</name>
+    <message>
+        <source>... and %1 more</source>
+        <translation>... und %1 weitere</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>Grund: %1</translation>
+    </message>
+    <message>
+        <source>Not written: %1</source>
+        <translation>Nicht geschrieben: %1</translation>
+    </message>
+    <message>
+        <source>Not written either, so that the project's files stay together:</source>
+        <translation>Ebenfalls nicht geschrieben, damit die Dateien des Projekts zusammenpassen:</translation>
+    </message>
+    <message>
+        <source>Written before the failure:</source>
+        <translation>Vor dem Fehler geschrieben:</translation>
+    </message>
+    <message>
+        <source>No file of the project was changed.</source>
+        <translation>Keine Datei des Projekts wurde verändert.</translation>
+    </message>
+    <message>
+        <source>The project is still open with all its changes.</source>
+        <translation>Das Projekt ist mit allen Änderungen weiterhin geöffnet.</translation>
+    </message>
+    <message>
+        <source>The project that was open before is open again: %1</source>
+        <translation>Das zuvor geöffnete Projekt ist wieder geöffnet: %1</translation>
+    </message>
+    <message>
+        <source>A copy of it was saved in the autosave folder: %1</source>
+        <translation>Eine Kopie wurde im Ordner für die automatische Sicherung gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>The autosave copy could not be written either: %1</source>
+        <translation>Auch die automatische Sicherung konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>Folder not made: %1</source>
+        <translation>Ordner nicht angelegt: %1</translation>
+    </message>
+    <message>
+        <source>Not written:</source>
+        <translation>Nicht geschrieben:</translation>
     </message>
 </context>
 <context>
@@ -9987,14 +10118,6 @@ Wirklich fortfahren?</translation>
         <translation>Zeitplan geladen.</translation>
     </message>
     <message>
-        <source>Error</source>
-        <translation>Fehler</translation>
-    </message>
-    <message>
-        <source>Failed to load the scheduling file. The file might be corrupted or in an invalid format.</source>
-        <translation>Die Zeitplandatei konnte nicht geladen werden. Sie ist eventuell beschädigt oder hat ein ungültiges Format.</translation>
-    </message>
-    <message>
         <source>Save Scheduling</source>
         <translation>Zeitplan speichern</translation>
     </message>
@@ -10013,6 +10136,14 @@ Wirklich fortfahren?</translation>
     <message>
         <source>Select a Color</source>
         <translation>Farbe wählen</translation>
+    </message>
+    <message>
+        <source>The scheduling could not be saved.</source>
+        <translation>Der Zeitplan konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The scheduling file could not be opened.</source>
+        <translation>Die Zeitplandatei konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>Halvora Scheduling (*.hpl)</source>

@@ -3446,6 +3446,17 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
     </message>
 </context>
 <context>
+    <name>FileMessages</name>
+    <message>
+        <source>File: %1</source>
+        <translation>Archivo: %1</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>Motivo: %1</translation>
+    </message>
+</context>
+<context>
     <name>FixtureLayout2DView</name>
     <message>
         <source>No layout</source>
@@ -4522,6 +4533,25 @@ como la clave "%3" de la sección [%4]. Si el programa se inicia con la variable
     <message>
         <source>Could not read the selected file.</source>
         <translation>No se pudo leer el archivo seleccionado.</translation>
+    </message>
+</context>
+<context>
+    <name>JsonFile</name>
+    <message>
+        <source>The file is too large (%1 bytes).</source>
+        <translation>El archivo es demasiado grande (%1 bytes).</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>El archivo está vacío.</translation>
+    </message>
+    <message>
+        <source>The file is not valid JSON: %1 at byte %2. It may be cut short or of another kind.</source>
+        <translation>El archivo no es un JSON válido: %1 en el byte %2. Puede estar truncado o ser de otro tipo.</translation>
+    </message>
+    <message>
+        <source>The file holds no JSON object.</source>
+        <translation>El archivo no contiene ningún objeto JSON.</translation>
     </message>
 </context>
 <context>
@@ -5754,10 +5784,6 @@ Las ventanas que ya están abiertas conservan su texto hasta que se vuelvan a ab
         <translation>Nombre de proyecto no válido: %1</translation>
     </message>
     <message>
-        <source>Could not create the project folder %1.</source>
-        <translation>No se pudo crear la carpeta del proyecto %1.</translation>
-    </message>
-    <message>
         <source>Open Project</source>
         <translation>Abrir proyecto</translation>
     </message>
@@ -5768,22 +5794,6 @@ Las ventanas que ya están abiertas conservan su texto hasta que se vuelvan a ab
     <message>
         <source>Folder / file base name:</source>
         <translation>Nombre base de carpeta / archivo:</translation>
-    </message>
-    <message>
-        <source>Could not open the project folder %1.</source>
-        <translation>No se pudo abrir la carpeta del proyecto %1.</translation>
-    </message>
-    <message>
-        <source>Failed to save patch.</source>
-        <translation>No se pudo guardar el patch.</translation>
-    </message>
-    <message>
-        <source>Failed to write .hproj file.</source>
-        <translation>No se pudo escribir el archivo .hproj.</translation>
-    </message>
-    <message>
-        <source>These presets could not be saved: %1</source>
-        <translation>No se pudieron guardar estos presets: %1</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -5800,10 +5810,6 @@ Las ventanas que ya están abiertas conservan su texto hasta que se vuelvan a ab
     <message>
         <source>The folder %1 already holds a project named %2. Replace it with a new, empty project?</source>
         <translation>La carpeta %1 ya contiene un proyecto llamado %2. ¿Reemplazarlo por un proyecto nuevo y vacío?</translation>
-    </message>
-    <message>
-        <source>Failed to open .hproj</source>
-        <translation>No se pudo abrir el .hproj</translation>
     </message>
     <message>
         <source>Period Planner</source>
@@ -5932,10 +5938,6 @@ fondo</translation>
         <translation>Seleccione una animación para guardarla.</translation>
     </message>
     <message>
-        <source>Failed to load animation file.</source>
-        <translation>No se pudo cargar el archivo de animación.</translation>
-    </message>
-    <message>
         <source>Animation loaded successfully.</source>
         <translation>Animación cargada.</translation>
     </message>
@@ -5946,10 +5948,6 @@ fondo</translation>
     <message>
         <source>Animation saved successfully.</source>
         <translation>Animación guardada.</translation>
-    </message>
-    <message>
-        <source>Failed to save animation.</source>
-        <translation>No se pudo guardar la animación.</translation>
     </message>
     <message>
         <source>Confirm Save</source>
@@ -5970,6 +5968,46 @@ fondo</translation>
     <message>
         <source>✔ Disable Auto Start</source>
         <translation>✔ Desactivar inicio automático</translation>
+    </message>
+    <message>
+        <source>Do you want to save changes?</source>
+        <translation>¿Desea guardar los cambios?</translation>
+    </message>
+    <message>
+        <source>The file belongs to another animation.</source>
+        <translation>El archivo pertenece a otra animación.</translation>
+    </message>
+    <message>
+        <source>Save Animation</source>
+        <translation>Guardar animación</translation>
+    </message>
+    <message>
+        <source>The animation could not be saved.</source>
+        <translation>No se pudo guardar la animación.</translation>
+    </message>
+    <message>
+        <source>The project could not be saved.</source>
+        <translation>No se pudo guardar el proyecto.</translation>
+    </message>
+    <message>
+        <source>Save Failed</source>
+        <translation>Error al guardar</translation>
+    </message>
+    <message>
+        <source>The patch editor is not available.</source>
+        <translation>El editor de patch no está disponible.</translation>
+    </message>
+    <message>
+        <source>A patch is being loaded.</source>
+        <translation>Se está cargando un patch.</translation>
+    </message>
+    <message>
+        <source>The new project could not be created.</source>
+        <translation>No se pudo crear el proyecto nuevo.</translation>
+    </message>
+    <message>
+        <source>The project could not be opened.</source>
+        <translation>No se pudo abrir el proyecto.</translation>
     </message>
     <message>
         <source>High Channel Load</source>
@@ -6180,6 +6218,10 @@ Esto solo ocurre una vez y requiere conexión a Internet.</translation>
     <message>
         <source>The image was exported:</source>
         <translation>La imagen se ha exportado:</translation>
+    </message>
+    <message>
+        <source>The image could not be opened.</source>
+        <translation>No se pudo abrir la imagen.</translation>
     </message>
 </context>
 <context>
@@ -6669,6 +6711,34 @@ Continue?</source>
         <translation>No hay ningún servidor de actualizaciones configurado, por lo que no se pueden buscar actualizaciones.</translation>
     </message>
     <message>
+        <source>The file does not exist.</source>
+        <translation>El archivo no existe.</translation>
+    </message>
+    <message>
+        <source>This is a folder, not a project file.</source>
+        <translation>Es una carpeta, no un archivo de proyecto.</translation>
+    </message>
+    <message>
+        <source>Only project files (.hproj) are opened at start. Open patch, playlist and animation files in their editors.</source>
+        <translation>Al iniciar solo se abren archivos de proyecto (.hproj). Abra los archivos de patch, lista de reproducción y animación en sus editores.</translation>
+    </message>
+    <message>
+        <source>Only one project is opened at a time: the first one named.</source>
+        <translation>Solo se abre un proyecto a la vez: el primero indicado.</translation>
+    </message>
+    <message>
+        <source>Files Not Opened</source>
+        <translation>Archivos no abiertos</translation>
+    </message>
+    <message>
+        <source>These files named on the command line were not opened.</source>
+        <translation>Estos archivos indicados en la línea de comandos no se abrieron.</translation>
+    </message>
+    <message>
+        <source>The project could not be saved, so Halvora ILO stays open. Save the project in another place, then close Halvora ILO to let the update finish.</source>
+        <translation>No se pudo guardar el proyecto, por lo que Halvora ILO sigue abierto. Guarde el proyecto en otra ubicación y cierre Halvora ILO para que la actualización termine.</translation>
+    </message>
+    <message>
         <source>Auto-Start Error</source>
         <translation>Error de inicio automático</translation>
     </message>
@@ -6791,6 +6861,13 @@ Es un umbral de aviso, no un límite estricto.</translation>
     <message>
         <source>Missing value after '%1'.</source>
         <translation>Falta un valor después de '%1'.</translation>
+    </message>
+</context>
+<context>
+    <name>PacketLog::LogFiles</name>
+    <message>
+        <source>The file ends inside a record: it is incomplete (cut short while it was written or copied).</source>
+        <translation>El archivo termina en medio de un registro: está incompleto (se cortó al escribirlo o copiarlo).</translation>
     </message>
 </context>
 <context>
@@ -7064,6 +7141,22 @@ Se desactiva en cuanto se desplaza hacia arriba o hace clic en una fila, para qu
         <translation>%1 descartados (búfer lleno)</translation>
     </message>
     <message>
+        <source>Open Network Log</source>
+        <translation>Abrir registro de red</translation>
+    </message>
+    <message>
+        <source>The network log could not be opened.</source>
+        <translation>No se pudo abrir el registro de red.</translation>
+    </message>
+    <message>
+        <source>Save Network Log</source>
+        <translation>Guardar registro de red</translation>
+    </message>
+    <message>
+        <source>The network log could not be saved.</source>
+        <translation>No se pudo guardar el registro de red.</translation>
+    </message>
+    <message>
         <source>Adapter capture unavailable: libpcap does not expose an interface with this address. Halvora ILO's own packet log is running.</source>
         <translation>Captura del adaptador no disponible: libpcap no ofrece ninguna interfaz con esta dirección. El registro de paquetes propio de Halvora ILO está en marcha.</translation>
     </message>
@@ -7118,26 +7211,12 @@ El registro de paquetes propio de Halvora ILO funciona sin esto y ya está en ma
         <translation>%1 filas: %2 registradas por ILO + %3 capturadas en el adaptador</translation>
     </message>
     <message>
-        <source>Open Network Log</source>
-        <translation>Abrir registro de red</translation>
-    </message>
-    <message>
         <source>Halvora Network Log (*.hlog)</source>
         <translation>Registro de red de Halvora (*.hlog)</translation>
     </message>
     <message>
         <source>There is nothing to save.</source>
         <translation>No hay nada que guardar.</translation>
-    </message>
-    <message>
-        <source>Save Network Log</source>
-        <translation>Guardar registro de red</translation>
-    </message>
-    <message>
-        <source>The log could not be saved:
-%1</source>
-        <translation>No se pudo guardar el registro:
-%1</translation>
     </message>
     <message>
         <source>Log Saved</source>
@@ -7209,10 +7288,6 @@ El registro de paquetes propio de Halvora ILO funciona sin esto y ya está en ma
     <message>
         <source>The patch file "%1" could not be read: %2</source>
         <translation>No se pudo leer el archivo de patch «%1»: %2</translation>
-    </message>
-    <message>
-        <source>The patch could not be saved to "%1": %2</source>
-        <translation>No se pudo guardar el patch en «%1»: %2</translation>
     </message>
 </context>
 <context>
@@ -8085,14 +8160,6 @@ ADVERTENCIA: no se conservó el número de píxeles. Revise el patch antes de us
         <translation>Seleccione al menos 2 elementos (o clústeres) para alinear.</translation>
     </message>
     <message>
-        <source>Error: the patch file could not be read.</source>
-        <translation>Error: no se pudo leer el archivo de patch.</translation>
-    </message>
-    <message>
-        <source>Error: invalid JSON format.</source>
-        <translation>Error: formato JSON no válido.</translation>
-    </message>
-    <message>
         <source>Conversion failed</source>
         <translation>Error de conversión</translation>
     </message>
@@ -8111,10 +8178,6 @@ El archivo original no se ha modificado.</translation>
     <message>
         <source>An unknown data error occurred.</source>
         <translation>Se produjo un error de datos desconocido.</translation>
-    </message>
-    <message>
-        <source>Error: the patch file could not be saved.</source>
-        <translation>Error: no se pudo guardar el archivo de patch.</translation>
     </message>
     <message>
         <source>Patch saved: %1</source>
@@ -8205,16 +8268,12 @@ El archivo original no se ha modificado.</translation>
         <translation>Seleccione al menos 2 elementos (o clústeres) para distribuir.</translation>
     </message>
     <message>
-        <source>Patch Editor – %1 (%2)</source>
-        <translation>Editor de patch – %1 (%2)</translation>
+        <source>The patch could not be opened.</source>
+        <translation>No se pudo abrir el patch.</translation>
     </message>
     <message>
-        <source>KIN %1: Cor:%2 - Ch.Add:%3</source>
-        <translation>KIN %1: Cor:%2 - Dir.can:%3</translation>
-    </message>
-    <message>
-        <source>LED %1: Cor:%2 - Ch.Add:%3</source>
-        <translation>LED %1: Cor:%2 - Dir.can:%3</translation>
+        <source>The patch could not be saved.</source>
+        <translation>No se pudo guardar el patch.</translation>
     </message>
     <message>
         <source>(unnamed)</source>
@@ -8279,6 +8338,18 @@ El archivo original no se ha modificado.</translation>
     <message>
         <source>Green rows are corvanes that will be created. They keep the same target IP and continue from the next free universe.</source>
         <translation>Las filas verdes son Corvanes que se crearán. Conservan la misma IP de destino y continúan desde el siguiente universo libre.</translation>
+    </message>
+    <message>
+        <source>Patch Editor – %1 (%2)</source>
+        <translation>Editor de patch – %1 (%2)</translation>
+    </message>
+    <message>
+        <source>KIN %1: Cor:%2 - Ch.Add:%3</source>
+        <translation>KIN %1: Cor:%2 - Dir.can:%3</translation>
+    </message>
+    <message>
+        <source>LED %1: Cor:%2 - Ch.Add:%3</source>
+        <translation>LED %1: Cor:%2 - Dir.can:%3</translation>
     </message>
     <message>
         <source>Add to the same Corvane (%1 ch)</source>
@@ -8852,6 +8923,10 @@ Los FPS de destino escritos en la grabación serán %1 (recomendados para el uni
         <source>The Corvane "%1" of the group "%2" uses Net %3, SubNet %4, Universe %5. A recording holds Net 0-127, SubNet 0-15 and Universe 0-15 only; change its address in the patch.</source>
         <translation>El Corvane «%1» del grupo «%2» usa Net %3, SubNet %4, Universe %5. Una grabación solo admite Net 0-127, SubNet 0-15 y Universe 0-15; cambie su dirección en el patch.</translation>
     </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Archivo: %1</translation>
+    </message>
 </context>
 <context>
     <name>PlaylistSelectionDialog</name>
@@ -9045,34 +9120,12 @@ QTabBar::tab:selected { background-color: rgba(240, 130, 32, 200); }</translatio
         <translation>Error de carga</translation>
     </message>
     <message>
-        <source>The file could not be opened for reading:
-%1</source>
-        <translation>No se pudo abrir el archivo para leer:
-%1</translation>
-    </message>
-    <message>
-        <source>JSON Error</source>
-        <translation>Error de JSON</translation>
-    </message>
-    <message>
-        <source>The file is corrupted or invalid:
-%1</source>
-        <translation>El archivo está dañado o no es válido:
-%1</translation>
-    </message>
-    <message>
         <source>The playlist's sources could not be added while the output was busy. Please try again.</source>
         <translation>No se pudieron añadir las fuentes de la lista de reproducción mientras la salida estaba ocupada. Vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>Save Error</source>
         <translation>Error al guardar</translation>
-    </message>
-    <message>
-        <source>The playlist could not be saved:
-%1</source>
-        <translation>No se pudo guardar la lista de reproducción:
-%1</translation>
     </message>
     <message>
         <source>Save Playlist</source>
@@ -9281,6 +9334,14 @@ Do you want to save the playlist first?</source>
         <translation>¿Desea guardar la lista de reproducción antes de cerrar?</translation>
     </message>
     <message>
+        <source>The playlist could not be opened.</source>
+        <translation>No se pudo abrir la lista de reproducción.</translation>
+    </message>
+    <message>
+        <source>The playlist could not be saved.</source>
+        <translation>No se pudo guardar la lista de reproducción.</translation>
+    </message>
+    <message>
         <source>Halvora Playlist (*.hpn)</source>
         <translation>Lista de reproducción de Halvora (*.hpn)</translation>
     </message>
@@ -9288,20 +9349,24 @@ Do you want to save the playlist first?</source>
 <context>
     <name>PresetFileStore</name>
     <message>
-        <source>Error: Could not open file for reading.</source>
-        <translation>Error: No se pudo abrir el archivo para leerlo.</translation>
-    </message>
-    <message>
-        <source>Error: Invalid JSON format.</source>
-        <translation>Error: formato JSON no válido.</translation>
-    </message>
-    <message>
-        <source>Error: Unknown animation type in file.</source>
-        <translation>Error: Tipo de animación desconocido en el archivo.</translation>
-    </message>
-    <message>
         <source>Error: The preset could not be loaded because the renderer did not pause.</source>
         <translation>Error: No se pudo cargar el preset porque el renderizador no se pausó.</translation>
+    </message>
+    <message>
+        <source>The animation is no longer in the library.</source>
+        <translation>La animación ya no está en la biblioteca.</translation>
+    </message>
+    <message>
+        <source>Open Animation</source>
+        <translation>Abrir animación</translation>
+    </message>
+    <message>
+        <source>The animation could not be opened.</source>
+        <translation>No se pudo abrir la animación.</translation>
+    </message>
+    <message>
+        <source>The file names no animation type this program knows.</source>
+        <translation>El archivo no indica ningún tipo de animación que este programa conozca.</translation>
     </message>
 </context>
 <context>
@@ -9329,6 +9394,72 @@ Do you want to save the playlist first?</source>
     <message>
         <source>Imported</source>
         <translation>Importados</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectFile</name>
+    <message>
+        <source>The file is empty.</source>
+        <translation>El archivo está vacío.</translation>
+    </message>
+    <message>
+        <source>The file is not a project file (%1 at byte %2).</source>
+        <translation>El archivo no es un archivo de proyecto (%1 en el byte %2).</translation>
+    </message>
+    <message>
+        <source>The file is not a project file (it holds no JSON object).</source>
+        <translation>El archivo no es un archivo de proyecto (no contiene ningún objeto JSON).</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectSave</name>
+    <message>
+        <source>... and %1 more</source>
+        <translation>... y %1 más</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>Motivo: %1</translation>
+    </message>
+    <message>
+        <source>Not written: %1</source>
+        <translation>No escrito: %1</translation>
+    </message>
+    <message>
+        <source>Not written either, so that the project's files stay together:</source>
+        <translation>Tampoco se escribieron, para que los archivos del proyecto sigan siendo coherentes:</translation>
+    </message>
+    <message>
+        <source>Written before the failure:</source>
+        <translation>Escritos antes del error:</translation>
+    </message>
+    <message>
+        <source>No file of the project was changed.</source>
+        <translation>No se modificó ningún archivo del proyecto.</translation>
+    </message>
+    <message>
+        <source>The project is still open with all its changes.</source>
+        <translation>El proyecto sigue abierto con todos sus cambios.</translation>
+    </message>
+    <message>
+        <source>The project that was open before is open again: %1</source>
+        <translation>El proyecto que estaba abierto antes vuelve a estar abierto: %1</translation>
+    </message>
+    <message>
+        <source>A copy of it was saved in the autosave folder: %1</source>
+        <translation>Se guardó una copia en la carpeta de guardado automático: %1</translation>
+    </message>
+    <message>
+        <source>The autosave copy could not be written either: %1</source>
+        <translation>Tampoco se pudo escribir la copia de guardado automático: %1</translation>
+    </message>
+    <message>
+        <source>Folder not made: %1</source>
+        <translation>Carpeta no creada: %1</translation>
+    </message>
+    <message>
+        <source>Not written:</source>
+        <translation>No escritos:</translation>
     </message>
 </context>
 <context>
@@ -9987,14 +10118,6 @@ Are you sure you want to continue?</source>
         <translation>Programación cargada correctamente.</translation>
     </message>
     <message>
-        <source>Error</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Failed to load the scheduling file. The file might be corrupted or in an invalid format.</source>
-        <translation>No se pudo cargar el archivo de programación. Puede estar dañado o tener un formato no válido.</translation>
-    </message>
-    <message>
         <source>Save Scheduling</source>
         <translation>Guardar programación</translation>
     </message>
@@ -10013,6 +10136,14 @@ Are you sure you want to continue?</source>
     <message>
         <source>Select a Color</source>
         <translation>Seleccione un color</translation>
+    </message>
+    <message>
+        <source>The scheduling could not be saved.</source>
+        <translation>No se pudo guardar la programación.</translation>
+    </message>
+    <message>
+        <source>The scheduling file could not be opened.</source>
+        <translation>No se pudo abrir el archivo de programación.</translation>
     </message>
     <message>
         <source>Halvora Scheduling (*.hpl)</source>

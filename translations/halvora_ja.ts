@@ -3446,6 +3446,17 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
     </message>
 </context>
 <context>
+    <name>FileMessages</name>
+    <message>
+        <source>File: %1</source>
+        <translation>ファイル: %1</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>理由: %1</translation>
+    </message>
+</context>
+<context>
     <name>FixtureLayout2DView</name>
     <message>
         <source>No layout</source>
@@ -4522,6 +4533,25 @@ AI サービスのダウンロードサーバーが設定されていないた�
     <message>
         <source>Could not read the selected file.</source>
         <translation>選択したファイルを読み込めませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>JsonFile</name>
+    <message>
+        <source>The file is too large (%1 bytes).</source>
+        <translation>ファイルが大きすぎます (%1 バイト)。</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>ファイルが空です。</translation>
+    </message>
+    <message>
+        <source>The file is not valid JSON: %1 at byte %2. It may be cut short or of another kind.</source>
+        <translation>このファイルは有効な JSON ではありません: バイト %2 で %1。途中で切れているか、別の種類のファイルの可能性があります。</translation>
+    </message>
+    <message>
+        <source>The file holds no JSON object.</source>
+        <translation>ファイルに JSON オブジェクトが含まれていません。</translation>
     </message>
 </context>
 <context>
@@ -5754,10 +5784,6 @@ Windows that are already open keep their current text until they are reopened; r
         <translation>無効なプロジェクト名です: %1</translation>
     </message>
     <message>
-        <source>Could not create the project folder %1.</source>
-        <translation>プロジェクトフォルダー %1 を作成できませんでした。</translation>
-    </message>
-    <message>
         <source>Open Project</source>
         <translation>プロジェクトを開く</translation>
     </message>
@@ -5768,22 +5794,6 @@ Windows that are already open keep their current text until they are reopened; r
     <message>
         <source>Folder / file base name:</source>
         <translation>フォルダー / ファイルのベース名:</translation>
-    </message>
-    <message>
-        <source>Could not open the project folder %1.</source>
-        <translation>プロジェクトフォルダー %1 を開けませんでした。</translation>
-    </message>
-    <message>
-        <source>Failed to save patch.</source>
-        <translation>パッチを保存できませんでした。</translation>
-    </message>
-    <message>
-        <source>Failed to write .hproj file.</source>
-        <translation>.hproj ファイルを書き込めませんでした。</translation>
-    </message>
-    <message>
-        <source>These presets could not be saved: %1</source>
-        <translation>次のプリセットを保存できませんでした: %1</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -5800,10 +5810,6 @@ Windows that are already open keep their current text until they are reopened; r
     <message>
         <source>The folder %1 already holds a project named %2. Replace it with a new, empty project?</source>
         <translation>フォルダー %1 にはすでに %2 という名前のプロジェクトがあります。新しい空のプロジェクトで置き換えますか?</translation>
-    </message>
-    <message>
-        <source>Failed to open .hproj</source>
-        <translation>.hproj を開けませんでした</translation>
     </message>
     <message>
         <source>Period Planner</source>
@@ -5933,10 +5939,6 @@ Background</source>
         <translation>保存するアニメーションを選択してください。</translation>
     </message>
     <message>
-        <source>Failed to load animation file.</source>
-        <translation>アニメーションファイルを読み込めませんでした。</translation>
-    </message>
-    <message>
         <source>Animation loaded successfully.</source>
         <translation>アニメーションを読み込みました。</translation>
     </message>
@@ -5947,10 +5949,6 @@ Background</source>
     <message>
         <source>Animation saved successfully.</source>
         <translation>アニメーションを保存しました。</translation>
-    </message>
-    <message>
-        <source>Failed to save animation.</source>
-        <translation>アニメーションを保存できませんでした。</translation>
     </message>
     <message>
         <source>Confirm Save</source>
@@ -5971,6 +5969,46 @@ Background</source>
     <message>
         <source>✔ Disable Auto Start</source>
         <translation>✔ 自動起動を無効化</translation>
+    </message>
+    <message>
+        <source>Do you want to save changes?</source>
+        <translation>変更を保存しますか？</translation>
+    </message>
+    <message>
+        <source>The file belongs to another animation.</source>
+        <translation>このファイルは別のアニメーションのものです。</translation>
+    </message>
+    <message>
+        <source>Save Animation</source>
+        <translation>アニメーションを保存</translation>
+    </message>
+    <message>
+        <source>The animation could not be saved.</source>
+        <translation>アニメーションを保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>The project could not be saved.</source>
+        <translation>プロジェクトを保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>Save Failed</source>
+        <translation>保存に失敗しました</translation>
+    </message>
+    <message>
+        <source>The patch editor is not available.</source>
+        <translation>パッチエディターを使用できません。</translation>
+    </message>
+    <message>
+        <source>A patch is being loaded.</source>
+        <translation>パッチを読み込み中です。</translation>
+    </message>
+    <message>
+        <source>The new project could not be created.</source>
+        <translation>新しいプロジェクトを作成できませんでした。</translation>
+    </message>
+    <message>
+        <source>The project could not be opened.</source>
+        <translation>プロジェクトを開けませんでした。</translation>
     </message>
     <message>
         <source>High Channel Load</source>
@@ -6181,6 +6219,10 @@ This happens only once and requires an internet connection.</source>
     <message>
         <source>The image was exported:</source>
         <translation>画像を書き出しました:</translation>
+    </message>
+    <message>
+        <source>The image could not be opened.</source>
+        <translation>画像を開けませんでした。</translation>
     </message>
 </context>
 <context>
@@ -6670,6 +6712,34 @@ Continue?</source>
         <translation>更新サーバーが設定されていないため、更新を確認できません。</translation>
     </message>
     <message>
+        <source>The file does not exist.</source>
+        <translation>ファイルが存在しません。</translation>
+    </message>
+    <message>
+        <source>This is a folder, not a project file.</source>
+        <translation>これはフォルダーで、プロジェクトファイルではありません。</translation>
+    </message>
+    <message>
+        <source>Only project files (.hproj) are opened at start. Open patch, playlist and animation files in their editors.</source>
+        <translation>起動時に開くのはプロジェクトファイル (.hproj) だけです。パッチ、プレイリスト、アニメーションのファイルはそれぞれのエディターで開いてください。</translation>
+    </message>
+    <message>
+        <source>Only one project is opened at a time: the first one named.</source>
+        <translation>一度に開くプロジェクトは 1 つだけです (最初に指定したもの)。</translation>
+    </message>
+    <message>
+        <source>Files Not Opened</source>
+        <translation>開かれなかったファイル</translation>
+    </message>
+    <message>
+        <source>These files named on the command line were not opened.</source>
+        <translation>コマンドラインで指定された次のファイルは開かれませんでした。</translation>
+    </message>
+    <message>
+        <source>The project could not be saved, so Halvora ILO stays open. Save the project in another place, then close Halvora ILO to let the update finish.</source>
+        <translation>プロジェクトを保存できなかったため、Halvora ILO は開いたままです。プロジェクトを別の場所に保存してから Halvora ILO を閉じ、更新を完了してください。</translation>
+    </message>
+    <message>
         <source>Auto-Start Error</source>
         <translation>自動起動エラー</translation>
     </message>
@@ -6792,6 +6862,13 @@ This is a warning threshold, not a hard limit.</source>
     <message>
         <source>Missing value after '%1'.</source>
         <translation>'%1' の後に値がありません。</translation>
+    </message>
+</context>
+<context>
+    <name>PacketLog::LogFiles</name>
+    <message>
+        <source>The file ends inside a record: it is incomplete (cut short while it was written or copied).</source>
+        <translation>ファイルがレコードの途中で終わっています。不完全なファイルです (書き込みまたはコピーの途中で切れています)。</translation>
     </message>
 </context>
 <context>
@@ -7065,6 +7142,22 @@ Turns itself off as soon as you scroll up or click a row, so inspecting a packet
         <translation>%1 件破棄 (バッファーが満杯)</translation>
     </message>
     <message>
+        <source>Open Network Log</source>
+        <translation>ネットワークログを開く</translation>
+    </message>
+    <message>
+        <source>The network log could not be opened.</source>
+        <translation>ネットワークログを開けませんでした。</translation>
+    </message>
+    <message>
+        <source>Save Network Log</source>
+        <translation>ネットワークログを保存</translation>
+    </message>
+    <message>
+        <source>The network log could not be saved.</source>
+        <translation>ネットワークログを保存できませんでした。</translation>
+    </message>
+    <message>
         <source>Adapter capture unavailable: libpcap does not expose an interface with this address. Halvora ILO's own packet log is running.</source>
         <translation>アダプターキャプチャは使用できません: libpcap にこのアドレスのインターフェースがありません。Halvora ILO 自身のパケットログは動作中です。</translation>
     </message>
@@ -7119,26 +7212,12 @@ Halvora ILO 自身のパケットログはこれがなくても動作し、す�
         <translation>%1 行: ILO の記録 %2 + アダプターでのキャプチャ %3</translation>
     </message>
     <message>
-        <source>Open Network Log</source>
-        <translation>ネットワークログを開く</translation>
-    </message>
-    <message>
         <source>Halvora Network Log (*.hlog)</source>
         <translation>Halvora ネットワークログ (*.hlog)</translation>
     </message>
     <message>
         <source>There is nothing to save.</source>
         <translation>保存するものがありません。</translation>
-    </message>
-    <message>
-        <source>Save Network Log</source>
-        <translation>ネットワークログを保存</translation>
-    </message>
-    <message>
-        <source>The log could not be saved:
-%1</source>
-        <translation>ログを保存できませんでした:
-%1</translation>
     </message>
     <message>
         <source>Log Saved</source>
@@ -7210,10 +7289,6 @@ Halvora ILO 自身のパケットログはこれがなくても動作し、す�
     <message>
         <source>The patch file "%1" could not be read: %2</source>
         <translation>パッチファイル「%1」を読み込めませんでした: %2</translation>
-    </message>
-    <message>
-        <source>The patch could not be saved to "%1": %2</source>
-        <translation>パッチを「%1」に保存できませんでした: %2</translation>
     </message>
 </context>
 <context>
@@ -8086,14 +8161,6 @@ WARNING: the pixel count was not kept. Check the patch before using it in a show
         <translation>整列するには 2 つ以上の項目 (またはクラスター) を選択してください。</translation>
     </message>
     <message>
-        <source>Error: the patch file could not be read.</source>
-        <translation>エラー: パッチファイルを読み込めませんでした。</translation>
-    </message>
-    <message>
-        <source>Error: invalid JSON format.</source>
-        <translation>エラー: JSON 形式が不正です。</translation>
-    </message>
-    <message>
         <source>Conversion failed</source>
         <translation>変換失敗</translation>
     </message>
@@ -8112,10 +8179,6 @@ Your original file was not changed.</source>
     <message>
         <source>An unknown data error occurred.</source>
         <translation>不明なデータエラーが発生しました。</translation>
-    </message>
-    <message>
-        <source>Error: the patch file could not be saved.</source>
-        <translation>エラー: パッチファイルを保存できませんでした。</translation>
     </message>
     <message>
         <source>Patch saved: %1</source>
@@ -8206,16 +8269,12 @@ Your original file was not changed.</source>
         <translation>整列するには 2 つ以上の項目 (またはクラスター) を選択してください。</translation>
     </message>
     <message>
-        <source>Patch Editor – %1 (%2)</source>
-        <translation>パッチエディター – %1 (%2)</translation>
+        <source>The patch could not be opened.</source>
+        <translation>パッチを開けませんでした。</translation>
     </message>
     <message>
-        <source>KIN %1: Cor:%2 - Ch.Add:%3</source>
-        <translation>KIN %1: Cor:%2 - chアドレス:%3</translation>
-    </message>
-    <message>
-        <source>LED %1: Cor:%2 - Ch.Add:%3</source>
-        <translation>LED %1: Cor:%2 - chアドレス:%3</translation>
+        <source>The patch could not be saved.</source>
+        <translation>パッチを保存できませんでした。</translation>
     </message>
     <message>
         <source>(unnamed)</source>
@@ -8280,6 +8339,18 @@ Your original file was not changed.</source>
     <message>
         <source>Green rows are corvanes that will be created. They keep the same target IP and continue from the next free universe.</source>
         <translation>緑の行は新しく作成される Corvane です。同じ送信先 IP のまま、次の空きユニバースから続きます。</translation>
+    </message>
+    <message>
+        <source>Patch Editor – %1 (%2)</source>
+        <translation>パッチエディター – %1 (%2)</translation>
+    </message>
+    <message>
+        <source>KIN %1: Cor:%2 - Ch.Add:%3</source>
+        <translation>KIN %1: Cor:%2 - chアドレス:%3</translation>
+    </message>
+    <message>
+        <source>LED %1: Cor:%2 - Ch.Add:%3</source>
+        <translation>LED %1: Cor:%2 - chアドレス:%3</translation>
     </message>
     <message>
         <source>Add to the same Corvane (%1 ch)</source>
@@ -8853,6 +8924,10 @@ Do you approve?</source>
         <source>The Corvane "%1" of the group "%2" uses Net %3, SubNet %4, Universe %5. A recording holds Net 0-127, SubNet 0-15 and Universe 0-15 only; change its address in the patch.</source>
         <translation>グループ「%2」の Corvane「%1」は Net %3、SubNet %4、Universe %5 を使用しています。録画で扱えるのは Net 0～127、SubNet 0～15、Universe 0～15 のみです。パッチでアドレスを変更してください。</translation>
     </message>
+    <message>
+        <source>File: %1</source>
+        <translation>ファイル: %1</translation>
+    </message>
 </context>
 <context>
     <name>PlaylistSelectionDialog</name>
@@ -9046,34 +9121,12 @@ QTabBar::tab:selected { background-color: rgba(240, 130, 32, 200); }</translatio
         <translation>読み込みエラー</translation>
     </message>
     <message>
-        <source>The file could not be opened for reading:
-%1</source>
-        <translation>読み込み用にファイルを開けませんでした:
-%1</translation>
-    </message>
-    <message>
-        <source>JSON Error</source>
-        <translation>JSON エラー</translation>
-    </message>
-    <message>
-        <source>The file is corrupted or invalid:
-%1</source>
-        <translation>ファイルが破損しているか無効です:
-%1</translation>
-    </message>
-    <message>
         <source>The playlist's sources could not be added while the output was busy. Please try again.</source>
         <translation>出力がビジー状態だったため、プレイリストのソースを追加できませんでした。もう一度お試しください。</translation>
     </message>
     <message>
         <source>Save Error</source>
         <translation>保存エラー</translation>
-    </message>
-    <message>
-        <source>The playlist could not be saved:
-%1</source>
-        <translation>プレイリストを保存できませんでした:
-%1</translation>
     </message>
     <message>
         <source>Save Playlist</source>
@@ -9282,6 +9335,14 @@ Do you want to save the playlist first?</source>
         <translation>閉じる前にプレイリストを保存しますか?</translation>
     </message>
     <message>
+        <source>The playlist could not be opened.</source>
+        <translation>プレイリストを開けませんでした。</translation>
+    </message>
+    <message>
+        <source>The playlist could not be saved.</source>
+        <translation>プレイリストを保存できませんでした。</translation>
+    </message>
+    <message>
         <source>Halvora Playlist (*.hpn)</source>
         <translation>Halvora プレイリスト (*.hpn)</translation>
     </message>
@@ -9289,20 +9350,24 @@ Do you want to save the playlist first?</source>
 <context>
     <name>PresetFileStore</name>
     <message>
-        <source>Error: Could not open file for reading.</source>
-        <translation>エラー: ファイルを読み込み用に開けませんでした。</translation>
-    </message>
-    <message>
-        <source>Error: Invalid JSON format.</source>
-        <translation>エラー: JSON の形式が無効です。</translation>
-    </message>
-    <message>
-        <source>Error: Unknown animation type in file.</source>
-        <translation>エラー: ファイル内のアニメーションの種類が不明です。</translation>
-    </message>
-    <message>
         <source>Error: The preset could not be loaded because the renderer did not pause.</source>
         <translation>エラー: レンダラーが一時停止しなかったため、プリセットを読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>The animation is no longer in the library.</source>
+        <translation>このアニメーションはもうライブラリにありません。</translation>
+    </message>
+    <message>
+        <source>Open Animation</source>
+        <translation>アニメーションを開く</translation>
+    </message>
+    <message>
+        <source>The animation could not be opened.</source>
+        <translation>アニメーションを開けませんでした。</translation>
+    </message>
+    <message>
+        <source>The file names no animation type this program knows.</source>
+        <translation>このファイルには、このプログラムが認識できるアニメーションの種類が記載されていません。</translation>
     </message>
 </context>
 <context>
@@ -9330,6 +9395,72 @@ Do you want to save the playlist first?</source>
     <message>
         <source>Imported</source>
         <translation>インポート</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectFile</name>
+    <message>
+        <source>The file is empty.</source>
+        <translation>ファイルが空です。</translation>
+    </message>
+    <message>
+        <source>The file is not a project file (%1 at byte %2).</source>
+        <translation>このファイルはプロジェクトファイルではありません (バイト %2 で %1)。</translation>
+    </message>
+    <message>
+        <source>The file is not a project file (it holds no JSON object).</source>
+        <translation>このファイルはプロジェクトファイルではありません (JSON オブジェクトを含んでいません)。</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectSave</name>
+    <message>
+        <source>... and %1 more</source>
+        <translation>... ほか %1 件</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>理由: %1</translation>
+    </message>
+    <message>
+        <source>Not written: %1</source>
+        <translation>書き込まれていません: %1</translation>
+    </message>
+    <message>
+        <source>Not written either, so that the project's files stay together:</source>
+        <translation>プロジェクトのファイルの整合性を保つため、次も書き込まれていません:</translation>
+    </message>
+    <message>
+        <source>Written before the failure:</source>
+        <translation>エラーの前に書き込まれたファイル:</translation>
+    </message>
+    <message>
+        <source>No file of the project was changed.</source>
+        <translation>プロジェクトのファイルは変更されていません。</translation>
+    </message>
+    <message>
+        <source>The project is still open with all its changes.</source>
+        <translation>プロジェクトはすべての変更を保持したまま開いています。</translation>
+    </message>
+    <message>
+        <source>The project that was open before is open again: %1</source>
+        <translation>以前開いていたプロジェクトを再び開きました: %1</translation>
+    </message>
+    <message>
+        <source>A copy of it was saved in the autosave folder: %1</source>
+        <translation>自動保存フォルダーにコピーを保存しました: %1</translation>
+    </message>
+    <message>
+        <source>The autosave copy could not be written either: %1</source>
+        <translation>自動保存のコピーも書き込めませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Folder not made: %1</source>
+        <translation>作成できなかったフォルダー: %1</translation>
+    </message>
+    <message>
+        <source>Not written:</source>
+        <translation>書き込まれていないファイル:</translation>
     </message>
 </context>
 <context>
@@ -9988,14 +10119,6 @@ Are you sure you want to continue?</source>
         <translation>スケジュールを読み込みました。</translation>
     </message>
     <message>
-        <source>Error</source>
-        <translation>エラー</translation>
-    </message>
-    <message>
-        <source>Failed to load the scheduling file. The file might be corrupted or in an invalid format.</source>
-        <translation>スケジュールファイルを読み込めませんでした。ファイルが破損しているか、形式が正しくない可能性があります。</translation>
-    </message>
-    <message>
         <source>Save Scheduling</source>
         <translation>スケジュールを保存</translation>
     </message>
@@ -10014,6 +10137,14 @@ Are you sure you want to continue?</source>
     <message>
         <source>Select a Color</source>
         <translation>色を選択</translation>
+    </message>
+    <message>
+        <source>The scheduling could not be saved.</source>
+        <translation>スケジュールを保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>The scheduling file could not be opened.</source>
+        <translation>スケジュールファイルを開けませんでした。</translation>
     </message>
     <message>
         <source>Halvora Scheduling (*.hpl)</source>

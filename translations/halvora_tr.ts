@@ -3445,6 +3445,17 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
     </message>
 </context>
 <context>
+    <name>FileMessages</name>
+    <message>
+        <source>File: %1</source>
+        <translation>Dosya: %1</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>Neden: %1</translation>
+    </message>
+</context>
+<context>
     <name>FixtureLayout2DView</name>
     <message>
         <source>No layout</source>
@@ -4521,6 +4532,25 @@ Bir sunucu ayarlamak için programı kapatın ve sunucunun adresini ayar dosyas�
     <message>
         <source>Could not read the selected file.</source>
         <translation>Seçilen dosya okunamadı.</translation>
+    </message>
+</context>
+<context>
+    <name>JsonFile</name>
+    <message>
+        <source>The file is too large (%1 bytes).</source>
+        <translation>Dosya çok büyük (%1 bayt).</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Dosya boş.</translation>
+    </message>
+    <message>
+        <source>The file is not valid JSON: %1 at byte %2. It may be cut short or of another kind.</source>
+        <translation>Dosya geçerli bir JSON değil: %2. baytta %1. Yarım kalmış ya da başka türde bir dosya olabilir.</translation>
+    </message>
+    <message>
+        <source>The file holds no JSON object.</source>
+        <translation>Dosya bir JSON nesnesi içermiyor.</translation>
     </message>
 </context>
 <context>
@@ -5753,10 +5783,6 @@ Açık olan pencereler yeniden açılana kadar mevcut metinlerini korur; tüm me
         <translation>Geçersiz proje adı: %1</translation>
     </message>
     <message>
-        <source>Could not create the project folder %1.</source>
-        <translation>%1 proje klasörü oluşturulamadı.</translation>
-    </message>
-    <message>
         <source>Open Project</source>
         <translation>Proje Aç</translation>
     </message>
@@ -5767,22 +5793,6 @@ Açık olan pencereler yeniden açılana kadar mevcut metinlerini korur; tüm me
     <message>
         <source>Folder / file base name:</source>
         <translation>Klasör / dosya temel adı:</translation>
-    </message>
-    <message>
-        <source>Could not open the project folder %1.</source>
-        <translation>%1 proje klasörü açılamadı.</translation>
-    </message>
-    <message>
-        <source>Failed to save patch.</source>
-        <translation>Patch kaydedilemedi.</translation>
-    </message>
-    <message>
-        <source>Failed to write .hproj file.</source>
-        <translation>.hproj dosyası yazılamadı.</translation>
-    </message>
-    <message>
-        <source>These presets could not be saved: %1</source>
-        <translation>Şu preset'ler kaydedilemedi: %1</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -5799,10 +5809,6 @@ Açık olan pencereler yeniden açılana kadar mevcut metinlerini korur; tüm me
     <message>
         <source>The folder %1 already holds a project named %2. Replace it with a new, empty project?</source>
         <translation>%1 klasöründe zaten %2 adlı bir proje var. Yeni, boş bir projeyle değiştirilsin mi?</translation>
-    </message>
-    <message>
-        <source>Failed to open .hproj</source>
-        <translation>.hproj açılamadı</translation>
     </message>
     <message>
         <source>Period Planner</source>
@@ -5931,10 +5937,6 @@ gizle</translation>
         <translation>Lütfen kaydedilecek bir animasyon seçin.</translation>
     </message>
     <message>
-        <source>Failed to load animation file.</source>
-        <translation>Animasyon dosyası yüklenemedi.</translation>
-    </message>
-    <message>
         <source>Animation loaded successfully.</source>
         <translation>Animasyon yüklendi.</translation>
     </message>
@@ -5945,10 +5947,6 @@ gizle</translation>
     <message>
         <source>Animation saved successfully.</source>
         <translation>Animasyon kaydedildi.</translation>
-    </message>
-    <message>
-        <source>Failed to save animation.</source>
-        <translation>Animasyon kaydedilemedi.</translation>
     </message>
     <message>
         <source>Confirm Save</source>
@@ -5969,6 +5967,46 @@ gizle</translation>
     <message>
         <source>✔ Disable Auto Start</source>
         <translation>✔ Otomatik Başlatmayı Kapat</translation>
+    </message>
+    <message>
+        <source>Do you want to save changes?</source>
+        <translation>Değişiklikleri kaydetmek istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>The file belongs to another animation.</source>
+        <translation>Dosya başka bir animasyona ait.</translation>
+    </message>
+    <message>
+        <source>Save Animation</source>
+        <translation>Animasyonu kaydet</translation>
+    </message>
+    <message>
+        <source>The animation could not be saved.</source>
+        <translation>Animasyon kaydedilemedi.</translation>
+    </message>
+    <message>
+        <source>The project could not be saved.</source>
+        <translation>Proje kaydedilemedi.</translation>
+    </message>
+    <message>
+        <source>Save Failed</source>
+        <translation>Kaydetme Başarısız</translation>
+    </message>
+    <message>
+        <source>The patch editor is not available.</source>
+        <translation>Patch düzenleyicisi kullanılamıyor.</translation>
+    </message>
+    <message>
+        <source>A patch is being loaded.</source>
+        <translation>Bir patch yükleniyor.</translation>
+    </message>
+    <message>
+        <source>The new project could not be created.</source>
+        <translation>Yeni proje oluşturulamadı.</translation>
+    </message>
+    <message>
+        <source>The project could not be opened.</source>
+        <translation>Proje açılamadı.</translation>
     </message>
     <message>
         <source>High Channel Load</source>
@@ -6179,6 +6217,10 @@ Bu yalnızca bir kez olur ve internet bağlantısı gerektirir.</translation>
     <message>
         <source>The image was exported:</source>
         <translation>Görüntü başarıyla dışa aktarıldı:</translation>
+    </message>
+    <message>
+        <source>The image could not be opened.</source>
+        <translation>Görüntü açılamadı.</translation>
     </message>
 </context>
 <context>
@@ -6668,6 +6710,34 @@ Devam edilsin mi?</translation>
         <translation>Güncelleme sunucusu ayarlanmadığı için güncellemeler denetlenemiyor.</translation>
     </message>
     <message>
+        <source>The file does not exist.</source>
+        <translation>Dosya mevcut değil.</translation>
+    </message>
+    <message>
+        <source>This is a folder, not a project file.</source>
+        <translation>Bu bir klasör, proje dosyası değil.</translation>
+    </message>
+    <message>
+        <source>Only project files (.hproj) are opened at start. Open patch, playlist and animation files in their editors.</source>
+        <translation>Başlangıçta yalnızca proje dosyaları (.hproj) açılır. Patch, oynatma listesi ve animasyon dosyalarını kendi düzenleyicilerinde açın.</translation>
+    </message>
+    <message>
+        <source>Only one project is opened at a time: the first one named.</source>
+        <translation>Aynı anda yalnızca bir proje açılır: ilk belirtilen.</translation>
+    </message>
+    <message>
+        <source>Files Not Opened</source>
+        <translation>Açılmayan dosyalar</translation>
+    </message>
+    <message>
+        <source>These files named on the command line were not opened.</source>
+        <translation>Komut satırında belirtilen şu dosyalar açılmadı.</translation>
+    </message>
+    <message>
+        <source>The project could not be saved, so Halvora ILO stays open. Save the project in another place, then close Halvora ILO to let the update finish.</source>
+        <translation>Proje kaydedilemediği için Halvora ILO açık kalıyor. Projeyi başka bir yere kaydedin, ardından güncellemenin tamamlanması için Halvora ILO'yu kapatın.</translation>
+    </message>
+    <message>
         <source>Auto-Start Error</source>
         <translation>Otomatik Başlatma Hatası</translation>
     </message>
@@ -6790,6 +6860,13 @@ Bu kesin bir sınır değil, bir uyarı eşiğidir.</translation>
     <message>
         <source>Missing value after '%1'.</source>
         <translation>'%1' sonrasında değer eksik.</translation>
+    </message>
+</context>
+<context>
+    <name>PacketLog::LogFiles</name>
+    <message>
+        <source>The file ends inside a record: it is incomplete (cut short while it was written or copied).</source>
+        <translation>Dosya bir kaydın ortasında bitiyor: eksik (yazılırken ya da kopyalanırken yarım kalmış).</translation>
     </message>
 </context>
 <context>
@@ -7063,6 +7140,22 @@ Yukarı kaydırdığınızda veya bir satıra tıkladığınızda kendiliğinden
         <translation>%1 atıldı (arabellek dolu)</translation>
     </message>
     <message>
+        <source>Open Network Log</source>
+        <translation>Ağ Günlüğünü Aç</translation>
+    </message>
+    <message>
+        <source>The network log could not be opened.</source>
+        <translation>Ağ günlüğü açılamadı.</translation>
+    </message>
+    <message>
+        <source>Save Network Log</source>
+        <translation>Ağ Günlüğünü Kaydet</translation>
+    </message>
+    <message>
+        <source>The network log could not be saved.</source>
+        <translation>Ağ günlüğü kaydedilemedi.</translation>
+    </message>
+    <message>
         <source>Adapter capture unavailable: libpcap does not expose an interface with this address. Halvora ILO's own packet log is running.</source>
         <translation>Bağdaştırıcı yakalaması kullanılamıyor: libpcap bu adrese sahip bir arabirim sunmuyor. Halvora ILO'nun kendi paket günlüğü çalışıyor.</translation>
     </message>
@@ -7117,26 +7210,12 @@ Halvora ILO'nun kendi paket günlüğü bunsuz da çalışır ve zaten çalış�
         <translation>%1 satır: ILO'nun kaydettiği %2 + bağdaştırıcıda yakalanan %3</translation>
     </message>
     <message>
-        <source>Open Network Log</source>
-        <translation>Ağ Günlüğünü Aç</translation>
-    </message>
-    <message>
         <source>Halvora Network Log (*.hlog)</source>
         <translation>Halvora Ağ Günlüğü (*.hlog)</translation>
     </message>
     <message>
         <source>There is nothing to save.</source>
         <translation>Kaydedilecek bir şey yok.</translation>
-    </message>
-    <message>
-        <source>Save Network Log</source>
-        <translation>Ağ Günlüğünü Kaydet</translation>
-    </message>
-    <message>
-        <source>The log could not be saved:
-%1</source>
-        <translation>Günlük kaydedilemedi:
-%1</translation>
     </message>
     <message>
         <source>Log Saved</source>
@@ -7208,10 +7287,6 @@ Halvora ILO'nun kendi paket günlüğü bunsuz da çalışır ve zaten çalış�
     <message>
         <source>The patch file "%1" could not be read: %2</source>
         <translation>"%1" patch dosyası okunamadı: %2</translation>
-    </message>
-    <message>
-        <source>The patch could not be saved to "%1": %2</source>
-        <translation>Patch "%1" konumuna kaydedilemedi: %2</translation>
     </message>
 </context>
 <context>
@@ -8084,14 +8159,6 @@ DİKKAT: piksel sayısı korunmadı. Patch'i yayına almadan önce kontrol edin.
         <translation>Hizalama için en az 2 öğe (ya da küme) seçin.</translation>
     </message>
     <message>
-        <source>Error: the patch file could not be read.</source>
-        <translation>Hata: Patch dosyası okunamadı.</translation>
-    </message>
-    <message>
-        <source>Error: invalid JSON format.</source>
-        <translation>Hata: Geçersiz JSON formatı.</translation>
-    </message>
-    <message>
         <source>Conversion failed</source>
         <translation>Dönüşüm başarısız</translation>
     </message>
@@ -8110,10 +8177,6 @@ Your original file was not changed.</source>
     <message>
         <source>An unknown data error occurred.</source>
         <translation>Bilinmeyen bir veri hatası oluştu.</translation>
-    </message>
-    <message>
-        <source>Error: the patch file could not be saved.</source>
-        <translation>Hata: Patch dosyası kaydedilemedi.</translation>
     </message>
     <message>
         <source>Patch saved: %1</source>
@@ -8204,16 +8267,12 @@ Your original file was not changed.</source>
         <translation>Dağıtmak için en az 2 öğe (veya küme) seçin.</translation>
     </message>
     <message>
-        <source>Patch Editor – %1 (%2)</source>
-        <translation>Patch Düzenleyici – %1 (%2)</translation>
+        <source>The patch could not be opened.</source>
+        <translation>Patch açılamadı.</translation>
     </message>
     <message>
-        <source>KIN %1: Cor:%2 - Ch.Add:%3</source>
-        <translation>KIN %1: Cor:%2 - Kan.Adr:%3</translation>
-    </message>
-    <message>
-        <source>LED %1: Cor:%2 - Ch.Add:%3</source>
-        <translation>LED %1: Cor:%2 - Kan.Adr:%3</translation>
+        <source>The patch could not be saved.</source>
+        <translation>Patch kaydedilemedi.</translation>
     </message>
     <message>
         <source>(unnamed)</source>
@@ -8278,6 +8337,18 @@ Your original file was not changed.</source>
     <message>
         <source>Green rows are corvanes that will be created. They keep the same target IP and continue from the next free universe.</source>
         <translation>Yeşil satırlar oluşturulacak corvane'lerdir. Aynı hedef IP'yi korur ve bir sonraki boş universe'ten devam ederler.</translation>
+    </message>
+    <message>
+        <source>Patch Editor – %1 (%2)</source>
+        <translation>Patch Düzenleyici – %1 (%2)</translation>
+    </message>
+    <message>
+        <source>KIN %1: Cor:%2 - Ch.Add:%3</source>
+        <translation>KIN %1: Cor:%2 - Kan.Adr:%3</translation>
+    </message>
+    <message>
+        <source>LED %1: Cor:%2 - Ch.Add:%3</source>
+        <translation>LED %1: Cor:%2 - Kan.Adr:%3</translation>
     </message>
     <message>
         <source>Add to the same Corvane (%1 ch)</source>
@@ -8851,6 +8922,10 @@ Onaylıyor musunuz?</translation>
         <source>The Corvane "%1" of the group "%2" uses Net %3, SubNet %4, Universe %5. A recording holds Net 0-127, SubNet 0-15 and Universe 0-15 only; change its address in the patch.</source>
         <translation>"%2" grubunun "%1" Corvane'i Net %3, SubNet %4, Universe %5 kullanıyor. Bir kayıt yalnızca Net 0-127, SubNet 0-15 ve Universe 0-15 tutabilir; adresini patch'te değiştirin.</translation>
     </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Dosya: %1</translation>
+    </message>
 </context>
 <context>
     <name>PlaylistSelectionDialog</name>
@@ -9044,34 +9119,12 @@ QTabBar::tab:selected { background-color: rgba(240, 130, 32, 200); }</translatio
         <translation>Yükleme Hatası</translation>
     </message>
     <message>
-        <source>The file could not be opened for reading:
-%1</source>
-        <translation>Dosya okumak için açılamadı:
-%1</translation>
-    </message>
-    <message>
-        <source>JSON Error</source>
-        <translation>JSON Hatası</translation>
-    </message>
-    <message>
-        <source>The file is corrupted or invalid:
-%1</source>
-        <translation>Dosya bozuk veya geçersiz:
-%1</translation>
-    </message>
-    <message>
         <source>The playlist's sources could not be added while the output was busy. Please try again.</source>
         <translation>Çıkış meşgulken oynatma listesinin kaynakları eklenemedi. Lütfen tekrar deneyin.</translation>
     </message>
     <message>
         <source>Save Error</source>
         <translation>Kaydetme Hatası</translation>
-    </message>
-    <message>
-        <source>The playlist could not be saved:
-%1</source>
-        <translation>Oynatma listesi kaydedilemedi:
-%1</translation>
     </message>
     <message>
         <source>Save Playlist</source>
@@ -9280,6 +9333,14 @@ Do you want to save the playlist first?</source>
         <translation>Kapatmadan önce oynatma listesini kaydetmek istiyor musunuz?</translation>
     </message>
     <message>
+        <source>The playlist could not be opened.</source>
+        <translation>Oynatma listesi açılamadı.</translation>
+    </message>
+    <message>
+        <source>The playlist could not be saved.</source>
+        <translation>Oynatma listesi kaydedilemedi.</translation>
+    </message>
+    <message>
         <source>Halvora Playlist (*.hpn)</source>
         <translation>Halvora Oynatma Listesi (*.hpn)</translation>
     </message>
@@ -9287,20 +9348,24 @@ Do you want to save the playlist first?</source>
 <context>
     <name>PresetFileStore</name>
     <message>
-        <source>Error: Could not open file for reading.</source>
-        <translation>Hata: Dosya okumak için açılamadı.</translation>
-    </message>
-    <message>
-        <source>Error: Invalid JSON format.</source>
-        <translation>Hata: Geçersiz JSON formatı.</translation>
-    </message>
-    <message>
-        <source>Error: Unknown animation type in file.</source>
-        <translation>Hata: Dosyada bilinmeyen animasyon türü.</translation>
-    </message>
-    <message>
         <source>Error: The preset could not be loaded because the renderer did not pause.</source>
         <translation>Hata: Oluşturucu duraklamadığı için ön ayar yüklenemedi.</translation>
+    </message>
+    <message>
+        <source>The animation is no longer in the library.</source>
+        <translation>Animasyon artık kütüphanede değil.</translation>
+    </message>
+    <message>
+        <source>Open Animation</source>
+        <translation>Animasyon Aç</translation>
+    </message>
+    <message>
+        <source>The animation could not be opened.</source>
+        <translation>Animasyon açılamadı.</translation>
+    </message>
+    <message>
+        <source>The file names no animation type this program knows.</source>
+        <translation>Dosya, bu programın tanıdığı bir animasyon türü belirtmiyor.</translation>
     </message>
 </context>
 <context>
@@ -9328,6 +9393,72 @@ Do you want to save the playlist first?</source>
     <message>
         <source>Imported</source>
         <translation>İçe aktarılan</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectFile</name>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Dosya boş.</translation>
+    </message>
+    <message>
+        <source>The file is not a project file (%1 at byte %2).</source>
+        <translation>Dosya bir proje dosyası değil (%2. baytta %1).</translation>
+    </message>
+    <message>
+        <source>The file is not a project file (it holds no JSON object).</source>
+        <translation>Dosya bir proje dosyası değil (JSON nesnesi içermiyor).</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectSave</name>
+    <message>
+        <source>... and %1 more</source>
+        <translation>... ve %1 tane daha</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>Neden: %1</translation>
+    </message>
+    <message>
+        <source>Not written: %1</source>
+        <translation>Yazılmadı: %1</translation>
+    </message>
+    <message>
+        <source>Not written either, so that the project's files stay together:</source>
+        <translation>Projenin dosyaları birbiriyle uyumlu kalsın diye bunlar da yazılmadı:</translation>
+    </message>
+    <message>
+        <source>Written before the failure:</source>
+        <translation>Hatadan önce yazılanlar:</translation>
+    </message>
+    <message>
+        <source>No file of the project was changed.</source>
+        <translation>Projenin hiçbir dosyası değiştirilmedi.</translation>
+    </message>
+    <message>
+        <source>The project is still open with all its changes.</source>
+        <translation>Proje tüm değişiklikleriyle açık kalıyor.</translation>
+    </message>
+    <message>
+        <source>The project that was open before is open again: %1</source>
+        <translation>Önceden açık olan proje yeniden açıldı: %1</translation>
+    </message>
+    <message>
+        <source>A copy of it was saved in the autosave folder: %1</source>
+        <translation>Bir kopyası otomatik kayıt klasörüne kaydedildi: %1</translation>
+    </message>
+    <message>
+        <source>The autosave copy could not be written either: %1</source>
+        <translation>Otomatik kayıt kopyası da yazılamadı: %1</translation>
+    </message>
+    <message>
+        <source>Folder not made: %1</source>
+        <translation>Oluşturulamayan klasör: %1</translation>
+    </message>
+    <message>
+        <source>Not written:</source>
+        <translation>Yazılmayanlar:</translation>
     </message>
 </context>
 <context>
@@ -9986,14 +10117,6 @@ Devam etmek istediğinize emin misiniz?</translation>
         <translation>Zamanlama yüklendi.</translation>
     </message>
     <message>
-        <source>Error</source>
-        <translation>Hata</translation>
-    </message>
-    <message>
-        <source>Failed to load the scheduling file. The file might be corrupted or in an invalid format.</source>
-        <translation>Zamanlama dosyası yüklenemedi. Dosya bozuk ya da biçimi geçersiz olabilir.</translation>
-    </message>
-    <message>
         <source>Save Scheduling</source>
         <translation>Zamanlamayı kaydet</translation>
     </message>
@@ -10012,6 +10135,14 @@ Devam etmek istediğinize emin misiniz?</translation>
     <message>
         <source>Select a Color</source>
         <translation>Bir renk seçin</translation>
+    </message>
+    <message>
+        <source>The scheduling could not be saved.</source>
+        <translation>Zamanlama kaydedilemedi.</translation>
+    </message>
+    <message>
+        <source>The scheduling file could not be opened.</source>
+        <translation>Zamanlama dosyası açılamadı.</translation>
     </message>
     <message>
         <source>Halvora Scheduling (*.hpl)</source>

@@ -1,12 +1,14 @@
 #include "logfiles.h"
 
+#include "platform/safewrite.h"
+
 #include "packetnames.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QCoreApplication>
 #include <QtEndian>
 
 #include <cstring>
@@ -136,16 +138,16 @@ QByteArray packetBlock(const PacketRecord &r)
 class Writer
 {
 public:
-    explicit Writer(QSaveFile &file) : m_file(file) {}
+    explicit Writer(ilo::StagedFile &file) : m_file(file) {}
     void write(const QByteArray &bytes)
     {
-        if (m_ok && m_file.write(bytes) != bytes.size())
+        if (m_ok && !m_file.write(bytes))
             m_ok = false;
     }
     bool ok() const { return m_ok; }
 
 private:
-    QSaveFile &m_file;
+    ilo::StagedFile &m_file;
     bool m_ok = true;
 };
 
@@ -312,6 +314,14 @@ bool importHlog(const QString &path, QList<PacketRecord> *records, QString *erro
                          .arg(kRecordSize);
         return false;
     }
+    // A log is its header and whole records: anything else was cut short (or is no log).
+    if ((file.size() - kHlogHeaderSize) % kRecordSize != 0) {
+        if (error)
+            *error = QCoreApplication::translate("PacketLog::LogFiles",
+                                                 "The file ends inside a record: it is incomplete "
+                                                 "(cut short while it was written or copied).");
+        return false;
+    }
     QList<PacketRecord> read;
     read.reserve(int(qMin<qint64>((file.size() - kHlogHeaderSize) / kRecordSize, 1 << 20)));
     PacketRecord record;
@@ -330,10 +340,11 @@ bool exportLog(const QString &rawSource, const QString &target, LogFormat format
             *error = source.errorString();
         return false;
     }
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly)) {
+    // Written beside the target and moved in when complete (a full disk shows at the write).
+    ilo::StagedFile out(target);
+    if (!out.open()) {
         if (error)
-            *error = out.errorString();
+            *error = out.reason();
         return false;
     }
     Writer w(out);
@@ -369,15 +380,10 @@ bool exportLog(const QString &rawSource, const QString &target, LogFormat format
         case LogFormat::Text: w.write(textLines(r).toUtf8()); break;
         }
     }
-    if (!w.ok()) {
+    if (!w.ok() || !out.commit()) {
         if (error)
-            *error = out.errorString();
-        out.cancelWriting();
-        return false;
-    }
-    if (!out.commit()) {
-        if (error)
-            *error = out.errorString();
+            *error = out.reason();
+        out.discard();
         return false;
     }
     return true;

@@ -4,6 +4,8 @@
 
 #include <QBuffer>
 #include <QFileInfo>
+#include <QFile>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QSaveFile>
 
@@ -35,6 +37,21 @@ bool saveImageFile(const QImage &image, const QString &path, const QByteArray &f
         return false;
     }
     return file.commit();
+}
+
+QImage readImageFile(const QString &path, QString *reason)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (reason)
+            *reason = file.errorString();
+        return QImage();
+    }
+    QImageReader reader(&file);
+    const QImage image = reader.read();
+    if (image.isNull() && reason)
+        *reason = reader.errorString();
+    return image;
 }
 
 QString freeFilePath(const QString &folder, const QString &base, const QString &suffix)

@@ -13,6 +13,10 @@ namespace ilo {
 // or writing failed.
 bool saveImageFile(const QImage &image, const QString &path, const QByteArray &format = {});
 
+// Reads a picture file; a null image with the reason (the system's when the file cannot be
+// opened, the image reader's when its content is no picture it can decode) otherwise.
+QImage readImageFile(const QString &path, QString *reason = nullptr);
+
 // A path in folder named base + "." + suffix that does not exist yet: the plain name, else
 // base + "_2", "_3", ... Empty when none is free or base gives no safe name.
 QString freeFilePath(const QString &folder, const QString &base, const QString &suffix);

@@ -1,11 +1,12 @@
 #include "patchfile.h"
 
+#include "platform/safewrite.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonParseError>
-#include <QSaveFile>
 #include <QStringList>
 
 namespace ilo {
@@ -187,18 +188,12 @@ bool writePatchFile(const QString &path, const QJsonObject &document,
 
 bool writePatchText(const QString &path, const QByteArray &text, QString *error)
 {
-    const auto failWith = [&](const QString &reason) {
+    QString reason;
+    if (!writeFileSafely(path, text, &reason)) {
         if (error)
-            *error = Texts::tr("The patch could not be saved to \"%1\": %2").arg(path, reason);
+            *error = reason;
         return false;
-    };
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return failWith(file.errorString());
-    if (file.write(text) != text.size())
-        return failWith(file.errorString());
-    if (!file.commit())
-        return failWith(file.errorString());
+    }
     if (error)
         error->clear();
     return true;

@@ -3,7 +3,7 @@
 // Reading and writing patch files. Reading checks what the lenient document reader cannot:
 // the file opens, is not absurdly large, is well-formed JSON holding an object, its group list
 // is a list, and no list holds more entries than the program can use. Writing goes through
-// QSaveFile, so a failed write never replaces the previous file.
+// ilo::writeFileSafely, so a failed write never replaces the previous file.
 
 #include <QByteArray>
 #include <QJsonDocument>
@@ -45,8 +45,8 @@ PatchFileResult readPatchFile(const QString &path, const PatchFileLimits &limits
 // Empty text when the document's lists stay inside the limits, else what is wrong.
 QString checkPatchLimits(const QJsonObject &document, const PatchFileLimits &limits = {});
 
-// Writes the document (indented for patch files, compact for checkpoints) through QSaveFile.
-// Returns false with a readable reason in error when anything fails.
+// Writes the document (indented for patch files, compact for checkpoints) beside the file first
+// (ilo::writeFileSafely). Returns false with the system's reason in error when anything fails.
 bool writePatchFile(const QString &path, const QJsonObject &document,
                     QJsonDocument::JsonFormat format, QString *error = nullptr);
 // The same for text already written (patchcodec::writeCompactDocumentText).

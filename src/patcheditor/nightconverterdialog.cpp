@@ -5,6 +5,7 @@
 #include "patch/imageadjustment.h"
 #include "patch/imagefiles.h"
 #include "platform/dialogseam.h"
+#include "platform/filemessages.h"
 
 #include <QDate>
 #include <QDir>
@@ -198,6 +199,13 @@ void NightConverterDialog::onBrowseClicked()
     const QString path = ilo::dialogs().openFileName(request);
     if (path.isEmpty())
         return;
+    // A file that is no picture is told once; the picture shown before stays.
+    QString reason;
+    if (ilo::readImageFile(path, &reason).isNull()) {
+        ilo::showFileProblem(this, tr("Select Image"), tr("The image could not be opened."),
+                             path, reason);
+        return;
+    }
     inputImagePath = path;
     loadInitialImage(ilo::ImageAdjustmentSettings());
 }

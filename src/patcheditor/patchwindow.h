@@ -238,6 +238,12 @@ public:
     // save and then drops the checkpoint of the current path. The current path stays. False
     // (reported to the user) when the file could not be written, and while a load is under way.
     bool savePatchToJson(const QString &path);
+    // The two halves of savePatchToJson for a save that writes the patch together with other
+    // files: the file's bytes (the pictures adopted into the project first; nothing while a load
+    // is under way), and what follows once the file is in place (the checkpoint goes, the status
+    // bar says so).
+    std::optional<QByteArray> patchFileTextForSave(const QString &path);
+    void patchWrittenTo(const QString &path);
     // Reads the file (converting an older layout) and makes it the current patch. False, with
     // the patch, its path and its history unchanged, when it could not be loaded.
     bool loadPatchFromJson(const QString &path);

@@ -11,6 +11,7 @@
 #include "patch/overlayadoption.h"
 #include "patch/patchfile.h"
 #include "platform/dialogseam.h"
+#include "platform/filemessages.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -66,10 +67,8 @@ bool PatchWindow::loadPatchFromJson(const QString &path)
         return false;
     const ilo::PatchFileResult result = ilo::readPatchFile(path);
     if (!result.ok()) {
-        if (result.failure == ilo::PatchFileResult::Failure::Unreadable)
-            showPatchMessage(tr("Error: the patch file could not be read."), result.error);
-        else
-            showPatchMessage(tr("Error: invalid JSON format."), result.error);
+        ilo::showFileProblem(this, tr("Open Patch"), tr("The patch could not be opened."), path,
+                             result.error);
         return false;
     }
     if (ilo::LegacyPatchConverter::isLegacyPatch(result.document))
@@ -187,23 +186,37 @@ bool PatchWindow::openPatchProject()
 
 // ---------------------------------------------------------------- saving
 
-bool PatchWindow::savePatchToJson(const QString &path)
+std::optional<QByteArray> PatchWindow::patchFileTextForSave(const QString &path)
 {
     // Half a patch is never written over a file.
     if (m_loading) {
         qCWarning(lcPatchEditor) << "a patch is being loaded; the save to" << path << "is refused";
-        return false;
+        return std::nullopt;
     }
     adoptOverlayImagesIntoProject(QFileInfo(path).absolutePath());
-    QString error;
-    if (!ilo::writePatchFile(path, buildPatchJson(true), QJsonDocument::Indented, &error)) {
-        showPatchMessage(tr("Error: the patch file could not be saved."), error);
-        return false;
-    }
+    return QJsonDocument(buildPatchJson(true)).toJson(QJsonDocument::Indented);
+}
+
+void PatchWindow::patchWrittenTo(const QString &path)
+{
     // The new file is in place: only now the checkpoint of the current path goes.
     clearAutosaveCheckpoint();
     statusBar()->showMessage(tr("Patch saved: %1").arg(QDir::toNativeSeparators(path)),
                              kSavedMessageMs);
+}
+
+bool PatchWindow::savePatchToJson(const QString &path)
+{
+    const std::optional<QByteArray> text = patchFileTextForSave(path);
+    if (!text)
+        return false;
+    QString error;
+    if (!ilo::writePatchText(path, *text, &error)) {
+        ilo::showFileProblem(this, tr("Save Patch"), tr("The patch could not be saved."), path,
+                             error);
+        return false;
+    }
+    patchWrittenTo(path);
     return true;
 }
 

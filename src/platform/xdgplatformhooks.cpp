@@ -1,5 +1,7 @@
 #include "xdgplatformhooks.h"
 
+#include "platform/safewrite.h"
+
 #include "desktopentry.h"
 #include "platformlog.h"
 
@@ -136,7 +138,7 @@ bool XdgPlatformHooks::setAutoStart(bool enable)
             qCWarning(lcPlatform) << "OS AutoStart: the program's own path is unknown";
             return false;
         }
-        if (!writeFileSafely(path, autoStartEntry())) {
+        if (!writeDesktopFile(path, autoStartEntry())) {
             qCWarning(lcPlatform) << "OS AutoStart could not be written:" << path;
             return false;
         }
@@ -174,9 +176,9 @@ PlatformHooks::AssociationResult XdgPlatformHooks::registerProjectFileAssociatio
         return AssociationResult::AlreadyInPlace;
     }
 
-    if (!writeFileSafely(mimePackageFilePath(), package)
-        || !writeFileSafely(applicationFilePath(), application)
-        || !writeFileSafely(mimeAppsFilePath(),
+    if (!writeDesktopFile(mimePackageFilePath(), package)
+        || !writeDesktopFile(applicationFilePath(), application)
+        || !writeDesktopFile(mimeAppsFilePath(),
                             desktopentry::withDefaultApplication(mimeApps, mimeType, desktopId))) {
         qCWarning(lcPlatform) << ".hproj association could not be written";
         return AssociationResult::Failed;
@@ -189,25 +191,16 @@ PlatformHooks::AssociationResult XdgPlatformHooks::registerProjectFileAssociatio
     return AssociationResult::Written;
 }
 
-bool writeFileSafely(const QString &path, const QByteArray &data)
+bool writeDesktopFile(const QString &path, const QByteArray &data)
 {
     const QFileInfo info(path);
     if (!QDir().mkpath(info.absolutePath())) {
         qCWarning(lcPlatform) << "cannot create folder" << info.absolutePath();
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qCWarning(lcPlatform) << "cannot write" << path << file.errorString();
-        return false;
-    }
-    if (file.write(data) != data.size()) {
-        qCWarning(lcPlatform) << "cannot write" << path << file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        qCWarning(lcPlatform) << "cannot write" << path << file.errorString();
+    QString reason;
+    if (!writeFileSafely(path, data, &reason)) {
+        qCWarning(lcPlatform) << "cannot write" << path << reason;
         return false;
     }
     return true;

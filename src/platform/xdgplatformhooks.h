@@ -52,8 +52,8 @@ private:
     CommandRunner m_runner;
 };
 
-// Writes data to path through QSaveFile, creating missing parent folders. False on any failure
-// (the old file, if any, is then unchanged).
-bool writeFileSafely(const QString &path, const QByteArray &data);
+// Writes data to path through writeFileSafely, creating missing parent folders. False on any
+// failure (the old file, if any, is then unchanged).
+bool writeDesktopFile(const QString &path, const QByteArray &data);
 
 } // namespace ilo

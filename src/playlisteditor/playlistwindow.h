@@ -175,7 +175,10 @@ public:
     const QHash<QUuid, QRectF> &previewPlacements() const { return previewGsiNorms; }
 
     // ---- playlist files and the preview clock ----
-    bool saveHpnPlaylist(const QString &path);
+    // Writes the playlist beside the file first; false with the system's reason (nothing shown).
+    bool saveHpnPlaylist(const QString &path, QString *reason = nullptr);
+    // Reads the file into the editor; false (the editor unchanged) after one message that names
+    // the file and what is wrong with it.
     bool loadHpnPlaylist(const QString &path);
     QJsonObject serializeAnimationBlock(const AnimationBlockParams &block) const;
     AnimationBlockParams deserializeAnimationBlock(const QJsonObject &object);

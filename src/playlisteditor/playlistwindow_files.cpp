@@ -17,6 +17,9 @@
 #include "engine/audio/audioplaybackengine.h"
 #include "live/animationblockitem.h"
 #include "live/groupsceneitem.h"
+#include "core/util/jsonfile.h"
+#include "platform/safewrite.h"
+#include "platform/filemessages.h"
 #include "platform/dialogseam.h"
 #include "playlist/blocksettingsreader.h"
 #include "playlist/blocksettingswriter.h"
@@ -33,7 +36,6 @@
 #include <QJsonObject>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QSlider>
 #include <QStandardPaths>
@@ -51,16 +53,16 @@ QString uuidText(const QUuid &id) { return id.toString(QUuid::WithBraces).toLowe
 
 QString colorText(const QColor &color) { return color.name(QColor::HexArgb).toLower(); }
 
-bool writeWhole(const QString &path, const QByteArray &bytes)
+GroupSceneItem *layoutItemOf(const Core::Group &group)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return group.previewItem && group.previewItem->type() == GroupSceneItem::Type
+               ? static_cast<GroupSceneItem *>(group.previewItem)
+               : nullptr;
+}
+
+bool writeWhole(const QString &path, const QByteArray &bytes, QString *reason = nullptr)
+{
+    return ilo::writeFileSafely(path, bytes, reason);
 }
 
 ilo::DialogSeam::Button ask(QWidget *parent, ilo::DialogSeam::Icon icon, const QString &title,
@@ -292,29 +294,20 @@ QByteArray PlaylistWindow::playlistDocument()
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
-bool PlaylistWindow::saveHpnPlaylist(const QString &path)
+bool PlaylistWindow::saveHpnPlaylist(const QString &path, QString *reason)
 {
-    return writeWhole(path, playlistDocument());
+    return writeWhole(path, playlistDocument(), reason);
 }
 
 bool PlaylistWindow::loadHpnPlaylist(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ask(this, ilo::DialogSeam::Icon::Critical, tr("Load Error"),
-                                tr("The file could not be opened for reading:\n%1").arg(path));
+    const ilo::JsonFileRead read = ilo::readJsonObjectFile(path);
+    if (!read.ok) {
+        ilo::showFileProblem(this, tr("Load Error"), tr("The playlist could not be opened."),
+                             path, read.reason);
         return false;
     }
-    const QByteArray bytes = file.readAll();
-    file.close();
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError) {
-        ask(this, ilo::DialogSeam::Icon::Critical, tr("JSON Error"),
-                                tr("The file is corrupted or invalid:\n%1").arg(error.errorString()));
-        return false;
-    }
-    const QJsonObject root = document.object();
+    const QJsonObject root = read.object;
 
     // Every block is read before the editor changes, so a refused read leaves it as it was.
     // The presets the blocks bring along enter the library together, in one pause, once every
@@ -471,10 +464,11 @@ bool PlaylistWindow::projectIsOpen() const
 
 bool PlaylistWindow::writePlaylistReporting(const QString &path)
 {
-    if (saveHpnPlaylist(path))
+    QString reason;
+    if (saveHpnPlaylist(path, &reason))
         return true;
-    ask(this, ilo::DialogSeam::Icon::Critical, tr("Save Error"),
-                            tr("The playlist could not be saved:\n%1").arg(path));
+    ilo::showFileProblem(this, tr("Save Error"), tr("The playlist could not be saved."), path,
+                         reason);
     return false;
 }
 
@@ -496,7 +490,9 @@ bool PlaylistWindow::saveCurrentProject()
     }
     if (projectIsOpen()) {
         const QString folder = *projectDirectory + QStringLiteral("/Playlists");
-        QDir().mkpath(folder);
+        // A project folder that went away is not made again: the save then says so.
+        if (QFileInfo(*projectDirectory).isDir())
+            QDir(*projectDirectory).mkpath(QStringLiteral("Playlists"));
         const std::optional<QString> answer = ilo::dialogs().textInput(
             {this, tr("Save Playlist"), tr("Playlist Name:"), QStringLiteral("NewPlaylist")});
         if (!answer)

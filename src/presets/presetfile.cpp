@@ -6,6 +6,9 @@
 
 #include "animation/animationfactory.h"
 #include "core/core.h"
+#include "core/util/jsonfile.h"
+#include "platform/safewrite.h"
+#include "platform/filemessages.h"
 #include "platform/userfolders.h"
 
 #include <QBuffer>
@@ -119,27 +122,28 @@ QImage PresetFileStore::iconForSaving(const AnimationPreset &preset, bool *custo
     return fallback;
 }
 
-bool PresetFileStore::savePresetToFile(const QUuid &presetId, const QString &filePath)
+QByteArray PresetFileStore::presetFileText(const AnimationPreset &preset) const
 {
-    const auto it = m_library.find(presetId);
-    if (it == m_library.end() || !it->second)
-        return false;
-    AnimationPreset &preset = *it->second;
-
     bool customIcon = false;
     const QImage icon = iconForSaving(preset, &customIcon);
-    const QByteArray text
-        = QJsonDocument(presetDocument(preset, icon, customIcon)).toJson(QJsonDocument::Indented);
+    return QJsonDocument(presetDocument(preset, icon, customIcon)).toJson(QJsonDocument::Indented);
+}
 
-    QSaveFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qCWarning(lcPresetFile) << "cannot open" << filePath
-                                << "for writing:" << file.errorString();
+bool PresetFileStore::savePresetToFile(const QUuid &presetId, const QString &filePath,
+                                       QString *reason)
+{
+    const auto it = m_library.find(presetId);
+    if (it == m_library.end() || !it->second) {
+        if (reason)
+            *reason = tr("The animation is no longer in the library.");
         return false;
     }
-    if (file.write(text) != text.size() || !file.commit()) {
-        qCWarning(lcPresetFile) << "writing" << filePath << "failed:" << file.errorString();
-        file.cancelWriting();
+    AnimationPreset &preset = *it->second;
+    QString why;
+    if (!writeFileSafely(filePath, presetFileText(preset), &why)) {
+        qCWarning(lcPresetFile) << "writing" << filePath << "failed:" << why;
+        if (reason)
+            *reason = why;
         return false;
     }
     preset.filePath = filePath;
@@ -175,20 +179,13 @@ QString PresetFileStore::cacheIcon(const QJsonObject &document, const QUuid &id)
 
 QUuid PresetFileStore::loadPresetFromFile(const QString &filePath)
 {
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileSize) {
-        Core::ShowMessage(tr("Error: Could not open file for reading."));
+    const JsonFileRead read = readJsonObjectFile(filePath, kMaxFileSize);
+    if (!read.ok) {
+        showFileProblem(nullptr, tr("Open Animation"), tr("The animation could not be opened."),
+                        filePath, read.reason);
         return QUuid();
     }
-    const QByteArray bytes = file.readAll();
-    file.close();
-
-    const QJsonDocument json = QJsonDocument::fromJson(bytes);
-    if (!json.isObject()) {
-        Core::ShowMessage(tr("Error: Invalid JSON format."));
-        return QUuid();
-    }
-    const QJsonObject doc = json.object();
+    const QJsonObject doc = read.object;
 
     const int storedType = settingsjson::wholeNumber(doc.value(kAnimationType)).value_or(0);
     const QString typeName = settingsjson::text(doc.value(kAnimationTypeName)).value_or(QString());
@@ -199,7 +196,8 @@ QUuid PresetFileStore::loadPresetFromFile(const QString &filePath)
     std::unique_ptr<AnimationPreset> preset
         = isLoadableType(type) ? createPreset(AnimationType(type)) : nullptr;
     if (!preset || type == AnimationTypes::AddSourceButton || type == AnimationTypes::NoSource) {
-        Core::ShowMessage(tr("Error: Unknown animation type in file."));
+        showFileProblem(nullptr, tr("Open Animation"), tr("The animation could not be opened."),
+                        filePath, tr("The file names no animation type this program knows."));
         return QUuid();
     }
 

@@ -57,10 +57,14 @@ public:
 
     explicit PresetFileStore(PresetLibrary &library, PresetFileHooks hooks = {});
 
-    // Writes the library's preset `presetId` to filePath through a save file, so a failed write
-    // leaves any earlier file in place. False when the id is unknown or writing failed; the
-    // preset's file path is set only on success. Shows no message: callers report.
-    bool savePresetToFile(const QUuid &presetId, const QString &filePath);
+    // Writes the library's preset `presetId` to filePath beside it first (ilo::writeFileSafely),
+    // so a failed write leaves any earlier file in place. False when the id is unknown or writing
+    // failed, with the system's reason in `reason`; the preset's file path is set only on
+    // success. Shows no message: callers report.
+    bool savePresetToFile(const QUuid &presetId, const QString &filePath,
+                          QString *reason = nullptr);
+    // The bytes savePresetToFile writes for the preset (its icon rendered when it has none).
+    QByteArray presetFileText(const AnimationPreset &preset) const;
 
     // Reads a preset file into a new preset, puts it into the library and returns its id, or the
     // null id after showing what went wrong.

@@ -1,12 +1,14 @@
 #include "schedulingfile.h"
 
+#include "core/util/jsonfile.h"
 #include "core/util/safefilename.h"
+#include "platform/safewrite.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSaveFile>
 #include <QtDebug>
 
 namespace ilo::scheduling {
@@ -114,40 +116,29 @@ void readHplJson(Scheduling_S &slot, const QJsonObject &o, int targetIndex)
     readScheduleJson(slot.schedule, o.value(QStringLiteral("schedule")).toObject());
 }
 
-bool saveHplFile(const QString &path, const Scheduling_S &slot)
+bool saveHplFile(const QString &path, const Scheduling_S &slot, QString *reason)
 {
-    // Unbuffered: a short write (a full disk) shows at write(); commit() would not report it.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        qWarning() << "Could not open file for writing:" << path;
-        return false;
-    }
     const QByteArray bytes = QJsonDocument(slotToHplJson(slot)).toJson(QJsonDocument::Indented);
-    if (file.write(bytes) != bytes.size()) {
-        qWarning() << "Could not write the scheduling file:" << path << file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        qWarning() << "Could not open file for writing:" << path << file.errorString();
+    QString why;
+    if (!writeFileSafely(path, bytes, &why)) {
+        qWarning() << "Could not write the scheduling file:" << path << why;
+        if (reason)
+            *reason = why;
         return false;
     }
     return true;
 }
 
-bool loadHplFile(const QString &path, Scheduling_S &slot, int targetIndex)
+bool loadHplFile(const QString &path, Scheduling_S &slot, int targetIndex, QString *reason)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qWarning() << "Couldn't open scheduling file." << path;
+    const JsonFileRead read = readJsonObjectFile(path);
+    if (!read.ok) {
+        qWarning() << "Could not read the scheduling file:" << path << read.reason;
+        if (reason)
+            *reason = read.reason;
         return false;
     }
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
-    if (!document.isObject()) {
-        qWarning() << "Invalid JSON format in scheduling file.";
-        return false;
-    }
-    readHplJson(slot, document.object(), targetIndex);
+    readHplJson(slot, read.object, targetIndex);
     return true;
 }
 
@@ -156,7 +147,8 @@ QString ensureSchedulingsDir(const QString &projectFolder)
     if (projectFolder.isEmpty() || projectFolder == QLatin1String("NaN"))
         return {};
     const QString folder = projectFolder + QStringLiteral("/Schedulings");
-    if (!QDir().mkpath(folder))
+    // A project folder that went away is not made again behind the user's back.
+    if (!QFileInfo(projectFolder).isDir() || !QDir(projectFolder).mkpath(QStringLiteral("Schedulings")))
         return {};
     return folder;
 }

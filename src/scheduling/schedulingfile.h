@@ -20,14 +20,16 @@ QJsonObject slotToHplJson(const Scheduling_S &slot);
 // The playlist path is left as it was.
 void readHplJson(Scheduling_S &slot, const QJsonObject &document, int targetIndex);
 
-// Writes the slot to path through a save file (an existing file is replaced only once the new
-// one is complete). False, with the reason in the log, when it cannot be written.
-bool saveHplFile(const QString &path, const Scheduling_S &slot);
-// Reads path into slot; false (slot unchanged) when it cannot be read or is not a JSON object.
-bool loadHplFile(const QString &path, Scheduling_S &slot, int targetIndex);
+// Writes the slot to path beside it first (an existing file is replaced only once the new one is
+// complete). False, with the system's reason, when it cannot be written.
+bool saveHplFile(const QString &path, const Scheduling_S &slot, QString *reason = nullptr);
+// Reads path into slot; false (slot unchanged, the reason given) when it cannot be read or is not
+// a JSON object.
+bool loadHplFile(const QString &path, Scheduling_S &slot, int targetIndex,
+                 QString *reason = nullptr);
 
 // The "Schedulings" folder of the project folder, created when missing; empty when no project is
-// open ("" or "NaN") or the folder cannot be made.
+// open ("" or "NaN"), the project folder no longer exists or the folder cannot be made.
 QString ensureSchedulingsDir(const QString &projectFolder);
 
 // A typed name with ".hpl" appended unless it already ends so (any case).

@@ -38,8 +38,12 @@ namespace Ui {
 class MainWindow;
 }
 namespace ilo {
+class FileBatch;
 struct PresetFileHooks;
 class ScreenCaptureRecorder;
+namespace project {
+struct SaveFailure;
+}
 }
 namespace PacketLog {
 class PacketJournal;
@@ -230,8 +234,11 @@ public:
     void applyGsiGeometryToGroup(Core::Group &group, const QJsonObject &gsi);
     bool anyGsiNormalizedPending() const;
     void resolveNormalizedGsiGeometry();
+    // Adds one preset file per non-root preset (and the pictures of image presets) to the save's
+    // batch and returns the index entries of those it took; `written` gets each preset's file.
     QList<SavedAnimInfo> collectAndSaveUsedAnimations(const QString &animationsFolder,
-                                                      QStringList *failed = nullptr);
+                                                      ilo::FileBatch &batch,
+                                                      QHash<QUuid, QString> *written = nullptr);
     QStringList collectVideoSourcePaths() const;
     bool writeHproj(const QString &path, const QList<SavedAnimInfo> &index,
                     const QStringList &videos, const QString &patchFileName,
@@ -269,10 +276,30 @@ public:
     //      mainwindow_autostart.cpp) ----
     void saveWindowGeometryForNextRun();
     void restoreWindowGeometryFromLastRun();
-    // Saves the open project before an update; true when its project file is on disk.
+    // Saves the open project before an update; true when its project file is on disk. A failed
+    // save shows no message here: lastFailureHeadline() and lastFailureDetails() hold it for the
+    // update's own message.
     bool saveProjectForUpdate();
     // The last save and the autosave before the updater takes over; closing asks nothing after.
-    void prepareForUpdateQuit();
+    // False (nothing prepared; the failure kept as for saveProjectForUpdate) when the project
+    // could not be saved.
+    bool prepareForUpdateQuit();
+    // File > Save: true when the project is saved now; false when the user cancelled the
+    // question for a place or the save failed (told to the user; the project stays as it is).
+    bool saveProject();
+    // While set, a failed project load or save shows no message of its own; what it would have
+    // said waits in lastFailureHeadline() and lastFailureDetails() for the caller's one message.
+    // Setting it forgets what an earlier call kept.
+    void setKeepFailureMessages(bool keep)
+    {
+        if (keep) {
+            m_failureHeadline.clear();
+            m_failureDetails.clear();
+        }
+        m_keepFailure = keep;
+    }
+    QString lastFailureHeadline() const { return m_failureHeadline; }
+    QString lastFailureDetails() const { return m_failureDetails; }
     bool isUpdateQuitPrepared() const { return updateQuitPrepared; }
     // File > Project Manager runs the hook; the entry is offered once a hook is installed.
     void setProjectManagerHook(std::function<void()> hook);
@@ -428,8 +455,11 @@ public slots:
 
     // Preset files and the scene sides' Open / Save / Save As (mainwindow_presetfiles.cpp).
     QUuid loadPresetFromFile(const QString &path);
-    // False when writing failed or the file is another preset's.
-    bool savePresetToFile(const QUuid &presetId, const QString &path);
+    // False when writing failed or the file is another preset's (the reason given).
+    bool savePresetToFile(const QUuid &presetId, const QString &path, QString *reason = nullptr);
+    // Saves and says how it went: "Animation saved successfully." or one message naming the file
+    // and the reason.
+    void savePresetReporting(const QUuid &id, const QString &path);
     void handleOpen();
     void handleSave(bool left);
     void handleSaveAs(bool left);
@@ -617,7 +647,37 @@ private:
 
     // Project lifecycle (mainwindow_project*.cpp).
     void createPatchEditor();
-    void askLocationAndSave();
+    // Save As: asks for the place, saves there and makes it the project's place; false (the
+    // open project's place kept) when cancelled or the save failed.
+    bool askLocationAndSave();
+    // The save sequence. A failed save leaves every previous file as it was and takes away
+    // what it created; Refused means nothing was tried (a message was shown already).
+    enum class SaveOutcome { Saved, Failed, Refused };
+    // The project's own save, or the autosave copy (which keeps no file path in the open project
+    // and leaves the patch editor's checkpoint alone).
+    enum class SaveTarget { Project, AutosaveCopy };
+    // Whether the save may make the project folder: Save writes only into a folder that still
+    // exists, Save As and New make theirs.
+    enum class FolderCreation { MustExist, WhenMissing };
+    SaveOutcome writeProjectFolder(const QString &folder, const QString &name, SaveTarget target,
+                                   FolderCreation creation, ilo::project::SaveFailure *failure);
+    // writeProjectFolder for the open project, with the recent list, title and status bar after
+    // a success, and after a failure the autosave copy and one message starting with headline.
+    bool saveProjectInto(const QString &folder, const QString &name, FolderCreation creation,
+                         const QString &headline);
+    // After a save: the recent list, the window title, the saved state and the status bar.
+    void finishSavedProject(const QString &folder, const QString &name);
+    // One message about a failed load or save (kept instead while m_keepFailure is set).
+    void tellFailure(const QString &title, const QString &headline, const QString &details);
+    // The autosave after a failed save: the open project into the autosave folder while the
+    // output goes on; its place (or why it could not be written) goes into the failure.
+    void writeAutoSaveCopy(ilo::project::SaveFailure *failure);
+    // The autosave itself; stopOutput first for a close. False with the reason when the project
+    // could not be written into it.
+    bool writeAutoSave(bool stopOutput, QString *reason = nullptr);
+    QString m_failureHeadline;
+    QString m_failureDetails;
+    bool m_keepFailure = false; // set while a caller tells failures in its own message
     void archiveRemovedAnimationFiles(const QString &animationsFolder,
                                       const QList<SavedAnimInfo> &index);
     void startDeferredSceneRestoration(int activeSceneIndex);

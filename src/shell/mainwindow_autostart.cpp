@@ -10,6 +10,7 @@
 #include "core/core.h"
 #include "shell/artnetcomponents.h"
 #include "shell/startup/autosavefolder.h"
+#include "shell/project/savefailure.h"
 #include "shell/welcome/openwindow.h"
 #include "ui_mainwindow.h"
 #include "platform/ilolog.h"
@@ -24,6 +25,20 @@
 
 void MainWindow::AutoSave()
 {
+    writeAutoSave(true);
+}
+
+void MainWindow::writeAutoSaveCopy(ilo::project::SaveFailure *failure)
+{
+    QString reason;
+    if (writeAutoSave(false, &reason))
+        failure->autosaveFolder = Startup::autoSaveFolder();
+    else
+        failure->autosaveReason = reason;
+}
+
+bool MainWindow::writeAutoSave(bool stopOutput, QString *reason)
+{
     const QString target = Startup::autoSaveFolder();
     QDir().mkpath(QFileInfo(target).path());
 
@@ -31,9 +46,10 @@ void MainWindow::AutoSave()
     // failed save never leaves the user without the previous autosave.
     QTemporaryDir prepared(target + QStringLiteral("-XXXXXX"));
     bool projectSaved = false;
+    QString why;
     if (!prepared.isValid()) {
-        qWarning() << "AutoSave: no folder for the new autosave beside" << target << ":"
-                   << prepared.errorString();
+        why = prepared.errorString();
+        qWarning() << "AutoSave: no folder for the new autosave beside" << target << ":" << why;
     } else {
         QDir(prepared.path()).mkdir(QStringLiteral("Animations"));
         const QString keptFolder = currentProjectFolder;
@@ -41,14 +57,26 @@ void MainWindow::AutoSave()
         const QString keptCoreFolder = m_core.projectFolder;
         currentProjectName = QString::fromLatin1(Startup::kAutoSaveProjectName);
         currentProjectFolder = prepared.path();
-        projectSaved = saveCorvProjectToFolder(prepared.path(), currentProjectName);
+        ilo::project::SaveFailure failure;
+        projectSaved = writeProjectFolder(prepared.path(), currentProjectName,
+                                          SaveTarget::AutosaveCopy, FolderCreation::MustExist,
+                                          &failure)
+                       == SaveOutcome::Saved;
         currentProjectFolder = keptFolder;
         currentProjectName = keptName;
         m_core.projectFolder = keptCoreFolder;
+        if (!projectSaved) {
+            why = failure.folderReason;
+            for (const ilo::FileOutcome &file : std::as_const(failure.files)) {
+                if (why.isEmpty() && file.state == ilo::FileOutcome::State::Failed)
+                    why = file.reason;
+            }
+        }
     }
 
-    // The Art-Net side is read once the output has stopped.
-    stopRenderThreadForClosing();
+    // For a close the Art-Net side is read once the output has stopped.
+    if (stopOutput)
+        stopRenderThreadForClosing();
 
     bool artnetState = false;
     QString adapterName;
@@ -74,8 +102,14 @@ void MainWindow::AutoSave()
             QDir(paramsFolder).filePath(QString::fromLatin1(Startup::kPresetParamsFileName)),
             params, &error))
         qWarning() << "Settings file could not be written:" << error;
-    if (projectSaved && !Startup::replaceFolder(target, prepared.path(), &error))
+    if (projectSaved && !Startup::replaceFolder(target, prepared.path(), &error)) {
         qWarning() << "AutoSave: the new autosave could not replace the previous one:" << error;
+        projectSaved = false;
+        why = error;
+    }
+    if (reason)
+        *reason = why;
+    return projectSaved;
 }
 
 void MainWindow::AutoStartPreset()

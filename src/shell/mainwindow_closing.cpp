@@ -16,6 +16,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QScopedValueRollback>
 #include <QSettings>
 #include <QTimer>
 #include <QShowEvent>
@@ -34,8 +35,8 @@ QSettings windowSettings()
 ilo::DialogSeam::Button askToSaveChanges()
 {
     ilo::DialogSeam::Message question;
-    question.title = QStringLiteral("Warning");
-    question.text = QStringLiteral("Do you want to save changes?");
+    question.title = MainWindow::tr("Warning");
+    question.text = MainWindow::tr("Do you want to save changes?");
     question.buttons = ilo::DialogSeam::Yes | ilo::DialogSeam::No | ilo::DialogSeam::Cancel;
     question.defaultButton = ilo::DialogSeam::Cancel;
     return ilo::dialogs().message(question);
@@ -84,7 +85,12 @@ void MainWindow::closeEvent(QCloseEvent *event)
         if (isNewProject)
             answer = ilo::DialogSeam::Yes;
         if (answer == ilo::DialogSeam::Yes) {
-            on_actionSave_triggered();
+            // A save that was cancelled or failed (and said so) keeps the window open with its
+            // changes and its output.
+            if (!saveProject()) {
+                event->ignore();
+                return;
+            }
             stopRenderThreadForClosing();
             writeAutoSave = true;
         } else if (answer == ilo::DialogSeam::No) {
@@ -112,8 +118,10 @@ void MainWindow::on_actionExit_triggered()
     const ilo::DialogSeam::Button answer = unsaved ? askToSaveChanges() : ilo::DialogSeam::No;
     if (answer != ilo::DialogSeam::Yes && answer != ilo::DialogSeam::No)
         return;
-    if (answer == ilo::DialogSeam::Yes || (unsaved && isNewProject))
-        on_actionSave_triggered();
+    // A save that was cancelled or failed (and said so) ends nothing: the window stays open
+    // with its changes and its output.
+    if ((answer == ilo::DialogSeam::Yes || (unsaved && isNewProject)) && !saveProject())
+        return;
     if (answer == ilo::DialogSeam::Yes || isNewProject || !unsaved)
         AutoSave();
     // The question is answered: the close below does not ask again. The render thread winds
@@ -167,22 +175,29 @@ void MainWindow::on_actionProject_Manager_triggered()
 
 bool MainWindow::saveProjectForUpdate()
 {
-    if (currentProjectFolder != kNoProject || currentProjectName != kNoProject)
-        return saveCorvProjectToFolder(currentProjectFolder, currentProjectName);
-    on_actionSave_triggered();
-    if (currentProjectFolder == kNoProject && currentProjectName == kNoProject)
+    // The update's own message tells a failure, with the save's details.
+    m_failureHeadline.clear();
+    m_failureDetails.clear();
+    const QScopedValueRollback<bool> keep(m_keepFailure, true);
+    if (!saveProject())
         return false;
     return QFileInfo::exists(
         QDir(currentProjectFolder).filePath(currentProjectName + QStringLiteral(".hproj")));
 }
 
-void MainWindow::prepareForUpdateQuit()
+bool MainWindow::prepareForUpdateQuit()
 {
     if (currentProjectFolder != kNoProject || currentProjectName != kNoProject) {
-        if (!saveCorvProjectToFolder(currentProjectFolder, currentProjectName))
+        m_failureHeadline.clear();
+        m_failureDetails.clear();
+        const QScopedValueRollback<bool> keep(m_keepFailure, true);
+        if (!saveCorvProjectToFolder(currentProjectFolder, currentProjectName)) {
             qWarning() << "prepareForUpdateQuit: the project could not be saved:"
                        << currentProjectFolder;
+            return false;
+        }
     }
     AutoSave();
     updateQuitPrepared = true;
+    return true;
 }

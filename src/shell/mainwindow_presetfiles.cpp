@@ -10,6 +10,7 @@
 #include "live/derivedpresets.h"
 #include "live/presetkeeping.h"
 #include "live/scenesides.h"
+#include "platform/filemessages.h"
 #include "platform/dialogseam.h"
 #include "presets/presetfile.h"
 
@@ -173,13 +174,26 @@ QUuid MainWindow::loadPresetFromFile(const QString &path)
     return store.loadPresetFromFile(path);
 }
 
-bool MainWindow::savePresetToFile(const QUuid &presetId, const QString &path)
+bool MainWindow::savePresetToFile(const QUuid &presetId, const QString &path, QString *reason)
 {
     // Another preset's file is never written over.
-    if (!ilo::presetOwningFile(m_core.presetLibrary, path, presetId).isNull())
+    if (!ilo::presetOwningFile(m_core.presetLibrary, path, presetId).isNull()) {
+        if (reason)
+            *reason = tr("The file belongs to another animation.");
         return false;
+    }
     ilo::PresetFileStore store(m_core.presetLibrary, presetFileHooks());
-    return store.savePresetToFile(presetId, path);
+    return store.savePresetToFile(presetId, path, reason);
+}
+
+void MainWindow::savePresetReporting(const QUuid &id, const QString &path)
+{
+    QString reason;
+    if (savePresetToFile(id, path, &reason))
+        Core::ShowMessage(tr("Animation saved successfully."));
+    else
+        ilo::showFileProblem(this, tr("Save Animation"), tr("The animation could not be saved."),
+                             path, reason);
 }
 
 QUuid MainWindow::selectedSidePresetForSaving(bool left, bool *stop)
@@ -210,10 +224,9 @@ void MainWindow::handleOpen()
     const QString path = ilo::dialogs().openFileName(request);
     if (path.isEmpty())
         return;
-    if (loadPresetFromFile(path).isNull()) {
-        Core::ShowMessage(tr("Failed to load animation file."));
+    // A file that cannot be read has been told about by the reader, once.
+    if (loadPresetFromFile(path).isNull())
         return;
-    }
     displayAnimationButtons();
     updateAnimationButtonSelection();
     Core::ShowMessage(tr("Animation loaded successfully."));
@@ -246,11 +259,9 @@ void MainWindow::saveSidePresetAs(const QUuid &id)
                               .arg(it != m_core.presetLibrary.end() && it->second
                                        ? it->second->name
                                        : QString()));
+        return;
     }
-    if (savePresetToFile(id, path))
-        Core::ShowMessage(tr("Animation saved successfully."));
-    else
-        Core::ShowMessage(tr("Failed to save animation."));
+    savePresetReporting(id, path);
 }
 
 void MainWindow::handleSave(bool left)
@@ -275,8 +286,5 @@ void MainWindow::handleSave(bool left)
     question.buttons = ilo::DialogSeam::Buttons(ilo::DialogSeam::Yes) | ilo::DialogSeam::No;
     if (ilo::dialogs().message(question) != ilo::DialogSeam::Yes)
         return;
-    if (savePresetToFile(id, path))
-        Core::ShowMessage(tr("Animation saved successfully."));
-    else
-        Core::ShowMessage(tr("Failed to save animation."));
+    savePresetReporting(id, path);
 }

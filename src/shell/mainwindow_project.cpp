@@ -9,6 +9,12 @@
 #include "playlisteditor/playlistwindow.h"
 #include "platform/dialogseam.h"
 #include "shell/project/projectfile.h"
+#include "shell/project/savefailure.h"
+#include "shell/startup/autosavefolder.h"
+
+#include "platform/safewrite.h"
+#include "live/derivedpresets.h"
+#include "presets/presetfile.h"
 
 #include "core/util/safefilename.h"
 
@@ -17,10 +23,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
 #include <QStandardPaths>
 #include <QStatusBar>
 
 #include <optional>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace {
 
@@ -100,12 +110,8 @@ void MainWindow::on_actionNew_triggered()
     if (!place)
         return;
     const QString &name = place->name;
+    // The new project makes its folder itself, and takes it away again when it cannot be written.
     const QString folder = QDir(place->parentFolder).filePath(name);
-    if (!QDir().mkpath(folder)) {
-        Core::ShowMessage(tr("Could not create the project folder %1.")
-                              .arg(QDir::toNativeSeparators(folder)));
-        return;
-    }
     createNewProject(name, QDir(folder).absolutePath());
 }
 
@@ -131,13 +137,16 @@ bool MainWindow::loadCorvProjectInteractive()
 
 void MainWindow::on_actionSave_triggered()
 {
+    saveProject();
+}
+
+bool MainWindow::saveProject()
+{
     if (refusedWhilePatchLoads())
-        return;
-    if (isUnsaved(currentProjectFolder, currentProjectName)) {
-        askLocationAndSave();
-        return;
-    }
-    saveCorvProjectToFolder(currentProjectFolder, currentProjectName);
+        return false;
+    if (isUnsaved(currentProjectFolder, currentProjectName))
+        return askLocationAndSave();
+    return saveCorvProjectToFolder(currentProjectFolder, currentProjectName);
 }
 
 void MainWindow::on_actionSave_As_triggered()
@@ -147,82 +156,208 @@ void MainWindow::on_actionSave_As_triggered()
     askLocationAndSave();
 }
 
-void MainWindow::askLocationAndSave()
+bool MainWindow::askLocationAndSave()
 {
     const std::optional<ProjectPlace> place =
         askProjectPlace(this, tr("Folder / file base name:"), QStringLiteral("MyProject"));
     if (!place)
-        return;
+        return false;
     const QString &name = place->name;
-    QDir folder(place->parentFolder);
-    if (!folder.exists(name) && !folder.mkdir(name)) {
-        Core::ShowMessage(tr("Could not create the project folder %1.")
-                              .arg(QDir::toNativeSeparators(folder.filePath(name))));
-        return;
-    }
-    if (!folder.cd(name)) {
-        Core::ShowMessage(tr("Could not open the project folder %1.")
-                              .arg(QDir::toNativeSeparators(folder.filePath(name))));
-        return;
-    }
-    currentProjectFolder = folder.absolutePath();
+    const QString folder =
+        QDir::cleanPath(QDir(place->parentFolder).absoluteFilePath(name));
+
+    // The open project keeps its place until the new one holds all its files.
+    const QString keptFolder = currentProjectFolder;
+    const QString keptName = currentProjectName;
+    const QString keptCoreFolder = m_core.projectFolder;
+    const QString keptImage = m_core.patchImagePath;
+    const QString keptOriginal = m_core.patchImageOriginalPath;
+    currentProjectFolder = folder;
     currentProjectName = name;
-    m_core.projectFolder = currentProjectFolder;
-    saveCorvProjectToFolder(currentProjectFolder, name);
+    m_core.projectFolder = folder;
+    if (saveProjectInto(folder, name, FolderCreation::WhenMissing, tr("The project could not be saved.")))
+        return true;
+    currentProjectFolder = keptFolder;
+    currentProjectName = keptName;
+    m_core.projectFolder = keptCoreFolder;
+    m_core.patchImagePath = keptImage;
+    m_core.patchImageOriginalPath = keptOriginal;
+    // The background pictures point into the open project's patch folder again.
+    if (m_patchWindow && !isUnsaved(keptFolder, keptName))
+        m_patchWindow->adoptOverlayImagesIntoProject(keptFolder);
+    return false;
 }
 
 // ---------------------------------------------------------------- saving
 
 bool MainWindow::saveCorvProjectToFolder(const QString &folder, const QString &name)
 {
-    if (folder.isEmpty() || name.isEmpty() || isUnsaved(folder, name)) {
-        qWarning() << "saveCorvProjectToFolder: no project folder or name";
-        return false;
-    }
-    if (refusedWhilePatchLoads())
-        return false;
-    if (!preserveModifiedRootAnimations())
-        return false;
-    commitDerivedPresetEdits(-1);
+    return saveProjectInto(folder, name, FolderCreation::MustExist,
+                           tr("The project could not be saved."));
+}
 
-    const QDir dir(folder);
-    for (const QString &sub : {QStringLiteral("Animations"), QStringLiteral("Playlists"),
-                               QStringLiteral("Schedulings")}) {
-        if (!dir.mkpath(sub))
-            qWarning() << "saveCorvProjectToFolder: cannot create" << dir.filePath(sub);
-    }
-    const QString animationsFolder = dir.filePath(QStringLiteral("Animations"));
-    const QString projectFile = dir.filePath(name + QStringLiteral(".hproj"));
-
-    QStringList failedPresets;
-    const QList<SavedAnimInfo> index = collectAndSaveUsedAnimations(animationsFolder,
-                                                                    &failedPresets);
-    archiveRemovedAnimationFiles(animationsFolder, index);
-    const QStringList videos = collectVideoSourcePaths();
-
-    if (!savePatchIntoProject(folder, name)) {
-        Core::ShowMessage(tr("Failed to save patch."));
+bool MainWindow::saveProjectInto(const QString &folder, const QString &name,
+                                 FolderCreation creation, const QString &headline)
+{
+    ilo::project::SaveFailure failure;
+    const SaveOutcome outcome =
+        writeProjectFolder(folder, name, SaveTarget::Project, creation, &failure);
+    if (outcome == SaveOutcome::Refused)
+        return false;
+    if (outcome == SaveOutcome::Failed) {
+        // What was typed since the last save is kept in the autosave folder as well.
+        if (name != kAutosave)
+            writeAutoSaveCopy(&failure);
+        tellFailure(tr("Save Failed"), headline, ilo::project::saveFailureDetails(failure));
         return false;
     }
-    if (!writeHproj(projectFile, index, videos, name + QStringLiteral(".hpatch"),
-                    captureCoreStateForProject())) {
-        Core::ShowMessage(tr("Failed to write .hproj file."));
-        return false;
-    }
+    finishSavedProject(folder, name);
+    return true;
+}
+
+void MainWindow::finishSavedProject(const QString &folder, const QString &name)
+{
+    const QString projectFile = QDir(folder).filePath(name + QStringLiteral(".hproj"));
     updateRecentProjects();
-    if (name != kAutosave)
-        updateProjectWindowTitle(folder);
-    if (!failedPresets.isEmpty()) {
-        Core::ShowMessage(tr("These presets could not be saved: %1")
-                              .arg(failedPresets.join(QStringLiteral(", "))));
-        return false;
-    }
     if (name != kAutosave) {
+        updateProjectWindowTitle(folder);
         markProjectSaved();
         statusBar()->showMessage(
             tr("Project saved: %1").arg(QDir::toNativeSeparators(projectFile)), kSavedMessageMs);
     }
-    return true;
+}
+
+namespace {
+
+// Makes one folder (its parent must exist); the system's reason when it cannot.
+bool makeFolder(const QString &path, QString *reason)
+{
+    if (QFileInfo(path).isDir())
+        return true;
+    if (::mkdir(QFile::encodeName(path).constData(), 0777) == 0)
+        return true;
+    *reason = ilo::systemErrorText(errno);
+    return false;
+}
+
+} // namespace
+
+MainWindow::SaveOutcome MainWindow::writeProjectFolder(const QString &folder, const QString &name,
+                                                       SaveTarget target,
+                                                       FolderCreation creation,
+                                                       ilo::project::SaveFailure *failure)
+{
+    if (folder.isEmpty() || name.isEmpty() || isUnsaved(folder, name)) {
+        qWarning() << "saveCorvProjectToFolder: no project folder or name";
+        return SaveOutcome::Refused;
+    }
+    if (refusedWhilePatchLoads())
+        return SaveOutcome::Refused;
+    if (!preserveModifiedRootAnimations())
+        return SaveOutcome::Refused;
+    commitDerivedPresetEdits(-1);
+
+    failure->folder = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    // Whatever this save creates goes again when it fails.
+    const ilo::project::NewEntryWatch watch(folder);
+    const QDir dir(folder);
+    const QString projectFile = dir.filePath(name + QStringLiteral(".hproj"));
+    // A folder that cannot be made: nothing of the project is written.
+    const auto failWith = [&](const QString &path, const QString &reason) {
+        failure->folder = path;
+        failure->folderReason = reason;
+        failure->files.append({projectFile, ilo::FileOutcome::State::NotWritten, QString()});
+        watch.removeNewEntries();
+        return SaveOutcome::Failed;
+    };
+    QString reason;
+    if (!QFileInfo(folder).isDir()) {
+        // A project folder that went away is not made again behind the user's back: the project
+        // file cannot be written where it was.
+        if (creation == FolderCreation::MustExist) {
+            for (const QString &file : {projectFile, dir.filePath(name + QStringLiteral(".hpatch"))})
+                failure->files.append({file, ilo::FileOutcome::State::Failed,
+                                       ilo::systemErrorText(ENOENT)});
+            return SaveOutcome::Failed;
+        }
+        if (!makeFolder(folder, &reason))
+            return failWith(folder, reason);
+    }
+    for (const QString &sub : {QStringLiteral("Animations"), QStringLiteral("Playlists"),
+                               QStringLiteral("Schedulings")}) {
+        if (!makeFolder(dir.filePath(sub), &reason))
+            return failWith(dir.filePath(sub), reason);
+    }
+    const QString animationsFolder = dir.filePath(QStringLiteral("Animations"));
+    const QString patchFile = dir.filePath(name + QStringLiteral(".hpatch"));
+
+    // Every document is written beside its target; they replace the previous files together.
+    ilo::FileBatch batch;
+    QHash<QUuid, QString> presetFiles;
+    const QList<SavedAnimInfo> index =
+        collectAndSaveUsedAnimations(animationsFolder, batch, &presetFiles);
+    const QStringList videos = collectVideoSourcePaths();
+    if (!m_patchWindow) {
+        batch.addFailure(patchFile, tr("The patch editor is not available."));
+    } else {
+        // The autosave copy carries its pictures inside the patch and adopts nothing.
+        std::optional<QByteArray> patch;
+        if (target == SaveTarget::Project)
+            patch = m_patchWindow->patchFileTextForSave(patchFile);
+        else if (!m_patchWindow->isLoading())
+            patch = QJsonDocument(m_patchWindow->buildPatchJson(true))
+                        .toJson(QJsonDocument::Indented);
+        if (patch)
+            batch.add(patchFile, *patch);
+        else
+            batch.addFailure(patchFile, tr("A patch is being loaded."));
+    }
+    // The project file goes last, so a move that fails part way never leaves a project file
+    // that names files not yet in place.
+    const QJsonObject document = ilo::project::projectDocument(
+        projectFile, index, videos, name + QStringLiteral(".hpatch"), captureCoreStateForProject());
+    batch.add(projectFile, QJsonDocument(document).toJson(QJsonDocument::Indented));
+    if (!batch.commit()) {
+        failure->files = batch.outcomes();
+        watch.removeNewEntries();
+        for (const ilo::FileOutcome &file : failure->files) {
+            if (file.state == ilo::FileOutcome::State::Failed)
+                qWarning().noquote() << "saveCorvProjectToFolder: not written:" << file.path
+                                     << file.reason;
+        }
+        return SaveOutcome::Failed;
+    }
+
+    if (target == SaveTarget::Project) {
+        // The presets keep the files they were written to, so the next save keeps the names.
+        for (auto it = presetFiles.cbegin(); it != presetFiles.cend(); ++it) {
+            const auto preset = m_core.presetLibrary.find(it.key());
+            if (preset != m_core.presetLibrary.end() && preset->second)
+                preset->second->filePath = it.value();
+        }
+        if (m_patchWindow)
+            m_patchWindow->patchWrittenTo(patchFile);
+    }
+    archiveRemovedAnimationFiles(animationsFolder, index);
+    return SaveOutcome::Saved;
+}
+
+void MainWindow::tellFailure(const QString &title, const QString &headline,
+                             const QString &details)
+{
+    m_failureHeadline = headline;
+    m_failureDetails = details;
+    if (m_keepFailure)
+        return;
+    ilo::DialogSeam::Message message;
+    message.parent = isVisible() ? this : nullptr;
+    message.icon = ilo::DialogSeam::Icon::Critical;
+    message.title = title;
+    message.text = headline;
+    message.informativeText = details;
+    message.buttons = ilo::DialogSeam::Ok;
+    message.stayOnTop = true;
+    ilo::dialogs().message(message);
 }
 
 bool MainWindow::savePatchIntoProject(const QString &folder, const QString &name)
@@ -234,7 +369,8 @@ bool MainWindow::savePatchIntoProject(const QString &folder, const QString &name
 }
 
 QList<MainWindow::SavedAnimInfo>
-MainWindow::collectAndSaveUsedAnimations(const QString &animationsFolder, QStringList *failed)
+MainWindow::collectAndSaveUsedAnimations(const QString &animationsFolder, ilo::FileBatch &batch,
+                                         QHash<QUuid, QString> *written)
 {
     const QHash<QString, QUuid> claims =
         ilo::project::animationFileClaims(m_core.presetLibrary, animationsFolder);
@@ -246,33 +382,33 @@ MainWindow::collectAndSaveUsedAnimations(const QString &animationsFolder, QStrin
             ids.append(id);
     }
     const QDir folder(animationsFolder);
+    const ilo::PresetFileStore store(m_core.presetLibrary, presetFileHooks());
     for (const QUuid &id : ids) {
         const auto it = m_core.presetLibrary.find(id);
         if (it == m_core.presetLibrary.end())
             continue;
         const Core::AnimationPreset &preset = *it->second;
-        const QString previousFile = preset.filePath;
         const QString fileName =
             ilo::project::projectAnimationFileName(preset, animationsFolder, handedOut, claims);
         const QString path = folder.filePath(fileName);
-        if (!savePresetToFile(id, path)) {
-            qWarning() << "collectAndSaveUsedAnimations: cannot write preset" << id << preset.name
-                       << "to" << path;
-            if (failed)
-                failed->append(preset.name.isEmpty() ? id.toString() : preset.name);
-            // Its earlier file in this project stays indexed, so the preset is not lost.
-            const QFileInfo earlier(previousFile);
-            if (!previousFile.isEmpty() && earlier.exists()
-                && ilo::project::isSameDirectory(earlier.absolutePath(), animationsFolder))
-                index.append({id, preset.type, QStringLiteral("Animations/") + earlier.fileName()});
+        // Another preset's file is never written over.
+        if (!ilo::presetOwningFile(m_core.presetLibrary, path, id).isNull()) {
+            batch.addFailure(path, tr("The file belongs to another animation."));
             continue;
         }
+        if (!batch.add(path, store.presetFileText(preset)))
+            continue;
+        if (written)
+            written->insert(id, path);
         if (preset.type == Core::ImagePreset::kType) {
+            // The picture travels with the project; a copy already there is never replaced.
             const QString picture = static_cast<const Core::ImagePreset &>(preset).params.imagePath;
             const QFileInfo source(picture);
             const QString copy = folder.filePath(source.fileName());
-            if (!picture.isEmpty() && source.isFile() && !QFileInfo::exists(copy))
-                QFile::copy(picture, copy);
+            QFile in(picture);
+            if (!picture.isEmpty() && source.isFile() && !QFileInfo::exists(copy)
+                && in.open(QIODevice::ReadOnly))
+                batch.add(copy, in.readAll());
         }
         index.append({id, preset.type, QStringLiteral("Animations/") + fileName});
     }
@@ -370,8 +506,7 @@ bool MainWindow::closeCurrentProject()
     switch (ilo::dialogs().message(question)) {
     case ilo::DialogSeam::Save:
         // A cancelled or failed save keeps the project open and its changes with it.
-        on_actionSave_triggered();
-        return !hasUnsavedChanges();
+        return saveProject();
     case ilo::DialogSeam::Discard:
         return true;
     default:

@@ -16,10 +16,12 @@
 #include "platform/framememory.h"
 #include "shell/artnetcomponents.h"
 #include "shell/project/projectfile.h"
+#include "shell/project/savefailure.h"
 #include "shell/welcome/splashscreen.h"
 
 #include "core/util/safefilename.h"
 #include "platform/dialogseam.h"
+#include "platform/filemessages.h"
 #include "platform/dialogstartfolder.h"
 
 #include <QApplication>
@@ -170,6 +172,13 @@ bool MainWindow::createNewProject(const QString &name, const QString &folder)
         if (!overwrite)
             return false;
     }
+    // When the new project cannot be written, what it made on disk goes again and the project
+    // that was open comes back as it was last saved.
+    const ilo::project::NewEntryWatch watch(folder);
+    const QString previousProject =
+        currentProjectFolder == kNaNName || currentProjectName == kNaNName
+            ? QString()
+            : QDir(currentProjectFolder).filePath(currentProjectName + QStringLiteral(".hproj"));
     projectProgress(10);
     resetForNewProject();
     projectProgress(30);
@@ -184,11 +193,13 @@ bool MainWindow::createNewProject(const QString &name, const QString &folder)
     }
     m_core.patchImagePath.clear();
     m_core.patchImageOriginalPath.clear();
-    QDir().mkpath(folder);
-    for (const QString &sub : {QStringLiteral("Animations"), QStringLiteral("Playlists"),
-                               QStringLiteral("Schedulings")})
-        dir.mkpath(sub);
-    m_core.patchFolderPath(true);
+    // One level only: a chosen folder that went away is not made again.
+    if (QDir().mkdir(folder) || QFileInfo(folder).isDir()) {
+        for (const QString &sub : {QStringLiteral("Animations"), QStringLiteral("Playlists"),
+                                   QStringLiteral("Schedulings")})
+            dir.mkdir(sub);
+        m_core.patchFolderPath(true);
+    }
 
     projectProgress(50);
     onCreatePatch({tr("Group 1")});
@@ -206,8 +217,24 @@ bool MainWindow::createNewProject(const QString &name, const QString &folder)
     }
     projectProgress(100);
     updateProjectWindowTitle(QString());
-    if (!saveCorvProjectToFolder(folder, name))
-        qWarning() << "createNewProject: the project skeleton could not be written:" << folder;
+    ilo::project::SaveFailure failure;
+    const SaveOutcome outcome = writeProjectFolder(folder, name, SaveTarget::Project,
+                                                   FolderCreation::WhenMissing, &failure);
+    if (outcome != SaveOutcome::Saved) {
+        qWarning() << "createNewProject: the new project could not be written:" << folder;
+        watch.removeNewEntries();
+        failure.changesKept = false;
+        if (!previousProject.isEmpty() && QFileInfo::exists(previousProject)
+            && loadProject(previousProject))
+            failure.reopened = previousProject;
+        else
+            resetForNewProject();
+        if (outcome == SaveOutcome::Failed)
+            tellFailure(tr("Save Failed"), tr("The new project could not be created."),
+                        ilo::project::saveFailureDetails(failure));
+        return false;
+    }
+    finishSavedProject(folder, name);
     show();
     return true;
 }
@@ -231,15 +258,9 @@ bool MainWindow::loadProject(const QString &path)
     // The file is read first: a file that cannot be read or parsed leaves the open project as
     // it is, so nothing is lost and no later save can overwrite the file with an empty project.
     const ilo::project::ProjectFileRead read = ilo::project::readProjectFile(path);
-    if (!read.opened) {
-        Core::ShowMessage(tr("Failed to open .hproj") + QStringLiteral("\n")
-                          + QDir::toNativeSeparators(path));
-        return false;
-    }
-    if (!read.parseError.isEmpty()) {
-        Core::ShowMessage(tr("Failed to open .hproj") + QStringLiteral("\n")
-                          + QDir::toNativeSeparators(path) + QStringLiteral(": ")
-                          + read.parseError);
+    if (!read.opened || !read.parseError.isEmpty()) {
+        tellFailure(tr("Open Project"), tr("The project could not be opened."),
+                    ilo::fileProblemLines(path, read.opened ? read.parseError : read.error));
         return false;
     }
     const QJsonObject project = read.object;

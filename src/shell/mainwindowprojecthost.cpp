@@ -2,14 +2,48 @@
 
 #include "shell/mainwindow.h"
 
+namespace {
+
+// The welcome window tells a failure itself, once its splash screen is gone.
+class KeptFailures
+{
+public:
+    explicit KeptFailures(MainWindow &window) : m_window(window)
+    {
+        m_window.setKeepFailureMessages(true);
+    }
+    ~KeptFailures() { m_window.setKeepFailureMessages(false); }
+    KeptFailures(const KeptFailures &) = delete;
+    KeptFailures &operator=(const KeptFailures &) = delete;
+
+private:
+    MainWindow &m_window;
+};
+
+} // namespace
+
 bool MainWindowProjectHost::loadProject(const QString &projectFile)
 {
-    return m_window.loadProject(projectFile);
+    const KeptFailures kept(m_window);
+    m_failed = !m_window.loadProject(projectFile);
+    return !m_failed;
 }
 
 bool MainWindowProjectHost::createNewProject(const QString &name, const QString &projectFolder)
 {
-    return m_window.createNewProject(name, projectFolder);
+    const KeptFailures kept(m_window);
+    m_failed = !m_window.createNewProject(name, projectFolder);
+    return !m_failed;
+}
+
+QString MainWindowProjectHost::failureHeadline() const
+{
+    return m_failed ? m_window.lastFailureHeadline() : QString();
+}
+
+QString MainWindowProjectHost::failureDetails() const
+{
+    return m_failed ? m_window.lastFailureDetails() : QString();
 }
 
 bool MainWindowProjectHost::closeCurrentProject()
@@ -42,12 +76,14 @@ bool MainWindowProjectHost::confirmUpdateCloseSideEffects()
 
 bool MainWindowProjectHost::saveProjectForUpdate()
 {
-    return m_window.saveProjectForUpdate();
+    m_failed = !m_window.saveProjectForUpdate();
+    return !m_failed;
 }
 
-void MainWindowProjectHost::prepareForUpdateQuit()
+bool MainWindowProjectHost::prepareForUpdateQuit()
 {
-    m_window.prepareForUpdateQuit();
+    m_failed = !m_window.prepareForUpdateQuit();
+    return !m_failed;
 }
 
 QString MainWindowProjectHost::currentProjectName() const

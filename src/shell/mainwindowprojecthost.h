@@ -20,10 +20,13 @@ public:
     QWidget *mainWindowWidget() const override;
     bool confirmUpdateCloseSideEffects() override;
     bool saveProjectForUpdate() override;
-    void prepareForUpdateQuit() override;
+    bool prepareForUpdateQuit() override;
+    QString failureHeadline() const override;
+    QString failureDetails() const override;
     QString currentProjectName() const override;
     QString currentProjectFolder() const override;
 
 private:
     MainWindow &m_window;
+    bool m_failed = false; // the last call with a kept failure returned false
 };

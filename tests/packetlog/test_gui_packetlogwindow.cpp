@@ -426,7 +426,9 @@ private slots:
         seam->fileAnswers.enqueue({path("plain") + "/x.hlog"});
         QTest::mouseClick(button("btnSaveAs"), Qt::LeftButton);
         QCOMPARE(messages().last().title, QStringLiteral("Save Network Log"));
-        QVERIFY(messages().last().text.startsWith(QStringLiteral("The log could not be saved:\n")));
+        QCOMPARE(messages().last().text, QStringLiteral("The network log could not be saved."));
+        QVERIFY(messages().last().informativeText.contains(
+            QDir::toNativeSeparators(path("plain") + "/x.hlog")));
         QVERIFY(journal->hasUnsavedData());
         QCOMPARE(window->currentFilePath(), path("typed.txt"));
 
@@ -451,7 +453,10 @@ private slots:
         seam->fileAnswers.enqueue({path("bad.hlog")});
         QTest::mouseClick(button("btnOpen"), Qt::LeftButton);
         QCOMPARE(messages().last().title, QStringLiteral("Open Network Log"));
-        QCOMPARE(messages().last().text, QStringLiteral("File is too short to be a Halvora network log."));
+        QCOMPARE(messages().last().text, QStringLiteral("The network log could not be opened."));
+        QCOMPARE(messages().last().informativeText,
+                 "File: " + QDir::toNativeSeparators(path("bad.hlog"))
+                     + "\nReason: File is too short to be a Halvora network log.");
         QCOMPARE(model()->rowCount(), 3);
         QCOMPARE(window->currentFilePath(), path("saved.hlog"));
 

@@ -151,8 +151,12 @@ private slots:
                                      << "This log was written by a different version of Halvora "
                                         "ILO (file format 1, record size 300; this build expects "
                                         "1 / 296).";
-        QTest::newRow("three and a part") << hlogHeader() + three + QByteArray(100, 'z') << true
-                                          << 3 << QString();
+        // A log cut short inside a record is refused, not read in part.
+        QTest::newRow("three and a part")
+            << hlogHeader() + three + QByteArray(100, 'z') << false << 0
+            << "The file ends inside a record: it is incomplete (cut short while it was written "
+               "or copied).";
+        QTest::newRow("three whole records") << hlogHeader() + three << true << 3 << QString();
     }
     void importHeaderChecks()
     {

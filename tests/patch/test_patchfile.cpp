@@ -13,6 +13,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <cerrno>
+#include <cstring>
+
 using namespace ilo;
 
 namespace {
@@ -64,7 +67,8 @@ private slots:
         QString error;
         QVERIFY(!writePatchFile(dir.filePath("missing/folder/x.hpatch"), QJsonObject(),
                                 QJsonDocument::Indented, &error));
-        QVERIFY(error.contains("could not be saved"));
+        // The system's reason; the window that saved names the file around it.
+        QCOMPARE(error, QString::fromLocal8Bit(strerror(ENOENT)));
         // A folder standing where the file should go cannot be replaced by a file.
         QVERIFY(QDir(dir.path()).mkdir("taken.hpatch"));
         QVERIFY(!writePatchFile(dir.filePath("taken.hpatch"), QJsonObject(), QJsonDocument::Indented,

@@ -272,16 +272,19 @@ void TestGuiPatchFiles::failedWritesKeepFileCheckpointAndPath()
 
         QVERIFY(!window.savePatchProject());
         QCOMPARE(m_seam->messages().size(), 1);
-        QCOMPARE(m_seam->messages().last().text, QStringLiteral("Error: the patch file could not be saved."));
-        QCOMPARE(m_seam->messages().last().title, QStringLiteral("Message"));
+        QCOMPARE(m_seam->messages().last().text, QStringLiteral("The patch could not be saved."));
+        QCOMPARE(m_seam->messages().last().title, QStringLiteral("Save Patch"));
+        QVERIFY(m_seam->messages().last().informativeText.startsWith(
+            "File: " + QDir::toNativeSeparators(path) + "\nReason: "));
 
         // Save As into another read-only folder: reported, and the path stays.
         m_seam->fileAnswers << QStringList{QDir(elsewhere).filePath(QStringLiteral("b"))};
         QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("btn_SaveAs")),
                           Qt::LeftButton);
         QCOMPARE(m_seam->messages().size(), 2);
-        QCOMPARE(m_seam->messages().last().text,
-                 QStringLiteral("Error: the patch file could not be saved."));
+        QCOMPARE(m_seam->messages().last().text, QStringLiteral("The patch could not be saved."));
+        QVERIFY(m_seam->messages().last().informativeText.contains(
+            QDir::toNativeSeparators(QDir(elsewhere).filePath(QStringLiteral("b.hpatch")))));
         QCOMPARE(window.patchFilePathValue(), path);
         QVERIFY(!QFileInfo::exists(QDir(elsewhere).filePath(QStringLiteral("b.hpatch"))));
     }
@@ -299,16 +302,19 @@ void TestGuiPatchFiles::failedWritesKeepFileCheckpointAndPath()
 void TestGuiPatchFiles::brokenFilesChangeNothing_data()
 {
     QTest::addColumn<QString>("file");
-    QTest::addColumn<QString>("message");
-    const QString invalid = QStringLiteral("Error: invalid JSON format.");
+    QTest::addColumn<QString>("message"); // a part of the reason the message gives
+    const QString invalid = QStringLiteral("is not valid JSON");
     QTest::newRow("missing") << QStringLiteral("none.hpatch")
-                             << QStringLiteral("Error: the patch file could not be read.");
+                             << QStringLiteral("could not be opened");
     QTest::newRow("empty") << corpus("malformed/empty.hpatch") << invalid;
-    QTest::newRow("top-level array") << corpus("malformed/top_level_array.hpatch") << invalid;
+    QTest::newRow("top-level array") << corpus("malformed/top_level_array.hpatch")
+                                     << QStringLiteral("does not hold a patch");
     QTest::newRow("truncated") << corpus("malformed/truncated.hpatch") << invalid;
     QTest::newRow("trailing comma") << corpus("malformed/trailing_comma.hpatch") << invalid;
-    QTest::newRow("groups not a list") << corpus("malformed/groups_not_a_list.hpatch") << invalid;
-    QTest::newRow("oversized list") << corpus("malformed/huge_led_list.hpatch") << invalid;
+    QTest::newRow("groups not a list") << corpus("malformed/groups_not_a_list.hpatch")
+                                       << QStringLiteral("no valid group list");
+    QTest::newRow("oversized list") << corpus("malformed/huge_led_list.hpatch")
+                                    << QStringLiteral("entries; at most");
 }
 
 void TestGuiPatchFiles::brokenFilesChangeNothing()
@@ -326,11 +332,16 @@ void TestGuiPatchFiles::brokenFilesChangeNothing()
     QCOMPARE(window.undoStack()->count(), 1);
     const QByteArray patch = compact(window.buildPatchJson(true));
 
-    m_seam->fileAnswers << QStringList{file.contains('/') ? file : m_dir->filePath(file)};
+    const QString opened = file.contains('/') ? file : m_dir->filePath(file);
+    m_seam->fileAnswers << QStringList{opened};
     QSignalSpy created(&window, &PatchWindow::CreatePatch);
     window.openPatchProject();
     QCOMPARE(m_seam->messages().size(), 1);
-    QCOMPARE(m_seam->messages().first().text, message);
+    QCOMPARE(m_seam->messages().first().text, QStringLiteral("The patch could not be opened."));
+    const QString details = m_seam->messages().first().informativeText;
+    QVERIFY2(details.startsWith("File: " + QDir::toNativeSeparators(opened) + "\nReason: "),
+             qPrintable(details));
+    QVERIFY2(details.contains(message), qPrintable(details));
     QCOMPARE(created.size(), 0);
     QCOMPARE(compact(window.buildPatchJson(true)), patch);
     QCOMPARE(window.patchFilePathValue(), path);

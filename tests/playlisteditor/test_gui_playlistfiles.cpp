@@ -353,14 +353,21 @@ void TestPlaylistFiles::cutFilesAreRefusedAndChangeNothing()
         QVERIFY2(!e.window->loadHpnPlaylist(cut), qPrintable(QString::number(n)));
     }
     QCOMPARE(seam->messages().size(), end);
-    QCOMPARE(seam->messages().first().title, QStringLiteral("JSON Error"));
-    QVERIFY(seam->messages().first().text.startsWith("The file is corrupted or invalid:\n"));
+    QCOMPARE(seam->messages().first().title, QStringLiteral("Load Error"));
+    QCOMPARE(seam->messages().first().text, QStringLiteral("The playlist could not be opened."));
+    QVERIFY(seam->messages().first().informativeText.startsWith(
+        "File: " + QDir::toNativeSeparators(cut) + "\nReason: "));
     QCOMPARE(e.window->settings().blocks.size(), 1);
     QCOMPARE(e.window->fitModeActive(), fit);
     QCOMPARE(int(e.core.presetLibrary.size()), presets);
     // A missing file: its own message, nothing changed.
     QVERIFY(!e.window->loadHpnPlaylist(dir.filePath("none.hpn")));
     QCOMPARE(seam->messages().last().title, QStringLiteral("Load Error"));
+    QCOMPARE(e.window->settings().blocks.size(), 1);
+    // JSON that is no playlist object does not empty the open playlist either.
+    writeAll(cut, "[1, 2]");
+    QVERIFY(!e.window->loadHpnPlaylist(cut));
+    QVERIFY(seam->messages().last().informativeText.endsWith("The file holds no JSON object."));
     QCOMPARE(e.window->settings().blocks.size(), 1);
 }
 
@@ -418,7 +425,6 @@ void TestPlaylistFiles::malformedValuesGiveDefaults_data()
     QTest::addColumn<double>("inSeconds");
     QTest::addColumn<double>("zoom");
     const QByteArray preset = "\"presetId\": \"" + imageId.toString().toLatin1() + "\"";
-    QTest::newRow("root array") << QByteArray("[1, 2]") << 0 << 0 << qint64(0) << 1.0 << 1.0;
     QTest::newRow("blocks a string") << QByteArray("{\"blocks\": \"x\", \"groups\": 3}") << 0
                                      << 0 << qint64(0) << 1.0 << 1.0;
     QTest::newRow("no presetId") << QByteArray("{\"blocks\": [{\"layerIndex\": 2}, {" + preset

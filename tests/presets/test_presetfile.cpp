@@ -230,11 +230,11 @@ private slots:
     void loadErrors_data()
     {
         QTest::addColumn<QByteArray>("text");
-        QTest::addColumn<QString>("message");
-        const QString invalid = "Error: Invalid JSON format.";
-        const QString unknown = "Error: Unknown animation type in file.";
-        QTest::newRow("empty") << QByteArray() << invalid;
-        QTest::newRow("array") << QByteArray("[1, 2]") << invalid;
+        QTest::addColumn<QString>("message"); // the reason the message gives
+        const QString invalid = "The file is not valid JSON: ";
+        const QString unknown = "The file names no animation type this program knows.";
+        QTest::newRow("empty") << QByteArray() << "The file is empty.";
+        QTest::newRow("array") << QByteArray("[1, 2]") << "The file holds no JSON object.";
         QTest::newRow("truncated")
             << QByteArray("{\"animationType\": 2, \"settings\": {\"numb_") << invalid;
         QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0", 10) << invalid;
@@ -258,15 +258,22 @@ private slots:
         PresetFileStore store(m_library, hooks());
         QVERIFY(store.loadPresetFromFile(path("bad.hanim")).isNull());
         QVERIFY(m_library.empty());
-        QCOMPARE(messageTexts(), QStringList { message });
-        QCOMPARE(m_seam->messages().first().title, QString("Message"));
+        // One message naming the file and what is wrong with it.
+        QCOMPARE(messageTexts(), QStringList { "The animation could not be opened." });
+        QCOMPARE(m_seam->messages().first().title, QString("Open Animation"));
+        const QString details = m_seam->messages().first().informativeText;
+        QVERIFY2(details.startsWith("File: " + QDir::toNativeSeparators(path("bad.hanim"))
+                                    + "\nReason: " + message),
+                 qPrintable(details));
     }
 
     void loadMissingFile()
     {
         PresetFileStore store(m_library, hooks());
         QVERIFY(store.loadPresetFromFile(path("nothing.hanim")).isNull());
-        QCOMPARE(messageTexts(), QStringList { "Error: Could not open file for reading." });
+        QCOMPARE(messageTexts(), QStringList { "The animation could not be opened." });
+        QVERIFY(m_seam->messages().first().informativeText.contains(
+            QDir::toNativeSeparators(path("nothing.hanim"))));
     }
 
     void liveScreenSavesButDoesNotLoad()
@@ -277,7 +284,9 @@ private slots:
         QVERIFY(readDocument(path("s.hanim")).value("settings").toObject().isEmpty());
         m_library.clear();
         QVERIFY(store.loadPresetFromFile(path("s.hanim")).isNull());
-        QCOMPARE(messageTexts(), QStringList { "Error: Unknown animation type in file." });
+        QCOMPARE(messageTexts(), QStringList { "The animation could not be opened." });
+        QVERIFY(m_seam->messages().first().informativeText.endsWith(
+            "The file names no animation type this program knows."));
     }
 
     void fileWithoutIdGetsAFreshOne_data()

@@ -290,6 +290,7 @@ void TestGuiSchedulingSettingsWindow::files()
 {
     Fixture f;
     f.core.projectFolder = f.dir.filePath(QStringLiteral("project"));
+    QVERIFY(QDir().mkpath(f.core.projectFolder));
     f.slot(0).schedule.startSolstice = f.slot(0).schedule.endSolstice = SchedulingSchedule::Manual;
     f.window->openForScheduling(0);
     // Save asks a name once; the typed name cannot leave the Schedulings folder.
@@ -314,7 +315,10 @@ void TestGuiSchedulingSettingsWindow::files()
     f.seam->messageAnswers.enqueue(ilo::DialogSeam::Yes);
     f.seam->fileAnswers.enqueue({broken});
     QTest::mouseClick(f.ui->btn_Open, Qt::LeftButton);
-    QCOMPARE(f.seam->messages().last().title, QStringLiteral("Error"));
+    QCOMPARE(f.seam->messages().last().title, QStringLiteral("Load Scheduling"));
+    QCOMPARE(f.seam->messages().last().text,
+             QStringLiteral("The scheduling file could not be opened."));
+    QVERIFY(f.seam->messages().last().informativeText.contains(QDir::toNativeSeparators(broken)));
     QCOMPARE(QFileInfo(f.window->filePath()).absoluteFilePath(), QFileInfo(saved).absoluteFilePath());
     QFile untouched(broken);
     QVERIFY(untouched.open(QIODevice::ReadOnly));
@@ -340,6 +344,7 @@ void TestGuiSchedulingSettingsWindow::openKeepsCityOfNoStateCountry()
 {
     Fixture f;
     f.core.projectFolder = f.dir.filePath(QStringLiteral("project"));
+    QVERIFY(QDir().mkpath(f.core.projectFolder));
     f.window->openForScheduling(0);
     f.ui->cbox_Countries->setCurrentIndex(f.ui->cbox_Countries->findText("Singapore"));
     QVERIFY(f.ui->cbox_States->isHidden());

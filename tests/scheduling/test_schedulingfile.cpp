@@ -258,6 +258,10 @@ void TestSchedulingFile::schedulingsFolder()
     QVERIFY(ilo::scheduling::ensureSchedulingsDir(QStringLiteral("NaN")).isEmpty());
     QTemporaryDir dir;
     const QString project = dir.filePath(QStringLiteral("deep/project"));
+    // A project folder that is not there (removed since it was opened) is not made again.
+    QVERIFY(ilo::scheduling::ensureSchedulingsDir(project).isEmpty());
+    QVERIFY(!QFileInfo::exists(project));
+    QVERIFY(QDir().mkpath(project));
     const QString folder = ilo::scheduling::ensureSchedulingsDir(project);
     QCOMPARE(folder, project + QStringLiteral("/Schedulings"));
     QVERIFY(QFileInfo(folder).isDir());

@@ -19,6 +19,9 @@
 #include "platform/scripteddialogseam.h"
 #include "playlisteditor/playlistwindow.h"
 #include "shell/artnetcomponents.h"
+#include "shell/language/languagemanager.h"
+
+#include "failingdisk.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -29,6 +32,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStatusBar>
 #include <QSignalSpy>
@@ -39,6 +43,8 @@
 #include <QIODevice>
 #include <QJsonValue>
 #include <QMutexLocker>
+
+#include <cstring>
 
 // Puts the window into the project states that the project operations would leave behind.
 struct MainWindowLifecycleAccess {
@@ -229,6 +235,47 @@ private slots:
         // The autosave leaves the open project as it was.
         QCOMPARE(Access::folder(window), project.folder.path());
         QCOMPARE(Access::name(window), project.name);
+    }
+
+    // The question asked on closing and on File > Exit speaks the language the user chose.
+    void exitQuestionSpeaksTheChosenLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("byMenu");
+        QTest::newRow("German, closing the window") << "de" << false;
+        QTest::newRow("Spanish, File > Exit") << "es" << true;
+        QTest::newRow("Japanese, closing the window") << "ja" << false;
+        QTest::newRow("Turkish, File > Exit") << "tr" << true;
+    }
+
+    void exitQuestionSpeaksTheChosenLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, byMenu);
+        QVERIFY(LanguageManager::instance()->setLanguage(language));
+        auto english = qScopeGuard([] { LanguageManager::instance()->setLanguage("en"); });
+        const QString title = QCoreApplication::translate("MainWindow", "Warning");
+        const QString text = QCoreApplication::translate("MainWindow", "Do you want to save changes?");
+        QVERIFY(title != QStringLiteral("Warning"));
+        QVERIFY(text != QStringLiteral("Do you want to save changes?"));
+
+        MainWindow window;
+        OpenProject project;
+        project.openIn(window, false);
+        showAndRun(window);
+        scriptedSeam().messageAnswers.enqueue(Button::Cancel);
+        if (byMenu) {
+            window.form()->actionExit->trigger();
+        } else {
+            QVERIFY(!window.close());
+        }
+
+        QCOMPARE(scriptedSeam().messages().size(), 1);
+        const ilo::DialogSeam::Message question = scriptedSeam().messages().first();
+        QCOMPARE(question.title, title);
+        QCOMPARE(question.text, text);
+        QVERIFY(window.isVisible());
+        QVERIFY(!project.rewritten());
     }
 
     void unsavedCaptureCanVetoClosing()
@@ -650,6 +697,109 @@ private slots:
         QVERIFY(!window.renderThread()->isRunning());
     }
 
+    // A save that fails never ends the program: whichever way the user asked for it (closing,
+    // File > Exit, the update, a "save first" before New or Open), the program stays open with
+    // its project, its changes and its output, the project file as it was, and one message names
+    // the file, the system's reason and the autosave copy that now holds the changes.
+    void failedSaveKeepsTheProgramOpen_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("madeInThisRun");
+        QTest::newRow("close, Yes") << "close" << false;
+        QTest::newRow("close, new project, Cancel") << "close" << true;
+        QTest::newRow("File > Exit, Yes") << "exit" << false;
+        QTest::newRow("File > Exit, new project, No") << "exit" << true;
+        QTest::newRow("File > New, Save first") << "new" << false;
+        QTest::newRow("File > Open, Save first") << "open" << false;
+        QTest::newRow("update, saving before the download") << "update" << false;
+        QTest::newRow("update, saving before the quit") << "update quit" << false;
+    }
+
+    void failedSaveKeepsTheProgramOpen()
+    {
+        QFETCH(QString, way);
+        QFETCH(bool, madeInThisRun);
+        QTemporaryDir base;
+        failingdisk::SmallDisk disk(base.filePath(QStringLiteral("disk")), 4 << 20);
+        if (!disk.mounted())
+            QSKIP("no private mount namespace for a read-only disk");
+        const QString folder = QDir(disk.path()).filePath(QStringLiteral("Show"));
+        const QString file = QDir(folder).filePath(QStringLiteral("Show.hproj"));
+        QVERIFY(writeAll(file, kOldProject));
+        QVERIFY(disk.makeReadOnly());
+
+        MainWindow window;
+        Access::openProject(window, folder, QStringLiteral("Show"), madeInThisRun);
+        showAndRun(window);
+        const int fps = window.core().targetFPS.load();
+        window.core().targetFPS.store(fps == 30 ? 25 : 30);
+        QVERIFY(window.hasUnsavedChanges());
+
+        if (way == QLatin1String("close")) {
+            scriptedSeam().messageAnswers.enqueue(madeInThisRun ? Button::Cancel : Button::Yes);
+            QVERIFY(!window.close());
+        } else if (way == QLatin1String("exit")) {
+            scriptedSeam().messageAnswers.enqueue(madeInThisRun ? Button::No : Button::Yes);
+            window.form()->menuFile->popup(window.mapToGlobal(QPoint(0, 0)));
+            QTRY_VERIFY(window.form()->menuFile->isVisible());
+            window.form()->menuFile->setActiveAction(window.form()->actionExit);
+            QTest::keyClick(window.form()->menuFile, Qt::Key_Return);
+            QTRY_VERIFY(!window.form()->menuFile->isVisible());
+        } else if (way == QLatin1String("new") || way == QLatin1String("open")) {
+            scriptedSeam().messageAnswers.enqueue(Button::Save);
+            (way == QLatin1String("new") ? window.form()->actionNew : window.form()->actionOpen)
+                ->trigger();
+        } else if (way == QLatin1String("update")) {
+            QVERIFY(!window.saveProjectForUpdate());
+        } else {
+            QVERIFY(!window.prepareForUpdateQuit());
+            QVERIFY(!window.isUpdateQuitPrepared());
+        }
+
+        QVERIFY(window.isVisible());
+        QVERIFY(window.renderThread()->isRunning());
+        QCOMPARE(Access::folder(window), folder);
+        QCOMPARE(Access::name(window), QStringLiteral("Show"));
+        QVERIFY(window.hasUnsavedChanges());
+        QVERIFY(!window.isUpdateQuitPrepared());
+        QCOMPARE(readAll(file), kOldProject);
+        QVERIFY(!geometryStored());
+        // The changes are in the autosave copy, and the message says where.
+        const QString autosave = autoSaveFolder() + QStringLiteral("/autosave.hproj");
+        QVERIFY(QFileInfo::exists(autosave));
+        QCOMPARE(readJson(autosave).value(QStringLiteral("coreState")).toObject()
+                     .value(QStringLiteral("targetFPS")).toInt(),
+                 window.core().targetFPS.load());
+
+        // Nothing further was asked: no folder question for New, no file question for Open.
+        for (const ilo::ScriptedDialogSeam::Record &record : scriptedSeam().records)
+            QVERIFY(record.kind == ilo::ScriptedDialogSeam::Record::Kind::Message);
+        QList<ilo::DialogSeam::Message> failures;
+        for (const ilo::DialogSeam::Message &message : scriptedSeam().messages()) {
+            if (message.buttons == ilo::DialogSeam::Buttons(Button::Ok))
+                failures.append(message);
+        }
+        QString told;
+        if (way.startsWith(QLatin1String("update"))) {
+            // The update tells it in its own message: the window only keeps what to say.
+            QVERIFY(failures.isEmpty());
+            told = window.lastFailureHeadline() + QLatin1Char('\n') + window.lastFailureDetails();
+        } else {
+            QCOMPARE(failures.size(), 1);
+            QCOMPARE(failures.first().title, QStringLiteral("Save Failed"));
+            told = failures.first().text + QLatin1Char('\n') + failures.first().informativeText;
+        }
+        QVERIFY2(told.contains(QDir::toNativeSeparators(file)), qPrintable(told));
+        QVERIFY2(told.contains(QString::fromLocal8Bit(strerror(EROFS))), qPrintable(told));
+        QVERIFY2(told.contains(QDir::toNativeSeparators(autoSaveFolder())), qPrintable(told));
+
+        // Writable again, the same close saves and ends the program.
+        QVERIFY(disk.makeWritable());
+        scriptedSeam().messageAnswers.enqueue(Button::Yes);
+        QVERIFY(window.close());
+        QVERIFY(readAll(file) != kOldProject);
+    }
+
     void updateSaveWithoutAProjectFails()
     {
         MainWindow window;
@@ -675,6 +825,8 @@ private:
 
 int main(int argc, char *argv[])
 {
+    // Before any thread exists: the read-only disks of the failed-save rows are this process's.
+    failingdisk::enterPrivateMounts();
     QTemporaryDir home;
     qputenv("HOME", home.path().toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());

@@ -1,7 +1,8 @@
 // A user preset made with "Add to List" on a scene side, edited there as a derived preset after
 // scenes were added and removed, saved through the side's Save button and opened again through
-// its Open button. Also the confirmation, another preset's file, a failed write and the rewrite
-// of a changed derived preset's file when the window closes. Dialogs answer through the seam.
+// its Open button. Also the confirmation, another preset's file, a failed write (one message
+// each) and the rewrite of a changed derived preset's file when the window closes. Dialogs answer
+// through the seam.
 
 #include "shell/mainwindow.h"
 
@@ -287,9 +288,9 @@ private slots:
         m_seam->messages.clear();
         m_seam->files = QStringList{folder.filePath(QStringLiteral("WASH.HNM"))};
         QTest::mouseClick(button(*window, "btn_SaveAsAnimationLeft"), Qt::LeftButton);
-        QCOMPARE(m_seam->messages.size(), 3);
+        // One message: the file is another animation's (no second box about a failed save).
+        QCOMPARE(m_seam->messages.size(), 2);
         QVERIFY(m_seam->messages.at(1).contains(QStringLiteral("Blue wash")));
-        QCOMPARE(m_seam->messages.at(2), QStringLiteral("Failed to save animation."));
         QCOMPARE(fileSettings(path), green);
         QVERIFY(core.presetLibrary.at(other)->filePath.isEmpty());
 
@@ -297,7 +298,7 @@ private slots:
         m_seam->messages.clear();
         m_seam->files = QStringList{folder.filePath(QStringLiteral("gone/other"))};
         QTest::mouseClick(button(*window, "btn_SaveAsAnimationLeft"), Qt::LeftButton);
-        QCOMPARE(m_seam->messages.last(), QStringLiteral("Failed to save animation."));
+        QCOMPARE(m_seam->messages.last(), QStringLiteral("The animation could not be saved."));
         QVERIFY(core.presetLibrary.at(other)->filePath.isEmpty());
 
         // An edit still pending when the window closes reaches the wash's file.
@@ -324,8 +325,9 @@ private slots:
         m_seam->messages.clear();
         m_seam->files = QStringList{path};
         QTest::mouseClick(button(window, "btn_OpenAnimation_Left"), Qt::LeftButton);
-        QCOMPARE(m_seam->messages.size(), 3);
-        QCOMPARE(m_seam->messages.last(), QStringLiteral("Failed to load animation file."));
+        // The dialog, then one message about the file (no second box).
+        QCOMPARE(m_seam->messages.size(), 2);
+        QCOMPARE(m_seam->messages.last(), QStringLiteral("The animation could not be opened."));
         QCOMPARE(window.core().presetLibrary.size(), count);
         // A cancelled dialog does nothing.
         m_seam->messages.clear();

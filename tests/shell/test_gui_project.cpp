@@ -2,9 +2,9 @@
 // presets, overlay geometry, scheduling slots and manual devices; an older document restoring
 // the same state; a kept preset removed through the window archived into "Animations/Removed"
 // by the next save and gone after opening again; a save into a read-only folder reported with
-// the previous files intact; a broken project file reported without losing the open project; a
-// new project opens its first scene a moment after it was made, its group's overlay hidden
-// until then.
+// the previous files intact; a broken project file reported without losing the open project;
+// Save As and New onto a full disk leaving nothing behind; a new project opens its first scene a
+// moment after it was made, its group's overlay hidden until then.
 
 #include "core/core.h"
 #include "core/params/presets.h"
@@ -39,7 +39,11 @@
 #include <QJsonValue>
 #include <QTimer>
 
+#include "failingdisk.h"
+
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <sched.h>
 #include <sys/mount.h>
 #include <unistd.h>
@@ -52,6 +56,7 @@ public:
     Button message(const Message &request) override
     {
         messages.append(request.text);
+        details.append(request.informativeText);
         if (request.buttons & Discard)
             return answers.isEmpty() ? Discard : answers.takeFirst();
         if (request.buttons & Yes)
@@ -79,6 +84,7 @@ public:
     }
 
     QStringList messages;
+    QStringList details; // the informative text of each message
     QStringList labels;
     QStringList captions;
     QStringList names;
@@ -568,27 +574,120 @@ private slots:
         newProject(window, dir.path(), QStringLiteral("Locked"));
         const QString folder = window.projectFolder();
         const QString projectFile = QDir(folder).filePath("Locked.hproj");
+        const QString patchFile = QDir(folder).filePath("Locked.hpatch");
         const QByteArray previous = readAll(projectFile);
+        const QByteArray previousPatch = readAll(patchFile);
         QVERIFY(!previous.isEmpty());
         const QString title = window.windowTitle();
+        const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden
+                                                           | QDir::NoDotAndDotDot);
 
         window.core().targetFPS.store(12);
         if (!makeReadOnly(folder))
             QSKIP("this machine cannot make a folder read-only for the test");
         m_seam->messages.clear();
+        m_seam->details.clear();
         chooseFileMenuEntry(window, action(window, "actionSave"));
         makeWritable(folder);
-        QVERIFY2(m_seam->messages.contains("Failed to save patch.")
-                     || m_seam->messages.contains("Failed to write .hproj file."),
-                 qPrintable(m_seam->messages.join(" | ")));
+        // One message: the files that were not written, the system's reason and the autosave
+        // copy that holds the changes now.
+        QCOMPARE(m_seam->messages, QStringList{"The project could not be saved."});
+        const QString details = m_seam->details.first();
+        QVERIFY2(details.contains("Not written: " + QDir::toNativeSeparators(patchFile))
+                     || details.contains(QDir::toNativeSeparators(patchFile)),
+                 qPrintable(details));
+        QVERIFY2(details.contains(QDir::toNativeSeparators(projectFile)), qPrintable(details));
+        QVERIFY2(details.contains(QString::fromLocal8Bit(strerror(geteuid() == 0 ? EROFS : EACCES))),
+                 qPrintable(details));
+        const QString autosave = documents() + "/IloV2/AutoSave";
+        QVERIFY2(details.contains(QDir::toNativeSeparators(autosave)), qPrintable(details));
+        QCOMPARE(readJson(autosave + "/autosave.hproj").value("coreState").toObject()
+                     .value("targetFPS").toInt(),
+                 12);
         QCOMPARE(readAll(projectFile), previous);
+        QCOMPARE(readAll(patchFile), previousPatch);
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 entries);
         QCOMPARE(window.windowTitle(), title);
+        QVERIFY(window.hasUnsavedChanges());
         // Writable again, the same menu entry saves.
         m_seam->messages.clear();
+        m_seam->details.clear();
         chooseFileMenuEntry(window, action(window, "actionSave"));
         QVERIFY2(m_seam->messages.isEmpty(), qPrintable(m_seam->messages.join(" | ")));
         QCOMPARE(readJson(projectFile).value("coreState").toObject().value("targetFPS").toInt(),
                  12);
+    }
+
+    // Save As and New onto a disk that is full: nothing is left where the project would have
+    // gone, the open project stays (Save As) or comes back (New), and one message says why.
+    void fullDiskLeavesNothingHalfWritten_data()
+    {
+        QTest::addColumn<bool>("newProject");
+        QTest::newRow("File > Save As") << false;
+        QTest::newRow("File > New") << true;
+    }
+
+    void fullDiskLeavesNothingHalfWritten()
+    {
+        QFETCH(bool, newProject);
+        QTemporaryDir dir;
+        failingdisk::SmallDisk disk(dir.filePath("disk"), 1 << 20);
+        if (!disk.mounted())
+            QSKIP("no private mount namespace for a full disk");
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        this->newProject(window, dir.path(), QStringLiteral("Kept"));
+        const QString folder = window.projectFolder();
+        QList<QUuid> presets;
+        buildState(window, presets);
+        if (QTest::currentTestFailed())
+            return;
+        chooseFileMenuEntry(window, action(window, "actionSave"));
+        const QByteArray saved = readAll(QDir(folder).filePath("Kept.hproj"));
+        window.core().targetFPS.store(17);
+        QVERIFY(disk.fill());
+
+        m_seam->messages.clear();
+        m_seam->details.clear();
+        m_seam->folders = {disk.path()};
+        m_seam->names = {"Copy"};
+        m_seam->answers = {ilo::DialogSeam::Discard};
+        chooseFileMenuEntry(window, action(window, newProject ? "actionNew" : "actionSave_As"));
+
+        const QString target = QDir(disk.path()).filePath("Copy");
+        QVERIFY2(!QFileInfo::exists(target), qPrintable(QDir(target).entryList().join(", ")));
+        QCOMPARE(QDir(disk.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{".filler"});
+        // New asked first whether to save the open project (Discard).
+        const int question =
+            m_seam->messages.indexOf("Do you want to save changes to the current project?");
+        QCOMPARE(question >= 0, newProject);
+        if (newProject) {
+            m_seam->messages.removeAt(question);
+            m_seam->details.removeAt(question);
+        }
+        QCOMPARE(m_seam->messages.size(), 1);
+        QCOMPARE(m_seam->messages.first(), newProject
+                                               ? QStringLiteral("The new project could not be created.")
+                                               : QStringLiteral("The project could not be saved."));
+        const QString details = m_seam->details.first();
+        QVERIFY2(details.contains(QDir::toNativeSeparators(target)), qPrintable(details));
+        QVERIFY2(details.contains(QString::fromLocal8Bit(strerror(ENOSPC))), qPrintable(details));
+        // The project that was open is open: as it was (Save As), or as last saved (New).
+        QCOMPARE(window.projectFolder(), folder);
+        QCOMPARE(window.projectName(), QStringLiteral("Kept"));
+        QCOMPARE(window.windowTitle(), "Halvora ILO - " + QDir::toNativeSeparators(folder));
+        QCOMPARE(window.core().targetFPS.load(), newProject ? 30 : 17);
+        for (const QUuid &id : presets)
+            QVERIFY(window.core().presetLibrary.find(id) != window.core().presetLibrary.end());
+        QCOMPARE(readAll(QDir(folder).filePath("Kept.hproj")), saved);
+        if (newProject)
+            QVERIFY2(details.contains(QDir::toNativeSeparators(QDir(folder).filePath("Kept.hproj"))),
+                     qPrintable(details));
+        else
+            QVERIFY(window.hasUnsavedChanges());
     }
 
     void brokenProjectFileIsReported()
@@ -606,10 +705,10 @@ private slots:
             file.write("{ \"animationIndex\": [ ");
         }
         m_seam->messages.clear();
+        m_seam->details.clear();
         openProject(window, broken);
-        QCOMPARE(m_seam->messages.size(), 1);
-        QVERIFY(m_seam->messages.first().startsWith("Failed to open .hproj"));
-        QVERIFY(m_seam->messages.first().contains("Broken.hproj"));
+        QCOMPARE(m_seam->messages, QStringList{"The project could not be opened."});
+        QVERIFY(m_seam->details.first().contains(QDir::toNativeSeparators(broken)));
         // The open project stays, so a later save cannot empty the broken file.
         QCOMPARE(window.projectFolder(), folder);
         QCOMPARE(window.projectName(), QString("Kept"));
@@ -625,6 +724,7 @@ private slots:
         m_seam->folders = {dir.path()};
         m_seam->names = {"../Escape"};
         m_seam->messages.clear();
+        m_seam->details.clear();
         chooseFileMenuEntry(window, action(window, "actionSave_As"));
         QCOMPARE(window.projectName(), QString("Kept"));
         QVERIFY(!QFileInfo::exists(QDir(dir.path()).filePath("../Escape")));
@@ -669,6 +769,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         newProject(window, dir.path(), QStringLiteral("Twice"));
         m_seam->messages.clear();
+        m_seam->details.clear();
         newProject(window, dir.path(), QStringLiteral("Twice"));
         bool asked = false;
         for (const QString &text : std::as_const(m_seam->messages))
@@ -681,8 +782,8 @@ int main(int argc, char *argv[])
 {
     // A mount namespace of our own, made while the process has one thread, lets the read-only
     // test bind-mount a folder read-only when running as root.
-    if (geteuid() == 0 && unshare(CLONE_NEWNS) == 0)
-        g_ownMountNamespace = mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    if (geteuid() == 0)
+        g_ownMountNamespace = failingdisk::enterPrivateMounts();
     QApplication app(argc, argv);
     TestProject test;
     return QTest::qExec(&test, argc, argv);

@@ -2,11 +2,15 @@
 // window. A new user creates a project in the welcome window, the main window shows it; the
 // program starts again with that project on the command line and shows it with its groups and
 // scenes; File > Project Manager brings the welcome window back. A new project over an existing
-// one that the user declines to replace leaves the welcome window up.
+// one that the user declines to replace leaves the welcome window up. A file that is no project
+// is told once, after the splash; files named on the command line and not opened are listed.
 
 #include "shell/mainwindow.h"
 #include "shell/mainwindowprojecthost.h"
+#include "shell/language/languagemanager.h"
+#include "shell/startup/programwindows.h"
 #include "shell/welcome/openwindow.h"
+#include "shell/welcome/splashscreen.h"
 #include "ui_mainwindow.h"
 #include "ui_openwindow.h"
 
@@ -18,10 +22,30 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QIODevice>
+
+namespace {
+
+// Notes for every message whether a splash screen was on the screen when it came.
+class SplashWatchingSeam : public ilo::ScriptedDialogSeam
+{
+public:
+    Button message(const Message &request) override
+    {
+        bool splash = false;
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            splash = splash || (qobject_cast<SplashScreen *>(widget) && widget->isVisible());
+        splashShownAtMessage.append(splash);
+        return ilo::ScriptedDialogSeam::message(request);
+    }
+    QList<bool> splashShownAtMessage;
+};
+
+} // namespace
 
 class TestStartupFlow : public QObject
 {
@@ -119,6 +143,142 @@ private slots:
         QFile file(project);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("{}"));
+    }
+
+    // A file named like a project that holds none, opened from the command line or the welcome
+    // window's Open button: one message, shown once the "Loading..." splash has gone, in the
+    // language the user chose, naming the file; the welcome window is back and nothing opened.
+    void badProjectFileIsToldOnce_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("language");
+        QByteArray random(4096, Qt::Uninitialized);
+        for (int i = 0; i < random.size(); ++i)
+            random[i] = char((i * 7919 + 13) % 251);
+        const QByteArray valid = "{\"fileFormatVersion\": \"1.0\", \"animationIndex\": [], "
+                                 "\"patch\": \"Cut.hpatch\", \"coreState\": {}}";
+        QTest::newRow("command line, random bytes") << "command line" << random << "en";
+        QTest::newRow("command line, empty") << "command line" << QByteArray() << "en";
+        QTest::newRow("command line, cut in half") << "command line" << valid.left(valid.size() / 2)
+                                                   << "en";
+        QTest::newRow("Open button, random bytes") << "open" << random << "en";
+        QTest::newRow("command line, German") << "command line" << random << "de";
+        QTest::newRow("Open button, Japanese") << "open" << random << "ja";
+    }
+
+    void badProjectFileIsToldOnce()
+    {
+        QFETCH(QString, way);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, language);
+        auto owned = std::make_unique<SplashWatchingSeam>();
+        SplashWatchingSeam *seam = owned.get();
+        ilo::ScopedDialogSeam scope(std::move(owned));
+        QVERIFY(LanguageManager::instance()->setLanguage(language));
+        auto english = qScopeGuard([] { LanguageManager::instance()->setLanguage("en"); });
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("Cut.hproj"));
+        {
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(content);
+        }
+
+        MainWindow window;
+        MainWindowProjectHost host(window);
+        OpenWindow welcome(&host);
+        if (way == QLatin1String("command line")) {
+            QVERIFY(welcome.openProjectFromPath(file));
+        } else {
+            welcome.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&welcome));
+            seam->fileAnswers.enqueue({file});
+            QTest::mouseClick(welcome.form()->pushButton_2, Qt::LeftButton);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!seam->messages().isEmpty(), 10000);
+        QTest::qWait(300);
+        QCOMPARE(seam->messages().size(), 1);
+        QCOMPARE(seam->splashShownAtMessage, QList<bool>{false});
+        const ilo::DialogSeam::Message message = seam->messages().first();
+        const QString headline = QCoreApplication::translate("MainWindow",
+                                                             "The project could not be opened.");
+        QCOMPARE(message.text, headline);
+        if (language != QLatin1String("en"))
+            QVERIFY(headline != QStringLiteral("The project could not be opened."));
+        QVERIFY2(message.informativeText.contains(QDir::toNativeSeparators(file)),
+                 qPrintable(message.informativeText));
+        QTRY_VERIFY(welcome.isVisible());
+        QVERIFY(!window.isVisible());
+        QCOMPARE(window.projectName(), QStringLiteral("NaN"));
+    }
+
+    // Files named on the command line are never passed over in silence: whatever is not opened
+    // (a file that does not exist, a patch, a folder, a second project) is listed with its reason
+    // in one message over the window that comes up: the welcome window, or the main window when
+    // a project named with them opened.
+    void commandLineFilesAreNeverIgnored_data()
+    {
+        QTest::addColumn<bool>("withProject");
+        QTest::newRow("nothing opened") << false;
+        QTest::newRow("a project opened as well") << true;
+    }
+
+    void commandLineFilesAreNeverIgnored()
+    {
+        QFETCH(bool, withProject);
+        auto owned = std::make_unique<ilo::ScriptedDialogSeam>();
+        ilo::ScriptedDialogSeam *seam = owned.get();
+        ilo::ScopedDialogSeam scope(std::move(owned));
+        QTemporaryDir dir;
+        const QString missing = dir.filePath(QStringLiteral("missing.hproj"));
+        const QString patch = dir.filePath(QStringLiteral("stage.hpatch"));
+        const QString folder = dir.filePath(QStringLiteral("Shows.hproj"));
+        QVERIFY(QDir().mkpath(folder));
+        {
+            QFile out(patch);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write("{}");
+        }
+        QString project;
+        QStringList arguments{QStringLiteral("ilo")};
+        if (withProject) {
+            MainWindow maker;
+            project = dir.filePath(QStringLiteral("Gala/Gala.hproj"));
+            QVERIFY(maker.createNewProject(QStringLiteral("Gala"), dir.filePath(QStringLiteral("Gala"))));
+            maker.hide();
+            arguments << project;
+        }
+        arguments << missing << QStringLiteral("-style") << patch << folder;
+        const QString second = dir.filePath(QStringLiteral("Gala/Gala.hproj"));
+        if (withProject)
+            arguments << second;
+
+        ProgramWindows windows(arguments);
+        QTRY_VERIFY_WITH_TIMEOUT(!seam->messages().isEmpty(), 10000);
+        QTest::qWait(300);
+        QCOMPARE(seam->messages().size(), 1);
+        const ilo::DialogSeam::Message message = seam->messages().first();
+        QCOMPARE(message.title, QStringLiteral("Files Not Opened"));
+        const QString details = message.informativeText;
+        const QList<std::pair<QString, QString>> expected{
+            {missing, QStringLiteral("The file does not exist.")},
+            {patch, QStringLiteral("Only project files (.hproj) are opened at start.")},
+            {folder, QStringLiteral("This is a folder, not a project file.")}};
+        for (const auto &[path, reason] : expected) {
+            QVERIFY2(details.contains(QDir::toNativeSeparators(path)), qPrintable(details));
+            QVERIFY2(details.contains(reason), qPrintable(details));
+        }
+        QCOMPARE(details.contains(QStringLiteral("Only one project is opened at a time")),
+                 withProject);
+        if (withProject) {
+            QTRY_VERIFY(windows.mainWindow().isVisible());
+            QCOMPARE(windows.mainWindow().projectName(), QStringLiteral("Gala"));
+            QCOMPARE(message.parent, &windows.mainWindow());
+        } else {
+            QVERIFY(windows.welcomeWindow().isVisible());
+            QCOMPARE(message.parent, &windows.welcomeWindow());
+        }
     }
 };
 

@@ -56,6 +56,16 @@ struct Host : ProjectHost {
         ++saved;
         return saveResult;
     }
+    bool prepareForUpdateQuit() override
+    {
+        ++prepared;
+        return saveResult;
+    }
+    QString failureDetails() const override
+    {
+        return saveResult ? QString() : QStringLiteral("Not written: /shows/Show.hproj");
+    }
+    int prepared = 0;
     QString currentProjectName() const override { return projectName; }
     QString currentProjectFolder() const override { return QStringLiteral("/shows"); }
 };
@@ -324,6 +334,39 @@ private slots:
             "The update could not be started. Check the internet connection and try again.")));
         QVERIFY(logMessages().contains(QStringLiteral(
             "[update] stopped: the updater could not be downloaded or started")));
+    }
+
+    // The updater asks the program to close: the open project is saved first. A save that fails
+    // keeps the program open and says so, with what the save found, in one message.
+    void quitForTheUpdaterSavesFirst_data()
+    {
+        QTest::addColumn<bool>("saves");
+        QTest::newRow("saved") << true;
+        QTest::newRow("not saved") << false;
+    }
+    void quitForTheUpdaterSavesFirst()
+    {
+        QFETCH(bool, saves);
+        Host host;
+        host.saveResult = saves;
+        host.main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host.main));
+        OpenWindow window(&host);
+
+        window.onUpdaterQuitRequested();
+
+        QCOMPARE(host.prepared, 1);
+        QVERIFY(host.main.isVisible());
+        const QString stays = QStringLiteral("[update] not closing: the project could not be saved");
+        QCOMPARE(logMessages().contains(stays), !saves);
+        QCOMPARE(m_seam->messages().size(), saves ? 0 : 1);
+        if (!saves) {
+            const ilo::DialogSeam::Message message = m_seam->messages().first();
+            QVERIFY(message.text.startsWith(
+                QStringLiteral("The project could not be saved, so Halvora ILO stays open.")));
+            QCOMPARE(message.informativeText, QStringLiteral("Not written: /shows/Show.hproj"));
+            QCOMPARE(message.parent, &host.main);
+        }
     }
 };
 

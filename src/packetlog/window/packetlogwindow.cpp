@@ -6,6 +6,7 @@
 #include "packetlog/packetlogmodel.h"
 #include "packetlog/packetnames.h"
 #include "packetlog/pcapcapture.h"
+#include "platform/filemessages.h"
 #include "platform/dialogseam.h"
 
 #include <QCheckBox>
@@ -679,12 +680,8 @@ void PacketLogWindow::onOpenClicked()
     QList<PacketRecord> records;
     QString error;
     if (!importHlog(path, &records, &error)) {
-        ilo::DialogSeam::Message box;
-        box.parent = this;
-        box.icon = ilo::DialogSeam::Icon::Warning;
-        box.title = tr("Open Network Log");
-        box.text = error;
-        ilo::dialogs().message(box);
+        ilo::showFileProblem(this, tr("Open Network Log"),
+                             tr("The network log could not be opened."), path, error);
         return;
     }
     m_model->clear();
@@ -746,12 +743,8 @@ bool PacketLogWindow::saveTo(const QString &path)
     if (temporary)
         QFile::remove(source);
     if (!ok) {
-        ilo::DialogSeam::Message box;
-        box.parent = this;
-        box.icon = ilo::DialogSeam::Icon::Warning;
-        box.title = tr("Save Network Log");
-        box.text = tr("The log could not be saved:\n%1").arg(error);
-        ilo::dialogs().message(box);
+        ilo::showFileProblem(this, tr("Save Network Log"),
+                             tr("The network log could not be saved."), path, error);
         return false;
     }
     m_currentFile = path;

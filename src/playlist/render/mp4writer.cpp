@@ -83,7 +83,16 @@ void Mp4Writer::collectLog()
 
 QString Mp4Writer::stoppedMessage()
 {
-    return Mp4Texts::tr("The video encoder stopped unexpectedly.\n%1").arg(logTail(m_encoderLog));
+    return Mp4Texts::tr("The video encoder stopped unexpectedly.\n%1").arg(logTail(m_encoderLog))
+           + fileLine();
+}
+
+QString Mp4Writer::fileLine() const
+{
+    // The encoder's own words rarely name the file it could not write.
+    if (m_partPath.isEmpty())
+        return QString();
+    return QLatin1Char('\n') + Mp4Texts::tr("File: %1").arg(QDir::toNativeSeparators(m_partPath));
 }
 
 QStringList Mp4Writer::encoderArguments(const QSize &size, int fps, const QString &output)
@@ -216,7 +225,8 @@ bool Mp4Writer::finish(QString &error)
     m_encoder.reset();
     if (ok)
         return true;
-    error = Mp4Texts::tr("The video encoder reported an error:\n%1").arg(logTail(m_encoderLog));
+    error = Mp4Texts::tr("The video encoder reported an error:\n%1").arg(logTail(m_encoderLog))
+            + fileLine();
     return false;
 }
 

@@ -68,6 +68,8 @@ private:
     bool cancelled() const { return m_cancel && m_cancel->load(); }
     void collectLog();
     QString stoppedMessage();
+    // A line naming the file being written (empty before the encoder started).
+    QString fileLine() const;
 
     PlaylistRender::Job m_job;
     const std::atomic_bool *m_cancel = nullptr;

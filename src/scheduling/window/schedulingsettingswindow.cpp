@@ -6,6 +6,7 @@
 
 #include "core/core.h"
 #include "core/util/switchpair.h"
+#include "platform/filemessages.h"
 #include "platform/dialogseam.h"
 #include "scheduling/locationdatabase.h"
 #include "scheduling/noaasuncalc.h"
@@ -564,13 +565,22 @@ QString SchedulingSettingsWindow::ensureSchedulingsDir() const
 
 bool SchedulingSettingsWindow::saveSchedulingSettingsToFile(const QString &path)
 {
-    return ilo::scheduling::saveHplFile(path, slot());
+    QString reason;
+    if (ilo::scheduling::saveHplFile(path, slot(), &reason))
+        return true;
+    ilo::showFileProblem(this, tr("Save Scheduling"), tr("The scheduling could not be saved."),
+                         path, reason);
+    return false;
 }
 
 bool SchedulingSettingsWindow::loadSchedulingSettingsFromFile(const QString &path)
 {
-    if (!ilo::scheduling::loadHplFile(path, slot(), targetIndex))
+    QString reason;
+    if (!ilo::scheduling::loadHplFile(path, slot(), targetIndex, &reason)) {
+        ilo::showFileProblem(this, tr("Load Scheduling"),
+                             tr("The scheduling file could not be opened."), path, reason);
         return false;
+    }
     updateUIFromLoadedData();
     emit schedulingNameChanged(targetIndex, slot().name);
     return true;
@@ -633,21 +643,20 @@ void SchedulingSettingsWindow::on_btn_Open_clicked()
         ilo::dialogs().message(done);
         return;
     }
-    // The unread file must not become the target of the next Save.
+    // The unread file (told to the user) must not become the target of the next Save.
     m_filePath = previous;
-    DialogSeam::Message error;
-    error.parent = this;
-    error.icon = DialogSeam::Icon::Warning;
-    error.title = tr("Error");
-    error.text = tr("Failed to load the scheduling file. The file might be corrupted "
-                    "or in an invalid format.");
-    ilo::dialogs().message(error);
 }
 
 void SchedulingSettingsWindow::on_btn_Save_clicked()
 {
-    if (m_filePath == QLatin1String("NaN")) {
-        const QString folder = ensureSchedulingsDir();
+    QString path = m_filePath;
+    if (path == QLatin1String("NaN")) {
+        const bool projectOpen = core && !core->projectFolder.isEmpty()
+                                 && core->projectFolder != QLatin1String("NaN");
+        QString folder = ensureSchedulingsDir();
+        // A project folder that went away: the save names the file it would have written.
+        if (folder.isEmpty() && projectOpen)
+            folder = core->projectFolder + QStringLiteral("/Schedulings");
         if (!folder.isEmpty()) {
             DialogSeam::TextRequest request;
             request.parent = this;
@@ -657,12 +666,11 @@ void SchedulingSettingsWindow::on_btn_Save_clicked()
             const std::optional<QString> typed = ilo::dialogs().textInput(request);
             if (!typed || typed->trimmed().isEmpty())
                 return;
-            const QString path = ilo::scheduling::hplPathForTypedName(folder, *typed);
+            path = ilo::scheduling::hplPathForTypedName(folder, *typed);
             if (path.isEmpty()) {
                 Core::ShowMessage(tr("Failed to save the scheduling."));
                 return;
             }
-            m_filePath = path;
         } else {
             DialogSeam::FileRequest request;
             request.parent = this;
@@ -672,12 +680,14 @@ void SchedulingSettingsWindow::on_btn_Save_clicked()
             const QString chosen = ilo::dialogs().saveFileName(request);
             if (chosen.isEmpty())
                 return;
-            m_filePath = ilo::scheduling::withHplSuffix(chosen);
+            path = ilo::scheduling::withHplSuffix(chosen);
         }
     }
-    Core::ShowMessage(saveSchedulingSettingsToFile(m_filePath)
-                          ? tr("Scheduling saved successfully.")
-                          : tr("Failed to save the scheduling."));
+    // A failed save has said why; the scheduling keeps the file it had.
+    if (!saveSchedulingSettingsToFile(path))
+        return;
+    m_filePath = path;
+    Core::ShowMessage(tr("Scheduling saved successfully."));
 }
 
 void SchedulingSettingsWindow::on_btn_SaveAs_clicked()
@@ -694,8 +704,6 @@ void SchedulingSettingsWindow::on_btn_SaveAs_clicked()
     if (saveSchedulingSettingsToFile(path)) {
         m_filePath = path;
         Core::ShowMessage(tr("Scheduling saved successfully."));
-    } else {
-        Core::ShowMessage(tr("Failed to save the scheduling."));
     }
 }
 

@@ -1,7 +1,9 @@
 #include "shell/project/projectfile.h"
 
 #include "core/params/presets_media.h"
+#include "platform/safewrite.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -9,7 +11,6 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <numeric>
@@ -19,24 +20,17 @@ namespace ilo::project {
 
 namespace {
 
+// The texts of this file, in the translation context "ProjectFile".
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ProjectFile)
+};
+
 constexpr int kMaxNameSeries = 9999;
 const QString kTimeFormat = QStringLiteral("dd.MM.yyyy hh:mm");
 
 bool writeThroughSaveFile(const QString &path, const QByteArray &content, QString *error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    if (file.write(content) != content.size() || !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    return true;
+    return ilo::writeFileSafely(path, content, error);
 }
 
 } // namespace
@@ -69,15 +63,26 @@ ProjectFileRead readProjectFile(const QString &path)
 {
     ProjectFileRead result;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.error = file.errorString();
         return result;
+    }
+    const QByteArray text = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        result.error = file.errorString();
+        return result;
+    }
     result.opened = true;
     QJsonParseError parse;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parse);
-    if (parse.error != QJsonParseError::NoError)
-        result.parseError = parse.errorString();
+    const QJsonDocument document = QJsonDocument::fromJson(text, &parse);
+    if (text.trimmed().isEmpty())
+        result.parseError = Texts::tr("The file is empty.");
+    else if (parse.error != QJsonParseError::NoError)
+        result.parseError = Texts::tr("The file is not a project file (%1 at byte %2).")
+                                .arg(parse.errorString())
+                                .arg(parse.offset);
     else if (!document.isObject())
-        result.parseError = QStringLiteral("the file holds no JSON object");
+        result.parseError = Texts::tr("The file is not a project file (it holds no JSON object).");
     else
         result.object = document.object();
     return result;

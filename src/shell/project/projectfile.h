@@ -36,10 +36,12 @@ QJsonObject projectDocument(const QString &projectFilePath, const QList<SavedAni
 // could not be opened, written or committed.
 bool writeProjectFile(const QString &path, const QJsonObject &document, QString *error = nullptr);
 
-// A project file as read: `opened` false when the file could not be opened; `parseError` holds
-// the parser's message when the text is no JSON object (the object is then empty).
+// A project file as read: `opened` false when the file could not be opened or read (`error` holds
+// the system's reason); `parseError` says, in the user's language, why the text is no project
+// document (no JSON, or no JSON object; the object is then empty).
 struct ProjectFileRead {
     bool opened = false;
+    QString error;
     QString parseError;
     QJsonObject object;
 };

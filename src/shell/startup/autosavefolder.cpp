@@ -1,10 +1,11 @@
 #include "autosavefolder.h"
 
+#include "platform/safewrite.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace Startup {
@@ -64,14 +65,9 @@ bool writeFileAtomically(const QString &path, const QByteArray &data, QString *e
         setError(error, QStringLiteral("cannot create the folder of %1").arg(path));
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        setError(error, file.errorString());
-        return false;
-    }
-    if (file.write(data) != data.size() || !file.commit()) {
-        setError(error, file.errorString());
-        file.cancelWriting();
+    QString reason;
+    if (!ilo::writeFileSafely(path, data, &reason)) {
+        setError(error, reason);
         return false;
     }
     return true;

@@ -32,7 +32,7 @@ QByteArray presetParamsJson(bool artnetState, const QString &networkAdapterName,
 // Nothing when the text is not a JSON object.
 std::optional<AutoSaveParams> parsePresetParams(const QByteArray &text);
 
-// Writes data through QSaveFile, creating the folder. False (error set) on any failure; the
+// Writes data through ilo::writeFileSafely, creating the folder. False (error set) on any failure; the
 // previous file is then unchanged.
 bool writeFileAtomically(const QString &path, const QByteArray &data, QString *error = nullptr);
 

@@ -9,6 +9,7 @@
 #include "shell/startup/startuparguments.h"
 
 #include <QApplication>
+#include <QTimer>
 
 void ProgramWindows::prepareApplication()
 {
@@ -27,7 +28,10 @@ ProgramWindows::ProgramWindows(const QStringList &arguments)
     // It asks the update server first (when one is set) and opens the project named on the
     // command line, or the autosave with auto start on, or shows itself.
     m_window.setProjectManagerHook([this] { m_welcome.showFromMainWindow(); });
-    const QString project = Startup::findProjectArgument(arguments);
-    if (!m_welcome.openProjectFromPath(project) && !m_welcome.tryAutoStart())
+    const Startup::CommandLineFiles files = Startup::sortCommandLineFiles(arguments);
+    // Files named but not opened are told once the first window is up (after a load it starts).
+    m_welcome.setCommandLineNotice(files.notOpened);
+    if (!m_welcome.openProjectFromPath(files.project) && !m_welcome.tryAutoStart())
         m_welcome.show();
+    QTimer::singleShot(0, &m_welcome, [this] { m_welcome.showCommandLineNotice(); });
 }

@@ -75,4 +75,29 @@ QString findProjectArgument(const QStringList &arguments)
     return QString();
 }
 
+CommandLineFiles sortCommandLineFiles(const QStringList &arguments)
+{
+    CommandLineFiles files;
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (argument.isEmpty() || argument.startsWith(QLatin1Char('-')))
+            continue;
+        const QFileInfo info(argument);
+        const QString path = info.absoluteFilePath();
+        using Refusal = CommandLineFiles::Refusal;
+        if (!info.exists()) {
+            files.notOpened.append({path, Refusal::Missing});
+        } else if (info.isDir()) {
+            files.notOpened.append({path, Refusal::Folder});
+        } else if (info.suffix().compare(QLatin1String("hproj"), Qt::CaseInsensitive) != 0) {
+            files.notOpened.append({path, Refusal::NotAProject});
+        } else if (!files.project.isEmpty()) {
+            files.notOpened.append({path, Refusal::SecondProject});
+        } else {
+            files.project = path;
+        }
+    }
+    return files;
+}
+
 } // namespace Startup

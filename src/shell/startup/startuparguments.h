@@ -4,6 +4,7 @@
 // ("--apply-update <source> <target>") and the project file to open. Pure functions; the main
 // function acts on them.
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -41,5 +42,23 @@ int runUpdateHandOver(const UpdateHandOver &handOver, const QString &documentsFo
 // The first element after the program path that does not begin with "-" and ends with ".hproj"
 // in any case; empty when there is none.
 QString findProjectArgument(const QStringList &arguments);
+
+// Every file the command line names (the elements after the program path that do not begin with
+// "-"), sorted into the project that is opened and those that are not, each with its reason.
+struct CommandLineFiles {
+    enum class Refusal {
+        Missing,       // nothing exists at the path
+        Folder,        // the path is a folder
+        NotAProject,   // another kind of file (a patch, a playlist, ...)
+        SecondProject, // a project file after the one that is opened
+    };
+    struct NotOpened {
+        QString path; // absolute
+        Refusal refusal = Refusal::Missing;
+    };
+    QString project; // the first existing ".hproj" file (absolute); empty when there is none
+    QList<NotOpened> notOpened;
+};
+CommandLineFiles sortCommandLineFiles(const QStringList &arguments);
 
 } // namespace Startup

@@ -4,6 +4,7 @@
 
 #include "core/core.h"
 #include "platform/dialogseam.h"
+#include "platform/filemessages.h"
 #include "shell/shellversion.h"
 #include "shell/startup/autostartsettings.h"
 #include "shell/welcome/projecthost.h"
@@ -170,9 +171,36 @@ SplashScreen *OpenWindow::showSplash()
     return splash;
 }
 
-void OpenWindow::showLoadFailure()
+void OpenWindow::showLoadFailure(const QString &file)
 {
-    critical(tr("Error"), tr("An error occurred while loading the project file."));
+    const QString headline = m_host ? m_host->failureHeadline() : QString();
+    const QString details = m_host ? m_host->failureDetails() : QString();
+    ilo::DialogSeam::Message message;
+    message.parent = isVisible() ? this : nullptr;
+    message.icon = ilo::DialogSeam::Icon::Critical;
+    message.title = tr("Error");
+    message.text = headline.isEmpty() ? tr("An error occurred while loading the project file.")
+                                      : headline;
+    message.informativeText = details.isEmpty() ? ilo::fileProblemLines(file, QString()) : details;
+    message.buttons = ilo::DialogSeam::Ok;
+    ilo::dialogs().message(message);
+}
+
+void OpenWindow::loadBehindSplash(const QString &file, const std::function<void(bool)> &done)
+{
+    SplashScreen *splash = showSplash();
+    m_loadPending = true;
+    QTimer::singleShot(kLoadDelayMs, this, [this, file, splash, done] {
+        const bool loaded = m_host && m_host->loadProject(file);
+        // Nothing is said while the splash covers the screen.
+        splash->close();
+        splash->deleteLater();
+        m_loadPending = false;
+        done(loaded);
+        if (!loaded)
+            showLoadFailure(file);
+        showCommandLineNotice();
+    });
 }
 
 QString OpenWindow::autoStartProjectPath()
@@ -195,19 +223,59 @@ bool OpenWindow::openProjectFromPath(const QString &path)
     }
     const QString file = info.absoluteFilePath();
     hide();
-    SplashScreen *splash = showSplash();
-    QTimer::singleShot(kLoadDelayMs, this, [this, file, splash] {
-        if (m_host && m_host->loadProject(file)) {
+    loadBehindSplash(file, [this](bool loaded) {
+        if (loaded) {
             m_host->showMainWindow();
             hide();
         } else {
-            showLoadFailure();
             show();
         }
-        splash->close();
-        splash->deleteLater();
     });
     return true;
+}
+
+void OpenWindow::setCommandLineNotice(const QList<Startup::CommandLineFiles::NotOpened> &files)
+{
+    m_commandLineNotice = files;
+}
+
+void OpenWindow::showCommandLineNotice()
+{
+    if (m_loadPending || m_commandLineNotice.isEmpty())
+        return;
+    QStringList lines;
+    for (const Startup::CommandLineFiles::NotOpened &file : std::as_const(m_commandLineNotice)) {
+        using Refusal = Startup::CommandLineFiles::Refusal;
+        QString reason;
+        switch (file.refusal) {
+        case Refusal::Missing:
+            reason = tr("The file does not exist.");
+            break;
+        case Refusal::Folder:
+            reason = tr("This is a folder, not a project file.");
+            break;
+        case Refusal::NotAProject:
+            reason = tr("Only project files (.hproj) are opened at start. Open patch, playlist "
+                        "and animation files in their editors.");
+            break;
+        case Refusal::SecondProject:
+            reason = tr("Only one project is opened at a time: the first one named.");
+            break;
+        }
+        if (!lines.isEmpty())
+            lines << QString();
+        lines << ilo::fileProblemLines(file.path, reason);
+    }
+    m_commandLineNotice.clear();
+    QWidget *shown = isVisible() ? this : (m_host ? m_host->mainWindowWidget() : nullptr);
+    ilo::DialogSeam::Message message;
+    message.parent = shown && shown->isVisible() ? shown : nullptr;
+    message.icon = ilo::DialogSeam::Icon::Warning;
+    message.title = tr("Files Not Opened");
+    message.text = tr("These files named on the command line were not opened.");
+    message.informativeText = lines.join(QLatin1Char('\n'));
+    message.buttons = ilo::DialogSeam::Ok;
+    ilo::dialogs().message(message);
 }
 
 bool OpenWindow::tryAutoStart()
@@ -232,6 +300,7 @@ bool OpenWindow::tryAutoStart()
     message.title = tr("Auto-Start Error");
     message.text =
         tr("The auto-start project is corrupt or unreadable. The program will start normally.");
+    message.informativeText = m_host ? m_host->failureDetails() : QString();
     message.buttons = ilo::DialogSeam::Ok;
     ilo::dialogs().message(message);
     return false;
@@ -262,19 +331,13 @@ void OpenWindow::onOpenSelectedProject(const QString &path)
         return;
 
     setEnabled(false);
-    SplashScreen *splash = showSplash();
-    QTimer::singleShot(kLoadDelayMs, this, [this, path, splash] {
-        if (m_host && m_host->loadProject(path)) {
+    loadBehindSplash(path, [this](bool loaded) {
+        setEnabled(true);
+        if (loaded) {
             openedFromMainWindow = false;
-            setEnabled(true);
             m_host->showMainWindow();
             hide();
-        } else {
-            showLoadFailure();
-            setEnabled(true);
         }
-        splash->close();
-        splash->deleteLater();
     });
 }
 
@@ -313,17 +376,13 @@ void OpenWindow::on_pushButton_2_clicked()
         return;
 
     hide();
-    SplashScreen *splash = showSplash();
-    QTimer::singleShot(kLoadDelayMs, this, [this, file, splash] {
-        if (m_host && m_host->loadProject(file)) {
+    loadBehindSplash(file, [this](bool loaded) {
+        if (loaded) {
             openedFromMainWindow = false;
             m_host->showMainWindow();
         } else {
-            showLoadFailure();
             show();
         }
-        splash->close();
-        splash->deleteLater();
     });
 }
 
@@ -422,19 +481,30 @@ void OpenWindow::on_btn_Create_clicked()
     SplashScreen *splash = showSplash();
     QTimer::singleShot(kLoadDelayMs, this, [this, name, projectFolder, splash] {
         if (!QDir(projectFolder).exists() && !QDir().mkpath(projectFolder)) {
+            splash->close();
+            splash->deleteLater();
             critical(tr("Error"), tr("Could not create project directory: ") + projectFolder);
             setEnabled(true);
             show();
-            splash->close();
-            splash->deleteLater();
             return;
         }
         if (m_host && !m_host->createNewProject(name, projectFolder)) {
-            // The user declined on the way: the welcome window stays as it was.
-            setEnabled(true);
-            show();
+            // Declined on the way, or not written: the welcome window stays as it was; a
+            // failure is told once the splash is gone.
             splash->close();
             splash->deleteLater();
+            setEnabled(true);
+            show();
+            if (!m_host->failureHeadline().isEmpty()) {
+                ilo::DialogSeam::Message message;
+                message.parent = this;
+                message.icon = ilo::DialogSeam::Icon::Critical;
+                message.title = tr("Error");
+                message.text = m_host->failureHeadline();
+                message.informativeText = m_host->failureDetails();
+                message.buttons = ilo::DialogSeam::Ok;
+                ilo::dialogs().message(message);
+            }
             return;
         }
         openedFromMainWindow = false;

@@ -4,6 +4,7 @@
 // behind the splash), opening any project file, creating a project in a chosen folder, and the
 // auto-start switch. It drives the main window through ProjectHost.
 
+#include "shell/startup/startuparguments.h"
 #include "shell/update/updatecheckresult.h"
 
 #include <QDateTime>
@@ -12,6 +13,8 @@
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
+
+#include <functional>
 
 class ProjectHost;
 class ProjetItemWindow;
@@ -48,6 +51,11 @@ public:
     bool tryAutoStart();
     // Documents/IloV2/AutoSave/autosave.hproj.
     static QString autoStartProjectPath();
+    // Files named on the command line that are not opened, and the one message that says which
+    // and why: shown over the window that is up (this one or the main window), after a project
+    // load that is under way has ended; nothing when the list is empty. Shown once.
+    void setCommandLineNotice(const QList<Startup::CommandLineFiles::NotOpened> &files);
+    void showCommandLineNotice();
 
     // Brought back from the main window over a loaded project.
     void showFromMainWindow();
@@ -84,6 +92,9 @@ public:
     bool isWritePermissionRequired() const;
     void downloadNewUpdater();
     void onUpdaterThreadFinished();
+    // The updater has started and asks the program to close: the open project is saved first
+    // (with the autosave); when that fails the program stays open and says why.
+    void onUpdaterQuitRequested();
     QWidget *updateDialogOwner() const;
 
     UpdateCheckService *updateCheckService() const { return updateService; }
@@ -131,7 +142,12 @@ private:
     void initializeMenuState();
     void placeRows();
     SplashScreen *showSplash();
-    void showLoadFailure();
+    // One message about a project that could not be opened: what the host kept, or a plain
+    // sentence with the file.
+    void showLoadFailure(const QString &file);
+    // Loads the file behind the splash 200 ms later; the splash goes, then done(loaded) runs,
+    // then a failure is told and the command-line notice shown.
+    void loadBehindSplash(const QString &file, const std::function<void(bool)> &done);
     // Marks the field and writes the message into the label beside the form; the field keeps
     // what the user typed.
     void setFieldError(class QLineEdit *field, const QString &text);
@@ -143,6 +159,8 @@ private:
     void installCheckForUpdatesMenus();
 
     ProjectHost *m_host = nullptr;
+    bool m_loadPending = false; // a project is being loaded behind the splash
+    QList<Startup::CommandLineFiles::NotOpened> m_commandLineNotice;
     class QLabel *m_formError = nullptr; // the new-project form's message, under its fields
 
     // Update pipeline.

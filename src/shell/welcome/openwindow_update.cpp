@@ -51,13 +51,15 @@ QString updateTitle()
     return OpenWindow::tr("Halvora ILO Update");
 }
 
-void showBox(QWidget *parent, ilo::DialogSeam::Icon icon, const QString &text)
+void showBox(QWidget *parent, ilo::DialogSeam::Icon icon, const QString &text,
+             const QString &details = QString())
 {
     ilo::DialogSeam::Message message;
     message.parent = parent;
     message.icon = icon;
     message.title = updateTitle();
     message.text = text;
+    message.informativeText = details;
     message.buttons = ilo::DialogSeam::Ok;
     ilo::dialogs().message(message);
 }
@@ -484,9 +486,11 @@ bool OpenWindow::confirmUpdateAndSaveProject()
     }
     if (!m_host->saveProjectForUpdate()) {
         UpdateCheckService::log(QStringLiteral("[update] cancelled: project could not be saved"));
+        // One message: the save's own details (files and reasons) go below it.
         showBox(owner, ilo::DialogSeam::Icon::Warning,
                 tr("The project could not be saved, so the update was cancelled. Nothing was "
-                   "closed."));
+                   "closed."),
+                m_host->failureDetails());
         return false;
     }
     UpdateCheckService::log(
@@ -589,26 +593,43 @@ void OpenWindow::downloadNewUpdater()
     QProgressBar *bar = ui->pBar_processState;
     connect(updaterThread, &updateUpdaterThread::progressChanged, bar, &QProgressBar::setValue,
             Qt::QueuedConnection);
-    connect(
-        updaterThread, &updateUpdaterThread::requestAppQuit, this,
-        [this] {
-            updaterQuitRequested = true;
-            UpdateCheckService::log(
-                QStringLiteral("[update] updater started, closing Halvora ILO"));
-            QWidget *mainWindow = m_host ? m_host->mainWindowWidget() : nullptr;
-            if (mainWindow && mainWindow->isVisible())
-                m_host->prepareForUpdateQuit();
-        },
-        Qt::QueuedConnection);
+    connect(updaterThread, &updateUpdaterThread::requestAppQuit, this,
+            &OpenWindow::onUpdaterQuitRequested, Qt::QueuedConnection);
     connect(updaterThread, &updateUpdaterThread::elevationFailed, this,
             [this] { elevationDeclined = true; }, Qt::QueuedConnection);
     connect(updaterThread, &QThread::finished, this, &OpenWindow::onUpdaterThreadFinished,
             Qt::QueuedConnection);
-    connect(updaterThread, &updateUpdaterThread::requestAppQuit, qApp, &QCoreApplication::quit,
-            Qt::QueuedConnection);
     connect(updaterThread, &updateUpdaterThread::elevationFailed, this,
             [](const QString &reason) { Core::ShowMessage(reason); }, Qt::QueuedConnection);
     updaterThread->start();
+}
+
+void OpenWindow::onUpdaterQuitRequested()
+{
+    updaterQuitRequested = true;
+    UpdateCheckService::log(QStringLiteral("[update] updater started, closing Halvora ILO"));
+    QWidget *mainWindow = m_host ? m_host->mainWindowWidget() : nullptr;
+    if (mainWindow && mainWindow->isVisible() && !m_host->prepareForUpdateQuit()) {
+        // Closing now would lose what the project holds: the program stays open.
+        UpdateCheckService::log(
+            QStringLiteral("[update] not closing: the project could not be saved"));
+        updaterRunning = false;
+        ui->lbl_Panel->hide();
+        ui->pBar_processState->hide();
+        ui->lbl_Preparing->hide();
+        ui->lblGif->show();
+        if (shownForUpdate) {
+            shownForUpdate = false;
+            hide();
+        }
+        showBox(mainWindow, ilo::DialogSeam::Icon::Warning,
+                tr("The project could not be saved, so Halvora ILO stays open. Save the "
+                   "project in another place, then close Halvora ILO to let the update "
+                   "finish."),
+                m_host->failureDetails());
+        return;
+    }
+    QCoreApplication::quit();
 }
 
 void OpenWindow::onUpdaterThreadFinished()

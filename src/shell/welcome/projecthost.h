@@ -12,10 +12,17 @@ class ProjectHost
 {
 public:
     virtual ~ProjectHost() = default;
-    // False only when the file could not be read (the host has told the user already).
+    // False only when the file could not be read. The host shows no message for it: it keeps
+    // what went wrong in failureHeadline() and failureDetails(), and the caller tells the user
+    // once, when its splash screen is gone.
     virtual bool loadProject(const QString &projectFile) = 0;
-    // False when the user declined on the way (the host asked) and the open project stays.
+    // False when the user declined on the way (the host asked) and the open project stays, or
+    // when the new project could not be written (kept for the caller as for loadProject).
     virtual bool createNewProject(const QString &name, const QString &projectFolder) = 0;
+    // What went wrong in the last call that returned false: a sentence and the lines below it
+    // (the file, the reason). Empty when the host has nothing to tell (the user declined).
+    virtual QString failureHeadline() const { return QString(); }
+    virtual QString failureDetails() const { return QString(); }
     // Asks whether to save the open project; false when the user cancelled.
     virtual bool closeCurrentProject() = 0;
     // Shows, raises and activates the main window.
@@ -29,10 +36,12 @@ public:
     virtual QWidget *mainWindowWidget() const { return nullptr; }
     // Asks whether unsaved network-log records may go; false when the user kept them.
     virtual bool confirmUpdateCloseSideEffects() { return true; }
-    // Saves the open project (asking for a place when it was never saved); false on failure.
+    // Saves the open project (asking for a place when it was never saved); false on failure
+    // (kept for the caller as for loadProject) or when the user cancelled.
     virtual bool saveProjectForUpdate() { return true; }
-    // Saves, writes the autosave and lets the main window close without asking.
-    virtual void prepareForUpdateQuit() {}
+    // Saves, writes the autosave and lets the main window close without asking. False (nothing
+    // prepared, the failure kept as for loadProject) when the project could not be saved.
+    virtual bool prepareForUpdateQuit() { return true; }
     virtual QString currentProjectName() const { return QString(); }
     virtual QString currentProjectFolder() const { return QString(); }
 };

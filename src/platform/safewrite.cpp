@@ -1,0 +1,236 @@
+#include "platform/safewrite.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace ilo {
+
+namespace {
+
+// New documents: readable by everyone, writable by the owner (what an editor's save gives).
+constexpr mode_t kNewFileMode = 0644;
+
+// The file a save really replaces: the end of a symbolic link, the path itself otherwise.
+QString replacedFile(const QString &target)
+{
+    const QFileInfo info(target);
+    if (!info.isSymLink())
+        return info.absoluteFilePath();
+    const QString end = info.symLinkTarget();
+    return end.isEmpty() ? info.absoluteFilePath() : end;
+}
+
+} // namespace
+
+QString systemErrorText(int errorNumber)
+{
+    // The GNU strerror_r returns the text (which may not be the buffer).
+    char buffer[256] = {};
+    const char *text = ::strerror_r(errorNumber, buffer, sizeof buffer);
+    return QString::fromLocal8Bit(text ? text : buffer);
+}
+
+// ---------------------------------------------------------------- StagedFile
+
+StagedFile::StagedFile(const QString &target) : m_target(replacedFile(target)) {}
+
+StagedFile::~StagedFile()
+{
+    if (!m_committed)
+        discard();
+}
+
+bool StagedFile::fail(int errorNumber)
+{
+    if (m_reason.isEmpty())
+        m_reason = systemErrorText(errorNumber);
+    return false;
+}
+
+bool StagedFile::open()
+{
+    if (failed())
+        return false;
+    if (m_descriptor >= 0)
+        return true;
+    const QFileInfo target(m_target);
+    const QByteArray existing = QFile::encodeName(m_target);
+    struct stat status {};
+    const bool exists = ::stat(existing.constData(), &status) == 0;
+    if (exists && S_ISDIR(status.st_mode))
+        return fail(EISDIR);
+    // A file that may not be written is not replaced behind its owner's back.
+    if (exists && ::access(existing.constData(), W_OK) != 0)
+        return fail(errno);
+    QByteArray pattern = QFile::encodeName(
+        target.absoluteDir().filePath(QLatin1Char('.') + target.fileName() + QStringLiteral(".XXXXXX")));
+    const int descriptor = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (descriptor < 0)
+        return fail(errno);
+    m_descriptor = descriptor;
+    m_temporary = QFile::decodeName(pattern);
+    const mode_t mode = exists ? (status.st_mode & 07777) : kNewFileMode;
+    if (::fchmod(m_descriptor, mode) != 0)
+        return fail(errno);
+    return true;
+}
+
+bool StagedFile::write(const char *data, qint64 size)
+{
+    if (failed() || m_finished || (m_descriptor < 0 && !open()))
+        return false;
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t written = ::write(m_descriptor, data + done, size_t(size - done));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return fail(errno);
+        }
+        if (written == 0)
+            return fail(EIO);
+        done += written;
+    }
+    return true;
+}
+
+bool StagedFile::finish()
+{
+    if (failed())
+        return false;
+    if (m_finished)
+        return true;
+    if (m_descriptor < 0 && !open())
+        return false;
+    if (::fsync(m_descriptor) != 0 && errno != EINVAL)
+        return fail(errno);
+    const int descriptor = m_descriptor;
+    m_descriptor = -1;
+    if (::close(descriptor) != 0)
+        return fail(errno);
+    m_finished = true;
+    return true;
+}
+
+bool StagedFile::commit()
+{
+    if (m_committed)
+        return true;
+    if (!finish())
+        return false;
+    if (::rename(QFile::encodeName(m_temporary).constData(), QFile::encodeName(m_target).constData())
+        != 0)
+        return fail(errno);
+    m_committed = true;
+    m_temporary.clear();
+    return true;
+}
+
+void StagedFile::discard()
+{
+    if (m_descriptor >= 0) {
+        ::close(m_descriptor);
+        m_descriptor = -1;
+    }
+    if (!m_temporary.isEmpty()) {
+        ::unlink(QFile::encodeName(m_temporary).constData());
+        m_temporary.clear();
+    }
+}
+
+bool writeFileSafely(const QString &path, const QByteArray &bytes, QString *reason)
+{
+    StagedFile file(path);
+    const bool ok = file.open() && file.write(bytes) && file.commit();
+    if (reason)
+        *reason = ok ? QString() : file.reason();
+    return ok;
+}
+
+// ---------------------------------------------------------------- FileBatch
+
+FileBatch::~FileBatch()
+{
+    discard();
+}
+
+bool FileBatch::add(const QString &target, const QByteArray &bytes)
+{
+    auto *file = new StagedFile(target);
+    const bool ok = file->open() && file->write(bytes) && file->finish();
+    FileOutcome outcome;
+    outcome.path = file->target();
+    if (!ok) {
+        outcome.state = FileOutcome::State::Failed;
+        outcome.reason = file->reason();
+        delete file;
+    } else {
+        m_files.append(file);
+    }
+    m_outcomes.append(outcome);
+    return ok;
+}
+
+void FileBatch::addFailure(const QString &target, const QString &reason)
+{
+    FileOutcome outcome;
+    outcome.path = QFileInfo(target).absoluteFilePath();
+    outcome.state = FileOutcome::State::Failed;
+    outcome.reason = reason;
+    m_outcomes.append(outcome);
+}
+
+bool FileBatch::failed() const
+{
+    for (const FileOutcome &outcome : m_outcomes) {
+        if (outcome.state == FileOutcome::State::Failed)
+            return true;
+    }
+    return false;
+}
+
+bool FileBatch::commit()
+{
+    if (m_done)
+        return !failed();
+    if (failed()) {
+        discard();
+        return false;
+    }
+    m_done = true;
+    for (StagedFile *file : std::as_const(m_files)) {
+        for (FileOutcome &outcome : m_outcomes) {
+            if (outcome.path != file->target() || outcome.state != FileOutcome::State::NotWritten)
+                continue;
+            if (file->commit()) {
+                outcome.state = FileOutcome::State::Written;
+            } else {
+                outcome.state = FileOutcome::State::Failed;
+                outcome.reason = file->reason();
+            }
+            break;
+        }
+        if (file->failed())
+            break;
+    }
+    qDeleteAll(m_files);
+    m_files.clear();
+    return !failed();
+}
+
+void FileBatch::discard()
+{
+    qDeleteAll(m_files);
+    m_files.clear();
+    m_done = true;
+}
+
+} // namespace ilo

@@ -1,0 +1,113 @@
+#pragma once
+
+// Writing user documents so that a failure never costs the previous file and always says why.
+//
+// Every document is written completely under a hidden temporary name beside its target
+// (".<name>.XXXXXX" in the same folder, so the final move is a rename on one file system) and
+// replaces the target in one step only once all of it reached the disk. A failure at any point
+// removes the temporary file and leaves the target as it was. The reason is the system's own
+// (strerror of the failing call: "No space left on device", "Read-only file system", "No such
+// file or directory", ...), never a generic "Unknown error".
+//
+// QSaveFile is not used for this: with its default buffering a short write on a full disk is
+// only met when the buffer is flushed inside commit(), which Qt 6.4 does not report, so an empty
+// file replaces the document and the save reports success; and a target on a read-only file
+// system is refused with a text of Qt's own instead of the system's reason.
+//
+// `FileBatch` keeps several such files back until every one of them was written, then moves them
+// all in: a project's patch, presets and project file change together or not at all.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+namespace ilo {
+
+// The system's text for an errno value ("No space left on device").
+QString systemErrorText(int errorNumber);
+
+// One document on its way to its target. Not copyable; the destructor removes a temporary file
+// that was not moved in.
+class StagedFile
+{
+public:
+    explicit StagedFile(const QString &target);
+    ~StagedFile();
+    StagedFile(const StagedFile &) = delete;
+    StagedFile &operator=(const StagedFile &) = delete;
+
+    // Creates the temporary file. False, with the reason, when the folder does not take it (or
+    // the target exists and may not be replaced).
+    bool open();
+    // Appends bytes; false (reason kept) when not all of them were written. Once a write has
+    // failed every later call fails too.
+    bool write(const char *data, qint64 size);
+    bool write(const QByteArray &bytes) { return write(bytes.constData(), bytes.size()); }
+    // Flushes to the disk and closes the temporary file; it still waits beside the target.
+    bool finish();
+    // Finishes when needed and moves the temporary file over the target.
+    bool commit();
+    // Removes the temporary file (nothing happens to the target).
+    void discard();
+
+    QString target() const { return m_target; }
+    QString temporaryPath() const { return m_temporary; }
+    bool failed() const { return !m_reason.isEmpty(); }
+    QString reason() const { return m_reason; }
+
+private:
+    bool fail(int errorNumber);
+
+    QString m_target;
+    QString m_temporary;
+    QString m_reason;
+    int m_descriptor = -1;
+    bool m_finished = false;
+    bool m_committed = false;
+};
+
+// Writes the whole document to path as described above. False with the system's reason.
+bool writeFileSafely(const QString &path, const QByteArray &bytes, QString *reason = nullptr);
+
+// What happened to one file of a save.
+struct FileOutcome {
+    enum class State {
+        Written,    // the new content is in place
+        Failed,     // this file could not be written: reason says why
+        NotWritten, // written beside its target, but not moved in because another file failed
+    };
+    QString path;
+    State state = State::NotWritten;
+    QString reason;
+};
+
+// Documents replaced together. Each add() writes a document beside its target at once; commit()
+// moves them all in when none failed, otherwise it discards them all. The destructor discards
+// whatever was not committed.
+class FileBatch
+{
+public:
+    FileBatch() = default;
+    ~FileBatch();
+    FileBatch(const FileBatch &) = delete;
+    FileBatch &operator=(const FileBatch &) = delete;
+
+    // False when this document could not be written (the batch then commits nothing).
+    bool add(const QString &target, const QByteArray &bytes);
+    // Records a file that failed before it reached the batch (its bytes could not be made).
+    void addFailure(const QString &target, const QString &reason);
+    // Moves every document in; false when any add() failed or a move failed. A move that fails
+    // after others succeeded leaves those in place (each one whole).
+    bool commit();
+    void discard();
+
+    bool failed() const;
+    QList<FileOutcome> outcomes() const { return m_outcomes; }
+
+private:
+    QList<StagedFile *> m_files;
+    QList<FileOutcome> m_outcomes;
+    bool m_done = false;
+};
+
+} // namespace ilo

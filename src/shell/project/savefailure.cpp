@@ -1,0 +1,152 @@
+#include "shell/project/savefailure.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace ilo::project {
+
+namespace {
+
+// The folders whose whole content a save writes into (preset files and picture copies; the
+// patch's background pictures).
+const QStringList kWatchedTrees = {QStringLiteral("Animations"), QStringLiteral("Patch")};
+
+// How many files a list of the message names before it only counts the rest.
+constexpr int kListedFiles = 8;
+
+QString native(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// The first `count` lines, and one more that counts what was left out.
+QStringList shortened(const QStringList &lines, int count)
+{
+    if (lines.size() <= count)
+        return lines;
+    QStringList kept = lines.mid(0, count);
+    kept << SaveFailureTexts::tr("... and %1 more").arg(lines.size() - count);
+    return kept;
+}
+
+} // namespace
+
+NewEntryWatch::NewEntryWatch(const QString &folder)
+    : m_folder(QDir::cleanPath(QFileInfo(folder).absoluteFilePath())),
+      m_folderExisted(QFileInfo(folder).isDir())
+{
+    if (m_folderExisted)
+        m_before = entriesNow();
+}
+
+QSet<QString> NewEntryWatch::entriesNow() const
+{
+    QSet<QString> entries;
+    const QDir folder(m_folder);
+    if (!folder.exists())
+        return entries;
+    const QDir::Filters filters = QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden
+                                  | QDir::System;
+    for (const QString &name : folder.entryList(filters))
+        entries.insert(name);
+    for (const QString &tree : kWatchedTrees) {
+        const QString root = folder.filePath(tree);
+        if (!QFileInfo(root).isDir() || QFileInfo(root).isSymLink())
+            continue;
+        QDirIterator it(root, filters, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            entries.insert(folder.relativeFilePath(it.next()));
+    }
+    return entries;
+}
+
+void NewEntryWatch::removeNewEntries() const
+{
+    QStringList added;
+    for (const QString &entry : entriesNow()) {
+        if (!m_before.contains(entry))
+            added.append(entry);
+    }
+    // Deepest first, so a folder is empty when its turn comes.
+    std::sort(added.begin(), added.end(), [](const QString &a, const QString &b) {
+        return a.count(QLatin1Char('/')) > b.count(QLatin1Char('/'))
+               || (a.count(QLatin1Char('/')) == b.count(QLatin1Char('/')) && a > b);
+    });
+    const QDir folder(m_folder);
+    for (const QString &entry : std::as_const(added)) {
+        const QString path = folder.filePath(entry);
+        const QFileInfo info(path);
+        if (info.isDir() && !info.isSymLink())
+            folder.rmdir(entry);
+        else
+            QFile::remove(path);
+    }
+    if (!m_folderExisted)
+        QDir().rmdir(m_folder);
+}
+
+QString saveFailureDetails(const SaveFailure &failure)
+{
+    using State = ilo::FileOutcome::State;
+    QStringList lines;
+    if (!failure.folderReason.isEmpty()) {
+        lines << SaveFailureTexts::tr("Folder not made: %1").arg(native(failure.folder))
+              << SaveFailureTexts::tr("Reason: %1").arg(failure.folderReason);
+    }
+    QStringList failed;
+    QStringList keptBack;
+    QStringList written;
+    // The project file first: it is the one the user knows.
+    QList<ilo::FileOutcome> files = failure.files;
+    std::stable_sort(files.begin(), files.end(),
+                     [](const ilo::FileOutcome &a, const ilo::FileOutcome &b) {
+                         return a.path.endsWith(QLatin1String(".hproj"))
+                                && !b.path.endsWith(QLatin1String(".hproj"));
+                     });
+    for (const ilo::FileOutcome &file : std::as_const(files)) {
+        switch (file.state) {
+        case State::Failed:
+            failed << SaveFailureTexts::tr("Not written: %1").arg(native(file.path)) + QLatin1Char('\n')
+                          + SaveFailureTexts::tr("Reason: %1").arg(file.reason);
+            break;
+        case State::NotWritten:
+            keptBack << native(file.path);
+            break;
+        case State::Written:
+            written << native(file.path);
+            break;
+        }
+    }
+    lines << shortened(failed, kListedFiles);
+    if (!keptBack.isEmpty()) {
+        lines << (failure.folderReason.isEmpty()
+                      ? SaveFailureTexts::tr(
+                          "Not written either, so that the project's files stay together:")
+                      : SaveFailureTexts::tr("Not written:"))
+              << shortened(keptBack, kListedFiles);
+    }
+    if (!written.isEmpty()) {
+        lines << SaveFailureTexts::tr("Written before the failure:") << shortened(written, kListedFiles);
+    } else if (failure.folderReason.isEmpty()) {
+        lines << SaveFailureTexts::tr("No file of the project was changed.");
+    }
+    lines << QString();
+    if (failure.changesKept)
+        lines << SaveFailureTexts::tr("The project is still open with all its changes.");
+    else if (!failure.reopened.isEmpty())
+        lines << SaveFailureTexts::tr("The project that was open before is open again: %1")
+                     .arg(native(failure.reopened));
+    if (!failure.autosaveFolder.isEmpty())
+        lines << SaveFailureTexts::tr("A copy of it was saved in the autosave folder: %1")
+                     .arg(native(failure.autosaveFolder));
+    else if (!failure.autosaveReason.isEmpty())
+        lines << SaveFailureTexts::tr("The autosave copy could not be written either: %1")
+                     .arg(failure.autosaveReason);
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace ilo::project

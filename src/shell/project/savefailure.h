@@ -1,0 +1,63 @@
+#pragma once
+
+// What a project save leaves behind when it fails, and what it tells the user. No widgets.
+//
+// A save writes the project's documents (preset files, picture copies, the patch, the project
+// file) as one batch that replaces the previous files only when every one of them was written
+// (ilo::FileBatch). Around it, `NewEntryWatch` remembers which of the entries a save may create
+// were there before (the project folder itself, its sub-folders, the files under "Animations" and
+// "Patch"), so a failed save can take away what it made and the folder is as it was.
+// `saveFailureDetails` is the text of the one message a failed save shows.
+
+#include "platform/safewrite.h"
+
+#include <QCoreApplication>
+#include <QList>
+#include <QSet>
+#include <QString>
+
+namespace ilo::project {
+
+class NewEntryWatch
+{
+public:
+    // Remembers what exists now in folder: whether the folder exists, its own entries, and every
+    // entry below its "Animations" and "Patch" folders.
+    explicit NewEntryWatch(const QString &folder);
+
+    // Removes what was added since: files and folders among the watched ones that did not exist
+    // (deepest first), and the folder itself when it did not exist before and is empty then.
+    // Entries that existed are never touched.
+    void removeNewEntries() const;
+
+    bool folderExisted() const { return m_folderExisted; }
+
+private:
+    QSet<QString> entriesNow() const;
+
+    QString m_folder;
+    bool m_folderExisted = false;
+    QSet<QString> m_before; // paths relative to the folder
+};
+
+// One failed save, as the user reads it.
+struct SaveFailure {
+    QString folder;                  // the project folder the save went to
+    QString folderReason;            // set when the folder itself could not be made or reached
+    QList<ilo::FileOutcome> files;   // every file of the save with what happened to it
+    QString autosaveFolder;          // where the autosave copy is; empty when none was made
+    QString autosaveReason;          // why the autosave copy could not be written
+    bool changesKept = true;         // the project stays open with its changes (not for New)
+    QString reopened;                // New: the project file opened again instead
+};
+
+struct SaveFailureTexts {
+    Q_DECLARE_TR_FUNCTIONS(ProjectSave)
+};
+
+// The lines under the message's first sentence: each file that could not be written with the
+// system's reason, the files that were kept back because of it, those written anyway, whether the
+// folder is as before, and where the autosave copy is.
+QString saveFailureDetails(const SaveFailure &failure);
+
+} // namespace ilo::project

@@ -1,0 +1,822 @@
+// Every write and read a user can start, done as the user does it, against a file system that
+// fails. Each write meets a read-only disk, a full disk and a folder removed after the project was
+// opened; each read meets a file of random bytes, an empty file, a valid file cut in half and a
+// file that cannot be read. Every case ends in one message that names the file (a write also the
+// system's reason), the program open with its document as it was, and for a write the previous
+// file as it was with nothing half-written beside it. A write or read that joins the program
+// joins these tables.
+//
+// The disks are small tmpfs mounts in the test's own mount namespace (tests/common/failingdisk.h),
+// so the failures are real for root too; the unreadable file is read without root's rights.
+
+#include "shell/mainwindow.h"
+
+#include "ui_mainwindow.h"
+
+#include "core/core.h"
+#include "core/params/presets.h"
+#include "live/scenesides.h"
+#include "packetlog/packetjournal.h"
+#include "packetlog/packetlogmodel.h"
+#include "packetlog/window/packetlogwindow.h"
+#include "patcheditor/nightconverterdialog.h"
+#include "patcheditor/patchwindow.h"
+#include "platform/scripteddialogseam.h"
+#include "playlist/render/playlistrenderer.h"
+#include "playlist/render/renderjob.h"
+#include "playlisteditor/playlistwindow.h"
+#include "playlisteditor/render/playlistrenderprogresswindow.h"
+#include "scheduling/schedulingfile.h"
+#include "scheduling/window/schedulinginfowindow.h"
+#include "scheduling/window/schedulingsettingswindow.h"
+#include "shell/startup/programwindows.h"
+
+#include "failingdisk.h"
+#include "privatenetwork.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QHostAddress>
+#include <QImage>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMutexLocker>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <memory>
+
+namespace {
+
+using Button = ilo::DialogSeam::Button;
+using Seam = ilo::ScriptedDialogSeam;
+
+enum class Write {
+    ProjectSave,
+    ProjectSaveAs,
+    NewProject,
+    PatchSave,
+    PatchSaveAs,
+    PlaylistSave,
+    ScheduleSave,
+    PresetSave,
+    PresetSaveAs,
+    HpxExport,
+    Mp4Export,
+    NetworkLogSave,
+};
+
+enum class Failure { ReadOnly, Full, Removed };
+
+enum class Read { Project, Patch, Playlist, Schedule, Preset, NetworkLog, BackgroundImage };
+
+enum class Bad { Random, Empty, CutInHalf, Unreadable };
+
+Seam &seam()
+{
+    return static_cast<Seam &>(ilo::dialogs());
+}
+
+QString native(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Every entry below folder (hidden ones too) with its size; "absent" when the folder is gone.
+QStringList entriesOf(const QString &folder)
+{
+    if (!QFileInfo(folder).isDir())
+        return {QStringLiteral("absent")};
+    QStringList entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        entries << QDir(folder).relativeFilePath(path) + QLatin1Char(' ')
+                       + QString::number(QFileInfo(path).isDir() ? -1 : QFileInfo(path).size());
+    }
+    entries.sort();
+    return entries;
+}
+
+// The messages a case said to the user: everything but questions (Yes/No, Save/Discard).
+QList<ilo::DialogSeam::Message> toldSince(qsizetype first)
+{
+    QList<ilo::DialogSeam::Message> told;
+    const QList<ilo::DialogSeam::Message> all = seam().messages();
+    for (qsizetype i = first; i < all.size(); ++i) {
+        if (all.at(i).buttons == ilo::DialogSeam::Buttons(Button::Ok))
+            told.append(all.at(i));
+    }
+    return told;
+}
+
+QString wholeText(const ilo::DialogSeam::Message &message)
+{
+    return message.text + QLatin1Char('\n') + message.informativeText;
+}
+
+// Clicks the window's own button of that name (child windows may have one of the same name).
+void clickButton(QWidget *window, const char *name)
+{
+    QPushButton *button = nullptr;
+    for (QPushButton *candidate : window->findChildren<QPushButton *>(QLatin1String(name))) {
+        if (candidate->window() == window->window())
+            button = candidate;
+    }
+    QVERIFY2(button, name);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// A project "Show" on its own disk, opened in a main window as a user left it: saved once,
+// opened from its file, then changed.
+class ShowOnDisk
+{
+public:
+    explicit ShowOnDisk(const QString &base) : disk(QDir(base).filePath(QStringLiteral("disk")), 8 << 20)
+    {
+    }
+
+    bool start()
+    {
+        if (!disk.mounted())
+            return false;
+        folder = QDir(disk.path()).filePath(QStringLiteral("Show"));
+        projectFile = QDir(folder).filePath(QStringLiteral("Show.hproj"));
+        window = std::make_unique<MainWindow>();
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            return false;
+        if (!window->createNewProject(QStringLiteral("Show"), folder))
+            return false;
+        return window->loadProject(projectFile);
+    }
+
+    Core &core() { return window->core(); }
+
+    // A preset of the user's own on the selected scene's left side.
+    QUuid addPresetOnLeftSide()
+    {
+        std::unique_ptr<ilo::AnimationPreset> preset;
+        for (const auto &[id, root] : core().presetLibrary) {
+            if (root && root->isRoot && ilo::hasProceduralPreset(root->type)) {
+                preset = ilo::createPreset(root->type);
+                break;
+            }
+        }
+        if (!preset)
+            return QUuid();
+        preset->id = QUuid::createUuid();
+        preset->name = QStringLiteral("Wash");
+        const QUuid id = preset->id;
+        core().presetLibrary.emplace(id, std::move(preset));
+        QMutexLocker lock(&core().parameterMutex);
+        ilo::Group *group = ilo::selectedGroup(core());
+        ilo::Scene_S *scene = group ? ilo::currentScene(*group) : nullptr;
+        if (!scene)
+            return QUuid();
+        scene->left.selectedPreset = id;
+        return id;
+    }
+
+    // Gives the first group a Corvane with `count` RGB LEDs and hands the patch to live control.
+    void addLeds(int count)
+    {
+        {
+            QMutexLocker lock(&core().parameterMutex);
+            ilo::Group &group = core().groups[0];
+            auto corvane = std::make_unique<ilo::Corvane>();
+            corvane->name = QStringLiteral("Front");
+            auto fixture = std::make_unique<ilo::Fixture>();
+            for (int i = 0; i < count; ++i) {
+                ilo::LED led;
+                led.position = {quint16(i), 0, 0};
+                led.channels = {ilo::ChannelRed, ilo::ChannelGreen, ilo::ChannelBlue, 0, 0, 0};
+                led.address = quint16(3 * i);
+                fixture->leds.push_back(led);
+            }
+            corvane->fixtures.push_back(std::move(fixture));
+            group.corvanes.push_back(std::move(corvane));
+        }
+        QStringList names;
+        for (const ilo::Group &group : std::as_const(core().groups)) {
+            if (!group.isAllGroups)
+                names << group.name;
+        }
+        emit window->patchWindow()->CreatePatch(names);
+    }
+
+    failingdisk::SmallDisk disk;
+    QString folder;
+    QString projectFile;
+    std::unique_ptr<MainWindow> window;
+};
+
+// One write as a case of the table: what it replaces, what its message must name, the folder
+// that must keep its entries, the user's action and the open document's state.
+struct WriteCase {
+    QString previous;                 // the file the write replaces; empty when none
+    QString named;                    // the path the message names
+    QString watched;                  // the folder where nothing may be left behind
+    std::function<void()> act;
+    std::function<QByteArray()> document;
+    bool keepsDocument = true;        // New reopens what was saved instead
+    bool toldInProgressWindow = false; // the render tells its outcome in its own window
+};
+
+QByteArray projectState(MainWindow &window)
+{
+    return QJsonDocument(window.captureCoreStateForProject()).toJson(QJsonDocument::Compact)
+           + window.projectFolder().toUtf8() + '|' + window.projectName().toUtf8();
+}
+
+QString renderMessage(PlaylistWindow *playlist)
+{
+    PlaylistRenderProgressWindow *progress = playlist->renderProgress();
+    if (!progress)
+        return QStringLiteral("no render window");
+    if (!QTest::qWaitFor([progress] { return progress->state() == 2; }, 120000))
+        return QStringLiteral("no result in time");
+    const QString text = progress->findChild<QLabel *>(QStringLiteral("label_Title"))->text()
+                         + QLatin1Char('\n')
+                         + progress->findChild<QLabel *>(QStringLiteral("label_Details"))->text();
+    progress->close();
+    return text;
+}
+
+} // namespace
+
+class TestFailures : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_scope = std::make_unique<ilo::ScopedDialogSeam>(std::make_unique<Seam>());
+    }
+    void cleanup() { m_scope.reset(); }
+
+    void writesThatFail_data();
+    void writesThatFail();
+    void readsThatFail_data();
+    void readsThatFail();
+
+private:
+    WriteCase prepareWrite(Write write, Failure failure, ShowOnDisk &show);
+
+    std::unique_ptr<ilo::ScopedDialogSeam> m_scope;
+};
+
+void TestFailures::writesThatFail_data()
+{
+    QTest::addColumn<int>("write");
+    QTest::addColumn<int>("failure");
+    const QList<std::pair<Write, const char *>> writes{
+        {Write::ProjectSave, "project Save"},
+        {Write::ProjectSaveAs, "project Save As"},
+        {Write::NewProject, "New project"},
+        {Write::PatchSave, "patch Save"},
+        {Write::PatchSaveAs, "patch Save As"},
+        {Write::PlaylistSave, "playlist Save"},
+        {Write::ScheduleSave, "schedule Save"},
+        {Write::PresetSave, "preset Save"},
+        {Write::PresetSaveAs, "preset Save As"},
+        {Write::HpxExport, "HPX export"},
+        {Write::Mp4Export, "MP4 export"},
+        {Write::NetworkLogSave, "Network Log Save"},
+    };
+    const QList<std::pair<Failure, const char *>> failures{
+        {Failure::ReadOnly, "read-only disk"},
+        {Failure::Full, "full disk"},
+        {Failure::Removed, "folder removed"},
+    };
+    for (const auto &[write, writeName] : writes) {
+        for (const auto &[failure, failureName] : failures)
+            QTest::addRow("%s, %s", writeName, failureName) << int(write) << int(failure);
+    }
+}
+
+WriteCase TestFailures::prepareWrite(Write write, Failure failure, ShowOnDisk &show)
+{
+    MainWindow &window = *show.window;
+    const QString folder = show.folder;
+    // Save As and New go into the folder the failure hits: the disk, or the removed folder.
+    const QString parent = failure == Failure::Removed ? folder : show.disk.path();
+    WriteCase c;
+    c.watched = folder;
+    switch (write) {
+    case Write::ProjectSave:
+        c.previous = c.named = show.projectFile;
+        c.act = [&window] { window.form()->actionSave->trigger(); };
+        c.document = [&window] { return projectState(window); };
+        break;
+    case Write::ProjectSaveAs:
+    case Write::NewProject: {
+        const bool fresh = write == Write::NewProject;
+        const QString name = fresh ? QStringLiteral("Fresh") : QStringLiteral("Copy");
+        c.named = QDir(parent).filePath(name);
+        c.watched = parent;
+        c.keepsDocument = !fresh;
+        c.act = [&window, parent, name, fresh] {
+            if (fresh)
+                seam().messageAnswers.enqueue(Button::Discard);
+            seam().fileAnswers.enqueue({parent});
+            seam().textAnswers.enqueue(name);
+            (fresh ? window.form()->actionNew : window.form()->actionSave_As)->trigger();
+        };
+        c.document = [&window] { return projectState(window); };
+        break;
+    }
+    case Write::PatchSave:
+    case Write::PatchSaveAs: {
+        // The patch editor as the user has it: open over the live window. Its Save saves the
+        // project with the patch; its Save As writes the patch file alone.
+        window.form()->actionPatch_Editor->trigger();
+        PatchWindow *patch = window.patchWindow();
+        if (!QTest::qWaitForWindowExposed(patch))
+            return {};
+        const bool as = write == Write::PatchSaveAs;
+        c.previous = as ? QString() : QDir(folder).filePath(QStringLiteral("Show.hpatch"));
+        c.named = as ? QDir(folder).filePath(QStringLiteral("Other.hpatch")) : c.previous;
+        {
+            QMutexLocker lock(&show.core().parameterMutex);
+            show.core().currentPatchProjectParams.projectName = QStringLiteral("Changed");
+        }
+        const QString named = c.named;
+        c.act = [patch, as, named] {
+            if (as)
+                seam().fileAnswers.enqueue({named});
+            clickButton(patch, as ? "btn_SaveAs" : "btn_Save");
+        };
+        c.document = [patch] {
+            return QJsonDocument(patch->buildPatchJson(false)).toJson(QJsonDocument::Compact)
+                   + patch->patchFilePathValue().toUtf8();
+        };
+        break;
+    }
+    case Write::PlaylistSave: {
+        PlaylistWindow *playlist = window.playlistWindow();
+        playlist->Show();
+        const QUuid preset = show.addPresetOnLeftSide();
+        playlist->placePresetOnTimeline(preset, 0.0, 0);
+        c.previous = c.named = QDir(folder).filePath(QStringLiteral("Playlists/Show.hpn"));
+        seam().fileAnswers.enqueue({c.previous});
+        clickButton(playlist, "btn_SaveAs");
+        if (!QFileInfo::exists(c.previous))
+            return {};
+        playlist->placePresetOnTimeline(preset, 2.0, 0);
+        c.act = [playlist] { clickButton(playlist, "btn_Save"); };
+        c.document = [playlist] {
+            return QByteArray::number(playlist->settings().blocks.size())
+                   + (playlist->hasUnsavedTimeline() ? "changed" : "saved");
+        };
+        break;
+    }
+    case Write::ScheduleSave: {
+        SchedulingSettingsWindow *settings = window.schedulingInfoWindow()->settingsWindow();
+        settings->openForScheduling(0);
+        seam().textAnswers.enqueue(QStringLiteral("Evening"));
+        clickButton(settings, "btn_Save");
+        c.previous = c.named = QDir(folder).filePath(QStringLiteral("Schedulings/Evening.hpl"));
+        if (!QFileInfo::exists(c.previous))
+            return {};
+        settings->nameEditor()->setText(QStringLiteral("Late Evening"));
+        QTest::keyClick(settings->nameEditor(), Qt::Key_Return);
+        c.act = [settings] { clickButton(settings, "btn_Save"); };
+        c.document = [settings, &window] {
+            return settings->filePath().toUtf8() + '|' + window.core().schedulings[0].name.toUtf8();
+        };
+        break;
+    }
+    case Write::PresetSave:
+    case Write::PresetSaveAs: {
+        const QUuid preset = show.addPresetOnLeftSide();
+        const bool as = write == Write::PresetSaveAs;
+        const QString first = QDir(folder).filePath(QStringLiteral("Wash.hnm"));
+        seam().fileAnswers.enqueue({first});
+        clickButton(&window, "btn_SaveAsAnimationLeft");
+        if (!QFileInfo::exists(first))
+            return {};
+        c.previous = as ? QString() : first;
+        c.named = as ? QDir(folder).filePath(QStringLiteral("Copy.hnm")) : first;
+        show.core().presetLibrary.at(preset)->name = QStringLiteral("Warm Wash");
+        const QString named = c.named;
+        c.act = [&window, as, named] {
+            if (as)
+                seam().fileAnswers.enqueue({named});
+            else
+                seam().messageAnswers.enqueue(Button::Yes); // overwrite the file
+            clickButton(&window, as ? "btn_SaveAsAnimationLeft" : "btn_SaveAnimationLeft");
+        };
+        c.document = [&window, preset] {
+            const auto &library = window.core().presetLibrary;
+            return library.at(preset)->filePath.toUtf8() + '|' + library.at(preset)->name.toUtf8()
+                   + '|' + QByteArray::number(qulonglong(library.size()));
+        };
+        break;
+    }
+    case Write::HpxExport:
+    case Write::Mp4Export: {
+        // A recording needs LEDs to record: three on the first group.
+        show.addLeds(3);
+        PlaylistWindow *playlist = window.playlistWindow();
+        playlist->Show();
+        const QUuid preset = show.addPresetOnLeftSide();
+        const QUuid block = playlist->placePresetOnTimeline(preset, 0.0, 0);
+        playlist->updateBlockInModel(block, 0.0, 1.0, 0, 0.0);
+        const bool video = write == Write::Mp4Export;
+        c.named = QDir(folder).filePath(video ? QStringLiteral("Show.mp4")
+                                              : QStringLiteral("Show.hpx"));
+        c.toldInProgressWindow = true;
+        c.act = [playlist, folder, video] {
+            PlaylistRender::RenderRequest request;
+            request.format = video ? PlaylistRender::Mp4 : PlaylistRender::Hpx;
+            request.directory = folder;
+            request.baseName = QStringLiteral("Show");
+            request.lengthMode = 3;
+            request.value = 3;
+            playlist->onRenderRequested(request);
+        };
+        c.document = [playlist] {
+            return QByteArray::number(playlist->settings().blocks.size());
+        };
+        break;
+    }
+    case Write::NetworkLogSave: {
+        window.showPacketLogWindow();
+        PacketLog::PacketLogWindow *log = window.packetLogWindow();
+        PacketLog::PacketJournal *journal = window.packetJournal();
+        if (!log || !journal || !journal->start())
+            return {};
+        const QByteArray datagram("Art-Net\0\0\x50", 10);
+        journal->logSend(QHostAddress::LocalHost, 6454, datagram.constData(), datagram.size(),
+                         datagram.size());
+        if (!QTest::qWaitFor([log] { return log->model()->rowCount() > 0; }, 10000))
+            return {};
+        c.previous = c.named = QDir(folder).filePath(QStringLiteral("Show.hlog"));
+        seam().fileAnswers.enqueue({c.previous});
+        clickButton(log, "btnSaveAs");
+        if (!QFileInfo::exists(c.previous))
+            return {};
+        journal->logSend(QHostAddress::LocalHost, 6454, datagram.constData(), datagram.size(),
+                         datagram.size());
+        if (!QTest::qWaitFor([journal, log] { return journal->hasUnsavedData()
+                                                    && log->model()->rowCount() > 1; }, 10000))
+            return {};
+        c.act = [log] { clickButton(log, "btnSave"); };
+        c.document = [log, journal] {
+            return log->currentFilePath().toUtf8() + (journal->hasUnsavedData() ? "|unsaved" : "|saved");
+        };
+        break;
+    }
+    }
+    return c;
+}
+
+void TestFailures::writesThatFail()
+{
+    QFETCH(int, write);
+    QFETCH(int, failure);
+    QTemporaryDir base;
+    ShowOnDisk show(base.path());
+    if (!show.disk.mounted())
+        QSKIP("no private mount namespace for the failing disks");
+    QVERIFY(show.start());
+    // A change the save is for: the frame rate.
+    const int fps = show.core().targetFPS.load();
+    show.core().targetFPS.store(fps == 30 ? 25 : 30);
+
+    WriteCase c = prepareWrite(Write(write), Failure(failure), show);
+    QVERIFY2(c.act, "the case could not be prepared");
+    const QByteArray previous = c.previous.isEmpty() ? QByteArray() : bytesOf(c.previous);
+    QVERIFY(c.previous.isEmpty() || !previous.isEmpty());
+
+    int error = 0;
+    switch (Failure(failure)) {
+    case Failure::ReadOnly:
+        QVERIFY(show.disk.makeReadOnly());
+        error = EROFS;
+        break;
+    case Failure::Full:
+        QVERIFY(show.disk.fill());
+        error = ENOSPC;
+        break;
+    case Failure::Removed:
+        QVERIFY(QDir(show.folder).removeRecursively());
+        error = ENOENT;
+        break;
+    }
+    const QStringList entries = entriesOf(c.watched);
+    const QByteArray document = c.document();
+    const qsizetype first = seam().messages().size();
+
+    c.act();
+
+    QString told;
+    const QList<ilo::DialogSeam::Message> messages = toldSince(first);
+    if (c.toldInProgressWindow) {
+        told = renderMessage(show.window->playlistWindow());
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.value(0).text));
+        QVERIFY2(told.startsWith(QStringLiteral("Render failed")), qPrintable(told));
+    } else {
+        QCOMPARE(messages.size(), 1);
+        told = wholeText(messages.first());
+    }
+    QVERIFY2(told.contains(native(c.named)), qPrintable(told));
+    QVERIFY2(told.contains(QString::fromLocal8Bit(strerror(error))), qPrintable(told));
+
+    // Still open, the document as it was, the previous file intact, nothing left beside it.
+    QVERIFY(show.window->isVisible());
+    if (c.keepsDocument)
+        QCOMPARE(c.document(), document);
+    else if (Failure(failure) != Failure::Removed)
+        QCOMPARE(show.window->projectName(), QStringLiteral("Show"));
+    if (!c.previous.isEmpty() && Failure(failure) != Failure::Removed)
+        QCOMPARE(bytesOf(c.previous), previous);
+    QCOMPARE(entriesOf(c.watched), entries);
+    QVERIFY(!QFileInfo::exists(c.named) || c.named == c.previous);
+}
+
+void TestFailures::readsThatFail_data()
+{
+    QTest::addColumn<int>("read");
+    QTest::addColumn<int>("bad");
+    const QList<std::pair<Read, const char *>> reads{
+        {Read::Project, "Open project"},
+        {Read::Patch, "Open Patch"},
+        {Read::Playlist, "playlist Open"},
+        {Read::Schedule, "schedule Open"},
+        {Read::Preset, "preset Open"},
+        {Read::NetworkLog, "Network Log Open"},
+        {Read::BackgroundImage, "background image"},
+    };
+    const QList<std::pair<Bad, const char *>> bads{
+        {Bad::Random, "random bytes"},
+        {Bad::Empty, "empty file"},
+        {Bad::CutInHalf, "cut in half"},
+        {Bad::Unreadable, "unreadable"},
+    };
+    for (const auto &[read, readName] : reads) {
+        for (const auto &[bad, badName] : bads)
+            QTest::addRow("%s, %s", readName, badName) << int(read) << int(bad);
+    }
+}
+
+void TestFailures::readsThatFail()
+{
+    QFETCH(int, read);
+    QFETCH(int, bad);
+    QTemporaryDir base;
+    // Readable for everyone on the way down, so only the unreadable file itself is refused.
+    QFile::setPermissions(base.path(), QFile::permissions(base.path()) | QFile::ReadOther
+                                           | QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup);
+
+    // The open project and its windows, as a user left them.
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QString folder = base.filePath(QStringLiteral("Show"));
+    QVERIFY(window.createNewProject(QStringLiteral("Show"), folder));
+
+    // A valid file of the kind, written by the program, and the user's way to open a file.
+    QString valid;
+    QString suffix;
+    std::function<void(const QString &)> open;
+    std::function<QByteArray()> document;
+    switch (Read(read)) {
+    case Read::Project:
+        valid = QDir(folder).filePath(QStringLiteral("Show.hproj"));
+        suffix = QStringLiteral("hproj");
+        open = [&window](const QString &path) {
+            seam().fileAnswers.enqueue({path});
+            window.form()->actionOpen->trigger();
+        };
+        document = [&window] { return projectState(window); };
+        break;
+    case Read::Patch: {
+        valid = QDir(folder).filePath(QStringLiteral("Show.hpatch"));
+        suffix = QStringLiteral("hpatch");
+        PatchWindow *patch = window.patchWindow();
+        open = [patch](const QString &path) {
+            seam().fileAnswers.enqueue({path});
+            QVERIFY(!patch->openPatchProject());
+        };
+        document = [patch] {
+            return QJsonDocument(patch->buildPatchJson(false)).toJson(QJsonDocument::Compact)
+                   + patch->patchFilePathValue().toUtf8();
+        };
+        break;
+    }
+    case Read::Playlist: {
+        PlaylistWindow *playlist = window.playlistWindow();
+        playlist->Show();
+        QUuid root;
+        for (const auto &[id, preset] : window.core().presetLibrary) {
+            if (preset && preset->isRoot && ilo::hasProceduralPreset(preset->type)) {
+                root = id;
+                break;
+            }
+        }
+        playlist->placePresetOnTimeline(root, 0.0, 0);
+        valid = QDir(folder).filePath(QStringLiteral("Playlists/Show.hpn"));
+        suffix = QStringLiteral("hpn");
+        QVERIFY(playlist->saveHpnPlaylist(valid));
+        open = [playlist](const QString &path) {
+            seam().messageAnswers.enqueue(Button::No); // not saved first
+            seam().fileAnswers.enqueue({path});
+            clickButton(playlist, "btn_Open");
+        };
+        document = [playlist] { return QByteArray::number(playlist->settings().blocks.size()); };
+        break;
+    }
+    case Read::Schedule: {
+        SchedulingSettingsWindow *settings = window.schedulingInfoWindow()->settingsWindow();
+        settings->openForScheduling(0);
+        valid = QDir(folder).filePath(QStringLiteral("Schedulings/Evening.hpl"));
+        suffix = QStringLiteral("hpl");
+        ilo::Scheduling_S slot = window.core().schedulings[0];
+        slot.name = QStringLiteral("Evening");
+        QVERIFY(ilo::scheduling::saveHplFile(valid, slot));
+        open = [settings](const QString &path) {
+            seam().messageAnswers.enqueue(Button::Yes); // replace the settings
+            seam().fileAnswers.enqueue({path});
+            clickButton(settings, "btn_Open");
+        };
+        document = [settings, &window] {
+            return settings->filePath().toUtf8() + '|' + window.core().schedulings[0].name.toUtf8();
+        };
+        break;
+    }
+    case Read::Preset: {
+        QUuid root;
+        for (const auto &[id, preset] : window.core().presetLibrary) {
+            if (preset && preset->isRoot && ilo::hasProceduralPreset(preset->type)) {
+                root = id;
+                break;
+            }
+        }
+        valid = QDir(folder).filePath(QStringLiteral("Wash.hnm"));
+        suffix = QStringLiteral("hnm");
+        auto copy = ilo::createPreset(window.core().presetLibrary.at(root)->type);
+        copy->id = QUuid::createUuid();
+        copy->name = QStringLiteral("Wash");
+        const QUuid id = copy->id;
+        window.core().presetLibrary.emplace(id, std::move(copy));
+        QVERIFY(window.savePresetToFile(id, valid));
+        window.core().presetLibrary.erase(id);
+        open = [&window](const QString &path) {
+            seam().fileAnswers.enqueue({path});
+            clickButton(&window, "btn_OpenAnimation_Left");
+        };
+        document = [&window] {
+            return QByteArray::number(qulonglong(window.core().presetLibrary.size()));
+        };
+        break;
+    }
+    case Read::NetworkLog: {
+        window.showPacketLogWindow();
+        PacketLog::PacketLogWindow *log = window.packetLogWindow();
+        PacketLog::PacketJournal *journal = window.packetJournal();
+        QVERIFY(log && journal && journal->start());
+        const QByteArray datagram("Art-Net\0\0\x50", 10);
+        for (int i = 0; i < 3; ++i)
+            journal->logSend(QHostAddress::LocalHost, 6454, datagram.constData(),
+                             datagram.size(), datagram.size());
+        QTRY_VERIFY(log->model()->rowCount() > 0);
+        valid = QDir(folder).filePath(QStringLiteral("Show.hlog"));
+        suffix = QStringLiteral("hlog");
+        seam().fileAnswers.enqueue({valid});
+        clickButton(log, "btnSaveAs");
+        QVERIFY(QFileInfo::exists(valid));
+        open = [log](const QString &path) {
+            seam().fileAnswers.enqueue({path});
+            clickButton(log, "btnOpen");
+        };
+        document = [log] {
+            return QByteArray::number(log->model()->rowCount()) + log->currentFilePath().toUtf8();
+        };
+        break;
+    }
+    case Read::BackgroundImage: {
+        PatchWindow *patch = window.patchWindow();
+        patch->show();
+        clickButton(patch, "btn_AddImage");
+        NightConverterDialog *adjuster = patch->imageAdjuster();
+        QVERIFY(adjuster && adjuster->isVisible());
+        valid = base.filePath(QStringLiteral("site.png"));
+        suffix = QStringLiteral("png");
+        QImage picture(64, 48, QImage::Format_RGB32);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                picture.setPixel(x, y, qRgb(x * 4, y * 5, (x * y) & 255));
+        QVERIFY(picture.save(valid));
+        // The picture the user works on before choosing another one.
+        seam().fileAnswers.enqueue({valid});
+        clickButton(adjuster, "browseButton");
+        QCOMPARE(adjuster->findChild<QLineEdit *>(QStringLiteral("pathEdit"))->text(), valid);
+        open = [adjuster](const QString &path) {
+            seam().fileAnswers.enqueue({path});
+            clickButton(adjuster, "browseButton");
+        };
+        document = [adjuster, patch] {
+            return adjuster->findChild<QLineEdit *>(QStringLiteral("pathEdit"))->text().toUtf8()
+                   + (adjuster->findChild<QPushButton *>(QStringLiteral("useButton"))->isEnabled()
+                          ? "|ready"
+                          : "|empty")
+                   + QByteArray::number(patch->getOverlayItems().size());
+        };
+        break;
+    }
+    }
+    QVERIFY(QFileInfo(valid).size() > 16);
+
+    // The bad file, named as a file of its kind.
+    const QString badFile = base.filePath(QStringLiteral("bad.") + suffix);
+    QByteArray content;
+    switch (Bad(bad)) {
+    case Bad::Random: {
+        QRandomGenerator random(4242);
+        content.resize(3000);
+        for (char &byte : content)
+            byte = char(random.bounded(256));
+        break;
+    }
+    case Bad::Empty:
+        break;
+    case Bad::CutInHalf:
+        content = bytesOf(valid);
+        content.truncate(content.size() / 2);
+        break;
+    case Bad::Unreadable:
+        content = bytesOf(valid);
+        break;
+    }
+    QVERIFY(writeBytes(badFile, content));
+    if (Bad(bad) == Bad::Unreadable)
+        QVERIFY(QFile::setPermissions(badFile, QFileDevice::Permissions()));
+
+    const QByteArray before = document();
+    const qsizetype first = seam().messages().size();
+    {
+        std::unique_ptr<failingdisk::WithoutRootRights> notRoot;
+        if (Bad(bad) == Bad::Unreadable)
+            notRoot = std::make_unique<failingdisk::WithoutRootRights>();
+        open(badFile);
+    }
+
+    const QList<ilo::DialogSeam::Message> messages = toldSince(first);
+    QCOMPARE(messages.size(), 1);
+    const QString told = wholeText(messages.first());
+    QVERIFY2(told.contains(native(badFile)), qPrintable(told));
+    if (Bad(bad) == Bad::Unreadable)
+        QVERIFY2(told.contains(QString::fromLocal8Bit(strerror(EACCES))), qPrintable(told));
+    QVERIFY(window.isVisible());
+    QCOMPARE(document(), before);
+}
+
+int main(int argc, char *argv[])
+{
+    // Before any thread exists: the test's own network and mount namespaces.
+    privatenetwork::enter();
+    failingdisk::enterPrivateMounts();
+    qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    // Each table runs as one test function: some thirty cases with a main window each.
+    if (qEnvironmentVariableIsEmpty("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", "3000000");
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
+    QDir().mkpath(home.filePath(QStringLiteral("Documents")));
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Halvora"));
+    QApplication::setApplicationName(QStringLiteral("ILO"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    TestFailures test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_gui_failures.moc"
