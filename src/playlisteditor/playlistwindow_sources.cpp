@@ -209,7 +209,7 @@ AnimationBlockItem *PlaylistWindow::addSourceTile(const ilo::AnimationPreset *pr
 bool PlaylistWindow::insertPresetPaused(std::unique_ptr<ilo::AnimationPreset> preset)
 {
     // The render thread walks the library; a new entry goes in while it stands still.
-    const RendererPauseGuard pause(rendererThread.data(), RendererPauseGuard::kDefaultTimeoutMs);
+    const RendererPauseGuard pause(rendererThread.data());
     if (!pause.reachedSafePoint()) {
         Core::ShowMessage(tr("The output is busy and did not pause in time; the source was not "
                              "added. Please try again."));

@@ -80,7 +80,7 @@ void MainWindow::addMediaSource(const QString &file, ilo::AnimationType type)
     preset->iconPath = createAndCacheThumbnail(preset.get());
     const QUuid id = preset->id;
     {
-        const RendererPauseGuard pause(m_renderThread, 1000);
+        const RendererPauseGuard pause(m_renderThread);
         if (refusedAsBusy(pause.reachedSafePoint()))
             return;
         QMutexLocker lock(&m_core.parameterMutex);

@@ -62,7 +62,7 @@ void MainWindow::addCurrentAnimationAsPreset(bool left)
         return;
     QUuid newId;
     {
-        const RendererPauseGuard pause(m_renderThread, 1000);
+        const RendererPauseGuard pause(m_renderThread);
         if (refusedAsBusy(pause.reachedSafePoint()))
             return;
         ilo::Scene_S &scene = groupIt->scenes[sceneIndex];
@@ -101,7 +101,7 @@ void MainWindow::removeSelectedAnimation(bool left)
     }
     bool safePoint = false;
     {
-        const RendererPauseGuard pause(m_renderThread, 1000);
+        const RendererPauseGuard pause(m_renderThread);
         if (refusedAsBusy(pause.reachedSafePoint()))
             return;
         safePoint = pause.reachedSafePoint();
@@ -138,7 +138,7 @@ bool MainWindow::preserveModifiedRootAnimations()
 {
     bool copied = false;
     {
-        const RendererPauseGuard pause(m_renderThread, 1000);
+        const RendererPauseGuard pause(m_renderThread);
         if (!pause.reachedSafePoint()) {
             Core::ShowMessage(tr("The renderer is busy. Please try saving again."));
             return false;
@@ -157,7 +157,7 @@ ilo::PresetFileHooks MainWindow::presetFileHooks()
 {
     ilo::PresetFileHooks hooks;
     hooks.runPaused = [this](const std::function<void()> &change) {
-        const RendererPauseGuard pause(m_renderThread, 1000);
+        const RendererPauseGuard pause(m_renderThread);
         if (!pause.reachedSafePoint())
             return false;
         QMutexLocker lock(&m_core.parameterMutex);

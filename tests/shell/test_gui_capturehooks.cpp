@@ -18,6 +18,7 @@
 #include "privatenetwork.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -154,8 +155,18 @@ private slots:
         QVERIFY(!source->isActive());
     }
 
+    // A frame that holds the render thread for good, and a slow one: one that takes longer
+    // than a frame on a quiet machine ever does (on a busy one, with software OpenGL, a pass can
+    // take seconds) but ends. The capture waits out the slow frame and goes in at once.
+    void captureWaitsForTheRenderer_data()
+    {
+        QTest::addColumn<int>("frameMs");
+        QTest::newRow("held in its frame") << -1;
+        QTest::newRow("a slow frame") << 2500;
+    }
     void captureWaitsForTheRenderer()
     {
+        QFETCH(int, frameMs);
         MainWindow window;
         showAt(window);
         patchOneGroup(window, 2);
@@ -172,8 +183,13 @@ private slots:
         FrameRendererThread *thread = window.renderThread();
         QVERIFY(thread);
         ilo::RenderHooks hooks = rendertestkit::gradientHooks();
+        std::atomic<bool> slowFrame{false};
         hooks.clock = [&] {
             ++passes;
+            if (slowFrame.exchange(false)) {
+                stalled = true;
+                QThread::msleep(ulong(frameMs));
+            }
             while (stall.load()) {
                 stalled = true;
                 QThread::msleep(1);
@@ -181,6 +197,12 @@ private slots:
             return 0.0;
         };
         thread->setHooks(hooks);
+        // The hooks read this function's flags: the loop ends before they go, also on a failure.
+        const auto stopFirst = qScopeGuard([&] {
+            stall = false;
+            thread->Stop();
+            thread->wait();
+        });
         if (!thread->isRunning())
             thread->start();
         QTRY_VERIFY(passes.load() > 3);
@@ -193,6 +215,15 @@ private slots:
         const size_t presets = core.presetLibrary.size();
         const int tiles = window.tilePairs().size();
 
+        if (frameMs > 0) {
+            slowFrame = true;
+            QTRY_VERIFY(stalled.load());
+            window.onLiveScreenCaptureFinished(png, false, 0.0, picture, true);
+            QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join(QLatin1Char('\n'))));
+            QCOMPARE(core.presetLibrary.size(), presets + 1);
+            QVERIFY(ilo::currentScene(core.groups[0])->left.selectedPreset != shown);
+            return;
+        }
         stall = true;
         QTRY_VERIFY(stalled.load());
         window.onLiveScreenCaptureFinished(png, false, 0.0, picture, true);
