@@ -447,9 +447,10 @@ void PlaylistWindow::requestSourceThumbnail(const QUuid &presetId)
         const double t = ilo::sources::videoThumbnailSeconds(video->durationSec);
         producer = [path, t] {
             const QSize size = ThumbnailService::iconSize();
-            QImage frame = ThumbnailService::grabVideoFrame(path, t, size, 8000);
+            QImage frame = ThumbnailService::grabVideoFrame(path, t, size, ThumbnailService::kVideoFrameTimeoutMs);
             if (frame.isNull())
-                frame = ThumbnailService::grabVideoFrame(path, 0.0, size, 8000);
+                frame = ThumbnailService::grabVideoFrame(path, 0.0, size,
+                                                       ThumbnailService::kVideoFrameTimeoutMs);
             return frame;
         };
     } else {
