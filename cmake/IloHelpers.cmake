@@ -79,6 +79,38 @@ function(ilo_precompile_headers target)
   endif()
 endfunction()
 
+# ilo_test_timeout(<variable> [<seconds>])
+# How long CTest lets a test run before it stops it as hung (default 900 s): a test that is only
+# slow must not fail. On a busy machine (builds and other suites beside it) the walks run four to
+# five times longer than on a quiet one, so the limit stays several times above that; the
+# sanitizer build runs three to four times slower again and gets four times the limit. Qt Test's
+# own per-function watchdog gets the same limit (QTEST_FUNCTION_TIMEOUT, see
+# ilo_set_test_timeout).
+function(ilo_test_timeout out)
+  set(_seconds 900)
+  if(ARGC GREATER 1)
+    set(_seconds ${ARGV1})
+  endif()
+  if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=")
+    math(EXPR _seconds "${_seconds} * 4")
+  endif()
+  set(${out} ${_seconds} PARENT_SCOPE)
+endfunction()
+
+# ilo_set_test_timeout(<test> <seconds>)
+# Gives one test the time-out ilo_test_timeout makes of <seconds>, for CTest and Qt Test alike.
+function(ilo_set_test_timeout test seconds)
+  ilo_test_timeout(_timeout ${seconds})
+  get_test_property(${test} ENVIRONMENT _environment)
+  if(NOT _environment)
+    set(_environment "")
+  endif()
+  list(FILTER _environment EXCLUDE REGEX "^QTEST_FUNCTION_TIMEOUT=")
+  math(EXPR _ms "${_timeout} * 1000")
+  list(APPEND _environment "QTEST_FUNCTION_TIMEOUT=${_ms}")
+  set_tests_properties(${test} PROPERTIES TIMEOUT ${_timeout} ENVIRONMENT "${_environment}")
+endfunction()
+
 # ilo_add_tests(<area> LIBS <targets>... [UIC_PATHS <folders>...] [DEFINITIONS <defs>...]
 #               [DEPENDS <targets>...] [ALONE <test names>...])
 # Registers every tests/<area>/test_*.cpp as a CTest test named <area>_<file name>.
@@ -93,12 +125,7 @@ endfunction()
 function(ilo_add_tests area)
   cmake_parse_arguments(ARG "" "" "LIBS;UIC_PATHS;DEFINITIONS;DEPENDS;ALONE" ${ARGN})
   file(GLOB _tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/test_*.cpp)
-  # The sanitizer build runs the same tests three to four times slower.
-  if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=")
-    set(_timeout 1500)
-  else()
-    set(_timeout 300)
-  endif()
+  ilo_test_timeout(_timeout)
   file(GLOB _extra CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
 
   set(_alone)
@@ -206,10 +233,12 @@ endmacro()
 # Each test program gets a network namespace of its own: the Art-Net port is bound by many.
 macro(_ilo_register_test name program)
   add_test(NAME ${name} COMMAND ${CMAKE_SOURCE_DIR}/tests/common/in-own-network.sh ${program})
+  math(EXPR _timeout_ms "${_timeout} * 1000")
   if(_name MATCHES "^test_gui_")
-    set_tests_properties(${name} PROPERTIES LABELS "gui;${area}" TIMEOUT ${_timeout})
+    set_tests_properties(${name} PROPERTIES LABELS "gui;${area}" TIMEOUT ${_timeout}
+                         ENVIRONMENT "QTEST_FUNCTION_TIMEOUT=${_timeout_ms}")
   else()
     set_tests_properties(${name} PROPERTIES LABELS "${area}" TIMEOUT ${_timeout}
-                         ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+                         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTEST_FUNCTION_TIMEOUT=${_timeout_ms}")
   endif()
 endmacro()

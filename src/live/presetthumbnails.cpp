@@ -52,7 +52,7 @@ ThumbnailProducer presetThumbnailProducer(const AnimationPreset *preset, double 
         const double seconds = videoThumbnailSeconds(video->params.trimStartMs);
         return [path, seconds]() {
             return ThumbnailService::grabVideoFrame(path, seconds, ThumbnailService::iconSize(),
-                                                    8000);
+                                                    ThumbnailService::kVideoFrameTimeoutMs);
         };
     }
     case ImagePreset::kType: {

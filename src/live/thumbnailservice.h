@@ -46,6 +46,10 @@ public:
     // filter is given. No animation: a null picture.
     static QImage renderAnimationFrame(IAnimation *animation, QSize size, double timeSeconds,
                                        const ilo::FilterParams *filter = nullptr);
+    // The time-out for one video frame from ffmpeg: it ends an ffmpeg that hangs. On a busy
+    // machine starting ffmpeg and decoding one frame can take many seconds; that is no reason to
+    // show no picture.
+    static constexpr int kVideoFrameTimeoutMs = 30000;
     // One frame of a video file at `seconds`, scaled and cut to `size` by ffmpeg (an empty size
     // keeps the video's own). A missing file, a missing ffmpeg, a time-out or undecodable output
     // give a null picture.

@@ -172,7 +172,7 @@ void PlaylistWindow::onLiveScreenCaptureFinished(const QString &mediaPath, bool 
     {
         // The render thread reads the library without a lock: it is changed only while parked.
         FrameRendererThread *thread = rendererThread ? rendererThread.data() : owningRenderThread(this);
-        const RendererPauseGuard pause(thread, 1000);
+        const RendererPauseGuard pause(thread);
         if (!pause.reachedSafePoint()) {
             Core::ShowMessage(tr("The output is busy and did not pause in time; '%1' was not added. "
                                  "Please try again.")

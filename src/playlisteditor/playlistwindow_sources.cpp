@@ -210,7 +210,7 @@ AnimationBlockItem *PlaylistWindow::addSourceTile(const ilo::AnimationPreset *pr
 bool PlaylistWindow::insertPresetPaused(std::unique_ptr<ilo::AnimationPreset> preset)
 {
     // The render thread walks the library; a new entry goes in while it stands still.
-    const RendererPauseGuard pause(rendererThread.data(), RendererPauseGuard::kDefaultTimeoutMs);
+    const RendererPauseGuard pause(rendererThread.data());
     if (!pause.reachedSafePoint()) {
         Core::ShowMessage(tr("The output is busy and did not pause in time; the source was not "
                              "added. Please try again."));
@@ -448,9 +448,10 @@ void PlaylistWindow::requestSourceThumbnail(const QUuid &presetId)
         const double t = ilo::sources::videoThumbnailSeconds(video->durationSec);
         producer = [path, t] {
             const QSize size = ThumbnailService::iconSize();
-            QImage frame = ThumbnailService::grabVideoFrame(path, t, size, 8000);
+            QImage frame = ThumbnailService::grabVideoFrame(path, t, size, ThumbnailService::kVideoFrameTimeoutMs);
             if (frame.isNull())
-                frame = ThumbnailService::grabVideoFrame(path, 0.0, size, 8000);
+                frame = ThumbnailService::grabVideoFrame(path, 0.0, size,
+                                                       ThumbnailService::kVideoFrameTimeoutMs);
             return frame;
         };
     } else {

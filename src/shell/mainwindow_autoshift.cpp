@@ -98,7 +98,7 @@ void MainWindow::startAutoShift()
 {
     if (m_core.groups.isEmpty())
         return;
-    const RendererPauseGuard pause(m_renderThread, 1000);
+    const RendererPauseGuard pause(m_renderThread);
     if (refusedAsBusy(pause.reachedSafePoint()))
         return;
     if (!m_autoShiftWaitTimer) {
@@ -153,7 +153,7 @@ void MainWindow::startAutoShift()
 
 void MainWindow::stopAutoShift()
 {
-    const RendererPauseGuard pause(m_renderThread, 1000);
+    const RendererPauseGuard pause(m_renderThread);
     if (m_core.periodCycleRecording.load()) {
         m_core.periodCycleRecording.store(false);
         m_core.periodCycleShifts.store(0);
@@ -206,7 +206,7 @@ void MainWindow::onAutoShiftWaitTimeout()
         m_autoShiftWaitTimer->start(computeAutoShiftWaitMs());
         return;
     }
-    const RendererPauseGuard pause(m_renderThread, 1000);
+    const RendererPauseGuard pause(m_renderThread);
     if (!pause.reachedSafePoint()) {
         // A busy output skips this shift; the next wait tries again.
         qWarning().noquote() << "[AUTOSHIFT] output did not pause in time; shift postponed";
@@ -251,7 +251,7 @@ void MainWindow::onAutoShiftFadeStep()
 
 bool MainWindow::finalizeAutoShiftTransition()
 {
-    const RendererPauseGuard pause(m_renderThread, 1000);
+    const RendererPauseGuard pause(m_renderThread);
     if (!pause.reachedSafePoint()) {
         qWarning().noquote() << "[AUTOSHIFT] output did not pause in time; shift not finished yet";
         return false;

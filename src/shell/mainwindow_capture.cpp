@@ -163,7 +163,7 @@ QUuid MainWindow::ensureLiveScreenPreset()
     if (found != m_core.presetLibrary.end() && found->second)
         return id;
     // The render thread reads the library without a lock: it is changed only while parked.
-    const RendererPauseGuard pause(m_renderThread, 1000);
+    const RendererPauseGuard pause(m_renderThread);
     if (refusedAsBusy(pause.reachedSafePoint()))
         return QUuid();
     QMutexLocker lock(&m_core.parameterMutex);
@@ -231,7 +231,7 @@ void MainWindow::onLiveScreenCaptureFinished(const QString &path, bool isVideo, 
     preset->iconPath.clear();
     const QUuid id = preset->id;
     {
-        const RendererPauseGuard pause(m_renderThread, 1000);
+        const RendererPauseGuard pause(m_renderThread);
         // On a time-out nothing is added; the file stays where it was written.
         if (refusedAsBusy(pause.reachedSafePoint()))
             return;

@@ -32,7 +32,7 @@ void MainWindow::addMultipleScenes(int count)
         return;
     }
     ilo::Group *group = ilo::selectedGroup(m_core);
-    const RendererPauseGuard pause(m_renderThread, 1000);
+    const RendererPauseGuard pause(m_renderThread);
     if (group && refusedAsBusy(pause.reachedSafePoint()))
         return;
     ui->scrArea_Scene->setUpdatesEnabled(false);
@@ -75,7 +75,7 @@ void MainWindow::syncSceneButtonsWithCarousel()
         if (group && c >= 0 && c < group->scenes.size() && group->currentScene != c) {
             bool moved = false;
             {
-                const RendererPauseGuard pause(m_renderThread, 1000);
+                const RendererPauseGuard pause(m_renderThread);
                 if (pause.reachedSafePoint()) {
                     group->currentScene = c;
                     moved = true;
@@ -99,7 +99,7 @@ void MainWindow::onSceneButtonClicked(int index)
             m_carousel->setSceneExpandState(true, true);
         return;
     }
-    const RendererPauseGuard pause(m_renderThread, 1000);
+    const RendererPauseGuard pause(m_renderThread);
     if (refusedAsBusy(pause.reachedSafePoint())) {
         m_sceneButtons->setActiveScene(m_carousel->getCurrentWindowIndex());
         return; // the scene stays as it is rather than change under the render thread

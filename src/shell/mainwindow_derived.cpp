@@ -157,7 +157,7 @@ bool MainWindow::commitDerivedPresetEdits(int side)
         }
         ilo::DerivedCommit result = ilo::DerivedCommit::NotLinkable;
         {
-            const RendererPauseGuard pause(m_renderThread, 1000);
+            const RendererPauseGuard pause(m_renderThread);
             if (refusedAsBusy(pause.reachedSafePoint())) {
                 // Nothing changed: the edits stay pending for the next commit.
                 done = false;

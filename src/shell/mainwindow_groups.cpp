@@ -239,7 +239,7 @@ void MainWindow::onGroupTabChanged(int g)
 {
     if (g < 0 || g >= m_core.groups.size())
         return;
-    const RendererPauseGuard pause(m_renderThread, 1000);
+    const RendererPauseGuard pause(m_renderThread);
     if (refusedAsBusy(pause.reachedSafePoint())) {
         // The model and the carousel stay on the shown group: so does the tab strip.
         const int shown = m_core.selectedGroupIndex.load();
@@ -402,7 +402,7 @@ void MainWindow::on_btn_AddScene_clicked()
         return;
     }
     ilo::Group *group = ilo::selectedGroup(m_core);
-    const RendererPauseGuard pause(m_renderThread, 1000);
+    const RendererPauseGuard pause(m_renderThread);
     if (group && refusedAsBusy(pause.reachedSafePoint()))
         return;
     ui->scrArea_Scene->setUpdatesEnabled(false);
@@ -427,7 +427,7 @@ void MainWindow::on_btn_RemoveScene_clicked()
     ilo::Group *group = ilo::selectedGroup(m_core);
     if (!group || group->scenes.isEmpty() || m_carousel->getTotalItemCount() < 2)
         return;
-    const RendererPauseGuard pause(m_renderThread, 1000);
+    const RendererPauseGuard pause(m_renderThread);
     if (refusedAsBusy(pause.reachedSafePoint()))
         return;
     const int i = m_carousel->getCurrentWindowIndex();
@@ -455,7 +455,7 @@ void MainWindow::onUpdateSelectedSceneParam()
     const int i = m_carousel->getCurrentWindowIndex();
     if (i < 0 || i >= group->scenes.size())
         return;
-    const RendererPauseGuard pause(m_renderThread, 1000);
+    const RendererPauseGuard pause(m_renderThread);
     if (refusedAsBusy(pause.reachedSafePoint())) {
         // The carousel goes back to the scene that stays selected.
         const QSignalBlocker block(m_carousel);

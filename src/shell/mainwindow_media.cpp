@@ -80,7 +80,7 @@ void MainWindow::addMediaSource(const QString &file, ilo::AnimationType type)
     preset->iconPath = createAndCacheThumbnail(preset.get());
     const QUuid id = preset->id;
     {
-        const RendererPauseGuard pause(m_renderThread, 1000);
+        const RendererPauseGuard pause(m_renderThread);
         if (refusedAsBusy(pause.reachedSafePoint()))
             return;
         QMutexLocker lock(&m_core.parameterMutex);
@@ -94,7 +94,8 @@ void MainWindow::addMediaSource(const QString &file, ilo::AnimationType type)
 QImage MainWindow::getFrameFromVideo(const QString &videoFilePath)
 {
     // ffmpeg in its own process with a time-out: no nested event loop on the GUI thread.
-    const QImage frame = ThumbnailService::grabVideoFrame(videoFilePath, 0.0, QSize(), 5000);
+    const QImage frame = ThumbnailService::grabVideoFrame(videoFilePath, 0.0, QSize(),
+                                                          ThumbnailService::kVideoFrameTimeoutMs);
     if (frame.isNull())
         qCDebug(lcShell) << "Failed to get a frame from the video:" << videoFilePath;
     return frame;

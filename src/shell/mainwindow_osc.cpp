@@ -33,7 +33,6 @@
 namespace {
 
 constexpr quint16 kOscPort = 8000;
-constexpr int kPauseTimeoutMs = 1000;
 
 ilo::PanelData *sidePanel(Core &core, int group, int scene, int side)
 {
@@ -126,7 +125,7 @@ void MainWindow::handleOSC(int group, int scene, int side, int type)
         return;
     const bool left = side == 0;
     {
-        const RendererPauseGuard pause(m_renderThread, kPauseTimeoutMs);
+        const RendererPauseGuard pause(m_renderThread);
         if (!pause.reachedSafePoint()) {
             qCDebug(lcShell) << "OSC: the output did not pause in time; type switch dropped";
             return;
@@ -182,7 +181,7 @@ void MainWindow::handlePresetSelectByName(int gID, int sID, int side, const QStr
         return;
     const bool left = side == 0;
     {
-        const RendererPauseGuard pause(m_renderThread, kPauseTimeoutMs);
+        const RendererPauseGuard pause(m_renderThread);
         if (!pause.reachedSafePoint()) {
             qCDebug(lcShell) << "OSC: the output did not pause in time; preset selection dropped";
             return;

@@ -46,7 +46,6 @@
 namespace {
 
 constexpr int kPatchSceneCount = 20;
-constexpr int kPatchPauseTimeoutMs = 1000;
 
 bool hasCorvanes(const QList<Core::Group> &groups)
 {
@@ -163,7 +162,7 @@ void MainWindow::on_actionOpen_Patch_triggered()
     const bool editorWasShown = m_patchWindow->isVisible();
     pauseRendererForPatchEditor();
     {
-        const RendererPauseGuard pause(m_renderThread, kPatchPauseTimeoutMs);
+        const RendererPauseGuard pause(m_renderThread);
         if (refusedAsBusy(pause.reachedSafePoint())) {
             if (!editorWasShown)
                 onPatchClosed();
@@ -248,7 +247,7 @@ void MainWindow::onCreateNewPatchClicked()
         onPatchClosed();
         return;
     }
-    const RendererPauseGuard pause(m_renderThread, kPatchPauseTimeoutMs);
+    const RendererPauseGuard pause(m_renderThread);
     if (refusedAsBusy(pause.reachedSafePoint())) {
         onPatchClosed();
         return;
@@ -307,7 +306,7 @@ void MainWindow::loadAutosavedPatchWithConfirmation()
     }
     pauseRendererForPatchEditor();
     {
-        const RendererPauseGuard pause(m_renderThread, kPatchPauseTimeoutMs);
+        const RendererPauseGuard pause(m_renderThread);
         if (refusedAsBusy(pause.reachedSafePoint())) {
             onPatchClosed();
             return;
@@ -322,7 +321,7 @@ void MainWindow::loadAutosavedPatchWithConfirmation()
 
 void MainWindow::resetPatchModel()
 {
-    const RendererPauseGuard pause(m_renderThread, kPatchPauseTimeoutMs);
+    const RendererPauseGuard pause(m_renderThread);
     if (refusedAsBusy(pause.reachedSafePoint()))
         return;
     if (m_carousel)
@@ -357,7 +356,7 @@ void MainWindow::installPatchWindowHooks()
         if (!thread)
             return true;
         if (pause)
-            return thread->pauseAndWait(kPatchPauseTimeoutMs);
+            return thread->pauseAndWait(RendererPauseGuard::kDefaultTimeoutMs);
         thread->releasePause();
         return true;
     };
@@ -371,7 +370,7 @@ void MainWindow::installPatchWindowHooks()
     connect(m_patchWindow, &PatchWindow::PatchWindowShown, this, [this] {
         if (m_core.allGroupsIndex() < 0)
             return;
-        const RendererPauseGuard pause(m_renderThread, kPatchPauseTimeoutMs);
+        const RendererPauseGuard pause(m_renderThread);
         if (!refusedAsBusy(pause.reachedSafePoint()))
             removeAllGroupsEntry(true);
     });
@@ -385,7 +384,7 @@ void MainWindow::releaseGroupSceneItems(int groupIndex)
 {
     if (groupIndex >= m_core.groups.size())
         return;
-    const RendererPauseGuard pause(m_renderThread, kPatchPauseTimeoutMs);
+    const RendererPauseGuard pause(m_renderThread);
     if (!pause.reachedSafePoint())
         qWarning() << "releaseGroupSceneItems: the render thread did not pause in time";
     const bool all = groupIndex < 0;
@@ -419,7 +418,7 @@ void MainWindow::onPatchClosed()
     if ((m_groupItemsReleased || !liveGroupsMatchPatch()) && m_patchWindow) {
         onCreatePatch(m_patchWindow->getGroupNames());
     } else if (m_core.allGroupsIndex() < 0 && !m_core.groups.isEmpty()) {
-        const RendererPauseGuard pause(m_renderThread, kPatchPauseTimeoutMs);
+        const RendererPauseGuard pause(m_renderThread);
         if (!refusedAsBusy(pause.reachedSafePoint())) {
             disconnect(ui->tabWidget, &QTabWidget::currentChanged, this,
                        &MainWindow::onGroupTabWidgetChanged);
@@ -468,7 +467,7 @@ QList<QPolygonF> MainWindow::groupLedPolygons(Core::Group &group, int groupIndex
 
 void MainWindow::onCreatePatch(const QList<QString> &groupNames)
 {
-    const RendererPauseGuard pause(m_renderThread, kPatchPauseTimeoutMs);
+    const RendererPauseGuard pause(m_renderThread);
     if (refusedAsBusy(pause.reachedSafePoint()))
         return;
     captureGsiGeometrySnapshots();

@@ -63,7 +63,7 @@ void MainWindow::addCurrentAnimationAsPreset(bool left)
         return;
     QUuid newId;
     {
-        const RendererPauseGuard pause(m_renderThread, 1000);
+        const RendererPauseGuard pause(m_renderThread);
         if (refusedAsBusy(pause.reachedSafePoint()))
             return;
         ilo::Scene_S &scene = groupIt->scenes[sceneIndex];
@@ -102,7 +102,7 @@ void MainWindow::removeSelectedAnimation(bool left)
     }
     bool safePoint = false;
     {
-        const RendererPauseGuard pause(m_renderThread, 1000);
+        const RendererPauseGuard pause(m_renderThread);
         if (refusedAsBusy(pause.reachedSafePoint()))
             return;
         safePoint = pause.reachedSafePoint();
@@ -139,7 +139,7 @@ bool MainWindow::preserveModifiedRootAnimations()
 {
     bool copied = false;
     {
-        const RendererPauseGuard pause(m_renderThread, 1000);
+        const RendererPauseGuard pause(m_renderThread);
         if (!pause.reachedSafePoint()) {
             Core::ShowMessage(tr("The renderer is busy. Please try saving again."));
             return false;
@@ -158,7 +158,7 @@ ilo::PresetFileHooks MainWindow::presetFileHooks()
 {
     ilo::PresetFileHooks hooks;
     hooks.runPaused = [this](const std::function<void()> &change) {
-        const RendererPauseGuard pause(m_renderThread, 1000);
+        const RendererPauseGuard pause(m_renderThread);
         if (!pause.reachedSafePoint())
             return false;
         QMutexLocker lock(&m_core.parameterMutex);

@@ -323,7 +323,7 @@ bool MainWindow::applyPresetSelection(const QUuid &presetId, bool left)
     const QString context = left ? QStringLiteral("Main_Left") : QStringLiteral("Main_Right");
     ilo::SideSelection result;
     {
-        const RendererPauseGuard pause(m_renderThread, 1000);
+        const RendererPauseGuard pause(m_renderThread);
         if (refusedAsBusy(pause.reachedSafePoint()))
             return false;
         ilo::Scene_S *scene = ilo::currentScene(*group);

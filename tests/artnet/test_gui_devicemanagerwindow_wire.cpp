@@ -44,7 +44,7 @@ struct Wire {
 
     // Waits for an ArtDmx frame that satisfies the condition.
     template <typename Condition>
-    std::optional<ArtDmx> waitFor(Condition condition, int timeoutMs = 5000)
+    std::optional<ArtDmx> waitFor(Condition condition, int timeoutMs = testutil::kWireWaitMs)
     {
         QElapsedTimer timer;
         timer.start();

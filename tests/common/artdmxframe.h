@@ -8,6 +8,11 @@
 
 namespace testutil {
 
+// How long a test waits for the wire to show what it expects. Generous on purpose: a wait ends as
+// soon as its condition holds, and on a busy machine a pass of the render thread or a turn of the
+// GUI thread can take seconds (software OpenGL, the heap handed back to the system).
+constexpr int kWireWaitMs = 60000;
+
 struct ArtDmx {
     int universe = -1;
     QByteArray data;

@@ -11,9 +11,10 @@ fi
 exec xvfb-run -a -s "-screen 0 ${ILO_TEST_SCREEN:-1920x1080}x24" sh -c '
   openbox >/dev/null 2>&1 &
   wm=$!
-  # The manager owns the screen once it answers the window-manager query.
+  # The manager owns the screen once it answers the window-manager query; on a busy machine
+  # starting it can take many seconds.
   tries=0
-  while ! wmctrl -m >/dev/null 2>&1 && [ "$tries" -lt 100 ]; do
+  while ! wmctrl -m >/dev/null 2>&1 && [ "$tries" -lt 600 ]; do
     tries=$((tries + 1))
     sleep 0.1
   done

@@ -36,6 +36,7 @@
 #include "shell/project/projectstate.h"
 
 #include "../common/namedchild.h"
+#include "artdmxframe.h"
 #include "nodenamespace.h"
 
 #include <QApplication>
@@ -84,7 +85,7 @@ public:
         QMap<int, int> same;
         QElapsedTimer timer;
         timer.start();
-        while (timer.elapsed() < 10000) {
+        while (timer.elapsed() < testutil::kWireWaitMs) {
             while (socket.hasPendingDatagrams()) {
                 QByteArray data = socket.receiveDatagram().data();
                 ++received;

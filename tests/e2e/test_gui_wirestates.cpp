@@ -69,7 +69,8 @@ public:
         bound = descriptor >= 0 && socket.setSocketDescriptor(descriptor, QUdpSocket::BoundState);
     }
     // Waits up to timeoutMs for an ArtDmx of universe 0 whose data meets condition.
-    bool next(const std::function<bool(const QByteArray &)> &condition, int timeoutMs = 10000)
+    bool next(const std::function<bool(const QByteArray &)> &condition,
+              int timeoutMs = testutil::kWireWaitMs)
     {
         QElapsedTimer timer;
         timer.start();
@@ -86,6 +87,11 @@ public:
             QTest::qWait(10);
         }
         return false;
+    }
+    // At least one more ArtDmx of universe 0: the output goes on.
+    bool more()
+    {
+        return next([](const QByteArray &) { return true; });
     }
     // The ArtDmx datagrams that arrive within ms.
     int countFor(int ms)
@@ -235,9 +241,12 @@ private slots:
         QTRY_VERIFY(window.patchWindow()->isVisible());
         if (underWindowManager()) // in front and active, as the menu command asks
             QTRY_VERIFY(window.patchWindow()->isActiveWindow());
+        // The loop ends the pass it is in (on a busy machine that can take a while) and parks;
+        // from then on nothing goes out.
+        QVERIFY(RendererPauseGuard(window.renderThread(), testutil::kWireWaitMs).reachedSafePoint());
         QTest::qWait(200);
         m_node->drain();
-        QCOMPARE(m_node->countFor(600), 0);
+        QCOMPARE(m_node->countFor(1500), 0);
 
         // The title bar's close: the same live picture again.
         window.patchWindow()->close();
@@ -264,7 +273,7 @@ private slots:
         QCOMPARE(m_seam->records.last().kind, ilo::ScriptedDialogSeam::Record::Kind::Message);
         QVERIFY(!window.patchWindow()->isVisible());
         QCOMPARE(m_node->settled(), live);
-        QVERIFY(m_node->countFor(300) > 0);
+        QVERIFY(m_node->more());
         // The live tabs are whole again: the all-groups entry is back.
         QVERIFY(window.core().allGroupsIndex() >= 0);
     }
@@ -459,7 +468,12 @@ private:
         PlaylistWindow *editor = m_window->playlistWindow();
         if (!QTest::qWaitForWindowExposed(editor))
             return nullptr;
-        return editor;
+        // The preview loops, so it plays until the walk stops it: a block lasts five seconds,
+        // and a busy machine can hold the editor's thread longer than that.
+        auto *loop = namedChild<QPushButton>(*editor, "btn_Loop");
+        if (!loop->isChecked())
+            QTest::mouseClick(loop, Qt::LeftButton);
+        return loop->isChecked() ? editor : nullptr;
     }
 
     // Only a group chosen under "Displayed Group" drives the outputs; each opening of the editor

@@ -1,12 +1,27 @@
 #include "platform/framememory.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QList>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <cstdlib>
 #include <cstring>
 #include <vector>
+
+// AddressSanitizer brings an allocator of its own: freed blocks wait in its quarantine and the
+// C library's heap never holds them, so what the process keeps or hands back cannot be read
+// from its resident size there.
+#if defined(__SANITIZE_ADDRESS__)
+#define ILO_OWN_ALLOCATOR 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ILO_OWN_ALLOCATOR 1
+#endif
+#endif
 
 namespace {
 
@@ -60,6 +75,9 @@ private slots:
 
     void freedMemoryStaysUntilReleased()
     {
+#if defined(ILO_OWN_ALLOCATOR)
+        QSKIP("The sanitizer's allocator keeps freed memory by its own rules.");
+#endif
         const qint64 before = residentKiB();
         void *pinned = allocateAndFreeMost(96 * 1024 * 1024);
         const qint64 kept = residentKiB();
@@ -73,20 +91,39 @@ private slots:
         std::free(pinned);
     }
 
+    // Two steps of one workflow, the second 600 ms after the first: one release, a whole delay
+    // after the second request. The timer only runs in the event loop, so the gap between the
+    // requests is slept without one (a busy machine cannot make the first request fire early).
     void requestsOfOneWorkflowEndInOneReleaseAfterTheLast()
     {
+        constexpr int kDelayMs = 1000;
         void *pinned = allocateAndFreeMost(96 * 1024 * 1024);
         const qint64 kept = residentKiB();
-        ilo::platform::releaseFreedMemorySoon(1000);
-        auto *timer = qApp->findChild<QTimer *>(QStringLiteral("freedMemoryRelease"));
+        ilo::platform::releaseFreedMemorySoon(kDelayMs);
+        auto *timer = QCoreApplication::instance()->findChild<QTimer *>(QStringLiteral("freedMemoryRelease"));
         QVERIFY(timer);
-        QTest::qWait(600);
-        ilo::platform::releaseFreedMemorySoon(1000); // a later step of the same workflow
-        QTest::qWait(600);
-        // 1.2 s after the first request, 0.6 s after the second: nothing released yet.
-        QVERIFY(timer->isActive());
-        QVERIFY(residentKiB() - kept > -16 * 1024);
-        QTRY_VERIFY_WITH_TIMEOUT(kept - residentKiB() > 64 * 1024, 5000);
+        QElapsedTimer sinceLast;
+        QList<qint64> fired; // ms after the last request
+        const QMetaObject::Connection watch =
+            connect(timer, &QTimer::timeout, this, [&] { fired << sinceLast.elapsed(); });
+        QThread::msleep(600);
+        ilo::platform::releaseFreedMemorySoon(kDelayMs); // a later step of the same workflow
+        sinceLast.start();
+        QTest::qWait(200);
+#if !defined(ILO_OWN_ALLOCATOR)
+        // Nothing released while the wait runs (the release follows the timer on a pool thread).
+        if (timer->isActive())
+            QVERIFY(residentKiB() - kept > -16 * 1024);
+#endif
+        QTRY_VERIFY_WITH_TIMEOUT(!fired.isEmpty(), 30000);
+        QTest::qWait(200);
+        disconnect(watch);
+        QCOMPARE(fired.size(), 1);
+        // A coarse timer may fire up to 5 % early.
+        QVERIFY2(fired.first() >= kDelayMs * 95 / 100, qPrintable(QString::number(fired.first())));
+#if !defined(ILO_OWN_ALLOCATOR)
+        QTRY_VERIFY_WITH_TIMEOUT(kept - residentKiB() > 64 * 1024, 30000);
+#endif
         std::free(pinned);
     }
 };

@@ -74,7 +74,7 @@ public:
     {
         QElapsedTimer timer;
         timer.start();
-        while (timer.elapsed() < 5000) {
+        while (timer.elapsed() < testutil::kWireWaitMs) {
             while (!dmx.isEmpty()) {
                 const ArtDmx frame = dmx.takeFirst();
                 if (condition(frame))

@@ -81,7 +81,7 @@ public:
     {
         QElapsedTimer timer;
         timer.start();
-        while (timer.elapsed() < 10000) {
+        while (timer.elapsed() < testutil::kWireWaitMs) {
             while (socket.hasPendingDatagrams()) {
                 const auto dmx = testutil::parseArtDmx(socket.receiveDatagram().data());
                 if (dmx && condition(dmx->data))

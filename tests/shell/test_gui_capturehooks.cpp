@@ -18,6 +18,7 @@
 #include "privatenetwork.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -154,8 +155,22 @@ private slots:
         QVERIFY(!source->isActive());
     }
 
+    // A frame that holds the render thread for good, and slow ones: sides that take longer than
+    // a frame on a quiet machine ever does (on a busy one, with software OpenGL, a pass can take
+    // seconds) but end, also a pass longer than the wait's time-out that moves on side by side.
+    // The capture waits out the slow pass and goes in at once.
+    void captureWaitsForTheRenderer_data()
+    {
+        QTest::addColumn<int>("frameMs");
+        QTest::addColumn<bool>("bothSides");
+        QTest::newRow("held in its frame") << -1 << false;
+        QTest::newRow("a slow side") << 2500 << false;
+        QTest::newRow("a pass longer than the time-out") << 4000 << true;
+    }
     void captureWaitsForTheRenderer()
     {
+        QFETCH(int, frameMs);
+        QFETCH(bool, bothSides);
         MainWindow window;
         showAt(window);
         patchOneGroup(window, 2);
@@ -164,7 +179,8 @@ private slots:
         core.resolution = ilo::Resolution640x480;
         core.targetFPS = 200;
         const QUuid shown = rendertestkit::addPreset(core, 36);
-        core.groups[0].scenes = {rendertestkit::sceneWith(shown, 36, shown, 36)};
+        const QUuid right = rendertestkit::addPreset(core, 37);
+        core.groups[0].scenes = {rendertestkit::sceneWith(shown, 36, right, 37)};
         core.groups[0].currentScene = 0;
         std::atomic<int> passes{0};
         std::atomic<bool> stall{false};
@@ -172,6 +188,20 @@ private slots:
         FrameRendererThread *thread = window.renderThread();
         QVERIFY(thread);
         ilo::RenderHooks hooks = rendertestkit::gradientHooks();
+        // A slow pass starts on the left side (36); with both sides the right one (37) is slow too.
+        std::atomic<bool> slowPass{false};
+        std::atomic<bool> slowRight{false};
+        const auto makeAnimation = hooks.makeAnimation;
+        hooks.makeAnimation = [&, makeAnimation](const ilo::AnimationParams &params) {
+            if (int(params.type) == 36 && slowPass.exchange(false)) {
+                slowRight = bothSides;
+                stalled = true;
+                QThread::msleep(ulong(frameMs));
+            } else if (int(params.type) == 37 && slowRight.exchange(false)) {
+                QThread::msleep(ulong(frameMs));
+            }
+            return makeAnimation(params);
+        };
         hooks.clock = [&] {
             ++passes;
             while (stall.load()) {
@@ -181,6 +211,12 @@ private slots:
             return 0.0;
         };
         thread->setHooks(hooks);
+        // The hooks read this function's flags: the loop ends before they go, also on a failure.
+        const auto stopFirst = qScopeGuard([&] {
+            stall = false;
+            thread->Stop();
+            thread->wait();
+        });
         if (!thread->isRunning())
             thread->start();
         QTRY_VERIFY(passes.load() > 3);
@@ -193,6 +229,15 @@ private slots:
         const size_t presets = core.presetLibrary.size();
         const int tiles = window.tilePairs().size();
 
+        if (frameMs > 0) {
+            slowPass = true;
+            QTRY_VERIFY(stalled.load());
+            window.onLiveScreenCaptureFinished(png, false, 0.0, picture, true);
+            QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join(QLatin1Char('\n'))));
+            QCOMPARE(core.presetLibrary.size(), presets + 1);
+            QVERIFY(ilo::currentScene(core.groups[0])->left.selectedPreset != shown);
+            return;
+        }
         stall = true;
         QTRY_VERIFY(stalled.load());
         window.onLiveScreenCaptureFinished(png, false, 0.0, picture, true);

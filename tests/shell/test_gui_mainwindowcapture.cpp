@@ -80,12 +80,12 @@ protected:
     }
 };
 
-// The newest ArtDmx data that satisfies the condition, within 10 s.
+// The newest ArtDmx data that satisfies the condition.
 std::optional<QByteArray> nextDmx(QUdpSocket &socket, const std::function<bool(const QByteArray &)> &condition)
 {
     QElapsedTimer timer;
     timer.start();
-    while (timer.elapsed() < 10000) {
+    while (timer.elapsed() < testutil::kWireWaitMs) {
         while (socket.hasPendingDatagrams()) {
             const auto dmx = testutil::parseArtDmx(socket.receiveDatagram().data());
             if (dmx && condition(dmx->data))

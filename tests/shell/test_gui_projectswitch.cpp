@@ -55,12 +55,12 @@ class Node
 {
 public:
     Node() { bound = socket.bind(kNode, 6454, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint); }
-    // The first ArtDmx that `fits`, within 10 s.
+    // The first ArtDmx that `fits`.
     std::optional<QByteArray> next(const std::function<bool(const QByteArray &)> &fits)
     {
         QElapsedTimer timer;
         timer.start();
-        while (timer.elapsed() < 10000) {
+        while (timer.elapsed() < testutil::kWireWaitMs) {
             while (socket.hasPendingDatagrams()) {
                 const auto dmx = testutil::parseArtDmx(socket.receiveDatagram().data());
                 if (!dmx)

@@ -780,7 +780,7 @@ private slots:
         const auto next = [&socket](const std::function<bool(const QByteArray &)> &wanted) {
             QElapsedTimer timer;
             timer.start();
-            while (timer.elapsed() < 10000) {
+            while (timer.elapsed() < testutil::kWireWaitMs) {
                 while (socket.hasPendingDatagrams()) {
                     const auto dmx = testutil::parseArtDmx(socket.receiveDatagram().data());
                     if (dmx && dmx->data.size() >= 3 * kLeds && wanted(dmx->data))

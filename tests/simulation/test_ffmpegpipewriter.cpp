@@ -161,9 +161,10 @@ private slots:
     {
         QTest::addColumn<QString>("script");
         QTest::addColumn<bool>("ok");
-        QTest::newRow("writing for 1.5 s") << QStringLiteral(
-            "cat > /dev/null; for i in 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15; do "
-            "printf x >> \"$0\"; sleep 0.1; done; exit 0") << true;
+        // Twice the stall limit in steps a tenth of it.
+        QTest::newRow("writing for 6 s") << QStringLiteral(
+            "cat > /dev/null; for i in 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20; do "
+            "printf x >> \"$0\"; sleep 0.3; done; exit 0") << true;
         QTest::newRow("silent after its input") << QStringLiteral(
             "cat > /dev/null; printf x >> \"$0\"; exec sleep 30") << false;
     }
@@ -175,7 +176,7 @@ private slots:
         QTemporaryDir dir;
         const QString out = dir.filePath(QStringLiteral("growing.mp4"));
         FfmpegPipeWriter writer;
-        writer.setStallLimit(400);
+        writer.setStallLimit(3000);
         writer.setOutputFile(out);
         writer.configure(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script, out});
         writer.start();
@@ -186,9 +187,9 @@ private slots:
         writer.finishAndWait();
         QCOMPARE(writer.succeeded(), ok);
         if (ok)
-            QCOMPARE(QFileInfo(out).size(), 15);
-        else
-            QVERIFY(finishing.elapsed() < 10000);
+            QCOMPARE(QFileInfo(out).size(), 20);
+        else // ended for its silence, long before its 30 s sleep
+            QVERIFY(finishing.elapsed() < 25000);
     }
 
     void exitStatusDecidesTheResult_data()

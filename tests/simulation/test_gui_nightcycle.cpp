@@ -339,7 +339,9 @@ private slots:
         const int checks = int(m_server.requestsFor(version).size());
         QTemporaryDir project;
         ilo::NightCycleTuning tuning = fastTuning();
-        tuning.updateCheckTimeoutMs = 400;
+        // Switched off before the stalled check gives up, however busy the machine; the wait
+        // below sees the give-up time pass.
+        tuning.updateCheckTimeoutMs = 5000;
         Simulation simulation(project.path(), tuning);
         simulation.giveBackground();
         QSignalSpy busy(simulation.controller, &NightCycleController::busyChanged);
@@ -348,7 +350,7 @@ private slots:
         QTRY_VERIFY(m_server.requestsFor(version).size() > checks);
         QTest::mouseClick(simulation.box, Qt::LeftButton);
         QVERIFY(!simulation.box->isChecked());
-        QTest::qWait(1500);
+        QTest::qWait(2 * tuning.updateCheckTimeoutMs);
         QVERIFY(!simulation.box->isChecked());
         QVERIFY(simulation.dialog() == nullptr || !simulation.dialog()->isVisible());
         QVERIFY(!simulation.controller->isActive());

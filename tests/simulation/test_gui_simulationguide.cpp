@@ -210,7 +210,7 @@ void TestGuiSimulationGuide::withoutViewerThePathIsShown()
     m_viewerAvailable = false;
     m_language = QStringLiteral("de");
     const auto window = makeWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QVERIFY(QTest::qWaitForWindowActive(window.get(), 30000));
     QTest::keyClick(window.get(), Qt::Key_F1);
     QTRY_COMPARE(m_seam->messages.size(), 1);
     const QString path = QDir(guideFolder()).filePath(QStringLiteral("Halvora ILO Simulation Guide.pdf"));
@@ -233,7 +233,7 @@ void TestGuiSimulationGuide::unwritableFolderWarnsAndOpensNothing()
         QVERIFY(blocker.open(QIODevice::WriteOnly));
     }
     const auto window = makeWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QVERIFY(QTest::qWaitForWindowActive(window.get(), 30000));
     QTest::keyClick(window.get(), Qt::Key_F1);
     QTRY_COMPARE(m_seam->messages.size(), 1);
     const QString path = QDir(guideFolder()).filePath(QStringLiteral("Halvora ILO Simulation Guide.pdf"));

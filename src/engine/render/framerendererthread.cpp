@@ -1,4 +1,5 @@
 #include "framerendererthread.h"
+#include "passprogress.h"
 #include "framepacer.h"
 
 #include "core/core.h"
@@ -72,6 +73,24 @@ void FrameRendererThread::Continue()
     m_resume.wakeAll();
 }
 
+namespace ilo::render {
+
+namespace {
+std::atomic<quint64> g_passProgress{0};
+} // namespace
+
+void notePassProgress()
+{
+    g_passProgress.fetch_add(1, std::memory_order_relaxed);
+}
+
+quint64 passProgress()
+{
+    return g_passProgress.load(std::memory_order_relaxed);
+}
+
+} // namespace ilo::render
+
 bool FrameRendererThread::pauseAndWait(int timeoutMs)
 {
     if (QThread::currentThread() == this)
@@ -81,13 +100,21 @@ bool FrameRendererThread::pauseAndWait(int timeoutMs)
     if (!isRunning() || m_stopRequested)
         return true;
     m_resume.wakeAll(); // ends a pacing sleep
+    // The time-out runs from the pass's last step: a pass that moves on, however slowly (a busy
+    // machine, software OpenGL), is waited out; a loop that stands still is not.
     QDeadlineTimer deadline(timeoutMs);
+    quint64 progress = ilo::render::passProgress();
     while (!m_atSafePoint) {
         if (m_stopRequested)
             return true;
         if (!m_parked.wait(&m_stateMutex, deadline)) {
             if (m_atSafePoint || m_stopRequested)
                 return true;
+            if (const quint64 now = ilo::render::passProgress(); now != progress) {
+                progress = now;
+                deadline.setRemainingTime(timeoutMs);
+                continue;
+            }
             qWarning().noquote() << QStringLiteral("[RENDERER] The safe point was not reached (timeout")
                                  << timeoutMs << QStringLiteral("ms); the change goes ahead unprotected.");
             return false;

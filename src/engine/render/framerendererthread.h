@@ -366,7 +366,11 @@ private:
 class RendererPauseGuard
 {
 public:
-    static constexpr int kDefaultTimeoutMs = 1000;
+    // The loop parks between passes, so the wait is the rest of the pass in progress: a few
+    // milliseconds on a quiet machine, but on a busy one with software OpenGL a pass can take a
+    // second or more. The time-out only catches a loop that does not come back; an edit is
+    // refused for that, not for a slow machine.
+    static constexpr int kDefaultTimeoutMs = 5000;
 
     explicit RendererPauseGuard(FrameRendererThread *thread,
                                 int timeoutMs = kDefaultTimeoutMs);

@@ -1,6 +1,7 @@
 // The live pass: every group's current scene rendered, sampled at its LEDs, mapped and sent.
 
 #include "framerendererthread.h"
+#include "passprogress.h"
 
 #include "animation/ianimation.h"
 #include "core/core.h"
@@ -188,6 +189,7 @@ QImage FrameRendererThread::renderPanelImage(ilo::PanelData &side, const QString
                                              bool isLeft, const QList<QVector3D> &ledPositions,
                                              QList<QColor> &ledColors, bool pictureWanted)
 {
+    ilo::render::notePassProgress();
     if (side.selectedPreset.isNull())
         return blackPicture(m_renderSize);
     auto instance = side.instances.find(side.selectedPreset);

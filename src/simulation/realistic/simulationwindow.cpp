@@ -36,31 +36,33 @@ constexpr int kSideScrollBarWidth = 9;
 
 // Keeps a scroll area that scrolls only downwards as wide as its content needs, whenever the
 // content's layout changes (rows filled from the model, sections opened, another language).
+// The follower is the area's child, and the content goes with the area's children: while the
+// area is taken down it is no longer a scroll area, and the content's last events are left alone.
 class ContentWidthFollower : public QObject
 {
 public:
-    ContentWidthFollower(QScrollArea *area, int minimum) : QObject(area), m_area(area), m_minimum(minimum)
+    ContentWidthFollower(QScrollArea *area, int minimum) : QObject(area), m_minimum(minimum)
     {
         area->widget()->installEventFilter(this);
-        fit();
+        fit(area);
     }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == m_area->widget()
-            && (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show))
-            fit();
+        if (event->type() != QEvent::LayoutRequest && event->type() != QEvent::Show)
+            return false;
+        if (auto *area = qobject_cast<QScrollArea *>(parent()); area && watched == area->widget())
+            fit(area);
         return false;
     }
 
 private:
-    void fit()
+    void fit(QScrollArea *area) const
     {
-        m_area->setMinimumWidth(
-            std::max(m_minimum, m_area->widget()->minimumSizeHint().width() + kSideScrollBarWidth));
+        area->setMinimumWidth(
+            std::max(m_minimum, area->widget()->minimumSizeHint().width() + kSideScrollBarWidth));
     }
 
-    QScrollArea *m_area;
     int m_minimum;
 };
 
