@@ -513,6 +513,35 @@ RotatingSpiralSettings crowdedSpiral()
     return settings;
 }
 
+// Twelve arms of the default colours with a pen of six units: where an arm's pieces overlap
+// inside a pixel, QPainter adds them up.
+RotatingSpiralSettings wideSpiral()
+{
+    RotatingSpiralSettings settings;
+    settings.numArms = 12;
+    settings.penWidth = 6;
+    return settings;
+}
+
+// Two dozen thin arms, tightly wound.
+RotatingSpiralSettings manyArmsSpiral()
+{
+    RotatingSpiralSettings settings;
+    settings.numArms = 24;
+    settings.penWidth = 2;
+    settings.radius_factor = 0.2;
+    return settings;
+}
+
+// A pen beyond what the settings window offers: with loud bass over 64 units wide.
+RotatingSpiralSettings widestPenSpiral()
+{
+    RotatingSpiralSettings settings;
+    settings.numArms = 3;
+    settings.penWidth = 30;
+    return settings;
+}
+
 // One thin arm: at the smaller size its pen is a hairline.
 RotatingSpiralSettings thinSpiral()
 {
@@ -554,15 +583,22 @@ void TestSourceOverStrokesLookalike::looksAsBefore_data()
         const char *name;
         Pair pair;
         std::vector<double> times;
+        bool ultraHd = false; // also at 3840 x 2160
     };
     const std::vector<double> usual{0.0, 3.7, 1000.0, 12345.6};
     const std::vector<Kind> kinds = {
         {"spiral", pairOf<RotatingSpiralAnimation>(RotatingSpiralSettings(), before::spiral),
-         usual},
+         usual, true},
         {"spiral crowded", pairOf<RotatingSpiralAnimation>(crowdedSpiral(), before::spiral),
          {0.4, 2.9, 1000.0, 12345.6}},
         {"spiral thin", pairOf<RotatingSpiralAnimation>(thinSpiral(), before::spiral),
          {0.0, 7.1, 1000.0, 12345.6}},
+        {"spiral wide, twelve arms", pairOf<RotatingSpiralAnimation>(wideSpiral(), before::spiral),
+         {0.0, 3.7, 1000.0, 12345.6}, true},
+        {"spiral many arms", pairOf<RotatingSpiralAnimation>(manyArmsSpiral(), before::spiral),
+         {0.6, 5.2, 1000.0, 12345.6}},
+        {"spiral widest pen", pairOf<RotatingSpiralAnimation>(widestPenSpiral(), before::spiral),
+         {0.3, 2.2, 1000.0, 12345.6}},
         {"radar", pairOf<RadarCircleAnimation>(RadarCircleSettings(), before::radar), usual},
         {"radar busy", pairOf<RadarCircleAnimation>(busyRadar(), before::radar),
          {0.6, 2.3, 1000.0, 12345.6}},
@@ -580,20 +616,15 @@ void TestSourceOverStrokesLookalike::looksAsBefore_data()
         {"prism fine", pairOf<NeonPrismAnimation>(finePrism(), beforeaudio::prism),
          {0.1, 8.8, 1000.0, 12345.6}},
     };
-    const QSize sizes[] = {{1280, 720}, {640, 481}};
-    const AudioFrameData audios[] = {levels(0.0, 0.0, 0.0), levels(0.4, 0.3, 0.2),
-                                     levels(1.0, 0.9, 1.0)};
     for (const Kind &kind : kinds) {
+        std::vector<QSize> sizes = kTableSizes;
+        if (kind.ultraHd)
+            sizes.push_back(kUltraHd);
         for (const QSize size : sizes) {
-            int index = 0;
-            for (const double time : kind.times) {
-                // Each time with one of the audio levels, in turn.
-                const AudioFrameData &audio = audios[index % 3];
-                const double scale = index == 3 ? 0.6 : 1.0;
+            for (const Moment &m : momentsOf(kind.times, size)) {
                 QTest::addRow("%s %dx%d t=%g audio %d", kind.name, size.width(), size.height(),
-                              time, index % 3)
-                        << kind.pair << size << time << scale << audio;
-                ++index;
+                              m.time, m.audio)
+                        << kind.pair << size << m.time << m.scale << audioLevel(m.audio);
             }
         }
     }
@@ -611,9 +642,7 @@ void TestSourceOverStrokesLookalike::looksAsBefore()
     const QImage now = pair.now(size, time, scale, audio);
     QCOMPARE(now.size(), previous.size());
     const Likeness l = likeness(now, previous);
-    const QByteArray figures = QByteArray("mean ") + QByteArray::number(l.meanDifference, 'f', 3)
-            + ", within 12: " + QByteArray::number(100.0 * l.shareWithin12, 'f', 3) + " %";
-    QVERIFY2(looksAlike(l), figures.constData());
+    QVERIFY2(looksAlike(l), describe(l).constData());
 }
 
 // The comparison notices a picture that moved on.
