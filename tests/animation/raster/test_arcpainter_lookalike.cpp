@@ -205,19 +205,28 @@ void TestArcPainterLookalike::looksAsBefore()
 
     const HoopSettings chosen = settingsNamed(settings);
     HoopAnimation animation(chosen);
+    const auto check = [&](QSize size, double time, const AudioFrameData &audio) {
+        const QImage now = animation.renderFrame(size, time, scale, audio);
+        const QImage before = oldhoop::render(chosen, size, time, scale, audio);
+        const Likeness l = likeness(now, before);
+        const QByteArray where = QByteArray::number(size.width()) + "x"
+            + QByteArray::number(size.height()) + " at " + QByteArray::number(time)
+            + (audio.low > 0.0 ? " with levels: " : ": ") + describe(l);
+        QVERIFY2(looksAlike(l), where.constData());
+    };
     for (const QSize size : {QSize(1280, 720), QSize(640, 481)}) {
         for (const double time : {0.0, 3.7, 1000.0, 12345.6}) {
             for (const AudioFrameData &audio : {AudioFrameData{}, levels(0.4, 0.3, 0.2)}) {
-                const QImage now = animation.renderFrame(size, time, scale, audio);
-                const QImage before = oldhoop::render(chosen, size, time, scale, audio);
-                const Likeness l = likeness(now, before);
-                const QByteArray where = QByteArray::number(size.width()) + "x"
-                    + QByteArray::number(size.height()) + " at " + QByteArray::number(time)
-                    + (audio.low > 0.0 ? " with levels: " : ": ") + describe(l);
-                QVERIFY2(looksAlike(l), where.constData());
+                check(size, time, audio);
+                if (QTest::currentTestFailed())
+                    return;
             }
         }
     }
+    // The largest pictures, where the pens are widest: a moment each.
+    check(QSize(1920, 1080), 3.7, audioLevel(1));
+    if (!QTest::currentTestFailed())
+        check(kUltraHd, 1000.0, audioLevel(2));
 }
 
 void TestArcPainterLookalike::arcsDrawAsQPainter_data()

@@ -710,21 +710,15 @@ void TestCapsulePainterLookalike::looksAsBefore_data()
     QTest::addColumn<double>("mid");
     QTest::addColumn<double>("high");
 
-    const double times[] = {0.0, 3.7, 1000.0, 12345.6};
-    const QSize sizes[] = {{1280, 720}, {640, 481}};
-    const double audios[3][3] = {{0.0, 0.0, 0.0}, {0.4, 0.3, 0.2}, {1.0, 0.9, 1.0}};
+    const std::vector<double> times{0.0, 3.7, 1000.0, 12345.6};
     for (const Kind &kind : kinds()) {
-        for (const QSize size : sizes) {
-            int index = 0;
-            for (const double time : times) {
-                // Each time with one of the audio levels, in turn; the last also faded.
-                const double *audio = audios[index % 3];
-                const double scale = index == 3 ? 0.6 : 1.0;
+        for (const QSize size : kTableSizes) {
+            for (const Moment &m : momentsOf(times, size)) {
+                const AudioFrameData audio = audioLevel(m.audio);
                 QTest::addRow("%s %dx%d t=%g audio %d", kind.name, size.width(), size.height(),
-                              time, index % 3)
-                    << QString::fromLatin1(kind.name) << size << time << scale << audio[0]
-                    << audio[1] << audio[2];
-                ++index;
+                              m.time, m.audio)
+                    << QString::fromLatin1(kind.name) << size << m.time << m.scale << audio.low
+                    << audio.mid << audio.high;
             }
         }
     }

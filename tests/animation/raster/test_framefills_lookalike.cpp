@@ -450,22 +450,16 @@ void TestFrameFillsLookalike::looksAsBefore_data()
         {"magma glassy", liquidMagma(glassyMagma()), {0.4, 9.1, 1000.0, 12345.6}, true},
         {"magma cycling", liquidMagma(cyclingMagma()), {1.3, 77.0, 1000.0, 12345.6}},
     };
-    const QSize sizes[] = {{1280, 720}, {640, 481}, {7, 5}};
-    const AudioFrameData audios[] = {levels(0.0, 0.0, 0.0), levels(0.4, 0.3, 0.2),
-                                     levels(1.0, 0.9, 1.0)};
+    std::vector<QSize> sizes = kTableSizes;
+    sizes.push_back({7, 5});
     for (const Kind &kind : kinds) {
         for (const QSize size : sizes) {
             if (size.width() < 100 && !kind.tiny)
                 continue;
-            int index = 0;
-            for (const double time : kind.times) {
-                // Each time with one of the audio levels, in turn.
-                const AudioFrameData &audio = audios[index % 3];
-                const double scale = index == 3 ? 0.6 : 1.0;
+            for (const Moment &m : momentsOf(kind.times, size)) {
                 QTest::addRow("%s %dx%d t=%g audio %d", kind.name, size.width(), size.height(),
-                              time, index % 3)
-                        << kind.pair << size << time << scale << audio;
-                ++index;
+                              m.time, m.audio)
+                        << kind.pair << size << m.time << m.scale << audioLevel(m.audio);
             }
         }
     }

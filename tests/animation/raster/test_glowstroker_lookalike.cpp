@@ -609,18 +609,13 @@ void TestGlowStrokerLookalike::looksAsBefore_data()
     QTest::addColumn<double>("scale");
     QTest::addColumn<int>("audio");
 
-    const QSize sizes[] = {{1280, 720}, {640, 481}};
-    const double times[] = {0.0, 3.7, 1000.0, 12345.6};
+    const std::vector<double> times{0.0, 3.7, 1000.0, 12345.6};
     for (const char *name : {"default", "turning", "dense"}) {
-        for (const QSize size : sizes) {
-            int index = 0;
-            for (const double time : times) {
-                // Each time with one of the audio levels, in turn.
-                const double scale = index == 3 ? 0.6 : 1.0;
-                QTest::addRow("%s %dx%d t=%g audio %d", name, size.width(), size.height(), time,
-                              index % 3)
-                        << QString::fromLatin1(name) << size << time << scale << index % 3;
-                ++index;
+        for (const QSize size : kTableSizes) {
+            for (const Moment &m : momentsOf(times, size)) {
+                QTest::addRow("%s %dx%d t=%g audio %d", name, size.width(), size.height(), m.time,
+                              m.audio)
+                        << QString::fromLatin1(name) << size << m.time << m.scale << m.audio;
             }
         }
     }
@@ -640,9 +635,7 @@ void TestGlowStrokerLookalike::looksAsBefore()
     const QImage now = animation.renderFrame(size, time, scale, levels(audio));
     QCOMPARE(now.size(), before.size());
     const Likeness l = likeness(now, before);
-    const QByteArray figures = QByteArray("mean ") + QByteArray::number(l.meanDifference, 'f', 3)
-            + ", within 12: " + QByteArray::number(100.0 * l.shareWithin12, 'f', 3) + " %";
-    QVERIFY2(looksAlike(l), figures.constData());
+    QVERIFY2(looksAlike(l), describe(l).constData());
 }
 
 // Blending by runs of one coverage gives every pixel what blending pixel by pixel gives it.

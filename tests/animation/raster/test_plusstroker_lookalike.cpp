@@ -776,6 +776,18 @@ VibrantNeonSettings turningNeon()
     return settings;
 }
 
+// Many lines close together (the glow pens overlap) on a turning ground.
+VibrantNeonSettings denseNeon()
+{
+    VibrantNeonSettings settings;
+    settings.numLinesX = 61;
+    settings.numLinesZ = 90;
+    settings.gridSpacing = 20.0;
+    settings.gridY = 60.0;
+    settings.rotationSpeedZ = 0.2;
+    return settings;
+}
+
 MovingPointsSettings colouredPoints()
 {
     MovingPointsSettings settings;
@@ -821,10 +833,12 @@ void TestPlusStrokerLookalike::looksAsBefore_data()
         const char *name;
         Pair pair;
         std::vector<double> times;
+        bool ultraHd = false; // also at 3840 x 2160
     };
     const std::vector<Kind> kinds = {
-        {"neon", vibrantNeon(VibrantNeonSettings()), {0.0, 3.7, 1000.0, 12345.6}},
+        {"neon", vibrantNeon(VibrantNeonSettings()), {0.0, 3.7, 1000.0, 12345.6}, true},
         {"neon turning", vibrantNeon(turningNeon()), {0.0, 3.7, 1000.0, 12345.6}},
+        {"neon dense", vibrantNeon(denseNeon()), {0.0, 3.7, 1000.0, 12345.6}},
         // Columns, the cross-fade, rows and a late time.
         {"points", movingPoints(MovingPointsSettings()), {0.0, 4.0, 6.0, 12345.6}},
         {"points coloured", movingPoints(colouredPoints()), {1.2, 3.9, 7.7, 1000.0}},
@@ -832,23 +846,18 @@ void TestPlusStrokerLookalike::looksAsBefore_data()
         {"curve bright", lissajous(brightCurve()), {0.3, 9.1, 400.0, 7000.0}},
         {"web", spiderWeb(SpiderWebSettings()), {0.0, 3.7, 1000.0, 12345.6}},
         {"web fine", spiderWeb(fineWeb()), {0.5, 2.2, 77.0, 5000.0}},
-        {"hoop", hoop(HoopSettings()), {0.0, 3.7, 1000.0, 12345.6}},
+        {"hoop", hoop(HoopSettings()), {0.0, 3.7, 1000.0, 12345.6}, true},
         {"hoop sparse", hoop(sparseHoop()), {0.2, 5.1, 333.0, 9000.0}},
     };
-    const QSize sizes[] = {{1280, 720}, {640, 481}};
-    const AudioFrameData audios[] = {levels(0.0, 0.0, 0.0), levels(0.4, 0.3, 0.2),
-                                     levels(1.0, 0.9, 1.0)};
     for (const Kind &kind : kinds) {
+        std::vector<QSize> sizes = kTableSizes;
+        if (kind.ultraHd)
+            sizes.push_back(kUltraHd);
         for (const QSize size : sizes) {
-            int index = 0;
-            for (const double time : kind.times) {
-                // Each time with one of the audio levels, in turn.
-                const AudioFrameData &audio = audios[index % 3];
-                const double scale = index == 3 ? 0.6 : 1.0;
+            for (const Moment &m : momentsOf(kind.times, size)) {
                 QTest::addRow("%s %dx%d t=%g audio %d", kind.name, size.width(), size.height(),
-                              time, index % 3)
-                        << kind.pair << size << time << scale << audio;
-                ++index;
+                              m.time, m.audio)
+                        << kind.pair << size << m.time << m.scale << audioLevel(m.audio);
             }
         }
     }
@@ -866,9 +875,7 @@ void TestPlusStrokerLookalike::looksAsBefore()
     const QImage now = pair.now(size, time, scale, audio);
     QCOMPARE(now.size(), before.size());
     const Likeness l = likeness(now, before);
-    const QByteArray figures = QByteArray("mean ") + QByteArray::number(l.meanDifference, 'f', 3)
-            + ", within 12: " + QByteArray::number(100.0 * l.shareWithin12, 'f', 3) + " %";
-    QVERIFY2(looksAlike(l), figures.constData());
+    QVERIFY2(looksAlike(l), describe(l).constData());
 }
 
 // The comparison notices a picture that moved on.
