@@ -28,9 +28,12 @@
 //     hairline.h under an untransformed painter;
 //   - transforms other than a translation and an even scale;
 //   - shapes not finite, or so large or far out that single precision no longer places them;
-//   - what a caller found to stray from QPainter beyond the tolerance below: pictures under
-//     100 pixels a side (Galaxy, Neon Horizon), pens wider than 64 units
-//     (Rotating Spiral), outlines full of sharp corners (Audio Blob's rim).
+//   - what a caller found to stray from QPainter beyond the tolerance below: discs on pictures
+//     under 100 pixels a side (Galaxy, Neon Horizon, Colorful Stars), outlines full of sharp
+//     corners (Audio Blob's rim).
+//   A stroke whose pieces overlap inside pixels (many joins, many arms) is best drawn as Qt's
+//   own stroker outline filled by AreaFill::addPath: the engine adds such overlaps up to a
+//   whole pixel, which the strokers' exact coverage does not (Rotating Spiral, Waveform).
 //
 // Look-alike tolerance
 //   Against the QPainter drawing, per frame: the mean absolute difference per channel is at most

@@ -698,6 +698,8 @@ private slots:
     void shapesAsQPainter_data();
     void shapesAsQPainter();
     void shapesOutOfReachDrawNothing();
+    void smallPicturesStayWithQPainter_data();
+    void smallPicturesStayWithQPainter();
 };
 
 void TestCapsulePainterLookalike::looksAsBefore_data()
@@ -856,6 +858,39 @@ void TestCapsulePainterLookalike::shapesOutOfReachDrawNothing()
     painter.addRing(QPointF(20.0, 15.0), 0.0, 1e4, white, mode);
     QCOMPARE(image.pixel(0, 0), qRgb(255, 255, 255));
     QCOMPARE(image.pixel(39, 29), qRgb(255, 255, 255));
+}
+
+void TestCapsulePainterLookalike::smallPicturesStayWithQPainter_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<double>("time");
+    for (const char *name : {"neon horizon", "neon horizon wide"}) {
+        for (const QSize size : {QSize(96, 54), QSize(99, 300), QSize(300, 60)}) {
+            for (const double time : {2.4, 31.0}) {
+                QTest::addRow("%s %dx%d t=%g", name, size.width(), size.height(), time)
+                        << QString::fromLatin1(name) << size << time;
+            }
+        }
+    }
+}
+
+// On pictures under 100 pixels a side a disc's few edge pixels are a visible share of the
+// picture: Neon Horizon leaves its particles to QPainter there, as drawn before.
+void TestCapsulePainterLookalike::smallPicturesStayWithQPainter()
+{
+    QFETCH(QString, kind);
+    QFETCH(QSize, size);
+    QFETCH(double, time);
+    for (const Kind &k : kinds()) {
+        if (kind != QLatin1String(k.name))
+            continue;
+        const AudioFrameData audio = audioLevel(1);
+        QCOMPARE(k.now(size, time, 1.0, audio).convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 k.before(size, time, 1.0, audio).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        return;
+    }
+    QFAIL("unknown kind");
 }
 
 QTEST_MAIN(TestCapsulePainterLookalike)

@@ -552,6 +552,8 @@ private slots:
     void discsAsQPainter_data();
     void discsAsQPainter();
     void discPainterSkipsWhatItCannotDraw();
+    void smallPicturesStayWithQPainter_data();
+    void smallPicturesStayWithQPainter();
 };
 
 void TestDiscPainterLookalike::looksAsBefore_data()
@@ -820,6 +822,40 @@ void TestDiscPainterLookalike::discPainterSkipsWhatItCannotDraw()
     rimPainter.addDisc(-20.0, 5.0, 20.3, 0xffffffff);
     QVERIFY(qRed(rim.pixel(0, 5)) > 40);
     QVERIFY(qRed(rim.pixel(0, 5)) < 120);
+}
+
+void TestDiscPainterLookalike::smallPicturesStayWithQPainter_data()
+{
+    QTest::addColumn<Pair>("pair");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<double>("time");
+    QTest::addColumn<AudioFrameData>("audio");
+    const Pair pairs[] = {
+        pairOf<GalaxyAnimation>(GalaxySettings(), oldgalaxy::render, true),
+        pairOf<ColorfulStarsAnimation>(ColorfulStarsSettings(), oldstars::render, true),
+        pairOf<ColorfulStarsAnimation>(dynamicStars(), oldstars::render, true),
+    };
+    const char *names[] = {"galaxy", "stars", "stars dynamic"};
+    for (int k = 0; k < 3; ++k) {
+        for (const QSize size : {QSize(96, 54), QSize(99, 300), QSize(300, 60)}) {
+            for (const double time : {0.4, 8.1}) {
+                QTest::addRow("%s %dx%d t=%g", names[k], size.width(), size.height(), time)
+                        << pairs[k] << size << time << audioLevel(time > 1.0 ? 2 : 1);
+            }
+        }
+    }
+}
+
+// On pictures under 100 pixels a side a tiny disc's few edge pixels are a visible share of the
+// picture: Galaxy and Colorful Stars leave every disc to QPainter there, as drawn before.
+void TestDiscPainterLookalike::smallPicturesStayWithQPainter()
+{
+    QFETCH(Pair, pair);
+    QFETCH(QSize, size);
+    QFETCH(double, time);
+    QFETCH(AudioFrameData, audio);
+    QCOMPARE(pair.now(size, time, 1.0, audio).convertToFormat(QImage::Format_ARGB32_Premultiplied),
+             pair.before(size, time, 1.0, audio).convertToFormat(QImage::Format_ARGB32_Premultiplied));
 }
 
 QTEST_MAIN(TestDiscPainterLookalike)

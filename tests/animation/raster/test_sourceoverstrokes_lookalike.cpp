@@ -480,6 +480,16 @@ AudioBlobSettings restlessBlob()
     return settings;
 }
 
+// The most detail at the highest tension: a rim full of sharp corners, which QPainter draws.
+AudioBlobSettings jaggedBlob()
+{
+    AudioBlobSettings settings;
+    settings.detailLevel = 500;
+    settings.surfaceTension = 2.0;
+    settings.speedFactor = 1.3;
+    return settings;
+}
+
 // Few wide beams on a coloured ground, and many narrow ones.
 NeonPrismSettings widePrism()
 {
@@ -610,6 +620,8 @@ void TestSourceOverStrokesLookalike::looksAsBefore_data()
         {"blob", pairOf<AudioBlobAnimation>(AudioBlobSettings(), beforeaudio::blob), usual},
         {"blob restless", pairOf<AudioBlobAnimation>(restlessBlob(), beforeaudio::blob),
          {0.9, 4.4, 1000.0, 12345.6}},
+        {"blob jagged", pairOf<AudioBlobAnimation>(jaggedBlob(), beforeaudio::blob),
+         {0.7, 2.9, 1000.0, 12345.6}},
         {"prism", pairOf<NeonPrismAnimation>(NeonPrismSettings(), beforeaudio::prism), usual},
         {"prism wide", pairOf<NeonPrismAnimation>(widePrism(), beforeaudio::prism),
          {0.5, 2.6, 1000.0, 12345.6}},
