@@ -44,8 +44,10 @@
 //
 // Alike on every processor and in bands
 //   Row functions with an AVX2 version (ILO_VECTOR_CLONES, animation/fastmath.h) or SSE2/AVX2
-//   code give the same bytes as their plain version. Painters that take a band of rows give
-//   the same pixels drawn band by band side by side (parallelRows, parallelPaint).
+//   code give the same bytes as their plain version. Hand-written vector code takes its route
+//   from core/util/cpuroute.h, so a test (or ILO_CPU_ROUTE=plain|sse2|avx2) runs each route on
+//   one machine (test_vectorroutes_samebytes). Painters that take a band of rows give the same
+//   pixels drawn band by band side by side (parallelRows, parallelPaint).
 //
 // Where the proof is
 //   tests/animation/raster/: each painter shape by shape against QPainter, and the types that
