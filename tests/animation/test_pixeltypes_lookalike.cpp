@@ -1,5 +1,5 @@
 // The per-pixel pictures of Plasma, Flow and Illusion against the drawing code they replace, kept
-// here as the reference: a viewer must not tell them apart (raster/lookalike.h), at two sizes and
+// here as the reference: a viewer must not tell them apart (raster/lookalike.h), at three sizes and
 // a tiny one, several times, with and without audio levels.
 
 #include <QTest>

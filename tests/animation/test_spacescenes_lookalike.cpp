@@ -1,7 +1,7 @@
 // The space scenes drawn by faster methods (Tunnel, Particles, Starfields Tunnel, Hyperspace
 // Tunnel) against the drawing code they replace, kept here as the reference. Particles and
 // Hyperspace Tunnel must stay identical; the others must look the same (raster/lookalike.h), at
-// two sizes, several times, with and without audio levels. The generator words the particles are
+// three sizes, several times, with and without audio levels. The generator words the particles are
 // drawn from must be exactly QRandomGenerator's. Starbust and Vibrant CloudSpace are held with the
 // gradient tables they fill through (raster/test_gradienttables_lookalike.cpp).
 

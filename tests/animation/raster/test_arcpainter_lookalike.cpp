@@ -1,8 +1,8 @@
 // The breathing arcs drawn by the arc painter against the drawing code it replaces, kept here as
 // the reference: every glow pass and arc through QPainter's drawArc with a round-capped pen. Per
 // frame the mean absolute difference per channel stays within 2 levels and at least 99.5 % of
-// the pixels are within 12 levels on every channel, at two sizes, several times, with and
-// without audio levels. Single arcs (faint ones, whose edges are taken as circles, and arcs
+// the pixels are within 12 levels on every channel, at three sizes and 3840 x 2160, several
+// times, with and without audio levels. Single arcs (faint ones, whose edges are taken as circles, and arcs
 // across the picture's borders, drawn in bands) are held to QPainter pixel by pixel.
 
 #include <QTest>
@@ -223,9 +223,11 @@ void TestArcPainterLookalike::looksAsBefore()
             }
         }
     }
-    // The largest pictures, where the pens are widest: a moment each.
+    // The larger pictures, where the pens are wider: a moment each (3840 x 2160 for the
+    // default and the wide lines only, it takes seconds through QPainter).
     check(QSize(1920, 1080), 3.7, audioLevel(1));
-    if (!QTest::currentTestFailed())
+    const bool ultraHd = (settings == "default" || settings == "wide") && scale == 1.0;
+    if (!QTest::currentTestFailed() && ultraHd)
         check(kUltraHd, 1000.0, audioLevel(2));
 }
 

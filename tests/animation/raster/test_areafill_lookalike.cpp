@@ -2,7 +2,7 @@
 // and the hairline tracer), against the QPainter drawing they replace, kept here as the
 // reference: a viewer must not tell them apart. Per frame the mean absolute difference per
 // channel stays within 2 levels and at least 99.5 % of the pixels are within 12 levels on every
-// channel, at two sizes, several times, with and without audio levels. The fill and the tracer
+// channel, at three sizes, several times, with and without audio levels. The fill and the tracer
 // are also checked shape by shape against QPainter.
 
 #include <QTest>

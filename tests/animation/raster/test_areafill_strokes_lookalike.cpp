@@ -1,7 +1,7 @@
 // The waveform's curves filled straight into the picture against the drawing code it replaces,
 // kept here as the reference: the glow and the line stroked by QPainter with round joins. Per
 // frame the mean absolute difference per channel stays within 2 levels and at least 99.5 % of
-// the pixels are within 12 levels on every channel, at two sizes, several times, with and
+// the pixels are within 12 levels on every channel, at three sizes, several times, with and
 // without audio levels.
 
 #include <QTest>

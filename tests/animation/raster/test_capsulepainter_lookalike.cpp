@@ -1,7 +1,7 @@
 // Line, ring and star pictures drawn straight into the pixels against the QPainter code they
 // replace, kept here as the reference: a viewer must not tell them apart. Per frame the mean
 // absolute difference per channel stays within 2 levels and at least 99.5 % of the pixels are
-// within 12 levels on every channel, at two sizes, several times, with and without audio
+// within 12 levels on every channel, at three sizes, several times, with and without audio
 // levels. Also the round-shape painter against QPainter's own strokes and fills, shape by shape.
 
 #include <QTest>

@@ -1,7 +1,7 @@
 // The neon landscape against the drawing it had before its strokes lost their straight-through
 // points and the sun's fills went over runs of pixels, kept here as the reference: a viewer must
 // not tell them apart. Per frame the mean absolute difference per channel stays within 2 levels
-// and at least 99.5 % of the pixels are within 12 levels on every channel, at two sizes, several
+// and at least 99.5 % of the pixels are within 12 levels on every channel, at three sizes, several
 // times, with and without audio levels. The fill by runs is also checked against the fill pixel
 // by pixel.
 
@@ -15,6 +15,7 @@
 #include "animation/organic/vibrantneonanimation.h"
 #include "core/core.h"
 #include "lookalike.h"
+#include "typesettings.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -29,6 +30,7 @@ using namespace ilo;
 namespace {
 
 using namespace lookalike;
+using namespace typesettings;
 
 AudioFrameData levels(int index)
 {
@@ -476,28 +478,6 @@ QImage render(const VibrantNeonSettings &settings, QSize size, double time, doub
 }
 
 } // namespace formerneon
-
-VibrantNeonSettings turningNeon()
-{
-    VibrantNeonSettings settings;
-    settings.rotationSpeedX = 0.05;
-    settings.rotationSpeedY = 0.11;
-    settings.rotationSpeedZ = -0.07;
-    settings.useDynamicCellColor = true;
-    return settings;
-}
-
-// A wide grid seen from low down: many straight lines crossing the sun.
-VibrantNeonSettings denseNeon()
-{
-    VibrantNeonSettings settings;
-    settings.numLinesX = 61;
-    settings.numLinesZ = 90;
-    settings.gridSpacing = 20.0;
-    settings.gridY = 60.0;
-    settings.rotationSpeedZ = 0.2;
-    return settings;
-}
 
 VibrantNeonSettings settingsNamed(const QString &name)
 {

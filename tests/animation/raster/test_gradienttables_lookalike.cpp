@@ -1,7 +1,7 @@
 // The gradient colour table and source-over arithmetic of Qt's raster engine (gradienttables.h)
 // against QPainter's own, and the types that fill gradients through them, Starbust and Vibrant
 // CloudSpace, against the QPainter drawing they replace, kept here as the reference: a viewer
-// must not tell them apart (lookalike.h), at two sizes, several times, with and without audio
+// must not tell them apart (lookalike.h), at three sizes, several times, with and without audio
 // levels and at two opacities.
 
 #include <QTest>

@@ -1,7 +1,9 @@
-// Pictures drawn by faster methods against the drawing code they replace, kept here as the
-// reference: a viewer must not tell them apart. Per frame the mean absolute difference per
-// channel stays within 2 levels and at least 99.5 % of the pixels are within 12 levels on every
-// channel, at two sizes, several times, with and without audio levels.
+// Vibrant Neon, Moving Points, Lissajous, Spider Web and Hoop, whose strokes are added by the
+// plus stroker (and the glow stroker, the arc painter), against the QPainter drawing they
+// replace, kept here as the reference: a viewer must not tell them apart. Per frame the mean
+// absolute difference per channel stays within 2 levels and at least 99.5 % of the pixels are
+// within 12 levels on every channel, at three sizes (Vibrant Neon also at 3840 x 2160),
+// several times, with and without audio levels.
 
 #include <QTest>
 
@@ -16,6 +18,7 @@
 #include "animation/organic/vibrantneonanimation.h"
 #include "core/core.h"
 #include "lookalike.h"
+#include "typesettings.h"
 
 #include <QPainter>
 #include <QtMath>
@@ -33,6 +36,7 @@ using namespace ilo;
 namespace {
 
 using namespace lookalike;
+using namespace typesettings;
 
 // ---------------------------------------------------------------------------------------------
 // The neon landscape as it was drawn before: every path stroked and filled with QPainter.
@@ -766,28 +770,6 @@ SpiderWebSettings fineWeb()
     return settings;
 }
 
-VibrantNeonSettings turningNeon()
-{
-    VibrantNeonSettings settings;
-    settings.rotationSpeedX = 0.05;
-    settings.rotationSpeedY = 0.11;
-    settings.rotationSpeedZ = -0.07;
-    settings.useDynamicCellColor = true;
-    return settings;
-}
-
-// Many lines close together (the glow pens overlap) on a turning ground.
-VibrantNeonSettings denseNeon()
-{
-    VibrantNeonSettings settings;
-    settings.numLinesX = 61;
-    settings.numLinesZ = 90;
-    settings.gridSpacing = 20.0;
-    settings.gridY = 60.0;
-    settings.rotationSpeedZ = 0.2;
-    return settings;
-}
-
 MovingPointsSettings colouredPoints()
 {
     MovingPointsSettings settings;
@@ -846,7 +828,7 @@ void TestPlusStrokerLookalike::looksAsBefore_data()
         {"curve bright", lissajous(brightCurve()), {0.3, 9.1, 400.0, 7000.0}},
         {"web", spiderWeb(SpiderWebSettings()), {0.0, 3.7, 1000.0, 12345.6}},
         {"web fine", spiderWeb(fineWeb()), {0.5, 2.2, 77.0, 5000.0}},
-        {"hoop", hoop(HoopSettings()), {0.0, 3.7, 1000.0, 12345.6}, true},
+        {"hoop", hoop(HoopSettings()), {0.0, 3.7, 1000.0, 12345.6}},
         {"hoop sparse", hoop(sparseHoop()), {0.2, 5.1, 333.0, 9000.0}},
     };
     for (const Kind &kind : kinds) {

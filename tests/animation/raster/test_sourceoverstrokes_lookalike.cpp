@@ -1,8 +1,9 @@
 // Rotating spiral, radar circle, neon tunnel, audio blob and neon prism drawn straight into the
 // pixels, against the QPainter code they replace, kept here as the reference: a viewer must not
-// tell them apart. Per frame the mean absolute difference per channel stays within 2 levels and
-// at least 99.5 % of the pixels are within 12 levels on every channel, at two sizes, several
-// times, with and without audio levels.
+// tell them apart (lookalike.h), at three sizes (the default spiral also at 3840 x 2160),
+// several times, with and without audio levels. The radar's beams and the blob's rim go
+// through PlusStroker's source-over strokes, the rings through ArcPainter; the spiral's arms are
+// Qt's stroker outline filled by AreaFill, as many arms and wide pens need.
 
 #include <QTest>
 
@@ -16,6 +17,7 @@
 #include "animation/raster/plusstroker.h"
 #include "animation/organic/spiralradaranimations.h"
 #include "lookalike.h"
+#include "typesettings.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -33,6 +35,7 @@ using namespace ilo;
 namespace {
 
 using namespace lookalike;
+using namespace typesettings;
 
 // ---------------------------------------------------------------------------------------------
 // The spiral, the radar and the tunnel as they were drawn before: every stroke through QPainter.
@@ -456,18 +459,6 @@ RadarCircleSettings fineRadar()
     return settings;
 }
 
-// A deep tunnel of many rings and spokes on a coloured ground.
-NeonTunnelSettings deepTunnel()
-{
-    NeonTunnelSettings settings;
-    settings.ringCount = 40;
-    settings.segmentCount = 36;
-    settings.fovBase = 400.0;
-    settings.speedFactor = 0.37;
-    settings.bgColor = QColor(20, 0, 35);
-    return settings;
-}
-
 // A restless blob of few vertices in a translucent colour on a coloured ground.
 AudioBlobSettings restlessBlob()
 {
@@ -604,7 +595,7 @@ void TestSourceOverStrokesLookalike::looksAsBefore_data()
         {"spiral thin", pairOf<RotatingSpiralAnimation>(thinSpiral(), before::spiral),
          {0.0, 7.1, 1000.0, 12345.6}},
         {"spiral wide, twelve arms", pairOf<RotatingSpiralAnimation>(wideSpiral(), before::spiral),
-         {0.0, 3.7, 1000.0, 12345.6}, true},
+         {0.0, 3.7, 1000.0, 12345.6}},
         {"spiral many arms", pairOf<RotatingSpiralAnimation>(manyArmsSpiral(), before::spiral),
          {0.6, 5.2, 1000.0, 12345.6}},
         {"spiral widest pen", pairOf<RotatingSpiralAnimation>(widestPenSpiral(), before::spiral),

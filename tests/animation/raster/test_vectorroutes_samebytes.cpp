@@ -14,6 +14,7 @@
 #include "animation/raster/glowstroker.h"
 #include "core/util/cpuroute.h"
 #include "lookalike.h"
+#include "typesettings.h"
 
 #include <QRandomGenerator>
 
@@ -23,6 +24,7 @@
 
 using namespace ilo;
 using namespace lookalike;
+using namespace typesettings;
 
 namespace {
 
@@ -112,26 +114,6 @@ QImage arcs(QSize size)
     const ArcPainter painter(strokes, image.width());
     painter.paintRows(image.bits(), image.bytesPerLine(), 0, image.height());
     return image;
-}
-
-NeonTunnelSettings deepTunnel()
-{
-    NeonTunnelSettings settings;
-    settings.ringCount = 40;
-    settings.segmentCount = 36;
-    settings.fovBase = 400.0;
-    return settings;
-}
-
-VibrantNeonSettings denseNeon()
-{
-    VibrantNeonSettings settings;
-    settings.numLinesX = 61;
-    settings.numLinesZ = 90;
-    settings.gridSpacing = 20.0;
-    settings.gridY = 60.0;
-    settings.rotationSpeedZ = 0.2;
-    return settings;
 }
 
 } // namespace

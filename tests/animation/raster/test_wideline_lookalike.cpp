@@ -2,7 +2,7 @@
 // pixels instead of through QPainter. Single lines are checked against QPainter itself (same
 // pixels); the whole pictures against the former drawing code, kept here as the reference: per
 // frame the mean absolute difference per channel stays within 2 levels and at least 99.5 % of the
-// pixels are within 12 levels on every channel, at two sizes, several times, with and without
+// pixels are within 12 levels on every channel, at three sizes, several times, with and without
 // audio levels.
 
 #include <QTest>
