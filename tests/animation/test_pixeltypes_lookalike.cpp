@@ -1,5 +1,5 @@
 // The per-pixel pictures of Plasma, Flow and Illusion against the drawing code they replace, kept
-// here as the reference: a viewer must not tell them apart (raster/lookalike.h), at two sizes and
+// here as the reference: a viewer must not tell them apart (raster/lookalike.h), at three sizes and
 // a tiny one, several times, with and without audio levels.
 
 #include <QTest>
@@ -385,22 +385,16 @@ void TestPixelTypesLookalike::looksAsBefore_data()
         {"illusion", illusion(IllusionSettings()), {0.0, 3.7, 1000.0, 12345.6}, true},
         {"illusion odd arms", illusion(oddArmsIllusion()), {0.4, 9.1, 1000.0, 12345.6}, true},
     };
-    const QSize sizes[] = {{1280, 720}, {640, 481}, {7, 5}};
-    const AudioFrameData audios[] = {levels(0.0, 0.0, 0.0), levels(0.4, 0.3, 0.2),
-                                     levels(1.0, 0.9, 1.0)};
+    std::vector<QSize> sizes = kTableSizes;
+    sizes.push_back({7, 5});
     for (const Kind &kind : kinds) {
         for (const QSize size : sizes) {
             if (size.width() < 100 && !kind.tiny)
                 continue;
-            int index = 0;
-            for (const double time : kind.times) {
-                // Each time with one of the audio levels, in turn.
-                const AudioFrameData &audio = audios[index % 3];
-                const double scale = index == 3 ? 0.6 : 1.0;
+            for (const Moment &m : momentsOf(kind.times, size)) {
                 QTest::addRow("%s %dx%d t=%g audio %d", kind.name, size.width(), size.height(),
-                              time, index % 3)
-                        << kind.pair << size << time << scale << audio;
-                ++index;
+                              m.time, m.audio)
+                        << kind.pair << size << m.time << m.scale << audioLevel(m.audio);
             }
         }
     }

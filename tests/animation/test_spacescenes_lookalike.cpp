@@ -1,7 +1,7 @@
 // The space scenes drawn by faster methods (Tunnel, Particles, Starfields Tunnel, Hyperspace
 // Tunnel) against the drawing code they replace, kept here as the reference. Particles and
 // Hyperspace Tunnel must stay identical; the others must look the same (raster/lookalike.h), at
-// two sizes, several times, with and without audio levels. The generator words the particles are
+// three sizes, several times, with and without audio levels. The generator words the particles are
 // drawn from must be exactly QRandomGenerator's. Starbust and Vibrant CloudSpace are held with the
 // gradient tables they fill through (raster/test_gradienttables_lookalike.cpp).
 
@@ -568,35 +568,42 @@ void TestSpaceScenesLookalike::picturesLookTheSame_data()
     QTest::newRow("Hyperspace Tunnel") << "hyperspace" << true;
 }
 
-// Two sizes, four times, three audio levels (silence, moderate, loud) and two opacities.
+// Two sizes, four times, three audio levels (silence, moderate, loud) and two opacities; and
+// two moments at 1920 x 1080.
 void TestSpaceScenesLookalike::picturesLookTheSame()
 {
     QFETCH(QString, type);
     QFETCH(bool, identical);
     const Pair pair = pairFor(type);
     QVERIFY(pair.now && pair.before);
-    const AudioFrameData audios[] = {levels(0.0, 0.0, 0.0), levels(0.4, 0.3, 0.2),
-                                     levels(1.0, 0.9, 1.0)};
+    const auto check = [&](QSize size, double time, double scale, const AudioFrameData &audio) {
+        const QImage now = pair.now(size, time, scale, audio);
+        const QImage before = pair.before(size, time, scale, audio);
+        const QByteArray where = QByteArray::number(size.width()) + "x"
+            + QByteArray::number(size.height()) + " at " + QByteArray::number(time)
+            + " s, low " + QByteArray::number(audio.low) + ", scale " + QByteArray::number(scale);
+        if (identical) {
+            QVERIFY2(now == before, where.constData());
+            return;
+        }
+        const Likeness l = likeness(now, before);
+        QVERIFY2(looksAlike(l), (where + ": " + describe(l)).constData());
+    };
     for (const QSize size : {QSize(480, 270), QSize(321, 241)}) {
         for (const double time : {0.0, 3.7, 1000.0, 12345.6}) {
-            for (const AudioFrameData &audio : audios) {
+            for (int level = 0; level < 3; ++level) {
                 for (const double scale : {1.0, 0.6}) {
-                    const QImage now = pair.now(size, time, scale, audio);
-                    const QImage before = pair.before(size, time, scale, audio);
-                    const QByteArray where = QByteArray::number(size.width()) + "x"
-                        + QByteArray::number(size.height()) + " at " + QByteArray::number(time)
-                        + " s, low " + QByteArray::number(audio.low) + ", scale "
-                        + QByteArray::number(scale);
-                    if (identical) {
-                        QVERIFY2(now == before, where.constData());
-                        continue;
-                    }
-                    const Likeness l = likeness(now, before);
-                    QVERIFY2(looksAlike(l),
-                             (where + ": " + describe(l)).constData());
+                    check(size, time, scale, audioLevel(level));
+                    if (QTest::currentTestFailed())
+                        return;
                 }
             }
         }
+    }
+    for (const Moment &m : momentsOf({0.0, 3.7, 1000.0, 12345.6}, QSize(1920, 1080))) {
+        check(QSize(1920, 1080), m.time, m.scale, audioLevel(m.audio));
+        if (QTest::currentTestFailed())
+            return;
     }
 }
 

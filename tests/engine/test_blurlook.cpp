@@ -4,6 +4,7 @@
 // apart the pictures are.
 
 #include "core/model/fadeeffect.h"
+#include "core/util/cpuroute.h"
 #include "engine/transitions/scenetransitions.h"
 #include "lookalike.h"
 
@@ -137,6 +138,9 @@ class TestBlurLook : public QObject
     Q_OBJECT
 
 private slots:
+    // A route forced by a test never outlives it.
+    void cleanup() { setCpuRouteCap(CpuRoute::Avx512); }
+
     void looksLikeTheFormerBlur_data()
     {
         QTest::addColumn<QSize>("size");
@@ -213,6 +217,36 @@ private slots:
         const QImage expected = referenceBoxBlur(source, radius);
         QCOMPARE(actual.format(), expected.format());
         QCOMPARE(actual, expected);
+    }
+
+    // The same on the plain route and on SSE2 (forced as ILO_CPU_ROUTE forces it).
+    void boxBlurMatchesTheFormerOneOnEveryRoute_data()
+    {
+        QTest::addColumn<int>("route");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("radius");
+        for (const auto &[name, route] : {std::pair{"plain", CpuRoute::Plain},
+                                          std::pair{"sse2", CpuRoute::Sse2}}) {
+            for (const QSize size : {QSize(97, 333), QSize(641, 481)}) {
+                for (const int radius : {4, 48}) {
+                    QTest::addRow("%s %dx%d r=%d", name, size.width(), size.height(), radius)
+                        << int(route) << size << radius;
+                }
+            }
+        }
+    }
+
+    void boxBlurMatchesTheFormerOneOnEveryRoute()
+    {
+        QFETCH(int, route);
+        QFETCH(QSize, size);
+        QFETCH(int, radius);
+        if (int(processorCpuRoute()) < route)
+            QSKIP("this processor does not run the route");
+        setCpuRouteCap(CpuRoute(route));
+        const QImage source = translucentPicture(size);
+        const QImage actual = transitions::fastBoxBlur(source, radius);
+        QCOMPARE(actual, referenceBoxBlur(source, radius));
     }
 };
 

@@ -5,6 +5,7 @@
 #include "engine/transitions/opaquemix.h"
 #include "engine/transitions/scenetransitions.h"
 #include "engine/transitions/splitfade.h"
+#include "core/util/cpuroute.h"
 
 #include <QPainter>
 #include <QRandomGenerator>
@@ -95,6 +96,9 @@ class TestOpaqueMix : public QObject
     Q_OBJECT
 
 private slots:
+    // A route forced by a test never outlives it.
+    void cleanup() { setCpuRouteCap(CpuRoute::Avx512); }
+
     void crossfadeIsThePaintersToTheByte_data()
     {
         QTest::addColumn<QSize>("size");
@@ -112,6 +116,40 @@ private slots:
         QTest::newRow("auto-shift progress 0.123456") << QSize(512, 300) << 0.123456 << false;
         QTest::newRow("small picture") << QSize(33, 17) << 0.654321 << false;
         QTest::newRow("one translucent pixel: painted") << QSize(640, 480) << fader(50) << true;
+    }
+
+    // The live pass's cross-fade on each route a processor may give it (forced as
+    // ILO_CPU_ROUTE forces it): the plain table look-ups, AVX2 words and AVX-512 byte
+    // permutes, each the painter's bytes. Each route gets faders of its own, so that its
+    // tables are made on that route.
+    void crossfadeIsThePaintersOnEveryRoute_data()
+    {
+        QTest::addColumn<int>("route");
+        QTest::addColumn<int>("expected");
+        QTest::addColumn<double>("wB");
+        QTest::newRow("plain") << int(CpuRoute::Plain) << int(splitfade::Route::None) << 0.41;
+        QTest::newRow("sse2: the plain look-ups")
+                << int(CpuRoute::Sse2) << int(splitfade::Route::None) << 0.27;
+        QTest::newRow("avx2: words") << int(CpuRoute::Avx2) << int(splitfade::Route::Words) << 0.73;
+        QTest::newRow("avx512: permutes")
+                << int(CpuRoute::Avx512) << int(splitfade::Route::Permutes) << 0.19;
+    }
+
+    void crossfadeIsThePaintersOnEveryRoute()
+    {
+        QFETCH(int, route);
+        QFETCH(int, expected);
+        QFETCH(double, wB);
+        if (int(processorCpuRoute()) < route)
+            QSKIP("this processor does not run the route");
+        setCpuRouteCap(CpuRoute(route));
+        QCOMPARE(int(splitfade::bestRoute()), expected);
+        const QImage a = noise(QSize(644, 480), 5);
+        const QImage b = noise(QSize(644, 480), 9);
+        const QImage painted = paintedReference(a, b, 1.0 - wB, wB);
+        // The first call makes the table on this route, the second takes it as kept.
+        for (int round = 0; round < 2; ++round)
+            QCOMPARE(differingPixels(transitions::crossfade(a, b, 1.0 - wB, wB), painted), 0);
     }
 
     void crossfadeIsThePaintersToTheByte()

@@ -18,22 +18,8 @@ namespace {
 // Fills `outline` (lines and cubics, the non-zero rule) with `premultiplied`, source over.
 void fillOutline(ilo::AreaFill &fill, const QPainterPath &outline, QRgb premultiplied)
 {
-    if (outline.isEmpty() || !fill.begin(outline.controlPointRect()))
-        return;
-    const int count = outline.elementCount();
-    for (int i = 0; i < count; ++i) {
-        const QPainterPath::Element e = outline.elementAt(i);
-        if (e.isMoveTo()) {
-            fill.moveTo(e);
-        } else if (e.isCurveTo() && i + 2 < count) {
-            fill.cubicTo(e, outline.elementAt(i + 1), outline.elementAt(i + 2));
-            i += 2;
-        } else {
-            fill.lineTo(e);
-        }
-    }
-    fill.close();
-    fill.blend(premultiplied, ilo::AreaFill::Mode::SourceOver);
+    if (fill.addPath(outline))
+        fill.blend(premultiplied, ilo::AreaFill::Mode::SourceOver);
 }
 
 } // namespace

@@ -35,8 +35,11 @@ QImage ColorfulStarsAnimation::renderFrame(QSize size, double rawTime, double sc
     const double k = heightUnit(image.height(), 400.0);
 
     // The stars go straight into the pixels, one at a time as the painter would blend them;
-    // QPainter takes over only for stars too far out for that arithmetic.
+    // QPainter takes over for stars too far out for that arithmetic, and for all of them on
+    // pictures under 100 pixels a side, where a tiny disc's few edge pixels are a visible share
+    // of the picture and the painter is cheap.
     ilo::CapsulePainter discs(image);
+    const bool direct = image.width() >= 100 && image.height() >= 100;
     std::optional<QPainter> painter;
 
     const double range = m_settings.maxZ - m_settings.minZ;
@@ -84,7 +87,7 @@ QImage ColorfulStarsAnimation::renderFrame(QSize size, double rawTime, double sc
         const double radius = starSize * p * (1.0 + 1.5 * audio.low) * k;
         if (radius > 0.1 && std::isfinite(radius)) {
             const QPointF centre(W / 2.0 + x * p, H / 2.0 + y * p);
-            if (ilo::CapsulePainter::drawable(centre, centre, radius)) {
+            if (direct && ilo::CapsulePainter::drawable(centre, centre, radius)) {
                 discs.addDisc(centre, radius, ilo::DiscPainter::premultipliedOf(colour),
                               ilo::CapsulePainter::Mode::SourceOver);
                 continue;

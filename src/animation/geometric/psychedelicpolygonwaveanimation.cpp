@@ -98,21 +98,8 @@ QImage PsychedelicPolygonWaveAnimation::renderFrame(QSize size, double rawTime, 
         });
         if (line.elementCount() < 2)
             continue;
-        const QPainterPath outline = stroker.createStroke(line);
-        if (!fill.begin(outline.controlPointRect()))
-            continue;
-        for (int i = 0; i < outline.elementCount(); ++i) {
-            const QPainterPath::Element e = outline.elementAt(i);
-            if (e.isMoveTo()) {
-                fill.moveTo(e);
-            } else if (e.isLineTo()) {
-                fill.lineTo(e);
-            } else if (e.isCurveTo() && i + 2 < outline.elementCount()) {
-                fill.cubicTo(e, outline.elementAt(i + 1), outline.elementAt(i + 2));
-                i += 2;
-            }
-        }
-        fill.blend(premultiplied, ilo::AreaFill::Mode::SourceOver);
+        if (fill.addPath(stroker.createStroke(line)))
+            fill.blend(premultiplied, ilo::AreaFill::Mode::SourceOver);
     }
     return image;
 }

@@ -1,13 +1,14 @@
 #include "spiralradaranimations.h"
 
-#include "animation/raster/parallelrows.h"
-
 #include "animation/raster/arcpainter.h"
-#include "organiccolor.h"
+#include "animation/raster/areafill.h"
+#include "animation/raster/parallelrows.h"
 #include "animation/raster/plusstroker.h"
+#include "organiccolor.h"
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPainterPathStroker>
 
 #include <algorithm>
 #include <cmath>
@@ -65,27 +66,26 @@ QImage RotatingSpiralAnimation::renderFrame(QSize size, double time, double scal
     const int arms = std::min(s.numArms, kMaxArms);
 
     const double penWidth = std::max(0.0, s.penWidth * (1.0 + 2.0 * audio.low) * u);
-    // Pens wider than a pixel are stroked straight into the pixels; thinner ones are hairlines,
-    // which QPainter draws. So does it pens far wider than the settings offer: each pixel is
-    // worked out once for every segment within reach, some hundreds of them there.
-    const bool ownStroker = penWidth > 1.0 && penWidth <= 64.0 * u;
+    // Pens wider than a pixel: each arm's outline from Qt's own stroker, filled straight into
+    // the pixels as QPainter fills it, so that where the arm's pieces overlap inside a pixel
+    // they add up as QPainter's do. Thinner pens are hairlines, which QPainter draws.
+    const bool outlines = penWidth > 1.0 && std::isfinite(penWidth);
     std::optional<QPainter> painter;
-    std::optional<PlusStroker> stroker;
-    if (ownStroker) {
-        stroker.emplace(image);
+    std::optional<AreaFill> fill;
+    QPainterPathStroker stroker(QPen(Qt::black, penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    if (outlines) {
+        fill.emplace(image);
     } else {
         painter.emplace(&image);
         painter->setRenderHint(QPainter::Antialiasing, true);
         painter->setBrush(Qt::NoBrush);
     }
-    std::vector<QPointF> points;
     for (int i = 0; i < arms; ++i) {
         const double alpha = 2.0 * M_PI * i / arms + rotation;
-        points.clear();
-        points.push_back(centre);
+        QPainterPath path(centre);
         for (double r = 0.0; r < maxRadius; r += 2.0 * u) {
             const double phi = (r / u) * s.radius_factor + alpha;
-            points.push_back(centre + r * QPointF(std::cos(phi), std::sin(phi)));
+            path.lineTo(centre + r * QPointF(std::cos(phi), std::sin(phi)));
         }
         QColor colour;
         if (s.useFixedColor) {
@@ -99,13 +99,11 @@ QImage RotatingSpiralAnimation::renderFrame(QSize size, double time, double scal
             colour = QColor::fromHsvF(float(armHue / 360.0), 1.0f, 1.0f, 1.0f);
         }
         colour = treatStroke(colour, audio, hue, amount, scale);
-        if (stroker) {
-            stroker->strokeSourceOver(points, penWidth, PlusStroker::premultipliedOf(colour));
+        if (fill) {
+            if (fill->addPath(stroker.createStroke(path)))
+                fill->blend(AreaFill::premultipliedOf(colour), AreaFill::Mode::SourceOver);
             continue;
         }
-        QPainterPath path(centre);
-        for (size_t k = 1; k < points.size(); ++k)
-            path.lineTo(points[k]);
         painter->setPen(QPen(colour, penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter->drawPath(path);
     }

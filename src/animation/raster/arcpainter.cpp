@@ -2,6 +2,7 @@
 
 #include "cubicflatten.h"
 #include "animation/fastmath.h"
+#include "core/util/cpuroute.h"
 #include "qtblend.h"
 
 #include <QPainterPath>
@@ -454,12 +455,17 @@ void finish(const ArcStroke &s, const QPainterPath &arc, Prepared &p, int width)
 class RowGeometry
 {
 public:
-    explicit RowGeometry(int width)
+    // `vectors`: work four columns at a time with SSE2 where the build has it (the plain
+    // arithmetic otherwise, with the same results).
+    RowGeometry(int width, bool vectors)
         : m_size(size_t(std::max(width, 0)) + kPad)
         , m_values(size_t(kArrays) * m_size, 0.0f)
         , m_stamps(m_size, 0)
+        , m_vectors(vectors)
     {
     }
+
+    bool vectors() const { return m_vectors; }
 
     // Makes columns [from, to] (within the picture) hold px and rho of row y around (cx, cy),
     // and lets complete() work out the rest for columns of that row.
@@ -495,19 +501,21 @@ public:
     {
         quint32 *const stamps = m_stamps.data() + x;
 #ifdef __SSE2__
-        const __m128i stamp = _mm_set1_epi32(int(m_stamp));
-        auto *const at = reinterpret_cast<__m128i *>(stamps);
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_loadu_si128(at), stamp)) == 0xffff)
+        if (m_vectors) {
+            const __m128i stamp = _mm_set1_epi32(int(m_stamp));
+            auto *const at = reinterpret_cast<__m128i *>(stamps);
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_loadu_si128(at), stamp)) == 0xffff)
+                return;
+            workRest(x);
+            _mm_storeu_si128(at, stamp);
             return;
-        workRest(x);
-        _mm_storeu_si128(at, stamp);
-#else
+        }
+#endif
         if (stamps[0] == m_stamp && stamps[1] == m_stamp && stamps[2] == m_stamp
             && stamps[3] == m_stamp)
             return;
         workRest(x);
         std::fill(stamps, stamps + 4, m_stamp);
-#endif
     }
 
     const float *px() const { return array(0); }
@@ -531,25 +539,27 @@ private:
         float *const px = array(0), *const rho = array(1);
         int x = from;
 #ifdef __SSE2__
-        const __m128 tiny = _mm_set1_ps(1e-12f);
-        const __m128 py2 = _mm_set1_ps(py * py);
-        const __m128 halfs = _mm_set1_ps(0.5f);
-        const __m128 cxs = _mm_set1_ps(cx);
-        const __m128i steps = _mm_set_epi32(3, 2, 1, 0);
-        for (; x <= to; x += 4) {
-            const __m128 column = _mm_cvtepi32_ps(_mm_add_epi32(_mm_set1_epi32(x), steps));
-            const __m128 p = _mm_sub_ps(_mm_add_ps(column, halfs), cxs);
-            _mm_storeu_ps(px + x, p);
-            _mm_storeu_ps(rho + x,
-                          _mm_sqrt_ps(_mm_max_ps(_mm_add_ps(_mm_mul_ps(p, p), py2), tiny)));
+        if (m_vectors) {
+            const __m128 tiny = _mm_set1_ps(1e-12f);
+            const __m128 py2 = _mm_set1_ps(py * py);
+            const __m128 halfs = _mm_set1_ps(0.5f);
+            const __m128 cxs = _mm_set1_ps(cx);
+            const __m128i steps = _mm_set_epi32(3, 2, 1, 0);
+            for (; x <= to; x += 4) {
+                const __m128 column = _mm_cvtepi32_ps(_mm_add_epi32(_mm_set1_epi32(x), steps));
+                const __m128 p = _mm_sub_ps(_mm_add_ps(column, halfs), cxs);
+                _mm_storeu_ps(px + x, p);
+                _mm_storeu_ps(rho + x,
+                              _mm_sqrt_ps(_mm_max_ps(_mm_add_ps(_mm_mul_ps(p, p), py2), tiny)));
+            }
+            return;
         }
-#else
+#endif
         for (; x <= to; ++x) {
             const float p = float(x) + 0.5f - cx;
             px[x] = p;
             rho[x] = std::sqrt(std::max(p * p + py * py, 1e-12f));
         }
-#endif
     }
 
     // The values beyond px and rho for columns x .. x + 3.
@@ -559,27 +569,30 @@ private:
         float *const angle = array(2), *const big = array(3), *const small = array(4);
         float *const inverseBig = array(5), *const inverseTwoAB = array(6);
 #ifdef __SSE2__
-        const __m128 one = _mm_set1_ps(1.0f);
-        const __m128 two = _mm_set1_ps(2.0f);
-        const __m128 tiny = _mm_set1_ps(1e-12f);
-        const __m128 zero = _mm_setzero_ps();
-        const __m128 signless = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
-        const __m128 column = _mm_cvtepi32_ps(
-            _mm_add_epi32(_mm_set1_epi32(x), _mm_set_epi32(3, 2, 1, 0)));
-        const __m128 p = _mm_sub_ps(_mm_add_ps(column, _mm_set1_ps(0.5f)), _mm_set1_ps(cx));
-        const __m128 r = _mm_sqrt_ps(
-            _mm_max_ps(_mm_add_ps(_mm_mul_ps(p, p), _mm_set1_ps(py * py)), tiny));
-        const __m128 ax = _mm_div_ps(_mm_and_ps(p, signless), r);
-        const __m128 ay = _mm_div_ps(_mm_set1_ps(std::abs(py)), r);
-        const __m128 a = _mm_max_ps(ax, ay);
-        const __m128 b = _mm_min_ps(ax, ay);
-        _mm_storeu_ps(angle + x, atan2Fast4(_mm_sub_ps(zero, _mm_set1_ps(py)), p));
-        _mm_storeu_ps(big + x, a);
-        _mm_storeu_ps(small + x, b);
-        _mm_storeu_ps(inverseBig + x, _mm_div_ps(one, a));
-        _mm_storeu_ps(inverseTwoAB + x,
-                      _mm_div_ps(one, _mm_max_ps(_mm_mul_ps(_mm_mul_ps(two, a), b), tiny)));
-#else
+        if (m_vectors) {
+            const __m128 one = _mm_set1_ps(1.0f);
+            const __m128 two = _mm_set1_ps(2.0f);
+            const __m128 tiny = _mm_set1_ps(1e-12f);
+            const __m128 zero = _mm_setzero_ps();
+            const __m128 signless = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
+            const __m128 column = _mm_cvtepi32_ps(
+                _mm_add_epi32(_mm_set1_epi32(x), _mm_set_epi32(3, 2, 1, 0)));
+            const __m128 p = _mm_sub_ps(_mm_add_ps(column, _mm_set1_ps(0.5f)), _mm_set1_ps(cx));
+            const __m128 r = _mm_sqrt_ps(
+                _mm_max_ps(_mm_add_ps(_mm_mul_ps(p, p), _mm_set1_ps(py * py)), tiny));
+            const __m128 ax = _mm_div_ps(_mm_and_ps(p, signless), r);
+            const __m128 ay = _mm_div_ps(_mm_set1_ps(std::abs(py)), r);
+            const __m128 a = _mm_max_ps(ax, ay);
+            const __m128 b = _mm_min_ps(ax, ay);
+            _mm_storeu_ps(angle + x, atan2Fast4(_mm_sub_ps(zero, _mm_set1_ps(py)), p));
+            _mm_storeu_ps(big + x, a);
+            _mm_storeu_ps(small + x, b);
+            _mm_storeu_ps(inverseBig + x, _mm_div_ps(one, a));
+            _mm_storeu_ps(inverseTwoAB + x,
+                          _mm_div_ps(one, _mm_max_ps(_mm_mul_ps(_mm_mul_ps(two, a), b), tiny)));
+            return;
+        }
+#endif
         for (int k = x; k < x + 4; ++k) {
             const float p = float(k) + 0.5f - cx;
             const float r = std::sqrt(std::max(p * p + py * py, 1e-12f));
@@ -591,7 +604,6 @@ private:
             inverseBig[k] = 1.0f / big[k];
             inverseTwoAB[k] = 1.0f / std::max(2.0f * big[k] * small[k], 1e-12f);
         }
-#endif
     }
 
 #ifdef __SSE2__
@@ -626,6 +638,7 @@ private:
     mutable std::vector<float> m_values;
     mutable std::vector<quint32> m_stamps; // by column: complete in this row
     quint32 m_stamp = 0;
+    bool m_vectors = true;
     float m_cx = std::numeric_limits<float>::quiet_NaN();
     float m_cy = std::numeric_limits<float>::quiet_NaN();
     float m_py = 0.0f;
@@ -892,52 +905,54 @@ void paintColumns(const Prepared &p, const RowGeometry &g, const RowPlan &plan, 
                   int width, quint32 *line)
 {
 #ifdef __SSE2__
-    const Quad quad(p, g, plan);
-    // Near the right border of the picture a group goes through a copy of its pixels.
-    const auto draw = [&quad, width, line](bool inside, int x, int lanes) {
-        if (x + 3 < width) {
-            if (inside)
-                quad.interior(x, lanes, line + x);
-            else
-                quad.edge(x, lanes, line + x);
-            return;
-        }
-        quint32 pixels[4] = {};
-        std::copy(line + x, line + x + lanes, pixels);
-        if (inside)
-            quad.interior(x, lanes, pixels);
-        else
-            quad.edge(x, lanes, pixels);
-        std::copy(pixels, pixels + lanes, line + x);
-    };
-    int x = c0;
-    while (x <= c1) {
-        int insideTo = -1;  // last column of the inside stretch holding x
-        int edgeTo = c1;    // last column before the next inside stretch
-        for (const auto &span : plan.inside) {
-            if (span[0] > span[1])
-                continue;
-            if (x >= span[0] && x <= span[1])
-                insideTo = std::min(span[1], c1);
-            else if (span[0] > x)
-                edgeTo = std::min(edgeTo, span[0] - 1);
-        }
-        if (insideTo >= 0) {
-            while (x <= insideTo) {
-                const int lanes = std::min(4, insideTo - x + 1);
-                draw(x + 3 < plan.capFrom || x > plan.capTo, x, lanes);
-                x += lanes;
+    if (g.vectors()) {
+        const Quad quad(p, g, plan);
+        // Near the right border of the picture a group goes through a copy of its pixels.
+        const auto draw = [&quad, width, line](bool inside, int x, int lanes) {
+            if (x + 3 < width) {
+                if (inside)
+                    quad.interior(x, lanes, line + x);
+                else
+                    quad.edge(x, lanes, line + x);
+                return;
             }
-        } else {
-            for (; x <= edgeTo; x += 4)
-                draw(false, x, std::min(4, c1 - x + 1));
+            quint32 pixels[4] = {};
+            std::copy(line + x, line + x + lanes, pixels);
+            if (inside)
+                quad.interior(x, lanes, pixels);
+            else
+                quad.edge(x, lanes, pixels);
+            std::copy(pixels, pixels + lanes, line + x);
+        };
+        int x = c0;
+        while (x <= c1) {
+            int insideTo = -1;  // last column of the inside stretch holding x
+            int edgeTo = c1;    // last column before the next inside stretch
+            for (const auto &span : plan.inside) {
+                if (span[0] > span[1])
+                    continue;
+                if (x >= span[0] && x <= span[1])
+                    insideTo = std::min(span[1], c1);
+                else if (span[0] > x)
+                    edgeTo = std::min(edgeTo, span[0] - 1);
+            }
+            if (insideTo >= 0) {
+                while (x <= insideTo) {
+                    const int lanes = std::min(4, insideTo - x + 1);
+                    draw(x + 3 < plan.capFrom || x > plan.capTo, x, lanes);
+                    x += lanes;
+                }
+            } else {
+                for (; x <= edgeTo; x += 4)
+                    draw(false, x, std::min(4, c1 - x + 1));
+            }
         }
+        return;
     }
-#else
+#endif
     Q_UNUSED(width);
     for (int x = c0; x <= c1; ++x)
         blend(p, pixelCover(p, g, x, plan.py, plan.sy, plan.caps), line[x]);
-#endif
 }
 
 // Columns [c0, c1] of a stack's row (`p` is its widest stroke): each pixel's distance from
@@ -966,95 +981,96 @@ void stackColumns(const Stack &stack, const Prepared &p, const RowGeometry &g,
     };
     int x = c0;
 #ifdef __SSE2__
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i half = _mm_set1_epi16(0x80);
-    const __m128 zeros = _mm_setzero_ps();
-    const __m128 signless = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
-    const __m128 startTurn = _mm_set1_ps(p.u0x * -plan.py);
-    const __m128 endTurn = _mm_set1_ps(plan.py * p.u1x);
-    const __m128 u0y = _mm_set1_ps(p.u0y), u1y = _mm_set1_ps(p.u1y);
-    const __m128 wide = _mm_castsi128_ps(_mm_set1_epi32(p.wide ? -1 : 0));
-    const __m128 radius = _mm_set1_ps(stack.radius);
-    const __m128 fars = _mm_set1_ps(far);
-    const __m128 steps = _mm_set1_ps(stack.steps);
-    const __m128 lasts = _mm_set1_ps(float(last));
-    const __m128 halfs = _mm_set1_ps(0.5f);
-    const __m128i lastEntries = _mm_set1_epi32(last);
-    const __m128i lanesUp = _mm_set_epi32(3, 2, 1, 0);
-    // The table entries of columns x .. x + 3, as `entry` works them out; `lanes` of them.
-    const auto entries4 = [&](int x, int lanes) {
-        const __m128 px = _mm_loadu_ps(g.px() + x);
-        const __m128 afterStart = _mm_cmpge_ps(_mm_sub_ps(startTurn, _mm_mul_ps(u0y, px)),
-                                               zeros);
-        const __m128 beforeEnd = _mm_cmpge_ps(_mm_add_ps(_mm_mul_ps(px, u1y), endTurn), zeros);
-        const __m128 within = _mm_or_ps(_mm_and_ps(afterStart, beforeEnd),
-                                        _mm_and_ps(wide, _mm_or_ps(afterStart, beforeEnd)));
-        const __m128 band = _mm_and_ps(_mm_sub_ps(_mm_loadu_ps(g.rho() + x), radius), signless);
-        __m128 beyond = fars;
-        if (x + 3 >= plan.capFrom && x <= plan.capTo) {
-            const __m128 sx = _mm_add_ps(
-                _mm_cvtepi32_ps(_mm_add_epi32(_mm_set1_epi32(x), lanesUp)), halfs);
-            for (int k = 0; k < 2; ++k) {
-                if (!plan.caps[k])
-                    continue;
-                const __m128 dx = _mm_sub_ps(sx, _mm_set1_ps(k == 0 ? p.e0x : p.e1x));
-                const __m128 dy = _mm_set1_ps(plan.sy - (k == 0 ? p.e0y : p.e1y));
-                beyond = _mm_min_ps(beyond, _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(dx, dx),
-                                                                   _mm_mul_ps(dy, dy))));
+    if (g.vectors()) {
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i half = _mm_set1_epi16(0x80);
+        const __m128 zeros = _mm_setzero_ps();
+        const __m128 signless = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
+        const __m128 startTurn = _mm_set1_ps(p.u0x * -plan.py);
+        const __m128 endTurn = _mm_set1_ps(plan.py * p.u1x);
+        const __m128 u0y = _mm_set1_ps(p.u0y), u1y = _mm_set1_ps(p.u1y);
+        const __m128 wide = _mm_castsi128_ps(_mm_set1_epi32(p.wide ? -1 : 0));
+        const __m128 radius = _mm_set1_ps(stack.radius);
+        const __m128 fars = _mm_set1_ps(far);
+        const __m128 steps = _mm_set1_ps(stack.steps);
+        const __m128 lasts = _mm_set1_ps(float(last));
+        const __m128 halfs = _mm_set1_ps(0.5f);
+        const __m128i lastEntries = _mm_set1_epi32(last);
+        const __m128i lanesUp = _mm_set_epi32(3, 2, 1, 0);
+        // The table entries of columns x .. x + 3, as `entry` works them out; `lanes` of them.
+        const auto entries4 = [&](int x, int lanes) {
+            const __m128 px = _mm_loadu_ps(g.px() + x);
+            const __m128 afterStart = _mm_cmpge_ps(_mm_sub_ps(startTurn, _mm_mul_ps(u0y, px)),
+                                                   zeros);
+            const __m128 beforeEnd = _mm_cmpge_ps(_mm_add_ps(_mm_mul_ps(px, u1y), endTurn), zeros);
+            const __m128 within = _mm_or_ps(_mm_and_ps(afterStart, beforeEnd),
+                                            _mm_and_ps(wide, _mm_or_ps(afterStart, beforeEnd)));
+            const __m128 band = _mm_and_ps(_mm_sub_ps(_mm_loadu_ps(g.rho() + x), radius), signless);
+            __m128 beyond = fars;
+            if (x + 3 >= plan.capFrom && x <= plan.capTo) {
+                const __m128 sx = _mm_add_ps(
+                    _mm_cvtepi32_ps(_mm_add_epi32(_mm_set1_epi32(x), lanesUp)), halfs);
+                for (int k = 0; k < 2; ++k) {
+                    if (!plan.caps[k])
+                        continue;
+                    const __m128 dx = _mm_sub_ps(sx, _mm_set1_ps(k == 0 ? p.e0x : p.e1x));
+                    const __m128 dy = _mm_set1_ps(plan.sy - (k == 0 ? p.e0y : p.e1y));
+                    beyond = _mm_min_ps(beyond, _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(dx, dx),
+                                                                       _mm_mul_ps(dy, dy))));
+                }
             }
-        }
-        const __m128 distance = select4(within, band, beyond);
-        __m128i e = _mm_cvttps_epi32(
-            _mm_min_ps(_mm_add_ps(_mm_mul_ps(distance, steps), halfs), lasts));
-        if (lanes < 4) {
-            const __m128i used = _mm_cmplt_epi32(lanesUp, _mm_set1_epi32(lanes));
-            e = _mm_or_si128(_mm_and_si128(used, e), _mm_andnot_si128(used, lastEntries));
-        }
-        return e;
-    };
-    const auto apply = [&](const int (&entries)[4], quint32 *pixels) {
-        const quint32 *const colourTable = stack.colours.data();
-        const quint64 *const keptTable = stack.kept.data();
-        const __m128i colours = _mm_set_epi32(
-            int(colourTable[entries[3]]), int(colourTable[entries[2]]),
-            int(colourTable[entries[1]]), int(colourTable[entries[0]]));
-        const __m128i lo = _mm_set_epi64x(qint64(keptTable[entries[1]]),
-                                          qint64(keptTable[entries[0]]));
-        const __m128i hi = _mm_set_epi64x(qint64(keptTable[entries[3]]),
-                                          qint64(keptTable[entries[2]]));
-        auto *at = reinterpret_cast<__m128i *>(pixels);
-        const __m128i d = _mm_loadu_si128(at);
-        // Channel × kept / 256, rounded (below 65536 in a 16-bit lane).
-        const __m128i dl = _mm_srli_epi16(
-            _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), lo), half), 8);
-        const __m128i dh = _mm_srli_epi16(
-            _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), hi), half), 8);
-        _mm_storeu_si128(at, _mm_adds_epu8(colours, _mm_packus_epi16(dl, dh)));
-    };
-    // Whole groups (the last entry leaves a pixel as it was, so groups beyond the stack's
-    // reach need no test), then the rest.
-    for (; x + 3 <= c1; x += 4) {
-        alignas(16) int entries[4];
-        _mm_store_si128(reinterpret_cast<__m128i *>(entries), entries4(x, 4));
-        apply(entries, line + x);
-    }
-    if (x <= c1) {
-        const int lanes = c1 - x + 1;
-        alignas(16) int entries[4];
-        _mm_store_si128(reinterpret_cast<__m128i *>(entries), entries4(x, lanes));
-        if (x + 3 < width) {
+            const __m128 distance = select4(within, band, beyond);
+            __m128i e = _mm_cvttps_epi32(
+                _mm_min_ps(_mm_add_ps(_mm_mul_ps(distance, steps), halfs), lasts));
+            if (lanes < 4) {
+                const __m128i used = _mm_cmplt_epi32(lanesUp, _mm_set1_epi32(lanes));
+                e = _mm_or_si128(_mm_and_si128(used, e), _mm_andnot_si128(used, lastEntries));
+            }
+            return e;
+        };
+        const auto apply = [&](const int (&entries)[4], quint32 *pixels) {
+            const quint32 *const colourTable = stack.colours.data();
+            const quint64 *const keptTable = stack.kept.data();
+            const __m128i colours = _mm_set_epi32(
+                int(colourTable[entries[3]]), int(colourTable[entries[2]]),
+                int(colourTable[entries[1]]), int(colourTable[entries[0]]));
+            const __m128i lo = _mm_set_epi64x(qint64(keptTable[entries[1]]),
+                                              qint64(keptTable[entries[0]]));
+            const __m128i hi = _mm_set_epi64x(qint64(keptTable[entries[3]]),
+                                              qint64(keptTable[entries[2]]));
+            auto *at = reinterpret_cast<__m128i *>(pixels);
+            const __m128i d = _mm_loadu_si128(at);
+            // Channel × kept / 256, rounded (below 65536 in a 16-bit lane).
+            const __m128i dl = _mm_srli_epi16(
+                _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), lo), half), 8);
+            const __m128i dh = _mm_srli_epi16(
+                _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), hi), half), 8);
+            _mm_storeu_si128(at, _mm_adds_epu8(colours, _mm_packus_epi16(dl, dh)));
+        };
+        // Whole groups (the last entry leaves a pixel as it was, so groups beyond the stack's
+        // reach need no test), then the rest.
+        for (; x + 3 <= c1; x += 4) {
+            alignas(16) int entries[4];
+            _mm_store_si128(reinterpret_cast<__m128i *>(entries), entries4(x, 4));
             apply(entries, line + x);
-        } else { // near the right border, through a copy of the pixels
-            quint32 pixels[4] = {};
-            std::copy(line + x, line + x + lanes, pixels);
-            apply(entries, pixels);
-            std::copy(pixels, pixels + lanes, line + x);
         }
-        x += 4;
+        if (x <= c1) {
+            const int lanes = c1 - x + 1;
+            alignas(16) int entries[4];
+            _mm_store_si128(reinterpret_cast<__m128i *>(entries), entries4(x, lanes));
+            if (x + 3 < width) {
+                apply(entries, line + x);
+            } else { // near the right border, through a copy of the pixels
+                quint32 pixels[4] = {};
+                std::copy(line + x, line + x + lanes, pixels);
+                apply(entries, pixels);
+                std::copy(pixels, pixels + lanes, line + x);
+            }
+            x += 4;
+        }
     }
-#else
-    Q_UNUSED(width);
 #endif
+    Q_UNUSED(width);
     for (; x <= c1; ++x) {
         const int e = entry(x);
         const quint32 kept = quint32(stack.kept[size_t(e)] & 0xffffu);
@@ -1203,6 +1219,7 @@ bool ArcPainter::accepts(const ArcStroke &s)
 
 ArcPainter::ArcPainter(const std::vector<ArcStroke> &strokes, int width)
     : m_width(width)
+    , m_vectors(cpuRouteAllowed(CpuRoute::Sse2))
 {
     if (width <= 0)
         return;
@@ -1241,7 +1258,7 @@ void ArcPainter::paintRows(uchar *bits, qsizetype stride, int begin, int end) co
 {
     if (m_strokes.empty())
         return;
-    RowGeometry geometry(m_width);
+    RowGeometry geometry(m_width, m_vectors);
     for (int y = begin; y < end; ++y) {
         quint32 *line = reinterpret_cast<quint32 *>(bits + y * stride);
         for (const Item &item : m_items) {

@@ -59,6 +59,7 @@ private:
     std::vector<Stack> m_stacks;
     std::vector<Item> m_items;
     int m_width = 0;
+    bool m_vectors = true; // SSE2 rows (CpuRoute::Sse2); the plain ones give the same bytes
 };
 
 } // namespace ilo

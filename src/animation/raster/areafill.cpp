@@ -124,6 +124,26 @@ bool AreaFill::addEllipse(const QRectF &rect)
     return true;
 }
 
+bool AreaFill::addPath(const QPainterPath &path)
+{
+    if (path.isEmpty() || !begin(path.controlPointRect()))
+        return false;
+    const int count = path.elementCount();
+    for (int i = 0; i < count; ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (e.isMoveTo()) {
+            moveTo(e);
+        } else if (e.isCurveTo() && i + 2 < count) {
+            cubicTo(e, path.elementAt(i + 1), path.elementAt(i + 2));
+            i += 2;
+        } else {
+            lineTo(e);
+        }
+    }
+    close();
+    return true;
+}
+
 bool AreaFill::addLine(QPointF a, QPointF b, double width)
 {
     const double length = std::hypot(b.x() - a.x(), b.y() - a.y());

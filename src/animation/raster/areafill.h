@@ -13,6 +13,7 @@
 #include "qtblend.h"
 
 #include <QImage>
+#include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
 #include <QRgb>
@@ -58,6 +59,12 @@ public:
     // device pixels (over one) and square caps; a line of no length is a square. With `begin`
     // done here; returns false when nothing shows.
     bool addLine(QPointF a, QPointF b, double width);
+
+    // The path's lines and cubics (each subpath closed, the non-zero rule), with `begin` done
+    // here for its control points; returns false when nothing shows. Qt's stroker's outline of a
+    // path (QPainterPathStroker::createStroke) filled so is what QPainter's stroke of the path
+    // draws: overlaps within a pixel add up to a whole one, as the raster engine lets them.
+    bool addPath(const QPainterPath &path);
 
     // Blends `premultiplied` over the shape's coverage and clears it for the next shape.
     void blend(QRgb premultiplied, Mode mode);

@@ -46,7 +46,7 @@ ILO_PIXEL_INLINE float alongAt(const SegmentRow &s, int x)
     return (px * s.dx + s.py * s.dy) * s.inv;
 }
 
-ILO_VECTOR_CLONES void coverBlocks(const SegmentRow &s, float *cover, int from, int to)
+ILO_PIXEL_INLINE void coverBlocksOf(const SegmentRow &s, float *cover, int from, int to)
 {
     const bool wide = s.r >= 0.5f * (s.a + std::max(s.b, 1e-4f));
     // A run that lies along the segment from end to end (the long lines across the picture)
@@ -64,6 +64,32 @@ ILO_VECTOR_CLONES void coverBlocks(const SegmentRow &s, float *cover, int from, 
     } else {
         strokecoverage::coverColumns<false, false>(s, cover, from, to);
     }
+}
+
+// The same code compiled for the baseline and, where the build can, for AVX2 (eight pixels per
+// instruction); both give the same coverages (no fused multiply-add).
+void coverBlocksPlain(const SegmentRow &s, float *cover, int from, int to)
+{
+    coverBlocksOf(s, cover, from, to);
+}
+
+#if ILO_HAVE_VECTOR_CLONES
+__attribute__((target("avx2"))) void coverBlocksAvx2(const SegmentRow &s, float *cover, int from,
+                                                    int to)
+{
+    coverBlocksOf(s, cover, from, to);
+}
+#endif
+
+void coverBlocks(const SegmentRow &s, float *cover, int from, int to, CpuRoute route)
+{
+#if ILO_HAVE_VECTOR_CLONES
+    if (route >= CpuRoute::Avx2) {
+        coverBlocksAvx2(s, cover, from, to);
+        return;
+    }
+#endif
+    coverBlocksPlain(s, cover, from, to);
 }
 
 ILO_PIXEL_INLINE quint32 plusAt(quint32 dst, float cover, quint32 colour)
@@ -188,20 +214,21 @@ __attribute__((target("avx2"))) void addRowAvx2(quint32 *line, float *const *cov
 #endif
 
 void addRow(quint32 *line, float *const *covers, const quint32 *colours, int pens, int from,
-            int to)
+            int to, CpuRoute route)
 {
 #if ILO_HAVE_VECTOR_CLONES
-    static const bool avx2 = __builtin_cpu_supports("avx2");
-    if (avx2) {
+    if (route >= CpuRoute::Avx2) {
         addRowAvx2(line, covers, colours, pens, from, to);
         return;
     }
 #endif
 #ifdef __SSE2__
-    addRowSse2(line, covers, colours, pens, from, to);
-#else
-    addRowPlain(line, covers, colours, pens, from, to);
+    if (route >= CpuRoute::Sse2) {
+        addRowSse2(line, covers, colours, pens, from, to);
+        return;
+    }
 #endif
+    addRowPlain(line, covers, colours, pens, from, to);
 }
 
 } // namespace glow
@@ -213,6 +240,7 @@ GlowStroker::GlowStroker(QImage &image)
     , m_stride(image.bytesPerLine())
     , m_width(image.width())
     , m_height(image.height())
+    , m_route(allowedCpuRoute())
 {
     for (std::vector<float> &cover : m_cover)
         cover.assign(size_t(std::max(0, m_width)) + 16, 0.0f);
@@ -437,7 +465,7 @@ void GlowStroker::stroke(const std::vector<QPointF> &points, const Pen *pens, in
                 if (s.inverseNx == 0.0 || 2.0 * pen.radius * std::abs(s.inverseNx) > 16.0)
                     interiorColumns(s, cy, pen.radius, p0, p1, i0, i1);
                 const auto blocks = [&](int from, int to) {
-                    glow::coverBlocks(row, cover, from, from + ((to - from) | 7));
+                    glow::coverBlocks(row, cover, from, from + ((to - from) | 7), m_route);
                 };
                 if (i0 <= i1 && i1 - i0 >= 8) {
                     std::fill(cover + i0, cover + i1 + 1, 1.0f);
@@ -462,7 +490,8 @@ void GlowStroker::stroke(const std::vector<QPointF> &points, const Pen *pens, in
         for (const auto &[spanLeft, spanRight] : m_spans) {
             const int to = std::min(spanRight | 7, m_width - 1);
             if (to > done)
-                glow::addRow(line, covers, colours, used, std::max(spanLeft & ~7, done + 1), to);
+                glow::addRow(line, covers, colours, used, std::max(spanLeft & ~7, done + 1), to,
+                             m_route);
             done = std::max(done, to);
         }
         for (int k = 0; k < used; ++k)

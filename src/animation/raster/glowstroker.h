@@ -7,6 +7,8 @@
 // order given. The pens share the walk over the rows, the segments that reach each row and the
 // columns the widest pen reaches; a pixel gets all its pens before the next pixel is touched.
 
+#include "core/util/cpuroute.h"
+
 #include <QImage>
 #include <QPointF>
 
@@ -83,6 +85,7 @@ private:
     // few columns more than the picture has, so that whole blocks of eight can be worked out.
     std::vector<float> m_cover[kMaxPens];
     std::vector<std::pair<int, int>> m_spans; // the columns each segment reaches on the row
+    CpuRoute m_route; // the widest vector route the rows may take (the same pixels on each)
 };
 
 } // namespace ilo

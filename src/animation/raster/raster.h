@@ -29,8 +29,12 @@
 //   - transforms other than a translation and an even scale;
 //   - shapes not finite, or so large or far out that single precision no longer places them;
 //   - what a caller found to stray from QPainter beyond the tolerance below: pictures under
-//     100 pixels a side (Galaxy, Neon Horizon, Circular EQ), pens wider than 64 units
-//     (Rotating Spiral), outlines full of sharp corners (Audio Blob's rim).
+//     100 pixels a side (the discs of Galaxy, Neon Horizon and Colorful Stars, Circular EQ's
+//     segments), outlines full of sharp corners (Audio Blob's rim).
+//   A stroke whose pieces overlap inside pixels (many joins, many arms) is best drawn as Qt's
+//   own stroker outline filled by AreaFill::addPath: the engine adds such overlaps up to a
+//   whole pixel, which the strokers' exact coverage does not (Rotating Spiral, Waveform,
+//   Harmonograph).
 //
 // Look-alike tolerance
 //   Against the QPainter drawing, per frame: the mean absolute difference per channel is at most
@@ -41,8 +45,10 @@
 //
 // Alike on every processor and in bands
 //   Row functions with an AVX2 version (ILO_VECTOR_CLONES, animation/fastmath.h) or SSE2/AVX2
-//   code give the same bytes as their plain version. Painters that take a band of rows give
-//   the same pixels drawn band by band side by side (parallelRows, parallelPaint).
+//   code give the same bytes as their plain version. Hand-written vector code takes its route
+//   from core/util/cpuroute.h, so a test (or ILO_CPU_ROUTE=plain|sse2|avx2) runs each route on
+//   one machine (test_vectorroutes_samebytes). Painters that take a band of rows give the same
+//   pixels drawn band by band side by side (parallelRows, parallelPaint).
 //
 // Where the proof is
 //   tests/animation/raster/: each painter shape by shape against QPainter, and the types that

@@ -1,5 +1,7 @@
 #include "blurfade.h"
 
+#include "core/util/cpuroute.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -62,7 +64,7 @@ void blurRow(QRgb *row, QRgb *source, int w, int radius, const Mean &mean)
 {
     std::copy(row, row + w, source);
 #if defined(__SSE2__)
-    if (mean.usesFloat()) {
+    if (mean.usesFloat() && cpuRouteAllowed(CpuRoute::Sse2)) {
         // All four channels side by side in one register; the mean as (sum + 0.5) / n.
         __m128i sums = _mm_setzero_si128();
         for (int i = 0; i < std::min(w, radius); ++i)

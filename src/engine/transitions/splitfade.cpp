@@ -1,5 +1,7 @@
 #include "splitfade.h"
 
+#include "core/util/cpuroute.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -208,12 +210,11 @@ Tables build(double wA, double wB, const uchar *value)
 
 Route bestRoute()
 {
-    static const Route route = __builtin_cpu_supports("avx512f")
-            && __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vbmi")
-        ? Route::Permutes
-        : __builtin_cpu_supports("avx2") ? Route::Words
-                                          : Route::None;
-    return route;
+    if (cpuRouteAllowed(CpuRoute::Avx512))
+        return Route::Permutes;
+    if (cpuRouteAllowed(CpuRoute::Avx2))
+        return Route::Words;
+    return Route::None;
 }
 
 namespace {

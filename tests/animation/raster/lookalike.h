@@ -10,8 +10,11 @@
 #include <QByteArray>
 #include <QImage>
 
+#include <QSize>
+
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace lookalike {
 
@@ -74,5 +77,45 @@ inline ilo::AudioFrameData levels(double low, double mid, double high)
     audio.high = high;
     return audio;
 }
+
+// The audio levels the tables go through in turn: silence, moderate, loud (the widest pens).
+inline ilo::AudioFrameData audioLevel(int index)
+{
+    switch (index % 3) {
+    case 1:
+        return levels(0.4, 0.3, 0.2);
+    case 2:
+        return levels(1.0, 0.9, 1.0);
+    default:
+        return levels(0.0, 0.0, 0.0);
+    }
+}
+
+// When a table looks at a picture: a time with one of the audio levels (audioLevel) and an
+// opacity.
+struct Moment {
+    double time = 0.0;
+    int audio = 0;
+    double scale = 1.0;
+};
+
+// The moments a table takes a type at for pictures of `size`: each of `times` in turn with the
+// next audio level, the fourth also faded to 0.6. Pictures from 1920 x 1080 up take seconds
+// through QPainter: there only the second and third times (moderate and loud).
+inline std::vector<Moment> momentsOf(const std::vector<double> &times, QSize size)
+{
+    std::vector<Moment> moments;
+    const bool large = size.width() >= 1920;
+    for (int index = 0; index < int(times.size()); ++index) {
+        if (large && index != 1 && index != 2)
+            continue;
+        moments.push_back({times[size_t(index)], index % 3, index == 3 ? 0.6 : 1.0});
+    }
+    return moments;
+}
+
+// The sizes every look-alike table draws at; some types add 3840 x 2160 (kUltraHd).
+inline const std::vector<QSize> kTableSizes{{1280, 720}, {640, 481}, {1920, 1080}};
+inline const QSize kUltraHd(3840, 2160);
 
 } // namespace lookalike

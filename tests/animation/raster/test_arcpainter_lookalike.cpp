@@ -1,8 +1,8 @@
 // The breathing arcs drawn by the arc painter against the drawing code it replaces, kept here as
 // the reference: every glow pass and arc through QPainter's drawArc with a round-capped pen. Per
 // frame the mean absolute difference per channel stays within 2 levels and at least 99.5 % of
-// the pixels are within 12 levels on every channel, at two sizes, several times, with and
-// without audio levels. Single arcs (faint ones, whose edges are taken as circles, and arcs
+// the pixels are within 12 levels on every channel, at three sizes and 3840 x 2160, several
+// times, with and without audio levels. Single arcs (faint ones, whose edges are taken as circles, and arcs
 // across the picture's borders, drawn in bands) are held to QPainter pixel by pixel.
 
 #include <QTest>
@@ -205,19 +205,30 @@ void TestArcPainterLookalike::looksAsBefore()
 
     const HoopSettings chosen = settingsNamed(settings);
     HoopAnimation animation(chosen);
+    const auto check = [&](QSize size, double time, const AudioFrameData &audio) {
+        const QImage now = animation.renderFrame(size, time, scale, audio);
+        const QImage before = oldhoop::render(chosen, size, time, scale, audio);
+        const Likeness l = likeness(now, before);
+        const QByteArray where = QByteArray::number(size.width()) + "x"
+            + QByteArray::number(size.height()) + " at " + QByteArray::number(time)
+            + (audio.low > 0.0 ? " with levels: " : ": ") + describe(l);
+        QVERIFY2(looksAlike(l), where.constData());
+    };
     for (const QSize size : {QSize(1280, 720), QSize(640, 481)}) {
         for (const double time : {0.0, 3.7, 1000.0, 12345.6}) {
             for (const AudioFrameData &audio : {AudioFrameData{}, levels(0.4, 0.3, 0.2)}) {
-                const QImage now = animation.renderFrame(size, time, scale, audio);
-                const QImage before = oldhoop::render(chosen, size, time, scale, audio);
-                const Likeness l = likeness(now, before);
-                const QByteArray where = QByteArray::number(size.width()) + "x"
-                    + QByteArray::number(size.height()) + " at " + QByteArray::number(time)
-                    + (audio.low > 0.0 ? " with levels: " : ": ") + describe(l);
-                QVERIFY2(looksAlike(l), where.constData());
+                check(size, time, audio);
+                if (QTest::currentTestFailed())
+                    return;
             }
         }
     }
+    // The larger pictures, where the pens are wider: a moment each (3840 x 2160 for the
+    // default and the wide lines only, it takes seconds through QPainter).
+    check(QSize(1920, 1080), 3.7, audioLevel(1));
+    const bool ultraHd = (settings == "default" || settings == "wide") && scale == 1.0;
+    if (!QTest::currentTestFailed() && ultraHd)
+        check(kUltraHd, 1000.0, audioLevel(2));
 }
 
 void TestArcPainterLookalike::arcsDrawAsQPainter_data()

@@ -2,7 +2,7 @@
 // and the hairline tracer), against the QPainter drawing they replace, kept here as the
 // reference: a viewer must not tell them apart. Per frame the mean absolute difference per
 // channel stays within 2 levels and at least 99.5 % of the pixels are within 12 levels on every
-// channel, at two sizes, several times, with and without audio levels. The fill and the tracer
+// channel, at three sizes, several times, with and without audio levels. The fill and the tracer
 // are also checked shape by shape against QPainter.
 
 #include <QTest>
@@ -583,20 +583,12 @@ void TestAreaFillLookalike::looksAsBefore_data()
         {"eye", biometricEye(BiometricEyeSettings()), {0.0, 3.7, 1000.0, 12345.6}},
         {"eye dense", biometricEye(denseEye()), {0.6, 2.9, 808.0, 4321.0}},
     };
-    const QSize sizes[] = {{1280, 720}, {640, 481}};
-    const AudioFrameData audios[] = {levels(0.0, 0.0, 0.0), levels(0.4, 0.3, 0.2),
-                                     levels(1.0, 0.9, 1.0)};
     for (const Kind &kind : kinds) {
-        for (const QSize size : sizes) {
-            int index = 0;
-            for (const double time : kind.times) {
-                // Each time with one of the audio levels, in turn; the last one faded.
-                const AudioFrameData &audio = audios[index % 3];
-                const double scale = index == 3 ? 0.6 : 1.0;
+        for (const QSize size : kTableSizes) {
+            for (const Moment &m : momentsOf(kind.times, size)) {
                 QTest::addRow("%s %dx%d t=%g audio %d", kind.name, size.width(), size.height(),
-                              time, index % 3)
-                        << kind.pair << size << time << scale << audio;
-                ++index;
+                              m.time, m.audio)
+                        << kind.pair << size << m.time << m.scale << audioLevel(m.audio);
             }
         }
     }

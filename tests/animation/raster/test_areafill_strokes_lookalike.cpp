@@ -1,7 +1,7 @@
 // The waveform's curves filled straight into the picture against the drawing code it replaces,
 // kept here as the reference: the glow and the line stroked by QPainter with round joins. Per
 // frame the mean absolute difference per channel stays within 2 levels and at least 99.5 % of
-// the pixels are within 12 levels on every channel, at two sizes, several times, with and
+// the pixels are within 12 levels on every channel, at three sizes, several times, with and
 // without audio levels.
 
 #include <QTest>
@@ -155,21 +155,28 @@ void TestAreaFillStrokesLookalike::looksAsBefore()
 
     const ilo::WaveformSettings chosen = settingsNamed(settings);
     WaveformAnimation animation(chosen);
+    const auto check = [&](QSize size, double time, const AudioFrameData &audio) {
+        const QImage now = animation.renderFrame(size, time, scale, audio);
+        const QImage before = oldwaveform::render(chosen, size, time, scale, audio);
+        const Likeness l = likeness(now, before);
+        const QByteArray where = QByteArray::number(size.width()) + "x"
+            + QByteArray::number(size.height()) + " at " + QByteArray::number(time) + ": "
+            + describe(l);
+        QVERIFY2(looksAlike(l), where.constData());
+    };
     for (const QSize size : {QSize(1280, 720), QSize(640, 481)}) {
         for (const double time : {0.0, 3.7, 1000.0, 12345.6}) {
-            for (const AudioFrameData &audio : {AudioFrameData{}, levels(0.4, 0.3, 0.2),
-                                                levels(1.0, 0.9, 1.0)}) {
-                const QImage now = animation.renderFrame(size, time, scale, audio);
-                const QImage before = oldwaveform::render(chosen, size, time, scale, audio);
-                const Likeness l = likeness(now, before);
-                const QByteArray where = QByteArray::number(size.width()) + "x"
-                    + QByteArray::number(size.height()) + " at " + QByteArray::number(time)
-                    + ": mean " + QByteArray::number(l.meanDifference, 'f', 3) + " within12 "
-                    + QByteArray::number(100.0 * l.shareWithin12, 'f', 3) + "% largest "
-                    + QByteArray::number(l.largest);
-                QVERIFY2(looksAlike(l), where.constData());
+            for (int level = 0; level < 3; ++level) {
+                check(size, time, audioLevel(level));
+                if (QTest::currentTestFailed())
+                    return;
             }
         }
+    }
+    for (const Moment &m : momentsOf({0.0, 3.7, 1000.0, 12345.6}, QSize(1920, 1080))) {
+        check(QSize(1920, 1080), m.time, audioLevel(m.audio));
+        if (QTest::currentTestFailed())
+            return;
     }
 }
 

@@ -1,7 +1,7 @@
 // Line, ring and star pictures drawn straight into the pixels against the QPainter code they
 // replace, kept here as the reference: a viewer must not tell them apart. Per frame the mean
 // absolute difference per channel stays within 2 levels and at least 99.5 % of the pixels are
-// within 12 levels on every channel, at two sizes, several times, with and without audio
+// within 12 levels on every channel, at three sizes, several times, with and without audio
 // levels. Also the round-shape painter against QPainter's own strokes and fills, shape by shape.
 
 #include <QTest>
@@ -698,6 +698,8 @@ private slots:
     void shapesAsQPainter_data();
     void shapesAsQPainter();
     void shapesOutOfReachDrawNothing();
+    void smallPicturesStayWithQPainter_data();
+    void smallPicturesStayWithQPainter();
 };
 
 void TestCapsulePainterLookalike::looksAsBefore_data()
@@ -710,21 +712,15 @@ void TestCapsulePainterLookalike::looksAsBefore_data()
     QTest::addColumn<double>("mid");
     QTest::addColumn<double>("high");
 
-    const double times[] = {0.0, 3.7, 1000.0, 12345.6};
-    const QSize sizes[] = {{1280, 720}, {640, 481}};
-    const double audios[3][3] = {{0.0, 0.0, 0.0}, {0.4, 0.3, 0.2}, {1.0, 0.9, 1.0}};
+    const std::vector<double> times{0.0, 3.7, 1000.0, 12345.6};
     for (const Kind &kind : kinds()) {
-        for (const QSize size : sizes) {
-            int index = 0;
-            for (const double time : times) {
-                // Each time with one of the audio levels, in turn; the last also faded.
-                const double *audio = audios[index % 3];
-                const double scale = index == 3 ? 0.6 : 1.0;
+        for (const QSize size : kTableSizes) {
+            for (const Moment &m : momentsOf(times, size)) {
+                const AudioFrameData audio = audioLevel(m.audio);
                 QTest::addRow("%s %dx%d t=%g audio %d", kind.name, size.width(), size.height(),
-                              time, index % 3)
-                    << QString::fromLatin1(kind.name) << size << time << scale << audio[0]
-                    << audio[1] << audio[2];
-                ++index;
+                              m.time, m.audio)
+                    << QString::fromLatin1(kind.name) << size << m.time << m.scale << audio.low
+                    << audio.mid << audio.high;
             }
         }
     }
@@ -862,6 +858,39 @@ void TestCapsulePainterLookalike::shapesOutOfReachDrawNothing()
     painter.addRing(QPointF(20.0, 15.0), 0.0, 1e4, white, mode);
     QCOMPARE(image.pixel(0, 0), qRgb(255, 255, 255));
     QCOMPARE(image.pixel(39, 29), qRgb(255, 255, 255));
+}
+
+void TestCapsulePainterLookalike::smallPicturesStayWithQPainter_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<double>("time");
+    for (const char *name : {"neon horizon", "neon horizon wide"}) {
+        for (const QSize size : {QSize(96, 54), QSize(99, 300), QSize(300, 60)}) {
+            for (const double time : {2.4, 31.0}) {
+                QTest::addRow("%s %dx%d t=%g", name, size.width(), size.height(), time)
+                        << QString::fromLatin1(name) << size << time;
+            }
+        }
+    }
+}
+
+// On pictures under 100 pixels a side a disc's few edge pixels are a visible share of the
+// picture: Neon Horizon leaves its particles to QPainter there, as drawn before.
+void TestCapsulePainterLookalike::smallPicturesStayWithQPainter()
+{
+    QFETCH(QString, kind);
+    QFETCH(QSize, size);
+    QFETCH(double, time);
+    for (const Kind &k : kinds()) {
+        if (kind != QLatin1String(k.name))
+            continue;
+        const AudioFrameData audio = audioLevel(1);
+        QCOMPARE(k.now(size, time, 1.0, audio).convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 k.before(size, time, 1.0, audio).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        return;
+    }
+    QFAIL("unknown kind");
 }
 
 QTEST_MAIN(TestCapsulePainterLookalike)

@@ -552,6 +552,8 @@ private slots:
     void discsAsQPainter_data();
     void discsAsQPainter();
     void discPainterSkipsWhatItCannotDraw();
+    void smallPicturesStayWithQPainter_data();
+    void smallPicturesStayWithQPainter();
 };
 
 void TestDiscPainterLookalike::looksAsBefore_data()
@@ -591,20 +593,12 @@ void TestDiscPainterLookalike::looksAsBefore_data()
         {"curve bright", pairOf<LissajousAnimation>(brightCurve(), oldcurve::render, true),
          {0.3, 9.1, 400.0, 7000.0}},
     };
-    const QSize sizes[] = {{1280, 720}, {640, 481}};
-    const AudioFrameData audios[] = {levels(0.0, 0.0, 0.0), levels(0.4, 0.3, 0.2),
-                                     levels(1.0, 0.9, 1.0)};
     for (const Kind &kind : kinds) {
-        for (const QSize size : sizes) {
-            int index = 0;
-            for (const double time : kind.times) {
-                // Each time with one of the audio levels, in turn.
-                const AudioFrameData &audio = audios[index % 3];
-                const double scale = index == 3 ? 0.6 : 1.0;
+        for (const QSize size : kTableSizes) {
+            for (const Moment &m : momentsOf(kind.times, size)) {
                 QTest::addRow("%s %dx%d t=%g audio %d", kind.name, size.width(), size.height(),
-                              time, index % 3)
-                        << kind.pair << size << time << scale << audio;
-                ++index;
+                              m.time, m.audio)
+                        << kind.pair << size << m.time << m.scale << audioLevel(m.audio);
             }
         }
     }
@@ -627,9 +621,7 @@ void TestDiscPainterLookalike::looksAsBefore()
         return;
     }
     const Likeness l = likeness(now, before);
-    const QByteArray figures = QByteArray("mean ") + QByteArray::number(l.meanDifference, 'f', 3)
-            + ", within 12: " + QByteArray::number(100.0 * l.shareWithin12, 'f', 3) + " %";
-    QVERIFY2(looksAlike(l), figures.constData());
+    QVERIFY2(looksAlike(l), describe(l).constData());
 }
 
 // The comparison notices a picture that moved on.
@@ -830,6 +822,40 @@ void TestDiscPainterLookalike::discPainterSkipsWhatItCannotDraw()
     rimPainter.addDisc(-20.0, 5.0, 20.3, 0xffffffff);
     QVERIFY(qRed(rim.pixel(0, 5)) > 40);
     QVERIFY(qRed(rim.pixel(0, 5)) < 120);
+}
+
+void TestDiscPainterLookalike::smallPicturesStayWithQPainter_data()
+{
+    QTest::addColumn<Pair>("pair");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<double>("time");
+    QTest::addColumn<AudioFrameData>("audio");
+    const Pair pairs[] = {
+        pairOf<GalaxyAnimation>(GalaxySettings(), oldgalaxy::render, true),
+        pairOf<ColorfulStarsAnimation>(ColorfulStarsSettings(), oldstars::render, true),
+        pairOf<ColorfulStarsAnimation>(dynamicStars(), oldstars::render, true),
+    };
+    const char *names[] = {"galaxy", "stars", "stars dynamic"};
+    for (int k = 0; k < 3; ++k) {
+        for (const QSize size : {QSize(96, 54), QSize(99, 300), QSize(300, 60)}) {
+            for (const double time : {0.4, 8.1}) {
+                QTest::addRow("%s %dx%d t=%g", names[k], size.width(), size.height(), time)
+                        << pairs[k] << size << time << audioLevel(time > 1.0 ? 2 : 1);
+            }
+        }
+    }
+}
+
+// On pictures under 100 pixels a side a tiny disc's few edge pixels are a visible share of the
+// picture: Galaxy and Colorful Stars leave every disc to QPainter there, as drawn before.
+void TestDiscPainterLookalike::smallPicturesStayWithQPainter()
+{
+    QFETCH(Pair, pair);
+    QFETCH(QSize, size);
+    QFETCH(double, time);
+    QFETCH(AudioFrameData, audio);
+    QCOMPARE(pair.now(size, time, 1.0, audio).convertToFormat(QImage::Format_ARGB32_Premultiplied),
+             pair.before(size, time, 1.0, audio).convertToFormat(QImage::Format_ARGB32_Premultiplied));
 }
 
 QTEST_MAIN(TestDiscPainterLookalike)

@@ -11,12 +11,14 @@
 #include "animation/audio/levelmeteranimations.h"
 #include "animation/audio/organicaudioanimations.h"
 #include "animation/geometric/animationcolour.h"
+#include "animation/geometric/colorfulstarsanimation.h"
 #include "animation/geometric/enhancedspaceanimation.h"
 #include "animation/seededrandom.h"
 #include "animation/volume/liquidmagmaanimation.h"
 #include "animation/volume/volumeframe.h"
 #include "lookalike.h"
 
+#include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
 
@@ -423,6 +425,8 @@ private slots:
     void looksAsBefore_data();
     void looksAsBefore();
     void comparisonTellsDifferentFrames();
+    void translucentBackgroundsAsQPainter_data();
+    void translucentBackgroundsAsQPainter();
 };
 
 void TestFrameFillsLookalike::looksAsBefore_data()
@@ -450,22 +454,16 @@ void TestFrameFillsLookalike::looksAsBefore_data()
         {"magma glassy", liquidMagma(glassyMagma()), {0.4, 9.1, 1000.0, 12345.6}, true},
         {"magma cycling", liquidMagma(cyclingMagma()), {1.3, 77.0, 1000.0, 12345.6}},
     };
-    const QSize sizes[] = {{1280, 720}, {640, 481}, {7, 5}};
-    const AudioFrameData audios[] = {levels(0.0, 0.0, 0.0), levels(0.4, 0.3, 0.2),
-                                     levels(1.0, 0.9, 1.0)};
+    std::vector<QSize> sizes = kTableSizes;
+    sizes.push_back({7, 5});
     for (const Kind &kind : kinds) {
         for (const QSize size : sizes) {
             if (size.width() < 100 && !kind.tiny)
                 continue;
-            int index = 0;
-            for (const double time : kind.times) {
-                // Each time with one of the audio levels, in turn.
-                const AudioFrameData &audio = audios[index % 3];
-                const double scale = index == 3 ? 0.6 : 1.0;
+            for (const Moment &m : momentsOf(kind.times, size)) {
                 QTest::addRow("%s %dx%d t=%g audio %d", kind.name, size.width(), size.height(),
-                              time, index % 3)
-                        << kind.pair << size << time << scale << audio;
-                ++index;
+                              m.time, m.audio)
+                        << kind.pair << size << m.time << m.scale << audioLevel(m.audio);
             }
         }
     }
@@ -498,6 +496,59 @@ void TestFrameFillsLookalike::comparisonTellsDifferentFrames()
     const QSize size(640, 481);
     QVERIFY(!looksAlike(likeness(first.now(size, 1.0, 1.0, {}), first.before(size, 1.3, 1.0, {}))));
     QVERIFY(looksAlike(likeness(first.now(size, 1.0, 1.0, {}), first.before(size, 1.0, 1.0, {}))));
+}
+
+void TestFrameFillsLookalike::translucentBackgroundsAsQPainter_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("Enhanced Space") << "space" << QSize(64, 36);
+    QTest::newRow("Enhanced Space, large") << "space" << QSize(1280, 720);
+    QTest::newRow("Colorful Stars") << "stars" << QSize(64, 36);
+    QTest::newRow("Colorful Stars, large") << "stars" << QSize(1280, 720);
+}
+
+// Translucent background colours give the gradient QPainter fills over a clear picture: the
+// frame starts from a clear backdrop, never from what its memory held before (blending onto
+// that gave undefined pixels).
+void TestFrameFillsLookalike::translucentBackgroundsAsQPainter()
+{
+    QFETCH(QString, type);
+    QFETCH(QSize, size);
+    // Colours no other test uses, so that the kept backdrops cannot serve this one.
+    const QColor first(250, 20, 10, 131);
+    const QColor second(5, 30, 240, 67);
+    // Freed pictures of that size with something in every byte: a frame started from
+    // uninitialised memory would likely show it.
+    for (int i = 0; i < 8; ++i) {
+        QImage dirt(size, QImage::Format_ARGB32_Premultiplied);
+        dirt.fill(0xff80c040u);
+    }
+    QImage now;
+    if (type == QLatin1String("space")) {
+        EnhancedSpaceSettings settings;
+        settings.bgColor1 = first;
+        settings.bgColor2 = second;
+        settings.numLines = 0;
+        settings.numStars = 0;
+        now = EnhancedSpaceAnimation(settings).renderFrame(size, 1.0, 1.0, {});
+    } else {
+        ColorfulStarsSettings settings;
+        settings.bgColor1 = first;
+        settings.bgColor2 = second;
+        settings.numStars = 0;
+        now = ColorfulStarsAnimation(settings).renderFrame(size, 1.0, 1.0, {});
+    }
+    QImage expected(size, QImage::Format_ARGB32_Premultiplied);
+    expected.fill(Qt::transparent);
+    {
+        QPainter painter(&expected);
+        QLinearGradient gradient(expected.rect().topLeft(), expected.rect().bottomRight());
+        gradient.setColorAt(0.0, first);
+        gradient.setColorAt(1.0, second);
+        painter.fillRect(expected.rect(), gradient);
+    }
+    QCOMPARE(now.convertToFormat(QImage::Format_ARGB32_Premultiplied), expected);
 }
 
 QTEST_MAIN(TestFrameFillsLookalike)

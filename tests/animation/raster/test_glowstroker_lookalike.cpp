@@ -1,7 +1,7 @@
 // The neon landscape against the drawing it had before its strokes lost their straight-through
 // points and the sun's fills went over runs of pixels, kept here as the reference: a viewer must
 // not tell them apart. Per frame the mean absolute difference per channel stays within 2 levels
-// and at least 99.5 % of the pixels are within 12 levels on every channel, at two sizes, several
+// and at least 99.5 % of the pixels are within 12 levels on every channel, at three sizes, several
 // times, with and without audio levels. The fill by runs is also checked against the fill pixel
 // by pixel.
 
@@ -15,6 +15,7 @@
 #include "animation/organic/vibrantneonanimation.h"
 #include "core/core.h"
 #include "lookalike.h"
+#include "typesettings.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -29,6 +30,7 @@ using namespace ilo;
 namespace {
 
 using namespace lookalike;
+using namespace typesettings;
 
 AudioFrameData levels(int index)
 {
@@ -477,28 +479,6 @@ QImage render(const VibrantNeonSettings &settings, QSize size, double time, doub
 
 } // namespace formerneon
 
-VibrantNeonSettings turningNeon()
-{
-    VibrantNeonSettings settings;
-    settings.rotationSpeedX = 0.05;
-    settings.rotationSpeedY = 0.11;
-    settings.rotationSpeedZ = -0.07;
-    settings.useDynamicCellColor = true;
-    return settings;
-}
-
-// A wide grid seen from low down: many straight lines crossing the sun.
-VibrantNeonSettings denseNeon()
-{
-    VibrantNeonSettings settings;
-    settings.numLinesX = 61;
-    settings.numLinesZ = 90;
-    settings.gridSpacing = 20.0;
-    settings.gridY = 60.0;
-    settings.rotationSpeedZ = 0.2;
-    return settings;
-}
-
 VibrantNeonSettings settingsNamed(const QString &name)
 {
     if (name == QLatin1String("turning"))
@@ -609,18 +589,13 @@ void TestGlowStrokerLookalike::looksAsBefore_data()
     QTest::addColumn<double>("scale");
     QTest::addColumn<int>("audio");
 
-    const QSize sizes[] = {{1280, 720}, {640, 481}};
-    const double times[] = {0.0, 3.7, 1000.0, 12345.6};
+    const std::vector<double> times{0.0, 3.7, 1000.0, 12345.6};
     for (const char *name : {"default", "turning", "dense"}) {
-        for (const QSize size : sizes) {
-            int index = 0;
-            for (const double time : times) {
-                // Each time with one of the audio levels, in turn.
-                const double scale = index == 3 ? 0.6 : 1.0;
-                QTest::addRow("%s %dx%d t=%g audio %d", name, size.width(), size.height(), time,
-                              index % 3)
-                        << QString::fromLatin1(name) << size << time << scale << index % 3;
-                ++index;
+        for (const QSize size : kTableSizes) {
+            for (const Moment &m : momentsOf(times, size)) {
+                QTest::addRow("%s %dx%d t=%g audio %d", name, size.width(), size.height(), m.time,
+                              m.audio)
+                        << QString::fromLatin1(name) << size << m.time << m.scale << m.audio;
             }
         }
     }
@@ -640,9 +615,7 @@ void TestGlowStrokerLookalike::looksAsBefore()
     const QImage now = animation.renderFrame(size, time, scale, levels(audio));
     QCOMPARE(now.size(), before.size());
     const Likeness l = likeness(now, before);
-    const QByteArray figures = QByteArray("mean ") + QByteArray::number(l.meanDifference, 'f', 3)
-            + ", within 12: " + QByteArray::number(100.0 * l.shareWithin12, 'f', 3) + " %";
-    QVERIFY2(looksAlike(l), figures.constData());
+    QVERIFY2(looksAlike(l), describe(l).constData());
 }
 
 // Blending by runs of one coverage gives every pixel what blending pixel by pixel gives it.

@@ -1,7 +1,9 @@
-// Pictures drawn by faster methods against the drawing code they replace, kept here as the
-// reference: a viewer must not tell them apart. Per frame the mean absolute difference per
-// channel stays within 2 levels and at least 99.5 % of the pixels are within 12 levels on every
-// channel, at two sizes, several times, with and without audio levels.
+// Vibrant Neon, Moving Points, Lissajous, Spider Web and Hoop, whose strokes are added by the
+// plus stroker (and the glow stroker, the arc painter), against the QPainter drawing they
+// replace, kept here as the reference: a viewer must not tell them apart. Per frame the mean
+// absolute difference per channel stays within 2 levels and at least 99.5 % of the pixels are
+// within 12 levels on every channel, at three sizes (Vibrant Neon also at 3840 x 2160),
+// several times, with and without audio levels.
 
 #include <QTest>
 
@@ -16,6 +18,7 @@
 #include "animation/organic/vibrantneonanimation.h"
 #include "core/core.h"
 #include "lookalike.h"
+#include "typesettings.h"
 
 #include <QPainter>
 #include <QtMath>
@@ -33,6 +36,7 @@ using namespace ilo;
 namespace {
 
 using namespace lookalike;
+using namespace typesettings;
 
 // ---------------------------------------------------------------------------------------------
 // The neon landscape as it was drawn before: every path stroked and filled with QPainter.
@@ -766,16 +770,6 @@ SpiderWebSettings fineWeb()
     return settings;
 }
 
-VibrantNeonSettings turningNeon()
-{
-    VibrantNeonSettings settings;
-    settings.rotationSpeedX = 0.05;
-    settings.rotationSpeedY = 0.11;
-    settings.rotationSpeedZ = -0.07;
-    settings.useDynamicCellColor = true;
-    return settings;
-}
-
 MovingPointsSettings colouredPoints()
 {
     MovingPointsSettings settings;
@@ -821,10 +815,12 @@ void TestPlusStrokerLookalike::looksAsBefore_data()
         const char *name;
         Pair pair;
         std::vector<double> times;
+        bool ultraHd = false; // also at 3840 x 2160
     };
     const std::vector<Kind> kinds = {
-        {"neon", vibrantNeon(VibrantNeonSettings()), {0.0, 3.7, 1000.0, 12345.6}},
+        {"neon", vibrantNeon(VibrantNeonSettings()), {0.0, 3.7, 1000.0, 12345.6}, true},
         {"neon turning", vibrantNeon(turningNeon()), {0.0, 3.7, 1000.0, 12345.6}},
+        {"neon dense", vibrantNeon(denseNeon()), {0.0, 3.7, 1000.0, 12345.6}},
         // Columns, the cross-fade, rows and a late time.
         {"points", movingPoints(MovingPointsSettings()), {0.0, 4.0, 6.0, 12345.6}},
         {"points coloured", movingPoints(colouredPoints()), {1.2, 3.9, 7.7, 1000.0}},
@@ -835,20 +831,15 @@ void TestPlusStrokerLookalike::looksAsBefore_data()
         {"hoop", hoop(HoopSettings()), {0.0, 3.7, 1000.0, 12345.6}},
         {"hoop sparse", hoop(sparseHoop()), {0.2, 5.1, 333.0, 9000.0}},
     };
-    const QSize sizes[] = {{1280, 720}, {640, 481}};
-    const AudioFrameData audios[] = {levels(0.0, 0.0, 0.0), levels(0.4, 0.3, 0.2),
-                                     levels(1.0, 0.9, 1.0)};
     for (const Kind &kind : kinds) {
+        std::vector<QSize> sizes = kTableSizes;
+        if (kind.ultraHd)
+            sizes.push_back(kUltraHd);
         for (const QSize size : sizes) {
-            int index = 0;
-            for (const double time : kind.times) {
-                // Each time with one of the audio levels, in turn.
-                const AudioFrameData &audio = audios[index % 3];
-                const double scale = index == 3 ? 0.6 : 1.0;
+            for (const Moment &m : momentsOf(kind.times, size)) {
                 QTest::addRow("%s %dx%d t=%g audio %d", kind.name, size.width(), size.height(),
-                              time, index % 3)
-                        << kind.pair << size << time << scale << audio;
-                ++index;
+                              m.time, m.audio)
+                        << kind.pair << size << m.time << m.scale << audioLevel(m.audio);
             }
         }
     }
@@ -866,9 +857,7 @@ void TestPlusStrokerLookalike::looksAsBefore()
     const QImage now = pair.now(size, time, scale, audio);
     QCOMPARE(now.size(), before.size());
     const Likeness l = likeness(now, before);
-    const QByteArray figures = QByteArray("mean ") + QByteArray::number(l.meanDifference, 'f', 3)
-            + ", within 12: " + QByteArray::number(100.0 * l.shareWithin12, 'f', 3) + " %";
-    QVERIFY2(looksAlike(l), figures.constData());
+    QVERIFY2(looksAlike(l), describe(l).constData());
 }
 
 // The comparison notices a picture that moved on.

@@ -1,8 +1,9 @@
 // Rotating spiral, radar circle, neon tunnel, audio blob and neon prism drawn straight into the
 // pixels, against the QPainter code they replace, kept here as the reference: a viewer must not
-// tell them apart. Per frame the mean absolute difference per channel stays within 2 levels and
-// at least 99.5 % of the pixels are within 12 levels on every channel, at two sizes, several
-// times, with and without audio levels.
+// tell them apart (lookalike.h), at three sizes (the default spiral also at 3840 x 2160),
+// several times, with and without audio levels. The radar's beams and the blob's rim go
+// through PlusStroker's source-over strokes, the rings through ArcPainter; the spiral's arms are
+// Qt's stroker outline filled by AreaFill, as many arms and wide pens need.
 
 #include <QTest>
 
@@ -16,6 +17,7 @@
 #include "animation/raster/plusstroker.h"
 #include "animation/organic/spiralradaranimations.h"
 #include "lookalike.h"
+#include "typesettings.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -33,6 +35,7 @@ using namespace ilo;
 namespace {
 
 using namespace lookalike;
+using namespace typesettings;
 
 // ---------------------------------------------------------------------------------------------
 // The spiral, the radar and the tunnel as they were drawn before: every stroke through QPainter.
@@ -456,18 +459,6 @@ RadarCircleSettings fineRadar()
     return settings;
 }
 
-// A deep tunnel of many rings and spokes on a coloured ground.
-NeonTunnelSettings deepTunnel()
-{
-    NeonTunnelSettings settings;
-    settings.ringCount = 40;
-    settings.segmentCount = 36;
-    settings.fovBase = 400.0;
-    settings.speedFactor = 0.37;
-    settings.bgColor = QColor(20, 0, 35);
-    return settings;
-}
-
 // A restless blob of few vertices in a translucent colour on a coloured ground.
 AudioBlobSettings restlessBlob()
 {
@@ -477,6 +468,16 @@ AudioBlobSettings restlessBlob()
     settings.speedFactor = 2.3;
     settings.blobColor = QColor(250, 60, 140, 170);
     settings.bgColor = QColor(10, 40, 20);
+    return settings;
+}
+
+// The most detail at the highest tension: a rim full of sharp corners, which QPainter draws.
+AudioBlobSettings jaggedBlob()
+{
+    AudioBlobSettings settings;
+    settings.detailLevel = 500;
+    settings.surfaceTension = 2.0;
+    settings.speedFactor = 1.3;
     return settings;
 }
 
@@ -510,6 +511,35 @@ RotatingSpiralSettings crowdedSpiral()
     settings.bgColor = QColor(10, 20, 60);
     settings.radius_factor = 0.11;
     settings.rotationSpeed = -0.7;
+    return settings;
+}
+
+// Twelve arms of the default colours with a pen of six units: where an arm's pieces overlap
+// inside a pixel, QPainter adds them up.
+RotatingSpiralSettings wideSpiral()
+{
+    RotatingSpiralSettings settings;
+    settings.numArms = 12;
+    settings.penWidth = 6;
+    return settings;
+}
+
+// Two dozen thin arms, tightly wound.
+RotatingSpiralSettings manyArmsSpiral()
+{
+    RotatingSpiralSettings settings;
+    settings.numArms = 24;
+    settings.penWidth = 2;
+    settings.radius_factor = 0.2;
+    return settings;
+}
+
+// A pen beyond what the settings window offers: with loud bass over 64 units wide.
+RotatingSpiralSettings widestPenSpiral()
+{
+    RotatingSpiralSettings settings;
+    settings.numArms = 3;
+    settings.penWidth = 30;
     return settings;
 }
 
@@ -554,15 +584,22 @@ void TestSourceOverStrokesLookalike::looksAsBefore_data()
         const char *name;
         Pair pair;
         std::vector<double> times;
+        bool ultraHd = false; // also at 3840 x 2160
     };
     const std::vector<double> usual{0.0, 3.7, 1000.0, 12345.6};
     const std::vector<Kind> kinds = {
         {"spiral", pairOf<RotatingSpiralAnimation>(RotatingSpiralSettings(), before::spiral),
-         usual},
+         usual, true},
         {"spiral crowded", pairOf<RotatingSpiralAnimation>(crowdedSpiral(), before::spiral),
          {0.4, 2.9, 1000.0, 12345.6}},
         {"spiral thin", pairOf<RotatingSpiralAnimation>(thinSpiral(), before::spiral),
          {0.0, 7.1, 1000.0, 12345.6}},
+        {"spiral wide, twelve arms", pairOf<RotatingSpiralAnimation>(wideSpiral(), before::spiral),
+         {0.0, 3.7, 1000.0, 12345.6}},
+        {"spiral many arms", pairOf<RotatingSpiralAnimation>(manyArmsSpiral(), before::spiral),
+         {0.6, 5.2, 1000.0, 12345.6}},
+        {"spiral widest pen", pairOf<RotatingSpiralAnimation>(widestPenSpiral(), before::spiral),
+         {0.3, 2.2, 1000.0, 12345.6}},
         {"radar", pairOf<RadarCircleAnimation>(RadarCircleSettings(), before::radar), usual},
         {"radar busy", pairOf<RadarCircleAnimation>(busyRadar(), before::radar),
          {0.6, 2.3, 1000.0, 12345.6}},
@@ -574,26 +611,23 @@ void TestSourceOverStrokesLookalike::looksAsBefore_data()
         {"blob", pairOf<AudioBlobAnimation>(AudioBlobSettings(), beforeaudio::blob), usual},
         {"blob restless", pairOf<AudioBlobAnimation>(restlessBlob(), beforeaudio::blob),
          {0.9, 4.4, 1000.0, 12345.6}},
+        {"blob jagged", pairOf<AudioBlobAnimation>(jaggedBlob(), beforeaudio::blob),
+         {0.7, 2.9, 1000.0, 12345.6}},
         {"prism", pairOf<NeonPrismAnimation>(NeonPrismSettings(), beforeaudio::prism), usual},
         {"prism wide", pairOf<NeonPrismAnimation>(widePrism(), beforeaudio::prism),
          {0.5, 2.6, 1000.0, 12345.6}},
         {"prism fine", pairOf<NeonPrismAnimation>(finePrism(), beforeaudio::prism),
          {0.1, 8.8, 1000.0, 12345.6}},
     };
-    const QSize sizes[] = {{1280, 720}, {640, 481}};
-    const AudioFrameData audios[] = {levels(0.0, 0.0, 0.0), levels(0.4, 0.3, 0.2),
-                                     levels(1.0, 0.9, 1.0)};
     for (const Kind &kind : kinds) {
+        std::vector<QSize> sizes = kTableSizes;
+        if (kind.ultraHd)
+            sizes.push_back(kUltraHd);
         for (const QSize size : sizes) {
-            int index = 0;
-            for (const double time : kind.times) {
-                // Each time with one of the audio levels, in turn.
-                const AudioFrameData &audio = audios[index % 3];
-                const double scale = index == 3 ? 0.6 : 1.0;
+            for (const Moment &m : momentsOf(kind.times, size)) {
                 QTest::addRow("%s %dx%d t=%g audio %d", kind.name, size.width(), size.height(),
-                              time, index % 3)
-                        << kind.pair << size << time << scale << audio;
-                ++index;
+                              m.time, m.audio)
+                        << kind.pair << size << m.time << m.scale << audioLevel(m.audio);
             }
         }
     }
@@ -611,9 +645,7 @@ void TestSourceOverStrokesLookalike::looksAsBefore()
     const QImage now = pair.now(size, time, scale, audio);
     QCOMPARE(now.size(), previous.size());
     const Likeness l = likeness(now, previous);
-    const QByteArray figures = QByteArray("mean ") + QByteArray::number(l.meanDifference, 'f', 3)
-            + ", within 12: " + QByteArray::number(100.0 * l.shareWithin12, 'f', 3) + " %";
-    QVERIFY2(looksAlike(l), figures.constData());
+    QVERIFY2(looksAlike(l), describe(l).constData());
 }
 
 // The comparison notices a picture that moved on.

@@ -2,7 +2,7 @@
 // pixels instead of through QPainter. Single lines are checked against QPainter itself (same
 // pixels); the whole pictures against the former drawing code, kept here as the reference: per
 // frame the mean absolute difference per channel stays within 2 levels and at least 99.5 % of the
-// pixels are within 12 levels on every channel, at two sizes, several times, with and without
+// pixels are within 12 levels on every channel, at three sizes, several times, with and without
 // audio levels.
 
 #include <QTest>
@@ -491,19 +491,27 @@ void TestWideLineLookalike::typesLookAlike()
     // Silent at full opacity, loud while fading.
     const std::pair<AudioFrameData, double> moods[] = {{levels(0.0, 0.0, 0.0), 1.0},
                                                        {levels(0.7, 0.4, 0.6), 0.55}};
+    const auto check = [&](QSize size, double t, const AudioFrameData &audio, double scale) {
+        const Likeness l = likeness(current(size, t, scale, audio), former(size, t, scale, audio));
+        const QByteArray where = QByteArray::number(size.width()) + "x"
+                + QByteArray::number(size.height()) + " at " + QByteArray::number(t)
+                + " s, low " + QByteArray::number(audio.low) + ", scale "
+                + QByteArray::number(scale) + ": " + describe(l);
+        QVERIFY2(looksAlike(l), where.constData());
+    };
     for (const QSize size : sizes) {
         for (const double t : times) {
             for (const auto &[audio, scale] : moods) {
-                const Likeness l = likeness(current(size, t, scale, audio),
-                                            former(size, t, scale, audio));
-                const QByteArray where = QByteArray::number(size.width()) + "x"
-                        + QByteArray::number(size.height()) + " at " + QByteArray::number(t)
-                        + " s, low " + QByteArray::number(audio.low) + ", scale "
-                        + QByteArray::number(scale) + ": " + describe(l);
-                QVERIFY2(looksAlike(l), where.constData());
+                check(size, t, audio, scale);
+                if (QTest::currentTestFailed())
+                    return;
             }
         }
     }
+    // At 1920 x 1080, where the pens are wider: one moment of each mood.
+    check(QSize(1920, 1080), 1000.0, moods[0].first, moods[0].second);
+    if (!QTest::currentTestFailed())
+        check(QSize(1920, 1080), 12345.6, moods[1].first, moods[1].second);
 }
 
 void TestWideLineLookalike::typesSameOnAnyNumberOfBands()

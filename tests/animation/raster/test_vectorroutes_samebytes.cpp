@@ -1,0 +1,175 @@
+// Every vector route of the glow stroker and the arc painter gives the plain route's bytes: the
+// routes are forced one after another (setCpuRouteCap, as ILO_CPU_ROUTE does for a user), so a
+// machine without AVX2, or one without SSE2, draws what this one draws. Whole pictures of the
+// types that use them, and single strokes where the routes part (picture borders, blocks of
+// eight, faint arcs blended from a table).
+
+#include <QTest>
+
+#include "animation/audio/neonlineanimations.h"
+#include "animation/organic/hoopringtorusanimations.h"
+#include "animation/organic/spiralradaranimations.h"
+#include "animation/organic/vibrantneonanimation.h"
+#include "animation/raster/arcpainter.h"
+#include "animation/raster/glowstroker.h"
+#include "core/util/cpuroute.h"
+#include "lookalike.h"
+#include "typesettings.h"
+
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+using namespace ilo;
+using namespace lookalike;
+using namespace typesettings;
+
+namespace {
+
+using Drawing = std::function<QImage()>;
+
+// A picture with something in every pixel, so that blending shows.
+QImage ground(QSize size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < size.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < size.width(); ++x)
+            line[x] = qRgba((3 * x) & 0x7f, (5 * y) & 0x7f, (x + y) & 0x7f, 255);
+    }
+    return image;
+}
+
+template<typename Animation, typename Settings>
+Drawing frames(const Settings &settings, QSize size)
+{
+    return [settings, size]() {
+        // Several moments in one picture, one above the other.
+        QImage all(size.width(), 3 * size.height(), QImage::Format_ARGB32_Premultiplied);
+        int row = 0;
+        for (const double time : {0.0, 3.7, 1000.0}) {
+            Animation animation(settings);
+            const QImage frame = animation.renderFrame(size, time, row == 2 ? 0.6 : 1.0,
+                                                       audioLevel(row))
+                                         .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            for (int y = 0; y < size.height(); ++y)
+                std::copy(frame.constScanLine(y), frame.constScanLine(y) + frame.bytesPerLine(),
+                          all.scanLine(row * size.height() + y));
+            ++row;
+        }
+        return all;
+    };
+}
+
+// Polylines of one to three pens over a busy picture, running past its borders.
+QImage glowStrokes(QSize size)
+{
+    QImage image = ground(size);
+    GlowStroker stroker(image);
+    QRandomGenerator random(77);
+    for (int k = 0; k < 40; ++k) {
+        std::vector<QPointF> points;
+        const int count = 2 + int(random.bounded(9));
+        for (int i = 0; i < count; ++i)
+            points.emplace_back(random.bounded(size.width() + 40.0) - 20.0,
+                                random.bounded(size.height() + 40.0) - 20.0);
+        GlowStroker::Pen pens[GlowStroker::kMaxPens];
+        const int used = 1 + k % GlowStroker::kMaxPens;
+        for (int p = 0; p < used; ++p) {
+            const QColor colour = QColor::fromHsv(int(random.bounded(360)), 255, 255,
+                                                  40 + int(random.bounded(216)));
+            pens[p] = {0.7 + random.bounded(18.0), qPremultiply(colour.rgba())};
+        }
+        stroker.stroke(points, pens, used);
+    }
+    return image;
+}
+
+// Arcs of every kind: wide and faint ones (the faint ones along one arc blended from a table),
+// whole circles, and arcs across the picture's borders.
+QImage arcs(QSize size)
+{
+    QImage image = ground(size);
+    std::vector<ArcStroke> strokes;
+    QRandomGenerator random(31);
+    for (int k = 0; k < 24; ++k) {
+        const double radius = 5.0 + random.bounded(size.height() * 0.7);
+        const QPointF centre(random.bounded(double(size.width())),
+                             random.bounded(double(size.height())));
+        const QRectF rect(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
+        const double start = random.bounded(720.0) - 360.0;
+        const double span = k % 5 == 0 ? 360.0 : 1.0 + random.bounded(359.0);
+        const int alpha = k % 3 == 0 ? 30 : 255;
+        // A faint glow of several passes along the same arc, then the line.
+        if (k % 4 == 0) {
+            for (int pass = 4; pass >= 1; --pass)
+                strokes.push_back({rect, start, span, std::min(1.5 + 3.0 * pass, 1.7 * radius),
+                                   qPremultiply(qRgba(250, 120, 40, 20))});
+        }
+        strokes.push_back({rect, start, span, std::min(1.2 + random.bounded(12.0), 1.7 * radius),
+                           qPremultiply(qRgba(40, 200, 250, alpha))});
+    }
+    const ArcPainter painter(strokes, image.width());
+    painter.paintRows(image.bits(), image.bytesPerLine(), 0, image.height());
+    return image;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Drawing)
+Q_DECLARE_METATYPE(ilo::CpuRoute)
+
+class TestVectorRoutesSameBytes : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { setCpuRouteCap(CpuRoute::Avx512); }
+    void routesGiveThePlainBytes_data();
+    void routesGiveThePlainBytes();
+};
+
+void TestVectorRoutesSameBytes::routesGiveThePlainBytes_data()
+{
+    QTest::addColumn<Drawing>("drawing");
+    QTest::addColumn<CpuRoute>("route");
+    const std::vector<std::pair<const char *, Drawing>> drawings = {
+        {"glow strokes", [] { return glowStrokes({333, 217}); }},
+        {"glow strokes, narrow", [] { return glowStrokes({13, 61}); }},
+        {"arcs", [] { return arcs({331, 203}); }},
+        {"arcs, narrow", [] { return arcs({7, 90}); }},
+        {"Vibrant Neon", frames<VibrantNeonAnimation>(VibrantNeonSettings(), {640, 481})},
+        {"Vibrant Neon, dense", frames<VibrantNeonAnimation>(denseNeon(), {333, 217})},
+        {"Hoop", frames<HoopAnimation>(HoopSettings(), {640, 481})},
+        {"Radar Circle", frames<RadarCircleAnimation>(RadarCircleSettings(), {333, 217})},
+        {"Neon Tunnel", frames<NeonTunnelAnimation>(deepTunnel(), {333, 217})},
+    };
+    const std::pair<const char *, CpuRoute> routes[] = {{"SSE2", CpuRoute::Sse2},
+                                                        {"AVX2", CpuRoute::Avx2}};
+    for (const auto &[name, drawing] : drawings) {
+        for (const auto &[routeName, route] : routes)
+            QTest::addRow("%s, %s", name, routeName) << drawing << route;
+    }
+}
+
+void TestVectorRoutesSameBytes::routesGiveThePlainBytes()
+{
+    QFETCH(Drawing, drawing);
+    QFETCH(CpuRoute, route);
+    if (int(processorCpuRoute()) < int(route))
+        QSKIP("this processor does not run the route");
+    setCpuRouteCap(CpuRoute::Plain);
+    QCOMPARE(allowedCpuRoute(), CpuRoute::Plain);
+    const QImage plain = drawing();
+    setCpuRouteCap(route);
+    QCOMPARE(allowedCpuRoute(), route);
+    const QImage vectors = drawing();
+    QCOMPARE(vectors.size(), plain.size());
+    const Likeness l = likeness(vectors, plain);
+    QVERIFY2(vectors == plain, describe(l).constData());
+}
+
+QTEST_MAIN(TestVectorRoutesSameBytes)
+#include "test_vectorroutes_samebytes.moc"

@@ -1,0 +1,47 @@
+#pragma once
+
+// Settings that more than one painter test draws with.
+
+#include "core/params/settings_2d.h"
+#include "core/params/settings_audio.h"
+
+#include <QColor>
+
+namespace typesettings {
+
+// Vibrant Neon turning about every axis, each cell in a colour of its own.
+inline ilo::VibrantNeonSettings turningNeon()
+{
+    ilo::VibrantNeonSettings settings;
+    settings.rotationSpeedX = 0.05;
+    settings.rotationSpeedY = 0.11;
+    settings.rotationSpeedZ = -0.07;
+    settings.useDynamicCellColor = true;
+    return settings;
+}
+
+// Many Vibrant Neon lines close together (the glow pens overlap) on a turning ground.
+inline ilo::VibrantNeonSettings denseNeon()
+{
+    ilo::VibrantNeonSettings settings;
+    settings.numLinesX = 61;
+    settings.numLinesZ = 90;
+    settings.gridSpacing = 20.0;
+    settings.gridY = 60.0;
+    settings.rotationSpeedZ = 0.2;
+    return settings;
+}
+
+// A deep Neon Tunnel of many rings and spokes on a coloured ground.
+inline ilo::NeonTunnelSettings deepTunnel()
+{
+    ilo::NeonTunnelSettings settings;
+    settings.ringCount = 40;
+    settings.segmentCount = 36;
+    settings.fovBase = 400.0;
+    settings.speedFactor = 0.37;
+    settings.bgColor = QColor(20, 0, 35);
+    return settings;
+}
+
+} // namespace typesettings
