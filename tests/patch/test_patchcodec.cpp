@@ -105,8 +105,6 @@ PatchDocument awkwardDocument()
 
 } // namespace
 
-Q_DECLARE_METATYPE(SlotCodes)
-
 class PatchCodecTest : public QObject
 {
     Q_OBJECT

@@ -789,9 +789,6 @@ MovingPointsSettings colouredPoints()
 
 } // namespace
 
-Q_DECLARE_METATYPE(Pair)
-Q_DECLARE_METATYPE(AudioFrameData)
-
 class TestPlusStrokerLookalike : public QObject
 {
     Q_OBJECT
