@@ -4,7 +4,7 @@
 
 #include "engine/render/sharedjobs.h"
 
-#include "animation/parallelrows.h"
+#include "animation/raster/parallelrows.h"
 
 #include <QImage>
 #include <QMutex>
