@@ -17,6 +17,7 @@
 #include "../common/namedchild.h"
 #include "textfit.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
