@@ -10,8 +10,17 @@ function(ilo_add_area area)
   target_include_directories(ilo_${area} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(ilo_${area} PUBLIC ${ARG_DEPS})
   set_target_properties(ilo_${area} PROPERTIES AUTOUIC_SEARCH_PATHS ${CMAKE_CURRENT_SOURCE_DIR})
+  ilo_share_forms(ilo_${area})
   ilo_precompile_headers(ilo_${area})
   ilo_unity_build(ilo_${area})
+endfunction()
+
+# ilo_share_forms(<library>)
+# The forms a library generates from its .ui files (ui_*.h) become visible to every target that
+# links it, so a test drives the window's own form without running uic on it again.
+function(ilo_share_forms target)
+  target_include_directories(${target} INTERFACE
+      $<BUILD_INTERFACE:${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/include>)
 endfunction()
 
 # ilo_unity_build(<target>)
@@ -111,19 +120,23 @@ function(ilo_set_test_timeout test seconds)
   set_tests_properties(${test} PROPERTIES TIMEOUT ${_timeout} ENVIRONMENT "${_environment}")
 endfunction()
 
-# ilo_add_tests(<area> LIBS <targets>... [UIC_PATHS <folders>...] [DEFINITIONS <defs>...]
-#               [DEPENDS <targets>...] [ALONE <test names>...])
+# ilo_add_tests(<area> LIBS <targets>... [DEFINITIONS <defs>...] [DEPENDS <targets>...]
+#               [ALONE <test names>...])
 # Registers every tests/<area>/test_*.cpp as a CTest test named <area>_<file name>.
 # Most files of a folder build into one program, <area>_tests, compiled in batches of
 # ILO_TEST_BATCH_SIZE files per translation unit (cmake/IloTestBatch.cmake), so Qt's headers are
 # parsed once a batch and the folder links once; each test still runs as a process of its own
-# through a link named like the test. A file stays a program of its own when it is named in ALONE,
-# uses the generated forms (ui_*.h), or declares what cannot live inside a namespace
-# (Q_DECLARE_METATYPE and the like); ILO_COMBINE_TESTS=OFF gives every file its own program.
+# through a link named like the test. A file stays a program of its own when it is named in ALONE
+# or declares what cannot live inside a namespace (Q_DECLARE_METATYPE, Q_IMPORT_PLUGIN,
+# specialisations in QTest or std and the like; Qt 6 knows a test's data types without
+# Q_DECLARE_METATYPE); ILO_COMBINE_TESTS=OFF gives every file its own program. Tests use the
+# forms of the windows they drive (ui_*.h) as the libraries generated them (ilo_share_forms).
 # Files named test_gui_*.cpp run on the X display that the test command provides (Xvfb); the
 # others run on the offscreen platform. Shared fixtures live in tests/common.
+# ilo_test_program(<variable> <test>) and ilo_test_command(<variable> <test>) give the program
+# target a test is compiled into and the file that runs it, for options of a single test.
 function(ilo_add_tests area)
-  cmake_parse_arguments(ARG "" "" "LIBS;UIC_PATHS;DEFINITIONS;DEPENDS;ALONE" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LIBS;DEFINITIONS;DEPENDS;ALONE" ${ARGN})
   file(GLOB _tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/test_*.cpp)
   ilo_test_timeout(_timeout)
   file(GLOB _extra CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
@@ -132,7 +145,7 @@ function(ilo_add_tests area)
   set(_combined)
   foreach(_file ${_tests})
     get_filename_component(_name ${_file} NAME_WE)
-    file(STRINGS ${_file} _blockers REGEX "#include \"(ui_|[^\"]*\\.cpp\")|Q_DECLARE_METATYPE|Q_IMPORT_PLUGIN|Q_INIT_RESOURCE|namespace (QTest|std)|template ?<>|extern ")
+    file(STRINGS ${_file} _blockers REGEX "#include \"[^\"]*\\.cpp\"|Q_DECLARE_METATYPE|Q_IMPORT_PLUGIN|Q_INIT_RESOURCE|namespace (QTest|std)|template ?<>|extern ")
     if(NOT ILO_COMBINE_TESTS OR _blockers OR _name IN_LIST ARG_ALONE)
       list(APPEND _alone ${_file})
     else()
@@ -156,7 +169,7 @@ function(ilo_add_tests area)
       ilo_precompile_headers(${_target})
       set(_pch_owner ${_target})
     endif()
-    _ilo_register_test(${_target} $<TARGET_FILE:${_target}>)
+    _ilo_register_test(${_target} ${_target} $<TARGET_FILE:${_target}>)
   endforeach()
 
   if(_combined)
@@ -205,7 +218,7 @@ function(ilo_add_tests area)
       add_custom_command(TARGET ${_target} POST_BUILD
                          COMMAND ${CMAKE_COMMAND} -E create_symlink ${_target} ${area}_${_name}
                          WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} VERBATIM)
-      _ilo_register_test(${area}_${_name} ${CMAKE_CURRENT_BINARY_DIR}/${area}_${_name})
+      _ilo_register_test(${area}_${_name} ${_target} ${CMAKE_CURRENT_BINARY_DIR}/${area}_${_name})
       # `--target <area>_<file name>` builds the test, as for a program of its own.
       add_custom_target(${area}_${_name} DEPENDS ${_target})
     endforeach()
@@ -218,9 +231,8 @@ macro(_ilo_test_target_options target)
   target_compile_definitions(${target} PRIVATE
       ILO_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
       ILO_SOURCE_DIR="${CMAKE_SOURCE_DIR}" ${ARG_DEFINITIONS})
-  if(ARG_UIC_PATHS)
-    set_target_properties(${target} PROPERTIES AUTOUIC_SEARCH_PATHS "${ARG_UIC_PATHS}")
-  endif()
+  # The forms come from the libraries (ilo_share_forms); tests have none of their own.
+  set_target_properties(${target} PROPERTIES AUTOUIC OFF)
   if(ARG_DEPENDS)
     add_dependencies(${target} ${ARG_DEPENDS})
   endif()
@@ -231,7 +243,9 @@ macro(_ilo_test_target_options target)
 endmacro()
 
 # Each test program gets a network namespace of its own: the Art-Net port is bound by many.
-macro(_ilo_register_test name program)
+macro(_ilo_register_test name target program)
+  set_property(GLOBAL PROPERTY ILO_TEST_PROGRAM_${name} ${target})
+  set_property(GLOBAL PROPERTY ILO_TEST_COMMAND_${name} ${program})
   add_test(NAME ${name} COMMAND ${CMAKE_SOURCE_DIR}/tests/common/in-own-network.sh ${program})
   math(EXPR _timeout_ms "${_timeout} * 1000")
   if(_name MATCHES "^test_gui_")
@@ -242,3 +256,19 @@ macro(_ilo_register_test name program)
                          ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTEST_FUNCTION_TIMEOUT=${_timeout_ms}")
   endif()
 endmacro()
+
+function(ilo_test_program variable test)
+  get_property(_target GLOBAL PROPERTY ILO_TEST_PROGRAM_${test})
+  if(NOT _target)
+    message(FATAL_ERROR "ilo_test_program: no test named ${test}")
+  endif()
+  set(${variable} ${_target} PARENT_SCOPE)
+endfunction()
+
+function(ilo_test_command variable test)
+  get_property(_command GLOBAL PROPERTY ILO_TEST_COMMAND_${test})
+  if(NOT _command)
+    message(FATAL_ERROR "ilo_test_command: no test named ${test}")
+  endif()
+  set(${variable} ${_command} PARENT_SCOPE)
+endfunction()

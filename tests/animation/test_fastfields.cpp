@@ -482,8 +482,6 @@ Settings coloured(Settings settings)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Pair)
-
 class TestFastFields : public QObject
 {
     Q_OBJECT

@@ -40,8 +40,6 @@ public:
 
 } // namespace
 
-Q_DECLARE_METATYPE(ilo::FilterParams)
-
 class TestIAnimation : public QObject
 {
     Q_OBJECT
@@ -233,7 +231,6 @@ private slots:
         QCOMPARE(audio.high, 0.0);
     }
 };
-
 
 QTEST_GUILESS_MAIN(TestIAnimation)
 #include "test_ianimation.moc"

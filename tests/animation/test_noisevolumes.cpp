@@ -278,8 +278,6 @@ EtherealAuroraSettings aurora(int direction, bool random, double turbulence, dou
 
 } // namespace
 
-Q_DECLARE_METATYPE(VolumePair)
-
 class TestNoiseVolumes : public QObject
 {
     Q_OBJECT

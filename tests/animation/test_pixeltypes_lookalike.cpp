@@ -349,9 +349,6 @@ IllusionSettings oddArmsIllusion()
 
 } // namespace
 
-Q_DECLARE_METATYPE(Pair)
-Q_DECLARE_METATYPE(AudioFrameData)
-
 class TestPixelTypesLookalike : public QObject
 {
     Q_OBJECT

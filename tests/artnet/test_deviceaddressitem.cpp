@@ -3,8 +3,6 @@
 
 #include <QTest>
 
-Q_DECLARE_METATYPE(ilo::DeviceManagerEntry)
-
 class TestDeviceAddressItem : public QObject
 {
     Q_OBJECT

@@ -12,11 +12,6 @@
 using ilo::LiveScreenOverlay;
 using ilo::ScreenCaptureOverlay;
 
-Q_DECLARE_METATYPE(ScreenCaptureOverlay::Hit)
-Q_DECLARE_METATYPE(ScreenCaptureOverlay::State)
-Q_DECLARE_METATYPE(ScreenCaptureOverlay::Mode)
-Q_DECLARE_METATYPE(LiveScreenOverlay::Hit)
-
 namespace {
 
 void sendMouse(QWidget *w, QEvent::Type type, const QPoint &local, Qt::MouseButton button = Qt::LeftButton)

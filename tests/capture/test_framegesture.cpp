@@ -13,10 +13,6 @@ using ilo::FrameGesture;
 using ilo::FreeRect::ResizeRegion;
 using R = ilo::FreeRect::ResizeRegion;
 
-Q_DECLARE_METATYPE(ResizeRegion)
-Q_DECLARE_METATYPE(FrameGesture::Handle)
-Q_DECLARE_METATYPE(Qt::CursorShape)
-
 namespace {
 
 // A hit numbering as the overlays have it: handles first, then the edges in ResizeRegion's order.
@@ -24,8 +20,6 @@ enum SampleHit { NoHit = 0, MoveHit = 1, ButtonHit = 2, LeftHit = 3, RightHit = 
                  BottomHit = 6, TopLeftHit = 7, TopRightHit = 8, BottomLeftHit = 9, BottomRightHit = 10 };
 
 } // namespace
-
-Q_DECLARE_METATYPE(SampleHit)
 
 class TestFrameGesture : public QObject
 {

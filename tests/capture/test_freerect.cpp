@@ -6,9 +6,6 @@
 
 using ilo::FreeRect::ResizeRegion;
 
-Q_DECLARE_METATYPE(ResizeRegion)
-Q_DECLARE_METATYPE(Qt::CursorShape)
-
 class TestFreeRect : public QObject
 {
     Q_OBJECT

@@ -6,8 +6,6 @@
 #include <functional>
 #include <type_traits>
 
-Q_DECLARE_METATYPE(std::function<void(ilo::ColorWipeLayer &)>)
-
 // The settings structs of the "Basic" and "2D Anim" tabs, checked through their field lists.
 
 #define BASIC_SETTINGS(X)                                                                          \
@@ -601,7 +599,6 @@ void TestSettingsBasic2d::copiesOwnTheirListsAndStrings()
     const ilo::SlidingLineSettings target = std::move(moved);
     QCOMPARE(target.linesColor.size(), 2);
 }
-
 
 QTEST_GUILESS_MAIN(TestSettingsBasic2d)
 #include "test_settings_basic2d.moc"

@@ -4,8 +4,8 @@
 // buttons first, is measured against the room it has (tests/e2e/textfit.h). The box keeps to
 // the screen.
 
-// The program's own seam implementation lives with the program; it is compiled in here.
-#include "../../app/dialogseam_widgets.cpp"
+// The program's own seam implementation (app/, the library ilo_dialogseam_widgets).
+#include "dialogseam_widgets.h"
 
 #include "../patcheditor/editordocs.h"
 #include "core/core.h"
@@ -17,6 +17,7 @@
 #include "../common/namedchild.h"
 #include "textfit.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>

@@ -4,8 +4,6 @@
 
 using namespace BlockEffects;
 
-Q_DECLARE_METATYPE(BlockEffects::BlockTiming)
-
 namespace {
 
 BlockTiming block(int index, double start, double end, int group = 0, int layer = 0)

@@ -131,8 +131,6 @@ QImage picture(Kind kind, QSize size)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Kind)
-
 class TestBlurLook : public QObject
 {
     Q_OBJECT

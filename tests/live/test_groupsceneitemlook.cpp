@@ -141,8 +141,6 @@ public:
 
 } // namespace
 
-Q_DECLARE_METATYPE(Placement)
-
 class TestGroupSceneItemLook : public QObject
 {
     Q_OBJECT

@@ -6,7 +6,6 @@
 using namespace ilo;
 
 using SlotCodes = std::array<int, 6>;
-Q_DECLARE_METATYPE(SlotCodes)
 
 namespace {
 

@@ -1,5 +1,5 @@
-// The program's own seam implementation lives with the program; it is compiled in here.
-#include "../../app/dialogseam_widgets.cpp"
+// The program's own seam implementation (app/, the library ilo_dialogseam_widgets).
+#include "dialogseam_widgets.h"
 
 #include "patch/legacymigrationreport.h"
 

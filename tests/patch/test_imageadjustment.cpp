@@ -8,8 +8,6 @@
 
 using ilo::ImageAdjustmentSettings;
 
-Q_DECLARE_METATYPE(ImageAdjustmentSettings)
-
 namespace {
 
 QImage onePixel(QRgb colour)

@@ -105,8 +105,6 @@ PatchDocument awkwardDocument()
 
 } // namespace
 
-Q_DECLARE_METATYPE(SlotCodes)
-
 class PatchCodecTest : public QObject
 {
     Q_OBJECT
@@ -301,7 +299,7 @@ private slots:
         QCOMPARE(fixture.countX, quint16(1));
         QCOMPARE(fixture.uStartAdd, quint16(1));
         QCOMPARE(fixture.arcEndAngle, 180.0);
-        QCOMPARE(fixtureFrom(R"({"groupColor":"#80ff0000"})").groupColor, QColor(255, 0, 0, 128));
+        QCOMPARE(fixtureFrom("{\"groupColor\":\"#80ff0000\"}").groupColor, QColor(255, 0, 0, 128));
         QVERIFY(!fixtureFrom(R"({"groupColor":"not a colour"})").groupColor.isValid());
         // A colour of the wrong JSON type reads as the default, never as an invalid colour.
         const QJsonValue mistyped[] = {12, QJsonValue::Null, QJsonArray{"#80ff0000"}, true,

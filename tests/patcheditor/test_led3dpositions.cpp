@@ -107,8 +107,6 @@ constexpr float kArcHigh = float(101.5 * 100 / 103 * 0.25);
 
 } // namespace
 
-Q_DECLARE_METATYPE(Placements)
-
 class TestLed3DPositions : public QObject
 {
     Q_OBJECT

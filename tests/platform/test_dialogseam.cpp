@@ -9,9 +9,6 @@
 using ilo::DialogSeam;
 using ilo::ScriptedDialogSeam;
 
-Q_DECLARE_METATYPE(DialogSeam::Buttons)
-Q_DECLARE_METATYPE(DialogSeam::Button)
-
 class TestDialogSeam : public QObject
 {
     Q_OBJECT

@@ -1,10 +1,11 @@
-// The program's own seam implementation lives with the program; it is compiled in here.
-#include "../../app/dialogseam_widgets.cpp"
+// The program's own seam implementation (app/, the library ilo_dialogseam_widgets).
+#include "dialogseam_widgets.h"
 
 #include "core/core.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>

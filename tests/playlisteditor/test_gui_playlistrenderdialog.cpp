@@ -28,8 +28,6 @@
 using ilo::DialogSeam;
 using PlaylistRender::RenderRequest;
 
-Q_DECLARE_METATYPE(PlaylistRender::RenderRequest)
-
 namespace {
 
 // A patch of named groups (each with one RGB LED, so the patch drives channels) and the

@@ -13,8 +13,6 @@
 
 using namespace ilo::sources;
 
-Q_DECLARE_METATYPE(ilo::sources::SourceKind)
-
 namespace {
 
 // A clip of `seconds` with a test picture and a 440 Hz tone; empty on failure.

@@ -53,8 +53,6 @@ private:
 
 } // namespace
 
-Q_DECLARE_METATYPE(QList<SlotSpec>)
-
 class TestSchedulingRule : public QObject {
     Q_OBJECT
 private slots:

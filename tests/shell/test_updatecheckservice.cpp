@@ -21,8 +21,6 @@
 using State = UpdateCheckService::State;
 using Result = UpdateCheckService::Result;
 
-Q_DECLARE_METATYPE(UpdateCheckService::Result)
-
 namespace {
 
 const QByteArray kPath = "/halvora.php";

@@ -537,9 +537,6 @@ NeuroPulseSettings denseNetwork()
 
 } // namespace
 
-Q_DECLARE_METATYPE(Pair)
-Q_DECLARE_METATYPE(AudioFrameData)
-
 class TestAreaFillLookalike : public QObject
 {
     Q_OBJECT

@@ -685,8 +685,6 @@ QImage paintedDirectly(const Shape &shape, QRgb background, const QColor &colour
 
 } // namespace
 
-Q_DECLARE_METATYPE(Shape)
-
 class TestCapsulePainterLookalike : public QObject
 {
     Q_OBJECT

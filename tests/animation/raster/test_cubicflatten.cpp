@@ -51,8 +51,6 @@ QString describe(const std::vector<QPointF> &points)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Curve)
-
 class TestCubicFlatten : public QObject
 {
     Q_OBJECT

@@ -535,9 +535,6 @@ LissajousSettings brightCurve()
 
 } // namespace
 
-Q_DECLARE_METATYPE(Pair)
-Q_DECLARE_METATYPE(AudioFrameData)
-
 class TestDiscPainterLookalike : public QObject
 {
     Q_OBJECT

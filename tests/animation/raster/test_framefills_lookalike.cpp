@@ -414,9 +414,6 @@ EnhancedSpaceSettings reversedSpace()
 
 } // namespace
 
-Q_DECLARE_METATYPE(Pair)
-Q_DECLARE_METATYPE(AudioFrameData)
-
 class TestFrameFillsLookalike : public QObject
 {
     Q_OBJECT

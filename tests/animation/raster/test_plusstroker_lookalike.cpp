@@ -783,9 +783,6 @@ MovingPointsSettings colouredPoints()
 
 } // namespace
 
-Q_DECLARE_METATYPE(Pair)
-Q_DECLARE_METATYPE(AudioFrameData)
-
 class TestPlusStrokerLookalike : public QObject
 {
     Q_OBJECT

@@ -555,9 +555,6 @@ RotatingSpiralSettings thinSpiral()
 
 } // namespace
 
-Q_DECLARE_METATYPE(Pair)
-Q_DECLARE_METATYPE(AudioFrameData)
-
 class TestSourceOverStrokesLookalike : public QObject
 {
     Q_OBJECT

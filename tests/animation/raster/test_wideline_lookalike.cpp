@@ -27,7 +27,6 @@
 using namespace ilo;
 
 using Renderer = std::function<QImage(QSize, double, double, const AudioFrameData &)>;
-Q_DECLARE_METATYPE(Renderer)
 
 namespace {
 
