@@ -596,13 +596,17 @@ QRegularExpression namesPattern(QStringList names)
 }
 
 // Whether a shown text still holds words once markup, numbers and names are taken out. A text
-// shortened with "…" is a name when a name begins with what it shows.
+// shortened with "…" (at its end, or in its middle as the library tiles shorten names) is a
+// name when a name begins and ends with what it shows around the "…".
 bool holdsWords(QString text, const QStringList &names, const QRegularExpression &namePattern)
 {
-    if (text.endsWith(QChar(0x2026))) {
-        const QString start = text.chopped(1);
+    const int ellipsis = text.indexOf(QChar(0x2026));
+    if (ellipsis > 0 && text.indexOf(QChar(0x2026), ellipsis + 1) < 0) {
+        const QString start = text.left(ellipsis);
+        const QString end = text.mid(ellipsis + 1);
         for (const QString &name : names) {
-            if (!start.isEmpty() && name.startsWith(start))
+            if (name.size() > start.size() + end.size() && name.startsWith(start)
+                && name.endsWith(end))
                 return false;
         }
     }

@@ -10,11 +10,13 @@
 
 #include "platform/scripteddialogseam.h"
 #include "playlisteditor/playlistwindow.h"
+#include "playlisteditor/monitorviewport.h"
 #include "playlisteditor/previewgraphicsview.h"
 #include "scheduling/window/schedulingwindow.h"
 
 #include <QApplication>
 #include <QOpenGLWidget>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -38,6 +40,11 @@ private slots:
 
     void theLiveWindowStaysARasterWindowAroundThePlaylistEditor()
     {
+        // The monitor draws through OpenGL (where OpenGL is a software rasteriser the editor
+        // chooses Qt's raster engine itself; here the OpenGL route is the one under test).
+        ilo::monitor::setViewportRule(ilo::monitor::Viewport::OpenGL);
+        const auto automatic = qScopeGuard(
+            [] { ilo::monitor::setViewportRule(ilo::monitor::Viewport::Automatic); });
         MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -54,7 +61,7 @@ private slots:
         PlaylistWindow *editor = page->getPlaylistWindow();
         QTRY_VERIFY(editor->isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(editor));
-        // The editor's monitor draws through OpenGL as before.
+        // The editor's monitor draws through OpenGL as asked.
         QVERIFY(qobject_cast<QOpenGLWidget *>(editor->monitorView()->viewport()));
         QCOMPARE(window.windowHandle()->surfaceType(), QSurface::RasterSurface);
 
