@@ -25,12 +25,6 @@ namespace {
 
 constexpr qint64 kProgressIntervalMs = 100;
 
-bool leavesPictureAsIs(const ilo::FrameEditParams &edit)
-{
-    return edit.zoom == 1.0 && edit.posX == 0.0 && edit.posY == 0.0 && edit.rotate == 0.0
-        && edit.repX_type == 0 && edit.repY_type == 0 && edit.viewOption == 0;
-}
-
 HpxFormat hpxFormat(const PlaylistRender::Job &job)
 {
     HpxFormat format;
@@ -344,7 +338,7 @@ QImage PlaylistRenderer::renderBlockFrame(int blockIndex, double time, const QSi
     if (picture.isNull())
         return picture;
     picture = IAnimation::applyFilter(picture, block.filter);
-    if (m_frameProcessor && !(leavesPictureAsIs(block.frameEdit) && picture.size() == size))
+    if (m_frameProcessor && !(ilo::FrameProcessor::leavesPictureAsIs(block.frameEdit) && picture.size() == size))
         picture = m_frameProcessor->processFrame(picture, size, block.frameEdit);
     return picture;
 }
