@@ -142,7 +142,11 @@ void ImageUpdateDialog::setupUI()
     main->addLayout(columns, 1);
     auto *box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     box->setObjectName(QStringLiteral("buttonBox"));
-    connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    // OK right after a slider moved still takes that change (its preview waits 80 ms).
+    connect(box, &QDialogButtonBox::accepted, this, [this] {
+        takeWaitingSliderEdit();
+        accept();
+    });
     connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
     main->addWidget(box);
 
@@ -210,7 +214,16 @@ ImageUpdateDialog::PendingEdit &ImageUpdateDialog::editFor(ImageOverlayItem *ite
 
 void ImageUpdateDialog::onListSelectionChanged()
 {
+    takeWaitingSliderEdit();
     loadSelectedIntoUi();
+}
+
+void ImageUpdateDialog::takeWaitingSliderEdit()
+{
+    if (!previewTimer->isActive())
+        return;
+    previewTimer->stop();
+    captureUiIntoPending();
 }
 
 void ImageUpdateDialog::loadSelectedIntoUi()
@@ -233,6 +246,7 @@ void ImageUpdateDialog::loadSelectedIntoUi()
     sourcePathEdit->setText(shown);
     sourcePathEdit->setToolTip(shown);
     applySettingsToSliders(edit.adjustments);
+    uiItem = item;
     loading = false;
     refreshPreview();
 }
@@ -262,7 +276,7 @@ void ImageUpdateDialog::onSliderChanged(int value)
 
 void ImageUpdateDialog::captureUiIntoPending()
 {
-    ImageOverlayItem *item = currentItem();
+    ImageOverlayItem *item = uiItem ? uiItem : currentItem();
     if (!item)
         return;
     PendingEdit &edit = editFor(item);

@@ -53,6 +53,8 @@ private:
     ilo::ImageAdjustmentSettings settingsFromSliders() const;
     void applySettingsToSliders(const ilo::ImageAdjustmentSettings &settings);
     void captureUiIntoPending();
+    // Takes a slider change whose preview is still waiting into its item's edit at once.
+    void takeWaitingSliderEdit();
     void refreshPreview();
 
     QList<ImageOverlayItem *> items;
@@ -67,5 +69,7 @@ private:
     std::array<QSlider *, 9> sliders{};
     QHash<QSlider *, QLabel *> valueLabels;
     QTimer *previewTimer = nullptr;
+    // The item whose settings the sliders show (the list's selection may already be another).
+    ImageOverlayItem *uiItem = nullptr;
     bool loading = false;
 };

@@ -89,6 +89,7 @@ private slots:
     void aspectText_data();
     void aspectText();
     void plainOkChangesNothing();
+    void gammaEditIsOneStepAndUndoes_data();
     void gammaEditIsOneStepAndUndoes();
     void cancelInTheAspectQuestionAppliesNothing();
     void useNewSizeKeepsTheTopLeftCorner();
@@ -267,18 +268,39 @@ void TestGuiImageOverlays::plainOkChangesNothing()
     QCOMPARE(m_window->getOverlayItems().at(1)->imageId(), overlays.at(1)->imageId());
 }
 
+void TestGuiImageOverlays::gammaEditIsOneStepAndUndoes_data()
+{
+    // The dialog previews a slider's change 80 ms after it stopped; what comes before that
+    // (OK, another image) must still take the change.
+    QTest::addColumn<QString>("after");
+    QTest::newRow("preview shown, then OK") << "preview";
+    QTest::newRow("OK at once") << "ok";
+    QTest::newRow("another image at once, then OK") << "other image";
+}
+
 void TestGuiImageOverlays::gammaEditIsOneStepAndUndoes()
 {
+    QFETCH(QString, after);
     openThreeImages();
     ImageOverlayItem *first = m_window->getOverlayItems().first();
     const QImage before = first->getImage();
     const quint64 idBefore = first->imageId();
+    const quint64 secondId = m_window->getOverlayItems().at(1)->imageId();
     whenModal<ImageUpdateDialog>([&](ImageUpdateDialog *dialog) {
-        dialog->findChild<QSlider *>(QStringLiteral("slider_Gamma"))->setValue(150);
-        QTest::qWait(200); // the edit is captured 80 ms after the slider stopped
+        auto *gamma = dialog->findChild<QSlider *>(QStringLiteral("slider_Gamma"));
+        gamma->setValue(150);
+        if (after == QLatin1String("preview")) {
+            auto *preview = dialog->findChild<QLabel *>(QStringLiteral("previewLabel"));
+            const qint64 shown = preview ? preview->pixmap().cacheKey() : 0;
+            QTRY_VERIFY(!preview || preview->pixmap().cacheKey() != shown);
+        } else if (after == QLatin1String("other image")) {
+            dialog->findChild<QListWidget *>(QStringLiteral("listWidget"))->setCurrentRow(1);
+            QCOMPARE(gamma->value(), 100); // the second image's own setting
+        }
         clickOk(dialog);
     });
     QTest::mouseClick(button(QStringLiteral("btn_UpdateImage")), Qt::LeftButton);
+    QCOMPARE(m_window->getOverlayItems().at(1)->imageId(), secondId);
     QCOMPARE(m_window->undoStack()->count(), 1);
     QCOMPARE(m_window->undoStack()->undoText(), QStringLiteral("Update Image"));
     ImageOverlayItem *edited = m_window->getOverlayItems().first();
