@@ -106,6 +106,13 @@ function(ilo_test_timeout out)
   set(${out} ${_seconds} PARENT_SCOPE)
 endfunction()
 
+# ilo_test_arguments(<test> <arguments>...)
+# Command-line arguments for a test that ilo_add_tests registers (call it before ilo_add_tests),
+# e.g. the test functions to run when a long test is split over several CTest tests.
+function(ilo_test_arguments test)
+  set_property(GLOBAL PROPERTY ILO_TEST_ARGUMENTS_${test} ${ARGN})
+endfunction()
+
 # ilo_set_test_timeout(<test> <seconds>)
 # Gives one test the time-out ilo_test_timeout makes of <seconds>, for CTest and Qt Test alike.
 function(ilo_set_test_timeout test seconds)
@@ -242,11 +249,20 @@ macro(_ilo_test_target_options target)
   endif()
 endmacro()
 
-# Each test program gets a network namespace of its own: the Art-Net port is bound by many.
+# Each test program gets a network namespace of its own (the Art-Net port is bound by many), and
+# each GUI test an X display of its own.
 macro(_ilo_register_test name target program)
   set_property(GLOBAL PROPERTY ILO_TEST_PROGRAM_${name} ${target})
   set_property(GLOBAL PROPERTY ILO_TEST_COMMAND_${name} ${program})
-  add_test(NAME ${name} COMMAND ${CMAKE_SOURCE_DIR}/tests/common/in-own-network.sh ${program})
+  get_property(_arguments GLOBAL PROPERTY ILO_TEST_ARGUMENTS_${name})
+  # GUI tests also get an X display of their own: windows of tests beside them would cover and
+  # expose theirs.
+  set(_display "")
+  if(_name MATCHES "^test_gui_")
+    set(_display ${CMAKE_SOURCE_DIR}/tests/common/with-own-display.sh)
+  endif()
+  add_test(NAME ${name} COMMAND ${CMAKE_SOURCE_DIR}/tests/common/in-own-network.sh ${_display}
+                                ${program} ${_arguments})
   math(EXPR _timeout_ms "${_timeout} * 1000")
   if(_name MATCHES "^test_gui_")
     set_tests_properties(${name} PROPERTIES LABELS "gui;${area}" TIMEOUT ${_timeout}

@@ -4,11 +4,11 @@
 # program learns it through ILO_TEST_WINDOW_MANAGER. Without Xvfb or openbox the run is skipped
 # (status 77). The screen is 1920 × 1080 unless ILO_TEST_SCREEN gives another (e.g. 1366x768).
 # Usage: with-openbox.sh <program> [arguments]
-if ! command -v xvfb-run >/dev/null 2>&1 || ! command -v openbox >/dev/null 2>&1; then
-  echo "with-openbox: xvfb-run or openbox is missing; skipped"
+if ! command -v Xvfb >/dev/null 2>&1 || ! command -v openbox >/dev/null 2>&1; then
+  echo "with-openbox: Xvfb or openbox is missing; skipped"
   exit 77
 fi
-exec xvfb-run -a -s "-screen 0 ${ILO_TEST_SCREEN:-1920x1080}x24" sh -c '
+exec "$(dirname "$0")/with-own-display.sh" sh -c '
   openbox >/dev/null 2>&1 &
   wm=$!
   # The manager owns the screen once it answers the window-manager query; on a busy machine

@@ -489,9 +489,11 @@ void TestPlaylistPreview::hiddenMonitorIsNotPainted()
     QTRY_VERIFY_WITH_TIMEOUT(counted.paints >= 5, 30000);
 
     // Closed while it plays.
+    // A few ticks first, so that a paint asked for before the window went (delivered late on a
+    // busy machine) is not counted as one of the hidden monitor's.
     p.window->closeEditor();
     QVERIFY(!p.window->monitorShown());
-    QTest::qWait(100);
+    QVERIFY(waitForTicks(*p.window, 5));
     counted.reset();
     QVERIFY(waitForTicks(*p.window, 15));
     QVERIFY(p.window->isPlaying());
@@ -504,7 +506,7 @@ void TestPlaylistPreview::hiddenMonitorIsNotPainted()
     // repaints it once for the change of state.
     p.window->showMinimized();
     QVERIFY(!p.window->monitorShown());
-    QTest::qWait(100);
+    QVERIFY(waitForTicks(*p.window, 5));
     counted.reset();
     QVERIFY(waitForTicks(*p.window, 15));
     QVERIFY2(counted.paints <= 1, qPrintable(QString::number(counted.paints)));
