@@ -279,18 +279,26 @@ private slots:
     }
     void cleanup() { m_scope.reset(); }
 
-    void writesThatFail_data();
-    void writesThatFail();
+    // Every write against each failing disk, one test function per kind of failure (CTest runs
+    // them as tests of their own, side by side).
+    void writesToAReadOnlyDisk_data() { writeRows(Failure::ReadOnly); }
+    void writesToAReadOnlyDisk() { writesThatFail(); }
+    void writesToAFullDisk_data() { writeRows(Failure::Full); }
+    void writesToAFullDisk() { writesThatFail(); }
+    void writesIntoARemovedFolder_data() { writeRows(Failure::Removed); }
+    void writesIntoARemovedFolder() { writesThatFail(); }
     void readsThatFail_data();
     void readsThatFail();
 
 private:
+    static void writeRows(Failure failure);
+    void writesThatFail();
     WriteCase prepareWrite(Write write, Failure failure, ShowOnDisk &show);
 
     std::unique_ptr<ilo::ScopedDialogSeam> m_scope;
 };
 
-void TestFailures::writesThatFail_data()
+void TestFailures::writeRows(Failure failure)
 {
     QTest::addColumn<int>("write");
     QTest::addColumn<int>("failure");
@@ -308,15 +316,8 @@ void TestFailures::writesThatFail_data()
         {Write::Mp4Export, "MP4 export"},
         {Write::NetworkLogSave, "Network Log Save"},
     };
-    const QList<std::pair<Failure, const char *>> failures{
-        {Failure::ReadOnly, "read-only disk"},
-        {Failure::Full, "full disk"},
-        {Failure::Removed, "folder removed"},
-    };
-    for (const auto &[write, writeName] : writes) {
-        for (const auto &[failure, failureName] : failures)
-            QTest::addRow("%s, %s", writeName, failureName) << int(write) << int(failure);
-    }
+    for (const auto &[write, writeName] : writes)
+        QTest::addRow("%s", writeName) << int(write) << int(failure);
 }
 
 WriteCase TestFailures::prepareWrite(Write write, Failure failure, ShowOnDisk &show)
@@ -803,7 +804,7 @@ int main(int argc, char *argv[])
     privatenetwork::enter();
     failingdisk::enterPrivateMounts();
     qputenv("QT_MEDIA_BACKEND", "ffmpeg");
-    // Each table runs as one test function: some thirty cases with a main window each.
+    // Each table runs as one test function: twelve to thirty cases with a main window each.
     if (qEnvironmentVariableIsEmpty("QTEST_FUNCTION_TIMEOUT"))
         qputenv("QTEST_FUNCTION_TIMEOUT", "3000000");
     QTemporaryDir home;
