@@ -171,8 +171,6 @@ void TestCircularEQLookalike::looksAsBefore_data()
     } kinds[] = {{"default", CircularEQSettings()}, {"dense", dense()}, {"sparse", sparse()}};
     const double times[] = {0.0, 3.7, 1000.0, 12345.6};
     const QSize sizes[] = {{1920, 1080}, {1280, 720}, {640, 481}, {120, 100}};
-    const AudioFrameData audios[] = {levels(0.0, 0.0, 0.0), levels(0.4, 0.3, 0.2),
-                                     levels(1.0, 0.9, 1.0)};
     for (const auto &kind : kinds) {
         for (const QSize size : sizes) {
             int index = 0;
@@ -181,7 +179,7 @@ void TestCircularEQLookalike::looksAsBefore_data()
                 const double scale = index == 3 ? 0.6 : 1.0;
                 QTest::addRow("%s %dx%d t=%g audio %d", kind.name, size.width(), size.height(),
                               time, index % 3)
-                        << kind.settings << size << time << scale << audios[index % 3];
+                        << kind.settings << size << time << scale << audioLevel(index);
                 ++index;
             }
         }
