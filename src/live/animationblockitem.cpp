@@ -176,6 +176,10 @@ void AnimationBlockItem::updateTextDisplay(bool expanded)
 
 void AnimationBlockItem::setClickedState(bool clicked)
 {
+    // The look of the state it has is in place (a resize or a font change lays the name out
+    // again); setting style sheets again would only polish the tile anew.
+    if (clicked == m_clicked)
+        return;
     m_clicked = clicked;
     updateTextDisplay(clicked);
     if (clicked) {

@@ -40,6 +40,7 @@ class MainWindow;
 namespace ilo {
 class FileBatch;
 struct PresetFileHooks;
+struct PresetTileOrder;
 class ScreenCaptureRecorder;
 namespace project {
 struct SaveFailure;
@@ -408,6 +409,8 @@ public slots:
     // run whenever live control takes the patch back.
     void refreshUnsentChannelsNotice();
     PatchStartWindow *patchStartWindow() const { return m_patchStartWindow; }
+    // An opened project's scene is put in place once the carousel has its size.
+    bool sceneRestorePending() const;
     void onGroupTabChanged(int groupIndex);
     void refreshSceneButtonAnimationStates();
     void onUpdateSelectedSceneParam();
@@ -415,6 +418,8 @@ public slots:
 
     void createRootAnimationPresets();
     void displayAnimationButtons();
+    QString tileLayoutKey(const ilo::PresetTileOrder &order, int columnsLeft,
+                          int columnsRight) const;
     void scaleAnimationBlocks();
     void updateAnimationButtonIcon(const QUuid &presetId, const QPixmap &icon);
     // Preset thumbnails (mainwindow_thumbnails.cpp).
@@ -777,6 +782,9 @@ private:
     int m_animColumnsLeft = 0;
     int m_animColumnsRight = 0;
     int m_animationLayoutPasses = 0;
+    // What the preset tiles were last built from (ids, names, types, icons, columns): a call
+    // that would build the same tiles again only marks the selected ones.
+    QString m_tileLayoutKey;
 
     // Groups: the "All Groups" entry as it was when last removed, overlay snapshots by group id.
     Core::Group m_savedAllGroups;

@@ -116,6 +116,30 @@ void MainWindow::clearAnimationTiles()
     m_tilePairs.clear();
 }
 
+QString MainWindow::tileLayoutKey(const ilo::PresetTileOrder &order, int columnsLeft,
+                                  int columnsRight) const
+{
+    QString key = QString::number(columnsLeft) + QLatin1Char(' ') + QString::number(columnsRight)
+                  + QLatin1Char('\n') + tr("Add Source");
+    const auto add = [&](const QList<QUuid> &ids) {
+        for (const QUuid &id : ids) {
+            const auto it = m_core.presetLibrary.find(id);
+            if (it == m_core.presetLibrary.end() || !it->second)
+                continue;
+            const ilo::AnimationPreset &preset = *it->second;
+            key += QLatin1Char('\n') + id.toString(QUuid::WithoutBraces) + QLatin1Char(' ')
+                   + QString::number(preset.type) + QLatin1Char(' ')
+                   + QString::number(
+                       ilo::PresetIconCache::icon(Core::presetIconPath(&preset)).cacheKey())
+                   + QLatin1Char(' ') + preset.name;
+        }
+    };
+    add(order.roots);
+    key += QLatin1String("\n--");
+    add(order.users);
+    return key;
+}
+
 void MainWindow::displayAnimationButtons()
 {
     static bool isUpdating = false;
@@ -127,10 +151,6 @@ void MainWindow::displayAnimationButtons()
     if (!m_leftLibrary || !m_rightLibrary)
         return;
     isUpdating = true;
-    ++m_animationLayoutPasses;
-    const int leftScroll = ui->scrArea_LeftAnimItems->verticalScrollBar()->value();
-    const int rightScroll = ui->scrArea_RightAnimItems->verticalScrollBar()->value();
-    clearAnimationTiles();
 
     QUuid leftSelected;
     QUuid rightSelected;
@@ -141,10 +161,34 @@ void MainWindow::displayAnimationButtons()
         }
     }
 
-    m_animColumnsLeft =
+    const int columnsLeft =
         ilo::presetTileColumns(ui->scrArea_LeftAnimItems->viewport()->width(), width());
-    m_animColumnsRight =
+    const int columnsRight =
         ilo::presetTileColumns(ui->scrArea_RightAnimItems->viewport()->width(), width());
+    const ilo::PresetTileOrder order = ilo::orderPresetTiles(m_core.presetLibrary);
+    // A group or scene change asks for the tiles again; the library itself rarely changed. The
+    // same tiles are kept and only their selection follows the scene.
+    const QString key = tileLayoutKey(order, columnsLeft, columnsRight);
+    if (key == m_tileLayoutKey && !m_tilePairs.isEmpty()) {
+        for (const TilePair &pair : std::as_const(m_tilePairs)) {
+            if (pair.first)
+                pair.first->setClickedState(!leftSelected.isNull()
+                                            && pair.first->getPresetId() == leftSelected);
+            if (pair.second)
+                pair.second->setClickedState(!rightSelected.isNull()
+                                             && pair.second->getPresetId() == rightSelected);
+        }
+        scaleAnimationBlocks();
+        isUpdating = false;
+        return;
+    }
+    ++m_animationLayoutPasses;
+    const int leftScroll = ui->scrArea_LeftAnimItems->verticalScrollBar()->value();
+    const int rightScroll = ui->scrArea_RightAnimItems->verticalScrollBar()->value();
+    clearAnimationTiles();
+    m_tileLayoutKey = key;
+    m_animColumnsLeft = columnsLeft;
+    m_animColumnsRight = columnsRight;
     std::array<ilo::TileCursor, 6> leftCursor{};
     std::array<ilo::TileCursor, 6> rightCursor{};
 
@@ -161,7 +205,6 @@ void MainWindow::displayAnimationButtons()
     place(ilo::CategoryImported, makeTile(QUuid(), 1, tr("Add Source"), add),
           makeTile(QUuid(), 1, tr("Add Source"), add));
 
-    const ilo::PresetTileOrder order = ilo::orderPresetTiles(m_core.presetLibrary);
     const auto layoutList = [&](const QList<QUuid> &ids) {
         for (qsizetype i = 0; i < ids.size(); ++i) {
             if ((i + 1) % 5 == 0)

@@ -379,6 +379,11 @@ void MainWindow::restoreSelectedSceneSides()
     refreshSidePanels();
 }
 
+bool MainWindow::sceneRestorePending() const
+{
+    return m_deferredSceneRestore && m_deferredSceneRestore->isActive();
+}
+
 void MainWindow::startDeferredSceneRestoration(int activeSceneIndex)
 {
     if (m_deferredSceneRestore)

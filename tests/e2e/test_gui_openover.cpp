@@ -694,6 +694,7 @@ private:
         window.form()->actionOpen->trigger();
         m_seam->messageAnswers.clear();
         QCOMPARE(window.projectName(), QFileInfo(file).completeBaseName());
+        QTRY_VERIFY(!window.sceneRestorePending());
     }
 
     QTemporaryDir m_shows;

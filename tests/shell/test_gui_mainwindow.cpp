@@ -24,6 +24,8 @@
 #include "packetlog/window/packetlogwindow.h"
 #include "patcheditor/patchwindow.h"
 #include "privatenetwork.h"
+
+#include <memory>
 #include "shell/artnetcomponents.h"
 
 #include <QApplication>
@@ -74,7 +76,41 @@ class TestMainWindow : public QObject
 {
     Q_OBJECT
 
+    // The rows of formObjects and layoutTable look at one main window (one per window size for
+    // the layout) instead of building the whole window again for every row; any other test
+    // function starts without it.
+    std::unique_ptr<MainWindow> m_shared;
+    QSize m_sharedSize;
+
+    MainWindow &sharedWindow()
+    {
+        if (!m_shared)
+            m_shared = std::make_unique<MainWindow>();
+        return *m_shared;
+    }
+    MainWindow &sharedWindowAt(const QSize &size)
+    {
+        if (m_shared && m_sharedSize != size)
+            m_shared.reset();
+        if (!m_shared) {
+            m_shared = std::make_unique<MainWindow>();
+            showAt(*m_shared, size);
+            m_sharedSize = size;
+        }
+        return *m_shared;
+    }
+
 private slots:
+    void init()
+    {
+        const QByteArray function = QTest::currentTestFunction();
+        if (function != "formObjects" && function != "layoutTable") {
+            m_shared.reset();
+            m_sharedSize = QSize();
+        }
+    }
+    void cleanupTestCase() { m_shared.reset(); }
+
     void formObjects_data()
     {
         QTest::addColumn<QString>("name");
@@ -160,7 +196,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QString, kind);
-        MainWindow window;
+        MainWindow &window = sharedWindow();
         QObject *object = window.findChild<QObject *>(name);
         QVERIFY2(object, qPrintable(name));
         QVERIFY2(object->inherits(kind.toLatin1().constData()), qPrintable(name));
@@ -430,8 +466,8 @@ private slots:
         QFETCH(QSize, windowSize);
         QFETCH(QString, name);
         QFETCH(QRect, expected);
-        MainWindow window;
-        showAt(window, windowSize);
+        MainWindow &window = sharedWindowAt(windowSize);
+        QVERIFY(!QTest::currentTestFailed());
         QWidget *widget = nullptr;
         if (name == QLatin1String("carousel"))
             widget = window.carousel();

@@ -369,12 +369,60 @@ private slots:
         showAt(window, QSize(1280, 736));
         AnimationBlockItem *tile = window.tilePairs().at(3).first;
         QPointer<AnimationBlockItem> guard(tile);
-        connect(tile, &AnimationBlockItem::mouseClicked, &window,
-                [&window] { window.displayAnimationButtons(); });
+        // A renamed preset: the tiles are built anew (the same library keeps its tiles).
+        connect(tile, &AnimationBlockItem::mouseClicked, &window, [&window](const QUuid &id) {
+            window.core().presetLibrary.at(id)->name += QStringLiteral(" 2");
+            window.displayAnimationButtons();
+        });
         QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
         QVERIFY(!window.tilePairs().contains(MainWindow::TilePair(tile, tile)));
         QTRY_VERIFY(guard.isNull());
         QCOMPARE(window.tilePairs().size(), 114);
+    }
+
+    void sameLibraryKeepsItsTilesAndFollowsTheScene()
+    {
+        // Choosing another group or scene asks for the tiles again: with the library unchanged
+        // they stay the same widgets, and only the marks follow the scene's presets.
+        MainWindow window;
+        showAt(window, QSize(1280, 736));
+        const QList<MainWindow::TilePair> before = window.tilePairs();
+        const int passes = window.animationLayoutPasses();
+        const QUuid white = ilo::rootPresetId(QStringLiteral("Simple Color"));
+        const QUuid rainbow = ilo::rootPresetId(QStringLiteral("Rainbow"));
+        ilo::Group group;
+        group.name = QStringLiteral("Tiles");
+        group.scenes.resize(2);
+        group.currentScene = 0;
+        group.scenes[0].left.selectedPreset = white;
+        group.scenes[1].right.selectedPreset = rainbow;
+        window.core().groups.prepend(group);
+        window.core().selectedGroupIndex = 0;
+        window.displayAnimationButtons();
+        QCOMPARE(window.animationLayoutPasses(), passes);
+        QCOMPARE(window.tilePairs(), before);
+        QVERIFY(tileOf(window, white, true)->isClicked());
+        QVERIFY(!tileOf(window, white, false)->isClicked());
+        QVERIFY(!tileOf(window, rainbow, false)->isClicked());
+
+        window.core().groups[0].currentScene = 1;
+        window.displayAnimationButtons();
+        QCOMPARE(window.tilePairs(), before);
+        QVERIFY(!tileOf(window, white, true)->isClicked());
+        QVERIFY(tileOf(window, rainbow, false)->isClicked());
+        const int clicked = int(std::count_if(before.cbegin(), before.cend(), [](const auto &p) {
+            return p.first->isClicked() || p.second->isClicked();
+        }));
+        QCOMPARE(clicked, 1);
+
+        // A new name, a new preset or a changed icon builds the tiles anew.
+        window.core().presetLibrary.at(white)->name = QStringLiteral("Plain White");
+        window.displayAnimationButtons();
+        QCOMPARE(window.animationLayoutPasses(), passes + 1);
+        QCOMPARE(tileOf(window, white, true)->text(), QStringLiteral("Plain White"));
+        QVERIFY(tileOf(window, rainbow, false)->isClicked());
+        window.core().groups.removeFirst();
+        window.core().selectedGroupIndex = -1;
     }
 
     void allGroupsEntryComesAndGoes()
