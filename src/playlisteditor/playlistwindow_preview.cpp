@@ -277,9 +277,12 @@ QImage PlaylistWindow::editedPicture(const QImage &source, const AnimationBlockP
     // As the render passes do: a neutral filter and an edit that shows the picture as it is
     // leave the picture (and the GPU) alone; the formats are those the filter and the edit
     // hand on.
-    QImage picture = IAnimation::filterIsNeutral(b.filterParams)
-                         ? source.convertToFormat(QImage::Format_ARGB32)
-                         : IAnimation::applyFilter(source, b.filterParams);
+    const bool neutral = IAnimation::filterIsNeutral(b.filterParams);
+    if (neutral && frameProcessor && ilo::FrameProcessor::leavesPictureAsIs(b.frameEditParams)
+        && source.size() == size)
+        return ilo::preview::premultipliedAsRendered(source);
+    QImage picture = neutral ? source.convertToFormat(QImage::Format_ARGB32)
+                             : IAnimation::applyFilter(source, b.filterParams);
     if (!frameProcessor)
         return picture;
     if (ilo::FrameProcessor::leavesPictureAsIs(b.frameEditParams) && picture.size() == size)

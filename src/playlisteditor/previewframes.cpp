@@ -21,7 +21,28 @@ bool samePixels(const QImage &a, const QImage &b)
     return true;
 }
 
+bool allOpaque(const QImage &picture)
+{
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto *row = reinterpret_cast<const quint32 *>(picture.constScanLine(y));
+        quint32 alpha = 0xff000000u;
+        for (int x = 0; x < picture.width(); ++x)
+            alpha &= row[x];
+        if (alpha != 0xff000000u)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
+
+QImage premultipliedAsRendered(const QImage &source)
+{
+    if (source.format() == QImage::Format_ARGB32_Premultiplied && allOpaque(source))
+        return source;
+    return source.convertToFormat(QImage::Format_ARGB32)
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
 
 QImage EditedPictureMemo::edited(const QUuid &block, const QImage &source,
                                  const FilterParams &filter, const FrameEditParams &frameEdit,

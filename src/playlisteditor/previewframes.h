@@ -57,4 +57,10 @@ private:
 // (a group added or gone, a frame with other pixels).
 bool keepShownFrames(const QMap<QString, QImage> &shown, QMap<QString, QImage> &next);
 
+// `source` as a neutral filter and an edit that leaves the picture as is hand it on: converted
+// to straight ARGB32, then to ARGB32_Premultiplied, as the render passes do. A premultiplied
+// picture whose pixels are all opaque comes out of that unchanged, so it is handed on as it is,
+// without the two conversions (and the pool threads Qt wakes for them) at every tick.
+QImage premultipliedAsRendered(const QImage &source);
+
 } // namespace ilo::preview

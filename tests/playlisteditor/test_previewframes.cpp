@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+#include <cstring>
+
 using ilo::preview::EditedPictureMemo;
 using ilo::preview::keepShownFrames;
 
@@ -25,6 +27,48 @@ class TestPreviewFrames : public QObject
     Q_OBJECT
 
 private slots:
+    void premultipliedAsRenderedKeepsTheBytes_data()
+    {
+        // Pictures of every alpha an animation hands on; the result must be the bytes of the
+        // two conversions the render passes make, and an opaque premultiplied picture the
+        // picture itself.
+        QTest::addColumn<QImage>("source");
+        QTest::addColumn<bool>("handedOnAsItIs");
+        QImage ramp(64, 48, QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < ramp.height(); ++y)
+            for (int x = 0; x < ramp.width(); ++x)
+                ramp.setPixel(x, y, qRgba(x * 4, y * 5, (x * y) & 0xff, 255));
+        QTest::newRow("opaque premultiplied") << ramp << true;
+        QImage oneTranslucent = ramp.copy();
+        oneTranslucent.setPixel(63, 47, qPremultiply(qRgba(200, 100, 50, 254)));
+        QTest::newRow("one pixel at 254") << oneTranslucent << false;
+        QImage translucent(64, 48, QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < translucent.height(); ++y)
+            for (int x = 0; x < translucent.width(); ++x)
+                translucent.setPixel(x, y, qPremultiply(qRgba(x * 4, 255 - y * 5, 77, x * 4 + 3)));
+        QTest::newRow("translucent premultiplied") << translucent << false;
+        QTest::newRow("clear") << filled(Qt::transparent, QSize(16, 16)) << false;
+        QTest::newRow("rgb32") << ramp.convertToFormat(QImage::Format_RGB32) << false;
+        QTest::newRow("straight argb32")
+            << translucent.convertToFormat(QImage::Format_ARGB32) << false;
+        QTest::newRow("large opaque") << filled(QColor(10, 200, 30), QSize(400, 400)) << true;
+    }
+    void premultipliedAsRenderedKeepsTheBytes()
+    {
+        QFETCH(QImage, source);
+        QFETCH(bool, handedOnAsItIs);
+        const QImage expected = source.convertToFormat(QImage::Format_ARGB32)
+                                    .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage result = ilo::preview::premultipliedAsRendered(source);
+        QCOMPARE(result.format(), QImage::Format_ARGB32_Premultiplied);
+        QCOMPARE(result.size(), expected.size());
+        for (int y = 0; y < result.height(); ++y)
+            QVERIFY2(std::memcmp(result.constScanLine(y), expected.constScanLine(y),
+                                 size_t(result.width()) * 4) == 0,
+                     qPrintable(QStringLiteral("row %1").arg(y)));
+        QCOMPARE(result.cacheKey() == source.cacheKey(), handedOnAsItIs);
+    }
+
     void editedAgainOnlyWhenSomethingChanged_data()
     {
         QTest::addColumn<QString>("change");
