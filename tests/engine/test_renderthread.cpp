@@ -111,6 +111,31 @@ private slots:
         QCOMPARE(passes.load(), last);
     }
 
+    void pauseWhileTheLoopEndsIsGrantedAtOnce()
+    {
+        // Pauses asked for without a break while a stopped loop winds down: the loop clears its
+        // stop flags before its thread has finished, and a pause that came in between used to
+        // wait its whole time-out for a safe point that no loop would reach, and was refused.
+        Core core;
+        core.targetFPS = 200;
+        FrameRendererThread thread(&core);
+        std::atomic<int> passes{0};
+        thread.setHooks(countingHooks(passes));
+        addSingleSceneGroup(core);
+        for (int round = 0; round < 100; ++round) {
+            const int before = passes.load();
+            thread.start();
+            QTRY_VERIFY(passes.load() > before);
+            thread.Stop();
+            while (!thread.isFinished()) {
+                const bool granted = thread.pauseAndWait(3000);
+                thread.releasePause();
+                QVERIFY2(granted, qPrintable(QStringLiteral("round %1").arg(round)));
+            }
+            QVERIFY(thread.wait(5000));
+        }
+    }
+
     void stopRightAfterStartEndsTheThread()
     {
         // A Stop that comes before the thread's first pass must not be lost (closing the program

@@ -97,7 +97,7 @@ bool FrameRendererThread::pauseAndWait(int timeoutMs)
         return false;
     QMutexLocker lock(&m_stateMutex);
     ++m_pauseRequests;
-    if (!isRunning() || m_stopRequested)
+    if (!isRunning() || m_stopRequested || !m_loopActive)
         return true;
     m_resume.wakeAll(); // ends a pacing sleep
     // The time-out runs from the pass's last step: a pass that moves on, however slowly (a busy
@@ -105,10 +105,10 @@ bool FrameRendererThread::pauseAndWait(int timeoutMs)
     QDeadlineTimer deadline(timeoutMs);
     quint64 progress = ilo::render::passProgress();
     while (!m_atSafePoint) {
-        if (m_stopRequested)
+        if (m_stopRequested || !m_loopActive)
             return true;
         if (!m_parked.wait(&m_stateMutex, deadline)) {
-            if (m_atSafePoint || m_stopRequested)
+            if (m_atSafePoint || m_stopRequested || !m_loopActive)
                 return true;
             if (const quint64 now = ilo::render::passProgress(); now != progress) {
                 progress = now;
@@ -270,8 +270,21 @@ void FrameRendererThread::renderChosenMode()
         renderLiveMode();
 }
 
+void FrameRendererThread::start(QThread::Priority priority)
+{
+    {
+        QMutexLocker lock(&m_stateMutex);
+        m_loopActive = true;
+    }
+    QThread::start(priority);
+}
+
 void FrameRendererThread::run()
 {
+    {
+        QMutexLocker lock(&m_stateMutex);
+        m_loopActive = true; // also when started through QThread's own start()
+    }
     // The stop flags are cleared when a run ends, not when it begins: a Stop that comes between
     // start() and the first pass must still end the thread.
     ilo::FramePacer pacer;
@@ -313,6 +326,9 @@ void FrameRendererThread::run()
         QMutexLocker lock(&m_stateMutex);
         m_stopRequested = false;
         m_stopFlag.store(false);
+        // A pause asked for from here on finds no loop to wait for; one already waiting is told.
+        m_loopActive = false;
+        m_parked.wakeAll();
     }
     // The processor's context belongs to this thread: release it here, not in the destructor.
     if (m_frameProcessor && m_frameProcessor->thread() == QThread::currentThread())

@@ -89,6 +89,9 @@ public:
     void releasePause();
     // Ends the loop at its next safe point; also wakes a sleep or an export wait.
     void Stop();
+    // Starts the loop (QThread::start); until the loop has ended, a pause waits for its next safe
+    // point, its first pass included.
+    void start(QThread::Priority priority = QThread::InheritPriority);
     bool isPaused() const;
 
     void setWhChannelParams(const ilo::WhiteChannelParams &params);
@@ -303,6 +306,9 @@ private:
     bool m_paused = false;
     int m_pauseRequests = 0;
     bool m_atSafePoint = false;
+    // From start() until the loop has ended: a loop that has ended reaches no safe point, so a
+    // pause asked for while its thread winds down must not wait for one.
+    bool m_loopActive = false;
     std::atomic<bool> m_stopFlag{false};
 
     mutable QMutex m_whiteMutex;
