@@ -707,7 +707,8 @@ private slots:
         m_seam->messages.clear();
         m_seam->details.clear();
         openProject(window, broken);
-        QCOMPARE(m_seam->messages, QStringList{"The project could not be opened."});
+        QVERIFY2(m_seam->messages == QStringList{"The project could not be opened."},
+                 qPrintable(m_seam->messages.join(QStringLiteral(" | "))));
         QVERIFY(m_seam->details.first().contains(QDir::toNativeSeparators(broken)));
         // The open project stays, so a later save cannot empty the broken file.
         QCOMPARE(window.projectFolder(), folder);
