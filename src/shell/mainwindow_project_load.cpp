@@ -213,7 +213,14 @@ bool MainWindow::createNewProject(const QString &name, const QString &folder)
             m_carousel->switchToSceneInstant(0);
         if (m_sceneButtons)
             m_sceneButtons->setActiveScene(0);
-        QTimer::singleShot(100, this, [this] { openFirstSceneOfNewProject(); });
+        QTimer::singleShot(100, this, [this] {
+            // Opening the first scene is part of making the project, not a change by the user:
+            // a project saved until now stays saved.
+            const bool unchanged = !hasUnsavedChanges();
+            openFirstSceneOfNewProject();
+            if (unchanged)
+                markProjectSaved();
+        });
     }
     projectProgress(100);
     updateProjectWindowTitle(QString());

@@ -690,6 +690,21 @@ private slots:
             QVERIFY(window.hasUnsavedChanges());
     }
 
+    void newProjectIsUnchangedOnceItsFirstSceneOpens()
+    {
+        // File > New saves the project; opening its first scene a moment later is part of
+        // making it, so Open right afterwards asks no save question.
+        QTemporaryDir dir;
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        newProject(window, dir.path(), QStringLiteral("Fresh"));
+        QVERIFY(!window.hasUnsavedChanges());
+        QTRY_VERIFY(window.core().groups.isEmpty() || window.core().groups[0].sceneIsExpanded);
+        QTest::qWait(200);
+        QVERIFY(!window.hasUnsavedChanges());
+    }
+
     void brokenProjectFileIsReported()
     {
         QTemporaryDir dir;
