@@ -43,6 +43,20 @@ private:
     QList<double> *m_times;
 };
 
+// A loop over one scene of one group that counts its passes, at `fps` frames a second.
+struct CountingLoop {
+    explicit CountingLoop(int fps)
+    {
+        core.targetFPS = fps;
+        core.resolution = ilo::Resolution640x480;
+        thread.setHooks(countingHooks(passes));
+        addSingleSceneGroup(core);
+    }
+    Core core;
+    FrameRendererThread thread{&core};
+    std::atomic<int> passes{0};
+};
+
 } // namespace
 
 class TestRenderThread : public QObject
@@ -64,13 +78,9 @@ private slots:
 
     void pauseContinueAndOverlappingRequests()
     {
-        Core core;
-        core.targetFPS = 200;
-        FrameRendererThread thread(&core);
-        std::atomic<int> passes{0};
-        thread.setHooks(countingHooks(passes));
-        addSingleSceneGroup(core);
-        core.resolution = ilo::Resolution640x480;
+        CountingLoop loop(200);
+        FrameRendererThread &thread = loop.thread;
+        std::atomic<int> &passes = loop.passes;
         thread.start();
         QTRY_VERIFY(passes.load() > 2);
 
@@ -116,12 +126,9 @@ private slots:
         // Pauses asked for without a break while a stopped loop winds down: the loop clears its
         // stop flags before its thread has finished, and a pause that came in between used to
         // wait its whole time-out for a safe point that no loop would reach, and was refused.
-        Core core;
-        core.targetFPS = 200;
-        FrameRendererThread thread(&core);
-        std::atomic<int> passes{0};
-        thread.setHooks(countingHooks(passes));
-        addSingleSceneGroup(core);
+        CountingLoop loop(200);
+        FrameRendererThread &thread = loop.thread;
+        std::atomic<int> &passes = loop.passes;
         for (int round = 0; round < 100; ++round) {
             const int before = passes.load();
             thread.start();
@@ -179,13 +186,9 @@ private slots:
 
     void framePacingHoldsTheTargetRate()
     {
-        Core core;
-        core.targetFPS = 50;
-        core.resolution = ilo::Resolution640x480;
-        FrameRendererThread thread(&core);
-        std::atomic<int> passes{0};
-        thread.setHooks(countingHooks(passes));
-        addSingleSceneGroup(core);
+        CountingLoop loop(50);
+        FrameRendererThread &thread = loop.thread;
+        std::atomic<int> &passes = loop.passes;
         QElapsedTimer timer;
         timer.start();
         thread.start();
