@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QVideoSink>
 
 #include <type_traits>
@@ -203,8 +204,17 @@ private slots:
         QCOMPARE(instance->currentPath, second);
     }
 
+    void destroyingThePresetTearsDownItsPlayers_data()
+    {
+        // On the GUI thread the players go at once (work posted there may never run once the
+        // application ends); from another thread the tear-downs are posted to the GUI thread.
+        QTest::addColumn<bool>("onGuiThread");
+        QTest::newRow("on the GUI thread") << true;
+        QTest::newRow("on another thread") << false;
+    }
     void destroyingThePresetTearsDownItsPlayers()
     {
+        QFETCH(bool, onGuiThread);
         PostCounter posts;
         auto preset = std::make_unique<Core::VideoPreset>();
         const auto left = createdInstance(*preset, QStringLiteral("Main_Left"));
@@ -214,9 +224,16 @@ private slots:
         const std::weak_ptr<QMediaPlayer> player = left->player;
         const int before = posts.count;
 
-        preset.reset();
+        if (onGuiThread) {
+            preset.reset();
+            QVERIFY(player.expired());
+        } else {
+            std::unique_ptr<QThread> other(QThread::create([&preset] { preset.reset(); }));
+            other->start();
+            QVERIFY(other->wait(10000));
+        }
         runPostedWork();
-        QCOMPARE(posts.count - before, 2);
+        QCOMPARE(posts.count - before, onGuiThread ? 0 : 2);
         // The holders keep their records, but the players are stopped and dropped.
         QVERIFY(!left->player && !left->sink && !left->audioOutput);
         QVERIFY(!right->player);

@@ -170,6 +170,21 @@ private slots:
 
     void cleanup() { runPostedWork(); }
 
+    // A preset removed on the GUI thread lets its players go at once, not through posted work
+    // that may never run: destroyed with the application's pending events, a player would wait
+    // for its decoding thread while that thread waits to post an event, and the program would
+    // hang as it ends.
+    void removedPresetLetsItsPlayersGoAtOnce()
+    {
+        Core core;
+        Core::VideoPreset *video = addVideo(core, m_testClip);
+        createPlayers(*video, QStringLiteral("Main_Left"));
+        std::weak_ptr<QMediaPlayer> player = playerOf(*video, QStringLiteral("Main_Left"));
+        QVERIFY(!player.expired());
+        core.presetLibrary.erase(video->id);
+        QVERIFY(player.expired());
+    }
+
     void playerFramesReachTheSide()
     {
         Core core;

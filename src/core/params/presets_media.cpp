@@ -8,6 +8,7 @@
 #include <QMediaPlayer>
 #include <QMetaObject>
 #include <QMutexLocker>
+#include <QThread>
 #include <QUrl>
 #include <QVideoSink>
 
@@ -206,9 +207,19 @@ VideoPreset::VideoPreset()
 
 VideoPreset::~VideoPreset()
 {
+    // On the GUI thread the players go at once. Work posted there may never run: the events
+    // still pending when the application object goes are destroyed under Qt's lock of the posted
+    // events, and a player destroyed there waits for its decoding thread, which waits for that
+    // lock to post an event, so the program would hang as it ends.
+    const QCoreApplication *app = QCoreApplication::instance();
+    const bool onGuiThread = app && QThread::currentThread() == app->thread();
     QMutexLocker lock(&instancesMutex);
-    for (const std::shared_ptr<VideoInstance> &instance : std::as_const(instances))
-        postToGuiThread([instance] { tearDown(instance); });
+    for (const std::shared_ptr<VideoInstance> &instance : std::as_const(instances)) {
+        if (onGuiThread)
+            tearDown(instance);
+        else
+            postToGuiThread([instance] { tearDown(instance); });
+    }
     instances.clear();
 }
 
