@@ -11,13 +11,13 @@
 #include "simulation/realistic/simulationwindow.h"
 
 #include "privatenetwork.h"
+#include "queuedsignalcounter.h"
 
 #include <QApplication>
 #include <QGraphicsScene>
 #include <QMutexLocker>
 #include <QPushButton>
 #include <QSettings>
-#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QSurfaceFormat>
 #include <QTemporaryDir>
@@ -103,7 +103,7 @@ private slots:
             core.exportFrameGranted = false;
         }
         core.selectedGroupIndex = -1;
-        QSignalSpy frames(window.renderThread(), &FrameRendererThread::frameReady);
+        QueuedSignalCounter frames(window.renderThread(), &FrameRendererThread::frameReady);
         window.renderThread()->start();
         for (int k = 1; k <= 4; ++k) {
             {

@@ -17,6 +17,7 @@
 #include "simulation/realistic/simulationwindow.h"
 
 #include "privatenetwork.h"
+#include "queuedsignalcounter.h"
 #include "../engine/rendertestkit.h"
 #include "../simulation/videoprobe.h"
 
@@ -223,7 +224,7 @@ private:
     void verifyRunsFreely()
     {
         QVERIFY(!lockStepOn(window->core()));
-        QSignalSpy frames(window->renderThread(), &FrameRendererThread::frameReady);
+        QueuedSignalCounter frames(window->renderThread(), &FrameRendererThread::frameReady);
         QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 5, 20000);
     }
 
