@@ -53,13 +53,6 @@ QString uuidText(const QUuid &id) { return id.toString(QUuid::WithBraces).toLowe
 
 QString colorText(const QColor &color) { return color.name(QColor::HexArgb).toLower(); }
 
-GroupSceneItem *layoutItemOf(const Core::Group &group)
-{
-    return group.previewItem && group.previewItem->type() == GroupSceneItem::Type
-               ? static_cast<GroupSceneItem *>(group.previewItem)
-               : nullptr;
-}
-
 bool writeWhole(const QString &path, const QByteArray &bytes, QString *reason = nullptr)
 {
     return ilo::writeFileSafely(path, bytes, reason);

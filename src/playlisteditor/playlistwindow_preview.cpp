@@ -398,10 +398,7 @@ void PlaylistWindow::renderPreviewFrame(double t, bool repaint)
             layers.append(layer);
         }
         QImage &canvas = canvases[it.key()];
-        {
-            QPainter painter(&canvas);
-            PlaylistLayer::blend(painter, layers);
-        }
+        ilo::preview::blendOverBlack(canvas, layers);
         // Only the group chosen under "Displayed Group" reaches the outputs: with every group
         // shown nothing is handed over, so previewing the whole show never drives the rig.
         const Core::Group &group = core->groups.at(it.key());

@@ -1,5 +1,9 @@
 #include "previewframes.h"
 
+#include "engine/playlist/playlistlayer.h"
+
+#include <QPainter>
+
 #include <cstring>
 
 namespace ilo::preview {
@@ -23,10 +27,12 @@ bool samePixels(const QImage &a, const QImage &b)
 
 bool allOpaque(const QImage &picture)
 {
-    for (int y = 0; y < picture.height(); ++y) {
+    const int width = picture.width();
+    const int height = picture.height();
+    for (int y = 0; y < height; ++y) {
         const auto *row = reinterpret_cast<const quint32 *>(picture.constScanLine(y));
         quint32 alpha = 0xff000000u;
-        for (int x = 0; x < picture.width(); ++x)
+        for (int x = 0; x < width; ++x)
             alpha &= row[x];
         if (alpha != 0xff000000u)
             return false;
@@ -79,6 +85,21 @@ void EditedPictureMemo::clear()
 {
     m_kept.clear();
     m_used.clear();
+}
+
+void blendOverBlack(QImage &canvas, const QList<PlaylistLayer::Composited> &layers)
+{
+    if (layers.size() == 1) {
+        const PlaylistLayer::Composited &sole = layers.constFirst();
+        if (!sole.placed && sole.image.size() == canvas.size()
+            && sole.image.format() == QImage::Format_ARGB32_Premultiplied
+            && canvas.format() == QImage::Format_ARGB32_Premultiplied && allOpaque(sole.image)) {
+            canvas = sole.image;
+            return;
+        }
+    }
+    QPainter painter(&canvas);
+    PlaylistLayer::blend(painter, layers);
 }
 
 bool keepShownFrames(const QMap<QString, QImage> &shown, QMap<QString, QImage> &next)

@@ -21,6 +21,10 @@
 
 #include <functional>
 
+namespace PlaylistLayer {
+struct Composited;
+}
+
 namespace ilo::preview {
 
 class EditedPictureMemo
@@ -62,5 +66,12 @@ bool keepShownFrames(const QMap<QString, QImage> &shown, QMap<QString, QImage> &
 // picture whose pixels are all opaque comes out of that unchanged, so it is handed on as it is,
 // without the two conversions (and the pool threads Qt wakes for them) at every tick.
 QImage premultipliedAsRendered(const QImage &source);
+
+// Blends a group's `layers` onto `canvas`, an opaque black premultiplied frame, as
+// PlaylistLayer::blend does. A sole full-frame layer of opaque premultiplied pixels at the
+// canvas's size comes out of the plus mode unchanged (it is added to black), so the canvas
+// becomes that picture itself, without the painter and the pool threads it wakes for a
+// picture this size.
+void blendOverBlack(QImage &canvas, const QList<PlaylistLayer::Composited> &layers);
 
 } // namespace ilo::preview

@@ -137,10 +137,7 @@ void TimelineBlockItem::paint(QPainter *painter, const QStyleOptionGraphicsItem 
         QPainterPath clip;
         clip.addRoundedRect(iconRect, 4, 4);
         painter->setClipPath(clip);
-        const QPixmap scaled = m_icon.scaled(iconRect.size().toSize(),
-                                             Qt::KeepAspectRatioByExpanding,
-                                             Qt::SmoothTransformation);
-        painter->drawPixmap(iconRect.topLeft(), scaled);
+        painter->drawPixmap(iconRect.topLeft(), scaledIcon(iconRect.size().toSize()));
         painter->restore();
     }
 
@@ -172,6 +169,17 @@ void TimelineBlockItem::paint(QPainter *painter, const QStyleOptionGraphicsItem 
     paintMarkers(painter);
     if ((m_isAudio || m_isVideo) && m_mediaDuration > 0 && !m_peaks.isEmpty())
         paintWaveform(painter, option ? option->exposedRect : boundingRect());
+}
+
+// The view repaints a block wherever the scrubber passes, at every tick of the preview clock:
+// the icon is scaled (smoothly, which also wakes Qt's pool threads) only when its size changes.
+const QPixmap &TimelineBlockItem::scaledIcon(const QSize &size) const
+{
+    if (m_scaledIcon.isNull() || m_scaledIconSize != size) {
+        m_scaledIcon = m_icon.scaled(size, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+        m_scaledIconSize = size;
+    }
+    return m_scaledIcon;
 }
 
 void TimelineBlockItem::paintMarkers(QPainter *painter) const

@@ -96,6 +96,7 @@ private:
     double collisionCorrected(double x, double y) const;
     void neighbourLimits(double &left, double &right) const;
     void paintMarkers(QPainter *painter) const;
+    const QPixmap &scaledIcon(const QSize &size) const;
     void paintWaveform(QPainter *painter, const QRectF &exposed) const;
     // What a context menu entry does; the menu's texts are translated, so entries are told
     // apart by this, not by their text.
@@ -119,6 +120,8 @@ private:
     QString m_name;
     QString m_groupName;
     QPixmap m_icon;
+    mutable QPixmap m_scaledIcon;
+    mutable QSize m_scaledIconSize;
     double m_width;
     double m_height;
     bool m_isAudio = false;

@@ -4,6 +4,9 @@
 
 #include "playlisteditor/previewframes.h"
 
+#include "engine/playlist/playlistlayer.h"
+
+#include <QPainter>
 #include <QTest>
 
 #include <cstring>
@@ -67,6 +70,64 @@ private slots:
                                  size_t(result.width()) * 4) == 0,
                      qPrintable(QStringLiteral("row %1").arg(y)));
         QCOMPARE(result.cacheKey() == source.cacheKey(), handedOnAsItIs);
+    }
+
+    void blendOverBlackGivesThePaintersBytes_data()
+    {
+        // Whatever the layers, the group's frame has the bytes PlaylistLayer::blend paints onto
+        // black; only a sole full-frame opaque picture of the frame's size is taken as it is.
+        QTest::addColumn<QString>("layers");
+        QTest::addColumn<bool>("takenAsItIs");
+        QTest::newRow("sole opaque") << QStringLiteral("opaque") << true;
+        QTest::newRow("sole translucent") << QStringLiteral("translucent") << false;
+        QTest::newRow("sole placed") << QStringLiteral("placed") << false;
+        QTest::newRow("sole of another size") << QStringLiteral("narrow") << false;
+        QTest::newRow("sole rgb32") << QStringLiteral("rgb32") << false;
+        QTest::newRow("two full-frame") << QStringLiteral("opaque red") << false;
+        QTest::newRow("none") << QString() << false;
+    }
+    void blendOverBlackGivesThePaintersBytes()
+    {
+        QFETCH(QString, layers);
+        QFETCH(bool, takenAsItIs);
+        QImage ramp(40, 30, QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < ramp.height(); ++y)
+            for (int x = 0; x < ramp.width(); ++x)
+                ramp.setPixel(x, y, qRgba(x * 6, y * 8, (x * y) & 0xff, 255));
+        QImage translucent = ramp.copy();
+        translucent.setPixel(39, 29, qPremultiply(qRgba(200, 100, 50, 128)));
+        QList<PlaylistLayer::Composited> list;
+        for (const QString &name : layers.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            PlaylistLayer::Composited layer;
+            layer.placed = name == QLatin1String("placed");
+            if (name == QLatin1String("opaque"))
+                layer.image = ramp;
+            else if (name == QLatin1String("translucent") || layer.placed)
+                layer.image = translucent;
+            else if (name == QLatin1String("narrow"))
+                layer.image = ramp.copy(0, 0, 20, 30);
+            else if (name == QLatin1String("rgb32"))
+                layer.image = ramp.convertToFormat(QImage::Format_RGB32);
+            else
+                layer.image = filled(Qt::red, ramp.size());
+            list.append(layer);
+        }
+        QImage expected(ramp.size(), QImage::Format_ARGB32_Premultiplied);
+        expected.fill(Qt::black);
+        QImage canvas = expected.copy();
+        {
+            QPainter painter(&expected);
+            PlaylistLayer::blend(painter, list);
+        }
+        ilo::preview::blendOverBlack(canvas, list);
+        QCOMPARE(canvas.format(), expected.format());
+        QCOMPARE(canvas.size(), expected.size());
+        for (int y = 0; y < canvas.height(); ++y)
+            QVERIFY2(std::memcmp(canvas.constScanLine(y), expected.constScanLine(y),
+                                 size_t(canvas.width()) * 4) == 0,
+                     qPrintable(QStringLiteral("row %1").arg(y)));
+        QCOMPARE(!list.isEmpty() && canvas.cacheKey() == list.constFirst().image.cacheKey(),
+                 takenAsItIs);
     }
 
     void editedAgainOnlyWhenSomethingChanged_data()
