@@ -87,6 +87,11 @@ void EditedPictureMemo::clear()
     m_used.clear();
 }
 
+bool isOpaque(const QImage &picture)
+{
+    return allOpaque(picture);
+}
+
 void blendOverBlack(QImage &canvas, const QList<PlaylistLayer::Composited> &layers)
 {
     if (layers.size() == 1) {

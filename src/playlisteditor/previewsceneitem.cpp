@@ -1,6 +1,9 @@
 #include "previewsceneitem.h"
 
+#include "previewframes.h"
+
 #include <QFontMetrics>
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <algorithm>
@@ -178,6 +181,46 @@ bool PreviewSceneItem::gridPainting() const
     return m_filterGroup == allGroupsText || m_filterGroup.isEmpty();
 }
 
+// Qt's raster engine scales a picture drawn into a rectangle at every paint, and splits the work
+// over its pool threads, waking them at every tick of the preview clock. So where the painter is
+// a raster one and only scales and moves, the frame is scaled once to the whole pixels it covers
+// (smoothly, as the painter would) and copied there; a frame whose pixels are opaque, as every
+// group's frame is, is copied without blending. False where the painter must do it itself.
+bool PreviewSceneItem::drawPrescaled(QPainter *painter, const QString &name,
+                                     const QRectF &target, const QImage &frame)
+{
+    const QPaintEngine *engine = painter->paintEngine();
+    const QTransform world = painter->worldTransform();
+    if (!engine || engine->type() != QPaintEngine::Raster || !painter->device()
+        || painter->device()->devicePixelRatio() != 1.0
+        || painter->combinedTransform() != world || world.type() > QTransform::TxScale
+        || world.m11() <= 0.0 || world.m22() <= 0.0)
+        return false;
+    const QRectF mapped = world.mapRect(target);
+    const QRect pixels(QPoint(qRound(mapped.left()), qRound(mapped.top())),
+                       QPoint(qRound(mapped.right()) - 1, qRound(mapped.bottom()) - 1));
+    if (pixels.isEmpty())
+        return true;
+    ScaledFrame &scaled = m_scaledFrames[name];
+    if (scaled.sourceKey != frame.cacheKey() || scaled.size != pixels.size()
+        || scaled.image.isNull()) {
+        scaled.image = (frame.size() == pixels.size()
+                            ? frame
+                            : frame.scaled(pixels.size(), Qt::IgnoreAspectRatio,
+                                           Qt::SmoothTransformation));
+        if (scaled.image.format() == QImage::Format_ARGB32_Premultiplied
+            && ilo::preview::isOpaque(scaled.image))
+            scaled.image = scaled.image.convertToFormat(QImage::Format_RGB32);
+        scaled.sourceKey = frame.cacheKey();
+        scaled.size = pixels.size();
+    }
+    painter->save();
+    painter->setWorldTransform(QTransform());
+    painter->drawImage(pixels.topLeft(), scaled.image);
+    painter->restore();
+    return true;
+}
+
 void PreviewSceneItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
     painter->save();
@@ -199,7 +242,8 @@ void PreviewSceneItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *
             painter->save();
             painter->setClipRect(cell);
             const QRectF r = getRenderedFrameRect(cell);
-            painter->drawImage(r, *frame);
+            if (!drawPrescaled(painter, name, r, *frame))
+                painter->drawImage(r, *frame);
             const auto n = m_gsiRects.constFind(name);
             if (n != m_gsiRects.cend()) {
                 QPen dashed(Qt::white, 1, Qt::DashLine, Qt::SquareCap, Qt::BevelJoin);

@@ -53,6 +53,16 @@ public slots:
 
 private:
     bool gridPainting() const;
+    bool drawPrescaled(QPainter *painter, const QString &name, const QRectF &target,
+                       const QImage &frame);
+
+    // A group's frame scaled to the pixels it covers, for painters of Qt's raster engine.
+    struct ScaledFrame {
+        qint64 sourceKey = 0;
+        QSize size;
+        QImage image;
+    };
+    QMap<QString, ScaledFrame> m_scaledFrames;
 
     QRectF m_rect{0, 0, 1, 1};
     QMap<QString, QImage> m_frames;

@@ -94,6 +94,8 @@ private slots:
     void gridDimensions_data();
     void gridDimensions();
     void cellsAndFrames();
+    void framesLandWhereTheyAreShown_data();
+    void framesLandWhereTheyAreShown();
     void livePreviewWindowShowsOrderedGroups();
     void fitFlagStartsClearAndToggles();
     void placementFollowsFilterAndResize();
@@ -166,6 +168,55 @@ void TestPlaylistMonitor::cellsAndFrames()
     // The picture of "A" fills its cell's frame; "B" has only its dark cell.
     QCOMPARE(canvas.pixelColor(300, 100), QColor(Qt::red));
     QCOMPARE(canvas.pixelColor(100, 100), QColor(8, 8, 8));
+}
+
+void TestPlaylistMonitor::framesLandWhereTheyAreShown_data()
+{
+    // The monitor's view scales the item; a raster painter gets the frame scaled to the pixels
+    // it covers. Each quarter of the frame must land where the painter would put it, letterbox
+    // and cell around it untouched, at any scale of the view.
+    QTest::addColumn<double>("scale");
+    QTest::newRow("1:1") << 1.0;
+    QTest::newRow("a quarter") << 0.25;
+    QTest::newRow("fractional") << 0.73;
+    QTest::newRow("enlarged") << 1.6;
+}
+
+void TestPlaylistMonitor::framesLandWhereTheyAreShown()
+{
+    QFETCH(double, scale);
+    PreviewSceneItem item;
+    item.setRect(QRectF(0, 0, 400, 300));
+    item.setScaleMode(Qt::KeepAspectRatio);
+    item.setFilterGroup(QStringLiteral("A"));
+    QImage frame(200, 200, QImage::Format_ARGB32_Premultiplied);
+    const QColor quarters[4] = {Qt::red, Qt::green, Qt::blue, Qt::white};
+    for (int q = 0; q < 4; ++q)
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x)
+                frame.setPixelColor(x + 100 * (q % 2), y + 100 * (q / 2), quarters[q]);
+    item.setFrames({{QStringLiteral("A"), frame}});
+
+    QImage canvas(int(std::ceil(400 * scale)), int(std::ceil(300 * scale)),
+                  QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::black);
+    {
+        QPainter painter(&canvas);
+        painter.scale(scale, scale);
+        item.paint(&painter, nullptr, nullptr);
+    }
+    const QRectF shown =
+        QTransform::fromScale(scale, scale).mapRect(item.getRenderedFrameRect(item.rect()));
+    for (int q = 0; q < 4; ++q) {
+        const QPoint centre(int(shown.left() + shown.width() * (q % 2 ? 0.75 : 0.25)),
+                            int(shown.top() + shown.height() * (q / 2 ? 0.75 : 0.25)));
+        QCOMPARE(canvas.pixelColor(centre), quarters[q]);
+    }
+    const int middle = int(shown.top() + shown.height() * 0.75); // the blue and white quarters
+    QCOMPARE(canvas.pixelColor(int(shown.left()) - 2, middle), QColor(8, 8, 8));
+    QCOMPARE(canvas.pixelColor(int(std::ceil(shown.left())) + 1, middle), quarters[2]);
+    QCOMPARE(canvas.pixelColor(int(std::ceil(shown.right())) + 1, middle), QColor(8, 8, 8));
+    QCOMPARE(canvas.pixelColor(int(shown.right()) - 2, middle), quarters[3]);
 }
 
 void TestPlaylistMonitor::livePreviewWindowShowsOrderedGroups()
