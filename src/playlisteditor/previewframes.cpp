@@ -25,26 +25,11 @@ bool samePixels(const QImage &a, const QImage &b)
     return true;
 }
 
-bool allOpaque(const QImage &picture)
-{
-    const int width = picture.width();
-    const int height = picture.height();
-    for (int y = 0; y < height; ++y) {
-        const auto *row = reinterpret_cast<const quint32 *>(picture.constScanLine(y));
-        quint32 alpha = 0xff000000u;
-        for (int x = 0; x < width; ++x)
-            alpha &= row[x];
-        if (alpha != 0xff000000u)
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 QImage premultipliedAsRendered(const QImage &source)
 {
-    if (source.format() == QImage::Format_ARGB32_Premultiplied && allOpaque(source))
+    if (source.format() == QImage::Format_ARGB32_Premultiplied && isOpaque(source))
         return source;
     return source.convertToFormat(QImage::Format_ARGB32)
         .convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -89,7 +74,19 @@ void EditedPictureMemo::clear()
 
 bool isOpaque(const QImage &picture)
 {
-    return allOpaque(picture);
+    if (picture.depth() != 32 || !picture.hasAlphaChannel())
+        return false;
+    const int width = picture.width();
+    const int height = picture.height();
+    for (int y = 0; y < height; ++y) {
+        const auto *row = reinterpret_cast<const quint32 *>(picture.constScanLine(y));
+        quint32 alpha = 0xff000000u;
+        for (int x = 0; x < width; ++x)
+            alpha &= row[x];
+        if (alpha != 0xff000000u)
+            return false;
+    }
+    return true;
 }
 
 void blendOverBlack(QImage &canvas, const QList<PlaylistLayer::Composited> &layers)
@@ -98,7 +95,7 @@ void blendOverBlack(QImage &canvas, const QList<PlaylistLayer::Composited> &laye
         const PlaylistLayer::Composited &sole = layers.constFirst();
         if (!sole.placed && sole.image.size() == canvas.size()
             && sole.image.format() == QImage::Format_ARGB32_Premultiplied
-            && canvas.format() == QImage::Format_ARGB32_Premultiplied && allOpaque(sole.image)) {
+            && canvas.format() == QImage::Format_ARGB32_Premultiplied && isOpaque(sole.image)) {
             canvas = sole.image;
             return;
         }

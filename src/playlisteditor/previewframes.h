@@ -67,7 +67,7 @@ bool keepShownFrames(const QMap<QString, QImage> &shown, QMap<QString, QImage> &
 // without the two conversions (and the pool threads Qt wakes for them) at every tick.
 QImage premultipliedAsRendered(const QImage &source);
 
-// Whether every pixel of a 32-bit picture with alpha is opaque.
+// Whether `picture` is a 32-bit picture with alpha whose every pixel is opaque.
 bool isOpaque(const QImage &picture);
 
 // Blends a group's `layers` onto `canvas`, an opaque black premultiplied frame, as

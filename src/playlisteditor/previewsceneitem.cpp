@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -75,6 +76,9 @@ void PreviewSceneItem::setGSIRects(const QMap<QString, QRectF> &rects)
 void PreviewSceneItem::setFrames(const QMap<QString, QImage> &frames)
 {
     m_frames = frames;
+    // A group that is gone takes its scaled picture with it.
+    for (auto it = m_scaledFrames.begin(); it != m_scaledFrames.end();)
+        it = m_frames.contains(it.key()) ? std::next(it) : m_scaledFrames.erase(it);
     if (!m_frames.isEmpty() && !m_frames.first().isNull() && m_frames.first().height() > 0)
         m_aspectRatio = double(m_frames.first().width()) / m_frames.first().height();
     update();
@@ -202,8 +206,7 @@ bool PreviewSceneItem::drawPrescaled(QPainter *painter, const QString &name,
     if (pixels.isEmpty())
         return true;
     ScaledFrame &scaled = m_scaledFrames[name];
-    if (scaled.sourceKey != frame.cacheKey() || scaled.size != pixels.size()
-        || scaled.image.isNull()) {
+    if (scaled.sourceKey != frame.cacheKey() || scaled.size != pixels.size()) {
         scaled.image = (frame.size() == pixels.size()
                             ? frame
                             : frame.scaled(pixels.size(), Qt::IgnoreAspectRatio,
