@@ -7,6 +7,7 @@
 #include "timelineblockitem.h"
 #include "timelineheader.h"
 #include "timelineruler.h"
+#include "timelinelines.h"
 #include "timelineview.h"
 #include "ui_playlistwindow.h"
 
@@ -130,7 +131,7 @@ void PlaylistWindow::updateTimelineSceneHeight()
     timelineScene->clear();
 
     if (!scrubberLine) {
-        scrubberLine = new QGraphicsLineItem;
+        scrubberLine = new TimelineCursorLine;
         scrubberLine->setPen(QPen(QColor(255, 0, 0, 200), 1));
         scrubberLine->setZValue(1000);
         scrubberLine->setData(1, QStringLiteral("scrubber"));
@@ -156,7 +157,7 @@ void PlaylistWindow::updateTimelineSceneHeight()
     const QPen dotted(QColor(60, 60, 60), 1, Qt::DotLine);
     for (int i = 0; i < n; ++i) {
         const double y = H - (i + 1) * h;
-        timelineScene->addLine(0, y, W, y, dotted);
+        timelineScene->addItem(new TimelineTrackLine(QLineF(0, y, W, y), dotted));
     }
     redrawTimelineItems();
 }

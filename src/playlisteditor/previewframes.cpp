@@ -1,6 +1,7 @@
 #include "previewframes.h"
 
 #include "engine/playlist/playlistlayer.h"
+#include "engine/transitions/opaquemix.h"
 
 #include <QPainter>
 
@@ -29,7 +30,7 @@ bool samePixels(const QImage &a, const QImage &b)
 
 QImage premultipliedAsRendered(const QImage &source)
 {
-    if (source.format() == QImage::Format_ARGB32_Premultiplied && isOpaque(source))
+    if (source.format() == QImage::Format_ARGB32_Premultiplied && opaquemix::isOpaque(source))
         return source;
     return source.convertToFormat(QImage::Format_ARGB32)
         .convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -72,30 +73,13 @@ void EditedPictureMemo::clear()
     m_used.clear();
 }
 
-bool isOpaque(const QImage &picture)
-{
-    if (picture.depth() != 32 || !picture.hasAlphaChannel())
-        return false;
-    const int width = picture.width();
-    const int height = picture.height();
-    for (int y = 0; y < height; ++y) {
-        const auto *row = reinterpret_cast<const quint32 *>(picture.constScanLine(y));
-        quint32 alpha = 0xff000000u;
-        for (int x = 0; x < width; ++x)
-            alpha &= row[x];
-        if (alpha != 0xff000000u)
-            return false;
-    }
-    return true;
-}
-
 void blendOverBlack(QImage &canvas, const QList<PlaylistLayer::Composited> &layers)
 {
     if (layers.size() == 1) {
         const PlaylistLayer::Composited &sole = layers.constFirst();
         if (!sole.placed && sole.image.size() == canvas.size()
             && sole.image.format() == QImage::Format_ARGB32_Premultiplied
-            && canvas.format() == QImage::Format_ARGB32_Premultiplied && isOpaque(sole.image)) {
+            && canvas.format() == QImage::Format_ARGB32_Premultiplied && opaquemix::isOpaque(sole.image)) {
             canvas = sole.image;
             return;
         }

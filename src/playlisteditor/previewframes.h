@@ -67,9 +67,6 @@ bool keepShownFrames(const QMap<QString, QImage> &shown, QMap<QString, QImage> &
 // without the two conversions (and the pool threads Qt wakes for them) at every tick.
 QImage premultipliedAsRendered(const QImage &source);
 
-// Whether `picture` is a 32-bit picture with alpha whose every pixel is opaque.
-bool isOpaque(const QImage &picture);
-
 // Blends a group's `layers` onto `canvas`, an opaque black premultiplied frame, as
 // PlaylistLayer::blend does. A sole full-frame layer of opaque premultiplied pixels at the
 // canvas's size comes out of the plus mode unchanged (it is added to black), so the canvas

@@ -1,6 +1,8 @@
 #pragma once
 
-// The playlist monitor's view: reports every new size of itself.
+// The playlist monitor's view: reports every new size of itself. It paints every pixel of its
+// viewport with its background brush (black unless set otherwise, and always opaque), so a
+// repaint of the monitor never repaints the widgets behind it.
 
 #include <QGraphicsView>
 
@@ -16,4 +18,5 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void setupViewport(QWidget *viewport) override;
 };

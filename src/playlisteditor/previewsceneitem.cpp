@@ -1,6 +1,6 @@
 #include "previewsceneitem.h"
 
-#include "previewframes.h"
+#include "engine/transitions/opaquemix.h"
 
 #include <QFontMetrics>
 #include <QPaintEngine>
@@ -76,9 +76,13 @@ void PreviewSceneItem::setGSIRects(const QMap<QString, QRectF> &rects)
 void PreviewSceneItem::setFrames(const QMap<QString, QImage> &frames)
 {
     m_frames = frames;
-    // A group that is gone takes its scaled picture with it.
+    // A group that is gone takes its scaled picture and its title with it.
     for (auto it = m_scaledFrames.begin(); it != m_scaledFrames.end();)
         it = m_frames.contains(it.key()) ? std::next(it) : m_scaledFrames.erase(it);
+    for (auto it = m_titles.begin(); it != m_titles.end();)
+        it = m_frames.contains(it.key()) || m_groupOrder.contains(it.key())
+                 ? std::next(it)
+                 : m_titles.erase(it);
     if (!m_frames.isEmpty() && !m_frames.first().isNull() && m_frames.first().height() > 0)
         m_aspectRatio = double(m_frames.first().width()) / m_frames.first().height();
     update();
@@ -211,9 +215,11 @@ bool PreviewSceneItem::drawPrescaled(QPainter *painter, const QString &name,
                             ? frame
                             : frame.scaled(pixels.size(), Qt::IgnoreAspectRatio,
                                            Qt::SmoothTransformation));
+        // Opaque premultiplied pixels are the RGB32 pixels (0xffRRGGBB): only the format
+        // changes, without a conversion pass.
         if (scaled.image.format() == QImage::Format_ARGB32_Premultiplied
-            && ilo::preview::isOpaque(scaled.image))
-            scaled.image = scaled.image.convertToFormat(QImage::Format_RGB32);
+            && ilo::opaquemix::isOpaque(scaled.image))
+            scaled.image.reinterpretAsFormat(QImage::Format_RGB32);
         scaled.sourceKey = frame.cacheKey();
         scaled.size = pixels.size();
     }
@@ -222,6 +228,20 @@ bool PreviewSceneItem::drawPrescaled(QPainter *painter, const QString &name,
     painter->drawImage(pixels.topLeft(), scaled.image);
     painter->restore();
     return true;
+}
+
+const QStaticText &PreviewSceneItem::titleText(const QString &name, const QFont &font, int width)
+{
+    Title &title = m_titles[name];
+    if (!title.made || title.font != font || title.width != width) {
+        title.made = true;
+        title.font = font;
+        title.width = width;
+        title.text = QStaticText(QFontMetrics(font).elidedText(name, Qt::ElideRight, width));
+        title.text.setTextFormat(Qt::PlainText);
+        title.text.prepare(QTransform(), font);
+    }
+    return title.text;
 }
 
 void PreviewSceneItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
@@ -277,9 +297,11 @@ void PreviewSceneItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *
         font.setPixelSize(int(std::max(9.0, 0.55 * barHeight)));
         painter->setFont(font);
         painter->setPen(QColor(240, 130, 32));
-        const QString text =
-            QFontMetrics(font).elidedText(name, Qt::ElideRight, int(cell.width() - 8));
-        painter->drawText(bar.adjusted(4, 0, -4, 0), Qt::AlignCenter, text);
+        const QStaticText &title = titleText(name, font, int(cell.width() - 8));
+        const QSizeF size = title.size();
+        painter->drawStaticText(QPointF(bar.center().x() - size.width() / 2.0,
+                                        bar.center().y() - size.height() / 2.0),
+                                title);
     }
     painter->restore();
 }

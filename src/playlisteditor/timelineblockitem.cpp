@@ -151,7 +151,7 @@ void TimelineBlockItem::paint(QPainter *painter, const QStyleOptionGraphicsItem 
         painter->setPen(Qt::white);
         const QRectF titleRect(x0, m, textWidth, H / 2 - m);
         painter->drawText(titleRect, Qt::AlignLeft | Qt::AlignBottom,
-                          QFontMetrics(title).elidedText(m_name, Qt::ElideRight, int(textWidth)));
+                          m_elidedTitle.of(m_name, title, int(textWidth)));
         QFont second = title;
         second.setBold(false);
         second.setPointSize(7);
@@ -162,7 +162,7 @@ void TimelineBlockItem::paint(QPainter *painter, const QStyleOptionGraphicsItem 
                                            ? QCoreApplication::translate("TimelineBlockItem", "None")
                                            : m_groupName);
         painter->drawText(QRectF(x0, H / 2, textWidth, H / 2 - m), Qt::AlignLeft | Qt::AlignTop,
-                          QFontMetrics(second).elidedText(group, Qt::ElideRight, int(textWidth)));
+                          m_elidedGroup.of(group, second, int(textWidth)));
     }
     painter->restore();
 
@@ -180,6 +180,18 @@ const QPixmap &TimelineBlockItem::scaledIcon(const QSize &size) const
         m_scaledIconSize = size;
     }
     return m_scaledIcon;
+}
+
+const QString &TimelineBlockItem::ElidedText::of(const QString &newSource, const QFont &newFont,
+                                                 int newWidth)
+{
+    if (newWidth != width || newSource != source || newFont != font) {
+        source = newSource;
+        font = newFont;
+        width = newWidth;
+        text = QFontMetrics(font).elidedText(source, Qt::ElideRight, width);
+    }
+    return text;
 }
 
 void TimelineBlockItem::paintMarkers(QPainter *painter) const

@@ -1,9 +1,11 @@
 #include "timelineruler.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPolygonF>
 
+#include <algorithm>
 #include <cmath>
 
 TimelineRuler::TimelineRuler(QWidget *parent) : QWidget(parent)
@@ -11,6 +13,8 @@ TimelineRuler::TimelineRuler(QWidget *parent) : QWidget(parent)
     setFixedHeight(30);
     setStyleSheet(QStringLiteral("background-color: #2b2b2b;"));
     setMouseTracking(false);
+    // The paint event fills the whole ruler first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void TimelineRuler::setScale(double pixelsPerSecond)
@@ -21,17 +25,40 @@ void TimelineRuler::setScale(double pixelsPerSecond)
 
 void TimelineRuler::setOffset(int offset)
 {
+    const int dx = m_offset - offset;
+    if (dx == 0)
+        return;
     m_offset = offset;
-    update();
+    if (std::abs(dx) >= width() || !isVisible()) {
+        update();
+        return;
+    }
+    // The playback clock scrolls the timeline a pixel or two at every tick: the ticks and labels
+    // already shown move along, and only the uncovered edge is painted. The cursor's pixels as
+    // last painted moved with them; that strip and the cursor's own are painted again.
+    scroll(dx, 0);
+    update(cursorStrip(m_shownCursor));
+    update(cursorStrip(m_cursor));
 }
 
 void TimelineRuler::setCursorPos(double seconds)
 {
     if (seconds == m_cursor)
         return;
+    // Only the strips under the old and the new cursor change.
+    update(cursorStrip(m_cursor));
     m_cursor = std::max(0.0, seconds);
-    update();
+    update(cursorStrip(m_cursor));
     emit cursorPositionChanged(m_cursor);
+}
+
+QRect TimelineRuler::cursorStrip(double seconds) const
+{
+    const double cx = m_scale * seconds - m_offset;
+    if (cx < -8.0 || cx > width() + 8.0)
+        return QRect();
+    // The cursor's marks reach 5 px to each side; antialiasing touches one more.
+    return QRect(int(std::floor(cx)) - 7, 0, 15, height());
 }
 
 double TimelineRuler::majorInterval(double pixelsPerSecond)
@@ -102,10 +129,11 @@ void TimelineRuler::scrubTo(double x, bool shift)
     setCursorPos(std::abs(t - g) * m_scale <= 0.05 * step ? g : t);
 }
 
-void TimelineRuler::paintEvent(QPaintEvent *)
+void TimelineRuler::paintEvent(QPaintEvent *event)
 {
     QPainter p(this);
-    p.fillRect(rect(), QColor(43, 43, 43));
+    const QRect dirty = event->rect();
+    p.fillRect(dirty, QColor(43, 43, 43));
     if (m_scale <= 0)
         return;
     QFont f = font();
@@ -121,6 +149,12 @@ void TimelineRuler::paintEvent(QPaintEvent *)
         const long long index = i0 + (long long)((x - firstX) / step + 1e-9);
         const long long seconds = (long long)(double(index) * interval);
         const int ix = int(x);
+        // A label reaches about 40 px to the right of its tick; ticks whose marks and label
+        // lie outside the repainted part are not drawn.
+        if (std::max(ix + int(step), ix + 60) < dirty.left() - 1)
+            continue;
+        if (ix > dirty.right() + 1)
+            break;
         p.drawLine(ix, bottom, ix, bottom - m_majorTickLength);
         const QString label = QStringLiteral("%1:%2")
                                   .arg(seconds / 60, 2, 10, QLatin1Char('0'))
@@ -132,6 +166,7 @@ void TimelineRuler::paintEvent(QPaintEvent *)
                 p.drawLine(int(mx), bottom, int(mx), bottom - 5);
         }
     }
+    m_shownCursor = m_cursor;
     const double cx = m_scale * m_cursor - m_offset;
     if (cx >= 0 && cx <= width()) {
         p.setRenderHint(QPainter::Antialiasing);

@@ -38,11 +38,15 @@ protected:
 
 private:
     void scrubTo(double x, bool shift);
+    // The part of the ruler the play cursor covers at `seconds` (empty when out of sight).
+    QRect cursorStrip(double seconds) const;
 
     double m_scale = 50.0;
     int m_offset = 0;
     int m_majorTickLength = 10;
     double m_cursor = 0.0;
+    // The cursor time of the last paint, whose marks are on screen.
+    double m_shownCursor = 0.0;
     QList<double> m_snapTimes;
     bool m_snapped = false;
 };

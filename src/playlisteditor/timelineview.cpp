@@ -1,5 +1,7 @@
 #include "timelineview.h"
 
+#include "opaqueviewport.h"
+
 #include <QDragEnterEvent>
 #include <QMimeData>
 
@@ -8,9 +10,20 @@ TimelineView::TimelineView(QWidget *parent) : QGraphicsView(parent)
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+    // Only what changed is repainted: the play cursor crosses the view at every tick of the
+    // preview clock, and a scroll moves the pixels already shown.
+    setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
     setStyleSheet(QStringLiteral("background-color: #222; border: none;"));
+    setBackgroundBrush(QColor(0x22, 0x22, 0x22));
     setAcceptDrops(true);
+    // The first viewport was set up before this class's override could run.
+    ilo::markOpaqueViewport(viewport());
+}
+
+void TimelineView::setupViewport(QWidget *viewport)
+{
+    QGraphicsView::setupViewport(viewport);
+    ilo::markOpaqueViewport(viewport);
 }
 
 void TimelineView::dragEnterEvent(QDragEnterEvent *event)

@@ -1,7 +1,9 @@
 #pragma once
 
 // The view of the playlist timeline scene. Text drags (a source tile's "{id}|name" or an effect
-// tile's drag text) are handed on uninterpreted, at viewport positions.
+// tile's drag text) are handed on uninterpreted, at viewport positions. The view paints every
+// pixel of its viewport (the style sheet's #222 is also its background brush), so scrolling it
+// moves the pixels already shown and the widgets behind it are never repainted.
 
 #include <QGraphicsView>
 
@@ -22,4 +24,5 @@ protected:
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dragLeaveEvent(QDragLeaveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    void setupViewport(QWidget *viewport) override;
 };

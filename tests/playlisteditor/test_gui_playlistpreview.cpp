@@ -27,7 +27,10 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QPainter>
+#include <QPaintEvent>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTimer>
@@ -182,6 +185,51 @@ private:
     const PreviewSceneItem *m_monitor;
 };
 
+// Records the rectangles a widget is asked to paint.
+class PaintedRects : public QObject
+{
+public:
+    explicit PaintedRects(QWidget *widget) : QObject(widget) { widget->installEventFilter(this); }
+    QList<QRect> rects;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            rects.append(static_cast<QPaintEvent *>(event)->rect());
+        return false;
+    }
+};
+
+// What the X server shows of `widget`, against a whole repaint of it.
+QImage onScreen(QWidget *widget)
+{
+    QWidget *top = widget->window();
+    const QPoint at = widget->mapTo(top, QPoint(0, 0));
+    return top->screen()
+        ->grabWindow(top->winId(), at.x(), at.y(), widget->width(), widget->height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+QImage repainted(QWidget *widget)
+{
+    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QUuid rainbowPreset(Core &core)
+{
+    std::unique_ptr<ilo::AnimationPreset> rainbow = ilo::createPreset(27);
+    if (!rainbow)
+        return QUuid();
+    rainbow->id = QUuid::createUuid();
+    rainbow->type = 27;
+    rainbow->name = QStringLiteral("Rainbow");
+    const QUuid id = rainbow->id;
+    core.presetLibrary[id] = std::move(rainbow);
+    return id;
+}
+
 bool near(const QColor &a, const QColor &b, int tolerance = 3)
 {
     return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
@@ -205,6 +253,7 @@ private slots:
     void stillPictureIsPaintedOnce_data();
     void stillPictureIsPaintedOnce();
     void hiddenMonitorIsNotPainted();
+    void playingRepaintsOnlyWhatChanged();
     void stillVideoIsRetriedMuted();
 
 private:
@@ -469,13 +518,8 @@ void TestPlaylistPreview::hiddenMonitorIsNotPainted()
     // A moving picture repaints the monitor while it can be seen; closed or minimised, the
     // preview plays on unpainted, and shown again the monitor is painted once more.
     Preview p;
-    std::unique_ptr<ilo::AnimationPreset> rainbow = ilo::createPreset(27);
-    QVERIFY(rainbow);
-    rainbow->id = QUuid::createUuid();
-    rainbow->type = 27;
-    rainbow->name = QStringLiteral("Rainbow");
-    const QUuid moving = rainbow->id;
-    p.core.presetLibrary[moving] = std::move(rainbow);
+    const QUuid moving = rainbowPreset(p.core);
+    QVERIFY(!moving.isNull());
     p.window->Show();
     QVERIFY(QTest::qWaitForWindowExposed(p.window.get()));
     p.load({Preview::block(moving, 1, 0, 0.0, 60.0)});
@@ -514,6 +558,69 @@ void TestPlaylistPreview::hiddenMonitorIsNotPainted()
     QTRY_VERIFY_WITH_TIMEOUT(counted.paints > 0, 30000);
     QTest::mouseClick(play, Qt::LeftButton);
     QVERIFY(!p.window->isPlaying());
+}
+
+void TestPlaylistPreview::playingRepaintsOnlyWhatChanged()
+{
+    // A moving picture far into a long block: the timeline follows the play cursor a pixel or
+    // two at every tick. The monitor is repainted without the group box behind it, the timeline
+    // and its ruler only where the cursor and the scrolled-in edge are, and afterwards the screen
+    // shows what a whole repaint of the same widgets gives.
+    Preview p;
+    const QUuid moving = rainbowPreset(p.core);
+    QVERIFY(!moving.isNull());
+    p.window->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(p.window.get()));
+    p.load({Preview::block(moving, 1, 0, 0.0, 600.0)});
+    p.window->findChild<QComboBox *>("cbox_Groups")->setCurrentText(QStringLiteral("A"));
+    auto *monitor = p.window->findChild<QGraphicsView *>("previewView");
+    auto *timeline = p.window->findChild<QGraphicsView *>("timelineView");
+    auto *box = p.window->findChild<QWidget *>("grpBox_Scenes");
+    QVERIFY(monitor && timeline && box);
+    TimelineRuler *ruler = p.window->ruler();
+    // 40 s is far right of the view: the view scrolls so that the cursor is in sight.
+    ruler->setCursorPos(40.0);
+    auto *play = p.window->findChild<QPushButton *>("btn_StartStop");
+    QTest::mouseClick(play, Qt::LeftButton);
+    QVERIFY(p.window->isPlaying());
+    QVERIFY(waitForTicks(*p.window, 5));
+
+    PaintedRects boxPaints(box);
+    PaintedRects monitorPaints(monitor->viewport());
+    PaintedRects timelinePaints(timeline->viewport());
+    PaintedRects rulerPaints(ruler);
+    const int scrolledFrom = timeline->horizontalScrollBar()->value();
+    QVERIFY(waitForTicks(*p.window, 30));
+    QTest::mouseClick(play, Qt::LeftButton);
+    QVERIFY(!p.window->isPlaying());
+    QVERIFY(timeline->horizontalScrollBar()->value() > scrolledFrom);
+
+    QVERIFY2(monitorPaints.rects.size() >= 10, qPrintable(QString::number(monitorPaints.rects.size())));
+    QVERIFY2(boxPaints.rects.isEmpty(), qPrintable(QString::number(boxPaints.rects.size())));
+    QVERIFY(!timelinePaints.rects.isEmpty());
+    for (const QRect &r : std::as_const(timelinePaints.rects))
+        QVERIFY2(r.width() < timeline->viewport()->width() / 2,
+                 qPrintable(QStringLiteral("%1 of %2").arg(r.width()).arg(timeline->viewport()->width())));
+    QVERIFY(!rulerPaints.rects.isEmpty());
+    for (const QRect &r : std::as_const(rulerPaints.rects))
+        QVERIFY2(r.width() < ruler->width() / 2,
+                 qPrintable(QStringLiteral("%1 of %2").arg(r.width()).arg(ruler->width())));
+
+    QTest::qWait(200);
+    QCOMPARE(onScreen(ruler), repainted(ruler));
+    QCOMPARE(onScreen(timeline->viewport()), repainted(timeline->viewport()));
+
+    // Scrubbed from the left part of the view to a little beyond its right part: the view
+    // scrolls less than its width, so the old cursor's marks move along and are still in sight.
+    timeline->horizontalScrollBar()->setValue(0);
+    ruler->setCursorPos(5.0);
+    QTest::qWait(100);
+    ruler->setCursorPos(0.8 * ruler->width() / ruler->getScale() + 2.0);
+    QVERIFY(timeline->horizontalScrollBar()->value() > 0);
+    QVERIFY(timeline->horizontalScrollBar()->value() < ruler->width() - 5.0 * ruler->getScale());
+    QTest::qWait(200);
+    QCOMPARE(onScreen(ruler), repainted(ruler));
+    QCOMPARE(onScreen(timeline->viewport()), repainted(timeline->viewport()));
 }
 
 void TestPlaylistPreview::stillVideoIsRetriedMuted()

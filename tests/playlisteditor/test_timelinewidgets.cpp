@@ -5,11 +5,15 @@
 #include "playlisteditor/timelineblockitem.h"
 #include "playlisteditor/timelineheader.h"
 #include "playlisteditor/timelineruler.h"
+#include "playlisteditor/timelinelines.h"
 #include "playlisteditor/timelineview.h"
 
 #include "engine/playlist/blockeffects.h"
 
+#include <QGraphicsLineItem>
+#include <QGraphicsRectItem>
 #include <QGraphicsScene>
+#include <QPainter>
 #include <QGraphicsSceneContextMenuEvent>
 #include <QGraphicsSceneMouseEvent>
 #include <QMenu>
@@ -56,6 +60,120 @@ class TestTimelineWidgets : public QObject
     Q_OBJECT
 
 private slots:
+    // A layer separator is drawn only where a repaint exposes it, and its dots stay where they
+    // are in the scene: the part a repaint gives is what a whole repaint gives there, and its
+    // dots are those of the plain line at the scene's start, wherever the view is scrolled (Qt's
+    // own clipped line restarts its dots at the view's edge, which after a scroll that moves the
+    // pixels already shown leaves a seam).
+    void trackLineKeepsItsDotsInTheScene_data()
+    {
+        QTest::addColumn<int>("scrolled");
+        QTest::addColumn<QRect>("exposed");
+        QTest::newRow("the line's start") << 0 << QRect(0, 0, 300, 20);
+        QTest::newRow("scrolled to a dot") << 1200 << QRect(0, 0, 300, 20);
+        QTest::newRow("one pixel on") << 1201 << QRect(0, 0, 300, 20);
+        QTest::newRow("two pixels on") << 1202 << QRect(0, 0, 300, 20);
+        QTest::newRow("a strip inside") << 2001 << QRect(77, 0, 13, 20);
+        QTest::newRow("a strip three pixels wide") << 15001 << QRect(151, 0, 3, 20);
+        QTest::newRow("a pixel wide strip on a dot") << 15001 << QRect(152, 0, 1, 20);
+        QTest::newRow("past the line's end") << 29800 << QRect(0, 0, 300, 20);
+    }
+    void trackLineKeepsItsDotsInTheScene()
+    {
+        QFETCH(int, scrolled);
+        QFETCH(QRect, exposed);
+        const QLineF line(0, 10, 30000, 10);
+        const QPen dotted(QColor(160, 160, 160), 1, Qt::DotLine);
+        auto draw = [&](QGraphicsItem *item, int from, const QRect &part) {
+            QGraphicsScene scene(0, 0, 30000, 20);
+            scene.addItem(item);
+            TimelineView view;
+            view.setScene(&scene);
+            view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            view.resize(300, 20);
+            view.setFrameShape(QFrame::NoFrame);
+            // The view shows the scene from `from` on, as the scroll bar would.
+            view.setSceneRect(from, 0, 300, 20);
+            // Laid out as a shown view is, never on a screen.
+            view.setAttribute(Qt::WA_DontShowOnScreen);
+            view.show();
+            QImage picture(view.viewport()->size(), QImage::Format_RGB32);
+            picture.fill(Qt::black);
+            // Rendered where the view shows it (render() moves the region to the offset).
+            view.viewport()->render(&picture, part.topLeft(), QRegion(part));
+            return picture.copy(part);
+        };
+        auto *plain = new QGraphicsLineItem(line);
+        plain->setPen(dotted);
+        const QImage start = draw(plain, 0, QRect(0, 0, 300, 20));
+        const QImage part = draw(new TimelineTrackLine(line, dotted), scrolled, exposed);
+        QCOMPARE(part, draw(new TimelineTrackLine(line, dotted), scrolled, QRect(0, 0, 300, 20))
+                           .copy(exposed));
+        const int period = 3;
+        bool lit = false;
+        for (int x = 0; x < exposed.width(); ++x) {
+            const int sceneX = scrolled + exposed.left() + x;
+            if (sceneX >= 30000) // the end pixel is Qt's to round
+                break;
+            const QRgb expected = start.pixel(sceneX % period + period, 10);
+            QCOMPARE(part.pixel(x, 10), expected);
+            lit = lit || expected != qRgb(0, 0, 0);
+        }
+        QCOMPARE(lit, scrolled + exposed.left() < 30000);
+        // Only about the exposed part is drawn.
+        const QRectF seen(scrolled + exposed.left(), 0, exposed.width(), 20);
+        QVERIFY(TimelineTrackLine::exposedPart(line, dotted, seen).length()
+                <= exposed.width() + 2);
+        // A wider pen's dots reach beyond their period's start: such a line is drawn whole.
+        QCOMPARE(TimelineTrackLine::exposedPart(line, QPen(Qt::gray, 3, Qt::DotLine), seen), line);
+    }
+
+    // The play cursor's line, clipped to its own rectangle, gives the plain line's pixels when
+    // the view repaints the cursor's old and new places together.
+    void cursorLineDrawsWhatAPlainLineDraws_data()
+    {
+        QTest::addColumn<double>("x");
+        QTest::addColumn<int>("scrolled");
+        QTest::newRow("whole pixel") << 1130.0 << 1000;
+        QTest::newRow("between pixels") << 1130.4 << 1000;
+        QTest::newRow("at the view's left edge") << 1000.0 << 1000;
+        QTest::newRow("unscrolled") << 57.7 << 0;
+    }
+    void cursorLineDrawsWhatAPlainLineDraws()
+    {
+        QFETCH(double, x);
+        QFETCH(int, scrolled);
+        auto draw = [&](QGraphicsLineItem *item) {
+            QGraphicsScene scene(0, 0, 30000, 231);
+            item->setPen(QPen(QColor(255, 0, 0, 200), 1));
+            item->setLine(x, 0, x, 231);
+            scene.addItem(item);
+            scene.addRect(QRectF(x - 40, 20, 80, 50), Qt::NoPen, QColor(60, 60, 60, 200));
+            TimelineView view;
+            view.setScene(&scene);
+            view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            view.resize(300, 231);
+            view.setFrameShape(QFrame::NoFrame);
+            view.setSceneRect(scrolled, 0, 300, 231);
+            // Laid out as a shown view is, never on a screen.
+            view.setAttribute(Qt::WA_DontShowOnScreen);
+            view.show();
+            const int at = int(x) - scrolled;
+            const QRegion placesOfTheCursor =
+                QRegion(at - 3, 0, 7, 231) + QRegion(std::max(0, at - 60), 0, 8, 231);
+            QImage picture(view.viewport()->size(), QImage::Format_RGB32);
+            picture.fill(Qt::black);
+            view.viewport()->render(&picture, placesOfTheCursor.boundingRect().topLeft(),
+                                    placesOfTheCursor);
+            return picture;
+        };
+        const QImage expected = draw(new QGraphicsLineItem);
+        QVERIFY(expected.pixelColor(int(x) - scrolled, 100).red() > 150);
+        QCOMPARE(draw(new TimelineCursorLine), expected);
+    }
+
     void rulerInterval_data()
     {
         QTest::addColumn<double>("scale");

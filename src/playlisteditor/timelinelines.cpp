@@ -1,0 +1,60 @@
+#include "timelinelines.h"
+
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+TimelineTrackLine::TimelineTrackLine(const QLineF &line, const QPen &pen, QGraphicsItem *parent)
+    : QGraphicsLineItem(line, parent)
+{
+    setPen(pen);
+    // The view hands over the part it repaints, not the whole line.
+    setFlag(QGraphicsItem::ItemUsesExtendedStyleOption);
+}
+
+QLineF TimelineTrackLine::exposedPart(const QLineF &line, const QPen &pen, const QRectF &exposed)
+{
+    if (line.y1() != line.y2() || line.x1() > line.x2() || pen.widthF() > 1.0)
+        return line;
+    const QList<qreal> pattern = pen.style() == Qt::SolidLine ? QList<qreal>() : pen.dashPattern();
+    const double period = std::accumulate(pattern.cbegin(), pattern.cend(), 0.0);
+    const double left = line.x1();
+    const double right = line.x2();
+    // Qt restarts the dashes of a line that starts outside the device at the device's edge, so
+    // the part starts inside the exposed pixels, on the first whole period from the line's start.
+    double from = std::max(left, exposed.left() - 1.0);
+    if (period > 0.0)
+        from = left + std::ceil((from - left) / period) * period;
+    const double to = std::min(right, exposed.right() + 1.0);
+    if (to <= from)
+        return QLineF();
+    return QLineF(from, line.y1(), to, line.y1());
+}
+
+void TimelineTrackLine::paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
+                              QWidget *widget)
+{
+    if (!option || isSelected()) {
+        QGraphicsLineItem::paint(painter, option, widget);
+        return;
+    }
+    const QLineF part = exposedPart(line(), pen(), option->exposedRect);
+    if (part.isNull())
+        return;
+    painter->setPen(pen());
+    painter->drawLine(part);
+}
+
+TimelineCursorLine::TimelineCursorLine(QGraphicsItem *parent) : QGraphicsLineItem(parent) { }
+
+void TimelineCursorLine::paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
+                               QWidget *widget)
+{
+    painter->save();
+    painter->setClipRect(boundingRect().toAlignedRect(), Qt::IntersectClip);
+    QGraphicsLineItem::paint(painter, option, widget);
+    painter->restore();
+}

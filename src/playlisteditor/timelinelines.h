@@ -1,0 +1,39 @@
+#pragma once
+
+// Lines of the playlist timeline that are repainted at every tick of the preview clock, drawn
+// with the same pixels as a plain line item but without Qt's costly routes.
+
+#include <QGraphicsLineItem>
+
+// A dotted separator between two layers of the playlist timeline. It spans the whole scene,
+// tens of thousands of pixels for a long playlist, and Qt's raster engine dashes a line over its
+// whole length before it clips it: the play cursor's repaint at every tick of the preview clock
+// paid for all of it. So only the part a repaint exposes is drawn, from a whole dash period of the
+// line's start: the dots stay where they are in the scene when the view scrolls.
+class TimelineTrackLine : public QGraphicsLineItem
+{
+public:
+    TimelineTrackLine(const QLineF &line, const QPen &pen, QGraphicsItem *parent = nullptr);
+
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
+               QWidget *widget = nullptr) override;
+
+    // The part of a left-to-right horizontal `line` drawn with a pen of at most one pixel that
+    // covers `exposed`, starting a whole dash period from the line's start; null when none is
+    // exposed. Any other line (or pen) is returned whole.
+    static QLineF exposedPart(const QLineF &line, const QPen &pen, const QRectF &exposed);
+};
+
+// The play cursor's line across the timeline. Qt's raster engine hands a translucent line that
+// is not clipped to one rectangle (the view clips to the region it repaints, here the cursor's
+// old and new places) to its pool threads in parts, some 80 us of hand-over for a line of 231
+// pixels; clipped to a rectangle, the same pixels take about 2 us. So the line is drawn inside
+// its own whole-pixel bounding rectangle.
+class TimelineCursorLine : public QGraphicsLineItem
+{
+public:
+    explicit TimelineCursorLine(QGraphicsItem *parent = nullptr);
+
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
+               QWidget *widget = nullptr) override;
+};
