@@ -79,7 +79,8 @@ void blendOverBlack(QImage &canvas, const QList<PlaylistLayer::Composited> &laye
         const PlaylistLayer::Composited &sole = layers.constFirst();
         if (!sole.placed && sole.image.size() == canvas.size()
             && sole.image.format() == QImage::Format_ARGB32_Premultiplied
-            && canvas.format() == QImage::Format_ARGB32_Premultiplied && opaquemix::isOpaque(sole.image)) {
+            && canvas.format() == QImage::Format_ARGB32_Premultiplied
+            && opaquemix::isOpaque(sole.image)) {
             canvas = sole.image;
             return;
         }

@@ -595,16 +595,17 @@ void TestPlaylistPreview::playingRepaintsOnlyWhatChanged()
     QVERIFY(!p.window->isPlaying());
     QVERIFY(timeline->horizontalScrollBar()->value() > scrolledFrom);
 
-    QVERIFY2(monitorPaints.rects.size() >= 10, qPrintable(QString::number(monitorPaints.rects.size())));
+    QVERIFY2(monitorPaints.rects.size() >= 10,
+             qPrintable(QString::number(monitorPaints.rects.size())));
     QVERIFY2(boxPaints.rects.isEmpty(), qPrintable(QString::number(boxPaints.rects.size())));
-    QVERIFY(!timelinePaints.rects.isEmpty());
-    for (const QRect &r : std::as_const(timelinePaints.rects))
-        QVERIFY2(r.width() < timeline->viewport()->width() / 2,
-                 qPrintable(QStringLiteral("%1 of %2").arg(r.width()).arg(timeline->viewport()->width())));
-    QVERIFY(!rulerPaints.rects.isEmpty());
-    for (const QRect &r : std::as_const(rulerPaints.rects))
-        QVERIFY2(r.width() < ruler->width() / 2,
-                 qPrintable(QStringLiteral("%1 of %2").arg(r.width()).arg(ruler->width())));
+    auto narrow = [](const PaintedRects &paints, const QWidget *widget) {
+        for (const QRect &r : paints.rects)
+            if (r.width() >= widget->width() / 2)
+                return QStringLiteral("%1 of %2").arg(r.width()).arg(widget->width());
+        return paints.rects.isEmpty() ? QStringLiteral("not painted") : QString();
+    };
+    QCOMPARE(narrow(timelinePaints, timeline->viewport()), QString());
+    QCOMPARE(narrow(rulerPaints, ruler), QString());
 
     QTest::qWait(200);
     QCOMPARE(onScreen(ruler), repainted(ruler));
