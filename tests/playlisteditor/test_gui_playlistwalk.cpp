@@ -158,8 +158,13 @@ void TestPlaylistWalk::firstPlaylist()
     auto *play = w->findChild<QPushButton *>("btn_StartStop");
     QTest::mouseClick(play, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(w->ruler()->getCursorPos() >= 2.0, 10000);
-    QTest::mouseClick(play, Qt::LeftButton);
-    QVERIFY(!w->isPlaying());
+    // The clock follows the wall clock: a machine that stalls for seconds (the first video
+    // decoder starting under the sanitizer, beside other builds) may have played to the end
+    // already, and a click then would start the playlist again.
+    const double stoppedAt = w->ruler()->getCursorPos();
+    if (w->isPlaying())
+        QTest::mouseClick(play, Qt::LeftButton);
+    QVERIFY2(!w->isPlaying(), qPrintable(QStringLiteral("clicked at %1 s").arg(stoppedAt)));
     QCOMPARE(w->monitorItem()->frames().size(), 2);
 
     const QString shotFolder = QCoreApplication::applicationDirPath();
