@@ -2,7 +2,6 @@
 
 #include "engine/transitions/opaquemix.h"
 
-#include <QFontMetrics>
 #include <QPaintEngine>
 #include <QPainter>
 
@@ -230,20 +229,6 @@ bool PreviewSceneItem::drawPrescaled(QPainter *painter, const QString &name,
     return true;
 }
 
-const QStaticText &PreviewSceneItem::titleText(const QString &name, const QFont &font, int width)
-{
-    Title &title = m_titles[name];
-    if (!title.made || title.font != font || title.width != width) {
-        title.made = true;
-        title.font = font;
-        title.width = width;
-        title.text = QStaticText(QFontMetrics(font).elidedText(name, Qt::ElideRight, width));
-        title.text.setTextFormat(Qt::PlainText);
-        title.text.prepare(QTransform(), font);
-    }
-    return title.text;
-}
-
 void PreviewSceneItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
     painter->save();
@@ -297,7 +282,7 @@ void PreviewSceneItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *
         font.setPixelSize(int(std::max(9.0, 0.55 * barHeight)));
         painter->setFont(font);
         painter->setPen(QColor(240, 130, 32));
-        const QStaticText &title = titleText(name, font, int(cell.width() - 8));
+        const QStaticText &title = m_titles[name].laidOut(name, font, int(cell.width() - 8));
         const QSizeF size = title.size();
         painter->drawStaticText(QPointF(bar.center().x() - size.width() / 2.0,
                                         bar.center().y() - size.height() / 2.0),

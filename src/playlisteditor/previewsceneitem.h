@@ -5,13 +5,13 @@
 // render dialog, which lay out their pictures by the same rules (`gridDimensions`,
 // `cellRectForGroup`, `getRenderedFrameRect`).
 
-#include <QFont>
+#include "elidedtext.h"
+
 #include <QGraphicsObject>
 #include <QImage>
 #include <QList>
 #include <QMap>
 #include <QRectF>
-#include <QStaticText>
 #include <QString>
 
 class PreviewSceneItem : public QGraphicsObject
@@ -66,15 +66,8 @@ private:
     };
     QMap<QString, ScaledFrame> m_scaledFrames;
 
-    // A cell's title as laid out for its bar, so a repaint at every tick does not shape it anew.
-    struct Title {
-        bool made = false;
-        QFont font;
-        int width = 0;
-        QStaticText text;
-    };
-    const QStaticText &titleText(const QString &name, const QFont &font, int width);
-    QMap<QString, Title> m_titles;
+    // Each cell's title as laid out for its bar.
+    QMap<QString, ElidedText> m_titles;
 
     QRectF m_rect{0, 0, 1, 1};
     QMap<QString, QImage> m_frames;

@@ -182,18 +182,6 @@ const QPixmap &TimelineBlockItem::scaledIcon(const QSize &size) const
     return m_scaledIcon;
 }
 
-const QString &TimelineBlockItem::ElidedText::of(const QString &newSource, const QFont &newFont,
-                                                 int newWidth)
-{
-    if (newWidth != width || newSource != source || newFont != font) {
-        source = newSource;
-        font = newFont;
-        width = newWidth;
-        text = QFontMetrics(font).elidedText(source, Qt::ElideRight, width);
-    }
-    return text;
-}
-
 void TimelineBlockItem::paintMarkers(QPainter *painter) const
 {
     const double W = m_width;

@@ -5,7 +5,8 @@
 // neighbours on the same layer and at the ends of its media, and reports the result on release.
 // The editor decides whether the new geometry is accepted and redraws the item from the model.
 
-#include <QFont>
+#include "elidedtext.h"
+
 #include <QGraphicsObject>
 #include <QList>
 #include <QPixmap>
@@ -123,15 +124,6 @@ private:
     QPixmap m_icon;
     mutable QPixmap m_scaledIcon;
     mutable QSize m_scaledIconSize;
-    // A text cut to a width with an ellipsis, kept until the text, font or width changes: the
-    // play cursor repaints the block under it at every tick.
-    struct ElidedText {
-        QString source;
-        QFont font;
-        int width = -1;
-        QString text;
-        const QString &of(const QString &source, const QFont &font, int width);
-    };
     ElidedText m_elidedTitle;
     ElidedText m_elidedGroup;
     double m_width;

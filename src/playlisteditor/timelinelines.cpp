@@ -34,13 +34,8 @@ QLineF TimelineTrackLine::exposedPart(const QLineF &line, const QPen &pen, const
     return QLineF(from, line.y1(), to, line.y1());
 }
 
-void TimelineTrackLine::paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
-                              QWidget *widget)
+void TimelineTrackLine::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *)
 {
-    if (!option || isSelected()) {
-        QGraphicsLineItem::paint(painter, option, widget);
-        return;
-    }
     const QLineF part = exposedPart(line(), pen(), option->exposedRect);
     if (part.isNull())
         return;

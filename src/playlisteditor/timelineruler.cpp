@@ -33,12 +33,10 @@ void TimelineRuler::setOffset(int offset)
         update();
         return;
     }
-    // The playback clock scrolls the timeline a pixel or two at every tick: the ticks and labels
-    // already shown move along, and only the uncovered edge is painted. The cursor's pixels as
-    // last painted moved with them; that strip and the cursor's own are painted again.
+    // The playback clock scrolls the timeline a pixel or two at every tick: the ticks, labels
+    // and cursor already shown move along (and with them the strips still to be repainted), and
+    // only the uncovered edge is painted.
     scroll(dx, 0);
-    update(cursorStrip(m_shownCursor));
-    update(cursorStrip(m_cursor));
 }
 
 void TimelineRuler::setCursorPos(double seconds)
@@ -166,7 +164,6 @@ void TimelineRuler::paintEvent(QPaintEvent *event)
                 p.drawLine(int(mx), bottom, int(mx), bottom - 5);
         }
     }
-    m_shownCursor = m_cursor;
     const double cx = m_scale * m_cursor - m_offset;
     if (cx >= 0 && cx <= width()) {
         p.setRenderHint(QPainter::Antialiasing);

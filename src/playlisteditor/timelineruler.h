@@ -45,8 +45,6 @@ private:
     int m_offset = 0;
     int m_majorTickLength = 10;
     double m_cursor = 0.0;
-    // The cursor time of the last paint, whose marks are on screen.
-    double m_shownCursor = 0.0;
     QList<double> m_snapTimes;
     bool m_snapped = false;
 };

@@ -146,6 +146,26 @@ struct Preview {
         return b;
     }
 
+    // The editor shown with one block of a moving picture ("Rainbow") of `seconds` on group A,
+    // which is the displayed group.
+    bool showMovingBlock(double seconds)
+    {
+        std::unique_ptr<ilo::AnimationPreset> rainbow = ilo::createPreset(27);
+        if (!rainbow)
+            return false;
+        rainbow->id = QUuid::createUuid();
+        rainbow->type = 27;
+        rainbow->name = QStringLiteral("Rainbow");
+        const QUuid moving = rainbow->id;
+        core.presetLibrary[moving] = std::move(rainbow);
+        window->Show();
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            return false;
+        load({block(moving, 1, 0, 0.0, seconds)});
+        window->findChild<QComboBox *>("cbox_Groups")->setCurrentText(QStringLiteral("A"));
+        return !QTest::currentTestFailed();
+    }
+
     QImage frameOf(const QString &group) const
     {
         return window->monitorItem()->frames().value(group);
@@ -215,19 +235,6 @@ QImage onScreen(QWidget *widget)
 QImage repainted(QWidget *widget)
 {
     return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-QUuid rainbowPreset(Core &core)
-{
-    std::unique_ptr<ilo::AnimationPreset> rainbow = ilo::createPreset(27);
-    if (!rainbow)
-        return QUuid();
-    rainbow->id = QUuid::createUuid();
-    rainbow->type = 27;
-    rainbow->name = QStringLiteral("Rainbow");
-    const QUuid id = rainbow->id;
-    core.presetLibrary[id] = std::move(rainbow);
-    return id;
 }
 
 bool near(const QColor &a, const QColor &b, int tolerance = 3)
@@ -518,12 +525,7 @@ void TestPlaylistPreview::hiddenMonitorIsNotPainted()
     // A moving picture repaints the monitor while it can be seen; closed or minimised, the
     // preview plays on unpainted, and shown again the monitor is painted once more.
     Preview p;
-    const QUuid moving = rainbowPreset(p.core);
-    QVERIFY(!moving.isNull());
-    p.window->Show();
-    QVERIFY(QTest::qWaitForWindowExposed(p.window.get()));
-    p.load({Preview::block(moving, 1, 0, 0.0, 60.0)});
-    p.window->findChild<QComboBox *>("cbox_Groups")->setCurrentText(QStringLiteral("A"));
+    QVERIFY(p.showMovingBlock(60.0));
     auto *view = p.window->findChild<QGraphicsView *>("previewView");
     MonitorPaints counted(view->viewport(), p.window->monitorItem());
     p.window->ruler()->setCursorPos(0.0);
@@ -567,12 +569,7 @@ void TestPlaylistPreview::playingRepaintsOnlyWhatChanged()
     // and its ruler only where the cursor and the scrolled-in edge are, and afterwards the screen
     // shows what a whole repaint of the same widgets gives.
     Preview p;
-    const QUuid moving = rainbowPreset(p.core);
-    QVERIFY(!moving.isNull());
-    p.window->Show();
-    QVERIFY(QTest::qWaitForWindowExposed(p.window.get()));
-    p.load({Preview::block(moving, 1, 0, 0.0, 600.0)});
-    p.window->findChild<QComboBox *>("cbox_Groups")->setCurrentText(QStringLiteral("A"));
+    QVERIFY(p.showMovingBlock(600.0));
     auto *monitor = p.window->findChild<QGraphicsView *>("previewView");
     auto *timeline = p.window->findChild<QGraphicsView *>("timelineView");
     auto *box = p.window->findChild<QWidget *>("grpBox_Scenes");

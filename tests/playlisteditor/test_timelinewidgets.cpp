@@ -26,6 +26,27 @@
 
 namespace {
 
+// A timeline view of `scene` showing it from x = `from` on (as its scroll bar would), laid out as a
+// shown view is but never on a screen, repainting only `part` of its viewport: the picture of the
+// viewport, black where it was not repainted.
+QImage repaintedPart(QGraphicsScene &scene, int from, const QSize &size, const QRegion &part)
+{
+    TimelineView view;
+    view.setScene(&scene);
+    view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.setFrameShape(QFrame::NoFrame);
+    view.resize(size);
+    view.setSceneRect(from, 0, size.width(), size.height());
+    view.setAttribute(Qt::WA_DontShowOnScreen);
+    view.show();
+    QImage picture(view.viewport()->size(), QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    // render() puts the region's top left at the offset: so the region lands where it is shown.
+    view.viewport()->render(&picture, part.boundingRect().topLeft(), part);
+    return picture;
+}
+
 void press(QWidget *w, const QPoint &pos, Qt::KeyboardModifiers mods = Qt::NoModifier)
 {
     QMouseEvent event(QEvent::MouseButtonPress, QPointF(pos), w->mapToGlobal(QPointF(pos)),
@@ -87,22 +108,7 @@ private slots:
         auto draw = [&](QGraphicsItem *item, int from, const QRect &part) {
             QGraphicsScene scene(0, 0, 30000, 20);
             scene.addItem(item);
-            TimelineView view;
-            view.setScene(&scene);
-            view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            view.resize(300, 20);
-            view.setFrameShape(QFrame::NoFrame);
-            // The view shows the scene from `from` on, as the scroll bar would.
-            view.setSceneRect(from, 0, 300, 20);
-            // Laid out as a shown view is, never on a screen.
-            view.setAttribute(Qt::WA_DontShowOnScreen);
-            view.show();
-            QImage picture(view.viewport()->size(), QImage::Format_RGB32);
-            picture.fill(Qt::black);
-            // Rendered where the view shows it (render() moves the region to the offset).
-            view.viewport()->render(&picture, part.topLeft(), QRegion(part));
-            return picture.copy(part);
+            return repaintedPart(scene, from, QSize(300, 20), part).copy(part);
         };
         auto *plain = new QGraphicsLineItem(line);
         plain->setPen(dotted);
@@ -150,24 +156,10 @@ private slots:
             item->setLine(x, 0, x, 231);
             scene.addItem(item);
             scene.addRect(QRectF(x - 40, 20, 80, 50), Qt::NoPen, QColor(60, 60, 60, 200));
-            TimelineView view;
-            view.setScene(&scene);
-            view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            view.resize(300, 231);
-            view.setFrameShape(QFrame::NoFrame);
-            view.setSceneRect(scrolled, 0, 300, 231);
-            // Laid out as a shown view is, never on a screen.
-            view.setAttribute(Qt::WA_DontShowOnScreen);
-            view.show();
             const int at = int(x) - scrolled;
             const QRegion placesOfTheCursor =
                 QRegion(at - 3, 0, 7, 231) + QRegion(std::max(0, at - 60), 0, 8, 231);
-            QImage picture(view.viewport()->size(), QImage::Format_RGB32);
-            picture.fill(Qt::black);
-            view.viewport()->render(&picture, placesOfTheCursor.boundingRect().topLeft(),
-                                    placesOfTheCursor);
-            return picture;
+            return repaintedPart(scene, scrolled, QSize(300, 231), placesOfTheCursor);
         };
         const QImage expected = draw(new QGraphicsLineItem);
         QVERIFY(expected.pixelColor(int(x) - scrolled, 100).red() > 150);
