@@ -254,7 +254,7 @@ QImage ApartmentAnimation::renderFrame(QSize size, double time, double scale,
     const int firstY = static_cast<int>(std::ceil(cy));
     const int mirrorX = 2 * firstX - (w % 2 ? 1 : 0); // x + mirror(x) == 2cx
     const int mirrorY = 2 * firstY - (h % 2 ? 1 : 0);
-    const int directColumns = std::min(w, std::max(0, mirrorX - w + 1)); // columns 0 .. - 1
+    const int directColumns = std::min(w, std::max(0, mirrorX - w + 1)); // 0 .. directColumns - 1
     const int directRows = std::max(0, mirrorY - h + 1);
     const int mirroredRows = h - firstY;
 
