@@ -1,5 +1,6 @@
 #include "rectangleanimations.h"
 
+#include "apartmentrings.h"
 #include "basiccolor.h"
 
 #include "animation/fastmath.h"
@@ -212,10 +213,10 @@ ApartmentAnimation::ApartmentAnimation(const ilo::ApartmentSettings &settings)
 QImage ApartmentAnimation::renderFrame(QSize size, double time, double scale,
                                        const AudioFrameData &audio)
 {
+    // Every pixel is written below: no fill first.
     QImage image(size.expandedTo(QSize(0, 0)), QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return image;
-    image.fill(m_settings.secondaryColor);
 
     const int w = image.width();
     const int h = image.height();
@@ -223,17 +224,27 @@ QImage ApartmentAnimation::renderFrame(QSize size, double time, double scale,
     const double cy = h / 2.0;
     const double phase =
         m_settings.timeOffset + time * (1.0 + 0.5 * audio.high) * m_settings.speedFactor * 3.0;
-    const double k = std::exp(m_settings.zoom + 0.1 * audio.low);
     const double f = (1.0 + 0.2 * audio.mid) * m_settings.frequency;
-    const double amp = (1.0 + 0.5 * audio.mid) * m_settings.amplitude;
     const double shift = 0.1 * m_settings.force2;
 
     const QColor primary = m_settings.primaryColor;
     const QColor secondary = m_settings.secondaryColor;
     const QColor filter = m_settings.colorFilter;
-    const int sr = secondary.red(), sg = secondary.green(), sb = secondary.blue();
-    const int dr = primary.red() - sr, dg = primary.green() - sg, db = primary.blue() - sb;
-    const int fr = filter.red(), fg = filter.green(), fb = filter.blue();
+    ApartmentRings rings;
+    rings.k = std::exp(m_settings.zoom + 0.1 * audio.low);
+    rings.turnsPerUnit = f / ilo::fastmath::kTwoPi;
+    rings.startTurns = (shift - phase) / ilo::fastmath::kTwoPi;
+    rings.startTurns -= std::floor(rings.startTurns);
+    rings.amp = (1.0 + 0.5 * audio.mid) * m_settings.amplitude;
+    rings.sr = secondary.red();
+    rings.sg = secondary.green();
+    rings.sb = secondary.blue();
+    rings.dr = primary.red() - rings.sr;
+    rings.dg = primary.green() - rings.sg;
+    rings.db = primary.blue() - rings.sb;
+    rings.fr = filter.red();
+    rings.fg = filter.green();
+    rings.fb = filter.blue();
 
     // The picture is mirror-symmetric about the centre: pixel x and 2cx - x (and row y and
     // 2cy - y) have the same squared distance, so the lower-right quarter is computed and
@@ -243,30 +254,9 @@ QImage ApartmentAnimation::renderFrame(QSize size, double time, double scale,
     const int firstY = static_cast<int>(std::ceil(cy));
     const int mirrorX = 2 * firstX - (w % 2 ? 1 : 0); // x + mirror(x) == 2cx
     const int mirrorY = 2 * firstY - (h % 2 ? 1 : 0);
-    const int directColumns = std::max(0, mirrorX - w + 1); // columns 0 .. directColumns - 1
+    const int directColumns = std::min(w, std::max(0, mirrorX - w + 1)); // 0 .. directColumns - 1
     const int directRows = std::max(0, mirrorY - h + 1);
     const int mirroredRows = h - firstY;
-
-    // sin(r f - phase + shift) in turns: the phase is reduced once in double precision, each
-    // pixel's turns in double, and only the sine of the reduced turn is taken in single precision
-    // (fastmath.h), a few millionths from the library's sine.
-    const double turnsPerUnit = f / ilo::fastmath::kTwoPi;
-    double startTurns = (shift - phase) / ilo::fastmath::kTwoPi;
-    startTurns -= std::floor(startTurns);
-    auto shade = [&](double dx, double dy2) {
-        const double r = k * std::sqrt(dx * dx + dy2);
-        const double turns = r * turnsPerUnit + startTurns;
-        const double v = ilo::fastmath::sinTurns(float(turns - std::floor(turns + 0.5)));
-        // clampReal and truncToInt inline: t in 0..1 (not-a-number gives 0) keeps every
-        // channel within 0..255.
-        const double x = 0.5 + 0.5 * v * amp;
-        double t = x > 0.0 ? (x < 1.0 ? x : 1.0) : 0.0;
-        t = t * t * (3.0 - 2.0 * t);
-        const int red = int(sr + dr * t) * fr / 255;
-        const int green = int(sg + dg * t) * fg / 255;
-        const int blue = int(sb + db * t) * fb / 255;
-        return qRgba(red, green, blue, 255);
-    };
 
     // Row pointers are taken once: scanLine() detaches, which must not run on several threads.
     uchar *const bits = image.bits();
@@ -282,12 +272,10 @@ QImage ApartmentAnimation::renderFrame(QSize size, double time, double scale,
     ilo::parallelRows(mirroredRows, [&](int begin, int end) {
         for (int j = begin; j < end; ++j) {
             const int y = firstY + j;
-            QRgb *line = rowAt(y);
             const double dy = y - cy;
-            const double dy2 = dy * dy;
             const int firstComputed = transposable && j < quarterWidth ? j : 0;
-            for (int x = firstX + firstComputed; x < w; ++x)
-                line[x] = shade(x - cx, dy2);
+            const int x0 = firstX + firstComputed;
+            apartmentRow(rings, x0 - cx, dy * dy, w - x0, rowAt(y) + x0);
         }
     });
     if (transposable) {
@@ -307,23 +295,12 @@ QImage ApartmentAnimation::renderFrame(QSize size, double time, double scale,
             QRgb *line = rowAt(y);
             const double dy = y - cy;
             const double dy2 = dy * dy;
-            if (mirrored) {
-                for (int x = firstX; x < w; ++x) {
-                    const int mx = mirrorX - x;
-                    if (mx >= 0 && mx < w)
-                        line[mx] = line[x];
-                }
-            } else {
-                for (int x = firstX; x < w; ++x) {
-                    const QRgb pixel = shade(x - cx, dy2);
-                    line[x] = pixel;
-                    const int mx = mirrorX - x;
-                    if (mx >= 0 && mx < w)
-                        line[mx] = pixel;
-                }
-            }
-            for (int x = 0; x < directColumns && x < w; ++x)
-                line[x] = shade(x - cx, dy2);
+            if (!mirrored)
+                apartmentRow(rings, firstX - cx, dy2, w - firstX, line + firstX);
+            // Columns firstX .. lastMirrored - 1 have their mirror mirrorX - x inside the frame.
+            const int lastMirrored = std::min(w, mirrorX + 1);
+            mirrorRow(line, firstX, lastMirrored, mirrorX);
+            apartmentRow(rings, -cx, dy2, directColumns, line);
             const int my = mirrorY - y;
             if (mirrored && my >= 0 && my < h && my != y)
                 std::memcpy(rowAt(my), line, static_cast<size_t>(w) * sizeof(QRgb));

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 using namespace ilo::anim;
@@ -30,7 +31,7 @@ struct FrameValues {
     float gap;
     QRgb primary;
     QRgb secondary;
-    const float *powTable;
+    const std::uint64_t *profilePairs; // profileSteps()
 };
 
 constexpr float kCameraY = 1.85f;
@@ -39,15 +40,16 @@ constexpr float kPitchCos = 0.5735199860724567f;
 constexpr float kPitchSin = 0.8191915683009983f;
 
 // Rays are marched side by side, one per vector lane, every lane stepping until all have met the
-// funnel wall or given up; two independent groups of eight keep the processor busy while each
+// funnel wall or given up; four independent groups of eight keep the processor busy while each
 // step waits on the one before. A ray depends on its direction's x only through x², so
 // mirrored columns share a march.
 constexpr int kWidth = 8;
-constexpr int kGroups = 2;
+constexpr int kGroups = 4;
 constexpr int kLanes = kWidth * kGroups;
 typedef float Floats __attribute__((vector_size(kWidth * sizeof(float))));
 typedef int Ints __attribute__((vector_size(kWidth * sizeof(int))));
 typedef unsigned Unsigneds __attribute__((vector_size(kWidth * sizeof(unsigned))));
+typedef std::uint64_t Pairs __attribute__((vector_size(kWidth * sizeof(float))));
 
 struct Rays {
     Floats dx[kGroups], dy[kGroups], dz[kGroups];
@@ -65,7 +67,7 @@ inline void squareRoot(const Floats &v, Floats &root)
 }
 
 ILO_VECTOR_CLONES
-void march(const float *table, float radiusBase, float radiusAmplitude, Rays &rays)
+void march(const std::uint64_t *pairs, float radiusBase, float radiusAmplitude, Rays &rays)
 {
     constexpr float kInverseStep = float(1.0 / kTableStep);
     Floats t[kGroups];
@@ -79,6 +81,7 @@ void march(const float *table, float radiusBase, float radiusAmplitude, Rays &ra
     }
     for (int step = 0; step < 48; ++step) {
         Ints any = Ints{};
+#pragma GCC unroll 4
         for (int g = 0; g < kGroups; ++g) {
             const Floats px = t[g] * rays.dx[g];
             const Floats py = kCameraY + t[g] * rays.dy[g];
@@ -92,13 +95,19 @@ void march(const float *table, float radiusBase, float radiusAmplitude, Rays &ra
             Ints i = __builtin_convertvector(scaled, Ints);
             i = i < kTableLast - 1 ? i : Ints{} + (kTableLast - 1);
             const Floats fraction = scaled - __builtin_convertvector(i, Floats);
-            Floats low;
-            Floats high;
-            for (int lane = 0; lane < kWidth; ++lane) {
-                low[lane] = table[i[lane]];
-                high[lane] = table[i[lane] + 1];
+            // Each lane's entry and step to the next in one 8-byte load, then the eight lows
+            // and the eight steps gathered apart.
+            Pairs first;
+            Pairs second;
+            for (int lane = 0; lane < kWidth / 2; ++lane) {
+                first[lane] = pairs[i[lane]];
+                second[lane] = pairs[i[lane + kWidth / 2]];
             }
-            const Floats profile = low + (high - low) * fraction;
+            const Floats a = (Floats)first;
+            const Floats b = (Floats)second;
+            const Floats low = __builtin_shuffle(a, b, Ints{0, 2, 4, 6, 8, 10, 12, 14});
+            const Floats step = __builtin_shuffle(a, b, Ints{1, 3, 5, 7, 9, 11, 13, 15});
+            const Floats profile = low + step * fraction;
             const Floats d = radiusBase + radiusAmplitude * profile - rho;
             const Floats ad = d < 0.0f ? -d : d;
             const Ints live = alive[g];
@@ -144,8 +153,9 @@ inline void hashes(const Ints &a, const Ints &b, Floats &out)
     out = __builtin_convertvector((Ints)(h & 0x7fffffffu), Floats) * (1.0f / 2147483648.0f);
 }
 
-// ilo::fastmath::atan2Fast, eight at a time.
-inline void angles(const Floats &y, const Floats &x, Floats &out)
+// ilo::fastmath::atan2Fast, eight at a time: out = atan2(y, x) and mirrored = atan2(-y, x). The
+// two differ only in the sign the last step gives, so they share the rest.
+inline void angles(const Floats &y, const Floats &x, Floats &out, Floats &mirrored)
 {
     const Floats ax = x < 0.0f ? -x : x;
     const Floats ay = y < 0.0f ? -y : y;
@@ -164,6 +174,7 @@ inline void angles(const Floats &y, const Floats &x, Floats &out)
     angle = ay > ax ? 1.5707963267948966f - angle : angle;
     angle = x < 0.0f ? 3.141592653589793f - angle : angle;
     out = y < 0.0f ? -angle : angle;
+    mirrored = -y < 0.0f ? -angle : angle;
 }
 
 // Whether the wall point at `angle` of ring `ring` (with the ring's offset) is lit.
@@ -197,8 +208,7 @@ void shade(const FrameValues &v, const Rays &rays, int first, int count, QRgb *l
         hashes(ring, Ints{} + 20863, offset);
         Floats leftAngle;
         Floats rightAngle;
-        angles(rays.hx[g], rays.hz[g], leftAngle);
-        angles(-rays.hx[g], rays.hz[g], rightAngle);
+        angles(rays.hx[g], rays.hz[g], leftAngle, rightAngle);
         Ints leftLit;
         Ints rightLit;
         lit(v, leftAngle, offset, ring, leftLit);
@@ -252,9 +262,24 @@ void renderRow(const FrameValues &v, int y, QRgb *line)
     Rays rays;
     for (int first = 0; first < columns; first += kLanes) {
         aim(v, first, columns, dirY, dirZ, rays);
-        march(v.powTable, v.radiusBase, v.radiusAmplitude, rays);
+        march(v.profilePairs, v.radiusBase, v.radiusAmplitude, rays);
         shade(v, rays, first, std::min(kLanes, columns - first), line);
     }
+}
+
+// Entry i of the table and the step to entry i + 1 (in single precision, as the march subtracted
+// them), side by side in 8 bytes (the entry in the low half), for i = 0 .. kTableLast - 1.
+const std::vector<std::uint64_t> &profileSteps(const std::vector<float> &table)
+{
+    static const std::vector<std::uint64_t> steps = [&table] {
+        std::vector<std::uint64_t> entries(kTableLast);
+        for (int i = 0; i < kTableLast; ++i) {
+            const float pair[2] = {table[size_t(i)], table[size_t(i) + 1] - table[size_t(i)]};
+            std::memcpy(&entries[size_t(i)], pair, sizeof pair);
+        }
+        return entries;
+    }();
+    return steps;
 }
 
 // The picture stores premultiplied pixels.
@@ -314,7 +339,7 @@ QImage TunnelAnimation::renderFrame(QSize size, double time, double scale,
 
     FrameValues v;
     v.width = image.width();
-    v.powTable = powTable().data();
+    v.profilePairs = profileSteps(powTable()).data();
     v.primary = premultipliedColour(m_settings.primaryColor, scale);
     v.secondary = premultipliedColour(m_settings.secondaryColor, scale);
     const double speed = (1.0 + 0.4 * audio.high + 0.2 * audio.low) * m_settings.speedFactor;

@@ -353,11 +353,18 @@ inline float plexusNodeExponent(float dx, float dy2)
     return (dx * dx + dy2) * 20.0f;
 }
 
+// Where along a link (0 at its start, 1 at its end, before clamping to 0..1) the nearest point to
+// offset (rx, ry) from its start lies.
+ILO_PIXEL_INLINE float plexusLinkPosition(const PlexusLink &l, float rx, float ry)
+{
+    return (rx * l.dx + ry * l.dy) * l.inverseLength2;
+}
+
 // A link's glow times its pulse and 0.8 at offset (rx, ry) from its start.
 ILO_PIXEL_INLINE float plexusLinkValue(const PlexusLink &l, float rx, float ry, float pulseTurns,
                              float pulsePhase)
 {
-    float s = (rx * l.dx + ry * l.dy) * l.inverseLength2;
+    float s = plexusLinkPosition(l, rx, ry);
     s = s > 0.0f ? (s < 1.0f ? s : 1.0f) : 0.0f;
     const float ex = rx - s * l.dx;
     const float ey = ry - s * l.dy;

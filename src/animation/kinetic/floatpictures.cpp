@@ -658,7 +658,35 @@ void plexusRow(const float *xs, float y, float *out, int width, const PlexusFram
         xHigh = std::clamp(xHigh, -1.0f, 1.0f);
         const int first = std::max(0, int(std::floor((xLow + 0.5f) * float(width))) - 1);
         const int last = std::min(width, int(std::ceil((xHigh + 0.5f) * float(width))) + 2);
-        for (int i = first; i < last; ++i) {
+        // Only the columns whose nearest point of the link lies strictly between its ends are
+        // worked out. Where it clamps to an end, the link's glow there is e^(-50 d²) times a
+        // pulse of at most 1 and 0.8, d the distance to that end's node, while `out` already
+        // holds at least that node's own glow e^(-20 d²): the link cannot brighten the pixel.
+        // The position along the link is monotonic in the column (xs grows and every rounding
+        // keeps the order), so those columns are a run at either side of the range, found by
+        // halving.
+        const auto part = [&](int i) {
+            const float s = floatfield::plexusLinkPosition(l, xs[i] - l.x, ry);
+            return s > 0.0f ? (s < 1.0f ? 1 : 2) : 0;
+        };
+        const bool rising = !(l.dx < 0.0f);
+        // The first column from `begin` whose part is past `partBefore` in the row's order.
+        const auto after = [&](int begin, int partBefore) {
+            int low = begin;
+            int high = last;
+            while (low < high) {
+                const int middle = low + (high - low) / 2;
+                const bool past = rising ? part(middle) > partBefore : part(middle) < partBefore;
+                if (past)
+                    high = middle;
+                else
+                    low = middle + 1;
+            }
+            return low;
+        };
+        const int between = after(first, rising ? 0 : 2);
+        const int end = after(between, 1);
+        for (int i = between; i < end; ++i) {
             const float value
                 = floatfield::plexusLinkValue(l, xs[i] - l.x, ry, f.pulseTurns, f.pulsePhase);
             out[i] = out[i] < value ? value : out[i];
