@@ -62,6 +62,69 @@ void tripleSaturated(uchar *t, const uchar *g, int count)
         t[i] = uchar(std::min(255, 3 * g[i]));
 }
 
+// QRectF(a, b).normalized().adjusted(-0.5, -0.5, 0.5, 0.5).intersects(near), worked out here
+// with the same sums, without the calls.
+inline bool nearBox(QPointF a, QPointF b, const QRectF &near)
+{
+    const auto overlaps = [](double p, double q, double low, double extent) {
+        double w = q - p;
+        if (w < 0.0) {
+            p += w;
+            w = -w;
+        }
+        const double l1 = p + -0.5;
+        const double r1 = l1 + (w + 0.5 - -0.5);
+        double l2 = low, r2 = low;
+        if (extent < 0.0)
+            l2 += extent;
+        else
+            r2 += extent;
+        return l1 != r1 && l2 != r2 && l1 < r2 && l2 < r1;
+    };
+    return overlaps(a.x(), b.x(), near.x(), near.width())
+            && overlaps(a.y(), b.y(), near.y(), near.height());
+}
+
+// AreaFill::plusPixel of one colour: the saturated sum mixed with the pixel at the coverage,
+// (s × a + d × (255 - a)) / 255 per channel rounded as Qt rounds (at full coverage that gives
+// the sum itself), the four channels of one pixel in one register.
+class HairlinePlus
+{
+public:
+    explicit HairlinePlus(quint32 colour)
+        : m_colour(colour)
+#ifdef __SSE2__
+        , m_source(_mm_cvtsi32_si128(int(colour)))
+#endif
+    {
+    }
+
+    quint32 operator()(quint32 pixel, int coverage) const
+    {
+#ifdef __SSE2__
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i d = _mm_cvtsi32_si128(int(pixel));
+        const __m128i sum = _mm_unpacklo_epi8(_mm_adds_epu8(d, m_source), zero);
+        const __m128i alpha = _mm_set1_epi16(short(coverage));
+        const __m128i v = _mm_add_epi16(
+                _mm_mullo_epi16(sum, alpha),
+                _mm_mullo_epi16(_mm_unpacklo_epi8(d, zero),
+                                _mm_sub_epi16(_mm_set1_epi16(255), alpha)));
+        const __m128i mixed = _mm_srli_epi16(
+                _mm_add_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), _mm_set1_epi16(0x80)), 8);
+        return quint32(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, mixed)));
+#else
+        return AreaFill::plusPixel(pixel, m_colour, coverage);
+#endif
+    }
+
+private:
+    quint32 m_colour;
+#ifdef __SSE2__
+    __m128i m_source;
+#endif
+};
+
 // Core::rotatePoint's turns about X, Y and Z with their sines and cosines taken once per frame
 // instead of once per point: the same arithmetic, the same floats.
 struct Rotation {
@@ -189,9 +252,8 @@ struct SunFill {
         const QRectF near = QRectF(box).adjusted(-margin, -margin, margin, margin);
         for (size_t i = 0; i < device.size(); ++i) {
             const QPointF a = device[i];
-            const QPointF b = device[(i + 1) % device.size()];
-            if (QRectF(a, b).normalized().adjusted(-0.5, -0.5, 0.5, 0.5).intersects(near)
-                && crosses(a, b, near))
+            const QPointF b = device[i + 1 == device.size() ? 0 : i + 1];
+            if (nearBox(a, b, near) && crosses(a, b, near))
                 return true;
         }
         return false;
@@ -466,6 +528,7 @@ void glowStroke(Canvas &canvas, const std::vector<QPointF> &points, const QColor
         if (canvas.view.scale >= 1.0) {
             const QRgb premultiplied = AreaFill::premultipliedOf(c);
             const int strength = int(deviceWidth * 256.0);
+            const HairlinePlus plus(premultiplied);
             traceHairlinePolyline(canvas.device, canvas.width, canvas.height,
                           [&](int x, int y, int coverage) {
                               const int share = coverage * strength >> 8;
@@ -474,8 +537,7 @@ void glowStroke(Canvas &canvas, const std::vector<QPointF> &points, const QColor
                               auto *pixel = reinterpret_cast<quint32 *>(canvas.bits
                                                                         + y * canvas.stride)
                                       + x;
-                              *pixel = AreaFill::plusPixel(*pixel, premultiplied,
-                                                           std::min(share, 255));
+                              *pixel = plus(*pixel, std::min(share, 255));
                           });
             continue;
         }
@@ -537,14 +599,24 @@ bool holds(const std::vector<QPointF> &outer, const std::vector<QPointF> &inner,
     if (!boundsOf(outer).contains(near))
         return false;
     const double clearance2 = clearance * clearance;
+    // Segments whose boxes lie farther apart than the clearance (with a little to spare for
+    // the rounding of the distances) cannot come closer, and are not measured.
+    const double apart = clearance * 1.001 + 1e-6;
     for (size_t i = 0; i < outer.size(); ++i) {
         const QPointF a = outer[i];
-        const QPointF b = outer[(i + 1) % outer.size()];
-        if (!QRectF(a, b).normalized().adjusted(-0.5, -0.5, 0.5, 0.5).intersects(near))
+        const QPointF b = outer[i + 1 == outer.size() ? 0 : i + 1];
+        if (!nearBox(a, b, near))
             continue;
+        const double left = std::min(a.x(), b.x()) - apart;
+        const double right = std::max(a.x(), b.x()) + apart;
+        const double top = std::min(a.y(), b.y()) - apart;
+        const double bottom = std::max(a.y(), b.y()) + apart;
         for (size_t k = 0; k < inner.size(); ++k) {
             const QPointF c = inner[k];
-            const QPointF d = inner[(k + 1) % inner.size()];
+            const QPointF d = inner[k + 1 == inner.size() ? 0 : k + 1];
+            if ((c.x() < left && d.x() < left) || (c.x() > right && d.x() > right)
+                || (c.y() < top && d.y() < top) || (c.y() > bottom && d.y() > bottom))
+                continue;
             if (distance2(c, a, b) < clearance2 || distance2(a, c, d) < clearance2)
                 return false;
         }
