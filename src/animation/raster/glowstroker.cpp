@@ -79,6 +79,11 @@ void coverBlocksPlain(const SegmentRow &s, float *cover, int from, int to)
 // the segment: each pen's coverage as coverColumns<true, ...> works it out, the same sums, with
 // the position along the segment, the distance across it and the distance to the nearer end
 // worked out once for all of them. A pen gets nothing on columns beyond its own reach.
+// The widest band across a row (device pixels) whose pens are worked out together over all its
+// columns. Whole pixels inside a band come out at exactly 1 either way; beyond about six blocks
+// of eight, filling them at once and working out only the edges, pen by pen, is cheaper.
+constexpr double kTogetherAcross = 48.0;
+
 struct PenRow {
     float r, inner, outer, thin;
 };
@@ -637,11 +642,12 @@ void GlowStroker::stroke(const std::vector<QPointF> &points, const Pen *pens, in
                     if (std::abs(s.dx) >= 1e-9)
                         s.inverseDx = 1.0 / s.dx;
                 }
-                // As the rows below decide it for each pen: wide (coverBlocksOf) and no
-                // inside looked at (the widest pen's band is narrow across the row).
+                // Every pen wide (as coverBlocksOf decides it) and the widest band narrow
+                // enough across the row.
                 s.together = s.inverseLength2 > 0.0
                         && !(s.inverseNx == 0.0
-                             || 2.0 * shapes[widestPen].radius * std::abs(s.inverseNx) > 16.0);
+                             || 2.0 * shapes[widestPen].radius * std::abs(s.inverseNx)
+                                     > glow::kTogetherAcross);
                 for (int k = 0; k < used && s.together; ++k)
                     s.together = shapes[k].r >= 0.5f * (s.a + std::max(s.b, 1e-4f));
                 s.left = std::min(ax, bx);
@@ -702,7 +708,8 @@ void GlowStroker::stroke(const std::vector<QPointF> &points, const Pen *pens, in
             const float py = float(cy) - float(s.ay);
             if (s.together) {
                 // A narrower pen's columns lie within the widest one's and it gets nothing
-                // beyond them, so all are worked out over the widest pen's blocks.
+                // beyond them, so all are worked out over the widest pen's blocks; whole pixels
+                // inside a band come out at 1, as the filled inside below gives them.
                 const PenShape &pen = shapes[widestPen];
                 const glow::SegmentRow row{float(s.ax), float(s.dx), float(s.dy),
                                            float(s.inverseLength2), py, s.nx, s.ny, s.a, s.b,
