@@ -787,14 +787,26 @@ QImage VibrantNeonAnimation::renderFrame(QSize size, double time, double scale,
             sunFill.gradient = QImage(sunFill.box.size(), QImage::Format_ARGB32_Premultiplied);
             sunFill.gradient.fill(Qt::transparent);
             {
+                // In bands of rows few enough that the raster engine fills each on this
+                // thread instead of handing its spans to Qt's pool and waiting for them. Every
+                // span is still a whole row from the first column, so each pixel is fetched as
+                // before.
                 QPainter fetch(&sunFill.gradient);
                 fetch.setCompositionMode(QPainter::CompositionMode_Source);
-                fetch.setTransform(transform
-                                   * QTransform::fromTranslate(-sunFill.box.x(), -sunFill.box.y()));
                 fetch.setPen(Qt::NoPen);
                 fetch.setBrush(gradient);
-                fetch.drawRect(fetch.transform().inverted().mapRect(
-                        QRectF(sunFill.gradient.rect()).adjusted(-1, -1, 1, 1)));
+                const QTransform toBox =
+                        transform * QTransform::fromTranslate(-sunFill.box.x(), -sunFill.box.y());
+                const QRectF cover = toBox.inverted().mapRect(
+                        QRectF(sunFill.gradient.rect()).adjusted(-1, -1, 1, 1));
+                constexpr int kBandRows = 48;
+                for (int top = 0; top < sunFill.box.height(); top += kBandRows) {
+                    fetch.resetTransform();
+                    fetch.setClipRect(QRect(0, top, sunFill.box.width(),
+                                            std::min(kBandRows, sunFill.box.height() - top)));
+                    fetch.setTransform(toBox);
+                    fetch.drawRect(cover);
+                }
             }
             sunFill.tripled = QImage(sunFill.box.size(), QImage::Format_ARGB32_Premultiplied);
             sunFill.first.assign(size_t(sunFill.box.height()), sunFill.box.width());
