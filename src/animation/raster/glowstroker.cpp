@@ -762,15 +762,20 @@ void GlowStroker::stroke(const std::vector<QPointF> &points, const Pen *pens, in
         std::sort(m_spans.begin(), m_spans.end());
         auto *line = reinterpret_cast<quint32 *>(m_bits + y * m_stride);
         int done = -1;
+        int reach = -1;
         for (const auto &[spanLeft, spanRight] : m_spans) {
             const int to = std::min(spanRight | 7, m_width - 1);
             if (to > done)
                 glow::addRow(line, covers, colours, used, std::max(spanLeft & ~7, done + 1), to,
                              m_route);
             done = std::max(done, to);
+            reach = std::max(reach, spanRight);
         }
-        for (int k = 0; k < used; ++k)
-            std::fill(covers[k] + m_width, covers[k] + m_width + 16, 0.0f);
+        // Blocks beyond a reach that ends before the last column gave nothing.
+        if (reach >= m_width - 1) {
+            for (int k = 0; k < used; ++k)
+                std::fill(covers[k] + m_width, covers[k] + m_width + 16, 0.0f);
+        }
     }
 }
 
