@@ -85,45 +85,32 @@ inline bool nearBox(QPointF a, QPointF b, const QRectF &near)
             && overlaps(a.y(), b.y(), near.y(), near.height());
 }
 
-// AreaFill::plusPixel of one colour: the saturated sum mixed with the pixel at the coverage,
-// (s × a + d × (255 - a)) / 255 per channel rounded as Qt rounds (at full coverage that gives
-// the sum itself), the four channels of one pixel in one register.
-class HairlinePlus
+// AreaFill::plusPixel, `times` times over: the saturated sum mixed with the pixel at the
+// coverage, (s × a + d × (255 - a)) / 255 per channel rounded as Qt rounds (at full coverage that
+// gives the sum itself), the four channels of one pixel in one register.
+inline quint32 plusPixels(quint32 pixel, quint32 colour, int coverage, int times = 1)
 {
-public:
-    explicit HairlinePlus(quint32 colour)
-        : m_colour(colour)
 #ifdef __SSE2__
-        , m_source(_mm_cvtsi32_si128(int(colour)))
-#endif
-    {
-    }
-
-    quint32 operator()(quint32 pixel, int coverage) const
-    {
-#ifdef __SSE2__
-        const __m128i zero = _mm_setzero_si128();
-        const __m128i d = _mm_cvtsi32_si128(int(pixel));
-        const __m128i sum = _mm_unpacklo_epi8(_mm_adds_epu8(d, m_source), zero);
-        const __m128i alpha = _mm_set1_epi16(short(coverage));
-        const __m128i v = _mm_add_epi16(
-                _mm_mullo_epi16(sum, alpha),
-                _mm_mullo_epi16(_mm_unpacklo_epi8(d, zero),
-                                _mm_sub_epi16(_mm_set1_epi16(255), alpha)));
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i source = _mm_cvtsi32_si128(int(colour));
+    const __m128i alpha = _mm_set1_epi16(short(coverage));
+    const __m128i rest = _mm_sub_epi16(_mm_set1_epi16(255), alpha);
+    __m128i d = _mm_cvtsi32_si128(int(pixel));
+    for (int k = 0; k < times; ++k) {
+        const __m128i sum = _mm_unpacklo_epi8(_mm_adds_epu8(d, source), zero);
+        const __m128i v = _mm_add_epi16(_mm_mullo_epi16(sum, alpha),
+                                        _mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), rest));
         const __m128i mixed = _mm_srli_epi16(
                 _mm_add_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), _mm_set1_epi16(0x80)), 8);
-        return quint32(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, mixed)));
-#else
-        return AreaFill::plusPixel(pixel, m_colour, coverage);
-#endif
+        d = _mm_packus_epi16(mixed, mixed);
     }
-
-private:
-    quint32 m_colour;
-#ifdef __SSE2__
-    __m128i m_source;
+    return quint32(_mm_cvtsi128_si32(d));
+#else
+    for (int k = 0; k < times; ++k)
+        pixel = AreaFill::plusPixel(pixel, colour, coverage);
+    return pixel;
 #endif
-};
+}
 
 // Core::rotatePoint's turns about X, Y and Z with their sines and cosines taken once per frame
 // instead of once per point: the same arithmetic, the same floats.
@@ -309,9 +296,7 @@ struct SunFill {
                 // Nothing to add, or nothing left to add to.
                 if (g[i] == 0 || pixel == 0xffffffffu)
                     continue;
-                for (int k = 0; k < times; ++k)
-                    pixel = AreaFill::plusPixel(pixel, g[i], coverage);
-                pixels[i] = pixel;
+                pixels[i] = plusPixels(pixel, g[i], coverage, times);
             }
         };
         area.blendRuns([&](quint32 *pixels, int x, int y, int count, int coverage) {
@@ -528,7 +513,6 @@ void glowStroke(Canvas &canvas, const std::vector<QPointF> &points, const QColor
         if (canvas.view.scale >= 1.0) {
             const QRgb premultiplied = AreaFill::premultipliedOf(c);
             const int strength = int(deviceWidth * 256.0);
-            const HairlinePlus plus(premultiplied);
             traceHairlinePolyline(canvas.device, canvas.width, canvas.height,
                           [&](int x, int y, int coverage) {
                               const int share = coverage * strength >> 8;
@@ -537,7 +521,8 @@ void glowStroke(Canvas &canvas, const std::vector<QPointF> &points, const QColor
                               auto *pixel = reinterpret_cast<quint32 *>(canvas.bits
                                                                         + y * canvas.stride)
                                       + x;
-                              *pixel = plus(*pixel, std::min(share, 255));
+                              *pixel = plusPixels(*pixel, premultiplied,
+                                                  std::min(share, 255));
                           });
             continue;
         }
