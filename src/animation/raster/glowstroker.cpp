@@ -424,10 +424,11 @@ __attribute__((target("avx2"), always_inline)) inline __m256i mixAvx2(__m256i s,
 }
 
 // Eight pixels at a time where the processor has AVX2 (no fused multiply-add: the same sums).
-__attribute__((target("avx2"))) void addRowAvx2(quint32 *line, float *const *covers,
-                                                const quint32 *colours, int pens, int from,
-                                                int to)
+template<int Pens>
+__attribute__((target("avx2"))) void addRowAvx2Of(quint32 *line, float *const *covers,
+                                                  const quint32 *colours, int from, int to)
 {
+    constexpr int pens = Pens;
     const __m256i zero = _mm256_setzero_si256();
     const __m256 one = _mm256_set1_ps(1.0f);
     const __m256 levels = _mm256_set1_ps(255.0f);
@@ -463,6 +464,26 @@ __attribute__((target("avx2"))) void addRowAvx2(quint32 *line, float *const *cov
         _mm256_storeu_si256(reinterpret_cast<__m256i *>(line + x), d);
     }
     addRowSse2(line, covers, colours, pens, x, to);
+}
+
+// The pens' loop unrolled for each count.
+__attribute__((target("avx2"))) void addRowAvx2(quint32 *line, float *const *covers,
+                                                const quint32 *colours, int pens, int from,
+                                                int to)
+{
+    switch (pens) {
+    case 0:
+        break;
+    case 1:
+        addRowAvx2Of<1>(line, covers, colours, from, to);
+        break;
+    case 2:
+        addRowAvx2Of<2>(line, covers, colours, from, to);
+        break;
+    default:
+        addRowAvx2Of<3>(line, covers, colours, from, to);
+        break;
+    }
 }
 #endif
 
