@@ -62,6 +62,56 @@ void tripleSaturated(uchar *t, const uchar *g, int count)
         t[i] = uchar(std::min(255, 3 * g[i]));
 }
 
+// QRectF(a, b).normalized().adjusted(-0.5, -0.5, 0.5, 0.5).intersects(near), worked out here
+// with the same sums, without the calls.
+inline bool nearBox(QPointF a, QPointF b, const QRectF &near)
+{
+    const auto overlaps = [](double p, double q, double low, double extent) {
+        double w = q - p;
+        if (w < 0.0) {
+            p += w;
+            w = -w;
+        }
+        const double l1 = p + -0.5;
+        const double r1 = l1 + (w + 0.5 - -0.5);
+        double l2 = low, r2 = low;
+        if (extent < 0.0)
+            l2 += extent;
+        else
+            r2 += extent;
+        return l1 != r1 && l2 != r2 && l1 < r2 && l2 < r1;
+    };
+    return overlaps(a.x(), b.x(), near.x(), near.width())
+            && overlaps(a.y(), b.y(), near.y(), near.height());
+}
+
+// AreaFill::plusPixel, `times` times over: the saturated sum mixed with the pixel at the
+// coverage, (s × a + d × (255 - a)) / 255 per channel rounded as Qt rounds (at full coverage that
+// gives the sum itself), the four channels of one pixel in one register.
+inline quint32 plusPixels(quint32 pixel, quint32 colour, int coverage, int times = 1)
+{
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i source = _mm_cvtsi32_si128(int(colour));
+    const __m128i alpha = _mm_set1_epi16(short(coverage));
+    const __m128i rest = _mm_sub_epi16(_mm_set1_epi16(255), alpha);
+    __m128i d = _mm_cvtsi32_si128(int(pixel));
+    for (int k = 0; k < times; ++k) {
+        const __m128i sum = _mm_unpacklo_epi8(_mm_adds_epu8(d, source), zero);
+        const __m128i v = _mm_add_epi16(_mm_mullo_epi16(sum, alpha),
+                                        _mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), rest));
+        const __m128i mixed = _mm_srli_epi16(
+                _mm_add_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), _mm_set1_epi16(0x80)), 8);
+        d = _mm_packus_epi16(mixed, mixed);
+    }
+    return quint32(_mm_cvtsi128_si32(d));
+#else
+    for (int k = 0; k < times; ++k)
+        pixel = AreaFill::plusPixel(pixel, colour, coverage);
+    return pixel;
+#endif
+}
+
 // Core::rotatePoint's turns about X, Y and Z with their sines and cosines taken once per frame
 // instead of once per point: the same arithmetic, the same floats.
 struct Rotation {
@@ -189,9 +239,8 @@ struct SunFill {
         const QRectF near = QRectF(box).adjusted(-margin, -margin, margin, margin);
         for (size_t i = 0; i < device.size(); ++i) {
             const QPointF a = device[i];
-            const QPointF b = device[(i + 1) % device.size()];
-            if (QRectF(a, b).normalized().adjusted(-0.5, -0.5, 0.5, 0.5).intersects(near)
-                && crosses(a, b, near))
+            const QPointF b = device[i + 1 == device.size() ? 0 : i + 1];
+            if (nearBox(a, b, near) && crosses(a, b, near))
                 return true;
         }
         return false;
@@ -247,9 +296,7 @@ struct SunFill {
                 // Nothing to add, or nothing left to add to.
                 if (g[i] == 0 || pixel == 0xffffffffu)
                     continue;
-                for (int k = 0; k < times; ++k)
-                    pixel = AreaFill::plusPixel(pixel, g[i], coverage);
-                pixels[i] = pixel;
+                pixels[i] = plusPixels(pixel, g[i], coverage, times);
             }
         };
         area.blendRuns([&](quint32 *pixels, int x, int y, int count, int coverage) {
@@ -474,8 +521,8 @@ void glowStroke(Canvas &canvas, const std::vector<QPointF> &points, const QColor
                               auto *pixel = reinterpret_cast<quint32 *>(canvas.bits
                                                                         + y * canvas.stride)
                                       + x;
-                              *pixel = AreaFill::plusPixel(*pixel, premultiplied,
-                                                           std::min(share, 255));
+                              *pixel = plusPixels(*pixel, premultiplied,
+                                                  std::min(share, 255));
                           });
             continue;
         }
@@ -537,14 +584,24 @@ bool holds(const std::vector<QPointF> &outer, const std::vector<QPointF> &inner,
     if (!boundsOf(outer).contains(near))
         return false;
     const double clearance2 = clearance * clearance;
+    // Segments whose boxes lie farther apart than the clearance (with a little to spare for
+    // the rounding of the distances) cannot come closer, and are not measured.
+    const double apart = clearance * 1.001 + 1e-6;
     for (size_t i = 0; i < outer.size(); ++i) {
         const QPointF a = outer[i];
-        const QPointF b = outer[(i + 1) % outer.size()];
-        if (!QRectF(a, b).normalized().adjusted(-0.5, -0.5, 0.5, 0.5).intersects(near))
+        const QPointF b = outer[i + 1 == outer.size() ? 0 : i + 1];
+        if (!nearBox(a, b, near))
             continue;
+        const double left = std::min(a.x(), b.x()) - apart;
+        const double right = std::max(a.x(), b.x()) + apart;
+        const double top = std::min(a.y(), b.y()) - apart;
+        const double bottom = std::max(a.y(), b.y()) + apart;
         for (size_t k = 0; k < inner.size(); ++k) {
             const QPointF c = inner[k];
-            const QPointF d = inner[(k + 1) % inner.size()];
+            const QPointF d = inner[k + 1 == inner.size() ? 0 : k + 1];
+            if ((c.x() < left && d.x() < left) || (c.x() > right && d.x() > right)
+                || (c.y() < top && d.y() < top) || (c.y() > bottom && d.y() > bottom))
+                continue;
             if (distance2(c, a, b) < clearance2 || distance2(a, c, d) < clearance2)
                 return false;
         }
@@ -715,14 +772,26 @@ QImage VibrantNeonAnimation::renderFrame(QSize size, double time, double scale,
             sunFill.gradient = QImage(sunFill.box.size(), QImage::Format_ARGB32_Premultiplied);
             sunFill.gradient.fill(Qt::transparent);
             {
+                // In bands of rows few enough that the raster engine fills each on this
+                // thread instead of handing its spans to Qt's pool and waiting for them. Every
+                // span is still a whole row from the first column, so each pixel is fetched as
+                // before.
                 QPainter fetch(&sunFill.gradient);
                 fetch.setCompositionMode(QPainter::CompositionMode_Source);
-                fetch.setTransform(transform
-                                   * QTransform::fromTranslate(-sunFill.box.x(), -sunFill.box.y()));
                 fetch.setPen(Qt::NoPen);
                 fetch.setBrush(gradient);
-                fetch.drawRect(fetch.transform().inverted().mapRect(
-                        QRectF(sunFill.gradient.rect()).adjusted(-1, -1, 1, 1)));
+                const QTransform toBox =
+                        transform * QTransform::fromTranslate(-sunFill.box.x(), -sunFill.box.y());
+                const QRectF cover = toBox.inverted().mapRect(
+                        QRectF(sunFill.gradient.rect()).adjusted(-1, -1, 1, 1));
+                constexpr int kBandRows = 48;
+                for (int top = 0; top < sunFill.box.height(); top += kBandRows) {
+                    fetch.resetTransform();
+                    fetch.setClipRect(QRect(0, top, sunFill.box.width(),
+                                            std::min(kBandRows, sunFill.box.height() - top)));
+                    fetch.setTransform(toBox);
+                    fetch.drawRect(cover);
+                }
             }
             sunFill.tripled = QImage(sunFill.box.size(), QImage::Format_ARGB32_Premultiplied);
             sunFill.first.assign(size_t(sunFill.box.height()), sunFill.box.width());

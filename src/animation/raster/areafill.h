@@ -203,6 +203,16 @@ inline int AreaFill::nextEntry(const float *line, int from, int end)
     int i = from;
 #ifdef __SSE2__
     const __m128i zero = _mm_setzero_si128();
+    // Sixteen entries per test over the long runs of zeros inside a shape, then four.
+    for (; i + 16 <= end; i += 16) {
+        const auto at = [&](int k) {
+            return _mm_loadu_si128(reinterpret_cast<const __m128i *>(line + i + k));
+        };
+        // Bit for bit, as the test of four below.
+        const __m128i any = _mm_or_si128(_mm_or_si128(at(0), at(4)), _mm_or_si128(at(8), at(12)));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(any, zero)) != 0xffff)
+            break;
+    }
     for (; i + 4 <= end; i += 4) {
         const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(line + i));
         const int zeros = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(x, zero)));

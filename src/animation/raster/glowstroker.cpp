@@ -73,10 +73,263 @@ void coverBlocksPlain(const SegmentRow &s, float *cover, int from, int to)
     coverBlocksOf(s, cover, from, to);
 }
 
+
+
+// The pens of one stroke along one segment on one row, all wider than a pixel's extent across
+// the segment: each pen's coverage as coverColumns<true, ...> works it out, the same sums, with
+// the position along the segment, the distance across it and the distance to the nearer end
+// worked out once for all of them. A pen gets nothing on columns beyond its own reach.
+// The widest band across a row (device pixels) whose pens are worked out together over all its
+// columns. Whole pixels inside a band come out at exactly 1 either way; beyond about six blocks
+// of eight, filling them at once and working out only the edges, pen by pen, is cheaper.
+constexpr double kTogetherAcross = 48.0;
+
+struct PenRow {
+    float r, inner, outer, thin;
+};
+
+template<int Pens, bool Along>
+ILO_PIXEL_INLINE void coverPenColumns(const SegmentRow &s, const PenRow *pens,
+                                      float *const *covers, int from, int to)
+{
+    const float b = std::max(s.b, 1e-4f);
+    const float h = 0.5f * (s.a + b);
+    const float invTwoAB = 1.0f / (2.0f * s.a * b);
+    const float invA = 1.0f / s.a;
+    const float pyAlong = s.py * s.dy;
+    const float pyAcross = s.py * s.ny;
+    const float py2 = s.py * s.py;
+    const float pyEnd = s.py - s.dy;
+    const float ax = s.ax, dx = s.dx, inv = s.inv, nx = s.nx;
+    const bool alongOnly = s.alongOnly;
+    // Locals and pointers that cannot alias, so that the row runs several pixels at a time.
+    const float r0 = pens[0].r, inner0 = pens[0].inner, outer0 = pens[0].outer,
+                thin0 = pens[0].thin;
+    const float r1 = Pens > 1 ? pens[1].r : 0.0f, inner1 = Pens > 1 ? pens[1].inner : 0.0f,
+                outer1 = Pens > 1 ? pens[1].outer : 0.0f, thin1 = Pens > 1 ? pens[1].thin : 0.0f;
+    const float r2 = Pens > 2 ? pens[2].r : 0.0f, inner2 = Pens > 2 ? pens[2].inner : 0.0f,
+                outer2 = Pens > 2 ? pens[2].outer : 0.0f, thin2 = Pens > 2 ? pens[2].thin : 0.0f;
+    float *__restrict cover0 = covers[0];
+    float *__restrict cover1 = covers[Pens > 1 ? 1 : 0];
+    float *__restrict cover2 = covers[Pens > 2 ? 2 : 0];
+    const auto area = [&](float u) {
+        const float low = (u + h) * (u + h) * invTwoAB;
+        const float high = 1.0f - (h - u) * (h - u) * invTwoAB;
+        const float middle = (u + h - 0.5f * b) * invA;
+        const float v = u < b - h ? low : (u > h - b ? high : middle);
+        return u <= -h ? 0.0f : (u >= h ? 1.0f : v);
+    };
+    for (int x = from; x <= to; ++x) {
+        const float px = float(x) + 0.5f - ax;
+        const float t = (px * dx + pyAlong) * inv;
+        const float across = std::abs(px * nx + pyAcross);
+        if (Along) {
+            cover0[x] = std::max(cover0[x], area(r0 - across));
+            if (Pens > 1)
+                cover1[x] = std::max(cover1[x], area(r1 - across));
+            if (Pens > 2)
+                cover2[x] = std::max(cover2[x], area(r2 - across));
+            continue;
+        }
+        const bool farEnd = t > 0.5f;
+        const float ex = farEnd ? px - dx : px;
+        const float d2 = farEnd ? ex * ex + pyEnd * pyEnd : ex * ex + py2;
+        const float d = std::sqrt(d2);
+        const bool onBand = alongOnly && t >= 0.0f && t <= 1.0f;
+        {
+            const float band = area(r0 - across);
+            const float cap = d <= inner0 ? 1.0f : std::min(outer0 - d, thin0);
+            cover0[x] = std::max(cover0[x], onBand ? band : cap);
+        }
+        if (Pens > 1) {
+            const float band = area(r1 - across);
+            const float cap = d <= inner1 ? 1.0f : std::min(outer1 - d, thin1);
+            cover1[x] = std::max(cover1[x], onBand ? band : cap);
+        }
+        if (Pens > 2) {
+            const float band = area(r2 - across);
+            const float cap = d <= inner2 ? 1.0f : std::min(outer2 - d, thin2);
+            cover2[x] = std::max(cover2[x], onBand ? band : cap);
+        }
+    }
+}
+
+ILO_PIXEL_INLINE void coverPensOf(const SegmentRow &s, const PenRow *pens, float *const *covers,
+                                  int count, int from, int to)
+{
+    const float t0 = alongAt(s, from);
+    const float t1 = alongAt(s, to);
+    const bool along = s.alongOnly && t0 >= 0.0f && t0 <= 1.0f && t1 >= 0.0f && t1 <= 1.0f;
+    switch (count) {
+    case 1:
+        along ? coverPenColumns<1, true>(s, pens, covers, from, to)
+              : coverPenColumns<1, false>(s, pens, covers, from, to);
+        break;
+    case 2:
+        along ? coverPenColumns<2, true>(s, pens, covers, from, to)
+              : coverPenColumns<2, false>(s, pens, covers, from, to);
+        break;
+    default:
+        along ? coverPenColumns<3, true>(s, pens, covers, from, to)
+              : coverPenColumns<3, false>(s, pens, covers, from, to);
+        break;
+    }
+}
+
+void coverPensPlain(const SegmentRow &s, const PenRow *pens, float *const *covers, int count,
+                    int from, int to)
+{
+    coverPensOf(s, pens, covers, count, from, to);
+}
+
 #if ILO_HAVE_VECTOR_CLONES
+// coverColumns' area of the pixel inside an edge at distance u, for eight pixels.
+struct BandArea {
+    __m256 h, minusH, bMinusH, hMinusB, halfB, invTwoAB, invA;
+
+    __attribute__((target("avx2"), always_inline)) inline __m256 of(__m256 u) const
+    {
+        const __m256 one = _mm256_set1_ps(1.0f);
+        const __m256 uh = _mm256_add_ps(u, h);
+        const __m256 hu = _mm256_sub_ps(h, u);
+        const __m256 low = _mm256_mul_ps(_mm256_mul_ps(uh, uh), invTwoAB);
+        const __m256 high = _mm256_sub_ps(one, _mm256_mul_ps(_mm256_mul_ps(hu, hu), invTwoAB));
+        const __m256 middle = _mm256_mul_ps(_mm256_sub_ps(uh, halfB), invA);
+        __m256 v = _mm256_blendv_ps(middle, high, _mm256_cmp_ps(u, hMinusB, _CMP_GT_OQ));
+        v = _mm256_blendv_ps(v, low, _mm256_cmp_ps(u, bMinusH, _CMP_LT_OQ));
+        v = _mm256_blendv_ps(v, one, _mm256_cmp_ps(u, h, _CMP_GE_OQ));
+        return _mm256_blendv_ps(v, _mm256_setzero_ps(), _mm256_cmp_ps(u, minusH, _CMP_LE_OQ));
+    }
+};
+
+// coverPenColumns eight columns at a time (the compiler keeps that loop one column at a time):
+// the same sums in the same order, no fused multiply-add, std::max and std::min as they pick
+// between equal values. `to - from + 1` is a whole number of blocks of eight.
+template<int Pens, bool Along>
+__attribute__((target("avx2"), always_inline)) inline void
+coverPenBlocksAvx2(const SegmentRow &s, const PenRow *pens, float *const *covers, int from,
+                   int to)
+{
+    const float bs = std::max(s.b, 1e-4f);
+    const float hs = 0.5f * (s.a + bs);
+    const __m256 h = _mm256_set1_ps(hs);
+    const __m256 minusH = _mm256_set1_ps(-hs);
+    const __m256 bMinusH = _mm256_set1_ps(bs - hs);
+    const __m256 hMinusB = _mm256_set1_ps(hs - bs);
+    const __m256 halfB = _mm256_set1_ps(0.5f * bs);
+    const __m256 invTwoAB = _mm256_set1_ps(1.0f / (2.0f * s.a * bs));
+    const __m256 invA = _mm256_set1_ps(1.0f / s.a);
+    const __m256 pyAlong = _mm256_set1_ps(s.py * s.dy);
+    const __m256 pyAcross = _mm256_set1_ps(s.py * s.ny);
+    const float pyEndS = s.py - s.dy;
+    const __m256 pyEnd2 = _mm256_set1_ps(pyEndS * pyEndS);
+    const __m256 py2 = _mm256_set1_ps(s.py * s.py);
+    const __m256 ax = _mm256_set1_ps(s.ax);
+    const __m256 dx = _mm256_set1_ps(s.dx);
+    const __m256 inv = _mm256_set1_ps(s.inv);
+    const __m256 nx = _mm256_set1_ps(s.nx);
+    const __m256 zero = _mm256_setzero_ps();
+    const __m256 one = _mm256_set1_ps(1.0f);
+    const BandArea area{h, minusH, bMinusH, hMinusB, halfB, invTwoAB, invA};
+    const __m256 half = _mm256_set1_ps(0.5f);
+    const __m256 sign = _mm256_set1_ps(-0.0f);
+    const __m256 alongOnly = s.alongOnly ? _mm256_castsi256_ps(_mm256_set1_epi32(-1)) : zero;
+    __m256 r[3], inner[3], outer[3], thin[3];
+    for (int k = 0; k < Pens; ++k) {
+        r[k] = _mm256_set1_ps(pens[k].r);
+        inner[k] = _mm256_set1_ps(pens[k].inner);
+        outer[k] = _mm256_set1_ps(pens[k].outer);
+        thin[k] = _mm256_set1_ps(pens[k].thin);
+    }
+    const __m256i iota = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    for (int x = from; x <= to; x += 8) {
+        const __m256 columns = _mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(x), iota));
+        const __m256 px = _mm256_sub_ps(_mm256_add_ps(columns, half), ax);
+        const __m256 t = _mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(px, dx), pyAlong), inv);
+        const __m256 across =
+                _mm256_andnot_ps(sign, _mm256_add_ps(_mm256_mul_ps(px, nx), pyAcross));
+        if (Along) {
+            for (int k = 0; k < Pens; ++k) {
+                float *cover = covers[k] + x;
+                const __m256 band = area.of(_mm256_sub_ps(r[k], across));
+                _mm256_storeu_ps(cover, _mm256_max_ps(band, _mm256_loadu_ps(cover)));
+            }
+            continue;
+        }
+        const __m256 farEnd = _mm256_cmp_ps(t, half, _CMP_GT_OQ);
+        const __m256 ex = _mm256_blendv_ps(px, _mm256_sub_ps(px, dx), farEnd);
+        const __m256 ex2 = _mm256_mul_ps(ex, ex);
+        const __m256 d2 = _mm256_blendv_ps(_mm256_add_ps(ex2, py2), _mm256_add_ps(ex2, pyEnd2),
+                                           farEnd);
+        const __m256 d = _mm256_sqrt_ps(d2);
+        const __m256 onBand = _mm256_and_ps(
+                alongOnly, _mm256_and_ps(_mm256_cmp_ps(t, zero, _CMP_GE_OQ),
+                                         _mm256_cmp_ps(t, one, _CMP_LE_OQ)));
+        for (int k = 0; k < Pens; ++k) {
+            float *cover = covers[k] + x;
+            const __m256 band = area.of(_mm256_sub_ps(r[k], across));
+            const __m256 cap = _mm256_blendv_ps(
+                    _mm256_min_ps(thin[k], _mm256_sub_ps(outer[k], d)), one,
+                    _mm256_cmp_ps(d, inner[k], _CMP_LE_OQ));
+            const __m256 c = _mm256_blendv_ps(cap, band, onBand);
+            _mm256_storeu_ps(cover, _mm256_max_ps(c, _mm256_loadu_ps(cover)));
+        }
+    }
+}
+
+__attribute__((target("avx2"))) void coverPensAvx2(const SegmentRow &s, const PenRow *pens,
+                                                  float *const *covers, int count, int from,
+                                                  int to)
+{
+    const float t0 = alongAt(s, from);
+    const float t1 = alongAt(s, to);
+    const bool along = s.alongOnly && t0 >= 0.0f && t0 <= 1.0f && t1 >= 0.0f && t1 <= 1.0f;
+    switch (count) {
+    case 1:
+        along ? coverPenBlocksAvx2<1, true>(s, pens, covers, from, to)
+              : coverPenBlocksAvx2<1, false>(s, pens, covers, from, to);
+        break;
+    case 2:
+        along ? coverPenBlocksAvx2<2, true>(s, pens, covers, from, to)
+              : coverPenBlocksAvx2<2, false>(s, pens, covers, from, to);
+        break;
+    default:
+        along ? coverPenBlocksAvx2<3, true>(s, pens, covers, from, to)
+              : coverPenBlocksAvx2<3, false>(s, pens, covers, from, to);
+        break;
+    }
+}
+#endif
+
+void coverPens(const SegmentRow &s, const PenRow *pens, float *const *covers, int count,
+               int from, int to, CpuRoute route)
+{
+#if ILO_HAVE_VECTOR_CLONES
+    if (route >= CpuRoute::Avx2) {
+        coverPensAvx2(s, pens, covers, count, from, to);
+        return;
+    }
+#endif
+    coverPensPlain(s, pens, covers, count, from, to);
+}
+
+#if ILO_HAVE_VECTOR_CLONES
+// A pen wider than a pixel's extent across the segment, eight columns per instruction; the
+// others as the baseline works them out, compiled for AVX2.
 __attribute__((target("avx2"))) void coverBlocksAvx2(const SegmentRow &s, float *cover, int from,
                                                     int to)
 {
+    if (s.r >= 0.5f * (s.a + std::max(s.b, 1e-4f))) {
+        const PenRow pen{s.r, s.inner, s.outer, s.thin};
+        float *const covers[1] = {cover};
+        const float t0 = alongAt(s, from);
+        const float t1 = alongAt(s, to);
+        if (s.alongOnly && t0 >= 0.0f && t0 <= 1.0f && t1 >= 0.0f && t1 <= 1.0f)
+            coverPenBlocksAvx2<1, true>(s, &pen, covers, from, to);
+        else
+            coverPenBlocksAvx2<1, false>(s, &pen, covers, from, to);
+        return;
+    }
     coverBlocksOf(s, cover, from, to);
 }
 #endif
@@ -171,10 +424,11 @@ __attribute__((target("avx2"), always_inline)) inline __m256i mixAvx2(__m256i s,
 }
 
 // Eight pixels at a time where the processor has AVX2 (no fused multiply-add: the same sums).
-__attribute__((target("avx2"))) void addRowAvx2(quint32 *line, float *const *covers,
-                                                const quint32 *colours, int pens, int from,
-                                                int to)
+template<int Pens>
+__attribute__((target("avx2"))) void addRowAvx2Of(quint32 *line, float *const *covers,
+                                                  const quint32 *colours, int from, int to)
 {
+    constexpr int pens = Pens;
     const __m256i zero = _mm256_setzero_si256();
     const __m256 one = _mm256_set1_ps(1.0f);
     const __m256 levels = _mm256_set1_ps(255.0f);
@@ -210,6 +464,26 @@ __attribute__((target("avx2"))) void addRowAvx2(quint32 *line, float *const *cov
         _mm256_storeu_si256(reinterpret_cast<__m256i *>(line + x), d);
     }
     addRowSse2(line, covers, colours, pens, x, to);
+}
+
+// The pens' loop unrolled for each count.
+__attribute__((target("avx2"))) void addRowAvx2(quint32 *line, float *const *covers,
+                                                const quint32 *colours, int pens, int from,
+                                                int to)
+{
+    switch (pens) {
+    case 0:
+        break;
+    case 1:
+        addRowAvx2Of<1>(line, covers, colours, from, to);
+        break;
+    case 2:
+        addRowAvx2Of<2>(line, covers, colours, from, to);
+        break;
+    default:
+        addRowAvx2Of<3>(line, covers, colours, from, to);
+        break;
+    }
 }
 #endif
 
@@ -344,6 +618,14 @@ void GlowStroker::stroke(const std::vector<QPointF> &points, const Pen *pens, in
     if (used == 0)
         return;
     const double margin = widest + 2.0;
+    const int widestPen = int(std::max_element(shapes, shapes + used,
+                                               [](const PenShape &a, const PenShape &b) {
+                                                   return a.reach < b.reach;
+                                               })
+                              - shapes);
+    glow::PenRow penRows[kMaxPens] = {};
+    for (int k = 0; k < used; ++k)
+        penRows[k] = {shapes[k].r, shapes[k].inner, shapes[k].outer, shapes[k].thin};
 
     // Segments clipped to the picture and its margin. A lone point draws nothing.
     m_segments.clear();
@@ -381,6 +663,14 @@ void GlowStroker::stroke(const std::vector<QPointF> &points, const Pen *pens, in
                     if (std::abs(s.dx) >= 1e-9)
                         s.inverseDx = 1.0 / s.dx;
                 }
+                // Every pen wide (as coverBlocksOf decides it) and the widest band narrow
+                // enough across the row.
+                s.together = s.inverseLength2 > 0.0
+                        && !(s.inverseNx == 0.0
+                             || 2.0 * shapes[widestPen].radius * std::abs(s.inverseNx)
+                                     > glow::kTogetherAcross);
+                for (int k = 0; k < used && s.together; ++k)
+                    s.together = shapes[k].r >= 0.5f * (s.a + std::max(s.b, 1e-4f));
                 s.left = std::min(ax, bx);
                 s.right = std::max(ax, bx);
                 s.top = std::min(ay, by);
@@ -412,11 +702,6 @@ void GlowStroker::stroke(const std::vector<QPointF> &points, const Pen *pens, in
     quint32 colours[kMaxPens] = {};
     for (int k = 0; k < used; ++k)
         colours[k] = shapes[k].colour;
-    const int widestPen = int(std::max_element(shapes, shapes + used,
-                                               [](const PenShape &a, const PenShape &b) {
-                                                   return a.reach < b.reach;
-                                               })
-                              - shapes);
 
     for (int y = m_segments[size_t(m_order.front())].firstRow; y <= lastRow; ++y) {
         while (next < m_order.size() && m_segments[size_t(m_order[next])].firstRow <= y)
@@ -442,6 +727,17 @@ void GlowStroker::stroke(const std::vector<QPointF> &points, const Pen *pens, in
                 continue;
             m_spans.emplace_back(c0, c1);
             const float py = float(cy) - float(s.ay);
+            if (s.together) {
+                // A narrower pen's columns lie within the widest one's and it gets nothing
+                // beyond them, so all are worked out over the widest pen's blocks; whole pixels
+                // inside a band come out at 1, as the filled inside below gives them.
+                const PenShape &pen = shapes[widestPen];
+                const glow::SegmentRow row{float(s.ax), float(s.dx), float(s.dy),
+                                           float(s.inverseLength2), py, s.nx, s.ny, s.a, s.b,
+                                           true, pen.r, pen.inner, pen.outer, pen.thin};
+                glow::coverPens(row, penRows, covers, used, c0, c0 + ((c1 - c0) | 7), m_route);
+                continue;
+            }
             for (int k = 0; k < used; ++k) {
                 const PenShape &pen = shapes[k];
                 int p0 = c0, p1 = c1;
@@ -487,15 +783,20 @@ void GlowStroker::stroke(const std::vector<QPointF> &points, const Pen *pens, in
         std::sort(m_spans.begin(), m_spans.end());
         auto *line = reinterpret_cast<quint32 *>(m_bits + y * m_stride);
         int done = -1;
+        int reach = -1;
         for (const auto &[spanLeft, spanRight] : m_spans) {
             const int to = std::min(spanRight | 7, m_width - 1);
             if (to > done)
                 glow::addRow(line, covers, colours, used, std::max(spanLeft & ~7, done + 1), to,
                              m_route);
             done = std::max(done, to);
+            reach = std::max(reach, spanRight);
         }
-        for (int k = 0; k < used; ++k)
-            std::fill(covers[k] + m_width, covers[k] + m_width + 16, 0.0f);
+        // Blocks beyond a reach that ends before the last column gave nothing.
+        if (reach >= m_width - 1) {
+            for (int k = 0; k < used; ++k)
+                std::fill(covers[k] + m_width, covers[k] + m_width + 16, 0.0f);
+        }
     }
 }
 

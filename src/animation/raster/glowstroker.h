@@ -59,6 +59,9 @@ private:
         int firstRow = 0, lastRow = -1;                // rows the widest pen reaches
         float nx = 0.0f, ny = 1.0f;                    // unit normal
         float a = 1.0f, b = 0.0f;                      // its larger and smaller |component|
+        // Every pen wider than a pixel's extent across the segment and a band narrow across
+        // the rows: all pens' coverage in one pass over the widest pen's columns.
+        bool together = false;
     };
 
     struct PenShape {
