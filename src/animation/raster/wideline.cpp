@@ -462,6 +462,13 @@ void WideLinePainter::rasterize(const QPointF &a, const QPointF &b, double width
     Fixed topLeftIntersectAf = plus(leftIntersectAf, times(topLeftSlopeFP, rowTop - iTopFP));
     Fixed topRightIntersectAf = plus(rightIntersectAf, times(topRightSlopeFP, rowTop - iTopFP));
 
+    // Where the lower edges cross the top of the rows holding the left and the right corner
+    // (worked out afresh there from the corner, as the engine does).
+    const Fixed leftCornerRowBf =
+            fixedOfReal(left.x() + (wholeOf(iLeftFP) - left.y()) * bottomLeftSlope);
+    const Fixed rightCornerRowBf =
+            fixedOfReal(right.x() + (wholeOf(iRightFP) - right.y()) * bottomRightSlope);
+
     const int clipLeft = clipRect.left();
     const int clipRight = clipRect.right();
     for (Fixed yFP = iTopFP; yFP <= iBottomFP; yFP += kOne, rowTop = yFP) {
@@ -475,7 +482,7 @@ void WideLinePainter::rasterize(const QPointF &a, const QPointF &b, double width
         Fixed topLeftIntersectBf;
         Fixed bottomLeftIntersectAf;
         if (yFP == iLeftFP) {
-            leftIntersectBf = fixedOfReal(left.x() + (y - left.y()) * bottomLeftSlope);
+            leftIntersectBf = leftCornerRowBf;
             topLeftIntersectBf = plus(leftIntersectBf, times(bottomLeftSlopeFP, rowTopLeft - yFP));
             bottomLeftIntersectAf = plus(leftIntersectAf, times(topLeftSlopeFP, rowBottomLeft - yFP));
         } else {
@@ -485,7 +492,7 @@ void WideLinePainter::rasterize(const QPointF &a, const QPointF &b, double width
         Fixed topRightIntersectBf;
         Fixed bottomRightIntersectAf;
         if (yFP == iRightFP) {
-            rightIntersectBf = fixedOfReal(right.x() + (y - right.y()) * bottomRightSlope);
+            rightIntersectBf = rightCornerRowBf;
             topRightIntersectBf = plus(rightIntersectBf, times(bottomRightSlopeFP, rowTopRight - yFP));
             bottomRightIntersectAf = plus(rightIntersectAf, times(topRightSlopeFP, rowBottomRight - yFP));
         } else {
@@ -578,9 +585,12 @@ void WideLinePainter::rasterize(const QPointF &a, const QPointF &b, double width
                 cover[x] = quint8(wholeOf(255 * (rowHeight - excluded)));
             }
             if (x < rightMin) {
+                // Mostly a few bytes: stored one by one (the compiler would otherwise call
+                // memset, saving and restoring its registers around it, on every row).
                 const quint8 full = quint8(wholeOf(255 * rowHeight));
+                volatile quint8 *const run = cover;
                 for (; x < rightMin; ++x)
-                    cover[x] = full;
+                    run[x] = full;
             }
             for (; x <= rightMax; ++x)
                 cover[x] = quint8(wholeOf(255 * (rowHeight - rightExcluded(x))));
