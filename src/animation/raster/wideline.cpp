@@ -88,13 +88,25 @@ QPointF onGrid(const QPointF &p)
     return QPointF(std::floor(p.x() * 64) * (1 / qreal(64)), std::floor(p.y() * 64) * (1 / qreal(64)));
 }
 
+// The column as a value the compiler cannot follow from one column to the next. The runs of
+// columns an edge crosses on a row are one to three pixels long on a thin line; without this the
+// compiler carries each edge's products along the run, and setting that up on every row costs
+// more than it saves (a tenth of a wire-frame picture's instructions).
+inline int opaqueColumn(int x)
+{
+#if defined(__GNUC__) || defined(__clang__)
+    asm("" : "+r"(x));
+#endif
+    return x;
+}
+
 // The share (16.16, in row heights) of pixel column x between rows `top` and `bottom` that lies
 // left of an edge crossing the row band from `leftCross` to `rightCross` (its x at the band's
 // two ends, smaller first), with the edge's slope dx/dy and its inverse.
 inline Fixed shareLeftOfEdge(int x, Fixed top, Fixed bottom, Fixed leftCross, Fixed rightCross,
                       Fixed slope, Fixed inverseSlope)
 {
-    const Fixed left = fixedOf(x);
+    const Fixed left = fixedOf(opaqueColumn(x));
     const Fixed right = left + kOne;
     const Fixed height = bottom - top;
     if (leftCross >= left && rightCross <= right)
