@@ -483,6 +483,13 @@ void WideLinePainter::rasterize(const QPointF &a, const QPointF &b, double width
 
     const int clipLeft = clipRect.left();
     const int clipRight = clipRect.right();
+    // The painter's fields in locals: the coverage bytes and pixels stored below could be any
+    // object to the compiler, which would load the fields again after every store.
+    uchar *const bits = m_bits;
+    const qsizetype stride = m_stride;
+    const int rowBegin = m_rowBegin;
+    const int rowEnd = m_rowEnd;
+    quint8 *const cover = m_cover.data();
     for (Fixed yFP = iTopFP; yFP <= iBottomFP; yFP += kOne, rowTop = yFP) {
         const int y = wholeOf(yFP);
         const Fixed rowBottomLeft = std::min(yFP + kOne, yLeftFP);
@@ -557,7 +564,7 @@ void WideLinePainter::rasterize(const QPointF &a, const QPointF &b, double width
             rightMin = leftMin;
 
         const Fixed rowHeight = rowBottom - rowTop;
-        if (y >= m_rowBegin && y < m_rowEnd) {
+        if (y >= rowBegin && y < rowEnd) {
             // Which of the four edges reach into this row (the same for all its pixels).
             const bool upperLeft = yFP <= iLeftFP && rowBottomLeft > rowTop;
             const bool lowerLeft = yFP >= iLeftFP && rowBottom > rowTopLeft;
@@ -580,7 +587,6 @@ void WideLinePainter::rasterize(const QPointF &a, const QPointF &b, double width
             };
             // The coverage of each column first (in a byte, as the engine's spans keep it),
             // then the colour laid over the row's columns in one pass.
-            quint8 *const cover = m_cover.data();
             int x = leftMin;
             for (; x <= leftMax; ++x) {
                 Fixed excluded = 0;
@@ -607,7 +613,7 @@ void WideLinePainter::rasterize(const QPointF &a, const QPointF &b, double width
             for (; x <= rightMax; ++x)
                 cover[x] = quint8(wholeOf(255 * (rowHeight - rightExcluded(x))));
             if (leftMin <= rightMax)
-                blendCovered(reinterpret_cast<quint32 *>(m_bits + y * m_stride) + leftMin,
+                blendCovered(reinterpret_cast<quint32 *>(bits + y * stride) + leftMin,
                              cover + leftMin, rightMax - leftMin + 1, colour);
         }
 
