@@ -88,13 +88,25 @@ QPointF onGrid(const QPointF &p)
     return QPointF(std::floor(p.x() * 64) * (1 / qreal(64)), std::floor(p.y() * 64) * (1 / qreal(64)));
 }
 
+// The column as a value the compiler cannot follow from one column to the next. The runs of
+// columns an edge crosses on a row are one to three pixels long on a thin line; without this the
+// compiler carries each edge's products along the run, and setting that up on every row costs
+// more than it saves (a tenth of a wire-frame picture's instructions).
+inline int opaqueColumn(int x)
+{
+#if defined(__GNUC__) || defined(__clang__)
+    asm("" : "+r"(x));
+#endif
+    return x;
+}
+
 // The share (16.16, in row heights) of pixel column x between rows `top` and `bottom` that lies
 // left of an edge crossing the row band from `leftCross` to `rightCross` (its x at the band's
 // two ends, smaller first), with the edge's slope dx/dy and its inverse.
 inline Fixed shareLeftOfEdge(int x, Fixed top, Fixed bottom, Fixed leftCross, Fixed rightCross,
                       Fixed slope, Fixed inverseSlope)
 {
-    const Fixed left = fixedOf(x);
+    const Fixed left = fixedOf(opaqueColumn(x));
     const Fixed right = left + kOne;
     const Fixed height = bottom - top;
     if (leftCross >= left && rightCross <= right)
@@ -462,8 +474,22 @@ void WideLinePainter::rasterize(const QPointF &a, const QPointF &b, double width
     Fixed topLeftIntersectAf = plus(leftIntersectAf, times(topLeftSlopeFP, rowTop - iTopFP));
     Fixed topRightIntersectAf = plus(rightIntersectAf, times(topRightSlopeFP, rowTop - iTopFP));
 
+    // Where the lower edges cross the top of the rows holding the left and the right corner
+    // (worked out afresh there from the corner, as the engine does).
+    const Fixed leftCornerRowBf =
+            fixedOfReal(left.x() + (wholeOf(iLeftFP) - left.y()) * bottomLeftSlope);
+    const Fixed rightCornerRowBf =
+            fixedOfReal(right.x() + (wholeOf(iRightFP) - right.y()) * bottomRightSlope);
+
     const int clipLeft = clipRect.left();
     const int clipRight = clipRect.right();
+    // The painter's fields in locals: the coverage bytes and pixels stored below could be any
+    // object to the compiler, which would load the fields again after every store.
+    uchar *const bits = m_bits;
+    const qsizetype stride = m_stride;
+    const int rowBegin = m_rowBegin;
+    const int rowEnd = m_rowEnd;
+    quint8 *const cover = m_cover.data();
     for (Fixed yFP = iTopFP; yFP <= iBottomFP; yFP += kOne, rowTop = yFP) {
         const int y = wholeOf(yFP);
         const Fixed rowBottomLeft = std::min(yFP + kOne, yLeftFP);
@@ -475,7 +501,7 @@ void WideLinePainter::rasterize(const QPointF &a, const QPointF &b, double width
         Fixed topLeftIntersectBf;
         Fixed bottomLeftIntersectAf;
         if (yFP == iLeftFP) {
-            leftIntersectBf = fixedOfReal(left.x() + (y - left.y()) * bottomLeftSlope);
+            leftIntersectBf = leftCornerRowBf;
             topLeftIntersectBf = plus(leftIntersectBf, times(bottomLeftSlopeFP, rowTopLeft - yFP));
             bottomLeftIntersectAf = plus(leftIntersectAf, times(topLeftSlopeFP, rowBottomLeft - yFP));
         } else {
@@ -485,7 +511,7 @@ void WideLinePainter::rasterize(const QPointF &a, const QPointF &b, double width
         Fixed topRightIntersectBf;
         Fixed bottomRightIntersectAf;
         if (yFP == iRightFP) {
-            rightIntersectBf = fixedOfReal(right.x() + (y - right.y()) * bottomRightSlope);
+            rightIntersectBf = rightCornerRowBf;
             topRightIntersectBf = plus(rightIntersectBf, times(bottomRightSlopeFP, rowTopRight - yFP));
             bottomRightIntersectAf = plus(rightIntersectAf, times(topRightSlopeFP, rowBottomRight - yFP));
         } else {
@@ -538,7 +564,7 @@ void WideLinePainter::rasterize(const QPointF &a, const QPointF &b, double width
             rightMin = leftMin;
 
         const Fixed rowHeight = rowBottom - rowTop;
-        if (y >= m_rowBegin && y < m_rowEnd) {
+        if (y >= rowBegin && y < rowEnd) {
             // Which of the four edges reach into this row (the same for all its pixels).
             const bool upperLeft = yFP <= iLeftFP && rowBottomLeft > rowTop;
             const bool lowerLeft = yFP >= iLeftFP && rowBottom > rowTopLeft;
@@ -561,7 +587,6 @@ void WideLinePainter::rasterize(const QPointF &a, const QPointF &b, double width
             };
             // The coverage of each column first (in a byte, as the engine's spans keep it),
             // then the colour laid over the row's columns in one pass.
-            quint8 *const cover = m_cover.data();
             int x = leftMin;
             for (; x <= leftMax; ++x) {
                 Fixed excluded = 0;
@@ -578,14 +603,17 @@ void WideLinePainter::rasterize(const QPointF &a, const QPointF &b, double width
                 cover[x] = quint8(wholeOf(255 * (rowHeight - excluded)));
             }
             if (x < rightMin) {
+                // Mostly a few bytes: stored one by one (the compiler would otherwise call
+                // memset, saving and restoring its registers around it, on every row).
                 const quint8 full = quint8(wholeOf(255 * rowHeight));
+                volatile quint8 *const run = cover;
                 for (; x < rightMin; ++x)
-                    cover[x] = full;
+                    run[x] = full;
             }
             for (; x <= rightMax; ++x)
                 cover[x] = quint8(wholeOf(255 * (rowHeight - rightExcluded(x))));
             if (leftMin <= rightMax)
-                blendCovered(reinterpret_cast<quint32 *>(m_bits + y * m_stride) + leftMin,
+                blendCovered(reinterpret_cast<quint32 *>(bits + y * stride) + leftMin,
                              cover + leftMin, rightMax - leftMin + 1, colour);
         }
 
