@@ -1,4 +1,4 @@
-// The faster pictures of Radar, Kinetic Spiral Rose, Shock Wave, DNA, Crystallize, Tsunami,
+// The faster pictures of Radar, Kinetic Spiral Rose, Shock Wave, DNA, Heartbeat, Radial, Crystallize, Tsunami,
 // Pendulum Wave, Bubbles and Space Beams against the drawing code they replace, kept here as the
 // reference: every pixel must be equal (with strings crowded closer than their pens, Pendulum
 // Wave may put a pixel or two one level off). Besides, the pieces they are made of: the shade
@@ -133,6 +133,41 @@ QImage dna(const DNASettings &m_settings, QSize size, double time, double scale,
                 out[i] = gain
                          * (expFast(-(d1 * d1) * inverseThickness)
                             + expFast(-(d2 * d2) * inverseThickness));
+            }
+        });
+}
+
+QImage heartbeat(const HeartbeatSettings &m_settings, QSize size, double time, double scale,
+                 const AudioFrameData &audio)
+{
+    const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
+    const double beat = 0.5 + 0.5 * std::sin(m_settings.frequency * ft.t + ft.phase);
+    const float ringRadius = float(1.5 * beat);
+    const float gain = float(ft.gain * m_settings.amplitude * (1.0 - beat));
+    return kinetic::renderFloatFieldFrame(
+        size, scale, m_settings.lowColor, m_settings.highColor, Coords::Centred,
+        [=](const float *xs, float y, float *out, int width) {
+            for (int i = 0; i < width; ++i) {
+                const float x = xs[i];
+                const float d = std::sqrt(x * x + y * y) - ringRadius;
+                out[i] = gain * expFast(-(d * d) * 10.0f);
+            }
+        });
+}
+
+QImage radial(const RadialSettings &m_settings, QSize size, double time, double scale,
+              const AudioFrameData &audio)
+{
+    const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
+    const float ringTurns = float(2.0 * m_settings.frequency);
+    const float phase = turnsOf(-3.0 * ft.t + ft.phase);
+    const float gain = levelGain(m_settings.amplitude, ft);
+    return kinetic::renderFloatFieldFrame(
+        size, scale, m_settings.lowColor, m_settings.highColor, Coords::Centred,
+        [=](const float *xs, float y, float *out, int width) {
+            for (int i = 0; i < width; ++i) {
+                const float x = xs[i];
+                out[i] = gain * (0.5f + 0.5f * sinTurns(ringTurns * std::sqrt(x * x + y * y) + phase));
             }
         });
 }
@@ -499,6 +534,8 @@ private slots:
     void picturesEqualTheFormerDrawing_data();
     void picturesEqualTheFormerDrawing();
     void picturesBeyondTheTableSizeEqualTheFormerDrawing();
+    void mirroredPicturesEqualTheFormerDrawing_data();
+    void mirroredPicturesEqualTheFormerDrawing();
 };
 
 void TestFastFields::shadeRowMatchesTheTable_data()
@@ -778,6 +815,48 @@ void TestFastFields::picturesBeyondTheTableSizeEqualTheFormerDrawing()
         pairOf<ShockWaveAnimation>(ShockWaveSettings(), oldfields::shockWave)};
     for (const Pair &pair : pairs)
         QVERIFY(pair.now(size, 12345.6, 0.6, audio) == pair.before(size, 12345.6, 0.6, audio));
+}
+
+// Heartbeat, Radial and DNA work out a quarter or a half of the picture and mirror the rest:
+// every size's rows and columns, odd and even counts, at picture sizes too.
+void TestFastFields::mirroredPicturesEqualTheFormerDrawing_data()
+{
+    QTest::addColumn<Pair>("pair");
+    QTest::newRow("heartbeat")
+        << pairOf<HeartbeatAnimation>(HeartbeatSettings(), oldfields::heartbeat);
+    HeartbeatSettings beat = coloured(HeartbeatSettings());
+    beat.frequency = 2.3f;
+    beat.amplitude = 1.6f;
+    QTest::newRow("heartbeat coloured") << pairOf<HeartbeatAnimation>(beat, oldfields::heartbeat);
+    QTest::newRow("radial") << pairOf<RadialAnimation>(RadialSettings(), oldfields::radial);
+    RadialSettings rings = coloured(RadialSettings());
+    rings.frequency = 7.1f;
+    rings.amplitude = 0.8f;
+    QTest::newRow("radial coloured") << pairOf<RadialAnimation>(rings, oldfields::radial);
+    QTest::newRow("dna") << pairOf<DNAAnimation>(DNASettings(), oldfields::dna);
+    DNASettings strands = coloured(DNASettings());
+    strands.frequency = 3.3f;
+    strands.thickness = 0.02f;
+    QTest::newRow("dna coloured thin") << pairOf<DNAAnimation>(strands, oldfields::dna);
+}
+
+void TestFastFields::mirroredPicturesEqualTheFormerDrawing()
+{
+    QFETCH(Pair, pair);
+    for (const QSize size : {QSize(1920, 1080), QSize(1280, 720), QSize(640, 481), QSize(641, 480),
+                             QSize(333, 97), QSize(3, 2), QSize(2, 3), QSize(1, 1)}) {
+        for (const double time : {0.0, 3.7, 1000.0, 12345.6}) {
+            for (const AudioFrameData &audio : {levels(0, 0, 0), levels(1.0, 0.9, 1.0)}) {
+                const double scale = time > 100.0 ? 0.6 : 1.0;
+                if (pair.now(size, time, scale, audio) != pair.before(size, time, scale, audio))
+                    QFAIL(qPrintable(QStringLiteral("%1x%2 at %3 s, low %4")
+                                             .arg(size.width())
+                                             .arg(size.height())
+                                             .arg(time)
+                                             .arg(audio.low)));
+            }
+        }
+    }
 }
 
 QTEST_MAIN(TestFastFields)
