@@ -189,7 +189,7 @@ QImage KaleidoScopeAnimation::renderFrame(QSize size, double time, double scale,
     const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
     const floatfield::KaleidoFrame f = floatfield::kaleidoFrame(
         m_settings.frequency, m_settings.symmetry, m_settings.amplitude, ft);
-    return kinetic::renderFloatFieldFrame(
+    return kinetic::renderShadedFloatFieldFrame(
         size, scale, m_settings.lowColor, m_settings.highColor, Coords::Centred,
         [f](const float *xs, float y, float *out, int width) {
             for (int i = 0; i < width; ++i)
@@ -205,7 +205,7 @@ QImage VortexAnimation::renderFrame(QSize size, double time, double scale,
     const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
     const floatfield::VortexFrame f
         = floatfield::vortexFrame(m_settings.frequency, m_settings.amplitude, ft);
-    return kinetic::renderFloatFieldFrame(
+    return kinetic::renderShadedFloatFieldFrame(
         size, scale, m_settings.lowColor, m_settings.highColor, Coords::Centred,
         [f](const float *xs, float y, float *out, int width) {
             for (int i = 0; i < width; ++i)
@@ -417,7 +417,7 @@ QImage RippleAnimation::renderFrame(QSize size, double time, double scale,
     const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
     const floatfield::RippleFrame f
         = floatfield::rippleFrame(m_settings.frequency, m_settings.amplitude, ft);
-    return kinetic::renderFloatFieldFrame(
+    return kinetic::renderShadedFloatFieldFrame(
         size, scale, m_settings.lowColor, m_settings.highColor, Coords::Centred,
         [f](const float *xs, float y, float *out, int width) {
             for (int i = 0; i < width; ++i)
@@ -517,7 +517,7 @@ QImage PlaneWaveAnimation::renderFrame(QSize size, double time, double scale,
     const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
     const floatfield::PlaneWaveFrame f = floatfield::planeWaveFrame(
         m_settings.waveAngle, m_settings.frequency, m_settings.amplitude, ft);
-    return kinetic::renderFloatFieldFrame(
+    return kinetic::renderShadedFloatFieldFrame(
         size, scale, m_settings.lowColor, m_settings.highColor, Coords::Centred,
         [f](const float *xs, float y, float *out, int width) {
             for (int i = 0; i < width; ++i)
@@ -542,7 +542,7 @@ QImage PerlinAnimation::renderFrame(QSize size, double time, double scale,
     const float *w1 = columnWave.data();
     const double rowPhase = 0.8 * f * ft.t + 1.1 + 0.8 * ft.phase;
     const floatfield::PerlinFrame frame = floatfield::perlinFrame(f, m_settings.amplitude, ft);
-    return kinetic::renderFloatFieldFrame(
+    return kinetic::renderShadedFloatFieldFrame(
         size, scale, m_settings.lowColor, m_settings.highColor, Coords::Centred,
         [=](const float *xs, float y, float *out, int columns) {
             const float w2 = float(std::sin(0.9 * 10.0 * double(y) + rowPhase));
