@@ -94,11 +94,10 @@ inline float expFast(float x)
     return p * scale;
 }
 
-// atan2(y, x) in radians, -π..π (atan2(0, 0) = 0, atan2(+0, x < 0) = π).
-inline float atan2Fast(float y, float x)
+// atan2(ay, ax) in radians for ax, ay >= 0 (0..π/2): the part of atan2Fast that depends on the
+// magnitudes only, so pixels mirrored about a centre can share it.
+inline float atan2FirstQuadrant(float ay, float ax)
 {
-    const float ax = std::fabs(x);
-    const float ay = std::fabs(y);
     const float hi = ax > ay ? ax : ay;
     const float lo = ax > ay ? ay : ax;
     const float a = hi > 0.0f ? lo / hi : 0.0f;
@@ -109,10 +108,21 @@ inline float atan2Fast(float y, float x)
     p = p * z + 0.19354346f;
     p = p * z - 0.33262347f;
     p = p * z + 0.99997726f;
-    float angle = a * p;
-    angle = ay > ax ? 1.5707963267948966f - angle : angle;
-    angle = x < 0.0f ? 3.141592653589793f - angle : angle;
+    const float angle = a * p;
+    return ay > ax ? 1.5707963267948966f - angle : angle;
+}
+
+// atan2(y, x) from atan2FirstQuadrant(|y|, |x|): the quadrant of (x, y) applied.
+inline float atan2FromFirstQuadrant(float y, float x, float firstQuadrant)
+{
+    const float angle = x < 0.0f ? 3.141592653589793f - firstQuadrant : firstQuadrant;
     return y < 0.0f ? -angle : angle;
+}
+
+// atan2(y, x) in radians, -π..π (atan2(0, 0) = 0, atan2(+0, x < 0) = π).
+inline float atan2Fast(float y, float x)
+{
+    return atan2FromFirstQuadrant(y, x, atan2FirstQuadrant(std::fabs(y), std::fabs(x)));
 }
 
 // clamp(trunc(255 × v × scale), 0, 255) for a float value; not-a-number gives 0.

@@ -1,9 +1,9 @@
-// The faster pictures of Radar, Kinetic Spiral Rose, Shock Wave, DNA, Crystallize, Tsunami,
-// Pendulum Wave, Bubbles and Space Beams against the drawing code they replace, kept here as the
-// reference: every pixel must be equal (with strings crowded closer than their pens, Pendulum
-// Wave may put a pixel or two one level off). Besides, the pieces they are made of: the shade
-// arithmetic against the shade table, the remembered draws of SeededRandom against
-// QRandomGenerator, and the colour ids of the hue table.
+// The faster pictures of Radar, Kinetic Spiral Rose, Shock Wave, DNA, Heartbeat, Radial,
+// Crystallize, Tsunami, Pendulum Wave, Bubbles, Space Beams and Starbust's soft rays against the
+// drawing code they replace, kept here as the reference: every pixel must be equal (with strings
+// crowded closer than their pens, Pendulum Wave may put a pixel or two one level off). Besides,
+// the pieces they are made of: the shade arithmetic against the shade table, the remembered draws
+// of SeededRandom against QRandomGenerator, and the colour ids of the hue table.
 
 #include <QTest>
 
@@ -11,6 +11,7 @@
 #include "animation/geometric/bubblesanimation.h"
 #include "animation/geometric/depthstars.h"
 #include "animation/geometric/spacebeamsanimation.h"
+#include "animation/geometric/starburstanimation.h"
 #include "animation/kinetic/bandfields.h"
 #include "animation/kinetic/floatfieldframe.h"
 #include "animation/kinetic/formulafields.h"
@@ -19,6 +20,7 @@
 #include "animation/kinetic/wavefields.h"
 #include "animation/organic/huecolourids.h"
 #include "animation/organic/organiccolor.h"
+#include "animation/raster/gradienttables.h"
 #include "animation/seededrandom.h"
 #include "raster/lookalike.h"
 
@@ -29,6 +31,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -133,6 +136,42 @@ QImage dna(const DNASettings &m_settings, QSize size, double time, double scale,
                 out[i] = gain
                          * (expFast(-(d1 * d1) * inverseThickness)
                             + expFast(-(d2 * d2) * inverseThickness));
+            }
+        });
+}
+
+QImage heartbeat(const HeartbeatSettings &m_settings, QSize size, double time, double scale,
+                 const AudioFrameData &audio)
+{
+    const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
+    const double beat = 0.5 + 0.5 * std::sin(m_settings.frequency * ft.t + ft.phase);
+    const float ringRadius = float(1.5 * beat);
+    const float gain = float(ft.gain * m_settings.amplitude * (1.0 - beat));
+    return kinetic::renderFloatFieldFrame(
+        size, scale, m_settings.lowColor, m_settings.highColor, Coords::Centred,
+        [=](const float *xs, float y, float *out, int width) {
+            for (int i = 0; i < width; ++i) {
+                const float x = xs[i];
+                const float d = std::sqrt(x * x + y * y) - ringRadius;
+                out[i] = gain * expFast(-(d * d) * 10.0f);
+            }
+        });
+}
+
+QImage radial(const RadialSettings &m_settings, QSize size, double time, double scale,
+              const AudioFrameData &audio)
+{
+    const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
+    const float ringTurns = float(2.0 * m_settings.frequency);
+    const float phase = turnsOf(-3.0 * ft.t + ft.phase);
+    const float gain = levelGain(m_settings.amplitude, ft);
+    return kinetic::renderFloatFieldFrame(
+        size, scale, m_settings.lowColor, m_settings.highColor, Coords::Centred,
+        [=](const float *xs, float y, float *out, int width) {
+            for (int i = 0; i < width; ++i) {
+                const float x = xs[i];
+                const float r = std::sqrt(x * x + y * y);
+                out[i] = gain * (0.5f + 0.5f * sinTurns(ringTurns * r + phase));
             }
         });
 }
@@ -499,6 +538,10 @@ private slots:
     void picturesEqualTheFormerDrawing_data();
     void picturesEqualTheFormerDrawing();
     void picturesBeyondTheTableSizeEqualTheFormerDrawing();
+    void mirroredPicturesEqualTheFormerDrawing_data();
+    void mirroredPicturesEqualTheFormerDrawing();
+    void starbustRaysEqualTheFormerDrawing_data();
+    void starbustRaysEqualTheFormerDrawing();
 };
 
 void TestFastFields::shadeRowMatchesTheTable_data()
@@ -778,6 +821,171 @@ void TestFastFields::picturesBeyondTheTableSizeEqualTheFormerDrawing()
         pairOf<ShockWaveAnimation>(ShockWaveSettings(), oldfields::shockWave)};
     for (const Pair &pair : pairs)
         QVERIFY(pair.now(size, 12345.6, 0.6, audio) == pair.before(size, 12345.6, 0.6, audio));
+}
+
+// Heartbeat, Radial and DNA work out a quarter or a half of the picture and mirror the rest:
+// every size's rows and columns, odd and even counts, at picture sizes too.
+void TestFastFields::mirroredPicturesEqualTheFormerDrawing_data()
+{
+    QTest::addColumn<Pair>("pair");
+    QTest::newRow("heartbeat")
+        << pairOf<HeartbeatAnimation>(HeartbeatSettings(), oldfields::heartbeat);
+    HeartbeatSettings beat = coloured(HeartbeatSettings());
+    beat.frequency = 2.3f;
+    beat.amplitude = 1.6f;
+    QTest::newRow("heartbeat coloured") << pairOf<HeartbeatAnimation>(beat, oldfields::heartbeat);
+    QTest::newRow("radial") << pairOf<RadialAnimation>(RadialSettings(), oldfields::radial);
+    RadialSettings rings = coloured(RadialSettings());
+    rings.frequency = 7.1f;
+    rings.amplitude = 0.8f;
+    QTest::newRow("radial coloured") << pairOf<RadialAnimation>(rings, oldfields::radial);
+    QTest::newRow("dna") << pairOf<DNAAnimation>(DNASettings(), oldfields::dna);
+    DNASettings strands = coloured(DNASettings());
+    strands.frequency = 3.3f;
+    strands.thickness = 0.02f;
+    QTest::newRow("dna coloured thin") << pairOf<DNAAnimation>(strands, oldfields::dna);
+}
+
+void TestFastFields::mirroredPicturesEqualTheFormerDrawing()
+{
+    QFETCH(Pair, pair);
+    for (const QSize size : {QSize(1920, 1080), QSize(1280, 720), QSize(640, 481), QSize(641, 480),
+                             QSize(333, 97), QSize(3, 2), QSize(2, 3), QSize(1, 1)}) {
+        for (const double time : {0.0, 3.7, 1000.0, 12345.6}) {
+            for (const AudioFrameData &audio : {levels(0, 0, 0), levels(1.0, 0.9, 1.0)}) {
+                const double scale = time > 100.0 ? 0.6 : 1.0;
+                if (pair.now(size, time, scale, audio) != pair.before(size, time, scale, audio))
+                    QFAIL(qPrintable(QStringLiteral("%1x%2 at %3 s, low %4")
+                                             .arg(size.width())
+                                             .arg(size.height())
+                                             .arg(time)
+                                             .arg(audio.low)));
+            }
+        }
+    }
+}
+
+// Starbust's soft rays as they were drawn: every pixel's arc tangent worked out on its own.
+namespace oldstarbust {
+
+using namespace ilo::anim;
+
+constexpr int kTableSize = ilo::kGradientTableSize;
+
+void rowEntries(int width, float dy, float x0, float startTurns, int *entries)
+{
+    constexpr float kInverseTwoPi = 0.15915494309189535f;
+    for (int x = 0; x < width; ++x) {
+        const float dx = float(x) + x0;
+        const float position = 1.0f - (atan2Fast(dy, dx) * kInverseTwoPi + startTurns);
+        int entry = int(position * float(kTableSize - 1) + 0.5f);
+        entry %= kTableSize;
+        entries[x] = entry < 0 ? entry + kTableSize : entry;
+    }
+}
+
+QImage render(const StarbustSettings &m_settings, QSize size, double time, double scale,
+              const AudioFrameData &audio)
+{
+    QImage image = newFrame(size);
+    if (image.isNull() || m_settings.blurRadius <= 0)
+        return image;
+    const AudioFrameData levels = saneLevels(audio);
+    const double low = levels.low;
+    const double rotation = time * 60.0 * m_settings.gSpeed;
+    QColor colour = m_settings.color1;
+    applyAudioTint(colour, time, levels.mid, levels.high);
+    colour.setAlphaF(unitAlpha(scale));
+    const double width = image.width();
+    const double height = image.height();
+    const QPointF centre(width / 2.0 + m_settings.posX, height / 2.0 + m_settings.posY);
+    const int n = std::clamp(m_settings.count, 1, StarburstAnimation::kMaxRays);
+    double share = m_settings.whiteRatio;
+    if (low > 0.2)
+        share = std::min(0.95, m_settings.whiteRatio + 0.2 * low);
+    share = bounded(share, 0.05, 0.95);
+    QColor clear = colour;
+    clear.setAlpha(0);
+    const double unit = 1.0 / n;
+    const double widthShare = share * unit;
+    const double soft = (m_settings.blurRadius / 100.0) * unit * 0.5 * (1.0 + 0.5 * low);
+    std::map<double, QColor> stops;
+    auto addStop = [&stops](double position, const QColor &stopColour) {
+        stops[bounded(position, 0.0, 1.0)] = stopColour;
+    };
+    for (int i = 0; i < n; ++i) {
+        const double s = std::max(0.0, i * unit);
+        const double e = std::min(1.0, s + widthShare);
+        addStop(s - soft, clear);
+        addStop(s, colour);
+        addStop(e, colour);
+        addStop(e + soft, clear);
+    }
+    QGradientStops gradientStops;
+    for (const auto &[position, stopColour] : stops)
+        gradientStops.append({position, stopColour});
+    QImage flat(1, 1, QImage::Format_ARGB32_Premultiplied);
+    flat.fill(m_settings.bgColor);
+    const QRgb background = *reinterpret_cast<const QRgb *>(flat.constBits());
+    const std::vector<QRgb> table = ilo::gradientTable(gradientStops);
+    std::vector<QRgb> blended(kTableSize);
+    for (int i = 0; i < kTableSize; ++i)
+        blended[size_t(i)] = ilo::sourceOverPixel(table[size_t(i)], background);
+    const double startDegrees = std::isfinite(rotation) ? std::fmod(rotation, 360.0) : 0.0;
+    const float startTurns = float(startDegrees / 360.0);
+    const float x0 = float(0.5 - centre.x());
+    std::vector<int> entries(static_cast<size_t>(image.width()));
+    for (int y = 0; y < image.height(); ++y) {
+        rowEntries(image.width(), float(y + 0.5 - centre.y()), x0, startTurns, entries.data());
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            line[x] = blended[size_t(entries[size_t(x)])];
+    }
+    return image;
+}
+
+} // namespace oldstarbust
+
+// Starbust's soft rays share the magnitude part of the arc tangent between pixels mirrored about
+// the centre: centred pictures of odd and even sizes, centres moved by whole and half pixels (one
+// side wider than the other) and by odd amounts (nothing mirrored).
+void TestFastFields::starbustRaysEqualTheFormerDrawing_data()
+{
+    QTest::addColumn<double>("posX");
+    QTest::addColumn<double>("posY");
+    QTest::newRow("centred") << 0.0 << 0.0;
+    QTest::newRow("whole pixels off") << 37.0 << -12.0;
+    QTest::newRow("half pixels off") << -20.5 << 3.5;
+    QTest::newRow("odd offsets") << 0.3 << -7.71;
+    QTest::newRow("far off") << 5000.0 << 2000.0;
+}
+
+void TestFastFields::starbustRaysEqualTheFormerDrawing()
+{
+    QFETCH(double, posX);
+    QFETCH(double, posY);
+    StarbustSettings settings;
+    settings.posX = posX;
+    settings.posY = posY;
+    settings.blurRadius = 40;
+    settings.count = 9;
+    settings.bgColor = QColor(20, 40, 90);
+    for (const QSize size : {QSize(1920, 1080), QSize(1280, 720), QSize(640, 481), QSize(641, 480),
+                             QSize(333, 97), QSize(3, 2), QSize(1, 1)}) {
+        for (const double time : {0.0, 3.7, 1000.0, 12345.6}) {
+            for (const AudioFrameData &audio : {levels(0, 0, 0), levels(1.0, 0.9, 1.0)}) {
+                const double scale = time > 100.0 ? 0.6 : 1.0;
+                StarburstAnimation animation(settings);
+                if (animation.renderFrame(size, time, scale, audio)
+                    != oldstarbust::render(settings, size, time, scale, audio))
+                    QFAIL(qPrintable(QStringLiteral("%1x%2 at %3 s, low %4")
+                                             .arg(size.width())
+                                             .arg(size.height())
+                                             .arg(time)
+                                             .arg(audio.low)));
+            }
+        }
+    }
 }
 
 QTEST_MAIN(TestFastFields)

@@ -1,7 +1,7 @@
 // The single-precision LED volumes of the sine-noise types and the pulse sphere against their
 // former double-precision loops (kept below as the reference): the colours must look the same,
 // every channel and the alpha (mean difference at most 2 levels, 99.5 % of the LEDs within 12
-// levels).
+// levels). Besides, the singularity's picture against its former drawing, byte for byte.
 
 #include <QTest>
 
@@ -12,6 +12,8 @@
 #include "animation/volume/volumeframe.h"
 #include "core/params/settings_3d.h"
 
+#include <QPainter>
+#include <QRandomGenerator>
 #include <QtMath>
 
 #include <functional>
@@ -276,6 +278,55 @@ EtherealAuroraSettings aurora(int direction, bool random, double turbulence, dou
     return settings;
 }
 
+// The singularity's picture as it was drawn: every stripe direction's sine and cosine and every
+// dot's three draws worked out per frame.
+QImage singularityPictureReference(const QuantumSingularitySettings &settings, QSize size,
+                                   double time, double scale, const AudioFrameData &audio)
+{
+    QImage image = volume::viewBackground(size, settings.backgroundColor, scale);
+    if (image.isNull())
+        return image;
+    const double omega = settings.speedFactor * time * 120.0 + 50.0 * audio.low;
+    const double hue = settings.speedFactor * time * 6.0;
+    const double horizon = settings.eventHorizonRadius * 36.0 / 8.0 * (1.0 + 0.5 * audio.low);
+    const double k = size.height() / 54.0;
+    if (!std::isfinite(horizon) || !std::isfinite(omega))
+        return image;
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setCompositionMode(QPainter::CompositionMode_Plus);
+    QColor stripe = settings.accretionDiskColor;
+    if (settings.useRandomColors)
+        stripe = QColor::fromHsv(int(volume::wrapHue(std::trunc(10.0 * hue))), 255, 255, 255);
+    painter.setPen(QPen(volume::withAlphaF(stripe, scale), 2));
+    for (int i = 0; i < 300; ++i) {
+        const double z = (i / 300.0 - 0.5) * 36.0;
+        for (int beta = 0; beta < 360; beta += 10) {
+            const double s = std::sin(qDegreesToRadians(beta + 20.0 * z + omega));
+            if (s <= 0.5)
+                continue;
+            const double rho = 2.0 * s + horizon;
+            const double angle = qDegreesToRadians(double(beta));
+            painter.drawPoint(volume::isoProject(rho * std::cos(angle), rho * std::sin(angle), z,
+                                                 size, k));
+        }
+    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(volume::withAlphaF(settings.particleColor, scale));
+    const int dots = std::clamp(2 * std::clamp(settings.particleCount, 0, 10000), 0, 10000);
+    for (int j = 0; j < dots; ++j) {
+        QRandomGenerator random(quint32(j) * 1024u);
+        const double rho = 5.0 * random.generateDouble() + horizon;
+        const double gamma = 360.0 * random.generateDouble();
+        const double z = (2.0 * random.generateDouble() - 1.0) * 36.0;
+        const double orbit = qDegreesToRadians(gamma + omega / 2.0);
+        painter.drawEllipse(volume::isoProject(rho * std::cos(orbit), rho * std::sin(orbit), z,
+                                               size, k),
+                            2.0, 2.0);
+    }
+    return image;
+}
+
 } // namespace
 
 class TestNoiseVolumes : public QObject
@@ -352,6 +403,45 @@ private slots:
     }
 
     // Not-a-number or infinite times leave the background, as before.
+    // The picture: the stripe's sines worked out only where they may pass the threshold, the
+    // directions' sines and cosines and the dots' draws kept, the same bytes.
+    void singularityPictureEqualsTheFormerDrawing_data()
+    {
+        QTest::addColumn<int>("particles");
+        QTest::addColumn<bool>("random");
+        QTest::addColumn<double>("horizon");
+        QTest::newRow("defaults") << 50 << false << 1.0;
+        QTest::newRow("random colours, many dots") << 300 << true << 1.5;
+        QTest::newRow("no dots, small") << 0 << false << 0.3;
+    }
+
+    void singularityPictureEqualsTheFormerDrawing()
+    {
+        QFETCH(int, particles);
+        QFETCH(bool, random);
+        QFETCH(double, horizon);
+        QuantumSingularitySettings settings;
+        settings.particleCount = particles;
+        settings.useRandomColors = random;
+        settings.eventHorizonRadius = horizon;
+        for (const QSize size : {QSize(1920, 1080), QSize(1280, 720), QSize(640, 481),
+                                 QSize(333, 97), QSize(3, 2)}) {
+            for (const double time : {0.0, 3.7, 1000.0, 12345.6, 3.0e9, 1.0e10}) {
+                for (const AudioFrameData &audio : {levels(0, 0, 0), levels(0.9, 0.5, 0.7)}) {
+                    QuantumSingularityAnimation animation(settings);
+                    const double scale = time > 100.0 ? 0.6 : 1.0;
+                    if (animation.renderFrame(size, time, scale, audio)
+                        != singularityPictureReference(settings, size, time, scale, audio))
+                        QFAIL(qPrintable(QStringLiteral("%1x%2 at %3 s, low %4")
+                                                 .arg(size.width())
+                                                 .arg(size.height())
+                                                 .arg(time)
+                                                 .arg(audio.low)));
+                }
+            }
+        }
+    }
+
     void nonFiniteTimes()
     {
         EtherealAuroraAnimation animation{EtherealAuroraSettings()};

@@ -34,10 +34,58 @@ void rowEntries(int width, float dy, float x0, float startTurns, int *entries)
     }
 }
 
+// The arc tangents of |dy| and the magnitudes `across` of a row's columns, in the first quadrant.
+ILO_VECTOR_CLONES
+void firstQuadrantAngles(const float *across, float ady, int count, float *angles)
+{
+    for (int x = 0; x < count; ++x)
+        angles[x] = ilo::fastmath::atan2FirstQuadrant(ady, across[x]);
+}
+
+// rowEntries for a row whose first-quadrant angle of each pixel, atan2FirstQuadrant(|dy|, |dx|),
+// is given: the same entries.
+ILO_VECTOR_CLONES
+void rowEntriesFromAngles(int width, float dy, const float *dxs, const float *angles,
+                          float startTurns, int *entries)
+{
+    constexpr float kInverseTwoPi = 0.15915494309189535f;
+    for (int x = 0; x < width; ++x) {
+        const float angle = ilo::fastmath::atan2FromFirstQuadrant(dy, dxs[x], angles[x]);
+        const float position = 1.0f - (angle * kInverseTwoPi + startTurns);
+        int entry = int(position * float(kTableSize - 1) + 0.5f);
+        entry %= kTableSize;
+        entries[x] = entry < 0 ? entry + kTableSize : entry;
+    }
+}
+
+// The mirror images about the centre of offsets from it that grow by one per index (i + 0.5 -
+// centre): mirror[i] is the index whose offset is exactly -offsets[i] (i itself for a zero
+// offset), or -1 where there is none.
+std::vector<int> mirrorsOf(const std::vector<float> &offsets)
+{
+    const int count = int(offsets.size());
+    std::vector<int> mirror(offsets.size(), -1);
+    // Offsets grow by one per index; the first non-negative one tells where the centre lies.
+    int first = 0;
+    while (first < count && offsets[size_t(first)] < 0.0f)
+        ++first;
+    if (first == count)
+        return mirror;
+    const int sum = offsets[size_t(first)] == 0.0f ? 2 * first : 2 * first - 1;
+    for (int i = 0; i < count; ++i) {
+        const int m = sum - i;
+        if (m >= 0 && m < count && offsets[size_t(m)] == -offsets[size_t(i)])
+            mirror[size_t(i)] = m;
+    }
+    return mirror;
+}
+
 // Fills the whole picture with a conical gradient of these stops over the background colour
 // `background` (premultiplied), as QPainter::fillRect with a QConicalGradient does over a picture
 // filled with it, without Qt's per-pixel double arc tangent: the source-over result of each of
-// the 1024 table entries on the background is worked out once.
+// the 1024 table entries on the background is worked out once. Pixels mirrored about the centre
+// (to the bit: a centre on a pixel corner or middle) share the magnitude part of their arc
+// tangent, so a quarter of them are worked out where the picture is centred.
 void paintConical(QImage &image, QRgb background, QPointF centre, double startDegrees,
                   const QGradientStops &stops)
 {
@@ -53,11 +101,67 @@ void paintConical(QImage &image, QRgb background, QPointF centre, double startDe
     std::vector<int> entries(static_cast<size_t>(width));
     uchar *const bits = image.bits();
     const QRgb *const colours = blended.data();
-    for (int y = 0; y < height; ++y) {
-        rowEntries(width, float(y + 0.5 - centre.y()), x0, startTurns, entries.data());
+    const auto fillRow = [&](int y) {
         auto *line = reinterpret_cast<QRgb *>(bits + y * stride);
         for (int x = 0; x < width; ++x)
             line[x] = colours[entries[size_t(x)]];
+    };
+
+    // The columns' offsets (as rowEntries has them) and their magnitudes, worked out once per
+    // distinct magnitude: each column reads the angle of its own or of its mirror column.
+    std::vector<float> dxs(static_cast<size_t>(width));
+    for (int x = 0; x < width; ++x)
+        dxs[size_t(x)] = float(x) + x0;
+    const std::vector<int> columnMirror = mirrorsOf(dxs);
+    std::vector<float> across;           // the magnitudes worked out
+    std::vector<int> source(dxs.size()); // the column whose magnitude each column reads
+    for (int x = 0; x < width; ++x) {
+        const int m = columnMirror[size_t(x)];
+        if (m >= 0 && m < x) {
+            source[size_t(x)] = source[size_t(m)];
+        } else {
+            source[size_t(x)] = int(across.size());
+            across.push_back(std::fabs(dxs[size_t(x)]));
+        }
+    }
+    // Where every column that works its angle out comes before every one that reads it (a
+    // centre at or right of the middle), those are 0 .. owners - 1.
+    const int owners = int(across.size());
+    bool ownersFirst = true;
+    for (int x = 0; x < width; ++x)
+        ownersFirst = ownersFirst && (x < owners ? source[size_t(x)] == x : source[size_t(x)] < x);
+    const bool mirroredColumns = ownersFirst && owners < width;
+
+    std::vector<float> dys(static_cast<size_t>(height));
+    for (int y = 0; y < height; ++y)
+        dys[size_t(y)] = float(y + 0.5 - centre.y());
+    const std::vector<int> rowMirror = mirrorsOf(dys);
+
+    if (!mirroredColumns) {
+        for (int y = 0; y < height; ++y) {
+            rowEntries(width, dys[size_t(y)], x0, startTurns, entries.data());
+            fillRow(y);
+        }
+        return;
+    }
+    std::vector<float> angles(dxs.size());
+    for (int y = 0; y < height; ++y) {
+        const int m = rowMirror[size_t(y)];
+        if (m >= 0 && m < y)
+            continue; // done with its mirror row
+        const float dy = dys[size_t(y)];
+        // The owners' angles straight into their columns (they come first, in order), the
+        // others read from their mirror columns.
+        firstQuadrantAngles(across.data(), std::fabs(dy), int(across.size()), angles.data());
+        for (int x = owners; x < width; ++x)
+            angles[size_t(x)] = angles[size_t(source[size_t(x)])];
+        rowEntriesFromAngles(width, dy, dxs.data(), angles.data(), startTurns, entries.data());
+        fillRow(y);
+        if (m > y) {
+            rowEntriesFromAngles(width, dys[size_t(m)], dxs.data(), angles.data(), startTurns,
+                                 entries.data());
+            fillRow(m);
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include "animation/fastmath.h"
 #include "kineticframe.h"
 
+#include <cstring>
 #include <vector>
 
 namespace ilo::kinetic {
@@ -125,6 +126,67 @@ QImage renderShadedFloatFieldFrame(QSize size, double scale, const QColor &lowCo
             runRowValues(rowValues, xs.data(), ny, values.data(), width);
             shadeRow(values.data(), scale255, ramp, reinterpret_cast<QRgb *>(bits + y * stride),
                      width);
+        }
+    });
+    return image;
+}
+
+// Whether the centred column coordinates xs[0 .. width) are mirrored bit for bit about the
+// centre column: xs[width - i] == -xs[i] for every 0 < i < width.
+inline bool mirroredColumns(const std::vector<float> &xs)
+{
+    const int width = int(xs.size());
+    for (int i = 1; i < width; ++i)
+        if (!(xs[size_t(width - i)] == -xs[size_t(i)]))
+            return false;
+    return true;
+}
+
+// renderShadedFloatFieldFrame in centred coordinates for a field that is the same at (x, y) and
+// (x, -y) when `evenRows` says so, and the same at (x, y) and (-x, y) when `evenColumns` says so
+// (the caller's promise, to the bit: a field of x² and y², say). Row height - y is then the row
+// y copied wherever its coordinate is exactly the negated one, and a row's right half is its left
+// half mirrored wherever the columns are; everything else is worked out as before, so the pixels
+// are the same. The top rows are spread over the pool; each writes its own mirror row.
+template <typename RowValues>
+QImage renderShadedMirroredFieldFrame(QSize size, double scale, const QColor &lowColor,
+                                      const QColor &highColor, bool evenRows, bool evenColumns,
+                                      const RowValues &rowValues)
+{
+    if (size.width() <= 0 || size.height() <= 0)
+        return QImage();
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    const int width = size.width();
+    const int height = size.height();
+    const std::vector<float> xs = fieldColumns(width, Coords::Centred);
+    // Columns 0 .. width / 2 are worked out, width / 2 + 1 .. width - 1 copied from width - i.
+    const int worked = evenColumns && mirroredColumns(xs) ? width / 2 + 1 : width;
+    uchar *bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    const ShadeRamp ramp(lowColor, highColor);
+    const float scale255 = float(255.0 * scale);
+    // Rows 0 .. height / 2; row y's mirror is height - y (1 <= y < (height + 1) / 2).
+    const int top = evenRows ? height / 2 + 1 : height;
+    parallelRows(top, [&](int begin, int end) {
+        std::vector<float> values(static_cast<size_t>(width));
+        const auto workRow = [&](int row, float ny) {
+            runRowValues(rowValues, xs.data(), ny, values.data(), worked);
+            for (int i = worked; i < width; ++i)
+                values[size_t(i)] = values[size_t(width - i)];
+            shadeRow(values.data(), scale255, ramp,
+                     reinterpret_cast<QRgb *>(bits + row * stride), width);
+        };
+        for (int y = begin; y < end; ++y) {
+            const float ny = fieldRow(y, height, Coords::Centred);
+            workRow(y, ny);
+            const int mirror = height - y;
+            if (!evenRows || mirror <= y || mirror >= height)
+                continue;
+            const float mirrorNy = fieldRow(mirror, height, Coords::Centred);
+            if (mirrorNy == -ny)
+                std::memcpy(bits + mirror * stride, bits + y * stride, size_t(width) * 4);
+            else
+                workRow(mirror, mirrorNy);
         }
     });
     return image;

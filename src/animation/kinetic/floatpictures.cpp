@@ -189,7 +189,7 @@ QImage KaleidoScopeAnimation::renderFrame(QSize size, double time, double scale,
     const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
     const floatfield::KaleidoFrame f = floatfield::kaleidoFrame(
         m_settings.frequency, m_settings.symmetry, m_settings.amplitude, ft);
-    return kinetic::renderFloatFieldFrame(
+    return kinetic::renderShadedFloatFieldFrame(
         size, scale, m_settings.lowColor, m_settings.highColor, Coords::Centred,
         [f](const float *xs, float y, float *out, int width) {
             for (int i = 0; i < width; ++i)
@@ -205,7 +205,7 @@ QImage VortexAnimation::renderFrame(QSize size, double time, double scale,
     const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
     const floatfield::VortexFrame f
         = floatfield::vortexFrame(m_settings.frequency, m_settings.amplitude, ft);
-    return kinetic::renderFloatFieldFrame(
+    return kinetic::renderShadedFloatFieldFrame(
         size, scale, m_settings.lowColor, m_settings.highColor, Coords::Centred,
         [f](const float *xs, float y, float *out, int width) {
             for (int i = 0; i < width; ++i)
@@ -376,10 +376,16 @@ QImage DNAAnimation::renderFrame(QSize size, double time, double scale, const Au
     }
     const float inverseThickness = float(1.0 / double(m_settings.thickness));
     const float gain = float(ft.gain * 0.5 * double(m_settings.amplitude));
+    // Where every second strand height is the first's negated (as it is but for the odd
+    // rounding), the value at -y is that at y with the strands' terms swapped, the same sum: the
+    // bottom half mirrors the top.
+    bool opposite = true;
+    for (int x = 0; x < width; ++x)
+        opposite = opposite && second[size_t(x)] == -first[size_t(x)];
     const float *s1 = first.data();
     const float *s2 = second.data();
-    return kinetic::renderShadedFloatFieldFrame(
-        size, scale, m_settings.lowColor, m_settings.highColor, Coords::Centred,
+    return kinetic::renderShadedMirroredFieldFrame(
+        size, scale, m_settings.lowColor, m_settings.highColor, opposite, false,
         [=](const float *, float y, float *out, int columns) {
             for (int i = 0; i < columns; ++i)
                 out[i] = floatfield::dnaValue(y - s1[i], y - s2[i], inverseThickness, gain);
@@ -394,8 +400,9 @@ QImage HeartbeatAnimation::renderFrame(QSize size, double time, double scale,
     const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
     const floatfield::HeartbeatFrame f
         = floatfield::heartbeatFrame(m_settings.frequency, m_settings.amplitude, ft);
-    return kinetic::renderFloatFieldFrame(
-        size, scale, m_settings.lowColor, m_settings.highColor, Coords::Centred,
+    // A field of x² + y²: a quarter of the picture worked out, the rest mirrored.
+    return kinetic::renderShadedMirroredFieldFrame(
+        size, scale, m_settings.lowColor, m_settings.highColor, true, true,
         [f](const float *xs, float y, float *out, int width) {
             for (int i = 0; i < width; ++i)
                 out[i] = floatfield::heartbeatValue(f, xs[i], y);
@@ -410,7 +417,7 @@ QImage RippleAnimation::renderFrame(QSize size, double time, double scale,
     const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
     const floatfield::RippleFrame f
         = floatfield::rippleFrame(m_settings.frequency, m_settings.amplitude, ft);
-    return kinetic::renderFloatFieldFrame(
+    return kinetic::renderShadedFloatFieldFrame(
         size, scale, m_settings.lowColor, m_settings.highColor, Coords::Centred,
         [f](const float *xs, float y, float *out, int width) {
             for (int i = 0; i < width; ++i)
@@ -495,8 +502,9 @@ QImage RadialAnimation::renderFrame(QSize size, double time, double scale,
     const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
     const floatfield::RadialFrame f
         = floatfield::radialFrame(m_settings.frequency, m_settings.amplitude, ft);
-    return kinetic::renderFloatFieldFrame(
-        size, scale, m_settings.lowColor, m_settings.highColor, Coords::Centred,
+    // A field of x² + y²: a quarter of the picture worked out, the rest mirrored.
+    return kinetic::renderShadedMirroredFieldFrame(
+        size, scale, m_settings.lowColor, m_settings.highColor, true, true,
         [f](const float *xs, float y, float *out, int width) {
             for (int i = 0; i < width; ++i)
                 out[i] = floatfield::radialValue(f, xs[i], y);
@@ -509,7 +517,7 @@ QImage PlaneWaveAnimation::renderFrame(QSize size, double time, double scale,
     const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
     const floatfield::PlaneWaveFrame f = floatfield::planeWaveFrame(
         m_settings.waveAngle, m_settings.frequency, m_settings.amplitude, ft);
-    return kinetic::renderFloatFieldFrame(
+    return kinetic::renderShadedFloatFieldFrame(
         size, scale, m_settings.lowColor, m_settings.highColor, Coords::Centred,
         [f](const float *xs, float y, float *out, int width) {
             for (int i = 0; i < width; ++i)
@@ -534,7 +542,7 @@ QImage PerlinAnimation::renderFrame(QSize size, double time, double scale,
     const float *w1 = columnWave.data();
     const double rowPhase = 0.8 * f * ft.t + 1.1 + 0.8 * ft.phase;
     const floatfield::PerlinFrame frame = floatfield::perlinFrame(f, m_settings.amplitude, ft);
-    return kinetic::renderFloatFieldFrame(
+    return kinetic::renderShadedFloatFieldFrame(
         size, scale, m_settings.lowColor, m_settings.highColor, Coords::Centred,
         [=](const float *xs, float y, float *out, int columns) {
             const float w2 = float(std::sin(0.9 * 10.0 * double(y) + rowPhase));

@@ -8,7 +8,11 @@
 #include "animation/raster/parallelrows.h"
 #include "animation/seededrandom.h"
 
+#include <QMutex>
 #include <QtMath>
+
+#include <memory>
+#include <vector>
 
 namespace ilo {
 
@@ -30,6 +34,49 @@ double plasmaNoiseSingularity(double x, double y, double z, double t)
 double sinDegrees(double degrees)
 {
     return std::sin(qDegreesToRadians(degrees));
+}
+
+// False only where sinDegrees(degrees) is surely at most one half: the angle, reduced to a turn,
+// more than a tenth of a degree outside 30..150. Angles beyond 10^12 degrees (where the
+// reduction's rounding nears that margin) and not finite ones answer true.
+bool sineMayExceedHalf(double degrees)
+{
+    if (!(std::fabs(degrees) < 1e12))
+        return true;
+    const double reduced = degrees - 360.0 * std::floor(degrees / 360.0);
+    return reduced > 29.9 && reduced < 150.1;
+}
+
+// The three draws of each picture dot, from the generator seeded 1024 × dot: the same every
+// frame, so drawn once per process, for as many dots as asked for so far.
+struct SingularityDot
+{
+    double radius;  // 5 × the first draw
+    double degrees; // 360 × the second
+    double height;  // (2 × the third - 1) × 36
+};
+
+std::shared_ptr<const std::vector<SingularityDot>> singularityDots(int count)
+{
+    static QMutex mutex;
+    static std::shared_ptr<const std::vector<SingularityDot>> dots
+        = std::make_shared<const std::vector<SingularityDot>>();
+    QMutexLocker locker(&mutex);
+    if (int(dots->size()) < count) {
+        auto more = std::make_shared<std::vector<SingularityDot>>(*dots);
+        std::vector<quint32> seeds;
+        for (int j = int(more->size()); j < count; ++j)
+            seeds.push_back(quint32(j) * 1024u);
+        for (SeededRandom &random : SeededRandom::of(seeds)) {
+            SingularityDot dot;
+            dot.radius = 5.0 * random.generateDouble();
+            dot.degrees = 360.0 * random.generateDouble();
+            dot.height = (2.0 * random.generateDouble() - 1.0) * 36.0;
+            more->push_back(dot);
+        }
+        dots = std::move(more);
+    }
+    return dots;
 }
 
 // Rotation offset in degrees and hue clock of the singularity.
@@ -239,30 +286,39 @@ QImage QuantumSingularityAnimation::renderFrame(QSize size, double time, double 
     if (m_settings.useRandomColors)
         stripe = QColor::fromHsv(int(volume::wrapHue(std::trunc(10.0 * clock.hue))), 255, 255, 255);
     painter.setPen(QPen(volume::withAlphaF(stripe, scale), 2));
+    // The stripe's 36 directions, and only the sines that may pass the threshold worked out.
+    constexpr int kDirections = 36;
+    double cosines[kDirections];
+    double sines[kDirections];
+    for (int d = 0; d < kDirections; ++d) {
+        const double angle = qDegreesToRadians(double(10 * d));
+        cosines[d] = std::cos(angle);
+        sines[d] = std::sin(angle);
+    }
     for (int i = 0; i < 300; ++i) {
         const double z = (i / 300.0 - 0.5) * 36.0;
-        for (int beta = 0; beta < 360; beta += 10) {
-            const double s = sinDegrees(beta + 20.0 * z + clock.omega);
+        for (int d = 0; d < kDirections; ++d) {
+            const double degrees = 10 * d + 20.0 * z + clock.omega;
+            if (!sineMayExceedHalf(degrees))
+                continue;
+            const double s = sinDegrees(degrees);
             if (s <= 0.5)
                 continue;
             const double rho = 2.0 * s + horizon;
-            const double angle = qDegreesToRadians(double(beta));
-            painter.drawPoint(volume::isoProject(rho * std::cos(angle), rho * std::sin(angle), z,
-                                                 size, k));
+            painter.drawPoint(volume::isoProject(rho * cosines[d], rho * sines[d], z, size, k));
         }
     }
 
     painter.setPen(Qt::NoPen);
     painter.setBrush(volume::withAlphaF(m_settings.particleColor, scale));
     const int dots = std::clamp(2 * std::clamp(m_settings.particleCount, 0, kMaxDots), 0, kMaxDots);
+    const auto draws = singularityDots(dots);
     for (int j = 0; j < dots; ++j) {
-        SeededRandom random(quint32(j) * 1024u);
-        const double rho = 5.0 * random.generateDouble() + horizon;
-        const double gamma = 360.0 * random.generateDouble();
-        const double z = (2.0 * random.generateDouble() - 1.0) * 36.0;
-        const double orbit = qDegreesToRadians(gamma + clock.omega / 2.0);
-        painter.drawEllipse(volume::isoProject(rho * std::cos(orbit), rho * std::sin(orbit), z,
-                                               size, k),
+        const SingularityDot &dot = (*draws)[size_t(j)];
+        const double rho = dot.radius + horizon;
+        const double orbit = qDegreesToRadians(dot.degrees + clock.omega / 2.0);
+        painter.drawEllipse(volume::isoProject(rho * std::cos(orbit), rho * std::sin(orbit),
+                                               dot.height, size, k),
                             2.0, 2.0);
     }
     return image;
