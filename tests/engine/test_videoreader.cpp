@@ -1,6 +1,8 @@
 #include "engine/audio/ffmpeglocator.h"
 #include "engine/video/exportvideoreader.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -131,6 +133,32 @@ private slots:
         QVERIFY(!last.isNull());
         QCOMPARE(reader.frameAt(6.0), last);
         QCOMPARE(reader.decoderStarts(), 1);
+    }
+
+    void aSlowDecoderIsWaitedFor()
+    {
+        // On a busy machine the decoder may take longer than one read's wait to give its first
+        // frame; the export must wait for it, not go on with no picture.
+        const QString slowFolder = m_dir.filePath(QStringLiteral("slow"));
+        QVERIFY(QDir().mkpath(slowFolder));
+        QFile script(QDir(slowFolder).filePath(QStringLiteral("ffmpeg")));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nsleep 6\nexec \"" + locateMediaTool().toUtf8() + "\" \"$@\"\n");
+        script.close();
+        QVERIFY(script.setPermissions(script.permissions() | QFileDevice::ExeOwner));
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(slowFolder) + ':' + path);
+        QImage slow;
+        {
+            ExportVideoReader reader(m_clip, 30.0, QSize(160, 120));
+            slow = reader.frameAt(1.5);
+        }
+        qputenv("PATH", path);
+        ExportVideoReader reader(m_clip, 30.0, QSize(160, 120));
+        const QImage direct = reader.frameAt(1.5);
+        QVERIFY(!slow.isNull());
+        QVERIFY2(meanDifference(slow, direct) < 2.0,
+                 qPrintable(QString::number(meanDifference(slow, direct))));
     }
 
     void missingVideoGivesNullEveryTime()

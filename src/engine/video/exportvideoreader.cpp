@@ -3,6 +3,7 @@
 #include "engine/audio/ffmpeglocator.h"
 
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 
@@ -15,6 +16,8 @@ namespace {
 
 constexpr int kStartTimeoutMs = 5000;
 constexpr int kReadTimeoutMs = 5000;
+// A running decoder that gives nothing for this long is given up on.
+constexpr int kStallLimitMs = 60000;
 constexpr int kStopTimeoutMs = 2000;
 
 int evenAtLeastTwo(int value)
@@ -99,15 +102,26 @@ bool ExportVideoReader::readOne()
     const qint64 frameBytes = qint64(m_size.width()) * m_size.height() * 4;
     QByteArray frame;
     frame.reserve(frameBytes);
+    // The time follows the export's clock, not the wall clock: a decoder slowed down by a busy
+    // machine is waited for (the export takes longer), so the video does not stop on a frame
+    // while the decoder is still at work.
+    QElapsedTimer quiet;
+    quiet.start();
     while (frame.size() < frameBytes) {
         if (m_process->bytesAvailable() > 0) {
             frame.append(m_process->read(frameBytes - frame.size()));
+            quiet.restart();
             continue;
         }
         if (m_process->state() != QProcess::Running)
             break;
-        if (!m_process->waitForReadyRead(kReadTimeoutMs) && m_process->bytesAvailable() == 0)
+        if (!m_process->waitForReadyRead(kReadTimeoutMs) && m_process->bytesAvailable() == 0
+            && quiet.elapsed() >= kStallLimitMs) {
+            qWarning().noquote() << "[ExportVideoReader] ffmpeg gave no frame for"
+                                 << kStallLimitMs / 1000 << "s; the video stays on its last frame:"
+                                 << m_path;
             break;
+        }
     }
     if (frame.size() < frameBytes) {
         m_ended = true;

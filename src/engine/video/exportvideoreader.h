@@ -25,7 +25,8 @@ public:
     ExportVideoReader &operator=(const ExportVideoReader &) = delete;
 
     // The frame at `seconds` (negative means 0), ARGB32 premultiplied; the last frame read when
-    // the stream ended or nothing more can be read; null when no frame was ever read.
+    // the stream ended or nothing more can be read (a running decoder is waited for until it
+    // has given nothing for a minute); null when no frame was ever read.
     QImage frameAt(double seconds);
 
     // Stops the decoder: closes its output, kills it when it still runs and waits up to 2 s.
