@@ -43,6 +43,8 @@
 #include <QMutexLocker>
 
 #include <cmath>
+#include <cstdlib>
+#include <functional>
 #include <memory>
 
 using ilo::AnimationBlockParams;
@@ -209,16 +211,28 @@ private:
 class PaintedRects : public QObject
 {
 public:
-    explicit PaintedRects(QWidget *widget) : QObject(widget) { widget->installEventFilter(this); }
+    // `scrolled`, where given, is read at each paint: how far the view had scrolled by then.
+    explicit PaintedRects(QWidget *widget, std::function<int()> scrolled = {})
+        : QObject(widget), m_scrolled(std::move(scrolled))
+    {
+        widget->installEventFilter(this);
+    }
     QList<QRect> rects;
+    QList<int> scrolls; // with `scrolled`: its value at each paint
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint)
+        if (event->type() == QEvent::Paint) {
             rects.append(static_cast<QPaintEvent *>(event)->rect());
+            if (m_scrolled)
+                scrolls.append(m_scrolled());
+        }
         return false;
     }
+
+private:
+    std::function<int()> m_scrolled;
 };
 
 // What the X server shows of `widget`, against a whole repaint of it.
@@ -582,10 +596,11 @@ void TestPlaylistPreview::playingRepaintsOnlyWhatChanged()
     QVERIFY(p.window->isPlaying());
     QVERIFY(waitForTicks(*p.window, 5));
 
+    const auto scrolled = [timeline] { return timeline->horizontalScrollBar()->value(); };
     PaintedRects boxPaints(box);
     PaintedRects monitorPaints(monitor->viewport());
-    PaintedRects timelinePaints(timeline->viewport());
-    PaintedRects rulerPaints(ruler);
+    PaintedRects timelinePaints(timeline->viewport(), scrolled);
+    PaintedRects rulerPaints(ruler, scrolled);
     const int scrolledFrom = timeline->horizontalScrollBar()->value();
     QVERIFY(waitForTicks(*p.window, 30));
     QTest::mouseClick(play, Qt::LeftButton);
@@ -595,10 +610,19 @@ void TestPlaylistPreview::playingRepaintsOnlyWhatChanged()
     QVERIFY2(monitorPaints.rects.size() >= 10,
              qPrintable(QString::number(monitorPaints.rects.size())));
     QVERIFY2(boxPaints.rects.isEmpty(), qPrintable(QString::number(boxPaints.rects.size())));
-    auto narrow = [](const PaintedRects &paints, const QWidget *widget) {
-        for (const QRect &r : paints.rects)
-            if (r.width() >= widget->width() / 2)
-                return QStringLiteral("%1 of %2").arg(r.width()).arg(widget->width());
+    // A tick moves the view a pixel or two. Only after a stall (a loaded machine: the clock
+    // follows the wall clock) may it have scrolled far, and then the part scrolled in is new.
+    auto narrow = [scrolledFrom](const PaintedRects &paints, const QWidget *widget) {
+        int before = scrolledFrom;
+        for (int i = 0; i < paints.rects.size(); ++i) {
+            const int jump = std::abs(paints.scrolls.at(i) - before);
+            before = paints.scrolls.at(i);
+            if (paints.rects.at(i).width() >= widget->width() / 2 && jump < widget->width() / 4)
+                return QStringLiteral("%1 of %2 after a scroll of %3")
+                    .arg(paints.rects.at(i).width())
+                    .arg(widget->width())
+                    .arg(jump);
+        }
         return paints.rects.isEmpty() ? QStringLiteral("not painted") : QString();
     };
     QCOMPARE(narrow(timelinePaints, timeline->viewport()), QString());
