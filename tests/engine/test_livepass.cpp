@@ -484,14 +484,16 @@ private slots:
         thread.setHooks(gradientHooks());
         QVERIFY(thread.lastPanelFrame(true, {}).isNull()); // nothing rendered yet
 
+        // Started before the pass: the pictures are kept from a moment inside it, and a loaded
+        // machine may take long to finish the pass after that.
         QElapsedTimer sinceFrame;
-        thread.renderOnePass();
         sinceFrame.start();
+        thread.renderOnePass();
         QCOMPARE(thread.lastPanelFrame(true, left).pixelColor(0, 0).blue(), 40);
         QCOMPARE(thread.lastPanelFrame(false, right).pixelColor(0, 0).blue(), 200);
         QVERIFY(thread.lastPanelFrame(false, left).isNull()); // another preset on that side
         QTRY_VERIFY_WITH_TIMEOUT(thread.lastPanelFrame(true, left).isNull(), 5000);
-        QVERIFY(sinceFrame.elapsed() > 1500);
+        QVERIFY2(sinceFrame.elapsed() >= 1500, qPrintable(QString::number(sinceFrame.elapsed())));
         QVERIFY(thread.lastPanelFrame(false, {}).isNull());
     }
 
