@@ -112,13 +112,7 @@ ILO_PIXEL_INLINE void coverPenColumns(const SegmentRow &s, const PenRow *pens,
     float *__restrict cover0 = covers[0];
     float *__restrict cover1 = covers[Pens > 1 ? 1 : 0];
     float *__restrict cover2 = covers[Pens > 2 ? 2 : 0];
-    const auto area = [&](float u) {
-        const float low = (u + h) * (u + h) * invTwoAB;
-        const float high = 1.0f - (h - u) * (h - u) * invTwoAB;
-        const float middle = (u + h - 0.5f * b) * invA;
-        const float v = u < b - h ? low : (u > h - b ? high : middle);
-        return u <= -h ? 0.0f : (u >= h ? 1.0f : v);
-    };
+    const auto area = [&](float u) { return strokecoverage::bandShare(u, h, b, invTwoAB, invA); };
     for (int x = from; x <= to; ++x) {
         const float px = float(x) + 0.5f - ax;
         const float t = (px * dx + pyAlong) * inv;

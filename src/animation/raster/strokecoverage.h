@@ -20,6 +20,17 @@ struct SegmentRow {
     float r, inner, outer, thin;
 };
 
+// The share of a pixel inside the band at signed distance u from its edge (a box of width a
+// convolved with one of width b: h = (a + b) / 2, invTwoAB = 1 / (2ab), invA = 1 / a).
+ILO_PIXEL_INLINE float bandShare(float u, float h, float b, float invTwoAB, float invA)
+{
+    const float low = (u + h) * (u + h) * invTwoAB;
+    const float high = 1.0f - (h - u) * (h - u) * invTwoAB;
+    const float middle = (u + h - 0.5f * b) * invA;
+    const float v = u < b - h ? low : (u > h - b ? high : middle);
+    return u <= -h ? 0.0f : (u >= h ? 1.0f : v);
+}
+
 // What segment s covers of the columns from `from` to `to`, kept where larger than what `cover`
 // holds already; b is taken as at least 1e-4 (the coverage then differs by less than that from
 // the exact one of an axis-parallel segment).
@@ -41,13 +52,7 @@ ILO_PIXEL_INLINE void coverColumns(const SegmentRow &s, float *cover, int from, 
     const float ax = s.ax, dx = s.dx, inv = s.inv, nx = s.nx, r = s.r;
     const float inner = s.inner, outer = s.outer, thin = s.thin;
     const bool alongOnly = s.alongOnly;
-    const auto area = [&](float u) {
-        const float low = (u + h) * (u + h) * invTwoAB;
-        const float high = 1.0f - (h - u) * (h - u) * invTwoAB;
-        const float middle = (u + h - 0.5f * b) * invA;
-        const float v = u < b - h ? low : (u > h - b ? high : middle);
-        return u <= -h ? 0.0f : (u >= h ? 1.0f : v);
-    };
+    const auto area = [&](float u) { return bandShare(u, h, b, invTwoAB, invA); };
     for (int x = from; x <= to; ++x) {
         const float px = float(x) + 0.5f - ax;
         const float t = (px * dx + pyAlong) * inv;
