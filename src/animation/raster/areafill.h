@@ -38,6 +38,10 @@ public:
     // Draws only rows [firstRow, endRow): bands of one picture can be drawn side by side, each
     // giving exactly the rows the whole picture would get.
     AreaFill(QImage &image, int firstRow, int endRow);
+    // Hands the (cleared) sums back for the next fill on this thread.
+    ~AreaFill();
+    AreaFill(const AreaFill &) = delete;
+    AreaFill &operator=(const AreaFill &) = delete;
 
     // Starts a shape whose outline stays inside `bounds` (device pixels; parts outside the
     // picture are cut off), dropping a shape begun and not blended. Returns false when nothing
@@ -104,6 +108,10 @@ private:
     void discard();
     template<Mode mode>
     void blendRows(quint32 colour);
+    // Marks entries [from, to] of window row `local` as written.
+    void markTouched(size_t local, int from, int to);
+    // The first entry in [from, end) of window row `local` marked as written, or end.
+    int firstTouched(size_t local, int from, int end) const;
 
     uchar *m_bits = nullptr;
     qsizetype m_stride = 0;
@@ -113,8 +121,14 @@ private:
     // The shape's window of pixels: columns [m_left, m_right), rows [m_top, m_bottom).
     int m_left = 0, m_right = 0, m_top = 0, m_bottom = 0;
     int m_span = 0; // accumulation entries per row (window width + 2)
+    // Zero wherever no shape is open. Taken from the fill last finished on this thread, so a
+    // picture's worth of sums is neither allocated nor cleared again every frame.
     std::vector<float> m_area;
     std::vector<int> m_rowLow, m_rowHigh; // entries touched per row
+    // One bit per entry written since begin(), m_words words per row: the entries between them
+    // are still zero, so the blend passes over them as runs of one coverage.
+    std::vector<quint64> m_touched;
+    int m_words = 0;
     QPointF m_start, m_current;
     bool m_open = false;
     std::vector<QPointF> m_flat;
