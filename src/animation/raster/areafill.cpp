@@ -312,23 +312,6 @@ void AreaFill::edgeInside(double x0, double y0, double x1, double y1)
     }
 }
 
-void AreaFill::markTouched(size_t local, int from, int to)
-{
-    quint64 *bits = m_touched.data() + local * size_t(m_words);
-    const int first = from >> 6;
-    const int last = to >> 6;
-    const quint64 fromMask = ~quint64(0) << (from & 63);
-    const quint64 toMask = ~quint64(0) >> (63 - (to & 63));
-    if (first == last) {
-        bits[first] |= fromMask & toMask;
-        return;
-    }
-    bits[first] |= fromMask;
-    for (int w = first + 1; w < last; ++w)
-        bits[w] = ~quint64(0);
-    bits[last] |= toMask;
-}
-
 int AreaFill::firstTouched(size_t local, int from, int end) const
 {
     const quint64 *bits = m_touched.data() + local * size_t(m_words);
@@ -388,6 +371,34 @@ void sourceOverRun(quint32 *d, int count, quint32 colour)
         d[i] = colour + AreaFill::byteMul(d[i], inverse);
 }
 
+#ifdef __SSE2__
+// Four pixels, each at its own coverage (0 to 255 in `coverage`'s lanes, 0 leaving its pixel
+// as it is): sourceOverPixel's arithmetic in sixteen-bit lanes, two pixels per register.
+void sourceOverBlock(quint32 *d, __m128i coverage, quint32 colour)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i half = _mm_set1_epi16(0x80);
+    const __m128i opaque = _mm_set1_epi16(0xff);
+    const auto divide255 = [half](__m128i t) {
+        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), half), 8);
+    };
+    const auto over = [&](__m128i source, __m128i cover, __m128i pixels) {
+        const __m128i s = divide255(_mm_mullo_epi16(source, cover));
+        const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3)),
+                                                  _MM_SHUFFLE(3, 3, 3, 3));
+        return _mm_add_epi16(s, divide255(_mm_mullo_epi16(pixels, _mm_sub_epi16(opaque, alpha))));
+    };
+    const __m128i source = _mm_unpacklo_epi8(_mm_set1_epi32(int(colour)), zero);
+    const __m128i covers = _mm_packs_epi32(coverage, coverage); // c0 c1 c2 c3 c0 c1 c2 c3
+    const __m128i pairs = _mm_unpacklo_epi16(covers, covers);   // c0 c0 c1 c1 c2 c2 c3 c3
+    const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i *>(d));
+    const __m128i low = over(source, _mm_unpacklo_epi32(pairs, pairs),
+                             _mm_unpacklo_epi8(pixels, zero));
+    const __m128i high = over(source, _mm_unpackhi_epi32(pairs, pairs),
+                              _mm_unpackhi_epi8(pixels, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(d), _mm_packus_epi16(low, high));
+}
+#endif
 
 } // namespace
 
@@ -469,6 +480,12 @@ void AreaFill::blendRows(quint32 colour)
                 _mm_castsi128_ps(_mm_cmpeq_epi32(c, _mm_setzero_si128())));
             if (emptyMask == 0xf)
                 return;
+            if constexpr (mode == Mode::SourceOver) {
+                // Lanes below zero (sums too large to convert) are left alone, as below.
+                sourceOverBlock(pixels + at, _mm_and_si128(c, _mm_cmpgt_epi32(c, _mm_setzero_si128())),
+                                colour);
+                return;
+            }
             alignas(16) int values[4];
             _mm_store_si128(reinterpret_cast<__m128i *>(values), c);
             for (int k = 0; k < 4; ++k) {

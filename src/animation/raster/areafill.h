@@ -212,6 +212,23 @@ void AreaFill::blendEach(F &&blendPixel)
     }
 }
 
+inline void AreaFill::markTouched(size_t local, int from, int to)
+{
+    quint64 *bits = m_touched.data() + local * size_t(m_words);
+    const int first = from >> 6;
+    const int last = to >> 6;
+    const quint64 fromMask = ~quint64(0) << (from & 63);
+    const quint64 toMask = ~quint64(0) >> (63 - (to & 63));
+    if (first == last) {
+        bits[first] |= fromMask & toMask;
+        return;
+    }
+    bits[first] |= fromMask;
+    for (int w = first + 1; w < last; ++w)
+        bits[w] = ~quint64(0);
+    bits[last] |= toMask;
+}
+
 inline int AreaFill::nextEntry(const float *line, int from, int end)
 {
     int i = from;
