@@ -312,20 +312,6 @@ void AreaFill::edgeInside(double x0, double y0, double x1, double y1)
     }
 }
 
-int AreaFill::firstTouched(size_t local, int from, int end) const
-{
-    const quint64 *bits = m_touched.data() + local * size_t(m_words);
-    int w = from >> 6;
-    quint64 word = bits[w] & (~quint64(0) << (from & 63));
-    const int lastWord = (end - 1) >> 6;
-    while (word == 0) {
-        if (++w > lastWord)
-            return end;
-        word = bits[w];
-    }
-    return std::min(w * 64 + __builtin_ctzll(word), end);
-}
-
 void AreaFill::blend(QRgb premultiplied, Mode mode)
 {
     if (!m_open)
