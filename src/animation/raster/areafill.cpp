@@ -468,8 +468,8 @@ void AreaFill::blendRows(quint32 colour)
                 return;
             if constexpr (mode == Mode::SourceOver) {
                 // Lanes below zero (sums too large to convert) are left alone, as below.
-                sourceOverBlock(pixels + at, _mm_and_si128(c, _mm_cmpgt_epi32(c, _mm_setzero_si128())),
-                                colour);
+                const __m128i positive = _mm_cmpgt_epi32(c, _mm_setzero_si128());
+                sourceOverBlock(pixels + at, _mm_and_si128(c, positive), colour);
                 return;
             }
             alignas(16) int values[4];
