@@ -80,9 +80,12 @@ QImage RotatingSpiralAnimation::renderFrame(QSize size, double time, double scal
         painter->setRenderHint(QPainter::Antialiasing, true);
         painter->setBrush(Qt::NoBrush);
     }
+    // The points of an arm, room for them taken once per path (at most a generous guess).
+    const int armPoints = int(std::min(double(maxRadius) / (2.0 * u) + 2.0, 65536.0));
     for (int i = 0; i < arms; ++i) {
         const double alpha = 2.0 * M_PI * i / arms + rotation;
         QPainterPath path(centre);
+        path.reserve(armPoints);
         for (double r = 0.0; r < maxRadius; r += 2.0 * u) {
             const double phi = (r / u) * s.radius_factor + alpha;
             path.lineTo(centre + r * QPointF(std::cos(phi), std::sin(phi)));

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -16,6 +17,17 @@ namespace ilo {
 namespace {
 
 constexpr double kKappa = 0.5522847498;  // QPainterPath's quarter-circle control length
+
+// The most sums a thread keeps between fills (8 MB: a shape across 1920 x 1080); larger ones
+// are freed with their fill.
+constexpr size_t kKeptEntries = size_t(1) << 21;
+
+// The sums of the fill last finished on this thread, all zero.
+std::vector<float> &keptSums()
+{
+    thread_local std::vector<float> kept;
+    return kept;
+}
 
 } // namespace
 
@@ -31,7 +43,17 @@ AreaFill::AreaFill(QImage &image, int firstRow, int endRow)
     , m_height(image.height())
     , m_firstRow(std::clamp(firstRow, 0, image.height()))
     , m_endRow(std::clamp(endRow, 0, image.height()))
+    , m_area(std::exchange(keptSums(), std::vector<float>()))
 {
+}
+
+AreaFill::~AreaFill()
+{
+    if (m_open)
+        discard();
+    std::vector<float> &kept = keptSums();
+    if (m_area.size() <= kKeptEntries && m_area.size() > kept.size())
+        kept = std::move(m_area);
 }
 
 QRgb AreaFill::premultipliedOf(const QColor &colour)
@@ -72,6 +94,8 @@ bool AreaFill::begin(const QRectF &bounds)
         m_area.resize(rows * size_t(m_span), 0.0f);
     m_rowLow.assign(rows, m_span);
     m_rowHigh.assign(rows, -1);
+    m_words = (m_span + 63) / 64;
+    m_touched.assign(rows * size_t(m_words), 0);
     m_start = m_current = QPointF();
     m_open = true;
     return true;
@@ -260,6 +284,7 @@ void AreaFill::edgeInside(double x0, double y0, double x1, double y1)
             line[std::min(x0i + 1, lastEntry)] += d * xmf;
             m_rowLow[local] = std::min(m_rowLow[local], x0i);
             m_rowHigh[local] = std::max(m_rowHigh[local], x0i + 1);
+            markTouched(local, x0i, std::min(x0i + 1, lastEntry));
         } else {
             const double s = 1.0 / (hi - lo);
             const double x0f = lo - loFloor;
@@ -281,6 +306,7 @@ void AreaFill::edgeInside(double x0, double y0, double x1, double y1)
             line[std::min(x1i, lastEntry)] += float(d * am);
             m_rowLow[local] = std::min(m_rowLow[local], x0i);
             m_rowHigh[local] = std::max(m_rowHigh[local], x1i);
+            markTouched(local, x0i, std::min(x1i, lastEntry));
         }
         x = xnext;
     }
@@ -331,6 +357,34 @@ void sourceOverRun(quint32 *d, int count, quint32 colour)
         d[i] = colour + AreaFill::byteMul(d[i], inverse);
 }
 
+#ifdef __SSE2__
+// Four pixels, each at its own coverage (0 to 255 in `coverage`'s lanes, 0 leaving its pixel
+// as it is): sourceOverPixel's arithmetic in sixteen-bit lanes, two pixels per register.
+void sourceOverBlock(quint32 *d, __m128i coverage, quint32 colour)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i half = _mm_set1_epi16(0x80);
+    const __m128i opaque = _mm_set1_epi16(0xff);
+    const auto divide255 = [half](__m128i t) {
+        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), half), 8);
+    };
+    const auto over = [&](__m128i source, __m128i cover, __m128i pixels) {
+        const __m128i s = divide255(_mm_mullo_epi16(source, cover));
+        const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3)),
+                                                  _MM_SHUFFLE(3, 3, 3, 3));
+        return _mm_add_epi16(s, divide255(_mm_mullo_epi16(pixels, _mm_sub_epi16(opaque, alpha))));
+    };
+    const __m128i source = _mm_unpacklo_epi8(_mm_set1_epi32(int(colour)), zero);
+    const __m128i covers = _mm_packs_epi32(coverage, coverage); // c0 c1 c2 c3 c0 c1 c2 c3
+    const __m128i pairs = _mm_unpacklo_epi16(covers, covers);   // c0 c0 c1 c1 c2 c2 c3 c3
+    const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i *>(d));
+    const __m128i low = over(source, _mm_unpacklo_epi32(pairs, pairs),
+                             _mm_unpacklo_epi8(pixels, zero));
+    const __m128i high = over(source, _mm_unpackhi_epi32(pairs, pairs),
+                              _mm_unpackhi_epi8(pixels, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(d), _mm_packus_epi16(low, high));
+}
+#endif
 
 } // namespace
 
@@ -378,41 +432,83 @@ void AreaFill::blendRows(quint32 colour)
         float sum = 0.0f;
         int i = low;
 #ifdef __SSE2__
-        // Four pixels at a time: the running sums, then the whole block at once when it is
-        // wholly covered or empty.
+        // Four pixels at a time from the row's first entry: the running sums, then the whole
+        // block at once when it is wholly covered or empty. Blocks whose entries were never
+        // written add nothing to the sum, so a stretch of them has the coverage of the sum so
+        // far and is blended as one run.
         const __m128 scale = _mm_set1_ps(256.0f);
         const __m128 signMask = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
         const __m128i full = _mm_set1_epi32(255);
+        const auto coverage4 = [&](__m128 x) {
+            __m128i c = _mm_cvttps_epi32(_mm_mul_ps(_mm_and_ps(x, signMask), scale));
+            // min(c, 255) without SSE4.1
+            const __m128i over = _mm_cmpgt_epi32(c, full);
+            return _mm_or_si128(_mm_and_si128(over, full), _mm_andnot_si128(over, c));
+        };
         __m128 carry = _mm_setzero_ps();
-        for (; i + 4 <= end; i += 4) {
-            __m128 x = _mm_loadu_ps(line + i);
-            _mm_storeu_ps(line + i, _mm_setzero_ps());
+        const auto block = [&](int at) {
+            __m128 x = _mm_loadu_ps(line + at);
+            _mm_storeu_ps(line + at, _mm_setzero_ps());
             x = _mm_add_ps(x, _mm_castsi128_ps(_mm_slli_si128(_mm_castps_si128(x), 4)));
             x = _mm_add_ps(x, _mm_castsi128_ps(_mm_slli_si128(_mm_castps_si128(x), 8)));
             x = _mm_add_ps(x, carry);
             carry = _mm_shuffle_ps(x, x, _MM_SHUFFLE(3, 3, 3, 3));
-            __m128i c = _mm_cvttps_epi32(_mm_mul_ps(_mm_and_ps(x, signMask), scale));
-            // min(c, 255) without SSE4.1
-            const __m128i over = _mm_cmpgt_epi32(c, full);
-            c = _mm_or_si128(_mm_and_si128(over, full), _mm_andnot_si128(over, c));
+            const __m128i c = coverage4(x);
             const int wholeMask = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(c, full)));
             if (wholeMask == 0xf && mode != Mode::Difference) {
                 if constexpr (mode == Mode::SourceOver)
-                    sourceOverRun(pixels + i, 4, colour);
+                    sourceOverRun(pixels + at, 4, colour);
                 else
-                    AreaFill::plusRun(pixels + i, 4, colour);
-                continue;
+                    AreaFill::plusRun(pixels + at, 4, colour);
+                return;
             }
             const int emptyMask = _mm_movemask_ps(
                 _mm_castsi128_ps(_mm_cmpeq_epi32(c, _mm_setzero_si128())));
             if (emptyMask == 0xf)
-                continue;
+                return;
+            if constexpr (mode == Mode::SourceOver) {
+                // Lanes below zero (sums too large to convert) are left alone, as below.
+                const __m128i positive = _mm_cmpgt_epi32(c, _mm_setzero_si128());
+                sourceOverBlock(pixels + at, _mm_and_si128(c, positive), colour);
+                return;
+            }
             alignas(16) int values[4];
             _mm_store_si128(reinterpret_cast<__m128i *>(values), c);
             for (int k = 0; k < 4; ++k) {
                 if (values[k] > 0)
-                    pixel(pixels[i + k], values[k]);
+                    pixel(pixels[at + k], values[k]);
             }
+        };
+        // `count` pixels from `at` whose entries are all zero: the carried sum's coverage.
+        const auto quietRun = [&](int at, int count) {
+            const int c = _mm_cvtsi128_si32(coverage4(carry));
+            if (c <= 0)
+                return;
+            if (c == 255 && mode != Mode::Difference) {
+                if constexpr (mode == Mode::SourceOver)
+                    sourceOverRun(pixels + at, count, colour);
+                else
+                    AreaFill::plusRun(pixels + at, count, colour);
+            } else if constexpr (mode == Mode::SourceOver) {
+                sourceOverRun(pixels + at, count, byteMul(colour, quint32(c)));
+            } else {
+                for (int k = at; k < at + count; ++k)
+                    pixel(pixels[k], c);
+            }
+        };
+        const int blocksEnd = end - low >= 4 ? low + ((end - low) & ~3) : low;
+        const size_t local = size_t(row);
+        while (i < blocksEnd) {
+            const int written = firstTouched(local, i, blocksEnd);
+            const int quietEnd = i + ((written - i) & ~3);
+            if (quietEnd > i) {
+                quietRun(i, quietEnd - i);
+                i = quietEnd;
+                if (i == blocksEnd)
+                    break;
+            }
+            block(i);
+            i += 4;
         }
         sum = _mm_cvtss_f32(carry);
 #endif

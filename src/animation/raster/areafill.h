@@ -38,6 +38,10 @@ public:
     // Draws only rows [firstRow, endRow): bands of one picture can be drawn side by side, each
     // giving exactly the rows the whole picture would get.
     AreaFill(QImage &image, int firstRow, int endRow);
+    // Hands the (cleared) sums back for the next fill on this thread.
+    ~AreaFill();
+    AreaFill(const AreaFill &) = delete;
+    AreaFill &operator=(const AreaFill &) = delete;
 
     // Starts a shape whose outline stays inside `bounds` (device pixels; parts outside the
     // picture are cut off), dropping a shape begun and not blended. Returns false when nothing
@@ -104,6 +108,10 @@ private:
     void discard();
     template<Mode mode>
     void blendRows(quint32 colour);
+    // Marks entries [from, to] of window row `local` as written.
+    void markTouched(size_t local, int from, int to);
+    // The first entry in [from, end) of window row `local` marked as written, or end.
+    int firstTouched(size_t local, int from, int end) const;
 
     uchar *m_bits = nullptr;
     qsizetype m_stride = 0;
@@ -113,8 +121,14 @@ private:
     // The shape's window of pixels: columns [m_left, m_right), rows [m_top, m_bottom).
     int m_left = 0, m_right = 0, m_top = 0, m_bottom = 0;
     int m_span = 0; // accumulation entries per row (window width + 2)
+    // Zero wherever no shape is open. Taken from the fill last finished on this thread, so a
+    // picture's worth of sums is neither allocated nor cleared again every frame.
     std::vector<float> m_area;
     std::vector<int> m_rowLow, m_rowHigh; // entries touched per row
+    // One bit per entry written since begin(), m_words words per row: the entries between them
+    // are still zero, so the blend passes over them as runs of one coverage.
+    std::vector<quint64> m_touched;
+    int m_words = 0;
     QPointF m_start, m_current;
     bool m_open = false;
     std::vector<QPointF> m_flat;
@@ -196,6 +210,37 @@ void AreaFill::blendEach(F &&blendPixel)
         for (int i = std::max(end, low); i <= high; ++i)
             line[i] = 0.0f;
     }
+}
+
+inline void AreaFill::markTouched(size_t local, int from, int to)
+{
+    quint64 *bits = m_touched.data() + local * size_t(m_words);
+    const int first = from >> 6;
+    const int last = to >> 6;
+    const quint64 fromMask = ~quint64(0) << (from & 63);
+    const quint64 toMask = ~quint64(0) >> (63 - (to & 63));
+    if (first == last) {
+        bits[first] |= fromMask & toMask;
+        return;
+    }
+    bits[first] |= fromMask;
+    for (int w = first + 1; w < last; ++w)
+        bits[w] = ~quint64(0);
+    bits[last] |= toMask;
+}
+
+inline int AreaFill::firstTouched(size_t local, int from, int end) const
+{
+    const quint64 *bits = m_touched.data() + local * size_t(m_words);
+    int w = from >> 6;
+    quint64 word = bits[w] & (~quint64(0) << (from & 63));
+    const int lastWord = (end - 1) >> 6;
+    while (word == 0) {
+        if (++w > lastWord)
+            return end;
+        word = bits[w];
+    }
+    return std::min(w * 64 + __builtin_ctzll(word), end);
 }
 
 inline int AreaFill::nextEntry(const float *line, int from, int end)

@@ -553,6 +553,9 @@ private slots:
     void hairlinesTraceAsQPainter();
     void shapesOutsideThePictureAreCut();
     void unblendedShapeIsDropped();
+    void blendMatchesPixelByPixel_data();
+    void blendMatchesPixelByPixel();
+    void nextFillStartsClean();
 };
 
 void TestAreaFillLookalike::looksAsBefore_data()
@@ -835,6 +838,141 @@ void TestAreaFillLookalike::unblendedShapeIsDropped()
     QVERIFY(reference.addEllipse(QRectF(20.6, 10.2, 30.0, 30.0)));
     reference.blend(colour, AreaFill::Mode::SourceOver);
     QCOMPARE(actual, expected);
+}
+
+namespace {
+
+// A ground of varied pixels, opaque and translucent (premultiplied), so that a pixel blended with
+// another pixel's coverage or colour shows.
+QImage variedGround(QSize size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QRandomGenerator random(77);
+    for (int y = 0; y < size.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            const int alpha = (x + y) % 3 == 0 ? int(random.bounded(256)) : 255;
+            line[x] = qPremultiply(qRgba(int(random.bounded(256)), int(random.bounded(256)),
+                                         int(random.bounded(256)), alpha));
+        }
+    }
+    return image;
+}
+
+void addPolygon(QPainterPath &path, const QPolygonF &polygon)
+{
+    path.moveTo(polygon.first());
+    for (int i = 1; i < polygon.size(); ++i)
+        path.lineTo(polygon[i]);
+    path.closeSubpath();
+}
+
+} // namespace
+
+void TestAreaFillLookalike::blendMatchesPixelByPixel_data()
+{
+    QTest::addColumn<QPainterPath>("path");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QColor>("colour");
+    // Corners on a quarter-pixel grid and sides level, upright or at 45 degrees: every share of
+    // a pixel is exact in float, whatever order the sums are taken in.
+    QPainterPath wide; // half-covered top row, a quarter of the bottom row: runs of one share
+    addPolygon(wide, QPolygonF({{3.25, 10.5}, {180.75, 10.5}, {180.75, 60.25}, {3.25, 60.25}}));
+    QPainterPath diamonds; // sloping sides: every block partly covered
+    addPolygon(diamonds, QPolygonF({{60.0, 20.25}, {100.0, 60.25}, {60.0, 100.25}, {20.0, 60.25}}));
+    addPolygon(diamonds, QPolygonF({{150.5, 70.0}, {170.5, 90.0}, {150.5, 110.0}, {130.5, 90.0}}));
+    QPainterPath frame; // a hole: long runs of nothing between the sides
+    addPolygon(frame, QPolygonF({{5.5, 5.25}, {190.25, 5.25}, {190.25, 140.75}, {5.5, 140.75}}));
+    addPolygon(frame, QPolygonF({{9.75, 12.5}, {9.75, 130.0}, {185.0, 130.0}, {185.0, 12.5}}));
+    QPainterPath overlap; // wound twice in the middle: capped at a whole pixel
+    addPolygon(overlap, QPolygonF({{10.0, 30.75}, {120.25, 30.75}, {120.25, 90.5}, {10.0, 90.5}}));
+    addPolygon(overlap, QPolygonF({{70.5, 50.25}, {170.0, 50.25}, {170.0, 120.0}, {70.5, 120.0}}));
+    QPainterPath sliver; // a quarter of one row, across and past the picture
+    addPolygon(sliver, QPolygonF({{-20.0, 40.25}, {230.0, 40.25}, {230.0, 40.5}, {-20.0, 40.5}}));
+    const QColor solid(40, 200, 255);
+    const QColor translucent(250, 120, 30, 140);
+    const struct {
+        const char *name;
+        QPainterPath path;
+    } shapes[] = {{"wide", wide}, {"diamonds", diamonds}, {"frame", frame},
+                  {"overlap", overlap}, {"sliver", sliver}};
+    const struct {
+        const char *name;
+        AreaFill::Mode mode;
+    } modes[] = {{"source-over", AreaFill::Mode::SourceOver}, {"plus", AreaFill::Mode::Plus},
+                 {"difference", AreaFill::Mode::Difference}};
+    for (const auto &shape : shapes) {
+        for (const auto &m : modes) {
+            QTest::addRow("%s, %s, solid", shape.name, m.name) << shape.path << int(m.mode)
+                                                               << solid;
+            QTest::addRow("%s, %s, translucent", shape.name, m.name)
+                    << shape.path << int(m.mode) << translucent;
+        }
+    }
+}
+
+// blend() takes pixels four at a time and stretches of one coverage as runs; it gives the bytes
+// of each pixel blended alone at its own coverage.
+void TestAreaFillLookalike::blendMatchesPixelByPixel()
+{
+    QFETCH(QPainterPath, path);
+    QFETCH(int, mode);
+    QFETCH(QColor, colour);
+    const auto fillMode = AreaFill::Mode(mode);
+    const QRgb source = AreaFill::premultipliedOf(colour);
+    const QImage ground = variedGround(QSize(201, 147));
+
+    QImage actual = ground.copy();
+    AreaFill fill(actual);
+    QVERIFY(fill.addPath(path));
+    fill.blend(source, fillMode);
+
+    QImage expected = ground.copy();
+    AreaFill reference(expected);
+    QVERIFY(reference.addPath(path));
+    reference.blendEach([&](quint32 &d, int, int, int coverage) {
+        switch (fillMode) {
+        case AreaFill::Mode::SourceOver:
+            d = AreaFill::sourceOverPixel(d, source, coverage);
+            break;
+        case AreaFill::Mode::Plus:
+            d = AreaFill::plusPixel(d, source, coverage);
+            break;
+        case AreaFill::Mode::Difference: {
+            const quint32 whole = AreaFill::difference(d, source);
+            d = coverage == 255 ? whole
+                                : AreaFill::interpolate255(whole, quint32(coverage), d,
+                                                           255u - quint32(coverage));
+            break;
+        }
+        }
+    });
+    QVERIFY(actual != ground);
+    QCOMPARE(actual, expected);
+}
+
+// A fill dropped with its shape unblended, and a larger one than before, leave the next fill on
+// the thread nothing: it draws as the first did.
+void TestAreaFillLookalike::nextFillStartsClean()
+{
+    const QImage ground = variedGround(QSize(160, 120));
+    const QRgb colour = AreaFill::premultipliedOf(QColor(200, 100, 50, 220));
+    const auto draw = [&] {
+        QImage image = ground.copy();
+        AreaFill fill(image);
+        if (fill.addEllipse(QRectF(10.3, 8.6, 120.0, 90.0)))
+            fill.blend(colour, AreaFill::Mode::SourceOver);
+        return image;
+    };
+    const QImage first = draw();
+    {
+        QImage larger(640, 480, QImage::Format_ARGB32_Premultiplied);
+        larger.fill(Qt::black);
+        AreaFill dropped(larger);
+        QVERIFY(dropped.addEllipse(QRectF(-20.0, -10.0, 600.0, 470.0)));
+    }
+    QCOMPARE(draw(), first);
+    QVERIFY(first != ground);
 }
 
 QTEST_MAIN(TestAreaFillLookalike)
