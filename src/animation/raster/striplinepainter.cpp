@@ -77,13 +77,11 @@ struct EdgeShare {
     }
 };
 
-// Where a distance that grows by `perColumn` from one column to the next lies strictly between
-// `low` and `high`: with t the distance at column 0, the columns between (low - t)·inverse and
-// (high - t)·inverse. A distance (nearly) the same all along a row limits the rows instead, and
-// every column of those.
+// The columns where a distance across or along the line lies strictly between a strip's ends,
+// from + fromPerRow·y < x < to + toPerRow·y on row y.
 struct ColumnBounds {
-    float low = 0.0f, high = 0.0f;
-    float inverse = 0.0f; // 1 / perColumn; 0 when the distance does not change along a row
+    double from = -1e30, fromPerRow = 0.0;
+    double to = 1e30, toPerRow = 0.0;
 };
 
 // One line's rectangle as its rows see it. For a pixel centre at column x of row y, the distance
@@ -93,24 +91,11 @@ struct LineRows {
     float t0, ty, tx;
     float s0, sy, sx;
     float halfWidth, before, after;
+    float innerBefore, innerAfter; // pixels with centres between these lie wholly along the strip
     EdgeShare edge{1.0, 0.0};
     ColumnBounds across, along; // where the pixels meet each strip
     int firstRow, lastRow;
 };
-
-// Narrows [from, to] to the columns ColumnBounds allows for a row whose distance at column 0 is
-// `t`.
-ILO_PIXEL_INLINE void narrow(const ColumnBounds &b, float t, float &from, float &to)
-{
-    if (b.inverse == 0.0f)
-        return;
-    float a = (b.low - t) * b.inverse;
-    float c = (b.high - t) * b.inverse;
-    if (b.inverse < 0.0f)
-        std::swap(a, c);
-    from = a > from ? a : from;
-    to = c < to ? c : to;
-}
 
 // EdgeShare's terms in all lanes.
 struct EdgeShares {
@@ -143,6 +128,20 @@ struct EdgeShares {
     }
 };
 
+// A line's terms in all lanes, set once for all its rows.
+struct LineLanes {
+    EdgeShares shares;
+    Floats tx, sx;
+    Floats halfWidth, before, after;
+    Words colour;
+
+    ILO_PIXEL_INLINE LineLanes(const LineRows &l, quint32 premultiplied)
+        : shares(l.edge), tx(splat(l.tx)), sx(splat(l.sx)), halfWidth(splat(l.halfWidth)),
+          before(splat(l.before)), after(splat(l.after)), colour(splatWord(premultiplied))
+    {
+    }
+};
+
 // The picture's rows as paintRows writes them.
 struct Pixels {
     uchar *bits;
@@ -156,30 +155,28 @@ struct Pixels {
 // with qtblend::byteMul's rounding. The blocks lie within the picture's width (`width` is at
 // least kBlock): a block that would reach past the row's end starts further left, its columns
 // before `first` at no coverage, which leaves their pixels as they are.
+template<bool WithinLength>
 ILO_PIXEL_INLINE void paintRun(quint32 *line, int width, int first, int last, float t0,
-                               float s0, const LineRows &l, const EdgeShares &shares,
-                               quint32 premultiplied)
+                               float s0, const LineLanes &l)
 {
     const Floats lanes{0, 1, 2, 3, 4, 5, 6, 7};
     const Ints laneIndex{0, 1, 2, 3, 4, 5, 6, 7};
-    const Floats halfWidth = splat(l.halfWidth);
-    const Floats before = splat(l.before);
-    const Floats after = splat(l.after);
-    const Words colour = splatWord(premultiplied);
     for (int x = first; x <= last; x += kBlock) {
         const int start = std::min(x, width - kBlock);
         const Floats column = splat(float(start)) + lanes;
-        const Floats t = splat(t0) + splat(l.tx) * column;
-        const Floats s = splat(s0) + splat(l.sx) * column;
-        const Floats across = maxOf(shares.within(t, halfWidth, halfWidth), Floats{});
-        const Floats along = maxOf(shares.within(s, before, after), Floats{});
-        Words cover = Words(__builtin_convertvector(across * along * splat(255.0f), Ints));
+        const Floats t = splat(t0) + l.tx * column;
+        Floats share = maxOf(l.shares.within(t, l.halfWidth, l.halfWidth), Floats{});
+        if (!WithinLength) {
+            const Floats s = splat(s0) + l.sx * column;
+            share *= maxOf(l.shares.within(s, l.before, l.after), Floats{});
+        }
+        Words cover = Words(__builtin_convertvector(share * splat(255.0f), Ints));
         // Columns of the block before this run's next one or past its last get nothing.
         const Ints index = laneIndex + start;
         cover &= Words((index >= x) & (index <= last));
         Words pixels;
         std::memcpy(&pixels, line + start, sizeof pixels);
-        const Words tinted = byteMul(colour, cover);
+        const Words tinted = byteMul(l.colour, cover);
         pixels = tinted + byteMul(pixels, splatWord(255) - (tinted >> 24));
         std::memcpy(line + start, &pixels, sizeof pixels);
     }
@@ -190,28 +187,35 @@ ILO_VECTOR_CLONES
 void paintRows(const Pixels &p, int rowBegin, int rowEnd, const LineRows &l,
                quint32 premultiplied)
 {
-    const EdgeShares shares(l.edge);
+    const LineLanes lanes(l, premultiplied);
     const int firstRow = std::max(l.firstRow, rowBegin);
     const int lastRow = std::min(l.lastRow, rowEnd - 1);
-    const float lastColumn = float(p.width - 1);
+    const double lastColumn = p.width - 1;
+    const ColumnBounds &across = l.across;
+    const ColumnBounds &along = l.along;
     for (int y = firstRow; y <= lastRow; ++y) {
         const float row = float(y);
         const float t0 = l.t0 + l.ty * row;
         const float s0 = l.s0 + l.sy * row;
-        // Not-a-number bounds leave the picture's ends.
-        float from = -1.0f;
-        float to = lastColumn + 1.0f;
-        narrow(l.across, t0, from, to);
-        narrow(l.along, s0, from, to);
-        from = from > -1.0f ? from : -1.0f;
-        to = to < lastColumn + 1.0f ? to : lastColumn + 1.0f;
+        double from = std::max(across.from + across.fromPerRow * y,
+                               along.from + along.fromPerRow * y);
+        double to = std::min(across.to + across.toPerRow * y, along.to + along.toPerRow * y);
+        // Within the picture's ends (not-a-number too).
+        from = from > -1.0 ? from : -1.0;
+        to = to < lastColumn + 1.0 ? to : lastColumn + 1.0;
         // The whole columns strictly between the bounds.
         const int first = int(std::floor(from)) + 1;
         const int last = int(std::ceil(to)) - 1;
         if (first > last)
             continue;
-        paintRun(reinterpret_cast<quint32 *>(p.bits + y * p.stride), p.width, first, last, t0, s0,
-                 l, shares, premultiplied);
+        quint32 *const line = reinterpret_cast<quint32 *>(p.bits + y * p.stride);
+        // Pixels wholly within the strip along the line (most of its rows) have all of its share.
+        const float sFirst = s0 + l.sx * float(first);
+        const float sLast = s0 + l.sx * float(last);
+        if (std::min(sFirst, sLast) > l.innerBefore && std::max(sFirst, sLast) < l.innerAfter)
+            paintRun<true>(line, p.width, first, last, t0, s0, lanes);
+        else
+            paintRun<false>(line, p.width, first, last, t0, s0, lanes);
     }
 }
 
@@ -221,10 +225,13 @@ ColumnBounds boundsOf(double v0, double vy, double vx, double low, double high, 
                       int &lastRow)
 {
     ColumnBounds bounds;
-    bounds.low = float(low);
-    bounds.high = float(high);
     if (std::abs(vx) >= 1e-6) {
-        bounds.inverse = float(1.0 / vx);
+        const double inverse = 1.0 / vx;
+        bounds.from = (low - v0) * inverse;
+        bounds.to = (high - v0) * inverse;
+        bounds.fromPerRow = bounds.toPerRow = -vy * inverse;
+        if (inverse < 0.0)
+            std::swap(bounds.from, bounds.to);
         return bounds;
     }
     if (std::abs(vy) < 1e-12) {
@@ -330,6 +337,10 @@ void StripLinePainter::fillRectangle(double ax, double ay, double dx, double dy,
     l.halfWidth = float(half);
     l.before = float(cap);
     l.after = float(length + cap);
+    // A pixel whose centre is an outer reach inside the strip's ends lies wholly within them
+    // (kept a hundredth of a pixel further in, clear of rounding).
+    l.innerBefore = float(-cap + l.edge.outer + 0.01);
+    l.innerAfter = float(length + cap - l.edge.outer - 0.01);
     // A pixel meets a strip while its centre is less than the edge's outer reach beyond it.
     const double outer = l.edge.outer;
     l.across = boundsOf(t0, dx, -dy, -half - outer, half + outer, l.firstRow, l.lastRow);
@@ -346,13 +357,8 @@ void StripLinePainter::fillRectangle(double ax, double ay, double dx, double dy,
         quint32 row[kBlock] = {};
         quint32 *const line = reinterpret_cast<quint32 *>(m_bits + y * m_stride);
         std::copy(line, line + m_width, row);
-        LineRows one = l;
-        one.firstRow = 0;
-        one.lastRow = 0;
-        one.t0 += one.ty * float(y);
-        one.s0 += one.sy * float(y);
-        paintRows({reinterpret_cast<uchar *>(row), qsizetype(sizeof row), kBlock}, 0, 1, one,
-                  premultiplied);
+        // A stride of 0 puts row y in the copy.
+        paintRows({reinterpret_cast<uchar *>(row), 0, kBlock}, y, y + 1, l, premultiplied);
         std::copy(row, row + m_width, line);
     }
 }
