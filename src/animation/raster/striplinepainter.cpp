@@ -1,6 +1,7 @@
 #include "striplinepainter.h"
 
 #include "animation/fastmath.h"
+#include "core/util/cpuroute.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +14,7 @@ namespace {
 // Columns worked out and blended together.
 constexpr int kBlock = 8;
 
-// Eight columns' values side by side (GCC's vector extension): the AVX2 version of paintRows
+// Eight columns' values side by side (GCC's vector extension): the AVX2 route of paintRows
 // holds them in one register, the baseline in two. Every operation works lane by lane as on a
 // single number, so both versions give the same bytes.
 typedef float Floats __attribute__((vector_size(kBlock * sizeof(float))));
@@ -183,9 +184,8 @@ ILO_PIXEL_INLINE void paintRun(quint32 *line, int width, int first, int last, fl
 }
 
 // Every row of the line from `rowBegin` to `rowEnd` - 1.
-ILO_VECTOR_CLONES
-void paintRows(const Pixels &p, int rowBegin, int rowEnd, const LineRows &l,
-               quint32 premultiplied)
+ILO_PIXEL_INLINE void paintRowsOf(const Pixels &p, int rowBegin, int rowEnd, const LineRows &l,
+                                  quint32 premultiplied)
 {
     const LineLanes lanes(l, premultiplied);
     const int firstRow = std::max(l.firstRow, rowBegin);
@@ -217,6 +217,35 @@ void paintRows(const Pixels &p, int rowBegin, int rowEnd, const LineRows &l,
         else
             paintRun<false>(line, p.width, first, last, t0, s0, lanes);
     }
+}
+
+// paintRowsOf as the baseline compiles it (SSE2: a block of eight in two registers).
+void paintRowsPlain(const Pixels &p, int rowBegin, int rowEnd, const LineRows &l,
+                    quint32 premultiplied)
+{
+    paintRowsOf(p, rowBegin, rowEnd, l, premultiplied);
+}
+
+#if ILO_HAVE_VECTOR_CLONES
+// The same code compiled for AVX2 (a block in one register; no fused multiply-add, so the same
+// results).
+__attribute__((target("avx2"))) void paintRowsAvx2(const Pixels &p, int rowBegin, int rowEnd,
+                                                   const LineRows &l, quint32 premultiplied)
+{
+    paintRowsOf(p, rowBegin, rowEnd, l, premultiplied);
+}
+#endif
+
+void paintRows(const Pixels &p, int rowBegin, int rowEnd, const LineRows &l,
+               quint32 premultiplied, CpuRoute route)
+{
+#if ILO_HAVE_VECTOR_CLONES
+    if (route >= CpuRoute::Avx2) {
+        paintRowsAvx2(p, rowBegin, rowEnd, l, premultiplied);
+        return;
+    }
+#endif
+    paintRowsPlain(p, rowBegin, rowEnd, l, premultiplied);
 }
 
 // The bounds of the columns where v0 + vy·y + vx·x (y the row, x the column) lies strictly
@@ -263,6 +292,7 @@ StripLinePainter::StripLinePainter(QImage &image, const QTransform &transform, d
     , m_dx(transform.dx())
     , m_dy(transform.dy())
     , m_squareCap(squareCap)
+    , m_route(allowedCpuRoute())
 {
     // The engine's scale of a pen under a transform without shear: the larger axis scale.
     const double scale = transform.type() <= QTransform::TxTranslate
@@ -349,7 +379,7 @@ void StripLinePainter::fillRectangle(double ax, double ay, double dx, double dy,
         return;
 
     if (m_width >= kBlock) {
-        paintRows({m_bits, m_stride, m_width}, m_rowBegin, m_rowEnd, l, premultiplied);
+        paintRows({m_bits, m_stride, m_width}, m_rowBegin, m_rowEnd, l, premultiplied, m_route);
         return;
     }
     // A picture narrower than a block: its rows are painted in a block-wide copy.
@@ -358,7 +388,8 @@ void StripLinePainter::fillRectangle(double ax, double ay, double dx, double dy,
         quint32 *const line = reinterpret_cast<quint32 *>(m_bits + y * m_stride);
         std::copy(line, line + m_width, row);
         // A stride of 0 puts row y in the copy.
-        paintRows({reinterpret_cast<uchar *>(row), 0, kBlock}, y, y + 1, l, premultiplied);
+        paintRows({reinterpret_cast<uchar *>(row), 0, kBlock}, y, y + 1, l, premultiplied,
+                  m_route);
         std::copy(row, row + m_width, line);
     }
 }

@@ -20,6 +20,8 @@
 #include <QLineF>
 #include <QTransform>
 
+#include "core/util/cpuroute.h"
+
 namespace ilo {
 
 class StripLinePainter
@@ -56,6 +58,7 @@ private:
     double m_dy = 0.0;
     double m_deviceWidth = 0.0;
     bool m_squareCap = true;
+    CpuRoute m_route; // the widest vector route allowed when the painter was made
 };
 
 } // namespace ilo
