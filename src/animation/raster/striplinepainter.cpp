@@ -328,7 +328,9 @@ void StripLinePainter::drawLine(const QLineF &line, QRgb premultiplied)
         }
         return;
     }
-    const double length = std::hypot(x2 - x1, y2 - y1);
+    // The plain root of the squares (std::hypot guards against overflow, at several times the
+    // cost; ends past 1e150 are off any picture anyway).
+    const double length = std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1));
     if (!(length > 0.0) || !std::isfinite(length))
         return;
     fillRectangle(x1, y1, (x2 - x1) / length, (y2 - y1) / length, length,
