@@ -156,66 +156,95 @@ struct Pixels {
 // with qtblend::byteMul's rounding. The blocks lie within the picture's width (`width` is at
 // least kBlock): a block that would reach past the row's end starts further left, its columns
 // before `first` at no coverage, which leaves their pixels as they are.
-template<bool WithinLength>
-ILO_PIXEL_INLINE void paintRun(quint32 *line, int width, int first, int last, float t0,
-                               float s0, const LineLanes &l)
+// One row's run of a line: columns `first` to `last` of `line`, the distances across and along
+// the line at the row's column 0, and whether the whole run lies within the strip along the line.
+struct RowRun {
+    quint32 *line = nullptr;
+    int first = 0;
+    int last = -1;
+    float t0 = 0.0f;
+    float s0 = 0.0f;
+    bool withinLength = false;
+};
+
+// Row y's run (empty: first > last).
+ILO_PIXEL_INLINE RowRun runOf(const Pixels &p, const LineRows &l, int y)
+{
+    RowRun r;
+    const float row = float(y);
+    r.t0 = l.t0 + l.ty * row;
+    r.s0 = l.s0 + l.sy * row;
+    const double lastColumn = p.width - 1;
+    double from = std::max(l.across.from + l.across.fromPerRow * y,
+                           l.along.from + l.along.fromPerRow * y);
+    double to = std::min(l.across.to + l.across.toPerRow * y, l.along.to + l.along.toPerRow * y);
+    // Within the picture's ends (not-a-number too).
+    from = from > -1.0 ? from : -1.0;
+    to = to < lastColumn + 1.0 ? to : lastColumn + 1.0;
+    // The whole columns strictly between the bounds.
+    r.first = int(std::floor(from)) + 1;
+    r.last = int(std::ceil(to)) - 1;
+    r.line = reinterpret_cast<quint32 *>(p.bits + y * p.stride);
+    // Pixels wholly within the strip along the line (most of its rows) have all of its share.
+    const float sFirst = r.s0 + l.sx * float(r.first);
+    const float sLast = r.s0 + l.sx * float(r.last);
+    r.withinLength = std::min(sFirst, sLast) > l.innerBefore
+            && std::max(sFirst, sLast) < l.innerAfter;
+    return r;
+}
+
+// Lays the colour over the block of the run from column x: each pixel's coverage is the product
+// of its shares of the two strips, kept as the whole part of 255 times it (as the engine keeps
+// a span's coverage in a byte), then the colour goes on source-over with qtblend::byteMul's
+// rounding. The block lies within the picture's width (at least kBlock): one that would reach
+// past the row's end starts further left, its columns before x at no coverage, which leaves
+// their pixels as they are.
+ILO_PIXEL_INLINE void paintBlock(const RowRun &r, int x, int width, const LineLanes &l)
 {
     const Floats lanes{0, 1, 2, 3, 4, 5, 6, 7};
     const Ints laneIndex{0, 1, 2, 3, 4, 5, 6, 7};
-    for (int x = first; x <= last; x += kBlock) {
-        const int start = std::min(x, width - kBlock);
-        const Floats column = splat(float(start)) + lanes;
-        const Floats t = splat(t0) + l.tx * column;
-        Floats share = maxOf(l.shares.within(t, l.halfWidth, l.halfWidth), Floats{});
-        if (!WithinLength) {
-            const Floats s = splat(s0) + l.sx * column;
-            share *= maxOf(l.shares.within(s, l.before, l.after), Floats{});
-        }
-        Words cover = Words(__builtin_convertvector(share * splat(255.0f), Ints));
-        // Columns of the block before this run's next one or past its last get nothing.
-        const Ints index = laneIndex + start;
-        cover &= Words((index >= x) & (index <= last));
-        Words pixels;
-        std::memcpy(&pixels, line + start, sizeof pixels);
-        const Words tinted = byteMul(l.colour, cover);
-        pixels = tinted + byteMul(pixels, splatWord(255) - (tinted >> 24));
-        std::memcpy(line + start, &pixels, sizeof pixels);
+    const int start = std::min(x, width - kBlock);
+    const Floats column = splat(float(start)) + lanes;
+    const Floats t = splat(r.t0) + l.tx * column;
+    Floats share = maxOf(l.shares.within(t, l.halfWidth, l.halfWidth), Floats{});
+    if (!r.withinLength) {
+        const Floats s = splat(r.s0) + l.sx * column;
+        share *= maxOf(l.shares.within(s, l.before, l.after), Floats{});
     }
+    Words cover = Words(__builtin_convertvector(share * splat(255.0f), Ints));
+    // Columns of the block before this run's next one or past its last get nothing.
+    const Ints index = laneIndex + start;
+    cover &= Words((index >= x) & (index <= r.last));
+    Words pixels;
+    std::memcpy(&pixels, r.line + start, sizeof pixels);
+    const Words tinted = byteMul(l.colour, cover);
+    pixels = tinted + byteMul(pixels, splatWord(255) - (tinted >> 24));
+    std::memcpy(r.line + start, &pixels, sizeof pixels);
 }
 
-// Every row of the line from `rowBegin` to `rowEnd` - 1.
+// Every row of the line from `rowBegin` to `rowEnd` - 1, two rows at a time: their blocks
+// interleaved, so that the processor works on both rows' long chains of dependent steps at once.
 ILO_PIXEL_INLINE void paintRowsOf(const Pixels &p, int rowBegin, int rowEnd, const LineRows &l,
                                   quint32 premultiplied)
 {
     const LineLanes lanes(l, premultiplied);
     const int firstRow = std::max(l.firstRow, rowBegin);
     const int lastRow = std::min(l.lastRow, rowEnd - 1);
-    const double lastColumn = p.width - 1;
-    const ColumnBounds &across = l.across;
-    const ColumnBounds &along = l.along;
-    for (int y = firstRow; y <= lastRow; ++y) {
-        const float row = float(y);
-        const float t0 = l.t0 + l.ty * row;
-        const float s0 = l.s0 + l.sy * row;
-        double from = std::max(across.from + across.fromPerRow * y,
-                               along.from + along.fromPerRow * y);
-        double to = std::min(across.to + across.toPerRow * y, along.to + along.toPerRow * y);
-        // Within the picture's ends (not-a-number too).
-        from = from > -1.0 ? from : -1.0;
-        to = to < lastColumn + 1.0 ? to : lastColumn + 1.0;
-        // The whole columns strictly between the bounds.
-        const int first = int(std::floor(from)) + 1;
-        const int last = int(std::ceil(to)) - 1;
-        if (first > last)
-            continue;
-        quint32 *const line = reinterpret_cast<quint32 *>(p.bits + y * p.stride);
-        // Pixels wholly within the strip along the line (most of its rows) have all of its share.
-        const float sFirst = s0 + l.sx * float(first);
-        const float sLast = s0 + l.sx * float(last);
-        if (std::min(sFirst, sLast) > l.innerBefore && std::max(sFirst, sLast) < l.innerAfter)
-            paintRun<true>(line, p.width, first, last, t0, s0, lanes);
-        else
-            paintRun<false>(line, p.width, first, last, t0, s0, lanes);
+    for (int y = firstRow; y <= lastRow; y += 2) {
+        const RowRun upper = runOf(p, l, y);
+        const RowRun lower = y < lastRow ? runOf(p, l, y + 1) : RowRun();
+        int xUpper = upper.first;
+        int xLower = lower.first;
+        while (xUpper <= upper.last || xLower <= lower.last) {
+            if (xUpper <= upper.last) {
+                paintBlock(upper, xUpper, p.width, lanes);
+                xUpper += kBlock;
+            }
+            if (xLower <= lower.last) {
+                paintBlock(lower, xLower, p.width, lanes);
+                xLower += kBlock;
+            }
+        }
     }
 }
 
