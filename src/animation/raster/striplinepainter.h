@@ -8,10 +8,11 @@
 // product of the two shares: exact wherever a pixel meets the sides of one strip only, slightly
 // off (a few levels) in the pixels at the rectangle's corners. Each row of a line is one run of
 // columns, worked out and blended eight pixels at a time: the coverage, then the pen's colour
-// laid over the pixels (source-over, QPainter's rounding).
+// laid over the pixels (source-over, QPainter's rounding). The AVX2 route (when allowed) holds
+// the eight pixels in one register, the baseline in two; both give the same bytes.
 //
 // The pictures look like QPainter's (within the look-alike tolerance) but are not the same bytes;
-// WideLinePainter gives QPainter's bytes at several times the cost per line.
+// WideLinePainter gives QPainter's bytes at about twice the instructions per line.
 //
 // Lines keep their order and each is blended on its own. A painter may be limited to a band of
 // rows so that bands can be drawn side by side; the bands together give the same picture.
