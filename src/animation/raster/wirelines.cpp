@@ -1,6 +1,7 @@
 #include "wirelines.h"
 
 #include "parallelrows.h"
+#include "striplinepainter.h"
 #include "wideline.h"
 
 #include <QLineF>
@@ -35,11 +36,11 @@ void WireLines::paint(QImage &image, const QTransform &transform, double penWidt
         }
         return;
     }
-    const WideLinePainter whole(image, transform, penWidth);
+    const StripLinePainter whole(image, transform, penWidth);
     // Every band walks all lines in order and writes only its own rows, so overlapping lines
     // blend in the same order as on one thread.
     parallelRows(image.height(), 32, [&](int begin, int end) {
-        WideLinePainter band = whole;
+        StripLinePainter band = whole;
         band.setRows(begin, end);
         for (const Cell &cell : m_cells) {
             band.drawLine(QLineF(cell.corner, cell.first), cell.premultiplied);

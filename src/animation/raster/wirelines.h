@@ -2,8 +2,9 @@
 
 // The lines of a wire frame (twist ripple, torus) in drawing order, each cell's two lines with
 // one pen colour, all painted with one pen width under one transform. They go through
-// WideLinePainter, row bands side by side, whenever it draws them as QPainter would, and
-// through QPainter otherwise (a pen that comes out as a hairline, an odd transform).
+// StripLinePainter, row bands side by side, whenever the pen and transform are ones that
+// WideLinePainter takes (the picture then looks like QPainter's), and through QPainter otherwise
+// (a pen that comes out as a hairline, an odd transform).
 
 #include <QColor>
 #include <QImage>

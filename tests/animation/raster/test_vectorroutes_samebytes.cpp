@@ -1,14 +1,16 @@
-// Every vector route of the glow stroker and the arc painter gives the plain route's bytes: the
-// routes are forced one after another (setCpuRouteCap, as ILO_CPU_ROUTE does for a user), so a
-// machine without AVX2, or one without SSE2, draws what this one draws. Whole pictures of the
-// types that use them, and single strokes where the routes part (picture borders, blocks of
-// eight, faint arcs blended from a table).
+// Every vector route of the glow stroker, the arc painter and the strip line painter gives the
+// plain route's bytes: the routes are forced one after another (setCpuRouteCap, as
+// ILO_CPU_ROUTE does for a user), so a machine without AVX2, or one without SSE2, draws what
+// this one draws. Whole pictures of the types that use them, and single strokes where the routes
+// part (picture borders, blocks of eight, faint arcs blended from a table; wire frames narrower
+// than a block).
 
 #include <QTest>
 
 #include "animation/audio/neonlineanimations.h"
 #include "animation/organic/hoopringtorusanimations.h"
 #include "animation/organic/spiralradaranimations.h"
+#include "animation/organic/vortexrippleanimations.h"
 #include "animation/organic/vibrantneonanimation.h"
 #include "animation/raster/arcpainter.h"
 #include "animation/raster/glowstroker.h"
@@ -145,6 +147,9 @@ void TestVectorRoutesSameBytes::routesGiveThePlainBytes_data()
         {"Hoop", frames<HoopAnimation>(HoopSettings(), {640, 481})},
         {"Radar Circle", frames<RadarCircleAnimation>(RadarCircleSettings(), {333, 217})},
         {"Neon Tunnel", frames<NeonTunnelAnimation>(deepTunnel(), {333, 217})},
+        {"Twist Ripple", frames<TwistRippleAnimation>(TwistRippleSettings(), {640, 481})},
+        {"Torus", frames<TorusAnimation>(TorusSettings(), {333, 217})},
+        {"Torus, narrow", frames<TorusAnimation>(TorusSettings(), {7, 90})},
     };
     const std::pair<const char *, CpuRoute> routes[] = {{"SSE2", CpuRoute::Sse2},
                                                         {"AVX2", CpuRoute::Avx2}};

@@ -1,9 +1,10 @@
 // The wire-frame types (twist ripple, torus) draw thousands of short wide lines straight into the
-// pixels instead of through QPainter. Single lines are checked against QPainter itself (same
-// pixels); the whole pictures against the former drawing code, kept here as the reference: per
-// frame the mean absolute difference per channel stays within 2 levels and at least 99.5 % of the
-// pixels are within 12 levels on every channel, at three sizes, several times, with and without
-// audio levels.
+// pixels instead of through QPainter. Single lines of the wide-line painter are checked against
+// QPainter itself (same pixels); the whole pictures (drawn with the strip line painter) against
+// the former drawing code, kept here as the reference: per frame the mean absolute difference per
+// channel stays within 2 levels and at least 99.5 % of the pixels are within 12 levels on every
+// channel, at three sizes, several times, with and without audio levels, and at 1920 x 1080 and
+// 3840 x 2160 at two moments.
 
 #include <QTest>
 
@@ -507,10 +508,15 @@ void TestWideLineLookalike::typesLookAlike()
             }
         }
     }
-    // At 1920 x 1080, where the pens are wider: one moment of each mood.
-    check(QSize(1920, 1080), 1000.0, moods[0].first, moods[0].second);
-    if (!QTest::currentTestFailed())
-        check(QSize(1920, 1080), 12345.6, moods[1].first, moods[1].second);
+    // At 1920 x 1080 and 3840 x 2160, where the pens are wider: one moment of each mood.
+    for (const QSize size : {QSize(1920, 1080), QSize(3840, 2160)}) {
+        check(size, 1000.0, moods[0].first, moods[0].second);
+        if (QTest::currentTestFailed())
+            return;
+        check(size, 12345.6, moods[1].first, moods[1].second);
+        if (QTest::currentTestFailed())
+            return;
+    }
 }
 
 void TestWideLineLookalike::typesSameOnAnyNumberOfBands()
