@@ -1,14 +1,20 @@
 #include "sceneanimations.h"
 
 #include "audiocommon.h"
+#include "animation/fastmath.h"
+#include "animation/raster/areafill.h"
+#include "animation/raster/gradienttables.h"
 
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPolygonF>
 #include <QRadialGradient>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 using namespace ilo::audio;
 
@@ -16,6 +22,168 @@ namespace {
 
 // Rows and columns of the city beyond this leave buildings a few pixels wide on any screen.
 constexpr int kMaxGrid = 100;
+
+// ---- Disco Ball ---------------------------------------------------------------------------------
+
+// Pictures under this many pixels a side are drawn by QPainter: there a pixel or two of difference
+// in the narrow beams' tips shows.
+constexpr int kSmallPicture = 100;
+
+// One beam: a narrow wedge from the ball's centre, filled with a radial gradient from its colour
+// at the centre to nothing at 1.5 picture heights, added to what is there (Plus).
+struct Beam {
+    QPolygonF wedge; // around the ball's centre, before the sway
+    QColor colour;
+};
+
+// One mirror tile facing the viewer: a square around its centre, source-over.
+struct Tile {
+    QRectF square;
+    QColor colour;
+};
+
+std::vector<Beam> beamsOf(double spin, double H, double h, double opacity)
+{
+    std::vector<Beam> beams;
+    beams.reserve(12);
+    for (int i = 0; i < 12; ++i) {
+        const double a = 30.0 * i + 2.0 * spin;
+        const double pulse = 0.5 * (1.0 + std::sin(0.1 * a));
+        const double intensity = 0.02 * H * pulse;
+        const QColor colour = alphaTimes(
+            QColor::fromHsv((30 * i) % 360, 150, 255,
+                            std::clamp(toInt(200.0 * intensity + 50.0), 0, 255)),
+            opacity);
+        const double a0 = qDegreesToRadians(a - 5.0);
+        const double a1 = qDegreesToRadians(a + 5.0);
+        beams.push_back({QPolygonF({QPointF(0.0, 0.0), QPointF(h * std::cos(a0), h * std::sin(a0)),
+                                    QPointF(h * std::cos(a1), h * std::sin(a1))}),
+                         colour});
+    }
+    return beams;
+}
+
+// The tiles of the ball's front half, ten rings from the top, sixteen tiles a ring.
+std::vector<Tile> tilesOf(double R, double spin, const QColor &base, double opacity)
+{
+    std::vector<Tile> tiles;
+    const double side = 0.8 * R / 10.0;
+    const double spinRadians = qDegreesToRadians(spin);
+    for (int j = 0; j < 10; ++j) {
+        const double phi = M_PI * j / 10.0 - M_PI / 2.0;
+        const double ringRadius = std::cos(phi) * R;
+        const double y = std::sin(phi) * R;
+        for (int k = 0; k < 16; ++k) {
+            const double lambda = spinRadians + 2.0 * M_PI * k / 16.0;
+            const double x = std::cos(lambda) * ringRadius;
+            const double z = std::sin(lambda) * ringRadius;
+            if (z < 0.0)
+                continue;
+            const int alpha = toInt(155.0 * std::fabs(std::cos(lambda + phi))) + 100;
+            tiles.push_back({QRectF(x - side / 2.0, y - side / 2.0, side, side),
+                             withAlpha(base, alpha / 255.0 * opacity)});
+        }
+    }
+    return tiles;
+}
+
+QColor ballColour(double opacity)
+{
+    return QColor(0, 0, 0, std::clamp(toInt(255.0 * opacity), 0, 255));
+}
+
+QRadialGradient beamGradient(const Beam &beam, double h)
+{
+    QRadialGradient gradient(QPointF(0.0, 0.0), 1.5 * h);
+    gradient.setColorAt(0.0, beam.colour);
+    gradient.setColorAt(1.0, Qt::transparent);
+    return gradient;
+}
+
+// The whole picture through QPainter, under `place` (the ball's centre and sway).
+void paintWithPainter(QImage &image, const QTransform &place, const std::vector<Beam> &beams,
+                      double R, const std::vector<Tile> &tiles, double opacity)
+{
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setTransform(place);
+    painter.setCompositionMode(QPainter::CompositionMode_Plus);
+    painter.setPen(Qt::NoPen);
+    for (const Beam &beam : beams) {
+        painter.setBrush(beamGradient(beam, image.height()));
+        painter.drawPolygon(beam.wedge);
+    }
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    if (!std::isfinite(R))
+        return;
+    painter.setBrush(ballColour(opacity));
+    painter.drawEllipse(QPointF(0.0, 0.0), R, R);
+    for (const Tile &tile : tiles) {
+        painter.setBrush(tile.colour);
+        painter.drawRect(tile.square);
+    }
+}
+
+// The gradient's table entry for each of `count` pixels of a row from column x: the pixel
+// centre's distance from (cx, cy) times `scale` (table entries per pixel), rounded, capped at
+// the last entry.
+ILO_VECTOR_CLONES
+void radialEntries(float cx, float dy, float scale, int x, int count, int *entries)
+{
+    constexpr float kLast = float(ilo::kGradientTableSize - 1);
+    const float dySquared = dy * dy;
+    const float dx0 = float(x) + 0.5f - cx;
+    for (int i = 0; i < count; ++i) {
+        const float dx = dx0 + float(i);
+        const float position = std::sqrt(dx * dx + dySquared) * scale + 0.5f;
+        entries[i] = int(std::min(position, kLast));
+    }
+}
+
+// A beam's wedge, turned and moved by `place`, added to the picture with its gradient's colour
+// at each pixel: the raster engine's table entry for the pixel centre's distance from the
+// ball's centre (a turn keeps distances), Plus at the wedge's coverage.
+void addBeam(ilo::AreaFill &fill, const QTransform &place, const Beam &beam, double h)
+{
+    const QPolygonF wedge = place.map(beam.wedge);
+    if (!fill.begin(wedge.boundingRect()))
+        return;
+    fill.moveTo(wedge[0]);
+    fill.lineTo(wedge[1]);
+    fill.lineTo(wedge[2]);
+    fill.close();
+    const std::vector<QRgb> table = ilo::gradientTable(beamGradient(beam, h).stops());
+    // The engine maps pixels back through the placement moved by 1/65536 of a pixel.
+    const QPointF centre = place.map(QPointF(1.0 / 65536.0, 1.0 / 65536.0));
+    const float cx = float(centre.x());
+    const float cy = float(centre.y());
+    const float scale = float((ilo::kGradientTableSize - 1) / (1.5 * h));
+    std::vector<int> entries;
+    fill.blendRuns([&](quint32 *pixels, int x, int y, int count, int coverage) {
+        if (entries.size() < size_t(count))
+            entries.resize(size_t(count));
+        radialEntries(cx, float(y) + 0.5f - cy, scale, x, count, entries.data());
+        for (int i = 0; i < count; ++i)
+            pixels[i] = ilo::AreaFill::plusPixel(pixels[i], table[size_t(entries[size_t(i)])],
+                                                 coverage);
+    });
+}
+
+// A tile's square as QPainter fills a rectangle under `place`: its four corners moved, then
+// filled, source-over.
+void addTile(ilo::AreaFill &fill, const QTransform &place, const Tile &tile)
+{
+    const QRectF &r = tile.square;
+    const QPointF corners[4] = {place.map(r.topLeft()), place.map(r.topRight()),
+                                place.map(r.bottomRight()), place.map(r.bottomLeft())};
+    if (!fill.begin(QPolygonF(QList<QPointF>(std::begin(corners), std::end(corners))).boundingRect()))
+        return;
+    fill.moveTo(corners[0]);
+    for (int i = 1; i < 4; ++i)
+        fill.lineTo(corners[i]);
+    fill.close();
+    fill.blend(ilo::AreaFill::premultipliedOf(tile.colour), ilo::AreaFill::Mode::SourceOver);
+}
 
 } // namespace
 
@@ -105,8 +273,6 @@ QImage DiscoBallAnimation::renderFrame(QSize size, double time, double scale,
     QImage image = backgroundFrame(size, m_settings.bgColor, scale);
     if (image.isNull())
         return image;
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
 
     const double w = image.width();
     const double h = image.height();
@@ -121,52 +287,28 @@ QImage DiscoBallAnimation::renderFrame(QSize size, double time, double scale,
     const double sway = std::sin(1.5 * T) * (5.0 + 0.1 * L);
     if (!std::isfinite(spin) || !std::isfinite(sway))
         return image;
-    painter.translate(w / 2.0, h / 3.0);
-    painter.rotate(sway);
-    painter.setCompositionMode(QPainter::CompositionMode_Plus);
-    painter.setPen(Qt::NoPen);
-    for (int i = 0; i < 12; ++i) {
-        const double a = 30.0 * i + 2.0 * spin;
-        const double pulse = 0.5 * (1.0 + std::sin(0.1 * a));
-        const double intensity = 0.02 * H * pulse;
-        const QColor beam = alphaTimes(
-            QColor::fromHsv((30 * i) % 360, 150, 255,
-                            std::clamp(toInt(200.0 * intensity + 50.0), 0, 255)),
-            opacity);
-        const double a0 = qDegreesToRadians(a - 5.0);
-        const double a1 = qDegreesToRadians(a + 5.0);
-        const QPolygonF wedge({QPointF(0.0, 0.0), QPointF(h * std::cos(a0), h * std::sin(a0)),
-                               QPointF(h * std::cos(a1), h * std::sin(a1))});
-        QRadialGradient gradient(QPointF(0.0, 0.0), 1.5 * h);
-        gradient.setColorAt(0.0, beam);
-        gradient.setColorAt(1.0, Qt::transparent);
-        painter.setBrush(gradient);
-        painter.drawPolygon(wedge);
-    }
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    QTransform place;
+    place.translate(w / 2.0, h / 3.0);
+    place.rotate(sway);
 
+    const std::vector<Beam> beams = beamsOf(spin, H, h, opacity);
     const double R = 0.2 * L * u + 80.0 * u;
+    const std::vector<Tile> tiles = std::isfinite(R) ? tilesOf(R, spin, m_settings.baseColor, opacity) : std::vector<Tile>();
+    if (std::min(image.width(), image.height()) < kSmallPicture) {
+        paintWithPainter(image, place, beams, R, tiles, opacity);
+        return image;
+    }
+    ilo::AreaFill fill(image);
+    for (const Beam &beam : beams)
+        addBeam(fill, place, beam, h);
     if (!std::isfinite(R))
         return image;
-    painter.setBrush(QColor(0, 0, 0, std::clamp(toInt(255.0 * opacity), 0, 255)));
-    painter.drawEllipse(QPointF(0.0, 0.0), R, R);
-
-    const double side = 0.8 * R / 10.0;
-    const double spinRadians = qDegreesToRadians(spin);
-    for (int j = 0; j < 10; ++j) {
-        const double phi = M_PI * j / 10.0 - M_PI / 2.0;
-        const double ringRadius = std::cos(phi) * R;
-        const double y = std::sin(phi) * R;
-        for (int k = 0; k < 16; ++k) {
-            const double lambda = spinRadians + 2.0 * M_PI * k / 16.0;
-            const double x = std::cos(lambda) * ringRadius;
-            const double z = std::sin(lambda) * ringRadius;
-            if (z < 0.0)
-                continue;
-            const int alpha = toInt(155.0 * std::fabs(std::cos(lambda + phi))) + 100;
-            painter.setBrush(withAlpha(m_settings.baseColor, alpha / 255.0 * opacity));
-            painter.drawRect(QRectF(x - side / 2.0, y - side / 2.0, side, side));
-        }
-    }
+    QPainterPath ball;
+    ball.addEllipse(QPointF(0.0, 0.0), R, R);
+    if (fill.addPath(place.map(ball)))
+        fill.blend(ilo::AreaFill::premultipliedOf(ballColour(opacity)),
+                   ilo::AreaFill::Mode::SourceOver);
+    for (const Tile &tile : tiles)
+        addTile(fill, place, tile);
     return image;
 }
