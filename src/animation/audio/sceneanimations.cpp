@@ -27,24 +27,24 @@ constexpr int kMaxGrid = 100;
 
 // Pictures under this many pixels a side are drawn by QPainter: there a pixel or two of difference
 // in the narrow beams' tips shows.
-constexpr int kSmallPicture = 100;
+constexpr int kDiscoSmallPicture = 100;
 
 // One beam: a narrow wedge from the ball's centre, filled with a radial gradient from its colour
 // at the centre to nothing at 1.5 picture heights, added to what is there (Plus).
-struct Beam {
+struct DiscoBeam {
     QPolygonF wedge; // around the ball's centre, before the sway
     QColor colour;
 };
 
 // One mirror tile facing the viewer: a square around its centre, source-over.
-struct Tile {
+struct MirrorTile {
     QRectF square;
     QColor colour;
 };
 
-std::vector<Beam> beamsOf(double spin, double H, double h, double opacity)
+std::vector<DiscoBeam> beamsOf(double spin, double H, double h, double opacity)
 {
-    std::vector<Beam> beams;
+    std::vector<DiscoBeam> beams;
     beams.reserve(12);
     for (int i = 0; i < 12; ++i) {
         const double a = 30.0 * i + 2.0 * spin;
@@ -64,9 +64,9 @@ std::vector<Beam> beamsOf(double spin, double H, double h, double opacity)
 }
 
 // The tiles of the ball's front half, ten rings from the top, sixteen tiles a ring.
-std::vector<Tile> tilesOf(double R, double spin, const QColor &base, double opacity)
+std::vector<MirrorTile> tilesOf(double R, double spin, const QColor &base, double opacity)
 {
-    std::vector<Tile> tiles;
+    std::vector<MirrorTile> tiles;
     const double side = 0.8 * R / 10.0;
     const double spinRadians = qDegreesToRadians(spin);
     for (int j = 0; j < 10; ++j) {
@@ -92,7 +92,7 @@ QColor ballColour(double opacity)
     return QColor(0, 0, 0, std::clamp(toInt(255.0 * opacity), 0, 255));
 }
 
-QRadialGradient beamGradient(const Beam &beam, double h)
+QRadialGradient beamGradient(const DiscoBeam &beam, double h)
 {
     QRadialGradient gradient(QPointF(0.0, 0.0), 1.5 * h);
     gradient.setColorAt(0.0, beam.colour);
@@ -101,15 +101,15 @@ QRadialGradient beamGradient(const Beam &beam, double h)
 }
 
 // The whole picture through QPainter, under `place` (the ball's centre and sway).
-void paintWithPainter(QImage &image, const QTransform &place, const std::vector<Beam> &beams,
-                      double R, const std::vector<Tile> &tiles, double opacity)
+void paintWithPainter(QImage &image, const QTransform &place, const std::vector<DiscoBeam> &beams,
+                      double R, const std::vector<MirrorTile> &tiles, double opacity)
 {
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setTransform(place);
     painter.setCompositionMode(QPainter::CompositionMode_Plus);
     painter.setPen(Qt::NoPen);
-    for (const Beam &beam : beams) {
+    for (const DiscoBeam &beam : beams) {
         painter.setBrush(beamGradient(beam, image.height()));
         painter.drawPolygon(beam.wedge);
     }
@@ -118,7 +118,7 @@ void paintWithPainter(QImage &image, const QTransform &place, const std::vector<
         return;
     painter.setBrush(ballColour(opacity));
     painter.drawEllipse(QPointF(0.0, 0.0), R, R);
-    for (const Tile &tile : tiles) {
+    for (const MirrorTile &tile : tiles) {
         painter.setBrush(tile.colour);
         painter.drawRect(tile.square);
     }
@@ -143,7 +143,7 @@ void radialEntries(float cx, float dy, float scale, int x, int count, int *entri
 // A beam's wedge, turned and moved by `place`, added to the picture with its gradient's colour
 // at each pixel: the raster engine's table entry for the pixel centre's distance from the
 // ball's centre (a turn keeps distances), Plus at the wedge's coverage.
-void addBeam(ilo::AreaFill &fill, const QTransform &place, const Beam &beam, double h)
+void addBeamWedge(ilo::AreaFill &fill, const QTransform &place, const DiscoBeam &beam, double h)
 {
     const QPolygonF wedge = place.map(beam.wedge);
     if (!fill.begin(wedge.boundingRect()))
@@ -171,7 +171,7 @@ void addBeam(ilo::AreaFill &fill, const QTransform &place, const Beam &beam, dou
 
 // A tile's square as QPainter fills a rectangle under `place`: its four corners moved, then
 // filled, source-over.
-void addTile(ilo::AreaFill &fill, const QTransform &place, const Tile &tile)
+void addTile(ilo::AreaFill &fill, const QTransform &place, const MirrorTile &tile)
 {
     const QRectF &r = tile.square;
     const QPointF corners[4] = {place.map(r.topLeft()), place.map(r.topRight()),
@@ -291,16 +291,16 @@ QImage DiscoBallAnimation::renderFrame(QSize size, double time, double scale,
     place.translate(w / 2.0, h / 3.0);
     place.rotate(sway);
 
-    const std::vector<Beam> beams = beamsOf(spin, H, h, opacity);
+    const std::vector<DiscoBeam> beams = beamsOf(spin, H, h, opacity);
     const double R = 0.2 * L * u + 80.0 * u;
-    const std::vector<Tile> tiles = std::isfinite(R) ? tilesOf(R, spin, m_settings.baseColor, opacity) : std::vector<Tile>();
-    if (std::min(image.width(), image.height()) < kSmallPicture) {
+    const std::vector<MirrorTile> tiles = std::isfinite(R) ? tilesOf(R, spin, m_settings.baseColor, opacity) : std::vector<MirrorTile>();
+    if (std::min(image.width(), image.height()) < kDiscoSmallPicture) {
         paintWithPainter(image, place, beams, R, tiles, opacity);
         return image;
     }
     ilo::AreaFill fill(image);
-    for (const Beam &beam : beams)
-        addBeam(fill, place, beam, h);
+    for (const DiscoBeam &beam : beams)
+        addBeamWedge(fill, place, beam, h);
     if (!std::isfinite(R))
         return image;
     QPainterPath ball;
@@ -308,7 +308,7 @@ QImage DiscoBallAnimation::renderFrame(QSize size, double time, double scale,
     if (fill.addPath(place.map(ball)))
         fill.blend(ilo::AreaFill::premultipliedOf(ballColour(opacity)),
                    ilo::AreaFill::Mode::SourceOver);
-    for (const Tile &tile : tiles)
+    for (const MirrorTile &tile : tiles)
         addTile(fill, place, tile);
     return image;
 }
