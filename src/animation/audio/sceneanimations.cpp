@@ -124,20 +124,39 @@ void paintWithPainter(QImage &image, const QTransform &place, const std::vector<
     }
 }
 
-// The gradient's table entry for each of `count` pixels of a row from column x: the pixel
-// centre's distance from (cx, cy) times `scale` (table entries per pixel), rounded, capped at
-// the last entry.
-ILO_VECTOR_CLONES
-void radialEntries(float cx, float dy, float scale, int x, int count, int *entries)
+// The gradient's table entry for the pixel centre at (dx, dy) from the gradient's centre: the
+// distance times `scale` (table entries per pixel), rounded, capped at the last entry.
+ILO_PIXEL_INLINE int radialEntry(float dx, float dySquared, float scale)
 {
     constexpr float kLast = float(ilo::kGradientTableSize - 1);
-    const float dySquared = dy * dy;
-    const float dx0 = float(x) + 0.5f - cx;
-    for (int i = 0; i < count; ++i) {
-        const float dx = dx0 + float(i);
-        const float position = std::sqrt(dx * dx + dySquared) * scale + 0.5f;
-        entries[i] = int(std::min(position, kLast));
-    }
+    return int(std::min(std::sqrt(dx * dx + dySquared) * scale + 0.5f, kLast));
+}
+
+// Up to kRadialChunk pixels of a row wholly inside a beam, each added its gradient colour (Plus),
+// from the pixel whose centre lies dx0 right of the gradient's centre. The entries, the colours
+// and the sums are three loops, so that the compiler runs each several pixels at a time.
+constexpr int kRadialChunk = 256;
+
+ILO_VECTOR_CLONES
+void addRadialChunk(quint32 *__restrict pixels, int count, float dx0, float dySquared,
+                    float scale, const QRgb *__restrict table)
+{
+    int entries[kRadialChunk];
+    QRgb colours[kRadialChunk];
+    for (int i = 0; i < count; ++i)
+        entries[i] = radialEntry(dx0 + float(i), dySquared, scale);
+    for (int i = 0; i < count; ++i)
+        colours[i] = table[entries[i]];
+    for (int i = 0; i < count; ++i)
+        pixels[i] = ilo::qtblend::addSaturated(pixels[i], colours[i]);
+}
+
+void addRadialRun(quint32 *pixels, int count, float dx0, float dySquared, float scale,
+                  const QRgb *table)
+{
+    for (int done = 0; done < count; done += kRadialChunk)
+        addRadialChunk(pixels + done, std::min(kRadialChunk, count - done), dx0 + float(done),
+                       dySquared, scale, table);
 }
 
 // A beam's wedge, turned and moved by `place`, added to the picture with its gradient's colour
@@ -158,14 +177,17 @@ void addBeamWedge(ilo::AreaFill &fill, const QTransform &place, const DiscoBeam 
     const float cx = float(centre.x());
     const float cy = float(centre.y());
     const float scale = float((ilo::kGradientTableSize - 1) / (1.5 * h));
-    std::vector<int> entries;
     fill.blendRuns([&](quint32 *pixels, int x, int y, int count, int coverage) {
-        if (entries.size() < size_t(count))
-            entries.resize(size_t(count));
-        radialEntries(cx, float(y) + 0.5f - cy, scale, x, count, entries.data());
-        for (int i = 0; i < count; ++i)
-            pixels[i] = ilo::AreaFill::plusPixel(pixels[i], table[size_t(entries[size_t(i)])],
-                                                 coverage);
+        const float dy = float(y) + 0.5f - cy;
+        const float dx0 = float(x) + 0.5f - cx;
+        if (coverage == 255) {
+            addRadialRun(pixels, count, dx0, dy * dy, scale, table.data());
+            return;
+        }
+        for (int i = 0; i < count; ++i) {
+            const QRgb colour = table[size_t(radialEntry(dx0 + float(i), dy * dy, scale))];
+            pixels[i] = ilo::AreaFill::plusPixel(pixels[i], colour, coverage);
+        }
     });
 }
 
