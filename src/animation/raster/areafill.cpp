@@ -17,6 +17,16 @@ namespace {
 
 constexpr double kKappa = 0.5522847498;  // QPainterPath's quarter-circle control length
 
+// The zeroed sums a finished fill leaves for the next one on its thread, up to a picture of
+// 1920 x 1080 (larger ones are rare enough to allocate each time).
+constexpr size_t kKeptAreaEntries = size_t(1920 + 2) * 1080;
+
+std::vector<float> &keptArea()
+{
+    thread_local std::vector<float> area;
+    return area;
+}
+
 } // namespace
 
 AreaFill::AreaFill(QImage &image)
@@ -32,6 +42,16 @@ AreaFill::AreaFill(QImage &image, int firstRow, int endRow)
     , m_firstRow(std::clamp(firstRow, 0, image.height()))
     , m_endRow(std::clamp(endRow, 0, image.height()))
 {
+    m_area.swap(keptArea());
+}
+
+AreaFill::~AreaFill()
+{
+    if (m_open)
+        discard();
+    std::vector<float> &kept = keptArea();
+    if (m_area.size() <= kKeptAreaEntries && m_area.size() > kept.size())
+        kept.swap(m_area);
 }
 
 QRgb AreaFill::premultipliedOf(const QColor &colour)

@@ -38,6 +38,10 @@ public:
     // Draws only rows [firstRow, endRow): bands of one picture can be drawn side by side, each
     // giving exactly the rows the whole picture would get.
     AreaFill(QImage &image, int firstRow, int endRow);
+    // Hands the sums' memory (all zero again) to the next fill on this thread.
+    ~AreaFill();
+    AreaFill(const AreaFill &) = delete;
+    AreaFill &operator=(const AreaFill &) = delete;
 
     // Starts a shape whose outline stays inside `bounds` (device pixels; parts outside the
     // picture are cut off), dropping a shape begun and not blended. Returns false when nothing
@@ -113,6 +117,9 @@ private:
     // The shape's window of pixels: columns [m_left, m_right), rows [m_top, m_bottom).
     int m_left = 0, m_right = 0, m_top = 0, m_bottom = 0;
     int m_span = 0; // accumulation entries per row (window width + 2)
+    // The signed areas per pixel of the shape's window, zero outside a shape being built (each
+    // blend clears what it reads), so the memory passes from one fill to the next on a thread
+    // instead of being allocated and cleared for every frame.
     std::vector<float> m_area;
     std::vector<int> m_rowLow, m_rowHigh; // entries touched per row
     QPointF m_start, m_current;
