@@ -26,6 +26,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <thread>
 #include <vector>
 
 using ilo::AreaFill;
@@ -553,6 +554,8 @@ private slots:
     void hairlinesTraceAsQPainter();
     void shapesOutsideThePictureAreCut();
     void unblendedShapeIsDropped();
+    void nextFillStartsClean_data();
+    void nextFillStartsClean();
 };
 
 void TestAreaFillLookalike::looksAsBefore_data()
@@ -834,6 +837,72 @@ void TestAreaFillLookalike::unblendedShapeIsDropped()
     AreaFill reference(expected);
     QVERIFY(reference.addEllipse(QRectF(20.6, 10.2, 30.0, 30.0)));
     reference.blend(colour, AreaFill::Mode::SourceOver);
+    QCOMPARE(actual, expected);
+}
+
+// What a fill leaves on its thread when it goes.
+enum class Leftover { Blended, BegunNotBlended, BlendedInRuns, LargerPicture };
+
+// A fill on its thread draws what it draws on a thread that never filled anything, whatever the
+// fill before it did with the sums it hands on.
+void TestAreaFillLookalike::nextFillStartsClean_data()
+{
+    QTest::addColumn<Leftover>("leftover");
+    QTest::newRow("shapes blended") << Leftover::Blended;
+    QTest::newRow("a shape begun and not blended") << Leftover::BegunNotBlended;
+    QTest::newRow("shapes blended run by run") << Leftover::BlendedInRuns;
+    QTest::newRow("a larger picture") << Leftover::LargerPicture;
+}
+
+void TestAreaFillLookalike::nextFillStartsClean()
+{
+    QFETCH(Leftover, leftover);
+    const auto draw = [](QImage &image) {
+        AreaFill fill(image);
+        if (fill.addEllipse(QRectF(12.3, 8.6, 70.0, 45.0)))
+            fill.blend(AreaFill::premultipliedOf(QColor(200, 100, 50, 180)), AreaFill::Mode::Plus);
+        QPainterPath wedge;
+        wedge.moveTo(50.2, 40.7);
+        wedge.lineTo(118.0, 3.5);
+        wedge.lineTo(119.0, 70.2);
+        wedge.closeSubpath();
+        if (fill.addPath(wedge))
+            fill.blend(AreaFill::premultipliedOf(QColor(20, 200, 90)), AreaFill::Mode::SourceOver);
+    };
+    QImage picture(120, 90, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(QColor(10, 20, 30));
+
+    QImage expected = picture.copy();
+    std::thread fresh([&] { draw(expected); });
+    fresh.join();
+
+    QImage scratch(leftover == Leftover::LargerPicture ? QSize(400, 300) : picture.size(),
+                   QImage::Format_ARGB32_Premultiplied);
+    scratch.fill(Qt::transparent);
+    {
+        AreaFill before(scratch);
+        const QRectF whole(-5.0, -5.0, scratch.width() + 10.0, scratch.height() + 10.0);
+        QVERIFY(before.addEllipse(QRectF(3.7, 2.2, scratch.width() - 9.0, scratch.height() - 5.0)));
+        switch (leftover) {
+        case Leftover::Blended:
+        case Leftover::LargerPicture:
+            before.blend(qRgba(40, 40, 40, 40), AreaFill::Mode::Plus);
+            QVERIFY(before.addEllipse(whole));
+            before.blend(qRgba(40, 40, 40, 40), AreaFill::Mode::SourceOver);
+            break;
+        case Leftover::BegunNotBlended:
+            break;
+        case Leftover::BlendedInRuns:
+            before.blendRuns([](quint32 *pixels, int, int, int count, int) {
+                std::fill(pixels, pixels + count, 0xff808080u);
+            });
+            QVERIFY(before.addEllipse(whole));
+            before.blendEach([](quint32 &pixel, int, int, int) { pixel = 0xff404040u; });
+            break;
+        }
+    }
+    QImage actual = picture.copy();
+    draw(actual);
     QCOMPARE(actual, expected);
 }
 
