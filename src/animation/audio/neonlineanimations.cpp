@@ -6,6 +6,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QRadialGradient>
 
 #include <algorithm>
@@ -24,6 +25,21 @@ constexpr int kMaxRings = 10000;
 
 // Re-draw steps beyond this are reached only by absurd times.
 constexpr int kMaxStep = 1 << 28;
+
+// Pictures under this many pixels a side are drawn by QPainter alone.
+constexpr int kNeonWaveSmallPicture = 100;
+
+// `path` stroked as QPainter strokes it with a solid pen of `width` (over a pixel), round caps
+// and bevel joins: Qt's stroker's outline, filled with the non-zero rule, source-over.
+void fillStroke(AreaFill &fill, const QPainterPath &path, double width, const QColor &colour)
+{
+    QPainterPathStroker stroker;
+    stroker.setWidth(width);
+    stroker.setCapStyle(Qt::RoundCap);
+    stroker.setJoinStyle(Qt::BevelJoin);
+    if (fill.addPath(stroker.createStroke(path)))
+        fill.blend(AreaFill::premultipliedOf(colour), AreaFill::Mode::SourceOver);
+}
 
 } // namespace
 
@@ -156,6 +172,11 @@ QImage NeonWaveAnimation::renderFrame(QSize size, double time, double scale,
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(Qt::NoBrush);
+    // Pens wider than a pixel are stroked by Qt's stroker and their outlines filled straight
+    // into the pixels (the raster engine writes at once, so the two can take turns); thinner
+    // pens, which the engine draws as hairlines, and small pictures stay with QPainter.
+    const bool ownStrokes = std::min(image.width(), image.height()) >= kNeonWaveSmallPicture;
+    AreaFill fill(image);
 
     const double W = image.width();
     const double H = image.height();
@@ -199,6 +220,10 @@ QImage NeonWaveAnimation::renderFrame(QSize size, double time, double scale,
         const QPainterPath path = smoothOpenCurve(points);
 
         const auto stroke = [&](const QColor &c, double width) {
+            if (ownStrokes && width > 1.0) {
+                fillStroke(fill, path, width, c);
+                return;
+            }
             painter.setPen(QPen(QBrush(c), width, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin));
             painter.drawPath(path);
         };

@@ -26,6 +26,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <thread>
 #include <vector>
 
 using ilo::AreaFill;
@@ -555,6 +556,8 @@ private slots:
     void unblendedShapeIsDropped();
     void blendMatchesPixelByPixel_data();
     void blendMatchesPixelByPixel();
+    void droppedLargerFillLeavesNothing();
+    void nextFillStartsClean_data();
     void nextFillStartsClean();
 };
 
@@ -953,7 +956,7 @@ void TestAreaFillLookalike::blendMatchesPixelByPixel()
 
 // A fill dropped with its shape unblended, and a larger one than before, leave the next fill on
 // the thread nothing: it draws as the first did.
-void TestAreaFillLookalike::nextFillStartsClean()
+void TestAreaFillLookalike::droppedLargerFillLeavesNothing()
 {
     const QImage ground = variedGround(QSize(160, 120));
     const QRgb colour = AreaFill::premultipliedOf(QColor(200, 100, 50, 220));
@@ -973,6 +976,72 @@ void TestAreaFillLookalike::nextFillStartsClean()
     }
     QCOMPARE(draw(), first);
     QVERIFY(first != ground);
+}
+
+// What a fill leaves on its thread when it goes.
+enum class Leftover { Blended, BegunNotBlended, BlendedInRuns, LargerPicture };
+
+// A fill on its thread draws what it draws on a thread that never filled anything, whatever the
+// fill before it did with the sums it hands on.
+void TestAreaFillLookalike::nextFillStartsClean_data()
+{
+    QTest::addColumn<Leftover>("leftover");
+    QTest::newRow("shapes blended") << Leftover::Blended;
+    QTest::newRow("a shape begun and not blended") << Leftover::BegunNotBlended;
+    QTest::newRow("shapes blended run by run") << Leftover::BlendedInRuns;
+    QTest::newRow("a larger picture") << Leftover::LargerPicture;
+}
+
+void TestAreaFillLookalike::nextFillStartsClean()
+{
+    QFETCH(Leftover, leftover);
+    const auto draw = [](QImage &image) {
+        AreaFill fill(image);
+        if (fill.addEllipse(QRectF(12.3, 8.6, 70.0, 45.0)))
+            fill.blend(AreaFill::premultipliedOf(QColor(200, 100, 50, 180)), AreaFill::Mode::Plus);
+        QPainterPath wedge;
+        wedge.moveTo(50.2, 40.7);
+        wedge.lineTo(118.0, 3.5);
+        wedge.lineTo(119.0, 70.2);
+        wedge.closeSubpath();
+        if (fill.addPath(wedge))
+            fill.blend(AreaFill::premultipliedOf(QColor(20, 200, 90)), AreaFill::Mode::SourceOver);
+    };
+    QImage picture(120, 90, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(QColor(10, 20, 30));
+
+    QImage expected = picture.copy();
+    std::thread fresh([&] { draw(expected); });
+    fresh.join();
+
+    QImage scratch(leftover == Leftover::LargerPicture ? QSize(400, 300) : picture.size(),
+                   QImage::Format_ARGB32_Premultiplied);
+    scratch.fill(Qt::transparent);
+    {
+        AreaFill before(scratch);
+        const QRectF whole(-5.0, -5.0, scratch.width() + 10.0, scratch.height() + 10.0);
+        QVERIFY(before.addEllipse(QRectF(3.7, 2.2, scratch.width() - 9.0, scratch.height() - 5.0)));
+        switch (leftover) {
+        case Leftover::Blended:
+        case Leftover::LargerPicture:
+            before.blend(qRgba(40, 40, 40, 40), AreaFill::Mode::Plus);
+            QVERIFY(before.addEllipse(whole));
+            before.blend(qRgba(40, 40, 40, 40), AreaFill::Mode::SourceOver);
+            break;
+        case Leftover::BegunNotBlended:
+            break;
+        case Leftover::BlendedInRuns:
+            before.blendRuns([](quint32 *pixels, int, int, int count, int) {
+                std::fill(pixels, pixels + count, 0xff808080u);
+            });
+            QVERIFY(before.addEllipse(whole));
+            before.blendEach([](quint32 &pixel, int, int, int) { pixel = 0xff404040u; });
+            break;
+        }
+    }
+    QImage actual = picture.copy();
+    draw(actual);
+    QCOMPARE(actual, expected);
 }
 
 QTEST_MAIN(TestAreaFillLookalike)
