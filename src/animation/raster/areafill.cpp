@@ -17,6 +17,13 @@ namespace {
 
 constexpr double kKappa = 0.5522847498;  // QPainterPath's quarter-circle control length
 
+// The sums of the last fill to end on this thread, all zero, kept for the next one: a frame's
+// shapes need buffers of the same few sizes again and again, and a fresh one costs its zeroing
+// and, once large, the page faults of newly mapped memory. Buffers larger than a full 1920x1080
+// picture's are let go.
+constexpr size_t kKeptEntries = size_t(1) << 21;
+thread_local std::vector<float> t_keptArea;
+
 } // namespace
 
 AreaFill::AreaFill(QImage &image)
@@ -32,6 +39,15 @@ AreaFill::AreaFill(QImage &image, int firstRow, int endRow)
     , m_firstRow(std::clamp(firstRow, 0, image.height()))
     , m_endRow(std::clamp(endRow, 0, image.height()))
 {
+    m_area.swap(t_keptArea);
+}
+
+AreaFill::~AreaFill()
+{
+    // A shape begun and not blended leaves sums behind: that buffer is not kept.
+    if (m_open || m_area.capacity() > kKeptEntries || m_area.capacity() <= t_keptArea.capacity())
+        return;
+    m_area.swap(t_keptArea);
 }
 
 QRgb AreaFill::premultipliedOf(const QColor &colour)
@@ -331,6 +347,48 @@ void sourceOverRun(quint32 *d, int count, quint32 colour)
         d[i] = colour + AreaFill::byteMul(d[i], inverse);
 }
 
+#ifdef __SSE2__
+// x × a / 255 on eight 16-bit channels, with Qt's rounding (exact for x, a up to 255).
+inline __m128i byteMulChannels(__m128i x, __m128i a)
+{
+    const __m128i v = _mm_mullo_epi16(x, a);
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)),
+                                        _mm_set1_epi16(0x80)),
+                          8);
+}
+
+// Source-over of two pixels' colours (16-bit channels) onto two pixels of `d`, each channel
+// as AreaFill::sourceOverPixel works it out: the colour's alpha taken from its own lanes.
+inline __m128i sourceOverChannels(__m128i d, __m128i colour)
+{
+    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(colour, _MM_SHUFFLE(3, 3, 3, 3)),
+                                              _MM_SHUFFLE(3, 3, 3, 3));
+    return byteMulChannels(d, _mm_sub_epi16(_mm_set1_epi16(255), alpha));
+}
+
+// Four pixels of `d` under `colour` at four coverages (0 to 255, one per 32-bit lane), each
+// exactly as AreaFill::sourceOverPixel: a coverage of 255 keeps the colour whole (x × 255 / 255
+// rounds back to x) and one of 0 leaves the pixel (x × 255 / 255 again).
+void sourceOverBlock(quint32 *d, __m128i coverage, quint32 colour)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i source = _mm_unpacklo_epi8(_mm_set1_epi32(int(colour)), zero);
+    // Each coverage spread over its pixel's four channels.
+    const __m128i pairs = _mm_packs_epi32(coverage, coverage); // c0 c1 c2 c3 c0 c1 c2 c3
+    const __m128i doubled = _mm_unpacklo_epi16(pairs, pairs);  // c0 c0 c1 c1 c2 c2 c3 c3
+    const __m128i lowCoverage = _mm_unpacklo_epi32(doubled, doubled);
+    const __m128i highCoverage = _mm_unpackhi_epi32(doubled, doubled);
+    const __m128i lowSource = byteMulChannels(source, lowCoverage);
+    const __m128i highSource = byteMulChannels(source, highCoverage);
+    const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i *>(d));
+    const __m128i low = sourceOverChannels(_mm_unpacklo_epi8(pixels, zero), lowSource);
+    const __m128i high = sourceOverChannels(_mm_unpackhi_epi8(pixels, zero), highSource);
+    const __m128i result = _mm_add_epi8(_mm_packus_epi16(low, high),
+                                        _mm_packus_epi16(lowSource, highSource));
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(d), result);
+}
+#endif
+
 
 } // namespace
 
@@ -407,6 +465,10 @@ void AreaFill::blendRows(quint32 colour)
                 _mm_castsi128_ps(_mm_cmpeq_epi32(c, _mm_setzero_si128())));
             if (emptyMask == 0xf)
                 continue;
+            if constexpr (mode == Mode::SourceOver) {
+                sourceOverBlock(pixels + i, c, colour);
+                continue;
+            }
             alignas(16) int values[4];
             _mm_store_si128(reinterpret_cast<__m128i *>(values), c);
             for (int k = 0; k < 4; ++k) {

@@ -38,6 +38,13 @@ public:
     // Draws only rows [firstRow, endRow): bands of one picture can be drawn side by side, each
     // giving exactly the rows the whole picture would get.
     AreaFill(QImage &image, int firstRow, int endRow);
+    // Hands its sums (all zero again once every shape is blended) to the next fill on this
+    // thread.
+    ~AreaFill();
+    AreaFill(const AreaFill &) = default;
+    AreaFill(AreaFill &&) = default;
+    AreaFill &operator=(const AreaFill &) = default;
+    AreaFill &operator=(AreaFill &&) = default;
 
     // Starts a shape whose outline stays inside `bounds` (device pixels; parts outside the
     // picture are cut off), dropping a shape begun and not blended. Returns false when nothing
