@@ -238,6 +238,13 @@ const std::vector<QRgb> &BiometricEyeAnimation::pupilTable()
     return m_pupilTable;
 }
 
+bool BiometricEyeAnimation::pupilOpaque()
+{
+    const std::vector<QRgb> &table = pupilTable();
+    return !table.empty()
+        && std::all_of(table.begin(), table.end(), [](QRgb c) { return qAlpha(c) == 255; });
+}
+
 QImage BiometricEyeAnimation::renderFrame(QSize size, double time, double scale,
                                           const AudioFrameData &audio)
 {
@@ -277,6 +284,11 @@ QImage BiometricEyeAnimation::renderFrame(QSize size, double time, double scale,
         ilo::AreaFill fill(image);
         uchar *const bits = image.bits();
         const qsizetype stride = image.bytesPerLine();
+        // The fibres start under the pupil, which is drawn over them. Where it is opaque it
+        // replaces every pixel it covers wholly (those more than a pixel and a half inside its
+        // rim), so a fibre is drawn only from where a pixel it touches could show: the square
+        // cap and the edges reach about 0.71 pen widths and a pixel diagonal from that point.
+        const bool hidden = rp > 0.0 && pupilOpaque();
         for (int i = 0; i < n; ++i) {
             const double f = 0.5 + 0.5 * generator.generateDouble();
             const double k = 0.02 * M * f;
@@ -286,10 +298,15 @@ QImage BiometricEyeAnimation::renderFrame(QSize size, double time, double scale,
             turn.rotate(step);
             if (!std::isfinite(outer))
                 continue;
-            const QPointF a = turn.map(QPointF(0.6 * rp, 0.0));
+            const double width = (1.0 + k) * transformScale(turn);
+            // (Hairlines are stepped from their start, so theirs stays where it was.)
+            const bool shortened = hidden && width > 1.0;
+            const double inner = shortened ? std::max(0.6 * rp, rp - 3.0 - width) : 0.6 * rp;
+            if (shortened && outer <= inner)
+                continue; // wholly under the pupil
+            const QPointF a = turn.map(QPointF(inner, 0.0));
             const QPointF b = turn.map(QPointF(outer, 0.0));
             const QRgb premultiplied = ilo::AreaFill::premultipliedOf(colour);
-            const double width = (1.0 + k) * transformScale(turn);
             if (width <= 1.0) {
                 ilo::traceHairline(a.x(), a.y(), b.x(), b.y(), image.width(), image.height(),
                                    true, [=](int x, int y, int coverage) {

@@ -28,6 +28,8 @@ public:
 private:
     // The pupil gradient's colour table, made on first use (the settings do not change).
     const std::vector<QRgb> &pupilTable();
+    // Whether every colour of the pupil's gradient is opaque.
+    bool pupilOpaque();
 
     ilo::BiometricEyeSettings m_settings;
     std::vector<QRgb> m_pupilTable;

@@ -44,9 +44,11 @@ AreaFill::AreaFill(QImage &image, int firstRow, int endRow)
 
 AreaFill::~AreaFill()
 {
-    // A shape begun and not blended leaves sums behind: that buffer is not kept.
-    if (m_open || m_area.capacity() > kKeptEntries || m_area.capacity() <= t_keptArea.capacity())
+    if (m_area.empty() || m_area.capacity() > kKeptEntries
+        || m_area.capacity() <= t_keptArea.capacity())
         return;
+    if (m_open)
+        discard(); // a shape begun and not blended
     m_area.swap(t_keptArea);
 }
 

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QLineF>
 #include <QRandomGenerator>
+#include <QThread>
 
 #include "animation/raster/areafill.h"
 #include "animation/audio/audiocommon.h"
@@ -20,6 +21,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QPolygonF>
 #include <QRadialGradient>
 
@@ -553,6 +555,10 @@ private slots:
     void hairlinesTraceAsQPainter();
     void shapesOutsideThePictureAreCut();
     void unblendedShapeIsDropped();
+    void nextFillStartsClean_data();
+    void nextFillStartsClean();
+    void sourceOverBlendsAsEachPixel_data();
+    void sourceOverBlendsAsEachPixel();
 };
 
 void TestAreaFillLookalike::looksAsBefore_data()
@@ -834,6 +840,135 @@ void TestAreaFillLookalike::unblendedShapeIsDropped()
     AreaFill reference(expected);
     QVERIFY(reference.addEllipse(QRectF(20.6, 10.2, 30.0, 30.0)));
     reference.blend(colour, AreaFill::Mode::SourceOver);
+    QCOMPARE(actual, expected);
+}
+
+namespace {
+
+// What a fill drawn before the one under test did with its shapes.
+enum class Earlier { LeftOpen, LargerBlended, SmallerBlended };
+
+void fillEarlier(Earlier earlier)
+{
+    QImage scratch(400, 300, QImage::Format_ARGB32_Premultiplied);
+    scratch.fill(Qt::black);
+    AreaFill fill(scratch);
+    const QRgb colour = AreaFill::premultipliedOf(QColor(90, 200, 40, 200));
+    switch (earlier) {
+    case Earlier::LeftOpen:
+        QVERIFY(fill.addEllipse(QRectF(3.2, 5.7, 380.0, 280.0)));
+        QVERIFY(fill.addLine(QPointF(10.3, 250.1), QPointF(390.2, 20.6), 3.5));
+        break; // both left with their sums
+    case Earlier::LargerBlended:
+        QVERIFY(fill.addEllipse(QRectF(3.2, 5.7, 380.0, 280.0)));
+        fill.blend(colour, AreaFill::Mode::SourceOver);
+        break;
+    case Earlier::SmallerBlended:
+        QVERIFY(fill.addLine(QPointF(2.3, 3.1), QPointF(9.2, 4.6), 1.5));
+        fill.blend(colour, AreaFill::Mode::Plus);
+        break;
+    }
+}
+
+// The shapes every case of nextFillStartsClean draws afterwards.
+QImage laterShapes()
+{
+    QImage image(300, 200, QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor(10, 20, 30));
+    AreaFill fill(image);
+    const QRgb colour = AreaFill::premultipliedOf(QColor(200, 100, 50, 180));
+    if (fill.addEllipse(QRectF(20.6, 10.2, 150.0, 120.0)))
+        fill.blend(colour, AreaFill::Mode::SourceOver);
+    if (fill.addLine(QPointF(5.5, 190.2), QPointF(290.1, 4.7), 1.2))
+        fill.blend(colour, AreaFill::Mode::Plus);
+    return image;
+}
+
+// A picture with translucent and opaque pixels of every level.
+QImage noisyGround(QSize size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QRandomGenerator random(7);
+    for (int y = 0; y < size.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            const int a = (x + y) % 3 == 0 ? int(random.bounded(256)) : 255;
+            line[x] = qPremultiply(qRgba(int(random.bounded(256)), int(random.bounded(256)),
+                                         int(random.bounded(256)), a));
+        }
+    }
+    return image;
+}
+
+} // namespace
+
+// A fill's sums pass to the next fill on the same thread: whatever the one before left, the
+// next draws what a fill on a fresh thread draws.
+void TestAreaFillLookalike::nextFillStartsClean_data()
+{
+    QTest::addColumn<int>("earlier");
+    QTest::newRow("shapes left open") << int(Earlier::LeftOpen);
+    QTest::newRow("larger shape blended") << int(Earlier::LargerBlended);
+    QTest::newRow("smaller shape blended") << int(Earlier::SmallerBlended);
+}
+
+void TestAreaFillLookalike::nextFillStartsClean()
+{
+    QFETCH(int, earlier);
+    QImage expected;
+    std::unique_ptr<QThread> fresh(QThread::create([&expected] { expected = laterShapes(); }));
+    fresh->start();
+    QVERIFY(fresh->wait(30000));
+
+    fillEarlier(Earlier(earlier));
+    QCOMPARE(laterShapes(), expected);
+}
+
+// Blending a solid colour over a shape gives the very bytes of laying it over each pixel at its
+// coverage (whole blocks, partly covered blocks and single pixels alike).
+void TestAreaFillLookalike::sourceOverBlendsAsEachPixel_data()
+{
+    QTest::addColumn<QPainterPath>("outline");
+    QTest::addColumn<QColor>("colour");
+    const QColor colours[] = {QColor(255, 180, 40), QColor(40, 200, 255, 150),
+                              QColor(250, 250, 250, 3)};
+    const char *colourNames[] = {"opaque", "translucent", "faint"};
+    for (int c = 0; c < 3; ++c) {
+        for (const double degrees : {0.0, 7.5, 33.0, 45.0, 80.0, 91.0, 160.0}) {
+            const double radians = qDegreesToRadians(degrees);
+            const QPointF from(80.3, 60.7);
+            const QPointF to = from + QPointF(70.0 * std::cos(radians), 55.0 * std::sin(radians));
+            for (const double width : {1.1, 2.6}) {
+                QPainterPathStroker stroker;
+                stroker.setWidth(width);
+                stroker.setCapStyle(Qt::SquareCap);
+                QPainterPath line(from);
+                line.lineTo(to);
+                QTest::addRow("line %g deg, %g wide, %s", degrees, width, colourNames[c])
+                        << stroker.createStroke(line) << colours[c];
+            }
+        }
+        QPainterPath disc;
+        disc.addEllipse(QPointF(70.4, 55.2), 45.3, 38.9);
+        QTest::addRow("disc, %s", colourNames[c]) << disc << colours[c];
+    }
+}
+
+void TestAreaFillLookalike::sourceOverBlendsAsEachPixel()
+{
+    QFETCH(QPainterPath, outline);
+    QFETCH(QColor, colour);
+    const QRgb premultiplied = AreaFill::premultipliedOf(colour);
+    QImage expected = noisyGround(QSize(157, 121));
+    QImage actual = expected.copy();
+    AreaFill each(expected);
+    QVERIFY(each.addPath(outline));
+    each.blendEach([premultiplied](quint32 &pixel, int, int, int coverage) {
+        pixel = AreaFill::sourceOverPixel(pixel, premultiplied, coverage);
+    });
+    AreaFill whole(actual);
+    QVERIFY(whole.addPath(outline));
+    whole.blend(premultiplied, AreaFill::Mode::SourceOver);
     QCOMPARE(actual, expected);
 }
 
