@@ -1,6 +1,7 @@
 #include "centreanimations.h"
 
 #include "animation/raster/areafill.h"
+#include "animation/raster/framefills.h"
 #include "animation/raster/gradienttables.h"
 #include "animation/raster/hairline.h"
 #include "animation/seededrandom.h"
@@ -80,17 +81,19 @@ void drawPupil(QImage &image, QPointF centre, double radius, const std::vector<Q
         || !fill.addEllipse(QRectF(centre.x() - radius, centre.y() - radius, 2.0 * radius,
                                    2.0 * radius)))
         return;
-    constexpr float kLast = float(ilo::kGradientTableSize - 1);
-    const float scale = float(kLast / radius);
+    const float scale = float((ilo::kGradientTableSize - 1) / radius);
     const QRgb *const colours = table.data();
-    const double cx = centre.x();
-    const double cy = centre.y();
-    fill.blendEach([=](quint32 &pixel, int x, int y, int coverage) {
-        const float dx = float(x + 0.5 - cx);
-        const float dy = float(y + 0.5 - cy);
-        const float position = std::sqrt(dx * dx + dy * dy) * scale + 0.5f;
-        const QRgb source = colours[int(std::min(position, kLast))];
-        pixel = ilo::AreaFill::sourceOverPixel(pixel, source, coverage);
+    std::vector<int> entries;
+    fill.blendRuns([&](quint32 *pixels, int x, int y, int count, int coverage) {
+        entries.resize(size_t(count));
+        const float dy = float(y + 0.5 - centre.y());
+        ilo::radialEntries(x + 0.5 - centre.x(), dy * dy, scale, count, entries.data());
+        for (int i = 0; i < count; ++i) {
+            const QRgb source = colours[entries[size_t(i)]];
+            pixels[i] = coverage == 255 && qAlpha(source) == 255
+                ? source
+                : ilo::AreaFill::sourceOverPixel(pixels[i], source, coverage);
+        }
     });
 }
 
