@@ -444,8 +444,13 @@ void AreaFill::blendRows(quint32 colour)
         const __m128 signMask = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
         const __m128i full = _mm_set1_epi32(255);
         __m128 carry = _mm_setzero_ps();
+        // Whether the running sum gives no coverage: then a block of zero sums (outside the
+        // shape, or inside a ring) neither changes it nor blends anything, and is passed over.
+        bool carryEmpty = true;
         for (; i + 4 <= end; i += 4) {
             __m128 x = _mm_loadu_ps(line + i);
+            if (carryEmpty && _mm_movemask_ps(_mm_cmpneq_ps(x, _mm_setzero_ps())) == 0)
+                continue;
             _mm_storeu_ps(line + i, _mm_setzero_ps());
             x = _mm_add_ps(x, _mm_castsi128_ps(_mm_slli_si128(_mm_castps_si128(x), 4)));
             x = _mm_add_ps(x, _mm_castsi128_ps(_mm_slli_si128(_mm_castps_si128(x), 8)));
@@ -455,6 +460,7 @@ void AreaFill::blendRows(quint32 colour)
             // min(c, 255) without SSE4.1
             const __m128i over = _mm_cmpgt_epi32(c, full);
             c = _mm_or_si128(_mm_and_si128(over, full), _mm_andnot_si128(over, c));
+            carryEmpty = _mm_cvtsi128_si32(_mm_shuffle_epi32(c, _MM_SHUFFLE(3, 3, 3, 3))) == 0;
             const int wholeMask = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(c, full)));
             if (wholeMask == 0xf && mode != Mode::Difference) {
                 if constexpr (mode == Mode::SourceOver)
