@@ -2,10 +2,12 @@
 
 #include "animation/geometric/bouncingthingsanimation.h"
 #include "animation/geometric/movingpointsanimation.h"
+#include "animation/geometric/animationcolour.h"
 #include "animation/geometric/spiderwebanimation.h"
 #include "animation/raster/parallelrows.h"
 #include "geometrictesthelpers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -46,6 +48,88 @@ QRect litBox(const QImage &image)
                 box |= QRect(x, y, 1, 1);
     }
     return box;
+}
+
+// Spider Web worked out pixel by pixel: each pixel's cell, the nine points around it straight
+// from the hash, its two nearest and the soft line's colour, in the animation's arithmetic.
+QImage webPixelByPixel(const ilo::SpiderWebSettings &settings, QSize size, double rawTime,
+                       const AudioFrameData &rawAudio)
+{
+    using namespace ilo::anim;
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    const AudioFrameData audio = saneLevels(rawAudio);
+    const double time = saneTime(rawTime);
+    const int width = size.width();
+    const int height = size.height();
+    double T = time * (1.0 + 0.3 * audio.high + 0.2 * audio.low) * (settings.speedFactor * 1.2);
+    if (!std::isfinite(T))
+        T = 0.0;
+    const double wander = bounded(0.6 * settings.jitter, 0.0, 1.0);
+    const float cell = float((1.0 + 0.15 * audio.low) * std::max(settings.cellSize, 30.0f));
+    const float inverse = 1.0f / cell;
+    const float border = float((1.0 + 0.4 * audio.mid) * settings.borderWidth);
+    const float cx = 0.5f * width;
+    const float cy = 0.5f * height;
+    const double ox = 0.137 * T;
+    const double oy = 0.089 * T;
+    const float fx = float(ox - std::floor(ox));
+    const float fy = float(oy - std::floor(oy));
+    const int minX = floorToInt((0.0f - cx) * inverse + fx) - 2;
+    const int maxX = floorToInt((width - cx) * inverse + fx) + 2;
+    const int minY = floorToInt((0.0f - cy) * inverse + fy) - 2;
+    const int maxY = floorToInt((height - cy) * inverse + fy) + 2;
+    const QColor edge = settings.edgeColor;
+    const QColor inside = settings.cellColor;
+    const float lineStart = border / 2.0f - 1.2f;
+    const float inverseRamp = 1.0f / 2.4f;
+    const auto channel = [](int e, int i, float s) {
+        return std::clamp(int(float(e) + (float(i) - float(e)) * s), 0, 255);
+    };
+    for (int y = 0; y < height; ++y) {
+        const float gy = fy + (float(y) - cy) * inverse;
+        const int cellY = floorToInt(gy);
+        const float ly = gy - float(cellY);
+        for (int x = 0; x < width; ++x) {
+            const float gx = fx + (float(x) - cx) * inverse;
+            const int cellX = floorToInt(gx);
+            const float lx = gx - float(cellX);
+            float f1 = 1e9f;
+            float f2 = 1e9f;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int i = cellX + dx;
+                    const int k = cellY + dy;
+                    float px = 1e9f;
+                    float dy2 = 1e19f;
+                    if (i >= minX && i <= maxX && k >= minY && k <= maxY) {
+                        double h1, h2;
+                        SpiderWebAnimation::hash2(int(quint32(i) + quint32(floorToInt(ox))),
+                                                  int(quint32(k) + quint32(floorToInt(oy))), h1,
+                                                  h2);
+                        const float pointX = float(
+                            0.5 + 0.5 * wander * std::sin(T * (0.85 + 1.3 * h1) + 6.28318530718 * h1));
+                        const float pointY = float(
+                            0.5 + 0.5 * wander * std::cos(T * (0.85 + 1.3 * h2) + 6.28318530718 * h2));
+                        px = pointX + float(dx);
+                        const float ey = pointY + float(dy) - ly;
+                        dy2 = ey * ey;
+                    }
+                    const float ex = px - lx;
+                    const float d2 = ex * ex + dy2;
+                    f2 = std::min(f2, std::max(f1, d2));
+                    f1 = std::min(f1, d2);
+                }
+            }
+            const float e = cell * (std::sqrt(f2) - std::sqrt(f1));
+            float a = (e - lineStart) * inverseRamp;
+            a = a >= 0.0f ? (a < 1.0f ? a : 1.0f) : 0.0f;
+            const float s = a * a * (3.0f - 2.0f * a);
+            image.setPixel(x, y, qRgb(channel(edge.red(), inside.red(), s),
+                                      channel(edge.green(), inside.green(), s),
+                                      channel(edge.blue(), inside.blue(), s)));
+        }
+    }
+    return image;
 }
 
 } // namespace
@@ -210,6 +294,41 @@ private slots:
         QCOMPARE(SpiderWebAnimation(ilo::SpiderWebSettings())
                      .renderFrame({257, 139}, 17.3, 1.0, audio(0.2, 0.3, 0.4)),
                  single);
+    }
+
+    // The rows are shaded a cell's run at a time in whole blocks of pixels: every picture width
+    // (runs cut by either side, pictures narrower than a block) gives each pixel's own colour.
+    void webMatchesPixelByPixel_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<double>("time");
+        QTest::addColumn<float>("cellSize");
+        QTest::addColumn<double>("jitter");
+        for (const QSize size : {QSize(1, 1), QSize(7, 5), QSize(9, 3), QSize(33, 17),
+                                 QSize(250, 31), QSize(641, 13)}) {
+            for (const double time : {0.0, 17.3, 1000.0}) {
+                QTest::addRow("%dx%d t=%g", size.width(), size.height(), time)
+                        << size << time << 40.0f << 0.5;
+            }
+        }
+        QTest::newRow("smallest cells, full wander") << QSize(203, 45) << 3.3 << 10.0f << 2.0;
+        QTest::newRow("large cells") << QSize(301, 41) << 55.5 << 170.0f << 0.8;
+    }
+
+    void webMatchesPixelByPixel()
+    {
+        QFETCH(QSize, size);
+        QFETCH(double, time);
+        QFETCH(float, cellSize);
+        QFETCH(double, jitter);
+        ilo::SpiderWebSettings settings;
+        settings.cellSize = cellSize;
+        settings.jitter = float(jitter);
+        settings.edgeColor = QColor(250, 30, 120);
+        settings.cellColor = QColor(10, 90, 200);
+        const AudioFrameData levels = audio(0.4, 0.3, 0.2);
+        QCOMPARE(SpiderWebAnimation(settings).renderFrame(size, time, 1.0, levels),
+                 webPixelByPixel(settings, size, time, levels));
     }
 
     void degenerateSettings_data() { geotest::addDegenerateNumberRows(); }

@@ -1,11 +1,15 @@
 #include "centreanimations.h"
 
 #include "animation/raster/areafill.h"
+#include "animation/raster/framefills.h"
+#include "animation/raster/gradienttables.h"
 #include "animation/raster/hairline.h"
 #include "animation/seededrandom.h"
 #include "audiocommon.h"
 
 #include <QPainter>
+#include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QRadialGradient>
 #include <QTransform>
 
@@ -64,6 +68,64 @@ double transformScale(const QTransform &m)
     if (std::abs(columns1 - columns2) > std::abs(rows1 - rows2))
         return std::sqrt(std::max(columns1, columns2));
     return std::sqrt(std::max(rows1, rows2));
+}
+
+// The pupil: QPainter's antialiased fill of the disc of `radius` around `centre` with a radial
+// gradient centred on it (`table`: the gradient's colour table). Each covered pixel takes the
+// table entry the raster engine picks for its centre's distance and is laid over the picture
+// (source-over) at the pixel's coverage, with the engine's arithmetic.
+void drawPupil(QImage &image, QPointF centre, double radius, const std::vector<QRgb> &table)
+{
+    ilo::AreaFill fill(image);
+    if (table.size() < size_t(ilo::kGradientTableSize)
+        || !fill.addEllipse(QRectF(centre.x() - radius, centre.y() - radius, 2.0 * radius,
+                                   2.0 * radius)))
+        return;
+    const float scale = float((ilo::kGradientTableSize - 1) / radius);
+    const QRgb *const colours = table.data();
+    std::vector<int> entries;
+    fill.blendRuns([&](quint32 *pixels, int x, int y, int count, int coverage) {
+        entries.resize(size_t(count));
+        const float dy = float(y + 0.5 - centre.y());
+        ilo::radialEntries(x + 0.5 - centre.x(), dy * dy, scale, count, entries.data());
+        for (int i = 0; i < count; ++i) {
+            const QRgb source = colours[entries[size_t(i)]];
+            pixels[i] = coverage == 255 && qAlpha(source) == 255
+                ? source
+                : ilo::AreaFill::sourceOverPixel(pixels[i], source, coverage);
+        }
+    });
+}
+
+// The HUD as QPainter strokes it with a two-pixel pen (square caps, bevel joins): the circle of
+// `radius` around `centre`, then four 60-degree arcs on the circle 1.2 times as large, a quarter
+// turn apart, turned by `turnDegrees` (the painter's rotation). Each stroke is Qt's own stroker
+// outline, made where the painter makes it (before its transform), filled with source-over.
+void drawHud(QImage &image, QPointF centre, double radius, double turnDegrees, QRgb premultiplied)
+{
+    if (!std::isfinite(radius) || !std::isfinite(turnDegrees))
+        return;
+    QPainterPathStroker stroker;
+    stroker.setWidth(2.0);
+    stroker.setCapStyle(Qt::SquareCap);
+    stroker.setJoinStyle(Qt::BevelJoin);
+    QTransform transform;
+    transform.translate(centre.x(), centre.y());
+    ilo::AreaFill fill(image);
+    QPainterPath ring;
+    ring.addEllipse(QPointF(0.0, 0.0), radius, radius);
+    if (fill.addPath(transform.map(stroker.createStroke(ring))))
+        fill.blend(premultiplied, ilo::AreaFill::Mode::SourceOver);
+    transform.rotate(turnDegrees);
+    const QRectF square = QRectF(-1.2 * radius, -1.2 * radius, 2.4 * radius, 2.4 * radius)
+                              .normalized();
+    for (int j = 0; j < 4; ++j) {
+        QPainterPath arc;
+        arc.arcMoveTo(square, j * 90.0);
+        arc.arcTo(square, j * 90.0, 60.0);
+        if (fill.addPath(transform.map(stroker.createStroke(arc))))
+            fill.blend(premultiplied, ilo::AreaFill::Mode::SourceOver);
+    }
 }
 
 // Particle discs of a smaller radius (device pixels) are left to QPainter.
@@ -168,6 +230,24 @@ BiometricEyeAnimation::BiometricEyeAnimation(const ilo::BiometricEyeSettings &se
 {
 }
 
+const std::vector<QRgb> &BiometricEyeAnimation::pupilTable()
+{
+    if (m_pupilTable.empty()) {
+        QGradientStops stops;
+        stops << QGradientStop(0.0, Qt::black) << QGradientStop(0.7, m_settings.pupilColor)
+              << QGradientStop(1.0, m_settings.pupilColor.darker(200));
+        m_pupilTable = ilo::gradientTable(stops);
+    }
+    return m_pupilTable;
+}
+
+bool BiometricEyeAnimation::pupilOpaque()
+{
+    const std::vector<QRgb> &table = pupilTable();
+    return !table.empty()
+        && std::all_of(table.begin(), table.end(), [](QRgb c) { return qAlpha(c) == 255; });
+}
+
 QImage BiometricEyeAnimation::renderFrame(QSize size, double time, double scale,
                                           const AudioFrameData &audio)
 {
@@ -207,6 +287,11 @@ QImage BiometricEyeAnimation::renderFrame(QSize size, double time, double scale,
         ilo::AreaFill fill(image);
         uchar *const bits = image.bits();
         const qsizetype stride = image.bytesPerLine();
+        // The fibres start under the pupil, which is drawn over them. Where it is opaque it
+        // replaces every pixel it covers wholly (those more than a pixel and a half inside its
+        // rim), so a fibre is drawn only from where a pixel it touches could show: the square
+        // cap and the edges reach about 0.71 pen widths and a pixel diagonal from that point.
+        const bool hidden = rp > 0.0 && pupilOpaque();
         for (int i = 0; i < n; ++i) {
             const double f = 0.5 + 0.5 * generator.generateDouble();
             const double k = 0.02 * M * f;
@@ -216,10 +301,15 @@ QImage BiometricEyeAnimation::renderFrame(QSize size, double time, double scale,
             turn.rotate(step);
             if (!std::isfinite(outer))
                 continue;
-            const QPointF a = turn.map(QPointF(0.6 * rp, 0.0));
+            const double width = (1.0 + k) * transformScale(turn);
+            // (Hairlines are stepped from their start, so theirs stays where it was.)
+            const bool shortened = hidden && width > 1.0;
+            const double inner = shortened ? std::max(0.6 * rp, rp - 3.0 - width) : 0.6 * rp;
+            if (shortened && outer <= inner)
+                continue; // wholly under the pupil
+            const QPointF a = turn.map(QPointF(inner, 0.0));
             const QPointF b = turn.map(QPointF(outer, 0.0));
             const QRgb premultiplied = ilo::AreaFill::premultipliedOf(colour);
-            const double width = (1.0 + k) * transformScale(turn);
             if (width <= 1.0) {
                 ilo::traceHairline(a.x(), a.y(), b.x(), b.y(), image.width(), image.height(),
                                    true, [=](int x, int y, int coverage) {
@@ -234,33 +324,10 @@ QImage BiometricEyeAnimation::renderFrame(QSize size, double time, double scale,
         }
     }
 
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.save();
-    painter.translate(centre);
-    if (rp > 0.0) {
-        QRadialGradient pupil(QPointF(0.0, 0.0), rp);
-        pupil.setColorAt(0.0, Qt::black);
-        pupil.setColorAt(0.7, m_settings.pupilColor);
-        pupil.setColorAt(1.0, m_settings.pupilColor.darker(200));
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(pupil);
-        painter.drawEllipse(QPointF(0.0, 0.0), rp, rp);
-    }
-    painter.restore();
-
-    if (m_settings.showHUD) {
-        painter.save();
-        painter.translate(centre);
-        painter.setPen(QPen(withAlpha(m_settings.rimColor, 0.6 * opacity), 2.0));
-        painter.setBrush(Qt::NoBrush);
-        const double rh = 0.5 * L + 1.1 * ri;
-        painter.drawEllipse(QPointF(0.0, 0.0), rh, rh);
-        painter.rotate(-hudTurn);
-        const QRectF square(-1.2 * rh, -1.2 * rh, 2.4 * rh, 2.4 * rh);
-        for (int j = 0; j < 4; ++j)
-            painter.drawArc(square, j * 90 * 16, 60 * 16);
-        painter.restore();
-    }
+    if (rp > 0.0)
+        drawPupil(image, centre, rp, pupilTable());
+    if (m_settings.showHUD)
+        drawHud(image, centre, 0.5 * L + 1.1 * ri, -hudTurn,
+                ilo::AreaFill::premultipliedOf(withAlpha(m_settings.rimColor, 0.6 * opacity)));
     return image;
 }

@@ -5,6 +5,10 @@
 #include "animation/ianimation.h"
 #include "core/params/settings_audio.h"
 
+#include <QRgb>
+
+#include <vector>
+
 class CosmicVortexAnimation final : public IAnimation
 {
 public:
@@ -22,5 +26,11 @@ public:
     QImage renderFrame(QSize size, double time, double scale, const AudioFrameData &audio) override;
 
 private:
+    // The pupil gradient's colour table, made on first use (the settings do not change).
+    const std::vector<QRgb> &pupilTable();
+    // Whether every colour of the pupil's gradient is opaque.
+    bool pupilOpaque();
+
     ilo::BiometricEyeSettings m_settings;
+    std::vector<QRgb> m_pupilTable;
 };

@@ -2,11 +2,66 @@
 
 #include "animation/raster/parallelrows.h"
 #include "animationcolour.h"
+#include "animation/fastmath.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 using namespace ilo::anim;
+
+namespace {
+
+// Pixels shaded together: a whole number of vector lanes for every route.
+constexpr int kBlock = 8;
+
+// A cell's 3 x 3 neighbourhood of points seen from one row: each point's x in the cell's units
+// and its squared distance from the row.
+struct WebNeighbours {
+    float px[9];
+    float dy2[9];
+};
+
+// What turns a pixel's distance from the nearest border into its colour.
+struct WebShade {
+    float edge[3];
+    float inside[3];
+    float cell;
+    float lineStart;
+    float inverseRamp;
+};
+
+// Shades `blocks` × kBlock pixels of one cell's run: each pixel's two nearest points, the gap
+// between their distances as the distance from the border, and the soft line's colour.
+ILO_VECTOR_CLONES
+void webRun(const WebNeighbours &near, const WebShade &shade, const float *placeInCell,
+            int blocks, QRgb *out)
+{
+    const int count = blocks * kBlock;
+    for (int x = 0; x < count; ++x) {
+        const float lx = placeInCell[x];
+        float f1 = 1e9f;
+        float f2 = 1e9f;
+        for (int i = 0; i < 9; ++i) {
+            const float ex = near.px[i] - lx;
+            const float d2 = ex * ex + near.dy2[i];
+            f2 = std::min(f2, std::max(f1, d2));
+            f1 = std::min(f1, d2);
+        }
+        const float e = shade.cell * (std::sqrt(f2) - std::sqrt(f1));
+        float a = (e - shade.lineStart) * shade.inverseRamp;
+        a = a >= 0.0f ? (a < 1.0f ? a : 1.0f) : 0.0f;
+        const float s = a * a * (3.0f - 2.0f * a);
+        const int r = int(shade.edge[0] + (shade.inside[0] - shade.edge[0]) * s);
+        const int g = int(shade.edge[1] + (shade.inside[1] - shade.edge[1]) * s);
+        const int b = int(shade.edge[2] + (shade.inside[2] - shade.edge[2]) * s);
+        out[x] = 0xff000000u | uint(std::clamp(r, 0, 255)) << 16
+            | uint(std::clamp(g, 0, 255)) << 8 | uint(std::clamp(b, 0, 255));
+    }
+}
+
+} // namespace
 
 SpiderWebAnimation::SpiderWebAnimation(const ilo::SpiderWebSettings &settings)
     : m_settings(settings)
@@ -78,28 +133,36 @@ QImage SpiderWebAnimation::renderFrame(QSize size, double rawTime, double scale,
         }
     }
 
-    const float edge[3] = {float(m_settings.edgeColor.red()), float(m_settings.edgeColor.green()),
-                           float(m_settings.edgeColor.blue())};
-    const float inside[3] = {float(m_settings.cellColor.red()), float(m_settings.cellColor.green()),
-                             float(m_settings.cellColor.blue())};
+    WebShade shade;
+    shade.edge[0] = float(m_settings.edgeColor.red());
+    shade.edge[1] = float(m_settings.edgeColor.green());
+    shade.edge[2] = float(m_settings.edgeColor.blue());
+    shade.inside[0] = float(m_settings.cellColor.red());
+    shade.inside[1] = float(m_settings.cellColor.green());
+    shade.inside[2] = float(m_settings.cellColor.blue());
     const float soft = 1.2f;
-    const float lineStart = border / 2.0f - soft;
-    const float inverseRamp = 1.0f / (2.0f * soft);
+    shade.cell = cell;
+    shade.lineStart = border / 2.0f - soft;
+    shade.inverseRamp = 1.0f / (2.0f * soft);
 
-    // A column's cell and its place in the cell are the same on every row.
+    // A column's cell and its place in the cell are the same on every row. The places run
+    // kBlock columns past the right edge: each cell's run is shaded in whole blocks, and the
+    // pixels past its end are shaded again by the next run (or dropped past the last column).
     std::vector<int> cellOfColumn(static_cast<size_t>(width));
-    std::vector<float> placeInCell(static_cast<size_t>(width));
-    for (int x = 0; x < width; ++x) {
+    std::vector<float> placeInCell(static_cast<size_t>(width + kBlock));
+    for (int x = 0; x < width + kBlock; ++x) {
         const float gx = fx + (float(x) - cx) * inverse;
-        cellOfColumn[size_t(x)] = floorToInt(gx);
-        placeInCell[size_t(x)] = gx - float(cellOfColumn[size_t(x)]);
+        const int column = floorToInt(gx);
+        if (x < width)
+            cellOfColumn[size_t(x)] = column;
+        placeInCell[size_t(x)] = gx - float(column);
     }
 
     uchar *const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
     ilo::parallelRows(height, [&](int begin, int end) {
+        std::vector<QRgb> row(static_cast<size_t>(width + kBlock));
         for (int y = begin; y < end; ++y) {
-            auto *line = reinterpret_cast<QRgb *>(bits + y * stride);
             const float gy = fy + (float(y) - cy) * inverse;
             const int cellY = floorToInt(gy);
             const float ly = gy - float(cellY);
@@ -109,47 +172,30 @@ QImage SpiderWebAnimation::renderFrame(QSize size, double rawTime, double scale,
                 int last = first + 1;
                 while (last < width && cellOfColumn[size_t(last)] == cellX)
                     ++last;
-                float px[9];
-                float dy2[9];
+                WebNeighbours near;
                 int k = 0;
                 for (int dy = -1; dy <= 1; ++dy) {
-                    const int row = cellY + dy - minY;
+                    const int pointRow = cellY + dy - minY;
                     for (int dx = -1; dx <= 1; ++dx, ++k) {
                         const int column = cellX + dx - minX;
-                        if (row < 0 || row >= rows || column < 0 || column >= columns) {
+                        if (pointRow < 0 || pointRow >= rows || column < 0 || column >= columns) {
                             // Outside the prepared points: too far to count.
-                            px[k] = 1e9f;
-                            dy2[k] = 1e19f;
+                            near.px[k] = 1e9f;
+                            near.dy2[k] = 1e19f;
                             continue;
                         }
-                        const CellPoint &p = points[size_t(columns) * size_t(row) + size_t(column)];
-                        px[k] = p.x + float(dx);
+                        const CellPoint &p =
+                            points[size_t(columns) * size_t(pointRow) + size_t(column)];
+                        near.px[k] = p.x + float(dx);
                         const float ey = p.y + float(dy) - ly;
-                        dy2[k] = ey * ey;
+                        near.dy2[k] = ey * ey;
                     }
                 }
-                for (int x = first; x < last; ++x) {
-                    const float lx = placeInCell[size_t(x)];
-                    float f1 = 1e9f;
-                    float f2 = 1e9f;
-                    for (int i = 0; i < 9; ++i) {
-                        const float ex = px[i] - lx;
-                        const float d2 = ex * ex + dy2[i];
-                        f2 = std::min(f2, std::max(f1, d2));
-                        f1 = std::min(f1, d2);
-                    }
-                    const float e = cell * (std::sqrt(f2) - std::sqrt(f1));
-                    float a = (e - lineStart) * inverseRamp;
-                    a = a >= 0.0f ? (a < 1.0f ? a : 1.0f) : 0.0f;
-                    const float s = a * a * (3.0f - 2.0f * a);
-                    const int r = int(edge[0] + (inside[0] - edge[0]) * s);
-                    const int g = int(edge[1] + (inside[1] - edge[1]) * s);
-                    const int b = int(edge[2] + (inside[2] - edge[2]) * s);
-                    line[x] = 0xff000000u | uint(std::clamp(r, 0, 255)) << 16
-                        | uint(std::clamp(g, 0, 255)) << 8 | uint(std::clamp(b, 0, 255));
-                }
+                const int blocks = (last - first + kBlock - 1) / kBlock;
+                webRun(near, shade, placeInCell.data() + first, blocks, row.data() + first);
                 first = last;
             }
+            std::memcpy(bits + y * stride, row.data(), size_t(width) * sizeof(QRgb));
         }
     });
     return image;

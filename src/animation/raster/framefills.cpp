@@ -28,8 +28,18 @@ void centredRadialEntries(float dx0, float dySquared, float scale, int count, in
     }
 }
 
-
 } // namespace
+
+ILO_VECTOR_CLONES
+void radialEntries(double dx0, float dySquared, float scale, int count, int *entries)
+{
+    constexpr float kLast = float(kGradientTableSize - 1);
+    for (int i = 0; i < count; ++i) {
+        const float dx = float(dx0 + double(i));
+        const float position = std::sqrt(dx * dx + dySquared) * scale + 0.5f;
+        entries[i] = int(std::min(position, kLast));
+    }
+}
 
 QImage diagonalGradientFrame(QSize size, const QColor &first, const QColor &second)
 {

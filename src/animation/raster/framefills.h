@@ -21,6 +21,13 @@ namespace ilo {
 // or not finite, gives the last entry everywhere.
 void fillCentredRadial(QImage &image, double radius, const std::vector<QRgb> &table);
 
+// The entries of a kGradientTableSize table that fillCentredRadial's rule picks for `count`
+// pixels of one row, from the pixel whose centre lies dx0 (device pixels) right of the
+// gradient's centre and at a squared distance of dySquared below or above it, `scale` being
+// (kGradientTableSize - 1) / radius: each centre's distance × scale, rounded, at most the last
+// entry. Each pixel's offset is worked out in double precision before it is squared in single.
+void radialEntries(double dx0, float dySquared, float scale, int count, int *entries);
+
 // A picture of `size` holding the linear gradient from `first` at the top left corner to
 // `second` at the bottom right one, as QPainter fills QLinearGradient(rect.topLeft(),
 // rect.bottomRight()) over a clear picture. The pictures of the few sizes and colours used most

@@ -20,6 +20,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QPolygonF>
 #include <QRadialGradient>
 
@@ -559,6 +560,8 @@ private slots:
     void droppedLargerFillLeavesNothing();
     void nextFillStartsClean_data();
     void nextFillStartsClean();
+    void sourceOverBlendsAsEachPixel_data();
+    void sourceOverBlendsAsEachPixel();
 };
 
 void TestAreaFillLookalike::looksAsBefore_data()
@@ -1041,6 +1044,74 @@ void TestAreaFillLookalike::nextFillStartsClean()
     }
     QImage actual = picture.copy();
     draw(actual);
+    QCOMPARE(actual, expected);
+}
+
+namespace {
+
+// A picture with translucent and opaque pixels of every level.
+QImage noisyGround(QSize size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QRandomGenerator random(7);
+    for (int y = 0; y < size.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            const int a = (x + y) % 3 == 0 ? int(random.bounded(256)) : 255;
+            line[x] = qPremultiply(qRgba(int(random.bounded(256)), int(random.bounded(256)),
+                                         int(random.bounded(256)), a));
+        }
+    }
+    return image;
+}
+
+} // namespace
+
+// Blending a solid colour over a shape gives the very bytes of laying it over each pixel at its
+// coverage (whole blocks, partly covered blocks and single pixels alike).
+void TestAreaFillLookalike::sourceOverBlendsAsEachPixel_data()
+{
+    QTest::addColumn<QPainterPath>("outline");
+    QTest::addColumn<QColor>("colour");
+    const QColor colours[] = {QColor(255, 180, 40), QColor(40, 200, 255, 150),
+                              QColor(250, 250, 250, 3)};
+    const char *colourNames[] = {"opaque", "translucent", "faint"};
+    for (int c = 0; c < 3; ++c) {
+        for (const double degrees : {0.0, 7.5, 33.0, 45.0, 80.0, 91.0, 160.0}) {
+            const double radians = qDegreesToRadians(degrees);
+            const QPointF from(80.3, 60.7);
+            const QPointF to = from + QPointF(70.0 * std::cos(radians), 55.0 * std::sin(radians));
+            for (const double width : {1.1, 2.6}) {
+                QPainterPathStroker stroker;
+                stroker.setWidth(width);
+                stroker.setCapStyle(Qt::SquareCap);
+                QPainterPath line(from);
+                line.lineTo(to);
+                QTest::addRow("line %g deg, %g wide, %s", degrees, width, colourNames[c])
+                        << stroker.createStroke(line) << colours[c];
+            }
+        }
+        QPainterPath disc;
+        disc.addEllipse(QPointF(70.4, 55.2), 45.3, 38.9);
+        QTest::addRow("disc, %s", colourNames[c]) << disc << colours[c];
+    }
+}
+
+void TestAreaFillLookalike::sourceOverBlendsAsEachPixel()
+{
+    QFETCH(QPainterPath, outline);
+    QFETCH(QColor, colour);
+    const QRgb premultiplied = AreaFill::premultipliedOf(colour);
+    QImage expected = noisyGround(QSize(157, 121));
+    QImage actual = expected.copy();
+    AreaFill each(expected);
+    QVERIFY(each.addPath(outline));
+    each.blendEach([premultiplied](quint32 &pixel, int, int, int coverage) {
+        pixel = AreaFill::sourceOverPixel(pixel, premultiplied, coverage);
+    });
+    AreaFill whole(actual);
+    QVERIFY(whole.addPath(outline));
+    whole.blend(premultiplied, AreaFill::Mode::SourceOver);
     QCOMPARE(actual, expected);
 }
 
