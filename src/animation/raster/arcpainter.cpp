@@ -14,7 +14,7 @@
 #include <tuple>
 
 #ifdef __SSE2__
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 namespace ilo {
@@ -457,15 +457,18 @@ class RowGeometry
 public:
     // `vectors`: work four columns at a time with SSE2 where the build has it (the plain
     // arithmetic otherwise, with the same results).
-    RowGeometry(int width, bool vectors)
+    // `wide`: where eight columns at a time pay, with AVX2 (the same results again).
+    RowGeometry(int width, bool vectors, bool wide)
         : m_size(size_t(std::max(width, 0)) + kPad)
         , m_values(size_t(kArrays) * m_size, 0.0f)
         , m_stamps(m_size, 0)
         , m_vectors(vectors)
+        , m_wide(vectors && wide)
     {
     }
 
     bool vectors() const { return m_vectors; }
+    bool wide() const { return m_wide; }
 
     // Makes columns [from, to] (within the picture) hold px and rho of row y around (cx, cy),
     // and lets complete() work out the rest for columns of that row.
@@ -528,7 +531,7 @@ public:
     const float *inverseTwoAB() const { return array(6); }
 
 private:
-    static constexpr size_t kPad = 8; // four-pixel groups may run past the last column
+    static constexpr size_t kPad = 8; // groups of four or eight may run past the last column
     static constexpr int kArrays = 7;
 
     float *array(int k) const { return m_values.data() + size_t(k) * m_size; }
@@ -639,6 +642,7 @@ private:
     mutable std::vector<quint32> m_stamps; // by column: complete in this row
     quint32 m_stamp = 0;
     bool m_vectors = true;
+    bool m_wide = false;
     float m_cx = std::numeric_limits<float>::quiet_NaN();
     float m_cy = std::numeric_limits<float>::quiet_NaN();
     float m_py = 0.0f;
@@ -955,6 +959,112 @@ void paintColumns(const Prepared &p, const RowGeometry &g, const RowPlan &plan, 
         blend(p, pixelCover(p, g, x, plan.py, plan.sy, plan.caps), line[x]);
 }
 
+#ifdef __SSE2__
+// A stack's columns [c0, c1] eight at a time (stackColumns with AVX2, the same arithmetic).
+__attribute__((target("avx2"))) void stackColumnsAvx2(const Stack &stack, const Prepared &p,
+                                                      const RowGeometry &g, const RowPlan &plan,
+                                                      int c0, int c1, int width, quint32 *line)
+{
+    const int last = int(stack.colours.size()) - 1;
+    const __m256 zeros = _mm256_setzero_ps();
+    const __m256 signless = _mm256_castsi256_ps(_mm256_set1_epi32(0x7fffffff));
+    const __m256 startTurn = _mm256_set1_ps(p.u0x * -plan.py);
+    const __m256 endTurn = _mm256_set1_ps(plan.py * p.u1x);
+    const __m256 u0y = _mm256_set1_ps(p.u0y), u1y = _mm256_set1_ps(p.u1y);
+    const __m256 wide = _mm256_castsi256_ps(_mm256_set1_epi32(p.wide ? -1 : 0));
+    const __m256 radius = _mm256_set1_ps(stack.radius);
+    const __m256 fars = _mm256_set1_ps(float(last) / stack.steps);
+    const __m256 steps = _mm256_set1_ps(stack.steps);
+    const __m256 lasts = _mm256_set1_ps(float(last));
+    const __m256 halfs = _mm256_set1_ps(0.5f);
+    const __m256i lanesUp = _mm256_set_epi32(7, 6, 5, 4, 3, 2, 1, 0);
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i half = _mm256_set1_epi16(0x80);
+    const quint32 *const colourTable = stack.colours.data();
+    const quint64 *const keptTable = stack.kept.data();
+    // The table entries of columns x .. x + 7 (the last entry, which leaves a pixel as it was,
+    // for lanes from `lanes` on).
+    const auto entries8 = [&](int x, int lanes, int (&entries)[8])
+        __attribute__((target("avx2"))) {
+        const __m256 px = _mm256_loadu_ps(g.px() + x);
+        const __m256 afterStart = _mm256_cmp_ps(
+            _mm256_sub_ps(startTurn, _mm256_mul_ps(u0y, px)), zeros, _CMP_GE_OQ);
+        const __m256 beforeEnd = _mm256_cmp_ps(_mm256_add_ps(_mm256_mul_ps(px, u1y), endTurn),
+                                               zeros, _CMP_GE_OQ);
+        const __m256 within = _mm256_or_ps(
+            _mm256_and_ps(afterStart, beforeEnd),
+            _mm256_and_ps(wide, _mm256_or_ps(afterStart, beforeEnd)));
+        const __m256 band = _mm256_and_ps(_mm256_sub_ps(_mm256_loadu_ps(g.rho() + x), radius),
+                                          signless);
+        __m256 beyond = fars;
+        if (x + 7 >= plan.capFrom && x <= plan.capTo) {
+            const __m256 sx = _mm256_add_ps(
+                _mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(x), lanesUp)), halfs);
+            for (int k = 0; k < 2; ++k) {
+                if (!plan.caps[k])
+                    continue;
+                const __m256 dx = _mm256_sub_ps(sx, _mm256_set1_ps(k == 0 ? p.e0x : p.e1x));
+                const __m256 dy = _mm256_set1_ps(plan.sy - (k == 0 ? p.e0y : p.e1y));
+                beyond = _mm256_min_ps(beyond, _mm256_sqrt_ps(_mm256_add_ps(
+                                                   _mm256_mul_ps(dx, dx), _mm256_mul_ps(dy, dy))));
+            }
+        }
+        const __m256 distance = _mm256_blendv_ps(beyond, band, within);
+        __m256i e = _mm256_cvttps_epi32(
+            _mm256_min_ps(_mm256_add_ps(_mm256_mul_ps(distance, steps), halfs), lasts));
+        if (lanes < 8) {
+            const __m256i used = _mm256_cmpgt_epi32(_mm256_set1_epi32(lanes), lanesUp);
+            e = _mm256_blendv_epi8(_mm256_set1_epi32(last), e, used);
+        }
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(entries), e);
+    };
+    const auto apply = [&](const int (&entries)[8], quint32 *pixels)
+        __attribute__((target("avx2"))) {
+        const __m256i colours = _mm256_set_epi32(
+            int(colourTable[entries[7]]), int(colourTable[entries[6]]),
+            int(colourTable[entries[5]]), int(colourTable[entries[4]]),
+            int(colourTable[entries[3]]), int(colourTable[entries[2]]),
+            int(colourTable[entries[1]]), int(colourTable[entries[0]]));
+        // Bytes unpack within each half: pixels 0, 1, 4, 5 and 2, 3, 6, 7.
+        const __m256i lo = _mm256_set_epi64x(
+            qint64(keptTable[entries[5]]), qint64(keptTable[entries[4]]),
+            qint64(keptTable[entries[1]]), qint64(keptTable[entries[0]]));
+        const __m256i hi = _mm256_set_epi64x(
+            qint64(keptTable[entries[7]]), qint64(keptTable[entries[6]]),
+            qint64(keptTable[entries[3]]), qint64(keptTable[entries[2]]));
+        auto *at = reinterpret_cast<__m256i *>(pixels);
+        const __m256i d = _mm256_loadu_si256(at);
+        // Channel × kept / 256, rounded (below 65536 in a 16-bit lane).
+        const __m256i dl = _mm256_srli_epi16(
+            _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), lo), half), 8);
+        const __m256i dh = _mm256_srli_epi16(
+            _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), hi), half), 8);
+        _mm256_storeu_si256(at, _mm256_adds_epu8(colours, _mm256_packus_epi16(dl, dh)));
+    };
+    // Whole groups (the last entry leaves a pixel as it was, so groups beyond the stack's reach
+    // need no test), then the rest.
+    int x = c0;
+    for (; x + 7 <= c1; x += 8) {
+        int entries[8];
+        entries8(x, 8, entries);
+        apply(entries, line + x);
+    }
+    if (x <= c1) {
+        const int lanes = c1 - x + 1;
+        int entries[8];
+        entries8(x, lanes, entries);
+        if (x + 7 < width) {
+            apply(entries, line + x);
+        } else { // near the right border, through a copy of the pixels
+            quint32 pixels[8] = {};
+            std::copy(line + x, line + x + lanes, pixels);
+            apply(entries, pixels);
+            std::copy(pixels, pixels + lanes, line + x);
+        }
+    }
+}
+#endif
+
 // Columns [c0, c1] of a stack's row (`p` is its widest stroke): each pixel's distance from
 // the arc (from the circle within the arc's angles, else from the nearer cap's centre) picks
 // what the stack does to it.
@@ -981,6 +1091,10 @@ void stackColumns(const Stack &stack, const Prepared &p, const RowGeometry &g,
     };
     int x = c0;
 #ifdef __SSE2__
+    if (g.wide()) {
+        stackColumnsAvx2(stack, p, g, plan, c0, c1, width, line);
+        return;
+    }
     if (g.vectors()) {
         const __m128i zero = _mm_setzero_si128();
         const __m128i half = _mm_set1_epi16(0x80);
@@ -1220,6 +1334,7 @@ bool ArcPainter::accepts(const ArcStroke &s)
 ArcPainter::ArcPainter(const std::vector<ArcStroke> &strokes, int width)
     : m_width(width)
     , m_vectors(cpuRouteAllowed(CpuRoute::Sse2))
+    , m_wide(cpuRouteAllowed(CpuRoute::Avx2))
 {
     if (width <= 0)
         return;
@@ -1258,7 +1373,7 @@ void ArcPainter::paintRows(uchar *bits, qsizetype stride, int begin, int end) co
 {
     if (m_strokes.empty())
         return;
-    RowGeometry geometry(m_width, m_vectors);
+    RowGeometry geometry(m_width, m_vectors, m_wide);
     for (int y = begin; y < end; ++y) {
         quint32 *line = reinterpret_cast<quint32 *>(bits + y * stride);
         for (const Item &item : m_items) {
