@@ -521,6 +521,20 @@ public:
         std::fill(stamps, stamps + 4, m_stamp);
     }
 
+#ifdef __SSE2__
+    // complete() for columns x .. x + 7, with AVX2 (the same values).
+    __attribute__((target("avx2"))) void complete8(int x) const
+    {
+        quint32 *const stamps = m_stamps.data() + x;
+        const __m256i stamp = _mm256_set1_epi32(int(m_stamp));
+        auto *const at = reinterpret_cast<__m256i *>(stamps);
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_loadu_si256(at), stamp)) == -1)
+            return;
+        workRest8(x);
+        _mm256_storeu_si256(at, stamp);
+    }
+#endif
+
     const float *px() const { return array(0); }
     const float *rho() const { return array(1); }
     // Valid where complete() was asked for:
@@ -610,6 +624,65 @@ private:
     }
 
 #ifdef __SSE2__
+    // workRest for columns x .. x + 7.
+    __attribute__((target("avx2"))) void workRest8(int x) const
+    {
+        const float py = m_py, cx = m_cx;
+        float *const angle = array(2), *const big = array(3), *const small = array(4);
+        float *const inverseBig = array(5), *const inverseTwoAB = array(6);
+        const __m256 one = _mm256_set1_ps(1.0f);
+        const __m256 two = _mm256_set1_ps(2.0f);
+        const __m256 tiny = _mm256_set1_ps(1e-12f);
+        const __m256 zero = _mm256_setzero_ps();
+        const __m256 signless = _mm256_castsi256_ps(_mm256_set1_epi32(0x7fffffff));
+        const __m256 column = _mm256_cvtepi32_ps(
+            _mm256_add_epi32(_mm256_set1_epi32(x), _mm256_set_epi32(7, 6, 5, 4, 3, 2, 1, 0)));
+        const __m256 p = _mm256_sub_ps(_mm256_add_ps(column, _mm256_set1_ps(0.5f)),
+                                       _mm256_set1_ps(cx));
+        const __m256 r = _mm256_sqrt_ps(
+            _mm256_max_ps(_mm256_add_ps(_mm256_mul_ps(p, p), _mm256_set1_ps(py * py)), tiny));
+        const __m256 ax = _mm256_div_ps(_mm256_and_ps(p, signless), r);
+        const __m256 ay = _mm256_div_ps(_mm256_set1_ps(std::abs(py)), r);
+        const __m256 a = _mm256_max_ps(ax, ay);
+        const __m256 b = _mm256_min_ps(ax, ay);
+        _mm256_storeu_ps(angle + x, atan2Fast8(_mm256_sub_ps(zero, _mm256_set1_ps(py)), p));
+        _mm256_storeu_ps(big + x, a);
+        _mm256_storeu_ps(small + x, b);
+        _mm256_storeu_ps(inverseBig + x, _mm256_div_ps(one, a));
+        _mm256_storeu_ps(inverseTwoAB + x,
+                         _mm256_div_ps(one, _mm256_max_ps(_mm256_mul_ps(_mm256_mul_ps(two, a), b),
+                                                          tiny)));
+    }
+
+    // atan2Fast4 for eight pixels.
+    __attribute__((target("avx2"))) static __m256 atan2Fast8(__m256 y, __m256 x)
+    {
+        const __m256 signless = _mm256_castsi256_ps(_mm256_set1_epi32(0x7fffffff));
+        const __m256 zero = _mm256_setzero_ps();
+        const __m256 ax = _mm256_and_ps(x, signless);
+        const __m256 ay = _mm256_and_ps(y, signless);
+        const __m256 hi = _mm256_max_ps(ax, ay);
+        const __m256 lo = _mm256_min_ps(ay, ax);
+        const __m256 a = _mm256_and_ps(_mm256_cmp_ps(hi, zero, _CMP_GT_OS),
+                                       _mm256_div_ps(lo, hi));
+        const __m256 z = _mm256_mul_ps(a, a);
+        __m256 p = _mm256_set1_ps(-0.01172120f);
+        p = _mm256_add_ps(_mm256_mul_ps(p, z), _mm256_set1_ps(0.05265332f));
+        p = _mm256_sub_ps(_mm256_mul_ps(p, z), _mm256_set1_ps(0.11643287f));
+        p = _mm256_add_ps(_mm256_mul_ps(p, z), _mm256_set1_ps(0.19354346f));
+        p = _mm256_sub_ps(_mm256_mul_ps(p, z), _mm256_set1_ps(0.33262347f));
+        p = _mm256_add_ps(_mm256_mul_ps(p, z), _mm256_set1_ps(0.99997726f));
+        __m256 angle = _mm256_mul_ps(a, p);
+        angle = _mm256_blendv_ps(angle,
+                                 _mm256_sub_ps(_mm256_set1_ps(1.5707963267948966f), angle),
+                                 _mm256_cmp_ps(ay, ax, _CMP_GT_OS));
+        angle = _mm256_blendv_ps(angle, _mm256_sub_ps(_mm256_set1_ps(3.141592653589793f), angle),
+                                 _mm256_cmp_ps(x, zero, _CMP_LT_OS));
+        const __m256 sign = _mm256_and_ps(_mm256_cmp_ps(y, zero, _CMP_LT_OS),
+                                          _mm256_set1_ps(-0.0f));
+        return _mm256_xor_ps(angle, sign);
+    }
+
     // fastmath::atan2Fast for four pixels, with the same arithmetic.
     static __m128 atan2Fast4(__m128 y, __m128 x)
     {
@@ -725,6 +798,8 @@ struct RowPlan {
 class Quad
 {
 public:
+    static constexpr int kLanes = 4;
+
     Quad(const Prepared &p, const RowGeometry &g, const RowPlan &plan)
         : m_p(p)
         , m_g(g)
@@ -902,55 +977,307 @@ private:
 };
 #endif
 
-// Columns [c0, c1] of a stroke's row: stretches wholly inside the band take the whole colour
-// within the arc's angles, four pixels at a time; the rest (near the edges or the caps) have
-// their coverage worked out in full, in groups of four that start where each such stretch does.
+#ifdef __SSE2__
+#define ILO_AVX2 __attribute__((target("avx2")))
+
+// halfPlaneArea4 for eight pixels.
+ILO_AVX2 inline __m256 halfPlaneArea8(__m256 u, __m256 a, __m256 b, __m256 inverseA,
+                                      __m256 inverseTwoAB)
+{
+    const __m256 zero = _mm256_setzero_ps();
+    const __m256 one = _mm256_set1_ps(1.0f);
+    const __m256 halfs = _mm256_set1_ps(0.5f);
+    const __m256 h = _mm256_mul_ps(halfs, _mm256_add_ps(a, b));
+    const __m256 v = _mm256_min_ps(_mm256_max_ps(u, _mm256_sub_ps(zero, h)), h);
+    const __m256 vh = _mm256_add_ps(v, h);
+    const __m256 hv = _mm256_sub_ps(h, v);
+    const __m256 low = _mm256_mul_ps(_mm256_mul_ps(vh, vh), inverseTwoAB);
+    const __m256 high = _mm256_sub_ps(one, _mm256_mul_ps(_mm256_mul_ps(hv, hv), inverseTwoAB));
+    const __m256 middle = _mm256_mul_ps(_mm256_sub_ps(vh, _mm256_mul_ps(halfs, b)), inverseA);
+    const __m256 upper = _mm256_blendv_ps(middle, high,
+                                          _mm256_cmp_ps(v, _mm256_sub_ps(h, b), _CMP_GT_OS));
+    const __m256 area = _mm256_blendv_ps(upper, low,
+                                         _mm256_cmp_ps(v, _mm256_sub_ps(b, h), _CMP_LT_OS));
+    return _mm256_min_ps(_mm256_max_ps(area, zero), one);
+}
+
+// discArea4 for eight pixels.
+ILO_AVX2 inline __m256 discArea8(__m256 x, __m256 y, float radius)
+{
+    const __m256 one = _mm256_set1_ps(1.0f);
+    const __m256 tiny = _mm256_set1_ps(1e-12f);
+    const __m256 signless = _mm256_castsi256_ps(_mm256_set1_epi32(0x7fffffff));
+    const __m256 d2 = _mm256_add_ps(_mm256_mul_ps(x, x), _mm256_mul_ps(y, y));
+    const __m256 d = _mm256_sqrt_ps(_mm256_max_ps(d2, tiny));
+    const __m256 ax = _mm256_div_ps(_mm256_and_ps(x, signless), d);
+    const __m256 ay = _mm256_div_ps(_mm256_and_ps(y, signless), d);
+    const __m256 centre = _mm256_cmp_ps(d2, tiny, _CMP_LT_OS);
+    const __m256 a = _mm256_blendv_ps(_mm256_max_ps(ax, ay), one, centre);
+    const __m256 b = _mm256_andnot_ps(centre, _mm256_min_ps(ax, ay));
+    const __m256 inverseTwoAB = _mm256_div_ps(
+        one, _mm256_max_ps(_mm256_mul_ps(_mm256_mul_ps(_mm256_set1_ps(2.0f), a), b), tiny));
+    return halfPlaneArea8(_mm256_sub_ps(_mm256_set1_ps(radius), d), a, b,
+                          _mm256_div_ps(one, a), inverseTwoAB);
+}
+
+// Quad for eight pixels at columns x .. x + 7, with AVX2 (the same arithmetic in each lane).
+class Oct
+{
+public:
+    static constexpr int kLanes = 8;
+
+    ILO_AVX2 Oct(const Prepared &p, const RowGeometry &g, const RowPlan &plan)
+        : m_p(p)
+        , m_g(g)
+        , m_plan(plan)
+        , m_start(_mm256_set1_ps(p.start))
+        , m_low(_mm256_set1_ps(p.low))
+        , m_span(_mm256_set1_ps(p.span))
+        , m_scale(_mm256_set1_ps(p.tableScale))
+        , m_last(_mm256_set1_ps(float(p.tableLast - 1)))
+        , m_startTurn(_mm256_set1_ps(p.u0x * -plan.py))
+        , m_endTurn(_mm256_set1_ps(plan.py * p.u1x))
+        , m_u0y(_mm256_set1_ps(p.u0y))
+        , m_u1y(_mm256_set1_ps(p.u1y))
+        , m_wide(_mm256_castsi256_ps(_mm256_set1_epi32(p.wide ? -1 : 0)))
+        , m_colourLo(_mm256_unpacklo_epi8(_mm256_set1_epi32(int(p.colour)),
+                                          _mm256_setzero_si256()))
+        , m_colours(_mm256_set1_epi32(int(p.colour)))
+        , m_keep(_mm256_set1_epi16(short(255u - qAlpha(p.colour))))
+    {
+    }
+
+    // Pixels wholly inside the band; `lanes` of them (1 to 8) are drawn.
+    ILO_AVX2 void interior(int x, int lanes, quint32 *pixels) const
+    {
+        const __m256i zero = _mm256_setzero_si256();
+        const __m256i half = _mm256_set1_epi16(0x80);
+        __m256i mask = _mm256_castps_si256(within(x));
+        if (lanes < kLanes)
+            mask = _mm256_and_si256(mask, laneMask(lanes));
+        auto *at = reinterpret_cast<__m256i *>(pixels);
+        const __m256i d = _mm256_loadu_si256(at);
+        __m256i lo = _mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), m_keep);
+        __m256i hi = _mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), m_keep);
+        lo = _mm256_srli_epi16(
+            _mm256_add_epi16(_mm256_add_epi16(lo, _mm256_srli_epi16(lo, 8)), half), 8);
+        hi = _mm256_srli_epi16(
+            _mm256_add_epi16(_mm256_add_epi16(hi, _mm256_srli_epi16(hi, 8)), half), 8);
+        const __m256i blended = _mm256_add_epi32(m_colours, _mm256_packus_epi16(lo, hi));
+        _mm256_storeu_si256(at, _mm256_blendv_epi8(d, blended, mask));
+    }
+
+    // Pixels near the edges or caps; `lanes` of them (1 to 8) are drawn.
+    ILO_AVX2 void edge(int x, int lanes, quint32 *pixels) const
+    {
+        const __m256 zero = _mm256_setzero_ps();
+        const __m256 one = _mm256_set1_ps(1.0f);
+        const __m256 halfs = _mm256_set1_ps(0.5f);
+        const __m256 twoPi = _mm256_set1_ps(float(2.0 * kPi));
+        const Prepared &p = m_p;
+        const RowGeometry &g = m_g;
+        g.complete8(x);
+        __m256 in, out;
+        if (p.round) {
+            in = _mm256_set1_ps(p.inner[0]);
+            out = _mm256_set1_ps(p.outer[0]);
+        } else {
+            __m256 a = _mm256_sub_ps(_mm256_loadu_ps(g.angle() + x), m_start);
+            a = _mm256_blendv_ps(a, _mm256_add_ps(a, twoPi), _mm256_cmp_ps(a, m_low, _CMP_LT_OS));
+            a = _mm256_blendv_ps(a, _mm256_add_ps(a, twoPi), _mm256_cmp_ps(a, m_low, _CMP_LT_OS));
+            a = _mm256_min_ps(_mm256_max_ps(a, zero), m_span);
+            const __m256 f = _mm256_mul_ps(a, m_scale);
+            const __m256i i = _mm256_cvttps_epi32(_mm256_min_ps(f, m_last));
+            const __m256 t = _mm256_sub_ps(f, _mm256_cvtepi32_ps(i));
+            alignas(32) int index[8];
+            _mm256_store_si256(reinterpret_cast<__m256i *>(index), i);
+            // One load per pixel for both edges' two neighbouring entries, turned into one
+            // vector of each kind.
+            const float *const spans = p.spans.data();
+            const auto entry = [spans, &index](int k) ILO_AVX2 {
+                return _mm256_insertf128_ps(_mm256_castps128_ps256(_mm_loadu_ps(spans + 4 * index[k])),
+                                            _mm_loadu_ps(spans + 4 * index[k + 4]), 1);
+            };
+            __m256 in0 = entry(0), in1 = entry(1), out0 = entry(2), out1 = entry(3);
+            // A four-by-four transpose in each half.
+            const __m256 t0 = _mm256_unpacklo_ps(in0, in1), t1 = _mm256_unpacklo_ps(out0, out1);
+            const __m256 t2 = _mm256_unpackhi_ps(in0, in1), t3 = _mm256_unpackhi_ps(out0, out1);
+            in0 = _mm256_shuffle_ps(t0, t1, 0x44);
+            in1 = _mm256_shuffle_ps(t0, t1, 0xee);
+            out0 = _mm256_shuffle_ps(t2, t3, 0x44);
+            out1 = _mm256_shuffle_ps(t2, t3, 0xee);
+            in = _mm256_add_ps(in0, _mm256_mul_ps(_mm256_sub_ps(in1, in0), t));
+            out = _mm256_add_ps(out0, _mm256_mul_ps(_mm256_sub_ps(out1, out0), t));
+        }
+        const __m256 r = _mm256_loadu_ps(g.rho() + x);
+        const __m256 big = _mm256_loadu_ps(g.big() + x);
+        const __m256 small = _mm256_loadu_ps(g.small() + x);
+        const __m256 inverseBig = _mm256_loadu_ps(g.inverseBig() + x);
+        const __m256 inverseTwoAB = _mm256_loadu_ps(g.inverseTwoAB() + x);
+        // As in Quad::edge: 0.75 inside an edge, that edge's share is 1.
+        const __m256 toOuter = _mm256_sub_ps(out, r);
+        const __m256 toInner = _mm256_sub_ps(r, in);
+        const __m256 clear = _mm256_set1_ps(0.75f);
+        const bool outerClear = _mm256_movemask_ps(_mm256_cmp_ps(toOuter, clear, _CMP_LT_OS)) == 0;
+        const bool innerClear = _mm256_movemask_ps(_mm256_cmp_ps(toInner, clear, _CMP_LT_OS)) == 0;
+        const __m256 outerShare = outerClear
+            ? one
+            : halfPlaneArea8(toOuter, big, small, inverseBig, inverseTwoAB);
+        const __m256 innerShare = innerClear
+            ? one
+            : halfPlaneArea8(toInner, big, small, inverseBig, inverseTwoAB);
+        const __m256 band = _mm256_sub_ps(_mm256_add_ps(outerShare, innerShare), one);
+        __m256 cover = _mm256_and_ps(within(x), band);
+        if (x + 7 >= m_plan.capFrom && x <= m_plan.capTo) {
+            const __m256 sx = _mm256_add_ps(
+                _mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(x),
+                                                    _mm256_set_epi32(7, 6, 5, 4, 3, 2, 1, 0))),
+                halfs);
+            if (m_plan.caps[0]) {
+                cover = _mm256_max_ps(cover,
+                                      discArea8(_mm256_sub_ps(sx, _mm256_set1_ps(p.e0x)),
+                                                _mm256_set1_ps(m_plan.sy - p.e0y), p.hw));
+            }
+            if (m_plan.caps[1]) {
+                cover = _mm256_max_ps(cover,
+                                      discArea8(_mm256_sub_ps(sx, _mm256_set1_ps(p.e1x)),
+                                                _mm256_set1_ps(m_plan.sy - p.e1y), p.hw));
+            }
+        }
+        if (lanes < kLanes)
+            cover = _mm256_and_ps(cover, _mm256_castsi256_ps(laneMask(lanes)));
+        blend(cover, pixels);
+    }
+
+private:
+    ILO_AVX2 static __m256i laneMask(int lanes)
+    {
+        return _mm256_cmpgt_epi32(_mm256_set1_epi32(lanes),
+                                  _mm256_set_epi32(7, 6, 5, 4, 3, 2, 1, 0));
+    }
+
+    // The lanes within the arc's angles.
+    ILO_AVX2 __m256 within(int x) const
+    {
+        const __m256 zeros = _mm256_setzero_ps();
+        const __m256 px = _mm256_loadu_ps(m_g.px() + x);
+        const __m256 afterStart = _mm256_cmp_ps(
+            _mm256_sub_ps(m_startTurn, _mm256_mul_ps(m_u0y, px)), zeros, _CMP_GE_OS);
+        const __m256 beforeEnd = _mm256_cmp_ps(
+            _mm256_add_ps(_mm256_mul_ps(px, m_u1y), m_endTurn), zeros, _CMP_GE_OS);
+        return _mm256_or_ps(_mm256_and_ps(afterStart, beforeEnd),
+                            _mm256_and_ps(m_wide, _mm256_or_ps(afterStart, beforeEnd)));
+    }
+
+    // Quad::blend for eight pixels (bytes unpack within each half: pixels 0, 1, 4, 5 and 2, 3,
+    // 6, 7, as the factors spread below).
+    ILO_AVX2 void blend(__m256 cover, quint32 *pixels) const
+    {
+        const __m256i zero = _mm256_setzero_si256();
+        const __m256i half = _mm256_set1_epi16(0x80);
+        const __m256i all = _mm256_set1_epi32(255);
+        const __m256 c = _mm256_min_ps(_mm256_max_ps(cover, _mm256_setzero_ps()),
+                                       _mm256_set1_ps(1.0f));
+        const __m256i levels = _mm256_cvttps_epi32(
+            _mm256_add_ps(_mm256_mul_ps(c, _mm256_set1_ps(255.0f)), _mm256_set1_ps(0.5f)));
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(levels, zero)) == -1)
+            return;
+        const auto spread = [](__m256i factors, __m256i &lo, __m256i &hi) ILO_AVX2 {
+            const __m256i words = _mm256_packs_epi32(factors, factors);
+            const __m256i pairs = _mm256_unpacklo_epi16(words, words);
+            lo = _mm256_unpacklo_epi32(pairs, pairs);
+            hi = _mm256_unpackhi_epi32(pairs, pairs);
+        };
+        const auto multiply = [half](__m256i channels, __m256i factors) ILO_AVX2 {
+            const __m256i t = _mm256_mullo_epi16(channels, factors);
+            return _mm256_srli_epi16(
+                _mm256_add_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), half), 8);
+        };
+        __m256i lo, hi;
+        spread(levels, lo, hi);
+        const __m256i source = _mm256_packus_epi16(multiply(m_colourLo, lo),
+                                                   multiply(m_colourLo, hi));
+        spread(_mm256_sub_epi32(all, _mm256_srli_epi32(source, 24)), lo, hi);
+        auto *at = reinterpret_cast<__m256i *>(pixels);
+        const __m256i d = _mm256_loadu_si256(at);
+        const __m256i kept = _mm256_packus_epi16(multiply(_mm256_unpacklo_epi8(d, zero), lo),
+                                                 multiply(_mm256_unpackhi_epi8(d, zero), hi));
+        _mm256_storeu_si256(at, _mm256_add_epi32(source, kept));
+    }
+
+    const Prepared &m_p;
+    const RowGeometry &m_g;
+    const RowPlan &m_plan;
+    __m256 m_start, m_low, m_span, m_scale, m_last;
+    __m256 m_startTurn, m_endTurn, m_u0y, m_u1y, m_wide;
+    __m256i m_colourLo, m_colours, m_keep;
+};
+#endif
+
+#ifdef __SSE2__
+// Columns [c0, c1] of a stroke's row in groups of Group::kLanes pixels: stretches wholly inside
+// the band take the whole colour within the arc's angles; the rest (near the edges or the caps)
+// have their coverage worked out in full, in groups that start where each such stretch does.
+template<typename Group>
+void paintGroups(const Group &group, const RowPlan &plan, int c0, int c1, int width,
+                 quint32 *line)
+{
+    constexpr int n = Group::kLanes;
+    // Near the right border of the picture a group goes through a copy of its pixels.
+    const auto draw = [&group, width, line](bool inside, int x, int lanes) {
+        if (x + n - 1 < width) {
+            if (inside)
+                group.interior(x, lanes, line + x);
+            else
+                group.edge(x, lanes, line + x);
+            return;
+        }
+        quint32 pixels[n] = {};
+        std::copy(line + x, line + x + lanes, pixels);
+        if (inside)
+            group.interior(x, lanes, pixels);
+        else
+            group.edge(x, lanes, pixels);
+        std::copy(pixels, pixels + lanes, line + x);
+    };
+    int x = c0;
+    while (x <= c1) {
+        int insideTo = -1;  // last column of the inside stretch holding x
+        int edgeTo = c1;    // last column before the next inside stretch
+        for (const auto &span : plan.inside) {
+            if (span[0] > span[1])
+                continue;
+            if (x >= span[0] && x <= span[1])
+                insideTo = std::min(span[1], c1);
+            else if (span[0] > x)
+                edgeTo = std::min(edgeTo, span[0] - 1);
+        }
+        if (insideTo >= 0) {
+            while (x <= insideTo) {
+                const int lanes = std::min(n, insideTo - x + 1);
+                draw(x + n - 1 < plan.capFrom || x > plan.capTo, x, lanes);
+                x += lanes;
+            }
+        } else {
+            for (; x <= edgeTo; x += n)
+                draw(false, x, std::min(n, c1 - x + 1));
+        }
+    }
+}
+#endif
+
+// Columns [c0, c1] of a stroke's row, by groups of pixels where the build has SSE2 (or AVX2
+// where allowed), else pixel by pixel (the same bytes).
 void paintColumns(const Prepared &p, const RowGeometry &g, const RowPlan &plan, int c0, int c1,
                   int width, quint32 *line)
 {
 #ifdef __SSE2__
+    if (g.wide()) {
+        paintGroups(Oct(p, g, plan), plan, c0, c1, width, line);
+        return;
+    }
     if (g.vectors()) {
-        const Quad quad(p, g, plan);
-        // Near the right border of the picture a group goes through a copy of its pixels.
-        const auto draw = [&quad, width, line](bool inside, int x, int lanes) {
-            if (x + 3 < width) {
-                if (inside)
-                    quad.interior(x, lanes, line + x);
-                else
-                    quad.edge(x, lanes, line + x);
-                return;
-            }
-            quint32 pixels[4] = {};
-            std::copy(line + x, line + x + lanes, pixels);
-            if (inside)
-                quad.interior(x, lanes, pixels);
-            else
-                quad.edge(x, lanes, pixels);
-            std::copy(pixels, pixels + lanes, line + x);
-        };
-        int x = c0;
-        while (x <= c1) {
-            int insideTo = -1;  // last column of the inside stretch holding x
-            int edgeTo = c1;    // last column before the next inside stretch
-            for (const auto &span : plan.inside) {
-                if (span[0] > span[1])
-                    continue;
-                if (x >= span[0] && x <= span[1])
-                    insideTo = std::min(span[1], c1);
-                else if (span[0] > x)
-                    edgeTo = std::min(edgeTo, span[0] - 1);
-            }
-            if (insideTo >= 0) {
-                while (x <= insideTo) {
-                    const int lanes = std::min(4, insideTo - x + 1);
-                    draw(x + 3 < plan.capFrom || x > plan.capTo, x, lanes);
-                    x += lanes;
-                }
-            } else {
-                for (; x <= edgeTo; x += 4)
-                    draw(false, x, std::min(4, c1 - x + 1));
-            }
-        }
+        paintGroups(Quad(p, g, plan), plan, c0, c1, width, line);
         return;
     }
 #endif
