@@ -1645,6 +1645,20 @@ void paintRow(const Prepared &p, int y, quint32 *line, RowGeometry &geometry, in
     }
 }
 
+// Asks for the pixels of a row before the strokes reach them: each stroke touches the row's
+// pixels in its own places, so the processor cannot foresee the first reads.
+void prefetchRow(const quint32 *line, int width)
+{
+#ifdef __SSE2__
+    const char *const bytes = reinterpret_cast<const char *>(line);
+    for (qsizetype k = 0; k < qsizetype(width) * 4; k += 64)
+        _mm_prefetch(bytes + k, _MM_HINT_T0);
+#else
+    Q_UNUSED(line);
+    Q_UNUSED(width);
+#endif
+}
+
 } // namespace
 
 bool ArcPainter::accepts(const ArcStroke &s)
@@ -1703,6 +1717,8 @@ void ArcPainter::paintRows(uchar *bits, qsizetype stride, int begin, int end) co
     RowGeometry geometry(m_width, m_vectors, m_wide);
     for (int y = begin; y < end; ++y) {
         quint32 *line = reinterpret_cast<quint32 *>(bits + y * stride);
+        if (y + 1 < end)
+            prefetchRow(line + stride / 4, m_width);
         for (const Item &item : m_items) {
             const Stack *stack = item.stack >= 0 ? &m_stacks[size_t(item.stack)] : nullptr;
             const Prepared &p = m_strokes[size_t(stack ? stack->widest : item.first)];
