@@ -800,6 +800,26 @@ class Quad
 public:
     static constexpr int kLanes = 4;
 
+    // Columns x .. x + 3, `lanes` of them drawn, wholly inside the band or not; near the right
+    // border of the picture through a copy of the pixels.
+    void draw(bool inside, int x, int lanes, int width, quint32 *line) const
+    {
+        if (x + kLanes - 1 < width) {
+            if (inside)
+                interior(x, lanes, line + x);
+            else
+                edge(x, lanes, line + x);
+            return;
+        }
+        quint32 pixels[kLanes] = {};
+        std::copy(line + x, line + x + lanes, pixels);
+        if (inside)
+            interior(x, lanes, pixels);
+        else
+            edge(x, lanes, pixels);
+        std::copy(pixels, pixels + lanes, line + x);
+    }
+
     Quad(const Prepared &p, const RowGeometry &g, const RowPlan &plan)
         : m_p(p)
         , m_g(g)
@@ -1026,6 +1046,26 @@ class Oct
 public:
     static constexpr int kLanes = 8;
 
+    // Columns x .. x + 7, `lanes` of them drawn, wholly inside the band or not; near the right
+    // border of the picture through a copy of the pixels.
+    ILO_AVX2 void draw(bool inside, int x, int lanes, int width, quint32 *line) const
+    {
+        if (x + kLanes - 1 < width) {
+            if (inside)
+                interior(x, lanes, line + x);
+            else
+                edge(x, lanes, line + x);
+            return;
+        }
+        quint32 pixels[kLanes] = {};
+        std::copy(line + x, line + x + lanes, pixels);
+        if (inside)
+            interior(x, lanes, pixels);
+        else
+            edge(x, lanes, pixels);
+        std::copy(pixels, pixels + lanes, line + x);
+    }
+
     ILO_AVX2 Oct(const Prepared &p, const RowGeometry &g, const RowPlan &plan)
         : m_p(p)
         , m_g(g)
@@ -1223,23 +1263,6 @@ void paintGroups(const Group &group, const RowPlan &plan, int c0, int c1, int wi
                  quint32 *line)
 {
     constexpr int n = Group::kLanes;
-    // Near the right border of the picture a group goes through a copy of its pixels.
-    const auto draw = [&group, width, line](bool inside, int x, int lanes) {
-        if (x + n - 1 < width) {
-            if (inside)
-                group.interior(x, lanes, line + x);
-            else
-                group.edge(x, lanes, line + x);
-            return;
-        }
-        quint32 pixels[n] = {};
-        std::copy(line + x, line + x + lanes, pixels);
-        if (inside)
-            group.interior(x, lanes, pixels);
-        else
-            group.edge(x, lanes, pixels);
-        std::copy(pixels, pixels + lanes, line + x);
-    };
     int x = c0;
     while (x <= c1) {
         int insideTo = -1;  // last column of the inside stretch holding x
@@ -1255,14 +1278,21 @@ void paintGroups(const Group &group, const RowPlan &plan, int c0, int c1, int wi
         if (insideTo >= 0) {
             while (x <= insideTo) {
                 const int lanes = std::min(n, insideTo - x + 1);
-                draw(x + n - 1 < plan.capFrom || x > plan.capTo, x, lanes);
+                group.draw(x + n - 1 < plan.capFrom || x > plan.capTo, x, lanes, width, line);
                 x += lanes;
             }
         } else {
             for (; x <= edgeTo; x += n)
-                draw(false, x, std::min(n, c1 - x + 1));
+                group.draw(false, x, std::min(n, c1 - x + 1), width, line);
         }
     }
+}
+
+// paintGroups with AVX2, every step inlined (the groups' set-up is then done once a run).
+__attribute__((target("avx2"), flatten)) void paintColumnsAvx2(const Prepared &p, const RowGeometry &g, const RowPlan &plan,
+                               int c0, int c1, int width, quint32 *line)
+{
+    paintGroups(Oct(p, g, plan), plan, c0, c1, width, line);
 }
 #endif
 
@@ -1273,7 +1303,7 @@ void paintColumns(const Prepared &p, const RowGeometry &g, const RowPlan &plan, 
 {
 #ifdef __SSE2__
     if (g.wide()) {
-        paintGroups(Oct(p, g, plan), plan, c0, c1, width, line);
+        paintColumnsAvx2(p, g, plan, c0, c1, width, line);
         return;
     }
     if (g.vectors()) {
