@@ -556,6 +556,10 @@ private:
         float *const px = array(0), *const rho = array(1);
         int x = from;
 #ifdef __SSE2__
+        if (m_wide) {
+            workAvx2(from, to);
+            return;
+        }
         if (m_vectors) {
             const __m128 tiny = _mm_set1_ps(1e-12f);
             const __m128 py2 = _mm_set1_ps(py * py);
@@ -624,6 +628,25 @@ private:
     }
 
 #ifdef __SSE2__
+    // work() eight columns at a time.
+    __attribute__((target("avx2"))) void workAvx2(int from, int to)
+    {
+        float *const px = array(0), *const rho = array(1);
+        const __m256 tiny = _mm256_set1_ps(1e-12f);
+        const __m256 py2 = _mm256_set1_ps(m_py * m_py);
+        const __m256 halfs = _mm256_set1_ps(0.5f);
+        const __m256 cxs = _mm256_set1_ps(m_cx);
+        const __m256i steps = _mm256_set_epi32(7, 6, 5, 4, 3, 2, 1, 0);
+        for (int x = from; x <= to; x += 8) {
+            const __m256 column = _mm256_cvtepi32_ps(
+                _mm256_add_epi32(_mm256_set1_epi32(x), steps));
+            const __m256 p = _mm256_sub_ps(_mm256_add_ps(column, halfs), cxs);
+            _mm256_storeu_ps(px + x, p);
+            _mm256_storeu_ps(rho + x, _mm256_sqrt_ps(_mm256_max_ps(
+                                          _mm256_add_ps(_mm256_mul_ps(p, p), py2), tiny)));
+        }
+    }
+
     // workRest for columns x .. x + 7.
     __attribute__((target("avx2"))) void workRest8(int x) const
     {
