@@ -148,6 +148,9 @@ struct ArcPainter::Stack {
     float steps = 16.0f;            // table entries per pixel of distance
     std::vector<quint32> colours;   // premultiplied, by distance; the last one adds nothing
     std::vector<quint64> kept;      // of 256, by distance, in each of four 16-bit lanes
+    // Both at once, by distance: the colour in the low half, the share kept in the two 16-bit
+    // lanes of the high half (one read a pixel for the eight-pixel route).
+    std::vector<quint64> both;
 };
 
 namespace {
@@ -216,6 +219,9 @@ Stack stackOf(const std::vector<Prepared> &strokes, int first, int last)
         stack.kept[size_t(e)] = quint64(std::clamp(int(keep * 256.0f + 0.5f), 0, 256))
             * 0x0001000100010001ull;
     }
+    stack.both.resize(stack.colours.size());
+    for (size_t e = 0; e < stack.both.size(); ++e)
+        stack.both[e] = stack.colours[e] | (stack.kept[e] << 32);
     return stack;
 }
 
@@ -1360,8 +1366,7 @@ __attribute__((target("avx2"))) void stackColumnsAvx2(const Stack &stack, const 
     const __m256i lanesUp = _mm256_set_epi32(7, 6, 5, 4, 3, 2, 1, 0);
     const __m256i zero = _mm256_setzero_si256();
     const __m256i half = _mm256_set1_epi16(0x80);
-    const quint32 *const colourTable = stack.colours.data();
-    const quint64 *const keptTable = stack.kept.data();
+    const quint64 *const bothTable = stack.both.data();
     // The table entries of columns x .. x + 7 (the last entry, which leaves a pixel as it was,
     // for lanes from `lanes` on).
     const auto entries8 = [&](int x, int lanes, int (&entries)[8])
@@ -1398,20 +1403,24 @@ __attribute__((target("avx2"))) void stackColumnsAvx2(const Stack &stack, const 
         }
         _mm256_storeu_si256(reinterpret_cast<__m256i *>(entries), e);
     };
+    // Of each entry's high half, the share kept in four 16-bit lanes.
+    const __m256i keptLanes = _mm256_setr_epi8(4, 5, 4, 5, 4, 5, 4, 5, 12, 13, 12, 13, 12, 13, 12,
+                                               13, 4, 5, 4, 5, 4, 5, 4, 5, 12, 13, 12, 13, 12,
+                                               13, 12, 13);
     const auto apply = [&](const int (&entries)[8], quint32 *pixels)
         __attribute__((target("avx2"))) {
-        const __m256i colours = _mm256_set_epi32(
-            int(colourTable[entries[7]]), int(colourTable[entries[6]]),
-            int(colourTable[entries[5]]), int(colourTable[entries[4]]),
-            int(colourTable[entries[3]]), int(colourTable[entries[2]]),
-            int(colourTable[entries[1]]), int(colourTable[entries[0]]));
-        // Bytes unpack within each half: pixels 0, 1, 4, 5 and 2, 3, 6, 7.
-        const __m256i lo = _mm256_set_epi64x(
-            qint64(keptTable[entries[5]]), qint64(keptTable[entries[4]]),
-            qint64(keptTable[entries[1]]), qint64(keptTable[entries[0]]));
-        const __m256i hi = _mm256_set_epi64x(
-            qint64(keptTable[entries[7]]), qint64(keptTable[entries[6]]),
-            qint64(keptTable[entries[3]]), qint64(keptTable[entries[2]]));
+        // Bytes unpack within each half: pixels 0, 1, 4, 5 and 2, 3, 6, 7, so the entries are
+        // read in that order.
+        const __m256i front = _mm256_set_epi64x(
+            qint64(bothTable[entries[5]]), qint64(bothTable[entries[4]]),
+            qint64(bothTable[entries[1]]), qint64(bothTable[entries[0]]));
+        const __m256i back = _mm256_set_epi64x(
+            qint64(bothTable[entries[7]]), qint64(bothTable[entries[6]]),
+            qint64(bothTable[entries[3]]), qint64(bothTable[entries[2]]));
+        const __m256i colours = _mm256_castps_si256(_mm256_shuffle_ps(
+            _mm256_castsi256_ps(front), _mm256_castsi256_ps(back), 0x88));
+        const __m256i lo = _mm256_shuffle_epi8(front, keptLanes);
+        const __m256i hi = _mm256_shuffle_epi8(back, keptLanes);
         auto *at = reinterpret_cast<__m256i *>(pixels);
         const __m256i d = _mm256_loadu_si256(at);
         // Channel × kept / 256, rounded (below 65536 in a 16-bit lane).
