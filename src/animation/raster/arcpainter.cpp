@@ -1611,10 +1611,11 @@ void paintRow(const Prepared &p, int y, quint32 *line, RowGeometry &geometry, in
         columns[k][0] = std::max(p.left, floorToInt(runs[k][0] - 0.5f));
         columns[k][1] = std::min(p.right, ceilToInt(runs[k][1] - 0.5f));
     }
-    // Columns wholly inside both edges: |px| between a and b, on either side of the centre.
+    // Columns wholly inside both edges: |px| between a and b, on either side of the centre
+    // (a stack looks only at distances).
     plan.inside[0][0] = plan.inside[1][0] = 0;
     plan.inside[0][1] = plan.inside[1][1] = -1;
-    if (p.full1 > py2) {
+    if (!stack && p.full1 > py2) {
         const float a = std::sqrt(std::max(0.0f, p.full0 - py2));
         const float b = std::sqrt(p.full1 - py2);
         plan.inside[0][0] = ceilToInt(p.cx - b - 0.5f);
