@@ -15,6 +15,9 @@
 
 #ifdef __SSE2__
 #include <immintrin.h>
+
+// Functions of the AVX2 route, built for it whatever the build's own target.
+#define ILO_AVX2 __attribute__((target("avx2")))
 #endif
 
 namespace ilo {
@@ -529,7 +532,7 @@ public:
 
 #ifdef __SSE2__
     // complete() for columns x .. x + 7, with AVX2 (the same values).
-    __attribute__((target("avx2"))) void complete8(int x) const
+    ILO_AVX2 void complete8(int x) const
     {
         quint32 *const stamps = m_stamps.data() + x;
         const __m256i stamp = _mm256_set1_epi32(int(m_stamp));
@@ -635,7 +638,7 @@ private:
 
 #ifdef __SSE2__
     // work() eight columns at a time.
-    __attribute__((target("avx2"))) void workAvx2(int from, int to)
+    ILO_AVX2 void workAvx2(int from, int to)
     {
         float *const px = array(0), *const rho = array(1);
         const __m256 tiny = _mm256_set1_ps(1e-12f);
@@ -654,7 +657,7 @@ private:
     }
 
     // workRest for columns x .. x + 7.
-    __attribute__((target("avx2"))) void workRest8(int x) const
+    ILO_AVX2 void workRest8(int x) const
     {
         const float py = m_py, cx = m_cx;
         float *const angle = array(2), *const big = array(3), *const small = array(4);
@@ -684,7 +687,7 @@ private:
     }
 
     // atan2Fast4 for eight pixels.
-    __attribute__((target("avx2"))) static __m256 atan2Fast8(__m256 y, __m256 x)
+    ILO_AVX2 static __m256 atan2Fast8(__m256 y, __m256 x)
     {
         const __m256 signless = _mm256_castsi256_ps(_mm256_set1_epi32(0x7fffffff));
         const __m256 zero = _mm256_setzero_ps();
@@ -1027,7 +1030,6 @@ private:
 #endif
 
 #ifdef __SSE2__
-#define ILO_AVX2 __attribute__((target("avx2")))
 
 // halfPlaneArea4 for eight pixels.
 ILO_AVX2 inline __m256 halfPlaneArea8(__m256 u, __m256 a, __m256 b, __m256 inverseA,
@@ -1163,8 +1165,10 @@ public:
             // One load per pixel for both edges' two neighbouring entries, turned into one
             // vector of each kind.
             const float *const spans = p.spans.data();
+            // Pixel k's entries in the low half, pixel k + 4's in the high half.
             const auto entry = [spans, &index](int k) ILO_AVX2 {
-                return _mm256_insertf128_ps(_mm256_castps128_ps256(_mm_loadu_ps(spans + 4 * index[k])),
+                const __m128 low = _mm_loadu_ps(spans + 4 * index[k]);
+                return _mm256_insertf128_ps(_mm256_castps128_ps256(low),
                                             _mm_loadu_ps(spans + 4 * index[k + 4]), 1);
             };
             __m256 in0 = entry(0), in1 = entry(1), out0 = entry(2), out1 = entry(3);
@@ -1318,8 +1322,9 @@ void paintGroups(const Group &group, const RowPlan &plan, int c0, int c1, int wi
 }
 
 // paintGroups with AVX2, every step inlined (the groups' set-up is then done once a run).
-__attribute__((target("avx2"), flatten)) void paintColumnsAvx2(const Prepared &p, const RowGeometry &g, const RowPlan &plan,
-                               int c0, int c1, int width, quint32 *line)
+ILO_AVX2 __attribute__((flatten)) void paintColumnsAvx2(const Prepared &p, const RowGeometry &g,
+                                                       const RowPlan &plan, int c0, int c1,
+                                                       int width, quint32 *line)
 {
     paintGroups(Oct(p, g, plan), plan, c0, c1, width, line);
 }
@@ -1347,9 +1352,8 @@ void paintColumns(const Prepared &p, const RowGeometry &g, const RowPlan &plan, 
 
 #ifdef __SSE2__
 // A stack's columns [c0, c1] eight at a time (stackColumns with AVX2, the same arithmetic).
-__attribute__((target("avx2"))) void stackColumnsAvx2(const Stack &stack, const Prepared &p,
-                                                      const RowGeometry &g, const RowPlan &plan,
-                                                      int c0, int c1, int width, quint32 *line)
+ILO_AVX2 void stackColumnsAvx2(const Stack &stack, const Prepared &p, const RowGeometry &g,
+                               const RowPlan &plan, int c0, int c1, int width, quint32 *line)
 {
     const int last = int(stack.colours.size()) - 1;
     const __m256 zeros = _mm256_setzero_ps();
@@ -1370,7 +1374,7 @@ __attribute__((target("avx2"))) void stackColumnsAvx2(const Stack &stack, const 
     // The table entries of columns x .. x + 7 (the last entry, which leaves a pixel as it was,
     // for lanes from `lanes` on).
     const auto entries8 = [&](int x, int lanes, int (&entries)[8])
-        __attribute__((target("avx2"))) {
+        ILO_AVX2 {
         const __m256 px = _mm256_loadu_ps(g.px() + x);
         const __m256 afterStart = _mm256_cmp_ps(
             _mm256_sub_ps(startTurn, _mm256_mul_ps(u0y, px)), zeros, _CMP_GE_OQ);
@@ -1408,7 +1412,7 @@ __attribute__((target("avx2"))) void stackColumnsAvx2(const Stack &stack, const 
                                                13, 4, 5, 4, 5, 4, 5, 4, 5, 12, 13, 12, 13, 12,
                                                13, 12, 13);
     const auto apply = [&](const int (&entries)[8], quint32 *pixels)
-        __attribute__((target("avx2"))) {
+        ILO_AVX2 {
         // Bytes unpack within each half: pixels 0, 1, 4, 5 and 2, 3, 6, 7, so the entries are
         // read in that order.
         const __m256i front = _mm256_set_epi64x(
