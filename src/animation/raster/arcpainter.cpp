@@ -14,7 +14,10 @@
 #include <tuple>
 
 #ifdef __SSE2__
-#include <emmintrin.h>
+#include <immintrin.h>
+
+// Functions of the AVX2 route, built for it whatever the build's own target.
+#define ILO_AVX2 __attribute__((target("avx2")))
 #endif
 
 namespace ilo {
@@ -148,6 +151,9 @@ struct ArcPainter::Stack {
     float steps = 16.0f;            // table entries per pixel of distance
     std::vector<quint32> colours;   // premultiplied, by distance; the last one adds nothing
     std::vector<quint64> kept;      // of 256, by distance, in each of four 16-bit lanes
+    // Both at once, by distance: the colour in the low half, the share kept in the two 16-bit
+    // lanes of the high half (one read a pixel for the eight-pixel route).
+    std::vector<quint64> both;
 };
 
 namespace {
@@ -216,6 +222,9 @@ Stack stackOf(const std::vector<Prepared> &strokes, int first, int last)
         stack.kept[size_t(e)] = quint64(std::clamp(int(keep * 256.0f + 0.5f), 0, 256))
             * 0x0001000100010001ull;
     }
+    stack.both.resize(stack.colours.size());
+    for (size_t e = 0; e < stack.both.size(); ++e)
+        stack.both[e] = stack.colours[e] | (stack.kept[e] << 32);
     return stack;
 }
 
@@ -457,15 +466,18 @@ class RowGeometry
 public:
     // `vectors`: work four columns at a time with SSE2 where the build has it (the plain
     // arithmetic otherwise, with the same results).
-    RowGeometry(int width, bool vectors)
+    // `wide`: where eight columns at a time pay, with AVX2 (the same results again).
+    RowGeometry(int width, bool vectors, bool wide)
         : m_size(size_t(std::max(width, 0)) + kPad)
         , m_values(size_t(kArrays) * m_size, 0.0f)
         , m_stamps(m_size, 0)
         , m_vectors(vectors)
+        , m_wide(vectors && wide)
     {
     }
 
     bool vectors() const { return m_vectors; }
+    bool wide() const { return m_wide; }
 
     // Makes columns [from, to] (within the picture) hold px and rho of row y around (cx, cy),
     // and lets complete() work out the rest for columns of that row.
@@ -518,6 +530,20 @@ public:
         std::fill(stamps, stamps + 4, m_stamp);
     }
 
+#ifdef __SSE2__
+    // complete() for columns x .. x + 7, with AVX2 (the same values).
+    ILO_AVX2 void complete8(int x) const
+    {
+        quint32 *const stamps = m_stamps.data() + x;
+        const __m256i stamp = _mm256_set1_epi32(int(m_stamp));
+        auto *const at = reinterpret_cast<__m256i *>(stamps);
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_loadu_si256(at), stamp)) == -1)
+            return;
+        workRest8(x);
+        _mm256_storeu_si256(at, stamp);
+    }
+#endif
+
     const float *px() const { return array(0); }
     const float *rho() const { return array(1); }
     // Valid where complete() was asked for:
@@ -528,7 +554,7 @@ public:
     const float *inverseTwoAB() const { return array(6); }
 
 private:
-    static constexpr size_t kPad = 8; // four-pixel groups may run past the last column
+    static constexpr size_t kPad = 8; // groups of four or eight may run past the last column
     static constexpr int kArrays = 7;
 
     float *array(int k) const { return m_values.data() + size_t(k) * m_size; }
@@ -539,6 +565,10 @@ private:
         float *const px = array(0), *const rho = array(1);
         int x = from;
 #ifdef __SSE2__
+        if (m_wide) {
+            workAvx2(from, to);
+            return;
+        }
         if (m_vectors) {
             const __m128 tiny = _mm_set1_ps(1e-12f);
             const __m128 py2 = _mm_set1_ps(py * py);
@@ -607,6 +637,84 @@ private:
     }
 
 #ifdef __SSE2__
+    // work() eight columns at a time.
+    ILO_AVX2 void workAvx2(int from, int to)
+    {
+        float *const px = array(0), *const rho = array(1);
+        const __m256 tiny = _mm256_set1_ps(1e-12f);
+        const __m256 py2 = _mm256_set1_ps(m_py * m_py);
+        const __m256 halfs = _mm256_set1_ps(0.5f);
+        const __m256 cxs = _mm256_set1_ps(m_cx);
+        const __m256i steps = _mm256_set_epi32(7, 6, 5, 4, 3, 2, 1, 0);
+        for (int x = from; x <= to; x += 8) {
+            const __m256 column = _mm256_cvtepi32_ps(
+                _mm256_add_epi32(_mm256_set1_epi32(x), steps));
+            const __m256 p = _mm256_sub_ps(_mm256_add_ps(column, halfs), cxs);
+            _mm256_storeu_ps(px + x, p);
+            _mm256_storeu_ps(rho + x, _mm256_sqrt_ps(_mm256_max_ps(
+                                          _mm256_add_ps(_mm256_mul_ps(p, p), py2), tiny)));
+        }
+    }
+
+    // workRest for columns x .. x + 7.
+    ILO_AVX2 void workRest8(int x) const
+    {
+        const float py = m_py, cx = m_cx;
+        float *const angle = array(2), *const big = array(3), *const small = array(4);
+        float *const inverseBig = array(5), *const inverseTwoAB = array(6);
+        const __m256 one = _mm256_set1_ps(1.0f);
+        const __m256 two = _mm256_set1_ps(2.0f);
+        const __m256 tiny = _mm256_set1_ps(1e-12f);
+        const __m256 zero = _mm256_setzero_ps();
+        const __m256 signless = _mm256_castsi256_ps(_mm256_set1_epi32(0x7fffffff));
+        const __m256 column = _mm256_cvtepi32_ps(
+            _mm256_add_epi32(_mm256_set1_epi32(x), _mm256_set_epi32(7, 6, 5, 4, 3, 2, 1, 0)));
+        const __m256 p = _mm256_sub_ps(_mm256_add_ps(column, _mm256_set1_ps(0.5f)),
+                                       _mm256_set1_ps(cx));
+        const __m256 r = _mm256_sqrt_ps(
+            _mm256_max_ps(_mm256_add_ps(_mm256_mul_ps(p, p), _mm256_set1_ps(py * py)), tiny));
+        const __m256 ax = _mm256_div_ps(_mm256_and_ps(p, signless), r);
+        const __m256 ay = _mm256_div_ps(_mm256_set1_ps(std::abs(py)), r);
+        const __m256 a = _mm256_max_ps(ax, ay);
+        const __m256 b = _mm256_min_ps(ax, ay);
+        _mm256_storeu_ps(angle + x, atan2Fast8(_mm256_sub_ps(zero, _mm256_set1_ps(py)), p));
+        _mm256_storeu_ps(big + x, a);
+        _mm256_storeu_ps(small + x, b);
+        _mm256_storeu_ps(inverseBig + x, _mm256_div_ps(one, a));
+        _mm256_storeu_ps(inverseTwoAB + x,
+                         _mm256_div_ps(one, _mm256_max_ps(_mm256_mul_ps(_mm256_mul_ps(two, a), b),
+                                                          tiny)));
+    }
+
+    // atan2Fast4 for eight pixels.
+    ILO_AVX2 static __m256 atan2Fast8(__m256 y, __m256 x)
+    {
+        const __m256 signless = _mm256_castsi256_ps(_mm256_set1_epi32(0x7fffffff));
+        const __m256 zero = _mm256_setzero_ps();
+        const __m256 ax = _mm256_and_ps(x, signless);
+        const __m256 ay = _mm256_and_ps(y, signless);
+        const __m256 hi = _mm256_max_ps(ax, ay);
+        const __m256 lo = _mm256_min_ps(ay, ax);
+        const __m256 a = _mm256_and_ps(_mm256_cmp_ps(hi, zero, _CMP_GT_OS),
+                                       _mm256_div_ps(lo, hi));
+        const __m256 z = _mm256_mul_ps(a, a);
+        __m256 p = _mm256_set1_ps(-0.01172120f);
+        p = _mm256_add_ps(_mm256_mul_ps(p, z), _mm256_set1_ps(0.05265332f));
+        p = _mm256_sub_ps(_mm256_mul_ps(p, z), _mm256_set1_ps(0.11643287f));
+        p = _mm256_add_ps(_mm256_mul_ps(p, z), _mm256_set1_ps(0.19354346f));
+        p = _mm256_sub_ps(_mm256_mul_ps(p, z), _mm256_set1_ps(0.33262347f));
+        p = _mm256_add_ps(_mm256_mul_ps(p, z), _mm256_set1_ps(0.99997726f));
+        __m256 angle = _mm256_mul_ps(a, p);
+        angle = _mm256_blendv_ps(angle,
+                                 _mm256_sub_ps(_mm256_set1_ps(1.5707963267948966f), angle),
+                                 _mm256_cmp_ps(ay, ax, _CMP_GT_OS));
+        angle = _mm256_blendv_ps(angle, _mm256_sub_ps(_mm256_set1_ps(3.141592653589793f), angle),
+                                 _mm256_cmp_ps(x, zero, _CMP_LT_OS));
+        const __m256 sign = _mm256_and_ps(_mm256_cmp_ps(y, zero, _CMP_LT_OS),
+                                          _mm256_set1_ps(-0.0f));
+        return _mm256_xor_ps(angle, sign);
+    }
+
     // fastmath::atan2Fast for four pixels, with the same arithmetic.
     static __m128 atan2Fast4(__m128 y, __m128 x)
     {
@@ -639,6 +747,7 @@ private:
     mutable std::vector<quint32> m_stamps; // by column: complete in this row
     quint32 m_stamp = 0;
     bool m_vectors = true;
+    bool m_wide = false;
     float m_cx = std::numeric_limits<float>::quiet_NaN();
     float m_cy = std::numeric_limits<float>::quiet_NaN();
     float m_py = 0.0f;
@@ -721,6 +830,28 @@ struct RowPlan {
 class Quad
 {
 public:
+    static constexpr int kLanes = 4;
+
+    // Columns x .. x + 3, `lanes` of them drawn, wholly inside the band or not; near the right
+    // border of the picture through a copy of the pixels.
+    void draw(bool inside, int x, int lanes, int width, quint32 *line) const
+    {
+        if (x + kLanes - 1 < width) {
+            if (inside)
+                interior(x, lanes, line + x);
+            else
+                edge(x, lanes, line + x);
+            return;
+        }
+        quint32 pixels[kLanes] = {};
+        std::copy(line + x, line + x + lanes, pixels);
+        if (inside)
+            interior(x, lanes, pixels);
+        else
+            edge(x, lanes, pixels);
+        std::copy(pixels, pixels + lanes, line + x);
+    }
+
     Quad(const Prepared &p, const RowGeometry &g, const RowPlan &plan)
         : m_p(p)
         , m_g(g)
@@ -898,55 +1029,319 @@ private:
 };
 #endif
 
-// Columns [c0, c1] of a stroke's row: stretches wholly inside the band take the whole colour
-// within the arc's angles, four pixels at a time; the rest (near the edges or the caps) have
-// their coverage worked out in full, in groups of four that start where each such stretch does.
+#ifdef __SSE2__
+
+// halfPlaneArea4 for eight pixels.
+ILO_AVX2 inline __m256 halfPlaneArea8(__m256 u, __m256 a, __m256 b, __m256 inverseA,
+                                      __m256 inverseTwoAB)
+{
+    const __m256 zero = _mm256_setzero_ps();
+    const __m256 one = _mm256_set1_ps(1.0f);
+    const __m256 halfs = _mm256_set1_ps(0.5f);
+    const __m256 h = _mm256_mul_ps(halfs, _mm256_add_ps(a, b));
+    const __m256 v = _mm256_min_ps(_mm256_max_ps(u, _mm256_sub_ps(zero, h)), h);
+    const __m256 vh = _mm256_add_ps(v, h);
+    const __m256 hv = _mm256_sub_ps(h, v);
+    const __m256 low = _mm256_mul_ps(_mm256_mul_ps(vh, vh), inverseTwoAB);
+    const __m256 high = _mm256_sub_ps(one, _mm256_mul_ps(_mm256_mul_ps(hv, hv), inverseTwoAB));
+    const __m256 middle = _mm256_mul_ps(_mm256_sub_ps(vh, _mm256_mul_ps(halfs, b)), inverseA);
+    const __m256 upper = _mm256_blendv_ps(middle, high,
+                                          _mm256_cmp_ps(v, _mm256_sub_ps(h, b), _CMP_GT_OS));
+    const __m256 area = _mm256_blendv_ps(upper, low,
+                                         _mm256_cmp_ps(v, _mm256_sub_ps(b, h), _CMP_LT_OS));
+    return _mm256_min_ps(_mm256_max_ps(area, zero), one);
+}
+
+// discArea4 for eight pixels.
+ILO_AVX2 inline __m256 discArea8(__m256 x, __m256 y, float radius)
+{
+    const __m256 one = _mm256_set1_ps(1.0f);
+    const __m256 tiny = _mm256_set1_ps(1e-12f);
+    const __m256 signless = _mm256_castsi256_ps(_mm256_set1_epi32(0x7fffffff));
+    const __m256 d2 = _mm256_add_ps(_mm256_mul_ps(x, x), _mm256_mul_ps(y, y));
+    const __m256 d = _mm256_sqrt_ps(_mm256_max_ps(d2, tiny));
+    const __m256 ax = _mm256_div_ps(_mm256_and_ps(x, signless), d);
+    const __m256 ay = _mm256_div_ps(_mm256_and_ps(y, signless), d);
+    const __m256 centre = _mm256_cmp_ps(d2, tiny, _CMP_LT_OS);
+    const __m256 a = _mm256_blendv_ps(_mm256_max_ps(ax, ay), one, centre);
+    const __m256 b = _mm256_andnot_ps(centre, _mm256_min_ps(ax, ay));
+    const __m256 inverseTwoAB = _mm256_div_ps(
+        one, _mm256_max_ps(_mm256_mul_ps(_mm256_mul_ps(_mm256_set1_ps(2.0f), a), b), tiny));
+    return halfPlaneArea8(_mm256_sub_ps(_mm256_set1_ps(radius), d), a, b,
+                          _mm256_div_ps(one, a), inverseTwoAB);
+}
+
+// Quad for eight pixels at columns x .. x + 7, with AVX2 (the same arithmetic in each lane).
+class Oct
+{
+public:
+    static constexpr int kLanes = 8;
+
+    // Columns x .. x + 7, `lanes` of them drawn, wholly inside the band or not; near the right
+    // border of the picture through a copy of the pixels.
+    ILO_AVX2 void draw(bool inside, int x, int lanes, int width, quint32 *line) const
+    {
+        if (x + kLanes - 1 < width) {
+            if (inside)
+                interior(x, lanes, line + x);
+            else
+                edge(x, lanes, line + x);
+            return;
+        }
+        quint32 pixels[kLanes] = {};
+        std::copy(line + x, line + x + lanes, pixels);
+        if (inside)
+            interior(x, lanes, pixels);
+        else
+            edge(x, lanes, pixels);
+        std::copy(pixels, pixels + lanes, line + x);
+    }
+
+    ILO_AVX2 Oct(const Prepared &p, const RowGeometry &g, const RowPlan &plan)
+        : m_p(p)
+        , m_g(g)
+        , m_plan(plan)
+        , m_start(_mm256_set1_ps(p.start))
+        , m_low(_mm256_set1_ps(p.low))
+        , m_span(_mm256_set1_ps(p.span))
+        , m_scale(_mm256_set1_ps(p.tableScale))
+        , m_last(_mm256_set1_ps(float(p.tableLast - 1)))
+        , m_startTurn(_mm256_set1_ps(p.u0x * -plan.py))
+        , m_endTurn(_mm256_set1_ps(plan.py * p.u1x))
+        , m_u0y(_mm256_set1_ps(p.u0y))
+        , m_u1y(_mm256_set1_ps(p.u1y))
+        , m_wide(_mm256_castsi256_ps(_mm256_set1_epi32(p.wide ? -1 : 0)))
+        , m_colourLo(_mm256_unpacklo_epi8(_mm256_set1_epi32(int(p.colour)),
+                                          _mm256_setzero_si256()))
+        , m_colours(_mm256_set1_epi32(int(p.colour)))
+        , m_keep(_mm256_set1_epi16(short(255u - qAlpha(p.colour))))
+    {
+    }
+
+    // Pixels wholly inside the band; `lanes` of them (1 to 8) are drawn.
+    ILO_AVX2 void interior(int x, int lanes, quint32 *pixels) const
+    {
+        const __m256i zero = _mm256_setzero_si256();
+        const __m256i half = _mm256_set1_epi16(0x80);
+        __m256i mask = _mm256_castps_si256(within(x));
+        if (lanes < kLanes)
+            mask = _mm256_and_si256(mask, laneMask(lanes));
+        auto *at = reinterpret_cast<__m256i *>(pixels);
+        const __m256i d = _mm256_loadu_si256(at);
+        __m256i lo = _mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), m_keep);
+        __m256i hi = _mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), m_keep);
+        lo = _mm256_srli_epi16(
+            _mm256_add_epi16(_mm256_add_epi16(lo, _mm256_srli_epi16(lo, 8)), half), 8);
+        hi = _mm256_srli_epi16(
+            _mm256_add_epi16(_mm256_add_epi16(hi, _mm256_srli_epi16(hi, 8)), half), 8);
+        const __m256i blended = _mm256_add_epi32(m_colours, _mm256_packus_epi16(lo, hi));
+        _mm256_storeu_si256(at, _mm256_blendv_epi8(d, blended, mask));
+    }
+
+    // Pixels near the edges or caps; `lanes` of them (1 to 8) are drawn.
+    ILO_AVX2 void edge(int x, int lanes, quint32 *pixels) const
+    {
+        const __m256 zero = _mm256_setzero_ps();
+        const __m256 one = _mm256_set1_ps(1.0f);
+        const __m256 halfs = _mm256_set1_ps(0.5f);
+        const __m256 twoPi = _mm256_set1_ps(float(2.0 * kPi));
+        const Prepared &p = m_p;
+        const RowGeometry &g = m_g;
+        g.complete8(x);
+        __m256 in, out;
+        if (p.round) {
+            in = _mm256_set1_ps(p.inner[0]);
+            out = _mm256_set1_ps(p.outer[0]);
+        } else {
+            __m256 a = _mm256_sub_ps(_mm256_loadu_ps(g.angle() + x), m_start);
+            a = _mm256_blendv_ps(a, _mm256_add_ps(a, twoPi), _mm256_cmp_ps(a, m_low, _CMP_LT_OS));
+            a = _mm256_blendv_ps(a, _mm256_add_ps(a, twoPi), _mm256_cmp_ps(a, m_low, _CMP_LT_OS));
+            a = _mm256_min_ps(_mm256_max_ps(a, zero), m_span);
+            const __m256 f = _mm256_mul_ps(a, m_scale);
+            const __m256i i = _mm256_cvttps_epi32(_mm256_min_ps(f, m_last));
+            const __m256 t = _mm256_sub_ps(f, _mm256_cvtepi32_ps(i));
+            alignas(32) int index[8];
+            _mm256_store_si256(reinterpret_cast<__m256i *>(index), i);
+            // One load per pixel for both edges' two neighbouring entries, turned into one
+            // vector of each kind.
+            const float *const spans = p.spans.data();
+            // Pixel k's entries in the low half, pixel k + 4's in the high half.
+            const auto entry = [spans, &index](int k) ILO_AVX2 {
+                const __m128 low = _mm_loadu_ps(spans + 4 * index[k]);
+                return _mm256_insertf128_ps(_mm256_castps128_ps256(low),
+                                            _mm_loadu_ps(spans + 4 * index[k + 4]), 1);
+            };
+            __m256 in0 = entry(0), in1 = entry(1), out0 = entry(2), out1 = entry(3);
+            // A four-by-four transpose in each half.
+            const __m256 t0 = _mm256_unpacklo_ps(in0, in1), t1 = _mm256_unpacklo_ps(out0, out1);
+            const __m256 t2 = _mm256_unpackhi_ps(in0, in1), t3 = _mm256_unpackhi_ps(out0, out1);
+            in0 = _mm256_shuffle_ps(t0, t1, 0x44);
+            in1 = _mm256_shuffle_ps(t0, t1, 0xee);
+            out0 = _mm256_shuffle_ps(t2, t3, 0x44);
+            out1 = _mm256_shuffle_ps(t2, t3, 0xee);
+            in = _mm256_add_ps(in0, _mm256_mul_ps(_mm256_sub_ps(in1, in0), t));
+            out = _mm256_add_ps(out0, _mm256_mul_ps(_mm256_sub_ps(out1, out0), t));
+        }
+        const __m256 r = _mm256_loadu_ps(g.rho() + x);
+        const __m256 big = _mm256_loadu_ps(g.big() + x);
+        const __m256 small = _mm256_loadu_ps(g.small() + x);
+        const __m256 inverseBig = _mm256_loadu_ps(g.inverseBig() + x);
+        const __m256 inverseTwoAB = _mm256_loadu_ps(g.inverseTwoAB() + x);
+        // As in Quad::edge: 0.75 inside an edge, that edge's share is 1.
+        const __m256 toOuter = _mm256_sub_ps(out, r);
+        const __m256 toInner = _mm256_sub_ps(r, in);
+        const __m256 clear = _mm256_set1_ps(0.75f);
+        const bool outerClear = _mm256_movemask_ps(_mm256_cmp_ps(toOuter, clear, _CMP_LT_OS)) == 0;
+        const bool innerClear = _mm256_movemask_ps(_mm256_cmp_ps(toInner, clear, _CMP_LT_OS)) == 0;
+        const __m256 outerShare = outerClear
+            ? one
+            : halfPlaneArea8(toOuter, big, small, inverseBig, inverseTwoAB);
+        const __m256 innerShare = innerClear
+            ? one
+            : halfPlaneArea8(toInner, big, small, inverseBig, inverseTwoAB);
+        const __m256 band = _mm256_sub_ps(_mm256_add_ps(outerShare, innerShare), one);
+        __m256 cover = _mm256_and_ps(within(x), band);
+        if (x + 7 >= m_plan.capFrom && x <= m_plan.capTo) {
+            const __m256 sx = _mm256_add_ps(
+                _mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(x),
+                                                    _mm256_set_epi32(7, 6, 5, 4, 3, 2, 1, 0))),
+                halfs);
+            if (m_plan.caps[0]) {
+                cover = _mm256_max_ps(cover,
+                                      discArea8(_mm256_sub_ps(sx, _mm256_set1_ps(p.e0x)),
+                                                _mm256_set1_ps(m_plan.sy - p.e0y), p.hw));
+            }
+            if (m_plan.caps[1]) {
+                cover = _mm256_max_ps(cover,
+                                      discArea8(_mm256_sub_ps(sx, _mm256_set1_ps(p.e1x)),
+                                                _mm256_set1_ps(m_plan.sy - p.e1y), p.hw));
+            }
+        }
+        if (lanes < kLanes)
+            cover = _mm256_and_ps(cover, _mm256_castsi256_ps(laneMask(lanes)));
+        blend(cover, pixels);
+    }
+
+private:
+    ILO_AVX2 static __m256i laneMask(int lanes)
+    {
+        return _mm256_cmpgt_epi32(_mm256_set1_epi32(lanes),
+                                  _mm256_set_epi32(7, 6, 5, 4, 3, 2, 1, 0));
+    }
+
+    // The lanes within the arc's angles.
+    ILO_AVX2 __m256 within(int x) const
+    {
+        const __m256 zeros = _mm256_setzero_ps();
+        const __m256 px = _mm256_loadu_ps(m_g.px() + x);
+        const __m256 afterStart = _mm256_cmp_ps(
+            _mm256_sub_ps(m_startTurn, _mm256_mul_ps(m_u0y, px)), zeros, _CMP_GE_OS);
+        const __m256 beforeEnd = _mm256_cmp_ps(
+            _mm256_add_ps(_mm256_mul_ps(px, m_u1y), m_endTurn), zeros, _CMP_GE_OS);
+        return _mm256_or_ps(_mm256_and_ps(afterStart, beforeEnd),
+                            _mm256_and_ps(m_wide, _mm256_or_ps(afterStart, beforeEnd)));
+    }
+
+    // Quad::blend for eight pixels (bytes unpack within each half: pixels 0, 1, 4, 5 and 2, 3,
+    // 6, 7, as the factors spread below).
+    ILO_AVX2 void blend(__m256 cover, quint32 *pixels) const
+    {
+        const __m256i zero = _mm256_setzero_si256();
+        const __m256i half = _mm256_set1_epi16(0x80);
+        const __m256i all = _mm256_set1_epi32(255);
+        const __m256 c = _mm256_min_ps(_mm256_max_ps(cover, _mm256_setzero_ps()),
+                                       _mm256_set1_ps(1.0f));
+        const __m256i levels = _mm256_cvttps_epi32(
+            _mm256_add_ps(_mm256_mul_ps(c, _mm256_set1_ps(255.0f)), _mm256_set1_ps(0.5f)));
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(levels, zero)) == -1)
+            return;
+        const auto spread = [](__m256i factors, __m256i &lo, __m256i &hi) ILO_AVX2 {
+            const __m256i words = _mm256_packs_epi32(factors, factors);
+            const __m256i pairs = _mm256_unpacklo_epi16(words, words);
+            lo = _mm256_unpacklo_epi32(pairs, pairs);
+            hi = _mm256_unpackhi_epi32(pairs, pairs);
+        };
+        const auto multiply = [half](__m256i channels, __m256i factors) ILO_AVX2 {
+            const __m256i t = _mm256_mullo_epi16(channels, factors);
+            return _mm256_srli_epi16(
+                _mm256_add_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), half), 8);
+        };
+        __m256i lo, hi;
+        spread(levels, lo, hi);
+        const __m256i source = _mm256_packus_epi16(multiply(m_colourLo, lo),
+                                                   multiply(m_colourLo, hi));
+        spread(_mm256_sub_epi32(all, _mm256_srli_epi32(source, 24)), lo, hi);
+        auto *at = reinterpret_cast<__m256i *>(pixels);
+        const __m256i d = _mm256_loadu_si256(at);
+        const __m256i kept = _mm256_packus_epi16(multiply(_mm256_unpacklo_epi8(d, zero), lo),
+                                                 multiply(_mm256_unpackhi_epi8(d, zero), hi));
+        _mm256_storeu_si256(at, _mm256_add_epi32(source, kept));
+    }
+
+    const Prepared &m_p;
+    const RowGeometry &m_g;
+    const RowPlan &m_plan;
+    __m256 m_start, m_low, m_span, m_scale, m_last;
+    __m256 m_startTurn, m_endTurn, m_u0y, m_u1y, m_wide;
+    __m256i m_colourLo, m_colours, m_keep;
+};
+#endif
+
+#ifdef __SSE2__
+// Columns [c0, c1] of a stroke's row in groups of Group::kLanes pixels: stretches wholly inside
+// the band take the whole colour within the arc's angles; the rest (near the edges or the caps)
+// have their coverage worked out in full, in groups that start where each such stretch does.
+template<typename Group>
+void paintGroups(const Group &group, const RowPlan &plan, int c0, int c1, int width,
+                 quint32 *line)
+{
+    constexpr int n = Group::kLanes;
+    int x = c0;
+    while (x <= c1) {
+        int insideTo = -1;  // last column of the inside stretch holding x
+        int edgeTo = c1;    // last column before the next inside stretch
+        for (const auto &span : plan.inside) {
+            if (span[0] > span[1])
+                continue;
+            if (x >= span[0] && x <= span[1])
+                insideTo = std::min(span[1], c1);
+            else if (span[0] > x)
+                edgeTo = std::min(edgeTo, span[0] - 1);
+        }
+        if (insideTo >= 0) {
+            while (x <= insideTo) {
+                const int lanes = std::min(n, insideTo - x + 1);
+                group.draw(x + n - 1 < plan.capFrom || x > plan.capTo, x, lanes, width, line);
+                x += lanes;
+            }
+        } else {
+            for (; x <= edgeTo; x += n)
+                group.draw(false, x, std::min(n, c1 - x + 1), width, line);
+        }
+    }
+}
+
+// paintGroups with AVX2, every step inlined (the groups' set-up is then done once a run).
+ILO_AVX2 __attribute__((flatten)) void paintColumnsAvx2(const Prepared &p, const RowGeometry &g,
+                                                       const RowPlan &plan, int c0, int c1,
+                                                       int width, quint32 *line)
+{
+    paintGroups(Oct(p, g, plan), plan, c0, c1, width, line);
+}
+#endif
+
+// Columns [c0, c1] of a stroke's row, by groups of pixels where the build has SSE2 (or AVX2
+// where allowed), else pixel by pixel (the same bytes).
 void paintColumns(const Prepared &p, const RowGeometry &g, const RowPlan &plan, int c0, int c1,
                   int width, quint32 *line)
 {
 #ifdef __SSE2__
+    if (g.wide()) {
+        paintColumnsAvx2(p, g, plan, c0, c1, width, line);
+        return;
+    }
     if (g.vectors()) {
-        const Quad quad(p, g, plan);
-        // Near the right border of the picture a group goes through a copy of its pixels.
-        const auto draw = [&quad, width, line](bool inside, int x, int lanes) {
-            if (x + 3 < width) {
-                if (inside)
-                    quad.interior(x, lanes, line + x);
-                else
-                    quad.edge(x, lanes, line + x);
-                return;
-            }
-            quint32 pixels[4] = {};
-            std::copy(line + x, line + x + lanes, pixels);
-            if (inside)
-                quad.interior(x, lanes, pixels);
-            else
-                quad.edge(x, lanes, pixels);
-            std::copy(pixels, pixels + lanes, line + x);
-        };
-        int x = c0;
-        while (x <= c1) {
-            int insideTo = -1;  // last column of the inside stretch holding x
-            int edgeTo = c1;    // last column before the next inside stretch
-            for (const auto &span : plan.inside) {
-                if (span[0] > span[1])
-                    continue;
-                if (x >= span[0] && x <= span[1])
-                    insideTo = std::min(span[1], c1);
-                else if (span[0] > x)
-                    edgeTo = std::min(edgeTo, span[0] - 1);
-            }
-            if (insideTo >= 0) {
-                while (x <= insideTo) {
-                    const int lanes = std::min(4, insideTo - x + 1);
-                    draw(x + 3 < plan.capFrom || x > plan.capTo, x, lanes);
-                    x += lanes;
-                }
-            } else {
-                for (; x <= edgeTo; x += 4)
-                    draw(false, x, std::min(4, c1 - x + 1));
-            }
-        }
+        paintGroups(Quad(p, g, plan), plan, c0, c1, width, line);
         return;
     }
 #endif
@@ -954,6 +1349,114 @@ void paintColumns(const Prepared &p, const RowGeometry &g, const RowPlan &plan, 
     for (int x = c0; x <= c1; ++x)
         blend(p, pixelCover(p, g, x, plan.py, plan.sy, plan.caps), line[x]);
 }
+
+#ifdef __SSE2__
+// A stack's columns [c0, c1] eight at a time (stackColumns with AVX2, the same arithmetic).
+ILO_AVX2 void stackColumnsAvx2(const Stack &stack, const Prepared &p, const RowGeometry &g,
+                               const RowPlan &plan, int c0, int c1, int width, quint32 *line)
+{
+    const int last = int(stack.colours.size()) - 1;
+    const __m256 zeros = _mm256_setzero_ps();
+    const __m256 signless = _mm256_castsi256_ps(_mm256_set1_epi32(0x7fffffff));
+    const __m256 startTurn = _mm256_set1_ps(p.u0x * -plan.py);
+    const __m256 endTurn = _mm256_set1_ps(plan.py * p.u1x);
+    const __m256 u0y = _mm256_set1_ps(p.u0y), u1y = _mm256_set1_ps(p.u1y);
+    const __m256 wide = _mm256_castsi256_ps(_mm256_set1_epi32(p.wide ? -1 : 0));
+    const __m256 radius = _mm256_set1_ps(stack.radius);
+    const __m256 fars = _mm256_set1_ps(float(last) / stack.steps);
+    const __m256 steps = _mm256_set1_ps(stack.steps);
+    const __m256 lasts = _mm256_set1_ps(float(last));
+    const __m256 halfs = _mm256_set1_ps(0.5f);
+    const __m256i lanesUp = _mm256_set_epi32(7, 6, 5, 4, 3, 2, 1, 0);
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i half = _mm256_set1_epi16(0x80);
+    const quint64 *const bothTable = stack.both.data();
+    // The table entries of columns x .. x + 7 (the last entry, which leaves a pixel as it was,
+    // for lanes from `lanes` on).
+    const auto entries8 = [&](int x, int lanes, int (&entries)[8])
+        ILO_AVX2 {
+        const __m256 px = _mm256_loadu_ps(g.px() + x);
+        const __m256 afterStart = _mm256_cmp_ps(
+            _mm256_sub_ps(startTurn, _mm256_mul_ps(u0y, px)), zeros, _CMP_GE_OQ);
+        const __m256 beforeEnd = _mm256_cmp_ps(_mm256_add_ps(_mm256_mul_ps(px, u1y), endTurn),
+                                               zeros, _CMP_GE_OQ);
+        const __m256 within = _mm256_or_ps(
+            _mm256_and_ps(afterStart, beforeEnd),
+            _mm256_and_ps(wide, _mm256_or_ps(afterStart, beforeEnd)));
+        const __m256 band = _mm256_and_ps(_mm256_sub_ps(_mm256_loadu_ps(g.rho() + x), radius),
+                                          signless);
+        __m256 beyond = fars;
+        if (x + 7 >= plan.capFrom && x <= plan.capTo) {
+            const __m256 sx = _mm256_add_ps(
+                _mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(x), lanesUp)), halfs);
+            for (int k = 0; k < 2; ++k) {
+                if (!plan.caps[k])
+                    continue;
+                const __m256 dx = _mm256_sub_ps(sx, _mm256_set1_ps(k == 0 ? p.e0x : p.e1x));
+                const __m256 dy = _mm256_set1_ps(plan.sy - (k == 0 ? p.e0y : p.e1y));
+                beyond = _mm256_min_ps(beyond, _mm256_sqrt_ps(_mm256_add_ps(
+                                                   _mm256_mul_ps(dx, dx), _mm256_mul_ps(dy, dy))));
+            }
+        }
+        const __m256 distance = _mm256_blendv_ps(beyond, band, within);
+        __m256i e = _mm256_cvttps_epi32(
+            _mm256_min_ps(_mm256_add_ps(_mm256_mul_ps(distance, steps), halfs), lasts));
+        if (lanes < 8) {
+            const __m256i used = _mm256_cmpgt_epi32(_mm256_set1_epi32(lanes), lanesUp);
+            e = _mm256_blendv_epi8(_mm256_set1_epi32(last), e, used);
+        }
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(entries), e);
+    };
+    // Of each entry's high half, the share kept in four 16-bit lanes.
+    const __m256i keptLanes = _mm256_setr_epi8(4, 5, 4, 5, 4, 5, 4, 5, 12, 13, 12, 13, 12, 13, 12,
+                                               13, 4, 5, 4, 5, 4, 5, 4, 5, 12, 13, 12, 13, 12,
+                                               13, 12, 13);
+    const auto apply = [&](const int (&entries)[8], quint32 *pixels)
+        ILO_AVX2 {
+        // Bytes unpack within each half: pixels 0, 1, 4, 5 and 2, 3, 6, 7, so the entries are
+        // read in that order.
+        const __m256i front = _mm256_set_epi64x(
+            qint64(bothTable[entries[5]]), qint64(bothTable[entries[4]]),
+            qint64(bothTable[entries[1]]), qint64(bothTable[entries[0]]));
+        const __m256i back = _mm256_set_epi64x(
+            qint64(bothTable[entries[7]]), qint64(bothTable[entries[6]]),
+            qint64(bothTable[entries[3]]), qint64(bothTable[entries[2]]));
+        const __m256i colours = _mm256_castps_si256(_mm256_shuffle_ps(
+            _mm256_castsi256_ps(front), _mm256_castsi256_ps(back), 0x88));
+        const __m256i lo = _mm256_shuffle_epi8(front, keptLanes);
+        const __m256i hi = _mm256_shuffle_epi8(back, keptLanes);
+        auto *at = reinterpret_cast<__m256i *>(pixels);
+        const __m256i d = _mm256_loadu_si256(at);
+        // Channel × kept / 256, rounded (below 65536 in a 16-bit lane).
+        const __m256i dl = _mm256_srli_epi16(
+            _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), lo), half), 8);
+        const __m256i dh = _mm256_srli_epi16(
+            _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), hi), half), 8);
+        _mm256_storeu_si256(at, _mm256_adds_epu8(colours, _mm256_packus_epi16(dl, dh)));
+    };
+    // Whole groups (the last entry leaves a pixel as it was, so groups beyond the stack's reach
+    // need no test), then the rest.
+    int x = c0;
+    for (; x + 7 <= c1; x += 8) {
+        int entries[8];
+        entries8(x, 8, entries);
+        apply(entries, line + x);
+    }
+    if (x <= c1) {
+        const int lanes = c1 - x + 1;
+        int entries[8];
+        entries8(x, lanes, entries);
+        if (x + 7 < width) {
+            apply(entries, line + x);
+        } else { // near the right border, through a copy of the pixels
+            quint32 pixels[8] = {};
+            std::copy(line + x, line + x + lanes, pixels);
+            apply(entries, pixels);
+            std::copy(pixels, pixels + lanes, line + x);
+        }
+    }
+}
+#endif
 
 // Columns [c0, c1] of a stack's row (`p` is its widest stroke): each pixel's distance from
 // the arc (from the circle within the arc's angles, else from the nearer cap's centre) picks
@@ -981,6 +1484,10 @@ void stackColumns(const Stack &stack, const Prepared &p, const RowGeometry &g,
     };
     int x = c0;
 #ifdef __SSE2__
+    if (g.wide()) {
+        stackColumnsAvx2(stack, p, g, plan, c0, c1, width, line);
+        return;
+    }
     if (g.vectors()) {
         const __m128i zero = _mm_setzero_si128();
         const __m128i half = _mm_set1_epi16(0x80);
@@ -1108,10 +1615,11 @@ void paintRow(const Prepared &p, int y, quint32 *line, RowGeometry &geometry, in
         columns[k][0] = std::max(p.left, floorToInt(runs[k][0] - 0.5f));
         columns[k][1] = std::min(p.right, ceilToInt(runs[k][1] - 0.5f));
     }
-    // Columns wholly inside both edges: |px| between a and b, on either side of the centre.
+    // Columns wholly inside both edges: |px| between a and b, on either side of the centre
+    // (a stack looks only at distances).
     plan.inside[0][0] = plan.inside[1][0] = 0;
     plan.inside[0][1] = plan.inside[1][1] = -1;
-    if (p.full1 > py2) {
+    if (!stack && p.full1 > py2) {
         const float a = std::sqrt(std::max(0.0f, p.full0 - py2));
         const float b = std::sqrt(p.full1 - py2);
         plan.inside[0][0] = ceilToInt(p.cx - b - 0.5f);
@@ -1204,6 +1712,20 @@ void paintRow(const Prepared &p, int y, quint32 *line, RowGeometry &geometry, in
     }
 }
 
+// Asks for the pixels of a row before the strokes reach them: each stroke touches the row's
+// pixels in its own places, so the processor cannot foresee the first reads.
+void prefetchRow(const quint32 *line, int width)
+{
+#ifdef __SSE2__
+    const char *const bytes = reinterpret_cast<const char *>(line);
+    for (qsizetype k = 0; k < qsizetype(width) * 4; k += 64)
+        _mm_prefetch(bytes + k, _MM_HINT_T0);
+#else
+    Q_UNUSED(line);
+    Q_UNUSED(width);
+#endif
+}
+
 } // namespace
 
 bool ArcPainter::accepts(const ArcStroke &s)
@@ -1220,6 +1742,7 @@ bool ArcPainter::accepts(const ArcStroke &s)
 ArcPainter::ArcPainter(const std::vector<ArcStroke> &strokes, int width)
     : m_width(width)
     , m_vectors(cpuRouteAllowed(CpuRoute::Sse2))
+    , m_wide(cpuRouteAllowed(CpuRoute::Avx2))
 {
     if (width <= 0)
         return;
@@ -1258,9 +1781,11 @@ void ArcPainter::paintRows(uchar *bits, qsizetype stride, int begin, int end) co
 {
     if (m_strokes.empty())
         return;
-    RowGeometry geometry(m_width, m_vectors);
+    RowGeometry geometry(m_width, m_vectors, m_wide);
     for (int y = begin; y < end; ++y) {
         quint32 *line = reinterpret_cast<quint32 *>(bits + y * stride);
+        if (y + 1 < end)
+            prefetchRow(line + stride / 4, m_width);
         for (const Item &item : m_items) {
             const Stack *stack = item.stack >= 0 ? &m_stacks[size_t(item.stack)] : nullptr;
             const Prepared &p = m_strokes[size_t(stack ? stack->widest : item.first)];

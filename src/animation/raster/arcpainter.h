@@ -60,6 +60,7 @@ private:
     std::vector<Item> m_items;
     int m_width = 0;
     bool m_vectors = true; // SSE2 rows (CpuRoute::Sse2); the plain ones give the same bytes
+    bool m_wide = true;    // and AVX2 where eight pixels at a time pay (CpuRoute::Avx2)
 };
 
 } // namespace ilo

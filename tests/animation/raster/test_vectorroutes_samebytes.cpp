@@ -118,6 +118,28 @@ QImage arcs(QSize size)
     return image;
 }
 
+// Hoop with many thin arcs and wide glow, and with few thick ones: rings whose crossings of a
+// row take one, two or three groups of eight pixels, and caps at the picture's borders.
+HoopSettings manyArcs()
+{
+    HoopSettings settings;
+    settings.arcNumber = 45;
+    settings.lineWidth = 2.5;
+    settings.glowPasses = 7;
+    settings.glowSpread = 3.0;
+    return settings;
+}
+
+HoopSettings thickArcs()
+{
+    HoopSettings settings;
+    settings.arcNumber = 6;
+    settings.lineWidth = 14.0;
+    settings.waveDepth = 4.0;
+    settings.glowSpread = -1.0;
+    return settings;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Drawing)
@@ -145,6 +167,8 @@ void TestVectorRoutesSameBytes::routesGiveThePlainBytes_data()
         {"Vibrant Neon", frames<VibrantNeonAnimation>(VibrantNeonSettings(), {640, 481})},
         {"Vibrant Neon, dense", frames<VibrantNeonAnimation>(denseNeon(), {333, 217})},
         {"Hoop", frames<HoopAnimation>(HoopSettings(), {640, 481})},
+        {"Hoop, many arcs", frames<HoopAnimation>(manyArcs(), {333, 217})},
+        {"Hoop, thick arcs", frames<HoopAnimation>(thickArcs(), {203, 331})},
         {"Radar Circle", frames<RadarCircleAnimation>(RadarCircleSettings(), {333, 217})},
         {"Neon Tunnel", frames<NeonTunnelAnimation>(deepTunnel(), {333, 217})},
         {"Twist Ripple", frames<TwistRippleAnimation>(TwistRippleSettings(), {640, 481})},
