@@ -34,7 +34,7 @@ public:
     bool isPrepared() const { return m_prepared; }
 
     // The area's picture with these colours (missing ones black); rebuilt only after
-    // markColorsChanged() or prepare().
+    // markColorsChanged() or prepare(), and then only where LEDs cover it.
     const QImage &picture(const QList<QColor> &colors);
     void markColorsChanged() { m_colorsChanged = true; }
     QPoint origin() const { return m_area.topLeft(); }
@@ -55,6 +55,8 @@ private:
     QImage m_picture;
     std::vector<Covered> m_covered;
     std::vector<Over> m_over;
+    // The outline pixels over covered ones: those a colour update repaints.
+    std::vector<Over> m_overCovered;
     std::vector<std::uint32_t> m_ledColours;
     bool m_prepared = false;
     bool m_colorsChanged = true;

@@ -10,6 +10,7 @@ const QString &ElidedText::of(const QString &source, const QFont &font, int widt
         m_font = font;
         m_width = width;
         m_text = QFontMetrics(font).elidedText(source, Qt::ElideRight, width);
+        m_advance = QFontMetricsF(font).horizontalAdvance(m_text);
         m_laidOutValid = false;
     }
     return m_text;

@@ -13,12 +13,15 @@ class ElidedText
 public:
     const QString &of(const QString &source, const QFont &font, int width);
     const QStaticText &laidOut(const QString &source, const QFont &font, int width);
+    // The advance of the text `of` gave last, in pixels of its font.
+    double advance() const { return m_advance; }
 
 private:
     QString m_source;
     QFont m_font;
     int m_width = -1;
     QString m_text;
+    double m_advance = 0.0;
     QStaticText m_laidOut;
     bool m_laidOutValid = false;
 };

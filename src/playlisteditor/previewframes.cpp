@@ -73,20 +73,51 @@ void EditedPictureMemo::clear()
     m_used.clear();
 }
 
+namespace {
+
+// The sole full-frame layer of opaque premultiplied pixels at `size`, which the plus mode adds
+// to black unchanged; null otherwise.
+const QImage *soleOpaqueLayer(const QList<PlaylistLayer::Composited> &layers, const QSize &size)
+{
+    if (layers.size() != 1)
+        return nullptr;
+    const PlaylistLayer::Composited &sole = layers.constFirst();
+    if (sole.placed || sole.image.size() != size
+        || sole.image.format() != QImage::Format_ARGB32_Premultiplied
+        || !opaquemix::isOpaque(sole.image))
+        return nullptr;
+    return &sole.image;
+}
+
+} // namespace
+
 void blendOverBlack(QImage &canvas, const QList<PlaylistLayer::Composited> &layers)
 {
-    if (layers.size() == 1) {
-        const PlaylistLayer::Composited &sole = layers.constFirst();
-        if (!sole.placed && sole.image.size() == canvas.size()
-            && sole.image.format() == QImage::Format_ARGB32_Premultiplied
-            && canvas.format() == QImage::Format_ARGB32_Premultiplied
-            && opaquemix::isOpaque(sole.image)) {
-            canvas = sole.image;
+    if (canvas.format() == QImage::Format_ARGB32_Premultiplied)
+        if (const QImage *sole = soleOpaqueLayer(layers, canvas.size())) {
+            canvas = *sole;
             return;
         }
-    }
     QPainter painter(&canvas);
     PlaylistLayer::blend(painter, layers);
+}
+
+QImage blackFrame(const QSize &size)
+{
+    QImage canvas(size, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::black);
+    return canvas;
+}
+
+QImage frameOverBlack(const QList<PlaylistLayer::Composited> &layers, const QSize &size)
+{
+    if (const QImage *sole = soleOpaqueLayer(layers, size))
+        return *sole;
+    QImage canvas = blackFrame(size);
+    QPainter painter(&canvas);
+    PlaylistLayer::blend(painter, layers);
+    painter.end();
+    return canvas;
 }
 
 bool keepShownFrames(const QMap<QString, QImage> &shown, QMap<QString, QImage> &next)

@@ -45,6 +45,19 @@ void TimelineTrackLine::paint(QPainter *painter, const QStyleOptionGraphicsItem 
 
 TimelineCursorLine::TimelineCursorLine(QGraphicsItem *parent) : QGraphicsLineItem(parent) { }
 
+QRectF TimelineCursorLine::boundingRect() const
+{
+    const QLineF l = line();
+    const QPen &p = pen();
+    const double w = p.widthF();
+    if (l.x1() != l.x2() || l.y1() > l.y2() || w <= 0.0 || p.isCosmetic()
+        || p.capStyle() != Qt::SquareCap || p.style() != Qt::SolidLine)
+        return QGraphicsLineItem::boundingRect();
+    // From the corners, as the outline's control points give it (a width taken from the two
+    // edges, not the pen's width itself).
+    return QRectF(QPointF(l.x1() - w / 2, l.y1() - w / 2), QPointF(l.x2() + w / 2, l.y2() + w / 2));
+}
+
 void TimelineCursorLine::paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
                                QWidget *widget)
 {

@@ -34,6 +34,12 @@ class TimelineCursorLine : public QGraphicsLineItem
 public:
     explicit TimelineCursorLine(QGraphicsItem *parent = nullptr);
 
+    // The plain line item's bounding rectangle, to the last bit. The line moves at every tick
+    // of the preview clock and the scene asks for the rectangle several times per move; the
+    // plain item strokes its whole outline for each answer, while the rectangle of an upright
+    // line with a square cap is its ends pushed out by half the pen's width.
+    QRectF boundingRect() const override;
+
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
                QWidget *widget = nullptr) override;
 };

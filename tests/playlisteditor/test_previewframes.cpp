@@ -120,14 +120,18 @@ private slots:
             PlaylistLayer::blend(painter, list);
         }
         ilo::preview::blendOverBlack(canvas, list);
-        QCOMPARE(canvas.format(), expected.format());
-        QCOMPARE(canvas.size(), expected.size());
-        for (int y = 0; y < canvas.height(); ++y)
-            QVERIFY2(std::memcmp(canvas.constScanLine(y), expected.constScanLine(y),
-                                 size_t(canvas.width()) * 4) == 0,
-                     qPrintable(QStringLiteral("row %1").arg(y)));
-        QCOMPARE(!list.isEmpty() && canvas.cacheKey() == list.constFirst().image.cacheKey(),
-                 takenAsItIs);
+        // The frame made without a canvas of its own has the same bytes.
+        const QImage made = ilo::preview::frameOverBlack(list, ramp.size());
+        for (const QImage &frame : {canvas, made}) {
+            QCOMPARE(frame.format(), expected.format());
+            QCOMPARE(frame.size(), expected.size());
+            for (int y = 0; y < frame.height(); ++y)
+                QVERIFY2(std::memcmp(frame.constScanLine(y), expected.constScanLine(y),
+                                     size_t(frame.width()) * 4) == 0,
+                         qPrintable(QStringLiteral("row %1").arg(y)));
+            QCOMPARE(!list.isEmpty() && frame.cacheKey() == list.constFirst().image.cacheKey(),
+                     takenAsItIs);
+        }
     }
 
     void editedAgainOnlyWhenSomethingChanged_data()

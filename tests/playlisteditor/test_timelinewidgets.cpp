@@ -166,6 +166,52 @@ private slots:
         QCOMPARE(draw(new TimelineCursorLine), expected);
     }
 
+    // The cursor line's bounding rectangle is the plain line item's, to the last bit, whatever
+    // the line and its pen: it decides what the view repaints and where the line is clipped.
+    void cursorLineHasThePlainLinesBounds_data()
+    {
+        QTest::addColumn<QLineF>("line");
+        QTest::addColumn<QPen>("pen");
+        const QPen cursor(QColor(255, 0, 0, 200), 1);
+        QTest::newRow("cursor at a whole pixel") << QLineF(1130, 0, 1130, 231) << cursor;
+        QTest::newRow("cursor between pixels") << QLineF(1130.4, 0, 1130.4, 231) << cursor;
+        QTest::newRow("cursor on a half pixel") << QLineF(2047.5, 0, 2047.5, 231) << cursor;
+        QTest::newRow("cursor where the edges round")
+            << QLineF(16383.972945214859, 0, 16383.972945214859, 183) << cursor;
+        QTest::newRow("cursor far along") << QLineF(29999.123456789, 0, 29999.123456789, 231)
+                                          << cursor;
+        QTest::newRow("wide pen") << QLineF(16383.864185186192, 0, 16383.864185186192, 229)
+                                  << QPen(Qt::red, 1.5);
+        QTest::newRow("upside down") << QLineF(300.3, 231, 300.3, 0) << cursor;
+        QTest::newRow("slanted") << QLineF(10, 0, 40, 231) << cursor;
+        QTest::newRow("flat cap") << QLineF(77.7, 0, 77.7, 231)
+                                  << QPen(Qt::red, 2, Qt::SolidLine, Qt::FlatCap);
+        QTest::newRow("round cap") << QLineF(77.7, 0, 77.7, 231)
+                                   << QPen(Qt::red, 3, Qt::SolidLine, Qt::RoundCap);
+        QTest::newRow("dashed") << QLineF(77.7, 0, 77.7, 231) << QPen(Qt::red, 1, Qt::DashLine);
+        QPen cosmetic(Qt::red, 2);
+        cosmetic.setCosmetic(true);
+        QTest::newRow("cosmetic") << QLineF(77.7, 0, 77.7, 231) << cosmetic;
+        QTest::newRow("hairline") << QLineF(77.7, 0, 77.7, 231) << QPen(Qt::red, 0);
+    }
+    void cursorLineHasThePlainLinesBounds()
+    {
+        QFETCH(QLineF, line);
+        QFETCH(QPen, pen);
+        QGraphicsLineItem plain(line);
+        plain.setPen(pen);
+        TimelineCursorLine cursor;
+        cursor.setPen(pen);
+        cursor.setLine(line);
+        const QRectF expected = plain.boundingRect();
+        const QRectF got = cursor.boundingRect();
+        // Exactly, not within QCOMPARE's tolerance for floating-point numbers.
+        QVERIFY(got.left() == expected.left());
+        QVERIFY(got.top() == expected.top());
+        QVERIFY(got.width() == expected.width());
+        QVERIFY(got.height() == expected.height());
+    }
+
     void rulerInterval_data()
     {
         QTest::addColumn<double>("scale");
