@@ -3,6 +3,8 @@
 #include "animation/raster/qtblend.h"
 
 #include <QColor>
+
+#include <algorithm>
 #include <QPainter>
 
 namespace {
@@ -28,6 +30,8 @@ void LedOverlayRaster::prepare(const QList<QPolygonF> &polygons, const QTransfor
 {
     m_area = area;
     m_covered.clear();
+    m_wholeRuns.clear();
+    m_partial.clear();
     m_over.clear();
     m_overCovered.clear();
     m_prepared = true;
@@ -105,8 +109,18 @@ void LedOverlayRaster::prepare(const QList<QPolygonF> &polygons, const QTransfor
             overLayer(p);
     }
     std::vector<bool> covered(size_t(w) * size_t(h), false);
-    for (const Covered &c : m_covered)
+    for (const Covered &c : m_covered) {
         covered[c.offset] = true;
+        if (c.coverage != 255) {
+            m_partial.push_back(c);
+            continue;
+        }
+        Run *last = m_wholeRuns.empty() ? nullptr : &m_wholeRuns.back();
+        if (last && last->led == c.led && last->offset + last->length == c.offset)
+            ++last->length;
+        else
+            m_wholeRuns.push_back({c.offset, 1, c.led});
+    }
     m_overCovered.clear();
     for (int y = 0; y < h; ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(top.constScanLine(y));
@@ -151,7 +165,17 @@ const QImage &LedOverlayRaster::picture(const QList<QColor> &colors)
     // it, then the outlines over it. The rest of the picture stays as the first update made it.
     const auto *under = reinterpret_cast<const std::uint32_t *>(m_under.constBits());
     auto *pixels = reinterpret_cast<std::uint32_t *>(m_picture.bits());
-    for (const Covered &c : m_covered)
+    for (const Run &run : m_wholeRuns) {
+        const std::uint32_t colour =
+            run.led < m_ledColours.size() ? m_ledColours[run.led] : black;
+        std::uint32_t *out = pixels + run.offset;
+        if (colour >> 24 == 255) // an opaque colour hides what lies under it
+            std::fill(out, out + run.length, colour);
+        else
+            for (std::uint32_t i = 0; i < run.length; ++i)
+                out[i] = over(colour, under[run.offset + i]);
+    }
+    for (const Covered &c : m_partial)
         pixels[c.offset] = over(ledColour(c), under[c.offset]);
     for (const Over &o : m_overCovered)
         pixels[o.offset] = over(o.premultiplied, pixels[o.offset]);

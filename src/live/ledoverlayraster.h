@@ -45,6 +45,12 @@ private:
         std::uint32_t led;
         std::uint32_t coverage; // 1..255
     };
+    // Neighbouring pixels of one LED that it covers whole.
+    struct Run {
+        std::uint32_t offset;
+        std::uint32_t length;
+        std::uint32_t led;
+    };
     struct Over {
         std::uint32_t offset;
         std::uint32_t premultiplied;
@@ -54,6 +60,9 @@ private:
     QImage m_under;
     QImage m_picture;
     std::vector<Covered> m_covered;
+    // m_covered again, as runs of whole coverage and the pixels an LED covers in part.
+    std::vector<Run> m_wholeRuns;
+    std::vector<Covered> m_partial;
     std::vector<Over> m_over;
     // The outline pixels over covered ones: those a colour update repaints.
     std::vector<Over> m_overCovered;
