@@ -2,6 +2,7 @@
 // the effect palette's columns, and the block item's data, menu and edge zones.
 
 #include "playlisteditor/effectpanel.h"
+#include "playlisteditor/laidouttexts.h"
 #include "playlisteditor/timelineblockitem.h"
 #include "playlisteditor/timelineheader.h"
 #include "playlisteditor/timelineruler.h"
@@ -10,6 +11,7 @@
 
 #include "engine/playlist/blockeffects.h"
 
+#include <QApplication>
 #include <QGraphicsLineItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
@@ -23,6 +25,8 @@
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -210,6 +214,54 @@ private slots:
         QVERIFY(got.top() == expected.top());
         QVERIFY(got.width() == expected.width());
         QVERIFY(got.height() == expected.height());
+    }
+
+    // A ruler label drawn from its kept layout has the pixels QPainter::drawText gives at the
+    // same baseline, and drawing it again lays nothing out anew.
+    void laidOutTextDrawsWhatDrawTextDraws_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QPointF>("baseline");
+        QTest::addColumn<int>("pointSize");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("ruler label") << QStringLiteral("00:05") << QPointF(12, 19) << 8 << false;
+        QTest::newRow("ruler label, later") << QStringLiteral("09:58") << QPointF(311, 19) << 8
+                                            << false;
+        QTest::newRow("fractional baseline") << QStringLiteral("01:17") << QPointF(40.4, 18.6)
+                                             << 8 << false;
+        QTest::newRow("bold, smaller") << QStringLiteral("10:00") << QPointF(3, 21) << 7 << true;
+        QTest::newRow("larger") << QStringLiteral("00:00:42") << QPointF(5, 25) << 10 << true;
+        QTest::newRow("letters") << QStringLiteral("Target Group: Bench") << QPointF(2, 20) << 8
+                                 << false;
+    }
+    void laidOutTextDrawsWhatDrawTextDraws()
+    {
+        QFETCH(QString, text);
+        QFETCH(QPointF, baseline);
+        QFETCH(int, pointSize);
+        QFETCH(bool, bold);
+        QFont font = QApplication::font();
+        font.setPointSize(pointSize);
+        font.setBold(bold);
+        LaidOutTexts kept;
+        const auto paint = [&](const std::function<void(QPainter &)> &draw) {
+            QImage image(360, 30, QImage::Format_ARGB32_Premultiplied);
+            image.fill(QColor(43, 43, 43));
+            QPainter painter(&image);
+            painter.setFont(font);
+            painter.setPen(QColor(150, 150, 150));
+            draw(painter);
+            return image;
+        };
+        const QImage expected = paint([&](QPainter &p) { p.drawText(baseline, text); });
+        QVERIFY(expected != paint([](QPainter &) {}));
+        QCOMPARE(paint([&](QPainter &p) { kept.draw(p, baseline, text); }), expected);
+        QCOMPARE(paint([&](QPainter &p) { kept.draw(p, baseline, text); }), expected);
+        QCOMPARE(kept.size(), 1);
+        // Another font lays the texts out anew.
+        font.setPointSize(pointSize + 3);
+        const QImage larger = paint([&](QPainter &p) { p.drawText(baseline, text); });
+        QCOMPARE(paint([&](QPainter &p) { kept.draw(p, baseline, text); }), larger);
     }
 
     void rulerInterval_data()
