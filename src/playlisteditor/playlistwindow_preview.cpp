@@ -4,6 +4,7 @@
 
 #include "previewgraphicsview.h"
 #include "previewsceneitem.h"
+#include "timelinelines.h"
 #include "timelineruler.h"
 #include "timelineview.h"
 #include "ui_playlistwindow.h"

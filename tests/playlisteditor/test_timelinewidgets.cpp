@@ -15,6 +15,7 @@
 #include <QGraphicsLineItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
 #include <QPainter>
 #include <QGraphicsSceneContextMenuEvent>
 #include <QGraphicsSceneMouseEvent>
@@ -262,6 +263,57 @@ private slots:
         font.setPointSize(pointSize + 3);
         const QImage larger = paint([&](QPainter &p) { p.drawText(baseline, text); });
         QCOMPARE(paint([&](QPainter &p) { kept.draw(p, baseline, text); }), larger);
+    }
+
+    // The cursor's time text has the plain simple text item's bounds and pixels (at the
+    // cursor's opacity, wherever it stands), and a text set again is not laid out again.
+    void cursorTextDrawsWhatASimpleTextItemDraws_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QPointF>("pos");
+        QTest::newRow("start") << QStringLiteral("00:00:00") << QPointF(5, 0);
+        QTest::newRow("between pixels") << QStringLiteral("01:07:93") << QPointF(3355.37, 0);
+        QTest::newRow("far along") << QStringLiteral("09:59:99") << QPointF(29996.81, 0.4);
+        QTest::newRow("two lines") << QStringLiteral("00:12\n34") << QPointF(40.5, 2);
+        QTest::newRow("empty") << QString() << QPointF(5, 0);
+    }
+    void cursorTextDrawsWhatASimpleTextItemDraws()
+    {
+        QFETCH(QString, text);
+        QFETCH(QPointF, pos);
+        QFont font(QStringLiteral("Arial"), 10);
+        font.setWeight(QFont::Bold);
+        const auto draw = [&](QGraphicsItem *item, const std::function<void()> &setText) {
+            QGraphicsScene scene(0, 0, 30000, 60);
+            scene.addRect(QRectF(pos.x() - 20, 10, 90, 30), Qt::NoPen, QColor(60, 60, 60, 200));
+            item->setOpacity(0.6);
+            item->setZValue(1001);
+            scene.addItem(item);
+            setText();
+            item->setPos(pos);
+            QImage image(120, 60, QImage::Format_ARGB32_Premultiplied);
+            image.fill(QColor(40, 40, 40));
+            QPainter painter(&image);
+            scene.render(&painter, QRectF(0, 0, 120, 60),
+                         QRectF(std::floor(pos.x()) - 10, 0, 120, 60));
+            painter.end();
+            return std::make_pair(item->boundingRect(), image);
+        };
+        auto *plain = new QGraphicsSimpleTextItem;
+        plain->setBrush(Qt::white);
+        plain->setFont(font);
+        const auto expected = draw(plain, [&] { plain->setText(text); });
+        auto *cursor = new TimelineCursorText;
+        cursor->setBrush(Qt::white);
+        cursor->setFont(font);
+        const auto got = draw(cursor, [&] {
+            cursor->setText(QStringLiteral("99:99:99"));
+            cursor->setText(text);
+        });
+        QCOMPARE(expected.first.isEmpty(), text.isEmpty());
+        QCOMPARE(got.first, expected.first);
+        QCOMPARE(got.second, expected.second);
+        QCOMPARE(cursor->text(), text);
     }
 
     void rulerInterval_data()
