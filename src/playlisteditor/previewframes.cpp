@@ -26,11 +26,26 @@ bool samePixels(const QImage &a, const QImage &b)
     return true;
 }
 
+// Whether every pixel of `picture` is opaque, remembering the last picture found so on this
+// thread by its cache key: the preview asks about the same picture twice at every tick (as a
+// block's edited picture, then as its group's sole layer). Qt gives a picture a new key
+// whenever its pixels may have been written, so a picture with that key is still opaque.
+bool opaqueOnceScanned(const QImage &picture)
+{
+    thread_local qint64 lastOpaque = 0;
+    if (!picture.isNull() && picture.cacheKey() == lastOpaque)
+        return true;
+    if (!opaquemix::isOpaque(picture))
+        return false;
+    lastOpaque = picture.cacheKey();
+    return true;
+}
+
 } // namespace
 
 QImage premultipliedAsRendered(const QImage &source)
 {
-    if (source.format() == QImage::Format_ARGB32_Premultiplied && opaquemix::isOpaque(source))
+    if (source.format() == QImage::Format_ARGB32_Premultiplied && opaqueOnceScanned(source))
         return source;
     return source.convertToFormat(QImage::Format_ARGB32)
         .convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -84,7 +99,7 @@ const QImage *soleOpaqueLayer(const QList<PlaylistLayer::Composited> &layers, co
     const PlaylistLayer::Composited &sole = layers.constFirst();
     if (sole.placed || sole.image.size() != size
         || sole.image.format() != QImage::Format_ARGB32_Premultiplied
-        || !opaquemix::isOpaque(sole.image))
+        || !opaqueOnceScanned(sole.image))
         return nullptr;
     return &sole.image;
 }

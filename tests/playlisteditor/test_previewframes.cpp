@@ -72,6 +72,31 @@ private slots:
         QCOMPARE(result.cacheKey() == source.cacheKey(), handedOnAsItIs);
     }
 
+    // A picture once handed on as opaque is looked at again once it was written to: a pixel
+    // made translucent afterwards makes the conversions run, for the block's picture and for
+    // the group's frame.
+    void aPictureWrittenAfterItWasFoundOpaqueIsLookedAtAgain()
+    {
+        QImage picture = filled(QColor(30, 140, 220), QSize(64, 48));
+        QCOMPARE(ilo::preview::premultipliedAsRendered(picture).cacheKey(), picture.cacheKey());
+        picture.setPixel(63, 47, qPremultiply(qRgba(200, 100, 50, 128)));
+        const QImage converted = ilo::preview::premultipliedAsRendered(picture);
+        QVERIFY(converted.cacheKey() != picture.cacheKey());
+        QCOMPARE(converted.pixel(63, 47),
+                 picture.convertToFormat(QImage::Format_ARGB32)
+                     .convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                     .pixel(63, 47));
+
+        PlaylistLayer::Composited sole;
+        sole.image = filled(QColor(30, 140, 220), QSize(64, 48));
+        QCOMPARE(ilo::preview::frameOverBlack({sole}, sole.image.size()).cacheKey(),
+                 sole.image.cacheKey());
+        sole.image.setPixel(0, 0, qPremultiply(qRgba(200, 100, 50, 128)));
+        const QImage frame = ilo::preview::frameOverBlack({sole}, sole.image.size());
+        QVERIFY(frame.cacheKey() != sole.image.cacheKey());
+        QCOMPARE(qAlpha(frame.pixel(0, 0)), 255);
+    }
+
     void blendOverBlackGivesThePaintersBytes_data()
     {
         // Whatever the layers, the group's frame has the bytes PlaylistLayer::blend paints onto
