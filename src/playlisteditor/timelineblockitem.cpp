@@ -195,7 +195,7 @@ bool TimelineBlockItem::titlesMayShowIn(const QRectF &exposed, const QFont &base
     m_elidedTitle.of(m_name, title, textWidth);
     m_elidedGroup.of(groupText(), second, textWidth);
     const double reach = std::max(m_elidedTitle.advance(), m_elidedGroup.advance())
-                         + 2.0 * QFontMetricsF(title).height();
+                         + 2.0 * m_elidedTitle.lineHeight();
     return exposed.right() >= x0 - 2.0 && exposed.left() <= x0 + reach;
 }
 
