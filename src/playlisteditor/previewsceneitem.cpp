@@ -192,11 +192,9 @@ bool PreviewSceneItem::gridPainting() const
 // over its pool threads, waking them at every tick of the preview clock. So where the painter is
 // a raster one and only scales and moves, the frame is scaled once to the whole pixels it covers
 // (smoothly, as the painter would) and copied there; a frame whose pixels are opaque, as every
-// group's frame is, is copied without blending. Null where the painter must draw it itself.
-const PreviewSceneItem::ScaledFrame *PreviewSceneItem::prescaled(QPainter *painter,
-                                                                 const QString &name,
-                                                                 const QRectF &target,
-                                                                 const QImage &frame)
+// group's frame is, is copied without blending. False where the painter must do it itself.
+bool PreviewSceneItem::drawPrescaled(QPainter *painter, const QString &name,
+                                     const QRectF &target, const QImage &frame)
 {
     const QPaintEngine *engine = painter->paintEngine();
     const QTransform world = painter->worldTransform();
@@ -204,14 +202,13 @@ const PreviewSceneItem::ScaledFrame *PreviewSceneItem::prescaled(QPainter *paint
         || painter->device()->devicePixelRatio() != 1.0
         || painter->combinedTransform() != world || world.type() > QTransform::TxScale
         || world.m11() <= 0.0 || world.m22() <= 0.0)
-        return nullptr;
+        return false;
     const QRectF mapped = world.mapRect(target);
     const QRect pixels(QPoint(qRound(mapped.left()), qRound(mapped.top())),
                        QPoint(qRound(mapped.right()) - 1, qRound(mapped.bottom()) - 1));
-    ScaledFrame &scaled = m_scaledFrames[name];
-    scaled.pixels = pixels;
     if (pixels.isEmpty())
-        return &scaled;
+        return true;
+    ScaledFrame &scaled = m_scaledFrames[name];
     if (scaled.sourceKey != frame.cacheKey() || scaled.size != pixels.size()) {
         scaled.image = (frame.size() == pixels.size()
                             ? frame
@@ -225,52 +222,11 @@ const PreviewSceneItem::ScaledFrame *PreviewSceneItem::prescaled(QPainter *paint
         scaled.sourceKey = frame.cacheKey();
         scaled.size = pixels.size();
     }
-    return &scaled;
-}
-
-void PreviewSceneItem::drawPrescaled(QPainter *painter, const ScaledFrame &scaled)
-{
-    if (scaled.pixels.isEmpty())
-        return;
     painter->save();
     painter->setWorldTransform(QTransform());
-    painter->drawImage(scaled.pixels.topLeft(), scaled.image);
+    painter->drawImage(pixels.topLeft(), scaled.image);
     painter->restore();
-}
-
-// The device pixels a prescaled opaque frame, clipped to `cell`, is sure to paint over: those
-// of its pixels that lie wholly inside the cell.
-QRect PreviewSceneItem::pixelsCoveredBy(const QPainter *painter, const ScaledFrame *scaled,
-                                        const QRectF &cell)
-{
-    if (!scaled || scaled->pixels.isEmpty() || scaled->image.format() != QImage::Format_RGB32
-        || scaled->image.size() != scaled->pixels.size())
-        return QRect();
-    const QRectF mapped = painter->worldTransform().mapRect(cell);
-    const QRect inside(QPoint(int(std::ceil(mapped.left())), int(std::ceil(mapped.top()))),
-                       QPoint(int(std::floor(mapped.right())) - 1,
-                              int(std::floor(mapped.bottom())) - 1));
-    return inside.intersected(scaled->pixels);
-}
-
-// Fills `cell` with `brush` as QPainter::drawRect does, except for the device pixels `covered`,
-// which an opaque picture paints over afterwards: a cell's background is otherwise painted
-// whole under its picture at every tick of the preview clock.
-void PreviewSceneItem::fillCellAround(QPainter *painter, const QRectF &cell, const QRect &covered,
-                                      const QBrush &brush)
-{
-    painter->save();
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(brush);
-    if (!covered.isEmpty()) {
-        const QTransform world = painter->worldTransform();
-        const QRect around = world.mapRect(cell).toAlignedRect().adjusted(-1, -1, 1, 1);
-        painter->setWorldTransform(QTransform());
-        painter->setClipRegion(QRegion(around).subtracted(QRegion(covered)), Qt::IntersectClip);
-        painter->setWorldTransform(world);
-    }
-    painter->drawRect(cell);
-    painter->restore();
+    return true;
 }
 
 void PreviewSceneItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
@@ -285,18 +241,16 @@ void PreviewSceneItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *
         const QRectF cell = grid ? cellRectForGroup(name) : m_rect;
         if (cell.isEmpty())
             continue;
-        const auto frame = m_frames.constFind(name);
-        const bool framed = frame != m_frames.cend() && !frame->isNull();
-        const QRectF r = getRenderedFrameRect(cell);
-        const ScaledFrame *scaled = framed ? prescaled(painter, name, r, *frame) : nullptr;
-        fillCellAround(painter, cell, pixelsCoveredBy(painter, scaled, cell), QColor(8, 8, 8));
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(QColor(8, 8, 8));
+        painter->drawRect(cell);
 
-        if (framed) {
+        const auto frame = m_frames.constFind(name);
+        if (frame != m_frames.cend() && !frame->isNull()) {
             painter->save();
             painter->setClipRect(cell);
-            if (scaled)
-                drawPrescaled(painter, *scaled);
-            else
+            const QRectF r = getRenderedFrameRect(cell);
+            if (!drawPrescaled(painter, name, r, *frame))
                 painter->drawImage(r, *frame);
             const auto n = m_gsiRects.constFind(name);
             if (n != m_gsiRects.cend()) {

@@ -49,32 +49,21 @@ public:
     QRectF cellRectForGroup(const QString &name) const;
     QRectF getRenderedFrameRect(const QRectF &cell) const;
 
-    // Fills `cell` with `brush` as QPainter::drawRect does (in the painter's transform and
-    // smoothing), except for the device pixels `covered`, which the caller paints over with
-    // opaque pixels afterwards.
-    static void fillCellAround(QPainter *painter, const QRectF &cell, const QRect &covered,
-                               const QBrush &brush);
-
 public slots:
     void setFrames(const QMap<QString, QImage> &frames);
     void setRect(const QRectF &rect);
 
 private:
     bool gridPainting() const;
+    bool drawPrescaled(QPainter *painter, const QString &name, const QRectF &target,
+                       const QImage &frame);
 
     // A group's frame scaled to the pixels it covers, for painters of Qt's raster engine.
     struct ScaledFrame {
         qint64 sourceKey = 0;
         QSize size;
         QImage image;
-        QRect pixels; // where it goes, in device pixels
     };
-    const ScaledFrame *prescaled(QPainter *painter, const QString &name, const QRectF &target,
-                                 const QImage &frame);
-    static void drawPrescaled(QPainter *painter, const ScaledFrame &scaled);
-    static QRect pixelsCoveredBy(const QPainter *painter, const ScaledFrame *scaled,
-                                 const QRectF &cell);
-
     QMap<QString, ScaledFrame> m_scaledFrames;
 
     // Each cell's title as laid out for its bar.

@@ -96,8 +96,6 @@ private slots:
     void cellsAndFrames();
     void framesLandWhereTheyAreShown_data();
     void framesLandWhereTheyAreShown();
-    void cellFilledAroundItsPictureAsWhole_data();
-    void cellFilledAroundItsPictureAsWhole();
     void livePreviewWindowShowsOrderedGroups();
     void fitFlagStartsClearAndToggles();
     void placementFollowsFilterAndResize();
@@ -219,49 +217,6 @@ void TestPlaylistMonitor::framesLandWhereTheyAreShown()
     QCOMPARE(canvas.pixelColor(int(std::ceil(shown.left())) + 1, middle), quarters[2]);
     QCOMPARE(canvas.pixelColor(int(std::ceil(shown.right())) + 1, middle), QColor(8, 8, 8));
     QCOMPARE(canvas.pixelColor(int(shown.right()) - 2, middle), quarters[3]);
-}
-
-void TestPlaylistMonitor::cellFilledAroundItsPictureAsWhole_data()
-{
-    // A cell's background is not painted under the pixels its opaque picture paints over:
-    // with the picture over it, every pixel (the smoothed edges of a cell at fractional places
-    // among them) is what the whole cell's fill and then the picture give.
-    QTest::addColumn<QRectF>("cell");
-    QTest::addColumn<double>("scale");
-    QTest::addColumn<QRect>("covered");
-    QTest::newRow("whole pixels") << QRectF(10, 10, 200, 150) << 1.0 << QRect(20, 10, 180, 150);
-    QTest::newRow("fractional cell") << QRectF(10.3, 9.6, 200.5, 150.2) << 1.0
-                                     << QRect(11, 10, 199, 149);
-    QTest::newRow("scaled view") << QRectF(0, 0, 400, 300) << 0.73 << QRect(0, 10, 292, 199);
-    QTest::newRow("enlarged view") << QRectF(3.5, 2.25, 120, 90) << 1.6
-                                   << QRect(10, 8, 180, 130);
-    QTest::newRow("nothing covered") << QRectF(10.3, 9.6, 200.5, 150.2) << 1.0 << QRect();
-}
-
-void TestPlaylistMonitor::cellFilledAroundItsPictureAsWhole()
-{
-    QFETCH(QRectF, cell);
-    QFETCH(double, scale);
-    QFETCH(QRect, covered);
-    const auto paint = [&](bool around) {
-        QImage canvas(340, 260, QImage::Format_ARGB32_Premultiplied);
-        canvas.fill(QColor(90, 20, 40));
-        QPainter painter(&canvas);
-        painter.setRenderHint(QPainter::Antialiasing, true);
-        painter.scale(scale, scale);
-        if (around) {
-            PreviewSceneItem::fillCellAround(&painter, cell, covered, QColor(8, 8, 8));
-        } else {
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(QColor(8, 8, 8));
-            painter.drawRect(cell);
-        }
-        painter.resetTransform();
-        painter.fillRect(covered, QColor(200, 180, 20));
-        return canvas;
-    };
-    const QImage expected = paint(false);
-    QCOMPARE(paint(true), expected);
 }
 
 void TestPlaylistMonitor::livePreviewWindowShowsOrderedGroups()
