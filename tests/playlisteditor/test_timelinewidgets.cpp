@@ -316,6 +316,38 @@ private slots:
         QCOMPARE(cursor->text(), text);
     }
 
+    // A block repainted in a strip (as the play cursor repaints it) gives the pixels a whole
+    // repaint gives there, where the strip crosses its icon and titles and far from them.
+    void blockStripIsWhatAWholeRepaintShows_data()
+    {
+        QTest::addColumn<int>("scrolled");
+        QTest::addColumn<QRect>("strip");
+        QTest::newRow("over the icon") << 0 << QRect(10, 0, 15, 60);
+        QTest::newRow("over the titles' start") << 0 << QRect(60, 0, 15, 60);
+        QTest::newRow("over the group title's end") << 0 << QRect(150, 0, 40, 60);
+        QTest::newRow("just past the titles") << 0 << QRect(200, 0, 15, 60);
+        QTest::newRow("far along") << 2000 << QRect(120, 0, 15, 60);
+    }
+    void blockStripIsWhatAWholeRepaintShows()
+    {
+        QFETCH(int, scrolled);
+        QFETCH(QRect, strip);
+        QPixmap icon(64, 64);
+        icon.fill(QColor(40, 160, 220));
+        const auto draw = [&](const QRegion &part) {
+            QGraphicsScene scene(0, 0, 30000, 60);
+            auto *block = new TimelineBlockItem(QUuid::createUuid(),
+                                                QStringLiteral("A block with a long title"), icon,
+                                                30000, 50);
+            block->setGroupName(QStringLiteral("Bench"));
+            block->setPos(0, 5);
+            scene.addItem(block);
+            return repaintedPart(scene, scrolled, QSize(300, 60), part);
+        };
+        const QImage whole = draw(QRect(0, 0, 300, 60));
+        QCOMPARE(draw(strip).copy(strip), whole.copy(strip));
+    }
+
     void rulerInterval_data()
     {
         QTest::addColumn<double>("scale");
