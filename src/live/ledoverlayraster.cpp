@@ -3,6 +3,8 @@
 #include "animation/raster/qtblend.h"
 
 #include <QColor>
+
+#include <algorithm>
 #include <QPainter>
 
 namespace {
@@ -28,7 +30,10 @@ void LedOverlayRaster::prepare(const QList<QPolygonF> &polygons, const QTransfor
 {
     m_area = area;
     m_covered.clear();
+    m_wholeRuns.clear();
+    m_partial.clear();
     m_over.clear();
+    m_overCovered.clear();
     m_prepared = true;
     m_colorsChanged = true;
     m_under = blankArea(area.size());
@@ -103,11 +108,29 @@ void LedOverlayRaster::prepare(const QList<QPolygonF> &polygons, const QTransfor
         if (overLayer)
             overLayer(p);
     }
+    std::vector<bool> covered(size_t(w) * size_t(h), false);
+    for (const Covered &c : m_covered) {
+        covered[c.offset] = true;
+        if (c.coverage != 255) {
+            m_partial.push_back(c);
+            continue;
+        }
+        Run *last = m_wholeRuns.empty() ? nullptr : &m_wholeRuns.back();
+        if (last && last->led == c.led && last->offset + last->length == c.offset)
+            ++last->length;
+        else
+            m_wholeRuns.push_back({c.offset, 1, c.led});
+    }
+    m_overCovered.clear();
     for (int y = 0; y < h; ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(top.constScanLine(y));
         for (int x = 0; x < w; ++x) {
-            if (line[x])
-                m_over.push_back({std::uint32_t(y * w + x), line[x]});
+            if (!line[x])
+                continue;
+            const Over o{std::uint32_t(y * w + x), line[x]};
+            m_over.push_back(o);
+            if (covered[o.offset])
+                m_overCovered.push_back(o);
         }
     }
     m_under.setDevicePixelRatio(devicePixelRatio);
@@ -118,20 +141,43 @@ const QImage &LedOverlayRaster::picture(const QList<QColor> &colors)
     if (!m_colorsChanged && !m_picture.isNull())
         return m_picture;
     m_colorsChanged = false;
-    m_picture = m_under.copy();
-    if (m_picture.isNull())
-        return m_picture;
     const std::uint32_t black = 0xFF000000u;
     m_ledColours.resize(size_t(colors.size()));
     for (qsizetype i = 0; i < colors.size(); ++i)
         m_ledColours[size_t(i)] = qPremultiply(colors.at(i).rgba());
-    auto *pixels = reinterpret_cast<std::uint32_t *>(m_picture.bits());
-    for (const Covered &c : m_covered) {
+    const auto ledColour = [this, black](const Covered &c) {
         const std::uint32_t colour = c.led < m_ledColours.size() ? m_ledColours[c.led] : black;
-        const std::uint32_t src = c.coverage == 255 ? colour : ilo::qtblend::byteMul(colour, c.coverage);
-        pixels[c.offset] = over(src, pixels[c.offset]);
+        return c.coverage == 255 ? colour : ilo::qtblend::byteMul(colour, c.coverage);
+    };
+
+    if (m_picture.isNull()) {
+        m_picture = m_under.copy();
+        if (m_picture.isNull())
+            return m_picture;
+        auto *pixels = reinterpret_cast<std::uint32_t *>(m_picture.bits());
+        for (const Covered &c : m_covered)
+            pixels[c.offset] = over(ledColour(c), pixels[c.offset]);
+        for (const Over &o : m_over)
+            pixels[o.offset] = over(o.premultiplied, pixels[o.offset]);
+        return m_picture;
     }
-    for (const Over &o : m_over)
+    // Only the covered pixels depend on the colours: each is made again from what lies under
+    // it, then the outlines over it. The rest of the picture stays as the first update made it.
+    const auto *under = reinterpret_cast<const std::uint32_t *>(m_under.constBits());
+    auto *pixels = reinterpret_cast<std::uint32_t *>(m_picture.bits());
+    for (const Run &run : m_wholeRuns) {
+        const std::uint32_t colour =
+            run.led < m_ledColours.size() ? m_ledColours[run.led] : black;
+        std::uint32_t *out = pixels + run.offset;
+        if (colour >> 24 == 255) // an opaque colour hides what lies under it
+            std::fill(out, out + run.length, colour);
+        else
+            for (std::uint32_t i = 0; i < run.length; ++i)
+                out[i] = over(colour, under[run.offset + i]);
+    }
+    for (const Covered &c : m_partial)
+        pixels[c.offset] = over(ledColour(c), under[c.offset]);
+    for (const Over &o : m_overCovered)
         pixels[o.offset] = over(o.premultiplied, pixels[o.offset]);
     return m_picture;
 }

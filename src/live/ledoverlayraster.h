@@ -34,7 +34,7 @@ public:
     bool isPrepared() const { return m_prepared; }
 
     // The area's picture with these colours (missing ones black); rebuilt only after
-    // markColorsChanged() or prepare().
+    // markColorsChanged() or prepare(), and then only where LEDs cover it.
     const QImage &picture(const QList<QColor> &colors);
     void markColorsChanged() { m_colorsChanged = true; }
     QPoint origin() const { return m_area.topLeft(); }
@@ -45,6 +45,12 @@ private:
         std::uint32_t led;
         std::uint32_t coverage; // 1..255
     };
+    // Neighbouring pixels of one LED that it covers whole.
+    struct Run {
+        std::uint32_t offset;
+        std::uint32_t length;
+        std::uint32_t led;
+    };
     struct Over {
         std::uint32_t offset;
         std::uint32_t premultiplied;
@@ -54,7 +60,12 @@ private:
     QImage m_under;
     QImage m_picture;
     std::vector<Covered> m_covered;
+    // m_covered again, as runs of whole coverage and the pixels an LED covers in part.
+    std::vector<Run> m_wholeRuns;
+    std::vector<Covered> m_partial;
     std::vector<Over> m_over;
+    // The outline pixels over covered ones: those a colour update repaints.
+    std::vector<Over> m_overCovered;
     std::vector<std::uint32_t> m_ledColours;
     bool m_prepared = false;
     bool m_colorsChanged = true;

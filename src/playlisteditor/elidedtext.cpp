@@ -10,6 +10,9 @@ const QString &ElidedText::of(const QString &source, const QFont &font, int widt
         m_font = font;
         m_width = width;
         m_text = QFontMetrics(font).elidedText(source, Qt::ElideRight, width);
+        const QFontMetricsF metrics(font);
+        m_advance = metrics.horizontalAdvance(m_text);
+        m_lineHeight = metrics.height();
         m_laidOutValid = false;
     }
     return m_text;

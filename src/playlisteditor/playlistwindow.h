@@ -43,6 +43,7 @@ class QGraphicsItem;
 class QGraphicsLineItem;
 class QGraphicsScene;
 class QGraphicsSimpleTextItem;
+class TimelineCursorText;
 class QJsonArray;
 class QListWidget;
 class QJsonObject;
@@ -416,7 +417,7 @@ private:
     QTimer *playbackTimer = nullptr;
     QTimer *interactionTimer = nullptr;
     QElapsedTimer playbackClock;
-    QGraphicsSimpleTextItem *scrubberTimeText = nullptr;
+    TimelineCursorText *scrubberTimeText = nullptr;
     QGraphicsLineItem *snapLine = nullptr;
     double pixelsPerSecond = 50.0;
     double timelineDurationSec = 600.0;

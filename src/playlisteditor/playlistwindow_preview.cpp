@@ -4,6 +4,7 @@
 
 #include "previewgraphicsview.h"
 #include "previewsceneitem.h"
+#include "timelinelines.h"
 #include "timelineruler.h"
 #include "timelineview.h"
 #include "ui_playlistwindow.h"
@@ -316,13 +317,11 @@ void PlaylistWindow::renderPreviewFrame(double t, bool repaint)
     if (!core)
         return;
     const QSize frameSize(400, 400);
+    // Each playlist group's frame; made below from its blocks, black where none plays.
     QMap<int, QImage> canvases;
     for (int i = 0; i < core->groups.size(); ++i)
-        if (isPlaylistGroup(i)) {
-            QImage canvas(frameSize, QImage::Format_ARGB32_Premultiplied);
-            canvas.fill(Qt::black);
-            canvases.insert(i, canvas);
-        }
+        if (isPlaylistGroup(i))
+            canvases.insert(i, QImage());
     if (canvases.isEmpty())
         return;
 
@@ -398,7 +397,7 @@ void PlaylistWindow::renderPreviewFrame(double t, bool repaint)
             layers.append(layer);
         }
         QImage &canvas = canvases[it.key()];
-        ilo::preview::blendOverBlack(canvas, layers);
+        canvas = ilo::preview::frameOverBlack(layers, frameSize);
         // Only the group chosen under "Displayed Group" reaches the outputs: with every group
         // shown nothing is handed over, so previewing the whole show never drives the rig.
         const Core::Group &group = core->groups.at(it.key());
@@ -416,6 +415,9 @@ void PlaylistWindow::renderPreviewFrame(double t, bool repaint)
     }
 
     editedPictures.endFrame();
+    for (QImage &canvas : canvases)
+        if (canvas.isNull())
+            canvas = ilo::preview::blackFrame(frameSize);
 
     for (const QString &context : std::as_const(previousVideoContexts))
         if (!currentVideoContexts.contains(context))

@@ -135,7 +135,7 @@ void PlaylistWindow::updateTimelineSceneHeight()
         scrubberLine->setPen(QPen(QColor(255, 0, 0, 200), 1));
         scrubberLine->setZValue(1000);
         scrubberLine->setData(1, QStringLiteral("scrubber"));
-        scrubberTimeText = new QGraphicsSimpleTextItem;
+        scrubberTimeText = new TimelineCursorText;
         scrubberTimeText->setBrush(Qt::white);
         QFont font(QStringLiteral("Arial"), 10);
         font.setWeight(QFont::Bold);

@@ -26,11 +26,26 @@ bool samePixels(const QImage &a, const QImage &b)
     return true;
 }
 
+// Whether every pixel of `picture` is opaque, remembering the last picture found so on this
+// thread by its cache key: the preview asks about the same picture twice at every tick (as a
+// block's edited picture, then as its group's sole layer). Qt gives a picture a new key
+// whenever its pixels may have been written, so a picture with that key is still opaque.
+bool opaqueOnceScanned(const QImage &picture)
+{
+    thread_local qint64 lastOpaque = 0;
+    if (!picture.isNull() && picture.cacheKey() == lastOpaque)
+        return true;
+    if (!opaquemix::isOpaque(picture))
+        return false;
+    lastOpaque = picture.cacheKey();
+    return true;
+}
+
 } // namespace
 
 QImage premultipliedAsRendered(const QImage &source)
 {
-    if (source.format() == QImage::Format_ARGB32_Premultiplied && opaquemix::isOpaque(source))
+    if (source.format() == QImage::Format_ARGB32_Premultiplied && opaqueOnceScanned(source))
         return source;
     return source.convertToFormat(QImage::Format_ARGB32)
         .convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -73,20 +88,51 @@ void EditedPictureMemo::clear()
     m_used.clear();
 }
 
+namespace {
+
+// The sole full-frame layer of opaque premultiplied pixels at `size`, which the plus mode adds
+// to black unchanged; null otherwise.
+const QImage *soleOpaqueLayer(const QList<PlaylistLayer::Composited> &layers, const QSize &size)
+{
+    if (layers.size() != 1)
+        return nullptr;
+    const PlaylistLayer::Composited &sole = layers.constFirst();
+    if (sole.placed || sole.image.size() != size
+        || sole.image.format() != QImage::Format_ARGB32_Premultiplied
+        || !opaqueOnceScanned(sole.image))
+        return nullptr;
+    return &sole.image;
+}
+
+} // namespace
+
 void blendOverBlack(QImage &canvas, const QList<PlaylistLayer::Composited> &layers)
 {
-    if (layers.size() == 1) {
-        const PlaylistLayer::Composited &sole = layers.constFirst();
-        if (!sole.placed && sole.image.size() == canvas.size()
-            && sole.image.format() == QImage::Format_ARGB32_Premultiplied
-            && canvas.format() == QImage::Format_ARGB32_Premultiplied
-            && opaquemix::isOpaque(sole.image)) {
-            canvas = sole.image;
+    if (canvas.format() == QImage::Format_ARGB32_Premultiplied)
+        if (const QImage *sole = soleOpaqueLayer(layers, canvas.size())) {
+            canvas = *sole;
             return;
         }
-    }
     QPainter painter(&canvas);
     PlaylistLayer::blend(painter, layers);
+}
+
+QImage blackFrame(const QSize &size)
+{
+    QImage canvas(size, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::black);
+    return canvas;
+}
+
+QImage frameOverBlack(const QList<PlaylistLayer::Composited> &layers, const QSize &size)
+{
+    if (const QImage *sole = soleOpaqueLayer(layers, size))
+        return *sole;
+    QImage canvas = blackFrame(size);
+    QPainter painter(&canvas);
+    PlaylistLayer::blend(painter, layers);
+    painter.end();
+    return canvas;
 }
 
 bool keepShownFrames(const QMap<QString, QImage> &shown, QMap<QString, QImage> &next)

@@ -74,4 +74,11 @@ QImage premultipliedAsRendered(const QImage &source);
 // picture this size.
 void blendOverBlack(QImage &canvas, const QList<PlaylistLayer::Composited> &layers);
 
+// An opaque black premultiplied frame of `size`: a group's frame where no block plays.
+QImage blackFrame(const QSize &size);
+
+// A group's frame of `size`: `layers` blended onto black as blendOverBlack does. The black
+// canvas is made only where it shows, not for the sole opaque layer that becomes the frame.
+QImage frameOverBlack(const QList<PlaylistLayer::Composited> &layers, const QSize &size);
+
 } // namespace ilo::preview

@@ -42,6 +42,10 @@ TimelineBlockItem::TimelineBlockItem(const QUuid &id, const QString &name, const
     setFlag(QGraphicsItem::ItemIsSelectable);
     setFlag(QGraphicsItem::ItemSendsGeometryChanges);
     setFlag(QGraphicsItem::ItemIsFocusable);
+    // The view hands over the part it repaints: the play cursor repaints a strip of a block
+    // that may be thousands of pixels wide at every tick of the preview clock, far from its
+    // icon and titles.
+    setFlag(QGraphicsItem::ItemUsesExtendedStyleOption);
     setAcceptHoverEvents(true);
 }
 
@@ -130,9 +134,10 @@ void TimelineBlockItem::paint(QPainter *painter, const QStyleOptionGraphicsItem 
     }
     painter->drawRoundedRect(boundingRect(), 4, 4);
 
+    const QRectF exposed = option ? option->exposedRect : boundingRect();
     const double m = (H - 0.9 * H) / 2.0;
     const QRectF iconRect(m, m, 0.9 * std::min(W, H), 0.9 * H);
-    if (!m_icon.isNull()) {
+    if (!m_icon.isNull() && exposed.intersects(iconRect.adjusted(-1, -1, 1, 1))) {
         painter->save();
         QPainterPath clip;
         clip.addRoundedRect(iconRect, 4, 4);
@@ -143,7 +148,7 @@ void TimelineBlockItem::paint(QPainter *painter, const QStyleOptionGraphicsItem 
 
     const double x0 = iconRect.right() + m;
     const double textWidth = W - x0 - 5;
-    if (textWidth > 20) {
+    if (textWidth > 20 && titlesMayShowIn(exposed, painter->font(), x0, int(textWidth))) {
         QFont title = painter->font();
         title.setBold(true);
         title.setPointSize(8);
@@ -157,18 +162,41 @@ void TimelineBlockItem::paint(QPainter *painter, const QStyleOptionGraphicsItem 
         second.setPointSize(7);
         painter->setFont(second);
         painter->setPen(QColor(200, 200, 200));
-        const QString group = QCoreApplication::translate("TimelineBlockItem", "Target Group: %1")
-                                  .arg(m_groupName.isEmpty()
-                                           ? QCoreApplication::translate("TimelineBlockItem", "None")
-                                           : m_groupName);
         painter->drawText(QRectF(x0, H / 2, textWidth, H / 2 - m), Qt::AlignLeft | Qt::AlignTop,
-                          m_elidedGroup.of(group, second, int(textWidth)));
+                          m_elidedGroup.of(groupText(), second, int(textWidth)));
     }
     painter->restore();
 
     paintMarkers(painter);
     if ((m_isAudio || m_isVideo) && m_mediaDuration > 0 && !m_peaks.isEmpty())
         paintWaveform(painter, option ? option->exposedRect : boundingRect());
+}
+
+QString TimelineBlockItem::groupText() const
+{
+    return QCoreApplication::translate("TimelineBlockItem", "Target Group: %1")
+        .arg(m_groupName.isEmpty() ? QCoreApplication::translate("TimelineBlockItem", "None")
+                                   : m_groupName);
+}
+
+// Whether the block's two titles, drawn from `x0` and cut to `textWidth`, may reach into
+// `exposed`. Laying a text out costs more than the rest of a strip's repaint, so the titles
+// are left out of repaints that end before them or start well past their ends (a line's
+// height past the last glyph's advance, for overhanging and smoothed glyph edges).
+bool TimelineBlockItem::titlesMayShowIn(const QRectF &exposed, const QFont &base, double x0,
+                                        int textWidth)
+{
+    QFont title = base;
+    title.setBold(true);
+    title.setPointSize(8);
+    QFont second = title;
+    second.setBold(false);
+    second.setPointSize(7);
+    m_elidedTitle.of(m_name, title, textWidth);
+    m_elidedGroup.of(groupText(), second, textWidth);
+    const double reach = std::max(m_elidedTitle.advance(), m_elidedGroup.advance())
+                         + 2.0 * m_elidedTitle.lineHeight();
+    return exposed.right() >= x0 - 2.0 && exposed.left() <= x0 + reach;
 }
 
 // The view repaints a block wherever the scrubber passes, at every tick of the preview clock:

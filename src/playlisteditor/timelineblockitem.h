@@ -97,6 +97,8 @@ private:
     bool onSameLayer(const TimelineBlockItem *other, double y) const;
     double collisionCorrected(double x, double y) const;
     void neighbourLimits(double &left, double &right) const;
+    QString groupText() const;
+    bool titlesMayShowIn(const QRectF &exposed, const QFont &base, double x0, int textWidth);
     void paintMarkers(QPainter *painter) const;
     const QPixmap &scaledIcon(const QSize &size) const;
     void paintWaveform(QPainter *painter, const QRectF &exposed) const;

@@ -45,6 +45,19 @@ void TimelineTrackLine::paint(QPainter *painter, const QStyleOptionGraphicsItem 
 
 TimelineCursorLine::TimelineCursorLine(QGraphicsItem *parent) : QGraphicsLineItem(parent) { }
 
+QRectF TimelineCursorLine::boundingRect() const
+{
+    const QLineF l = line();
+    const QPen &p = pen();
+    const double w = p.widthF();
+    if (l.x1() != l.x2() || l.y1() > l.y2() || w <= 0.0 || p.isCosmetic()
+        || p.capStyle() != Qt::SquareCap || p.style() != Qt::SolidLine)
+        return QGraphicsLineItem::boundingRect();
+    // From the corners, as the outline's control points give it (a width taken from the two
+    // edges, not the pen's width itself).
+    return QRectF(QPointF(l.x1() - w / 2, l.y1() - w / 2), QPointF(l.x2() + w / 2, l.y2() + w / 2));
+}
+
 void TimelineCursorLine::paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
                                QWidget *widget)
 {
@@ -52,4 +65,70 @@ void TimelineCursorLine::paint(QPainter *painter, const QStyleOptionGraphicsItem
     painter->setClipRect(boundingRect().toAlignedRect(), Qt::IntersectClip);
     QGraphicsLineItem::paint(painter, option, widget);
     painter->restore();
+}
+
+TimelineCursorText::TimelineCursorText(QGraphicsItem *parent) : QGraphicsItem(parent) { }
+
+void TimelineCursorText::setText(const QString &text)
+{
+    if (text == m_text)
+        return;
+    m_text = text;
+    layOut();
+}
+
+void TimelineCursorText::setFont(const QFont &font)
+{
+    if (font == m_font)
+        return;
+    m_font = font;
+    layOut();
+}
+
+void TimelineCursorText::setBrush(const QBrush &brush)
+{
+    m_brush = brush;
+    update();
+}
+
+void TimelineCursorText::layOut()
+{
+    QString shown = m_text;
+    shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    m_layout.setText(shown);
+    m_layout.setFont(m_font);
+    m_layout.setCacheEnabled(true);
+    m_layout.beginLayout();
+    while (m_layout.createLine().isValid()) {
+    }
+    m_layout.endLayout();
+    double width = 0.0;
+    double y = 0.0;
+    for (int i = 0; i < m_layout.lineCount(); ++i) {
+        QTextLine line = m_layout.lineAt(i);
+        width = std::max(width, line.naturalTextWidth());
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    const QRectF bounds = m_text.isEmpty() ? QRectF() : QRectF(0, 0, width, y);
+    if (bounds != m_bounds) {
+        prepareGeometryChange();
+        m_bounds = bounds;
+    }
+    update();
+}
+
+QRectF TimelineCursorText::boundingRect() const
+{
+    return m_bounds;
+}
+
+void TimelineCursorText::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    painter->setFont(m_font);
+    QPen pen;
+    pen.setBrush(m_brush);
+    painter->setPen(pen);
+    painter->setBrush(Qt::NoBrush);
+    m_layout.draw(painter, QPointF(0, 0));
 }

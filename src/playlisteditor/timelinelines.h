@@ -3,7 +3,10 @@
 // Lines of the playlist timeline that are repainted at every tick of the preview clock, drawn
 // with the same pixels as a plain line item but without Qt's costly routes.
 
+#include <QBrush>
+#include <QFont>
 #include <QGraphicsLineItem>
+#include <QTextLayout>
 
 // A dotted separator between two layers of the playlist timeline. It spans the whole scene,
 // tens of thousands of pixels for a long playlist, and Qt's raster engine dashes a line over its
@@ -34,6 +37,41 @@ class TimelineCursorLine : public QGraphicsLineItem
 public:
     explicit TimelineCursorLine(QGraphicsItem *parent = nullptr);
 
+    // The plain line item's bounding rectangle, to the last bit. The line moves at every tick
+    // of the preview clock and the scene asks for the rectangle several times per move; the
+    // plain item strokes its whole outline for each answer, while the rectangle of an upright
+    // line with a square cap is its ends pushed out by half the pen's width.
+    QRectF boundingRect() const override;
+
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
                QWidget *widget = nullptr) override;
+};
+
+// The play cursor's time beside its line, a new text at every tick of the preview clock. It is
+// drawn as Qt's simple text item draws its text (a layout of one line per text line, filled
+// with the brush, no outline), but the layout made for the bounding rectangle when the text
+// changes is the one painted: the plain item lays the text out (shapes it) once more for each
+// paint.
+class TimelineCursorText : public QGraphicsItem
+{
+public:
+    explicit TimelineCursorText(QGraphicsItem *parent = nullptr);
+
+    void setText(const QString &text);
+    QString text() const { return m_text; }
+    void setFont(const QFont &font);
+    void setBrush(const QBrush &brush);
+
+    QRectF boundingRect() const override;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
+               QWidget *widget = nullptr) override;
+
+private:
+    void layOut();
+
+    QString m_text;
+    QFont m_font;
+    QBrush m_brush{Qt::black};
+    QTextLayout m_layout;
+    QRectF m_bounds;
 };

@@ -157,7 +157,7 @@ void TimelineRuler::paintEvent(QPaintEvent *event)
         const QString label = QStringLiteral("%1:%2")
                                   .arg(seconds / 60, 2, 10, QLatin1Char('0'))
                                   .arg(seconds % 60, 2, 10, QLatin1Char('0'));
-        p.drawText(QPointF(int(x + 2), bottom - m_majorTickLength), label);
+        m_labels.draw(p, QPointF(int(x + 2), bottom - m_majorTickLength), label);
         for (int j = 1; j <= 4; ++j) {
             const double mx = x + j * step / 5.0;
             if (mx < width())

@@ -3,6 +3,8 @@
 // The time ruler above the playlist timeline: ticks and labels at the current scale, the play
 // cursor, and scrubbing with snapping to block edges and to whole ticks.
 
+#include "laidouttexts.h"
+
 #include <QList>
 #include <QWidget>
 
@@ -47,4 +49,5 @@ private:
     double m_cursor = 0.0;
     QList<double> m_snapTimes;
     bool m_snapped = false;
+    LaidOutTexts m_labels;
 };

@@ -212,6 +212,49 @@ private slots:
         QVERIFY2(d.shareWithin12 >= 0.985, describe(d).constData());
     }
 
+    void recolouredPictureIsAFreshPicture_data() { looksLikeTheFormerDrawing_data(); }
+
+    // A colour update repaints only the pixels the LEDs cover: the picture after several
+    // updates has the bytes of a picture made at once with the last colours, translucent
+    // ones among them.
+    void recolouredPictureIsAFreshPicture()
+    {
+        QFETCH(QList<QPolygonF>, polygons);
+        QFETCH(QRectF, geometry);
+        QFETCH(Placement, placement);
+        const QStyleOptionGraphicsItem option;
+        const auto paintItem = [&](GroupSceneItem &item) {
+            QImage actual = canvas(placement.pixelRatio);
+            QPainter p(&actual);
+            p.setRenderHint(QPainter::Antialiasing, placement.antialias);
+            p.setTransform(placementTransform(item));
+            item.paint(&p, &option, nullptr);
+            return actual;
+        };
+        const auto placed = [&](GroupSceneItem &item) {
+            item.setGeometry(geometry);
+            item.setPos(placement.pos);
+            item.setRotation(placement.rotation);
+            item.setScale(placement.scale);
+        };
+        QList<QColor> last = colours(polygons.size(), 90);
+        for (qsizetype i = 0; i < last.size(); i += 7)
+            last[i].setAlpha(int(40 + i % 200));
+        GroupSceneItem updated(polygons, QSize(480, 300));
+        placed(updated);
+        for (int k = 0; k < 3; ++k) {
+            updated.setLedColors(colours(polygons.size(), 30 * k));
+            paintItem(updated);
+        }
+        updated.setLedColors(last);
+        const QImage actual = paintItem(updated);
+
+        GroupSceneItem fresh(polygons, QSize(480, 300));
+        placed(fresh);
+        fresh.setLedColors(last);
+        QCOMPARE(actual, paintItem(fresh));
+    }
+
     // Colours published faster than the GUI thread takes them reach it once, the newest set.
     void colourHandOversAreCoalesced()
     {

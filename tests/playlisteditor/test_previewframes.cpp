@@ -72,6 +72,31 @@ private slots:
         QCOMPARE(result.cacheKey() == source.cacheKey(), handedOnAsItIs);
     }
 
+    // A picture once handed on as opaque is looked at again once it was written to: a pixel
+    // made translucent afterwards makes the conversions run, for the block's picture and for
+    // the group's frame.
+    void aPictureWrittenAfterItWasFoundOpaqueIsLookedAtAgain()
+    {
+        QImage picture = filled(QColor(30, 140, 220), QSize(64, 48));
+        QCOMPARE(ilo::preview::premultipliedAsRendered(picture).cacheKey(), picture.cacheKey());
+        picture.setPixel(63, 47, qPremultiply(qRgba(200, 100, 50, 128)));
+        const QImage converted = ilo::preview::premultipliedAsRendered(picture);
+        QVERIFY(converted.cacheKey() != picture.cacheKey());
+        QCOMPARE(converted.pixel(63, 47),
+                 picture.convertToFormat(QImage::Format_ARGB32)
+                     .convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                     .pixel(63, 47));
+
+        PlaylistLayer::Composited sole;
+        sole.image = filled(QColor(30, 140, 220), QSize(64, 48));
+        QCOMPARE(ilo::preview::frameOverBlack({sole}, sole.image.size()).cacheKey(),
+                 sole.image.cacheKey());
+        sole.image.setPixel(0, 0, qPremultiply(qRgba(200, 100, 50, 128)));
+        const QImage frame = ilo::preview::frameOverBlack({sole}, sole.image.size());
+        QVERIFY(frame.cacheKey() != sole.image.cacheKey());
+        QCOMPARE(qAlpha(frame.pixel(0, 0)), 255);
+    }
+
     void blendOverBlackGivesThePaintersBytes_data()
     {
         // Whatever the layers, the group's frame has the bytes PlaylistLayer::blend paints onto
@@ -120,14 +145,18 @@ private slots:
             PlaylistLayer::blend(painter, list);
         }
         ilo::preview::blendOverBlack(canvas, list);
-        QCOMPARE(canvas.format(), expected.format());
-        QCOMPARE(canvas.size(), expected.size());
-        for (int y = 0; y < canvas.height(); ++y)
-            QVERIFY2(std::memcmp(canvas.constScanLine(y), expected.constScanLine(y),
-                                 size_t(canvas.width()) * 4) == 0,
-                     qPrintable(QStringLiteral("row %1").arg(y)));
-        QCOMPARE(!list.isEmpty() && canvas.cacheKey() == list.constFirst().image.cacheKey(),
-                 takenAsItIs);
+        // The frame made without a canvas of its own has the same bytes.
+        const QImage made = ilo::preview::frameOverBlack(list, ramp.size());
+        for (const QImage &frame : {canvas, made}) {
+            QCOMPARE(frame.format(), expected.format());
+            QCOMPARE(frame.size(), expected.size());
+            for (int y = 0; y < frame.height(); ++y)
+                QVERIFY2(std::memcmp(frame.constScanLine(y), expected.constScanLine(y),
+                                     size_t(frame.width()) * 4) == 0,
+                         qPrintable(QStringLiteral("row %1").arg(y)));
+            QCOMPARE(!list.isEmpty() && frame.cacheKey() == list.constFirst().image.cacheKey(),
+                     takenAsItIs);
+        }
     }
 
     void editedAgainOnlyWhenSomethingChanged_data()

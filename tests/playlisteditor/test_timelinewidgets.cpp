@@ -2,6 +2,7 @@
 // the effect palette's columns, and the block item's data, menu and edge zones.
 
 #include "playlisteditor/effectpanel.h"
+#include "playlisteditor/laidouttexts.h"
 #include "playlisteditor/timelineblockitem.h"
 #include "playlisteditor/timelineheader.h"
 #include "playlisteditor/timelineruler.h"
@@ -10,9 +11,11 @@
 
 #include "engine/playlist/blockeffects.h"
 
+#include <QApplication>
 #include <QGraphicsLineItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
 #include <QPainter>
 #include <QGraphicsSceneContextMenuEvent>
 #include <QGraphicsSceneMouseEvent>
@@ -23,6 +26,8 @@
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -164,6 +169,183 @@ private slots:
         const QImage expected = draw(new QGraphicsLineItem);
         QVERIFY(expected.pixelColor(int(x) - scrolled, 100).red() > 150);
         QCOMPARE(draw(new TimelineCursorLine), expected);
+    }
+
+    // The cursor line's bounding rectangle is the plain line item's, to the last bit, whatever
+    // the line and its pen: it decides what the view repaints and where the line is clipped.
+    void cursorLineHasThePlainLinesBounds_data()
+    {
+        QTest::addColumn<QLineF>("line");
+        QTest::addColumn<QPen>("pen");
+        const QPen cursor(QColor(255, 0, 0, 200), 1);
+        QTest::newRow("cursor at a whole pixel") << QLineF(1130, 0, 1130, 231) << cursor;
+        QTest::newRow("cursor between pixels") << QLineF(1130.4, 0, 1130.4, 231) << cursor;
+        QTest::newRow("cursor on a half pixel") << QLineF(2047.5, 0, 2047.5, 231) << cursor;
+        QTest::newRow("cursor where the edges round")
+            << QLineF(16383.972945214859, 0, 16383.972945214859, 183) << cursor;
+        QTest::newRow("cursor far along") << QLineF(29999.123456789, 0, 29999.123456789, 231)
+                                          << cursor;
+        QTest::newRow("wide pen") << QLineF(16383.864185186192, 0, 16383.864185186192, 229)
+                                  << QPen(Qt::red, 1.5);
+        QTest::newRow("upside down") << QLineF(300.3, 231, 300.3, 0) << cursor;
+        QTest::newRow("slanted") << QLineF(10, 0, 40, 231) << cursor;
+        QTest::newRow("flat cap") << QLineF(77.7, 0, 77.7, 231)
+                                  << QPen(Qt::red, 2, Qt::SolidLine, Qt::FlatCap);
+        QTest::newRow("round cap") << QLineF(77.7, 0, 77.7, 231)
+                                   << QPen(Qt::red, 3, Qt::SolidLine, Qt::RoundCap);
+        QTest::newRow("dashed") << QLineF(77.7, 0, 77.7, 231) << QPen(Qt::red, 1, Qt::DashLine);
+        QPen cosmetic(Qt::red, 2);
+        cosmetic.setCosmetic(true);
+        QTest::newRow("cosmetic") << QLineF(77.7, 0, 77.7, 231) << cosmetic;
+        QTest::newRow("hairline") << QLineF(77.7, 0, 77.7, 231) << QPen(Qt::red, 0);
+    }
+    void cursorLineHasThePlainLinesBounds()
+    {
+        QFETCH(QLineF, line);
+        QFETCH(QPen, pen);
+        QGraphicsLineItem plain(line);
+        plain.setPen(pen);
+        TimelineCursorLine cursor;
+        cursor.setPen(pen);
+        cursor.setLine(line);
+        const QRectF expected = plain.boundingRect();
+        const QRectF got = cursor.boundingRect();
+        // Exactly, not within QCOMPARE's tolerance for floating-point numbers.
+        QVERIFY(got.left() == expected.left());
+        QVERIFY(got.top() == expected.top());
+        QVERIFY(got.width() == expected.width());
+        QVERIFY(got.height() == expected.height());
+    }
+
+    // A ruler label drawn from its kept layout has the pixels QPainter::drawText gives at the
+    // same baseline, and drawing it again lays nothing out anew.
+    void laidOutTextDrawsWhatDrawTextDraws_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QPointF>("baseline");
+        QTest::addColumn<int>("pointSize");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("ruler label") << QStringLiteral("00:05") << QPointF(12, 19) << 8 << false;
+        QTest::newRow("ruler label, later") << QStringLiteral("09:58") << QPointF(311, 19) << 8
+                                            << false;
+        QTest::newRow("fractional baseline") << QStringLiteral("01:17") << QPointF(40.4, 18.6)
+                                             << 8 << false;
+        QTest::newRow("bold, smaller") << QStringLiteral("10:00") << QPointF(3, 21) << 7 << true;
+        QTest::newRow("larger") << QStringLiteral("00:00:42") << QPointF(5, 25) << 10 << true;
+        QTest::newRow("letters") << QStringLiteral("Target Group: Bench") << QPointF(2, 20) << 8
+                                 << false;
+    }
+    void laidOutTextDrawsWhatDrawTextDraws()
+    {
+        QFETCH(QString, text);
+        QFETCH(QPointF, baseline);
+        QFETCH(int, pointSize);
+        QFETCH(bool, bold);
+        QFont font = QApplication::font();
+        font.setPointSize(pointSize);
+        font.setBold(bold);
+        LaidOutTexts kept;
+        const auto paint = [&](const std::function<void(QPainter &)> &draw) {
+            QImage image(360, 30, QImage::Format_ARGB32_Premultiplied);
+            image.fill(QColor(43, 43, 43));
+            QPainter painter(&image);
+            painter.setFont(font);
+            painter.setPen(QColor(150, 150, 150));
+            draw(painter);
+            return image;
+        };
+        const QImage expected = paint([&](QPainter &p) { p.drawText(baseline, text); });
+        QVERIFY(expected != paint([](QPainter &) {}));
+        QCOMPARE(paint([&](QPainter &p) { kept.draw(p, baseline, text); }), expected);
+        QCOMPARE(paint([&](QPainter &p) { kept.draw(p, baseline, text); }), expected);
+        QCOMPARE(kept.size(), 1);
+        // Another font lays the texts out anew.
+        font.setPointSize(pointSize + 3);
+        const QImage larger = paint([&](QPainter &p) { p.drawText(baseline, text); });
+        QCOMPARE(paint([&](QPainter &p) { kept.draw(p, baseline, text); }), larger);
+    }
+
+    // The cursor's time text has the plain simple text item's bounds and pixels (at the
+    // cursor's opacity, wherever it stands), and a text set again is not laid out again.
+    void cursorTextDrawsWhatASimpleTextItemDraws_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QPointF>("pos");
+        QTest::newRow("start") << QStringLiteral("00:00:00") << QPointF(5, 0);
+        QTest::newRow("between pixels") << QStringLiteral("01:07:93") << QPointF(3355.37, 0);
+        QTest::newRow("far along") << QStringLiteral("09:59:99") << QPointF(29996.81, 0.4);
+        QTest::newRow("two lines") << QStringLiteral("00:12\n34") << QPointF(40.5, 2);
+        QTest::newRow("empty") << QString() << QPointF(5, 0);
+    }
+    void cursorTextDrawsWhatASimpleTextItemDraws()
+    {
+        QFETCH(QString, text);
+        QFETCH(QPointF, pos);
+        QFont font(QStringLiteral("Arial"), 10);
+        font.setWeight(QFont::Bold);
+        const auto draw = [&](QGraphicsItem *item, const std::function<void()> &setText) {
+            QGraphicsScene scene(0, 0, 30000, 60);
+            scene.addRect(QRectF(pos.x() - 20, 10, 90, 30), Qt::NoPen, QColor(60, 60, 60, 200));
+            item->setOpacity(0.6);
+            item->setZValue(1001);
+            scene.addItem(item);
+            setText();
+            item->setPos(pos);
+            QImage image(120, 60, QImage::Format_ARGB32_Premultiplied);
+            image.fill(QColor(40, 40, 40));
+            QPainter painter(&image);
+            scene.render(&painter, QRectF(0, 0, 120, 60),
+                         QRectF(std::floor(pos.x()) - 10, 0, 120, 60));
+            painter.end();
+            return std::make_pair(item->boundingRect(), image);
+        };
+        auto *plain = new QGraphicsSimpleTextItem;
+        plain->setBrush(Qt::white);
+        plain->setFont(font);
+        const auto expected = draw(plain, [&] { plain->setText(text); });
+        auto *cursor = new TimelineCursorText;
+        cursor->setBrush(Qt::white);
+        cursor->setFont(font);
+        const auto got = draw(cursor, [&] {
+            cursor->setText(QStringLiteral("99:99:99"));
+            cursor->setText(text);
+        });
+        QCOMPARE(expected.first.isEmpty(), text.isEmpty());
+        QCOMPARE(got.first, expected.first);
+        QCOMPARE(got.second, expected.second);
+        QCOMPARE(cursor->text(), text);
+    }
+
+    // A block repainted in a strip (as the play cursor repaints it) gives the pixels a whole
+    // repaint gives there, where the strip crosses its icon and titles and far from them.
+    void blockStripIsWhatAWholeRepaintShows_data()
+    {
+        QTest::addColumn<int>("scrolled");
+        QTest::addColumn<QRect>("strip");
+        QTest::newRow("over the icon") << 0 << QRect(10, 0, 15, 60);
+        QTest::newRow("over the titles' start") << 0 << QRect(60, 0, 15, 60);
+        QTest::newRow("over the group title's end") << 0 << QRect(150, 0, 40, 60);
+        QTest::newRow("just past the titles") << 0 << QRect(200, 0, 15, 60);
+        QTest::newRow("far along") << 2000 << QRect(120, 0, 15, 60);
+    }
+    void blockStripIsWhatAWholeRepaintShows()
+    {
+        QFETCH(int, scrolled);
+        QFETCH(QRect, strip);
+        QPixmap icon(64, 64);
+        icon.fill(QColor(40, 160, 220));
+        const auto draw = [&](const QRegion &part) {
+            QGraphicsScene scene(0, 0, 30000, 60);
+            auto *block = new TimelineBlockItem(QUuid::createUuid(),
+                                                QStringLiteral("A block with a long title"), icon,
+                                                30000, 50);
+            block->setGroupName(QStringLiteral("Bench"));
+            block->setPos(0, 5);
+            scene.addItem(block);
+            return repaintedPart(scene, scrolled, QSize(300, 60), part);
+        };
+        const QImage whole = draw(QRect(0, 0, 300, 60));
+        QCOMPARE(draw(strip).copy(strip), whole.copy(strip));
     }
 
     void rulerInterval_data()
