@@ -7,6 +7,7 @@
 #include "animation/raster/parallelrows.h"
 #include "animation/seededrandom.h"
 #include "audiocommon.h"
+#include "core/util/cpuroute.h"
 
 #include <QPainter>
 #include <QRadialGradient>
@@ -16,6 +17,10 @@
 #include <cmath>
 #include <memory>
 #include <vector>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 using namespace ilo::audio;
 
@@ -83,6 +88,88 @@ void radialFadeTable(const QColor &colour, std::vector<quint32> &table)
     }
     table[size_t(kFadeEntries - 1)] = 0;
 }
+
+// A node's glow, drawn as the raster engine draws a radial gradient from the node's colour at
+// its centre to transparent at its rim: each pixel centre's distance from the centre picks an
+// entry of the fade table, which is added at the pixel's coverage.
+class Glow
+{
+public:
+    Glow(QPointF centre, double radius, const quint32 *table, bool vectors)
+        : m_x(centre.x() - 0.5)
+        , m_y(centre.y() - 0.5)
+        , m_inverse(1.0 / radius)
+        , m_table(table)
+        , m_vectors(vectors)
+    {
+    }
+
+    // Pixels [x, x + count) of row y (AreaFill::blendCoverageRows).
+    void blendRow(quint32 *pixels, int x, int y, const int *coverage, int count) const
+    {
+        const double dy = y - m_y;
+        const double dySquared = dy * dy;
+        int i = 0;
+#ifdef __SSE2__
+        if (m_vectors)
+            i = blendBlocks(pixels, x, dySquared, coverage, count);
+#endif
+        for (; i < count; ++i) {
+            const double dx = x + i - m_x;
+            const int entry = entryOf(std::sqrt(dx * dx + dySquared));
+            pixels[i] = ilo::AreaFill::plusPixel(pixels[i], m_table[entry], coverage[i]);
+        }
+    }
+
+private:
+    int entryOf(double distance) const
+    {
+        const double f = distance * m_inverse;
+        return std::min(int(f * (kFadeEntries - 1) + 0.5), kFadeEntries - 1);
+    }
+
+#ifdef __SSE2__
+    // The entries of two pixels (columns in `columns`' two low lanes), in the two low lanes.
+    __m128i entriesOf(__m128i columns, __m128d dySquared) const
+    {
+        const __m128d dx = _mm_sub_pd(_mm_cvtepi32_pd(columns), _mm_set1_pd(m_x));
+        const __m128d distance = _mm_sqrt_pd(_mm_add_pd(_mm_mul_pd(dx, dx), dySquared));
+        const __m128d f = _mm_mul_pd(distance, _mm_set1_pd(m_inverse));
+        return _mm_cvttpd_epi32(
+            _mm_add_pd(_mm_mul_pd(f, _mm_set1_pd(double(kFadeEntries - 1))), _mm_set1_pd(0.5)));
+    }
+
+    // Four pixels at a time with the arithmetic of the loop in blendRow; returns the pixels done.
+    int blendBlocks(quint32 *pixels, int x, double dySquared, const int *coverage,
+                    int count) const
+    {
+        const __m128d dy2 = _mm_set1_pd(dySquared);
+        const __m128i last = _mm_set1_epi32(kFadeEntries - 1);
+        const __m128i steps = _mm_setr_epi32(0, 1, 2, 3);
+        int i = 0;
+        for (; i + 4 <= count; i += 4) {
+            const __m128i columns = _mm_add_epi32(_mm_set1_epi32(x + i), steps);
+            __m128i entries = _mm_unpacklo_epi64(entriesOf(columns, dy2),
+                                                 entriesOf(_mm_srli_si128(columns, 8), dy2));
+            const __m128i over = _mm_cmpgt_epi32(entries, last);
+            entries = _mm_or_si128(_mm_and_si128(over, last), _mm_andnot_si128(over, entries));
+            alignas(16) int e[4];
+            _mm_store_si128(reinterpret_cast<__m128i *>(e), entries);
+            const __m128i source = _mm_setr_epi32(int(m_table[e[0]]), int(m_table[e[1]]),
+                                                  int(m_table[e[2]]), int(m_table[e[3]]));
+            auto *block = reinterpret_cast<__m128i *>(pixels + i);
+            const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(coverage + i));
+            _mm_storeu_si128(block, ilo::qtblend::plusPixels(_mm_loadu_si128(block), source, c));
+        }
+        return i;
+    }
+#endif
+
+    double m_x, m_y; // the centre in the frame of pixel centres
+    double m_inverse;
+    const quint32 *m_table;
+    bool m_vectors;
+};
 
 } // namespace
 
@@ -317,6 +404,7 @@ QImage NeuroPulseAnimation::renderFrame(QSize size, double time, double scale,
     const QColor litConnection = m_settings.connectionColor.lighter(150);
     const QRgb whitePremultiplied = ilo::AreaFill::premultipliedOf(withAlpha(white, opacity));
     std::vector<quint32> glowTable;
+    const bool vectors = ilo::cpuRouteAllowed(ilo::CpuRoute::Sse2);
     for (int i = 0; i < count; ++i) {
         const NeuronNode &node = nodes[i];
         if (!finitePoint(node.position))
@@ -329,16 +417,11 @@ QImage NeuroPulseAnimation::renderFrame(QSize size, double time, double scale,
             if (fill.addEllipse(QRectF(node.position.x() - R, node.position.y() - R, 2.0 * R,
                                        2.0 * R))) {
                 radialFadeTable(withAlpha(lit, opacity), glowTable);
-                const double gx = node.position.x() - 0.5;
-                const double gy = node.position.y() - 0.5;
-                const double inverse = 1.0 / R;
-                const quint32 *table = glowTable.data();
-                fill.blendEach([=](quint32 &d, int x, int y, int coverage) {
-                    const double dx = x - gx, dy = y - gy;
-                    const double f = std::sqrt(dx * dx + dy * dy) * inverse;
-                    const int index = std::min(int(f * (kFadeEntries - 1) + 0.5), kFadeEntries - 1);
-                    d = ilo::AreaFill::plusPixel(d, table[index], coverage);
-                });
+                const Glow glow(node.position, R, glowTable.data(), vectors);
+                fill.blendCoverageRows(
+                    [&glow](quint32 *pixels, int x, int y, const int *coverage, int count) {
+                        glow.blendRow(pixels, x, y, coverage, count);
+                    });
             }
         } else {
             disc(node.position, r, ilo::AreaFill::premultipliedOf(
