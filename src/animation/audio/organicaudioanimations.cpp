@@ -33,12 +33,6 @@ constexpr int kMaxPetals = 2000;
 // Every pair of nodes is compared, so the node count is bounded more tightly.
 constexpr int kMaxNodes = 3000;
 
-// A Neuro Pulse node's draws from its own seeded generator.
-struct NeuronDraws {
-    double fx, fy, gx, gy, px, py, fz;
-    bool spark; // lights up on loud lows
-};
-
 // The first `count` nodes' draws (their seeds' words are remembered process-wide).
 std::vector<NeuronDraws> neuronDraws(int count)
 {
@@ -64,6 +58,9 @@ std::vector<NeuronDraws> neuronDraws(int count)
 
 // Entries of a gradient's colour table in Qt's raster engine.
 constexpr int kFadeEntries = 1024;
+// Glow tables kept by one Neuro Pulse: a frame's node colours and a few more when the opacity or
+// the colours change (then the whole set is made again).
+constexpr size_t kMaxFadeTables = 256;
 
 // The colour table of a radial gradient from `colour` at its centre to transparent at its
 // rim, premultiplied and interpolated as Qt interpolates two stops (16 bits a channel).
@@ -355,6 +352,27 @@ NeuroPulseAnimation::NeuroPulseAnimation(const ilo::NeuroPulseSettings &settings
 {
 }
 
+const std::vector<NeuronDraws> &NeuroPulseAnimation::draws(int count)
+{
+    if (m_draws.size() != size_t(std::max(count, 0)))
+        m_draws = neuronDraws(count);
+    return m_draws;
+}
+
+const std::vector<quint32> &NeuroPulseAnimation::fadeTable(const QColor &colour)
+{
+    const quint64 key = colour.rgba64();
+    auto found = m_fadeTables.find(key);
+    if (found == m_fadeTables.end()) {
+        if (m_fadeTables.size() >= kMaxFadeTables)
+            m_fadeTables.clear();
+        std::vector<quint32> table;
+        radialFadeTable(colour, table);
+        found = m_fadeTables.emplace(key, std::move(table)).first;
+    }
+    return found->second;
+}
+
 QImage NeuroPulseAnimation::renderFrame(QSize size, double time, double scale,
                                         const AudioFrameData &audio)
 {
@@ -374,11 +392,11 @@ QImage NeuroPulseAnimation::renderFrame(QSize size, double time, double scale,
     const double opacity = clampReal(scale, 0.0, 1.0);
     const int count = std::clamp(m_settings.nodeCount, 0, kMaxNodes);
 
-    const std::vector<NeuronDraws> draws = neuronDraws(count);
+    const std::vector<NeuronDraws> &nodeDraws = draws(count);
     QList<NeuronNode> nodes;
     nodes.reserve(count);
     for (int i = 0; i < count; ++i) {
-        const NeuronDraws &g = draws[size_t(i)];
+        const NeuronDraws &g = nodeDraws[size_t(i)];
         const double ox = std::sin(t * g.fx + g.px) * std::cos(t * g.gx);
         const double oy = std::cos(t * g.fy + g.py) * std::sin(t * g.gy);
         double a = std::max(0.0, std::sin(t * g.fz + g.px));
@@ -403,7 +421,6 @@ QImage NeuroPulseAnimation::renderFrame(QSize size, double time, double scale,
     const QColor white(Qt::white);
     const QColor litConnection = m_settings.connectionColor.lighter(150);
     const QRgb whitePremultiplied = ilo::AreaFill::premultipliedOf(withAlpha(white, opacity));
-    std::vector<quint32> glowTable;
     const bool vectors = ilo::cpuRouteAllowed(ilo::CpuRoute::Sse2);
     for (int i = 0; i < count; ++i) {
         const NeuronNode &node = nodes[i];
@@ -416,8 +433,8 @@ QImage NeuroPulseAnimation::renderFrame(QSize size, double time, double scale,
             const double R = 2.0 * r;
             if (fill.addEllipse(QRectF(node.position.x() - R, node.position.y() - R, 2.0 * R,
                                        2.0 * R))) {
-                radialFadeTable(withAlpha(lit, opacity), glowTable);
-                const Glow glow(node.position, R, glowTable.data(), vectors);
+                const Glow glow(node.position, R, fadeTable(withAlpha(lit, opacity)).data(),
+                                vectors);
                 fill.blendCoverageRows(
                     [&glow](quint32 *pixels, int x, int y, const int *coverage, int count) {
                         glow.blendRow(pixels, x, y, coverage, count);
