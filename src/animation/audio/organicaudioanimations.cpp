@@ -448,6 +448,9 @@ QImage NeuroPulseAnimation::renderFrame(QSize size, double time, double scale,
         for (int j = i + 1; j < count; ++j) {
             const NeuronNode &other = nodes[j];
             const QPointF delta = other.position - node.position;
+            // The distance is never below the longer side, so such pairs are out of range.
+            if (std::abs(delta.x()) >= range || std::abs(delta.y()) >= range)
+                continue;
             const double distance = std::hypot(delta.x(), delta.y());
             if (!(distance < range))
                 continue;
