@@ -62,9 +62,32 @@ constexpr int kFadeEntries = 1024;
 // the colours change (then the whole set is made again).
 constexpr size_t kMaxFadeTables = 256;
 
+#ifdef __SSE2__
+// Entries [1, kFadeEntries - 1) of radialFadeTable four channels at a time: the 16.16 values
+// fall from below 2^32 and never under zero, so 32-bit lanes adding the negative steps modulo
+// 2^32 give the 64-bit sums, and each lane rounds to eight bits as QRgba64::toArgb32 does,
+// ((c + 128) - ((c + 128) >> 8)) >> 8.
+void fadeEntriesSse2(const qint64 value[4], const qint64 delta[4], quint32 *table)
+{
+    // Lanes in blue, green, red, alpha order, so the packed bytes are an ARGB word.
+    __m128i v = _mm_setr_epi32(int(quint32(value[2])), int(quint32(value[1])),
+                               int(quint32(value[0])), int(quint32(value[3])));
+    const __m128i step = _mm_setr_epi32(int(delta[2]), int(delta[1]), int(delta[0]),
+                                        int(delta[3]));
+    const __m128i half = _mm_set1_epi32(0x80);
+    for (int i = 1; i < kFadeEntries - 1; ++i) {
+        v = _mm_add_epi32(v, step);
+        const __m128i t = _mm_add_epi32(_mm_srli_epi32(v, 16), half);
+        const __m128i bytes = _mm_srli_epi32(_mm_sub_epi32(t, _mm_srli_epi32(t, 8)), 8);
+        const __m128i words = _mm_packs_epi32(bytes, bytes);
+        table[i] = quint32(_mm_cvtsi128_si32(_mm_packus_epi16(words, words)));
+    }
+}
+#endif
+
 // The colour table of a radial gradient from `colour` at its centre to transparent at its
 // rim, premultiplied and interpolated as Qt interpolates two stops (16 bits a channel).
-void radialFadeTable(const QColor &colour, std::vector<quint32> &table)
+void radialFadeTable(const QColor &colour, bool vectors, std::vector<quint32> &table)
 {
     const QRgba64 c = qPremultiply(colour.rgba64());
     const int channels[4] = {c.red(), c.green(), c.blue(), c.alpha()};
@@ -76,6 +99,13 @@ void radialFadeTable(const QColor &colour, std::vector<quint32> &table)
     }
     table.resize(size_t(kFadeEntries));
     table[0] = c.toArgb32();
+    table[size_t(kFadeEntries - 1)] = 0;
+#ifdef __SSE2__
+    if (vectors) {
+        fadeEntriesSse2(value, delta, table.data());
+        return;
+    }
+#endif
     for (int i = 1; i < kFadeEntries - 1; ++i) {
         for (int k = 0; k < 4; ++k)
             value[k] += delta[k];
@@ -83,7 +113,6 @@ void radialFadeTable(const QColor &colour, std::vector<quint32> &table)
                                                quint16(value[2] >> 16), quint16(value[3] >> 16))
                                .toArgb32();
     }
-    table[size_t(kFadeEntries - 1)] = 0;
 }
 
 // A node's glow, drawn as the raster engine draws a radial gradient from the node's colour at
@@ -367,7 +396,7 @@ const std::vector<quint32> &NeuroPulseAnimation::fadeTable(const QColor &colour)
         if (m_fadeTables.size() >= kMaxFadeTables)
             m_fadeTables.clear();
         std::vector<quint32> table;
-        radialFadeTable(colour, table);
+        radialFadeTable(colour, ilo::cpuRouteAllowed(ilo::CpuRoute::Sse2), table);
         found = m_fadeTables.emplace(key, std::move(table)).first;
     }
     return found->second;

@@ -205,6 +205,7 @@ void TestVectorRoutesSameBytes::routesGiveThePlainBytes_data()
         {"plus shapes, narrow", [] { return plusShapes({6, 77}); }},
         {"Neuro Pulse", frames<NeuroPulseAnimation>(NeuroPulseSettings(), {640, 481})},
         {"Neuro Pulse, dense", frames<NeuroPulseAnimation>(denseNetwork(), {333, 217})},
+        {"Neuro Pulse, glows", frames<NeuroPulseAnimation>(glowingNodes(), {800, 601})},
     };
     const std::pair<const char *, CpuRoute> routes[] = {{"SSE2", CpuRoute::Sse2},
                                                         {"AVX2", CpuRoute::Avx2}};

@@ -57,4 +57,15 @@ inline ilo::NeuroPulseSettings denseNetwork()
     return settings;
 }
 
+// Neuro Pulse nodes in a colour of middling channels, hardly linked: mostly glows, whose colour
+// tables' rounding shows in every level.
+inline ilo::NeuroPulseSettings glowingNodes()
+{
+    ilo::NeuroPulseSettings settings;
+    settings.nodeCount = 40;
+    settings.connectionDistance = 5.0;
+    settings.nodeColor = QColor(90, 170, 40);
+    return settings;
+}
+
 } // namespace typesettings
