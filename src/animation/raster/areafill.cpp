@@ -456,7 +456,8 @@ void AreaFill::blendRows(quint32 colour)
             return _mm_or_si128(_mm_and_si128(over, full), _mm_andnot_si128(over, c));
         };
         __m128 carry = _mm_setzero_ps();
-        const auto block = [&](int at) {
+        // Kept inline: as a call it would hold the carried sum in memory between blocks.
+        const auto block = [&](int at) __attribute__((always_inline)) {
             __m128 x = _mm_loadu_ps(line + at);
             _mm_storeu_ps(line + at, _mm_setzero_ps());
             x = _mm_add_ps(x, _mm_castsi128_ps(_mm_slli_si128(_mm_castps_si128(x), 4)));
