@@ -22,6 +22,8 @@ private slots:
     void pulseReactorFillsWithItsGlow();
     void neuroPulseFiresOnlyAboveSixtyPercentBass();
     void neuroPulseWithoutPulses();
+    void neuroPulseFrameIgnoresEarlierFrames_data();
+    void neuroPulseFrameIgnoresEarlierFrames();
     void waveDegenerate_data();
     void waveDegenerate();
     void organicDegenerate_data();
@@ -150,6 +152,38 @@ void TestAudioWaves::neuroPulseWithoutPulses()
     for (double time : {1.0, 2.1, 3.2, 4.3})
         differs = differs || a.renderFrame(size, time, 1.0, {}) != b.renderFrame(size, time, 1.0, {});
     QVERIFY(differs);
+}
+
+// A Neuro Pulse keeps its nodes' draws and glow colours from frame to frame; a frame must still
+// be the one a fresh animation draws, whatever came before it.
+void TestAudioWaves::neuroPulseFrameIgnoresEarlierFrames_data()
+{
+    QTest::addColumn<QSize>("earlierSize");
+    QTest::addColumn<double>("earlierTime");
+    QTest::addColumn<double>("earlierOpacity");
+    QTest::addColumn<double>("earlierLevel"); // of lows, mids and highs
+    QTest::newRow("another moment") << QSize(320, 240) << 1.3 << 1.0 << 0.3;
+    QTest::newRow("another opacity") << QSize(320, 240) << 4.0 << 0.45 << 0.3;
+    QTest::newRow("loud, other colours") << QSize(320, 240) << 4.0 << 1.0 << 1.0;
+    QTest::newRow("another size") << QSize(97, 333) << 4.0 << 1.0 << 0.3;
+}
+
+void TestAudioWaves::neuroPulseFrameIgnoresEarlierFrames()
+{
+    QFETCH(QSize, earlierSize);
+    QFETCH(double, earlierTime);
+    QFETCH(double, earlierOpacity);
+    QFETCH(double, earlierLevel);
+    ilo::NeuroPulseSettings settings;
+    settings.nodeColor = QColor(255, 120, 40);
+    const QSize size(320, 240);
+    const AudioFrameData audio = levels(0.4, 0.3, 0.2);
+    NeuroPulseAnimation fresh(settings);
+    const QImage expected = fresh.renderFrame(size, 4.0, 0.8, audio);
+    NeuroPulseAnimation used(settings);
+    used.renderFrame(earlierSize, earlierTime, earlierOpacity,
+                     levels(earlierLevel, earlierLevel, earlierLevel));
+    QCOMPARE(used.renderFrame(size, 4.0, 0.8, audio), expected);
 }
 
 void TestAudioWaves::waveDegenerate_data()

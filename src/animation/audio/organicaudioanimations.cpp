@@ -7,6 +7,7 @@
 #include "animation/raster/parallelrows.h"
 #include "animation/seededrandom.h"
 #include "audiocommon.h"
+#include "core/util/cpuroute.h"
 
 #include <QPainter>
 #include <QRadialGradient>
@@ -16,6 +17,10 @@
 #include <cmath>
 #include <memory>
 #include <vector>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 using namespace ilo::audio;
 
@@ -27,12 +32,6 @@ constexpr int kMaxRings = 100;
 constexpr int kMaxPetals = 2000;
 // Every pair of nodes is compared, so the node count is bounded more tightly.
 constexpr int kMaxNodes = 3000;
-
-// A Neuro Pulse node's draws from its own seeded generator.
-struct NeuronDraws {
-    double fx, fy, gx, gy, px, py, fz;
-    bool spark; // lights up on loud lows
-};
 
 // The first `count` nodes' draws (their seeds' words are remembered process-wide).
 std::vector<NeuronDraws> neuronDraws(int count)
@@ -59,10 +58,36 @@ std::vector<NeuronDraws> neuronDraws(int count)
 
 // Entries of a gradient's colour table in Qt's raster engine.
 constexpr int kFadeEntries = 1024;
+// Glow tables kept by one Neuro Pulse: a frame's node colours and a few more when the opacity or
+// the colours change (then the whole set is made again).
+constexpr size_t kMaxFadeTables = 256;
+
+#ifdef __SSE2__
+// Entries [1, kFadeEntries - 1) of radialFadeTable four channels at a time: the 16.16 values
+// fall from below 2^32 and never under zero, so 32-bit lanes adding the negative steps modulo
+// 2^32 give the 64-bit sums, and each lane rounds to eight bits as QRgba64::toArgb32 does,
+// ((c + 128) - ((c + 128) >> 8)) >> 8.
+void fadeEntriesSse2(const qint64 value[4], const qint64 delta[4], quint32 *table)
+{
+    // Lanes in blue, green, red, alpha order, so the packed bytes are an ARGB word.
+    __m128i v = _mm_setr_epi32(int(quint32(value[2])), int(quint32(value[1])),
+                               int(quint32(value[0])), int(quint32(value[3])));
+    const __m128i step = _mm_setr_epi32(int(delta[2]), int(delta[1]), int(delta[0]),
+                                        int(delta[3]));
+    const __m128i half = _mm_set1_epi32(0x80);
+    for (int i = 1; i < kFadeEntries - 1; ++i) {
+        v = _mm_add_epi32(v, step);
+        const __m128i t = _mm_add_epi32(_mm_srli_epi32(v, 16), half);
+        const __m128i bytes = _mm_srli_epi32(_mm_sub_epi32(t, _mm_srli_epi32(t, 8)), 8);
+        const __m128i words = _mm_packs_epi32(bytes, bytes);
+        table[i] = quint32(_mm_cvtsi128_si32(_mm_packus_epi16(words, words)));
+    }
+}
+#endif
 
 // The colour table of a radial gradient from `colour` at its centre to transparent at its
 // rim, premultiplied and interpolated as Qt interpolates two stops (16 bits a channel).
-void radialFadeTable(const QColor &colour, std::vector<quint32> &table)
+void radialFadeTable(const QColor &colour, bool vectors, std::vector<quint32> &table)
 {
     const QRgba64 c = qPremultiply(colour.rgba64());
     const int channels[4] = {c.red(), c.green(), c.blue(), c.alpha()};
@@ -74,6 +99,13 @@ void radialFadeTable(const QColor &colour, std::vector<quint32> &table)
     }
     table.resize(size_t(kFadeEntries));
     table[0] = c.toArgb32();
+    table[size_t(kFadeEntries - 1)] = 0;
+#ifdef __SSE2__
+    if (vectors) {
+        fadeEntriesSse2(value, delta, table.data());
+        return;
+    }
+#endif
     for (int i = 1; i < kFadeEntries - 1; ++i) {
         for (int k = 0; k < 4; ++k)
             value[k] += delta[k];
@@ -81,8 +113,89 @@ void radialFadeTable(const QColor &colour, std::vector<quint32> &table)
                                                quint16(value[2] >> 16), quint16(value[3] >> 16))
                                .toArgb32();
     }
-    table[size_t(kFadeEntries - 1)] = 0;
 }
+
+// A node's glow, drawn as the raster engine draws a radial gradient from the node's colour at
+// its centre to transparent at its rim: each pixel centre's distance from the centre picks an
+// entry of the fade table, which is added at the pixel's coverage.
+class Glow
+{
+public:
+    Glow(QPointF centre, double radius, const quint32 *table, bool vectors)
+        : m_x(centre.x() - 0.5)
+        , m_y(centre.y() - 0.5)
+        , m_inverse(1.0 / radius)
+        , m_table(table)
+        , m_vectors(vectors)
+    {
+    }
+
+    // Pixels [x, x + count) of row y (AreaFill::blendCoverageRows).
+    void blendRow(quint32 *pixels, int x, int y, const int *coverage, int count) const
+    {
+        const double dy = y - m_y;
+        const double dySquared = dy * dy;
+        int i = 0;
+#ifdef __SSE2__
+        if (m_vectors)
+            i = blendBlocks(pixels, x, dySquared, coverage, count);
+#endif
+        for (; i < count; ++i) {
+            const double dx = x + i - m_x;
+            const int entry = entryOf(std::sqrt(dx * dx + dySquared));
+            pixels[i] = ilo::AreaFill::plusPixel(pixels[i], m_table[entry], coverage[i]);
+        }
+    }
+
+private:
+    int entryOf(double distance) const
+    {
+        const double f = distance * m_inverse;
+        return std::min(int(f * (kFadeEntries - 1) + 0.5), kFadeEntries - 1);
+    }
+
+#ifdef __SSE2__
+    // The entries of two pixels (columns in `columns`' two low lanes), in the two low lanes.
+    __m128i entriesOf(__m128i columns, __m128d dySquared) const
+    {
+        const __m128d dx = _mm_sub_pd(_mm_cvtepi32_pd(columns), _mm_set1_pd(m_x));
+        const __m128d distance = _mm_sqrt_pd(_mm_add_pd(_mm_mul_pd(dx, dx), dySquared));
+        const __m128d f = _mm_mul_pd(distance, _mm_set1_pd(m_inverse));
+        return _mm_cvttpd_epi32(
+            _mm_add_pd(_mm_mul_pd(f, _mm_set1_pd(double(kFadeEntries - 1))), _mm_set1_pd(0.5)));
+    }
+
+    // Four pixels at a time with the arithmetic of the loop in blendRow; returns the pixels done.
+    int blendBlocks(quint32 *pixels, int x, double dySquared, const int *coverage,
+                    int count) const
+    {
+        const __m128d dy2 = _mm_set1_pd(dySquared);
+        const __m128i last = _mm_set1_epi32(kFadeEntries - 1);
+        const __m128i steps = _mm_setr_epi32(0, 1, 2, 3);
+        int i = 0;
+        for (; i + 4 <= count; i += 4) {
+            const __m128i columns = _mm_add_epi32(_mm_set1_epi32(x + i), steps);
+            __m128i entries = _mm_unpacklo_epi64(entriesOf(columns, dy2),
+                                                 entriesOf(_mm_srli_si128(columns, 8), dy2));
+            const __m128i over = _mm_cmpgt_epi32(entries, last);
+            entries = _mm_or_si128(_mm_and_si128(over, last), _mm_andnot_si128(over, entries));
+            alignas(16) int e[4];
+            _mm_store_si128(reinterpret_cast<__m128i *>(e), entries);
+            const __m128i source = _mm_setr_epi32(int(m_table[e[0]]), int(m_table[e[1]]),
+                                                  int(m_table[e[2]]), int(m_table[e[3]]));
+            auto *block = reinterpret_cast<__m128i *>(pixels + i);
+            const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(coverage + i));
+            _mm_storeu_si128(block, ilo::qtblend::plusPixels(_mm_loadu_si128(block), source, c));
+        }
+        return i;
+    }
+#endif
+
+    double m_x, m_y; // the centre in the frame of pixel centres
+    double m_inverse;
+    const quint32 *m_table;
+    bool m_vectors;
+};
 
 } // namespace
 
@@ -268,6 +381,27 @@ NeuroPulseAnimation::NeuroPulseAnimation(const ilo::NeuroPulseSettings &settings
 {
 }
 
+const std::vector<NeuronDraws> &NeuroPulseAnimation::draws(int count)
+{
+    if (m_draws.size() != size_t(std::max(count, 0)))
+        m_draws = neuronDraws(count);
+    return m_draws;
+}
+
+const std::vector<quint32> &NeuroPulseAnimation::fadeTable(const QColor &colour)
+{
+    const quint64 key = colour.rgba64();
+    auto found = m_fadeTables.find(key);
+    if (found == m_fadeTables.end()) {
+        if (m_fadeTables.size() >= kMaxFadeTables)
+            m_fadeTables.clear();
+        std::vector<quint32> table;
+        radialFadeTable(colour, ilo::cpuRouteAllowed(ilo::CpuRoute::Sse2), table);
+        found = m_fadeTables.emplace(key, std::move(table)).first;
+    }
+    return found->second;
+}
+
 QImage NeuroPulseAnimation::renderFrame(QSize size, double time, double scale,
                                         const AudioFrameData &audio)
 {
@@ -287,11 +421,11 @@ QImage NeuroPulseAnimation::renderFrame(QSize size, double time, double scale,
     const double opacity = clampReal(scale, 0.0, 1.0);
     const int count = std::clamp(m_settings.nodeCount, 0, kMaxNodes);
 
-    const std::vector<NeuronDraws> draws = neuronDraws(count);
+    const std::vector<NeuronDraws> &nodeDraws = draws(count);
     QList<NeuronNode> nodes;
     nodes.reserve(count);
     for (int i = 0; i < count; ++i) {
-        const NeuronDraws &g = draws[size_t(i)];
+        const NeuronDraws &g = nodeDraws[size_t(i)];
         const double ox = std::sin(t * g.fx + g.px) * std::cos(t * g.gx);
         const double oy = std::cos(t * g.fy + g.py) * std::sin(t * g.gy);
         double a = std::max(0.0, std::sin(t * g.fz + g.px));
@@ -316,7 +450,7 @@ QImage NeuroPulseAnimation::renderFrame(QSize size, double time, double scale,
     const QColor white(Qt::white);
     const QColor litConnection = m_settings.connectionColor.lighter(150);
     const QRgb whitePremultiplied = ilo::AreaFill::premultipliedOf(withAlpha(white, opacity));
-    std::vector<quint32> glowTable;
+    const bool vectors = ilo::cpuRouteAllowed(ilo::CpuRoute::Sse2);
     for (int i = 0; i < count; ++i) {
         const NeuronNode &node = nodes[i];
         if (!finitePoint(node.position))
@@ -328,17 +462,12 @@ QImage NeuroPulseAnimation::renderFrame(QSize size, double time, double scale,
             const double R = 2.0 * r;
             if (fill.addEllipse(QRectF(node.position.x() - R, node.position.y() - R, 2.0 * R,
                                        2.0 * R))) {
-                radialFadeTable(withAlpha(lit, opacity), glowTable);
-                const double gx = node.position.x() - 0.5;
-                const double gy = node.position.y() - 0.5;
-                const double inverse = 1.0 / R;
-                const quint32 *table = glowTable.data();
-                fill.blendEach([=](quint32 &d, int x, int y, int coverage) {
-                    const double dx = x - gx, dy = y - gy;
-                    const double f = std::sqrt(dx * dx + dy * dy) * inverse;
-                    const int index = std::min(int(f * (kFadeEntries - 1) + 0.5), kFadeEntries - 1);
-                    d = ilo::AreaFill::plusPixel(d, table[index], coverage);
-                });
+                const Glow glow(node.position, R, fadeTable(withAlpha(lit, opacity)).data(),
+                                vectors);
+                fill.blendCoverageRows(
+                    [&glow](quint32 *pixels, int x, int y, const int *coverage, int count) {
+                        glow.blendRow(pixels, x, y, coverage, count);
+                    });
             }
         } else {
             disc(node.position, r, ilo::AreaFill::premultipliedOf(
@@ -348,6 +477,9 @@ QImage NeuroPulseAnimation::renderFrame(QSize size, double time, double scale,
         for (int j = i + 1; j < count; ++j) {
             const NeuronNode &other = nodes[j];
             const QPointF delta = other.position - node.position;
+            // The distance is never below the longer side, so such pairs are out of range.
+            if (std::abs(delta.x()) >= range || std::abs(delta.y()) >= range)
+                continue;
             const double distance = std::hypot(delta.x(), delta.y());
             if (!(distance < range))
                 continue;

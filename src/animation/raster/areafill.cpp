@@ -1,6 +1,7 @@
 #include "areafill.h"
 
 #include "cubicflatten.h"
+#include "core/util/cpuroute.h"
 
 #include <QColor>
 
@@ -43,6 +44,7 @@ AreaFill::AreaFill(QImage &image, int firstRow, int endRow)
     , m_height(image.height())
     , m_firstRow(std::clamp(firstRow, 0, image.height()))
     , m_endRow(std::clamp(endRow, 0, image.height()))
+    , m_vectors(cpuRouteAllowed(CpuRoute::Sse2))
     , m_area(std::exchange(keptSums(), std::vector<float>()))
 {
 }
@@ -384,6 +386,14 @@ void sourceOverBlock(quint32 *d, __m128i coverage, quint32 colour)
                               _mm_unpackhi_epi8(pixels, zero));
     _mm_storeu_si128(reinterpret_cast<__m128i *>(d), _mm_packus_epi16(low, high));
 }
+
+// Four pixels under Plus, each at its own coverage (as sourceOverBlock): plusPixel's bytes.
+void plusBlock(quint32 *d, __m128i coverage, quint32 colour)
+{
+    auto *block = reinterpret_cast<__m128i *>(d);
+    _mm_storeu_si128(block, qtblend::plusPixels(_mm_loadu_si128(block),
+                                                _mm_set1_epi32(int(colour)), coverage));
+}
 #endif
 
 } // namespace
@@ -446,7 +456,8 @@ void AreaFill::blendRows(quint32 colour)
             return _mm_or_si128(_mm_and_si128(over, full), _mm_andnot_si128(over, c));
         };
         __m128 carry = _mm_setzero_ps();
-        const auto block = [&](int at) {
+        // Kept inline: as a call it would hold the carried sum in memory between blocks.
+        const auto block = [&](int at) __attribute__((always_inline)) {
             __m128 x = _mm_loadu_ps(line + at);
             _mm_storeu_ps(line + at, _mm_setzero_ps());
             x = _mm_add_ps(x, _mm_castsi128_ps(_mm_slli_si128(_mm_castps_si128(x), 4)));
@@ -472,6 +483,14 @@ void AreaFill::blendRows(quint32 colour)
                 sourceOverBlock(pixels + at, _mm_and_si128(c, positive), colour);
                 return;
             }
+            if constexpr (mode == Mode::Plus) {
+                if (m_vectors) {
+                    // A coverage that overflowed the conversion counts as none, as below.
+                    const __m128i positive = _mm_cmpgt_epi32(c, _mm_setzero_si128());
+                    plusBlock(pixels + at, _mm_and_si128(c, positive), colour);
+                    return;
+                }
+            }
             alignas(16) int values[4];
             _mm_store_si128(reinterpret_cast<__m128i *>(values), c);
             for (int k = 0; k < 4; ++k) {
@@ -491,6 +510,11 @@ void AreaFill::blendRows(quint32 colour)
                     AreaFill::plusRun(pixels + at, count, colour);
             } else if constexpr (mode == Mode::SourceOver) {
                 sourceOverRun(pixels + at, count, byteMul(colour, quint32(c)));
+            } else if (mode == Mode::Plus && m_vectors) {
+                // `count` is a whole number of blocks.
+                const __m128i cover = _mm_set1_epi32(c);
+                for (int k = at; k < at + count; k += 4)
+                    plusBlock(pixels + k, cover, colour);
             } else {
                 for (int k = at; k < at + count; ++k)
                     pixel(pixels[k], c);

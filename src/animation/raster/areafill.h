@@ -79,6 +79,13 @@ public:
     template<typename F>
     void blendEach(F &&blendPixel);
 
+    // As blendEach, with the same coverage, a row at a time: calls
+    // blendRow(quint32 *pixels, int x, int y, const int *coverage, int count) for `count` pixels
+    // from column x of row y, each with its coverage of 0 to 255 (0: the pixel stays as it is), so
+    // a caller can shade and blend several pixels at a time; clears the shape for the next one.
+    template<typename F>
+    void blendCoverageRows(F &&blendRow);
+
     // As blendEach, with the same coverage, but for runs of pixels: calls
     // blendRun(quint32 *pixels, int x, int y, int count, int coverage) for `count` pixels from
     // column x of row y that all have that coverage. The inside of a shape comes as one run per
@@ -118,6 +125,8 @@ private:
     int m_width = 0;
     int m_height = 0;
     int m_firstRow = 0, m_endRow = 0; // the band drawn
+    // Partly covered pixels blended four at a time (the SSE2 route allowed when made).
+    bool m_vectors = false;
     // The shape's window of pixels: columns [m_left, m_right), rows [m_top, m_bottom).
     int m_left = 0, m_right = 0, m_top = 0, m_bottom = 0;
     int m_span = 0; // accumulation entries per row (window width + 2)
@@ -132,6 +141,7 @@ private:
     QPointF m_start, m_current;
     bool m_open = false;
     std::vector<QPointF> m_flat;
+    std::vector<int> m_coverage; // one row's, for blendCoverageRows
 };
 
 // Qt's x × a / 255 and (x × a + y × b) / 255 on the four channels (qtblend.h).
@@ -209,6 +219,40 @@ void AreaFill::blendEach(F &&blendPixel)
         }
         for (int i = std::max(end, low); i <= high; ++i)
             line[i] = 0.0f;
+    }
+}
+
+template<typename F>
+void AreaFill::blendCoverageRows(F &&blendRow)
+{
+    if (!m_open)
+        return;
+    if (m_current != m_start)
+        close();
+    m_open = false;
+    const int columns = m_right - m_left;
+    m_coverage.resize(size_t(columns));
+    int *const coverage = m_coverage.data();
+    for (int row = 0; row < m_bottom - m_top; ++row) {
+        const int low = m_rowLow[size_t(row)];
+        const int high = m_rowHigh[size_t(row)];
+        if (high < low)
+            continue;
+        float *line = m_area.data() + size_t(row) * size_t(m_span);
+        float sum = 0.0f;
+        const int end = std::min(high + 1, columns);
+        // The sums in blendEach's order, so the coverages are its own.
+        for (int i = low; i < end; ++i) {
+            sum += line[i];
+            line[i] = 0.0f;
+            coverage[i] = std::max(std::min(int(std::abs(sum) * 256.0f), 255), 0);
+        }
+        for (int i = std::max(end, low); i <= high; ++i)
+            line[i] = 0.0f;
+        if (low < end) {
+            auto *pixels = reinterpret_cast<quint32 *>(m_bits + (m_top + row) * m_stride);
+            blendRow(pixels + m_left + low, m_left + low, m_top + row, coverage + low, end - low);
+        }
     }
 }
 

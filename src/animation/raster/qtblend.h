@@ -9,6 +9,10 @@
 
 #include <algorithm>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace ilo::qtblend {
 
 // A QColor as the 32-bit premultiplied pixel QPainter fills with (rounded from 16 bits a channel).
@@ -64,5 +68,36 @@ inline quint32 addSaturated(quint32 d, quint32 s)
     }
     return r;
 }
+
+#ifdef __SSE2__
+// interpolate255 on eight 16-bit channel lanes: a channel's x × a + y × b stays under 65 536
+// (a + b = 255), and so does the rounding sum, so the lanes give the packed words' bytes.
+inline __m128i interpolate255Lanes(__m128i x, __m128i a, __m128i y, __m128i b)
+{
+    __m128i t = _mm_add_epi16(_mm_mullo_epi16(x, a), _mm_mullo_epi16(y, b));
+    t = _mm_add_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), _mm_set1_epi16(0x80));
+    return _mm_srli_epi16(t, 8);
+}
+
+// Plus composition of the four pixels `s` over `d`, each at its own coverage (0 to 255, one per
+// 32-bit lane): the bytes of plusPixel pixel by pixel. A coverage of 0 leaves the pixel as it
+// was and 255 gives the saturated sum, so a block needs no test for either.
+inline __m128i plusPixels(__m128i d, __m128i s, __m128i coverage)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i words = _mm_packs_epi32(coverage, coverage); // c0 c1 c2 c3 c0 c1 c2 c3
+    const __m128i pairs = _mm_unpacklo_epi16(words, words);    // c0 c0 c1 c1 c2 c2 c3 c3
+    const __m128i aLow = _mm_unpacklo_epi32(pairs, pairs);     // pixel 0's four, pixel 1's
+    const __m128i aHigh = _mm_unpackhi_epi32(pairs, pairs);    // pixel 2's four, pixel 3's
+    const __m128i full = _mm_set1_epi16(255);
+    const __m128i sum = _mm_adds_epu8(d, s);
+    const __m128i low = interpolate255Lanes(_mm_unpacklo_epi8(sum, zero), aLow,
+                                            _mm_unpacklo_epi8(d, zero), _mm_sub_epi16(full, aLow));
+    const __m128i high = interpolate255Lanes(_mm_unpackhi_epi8(sum, zero), aHigh,
+                                             _mm_unpackhi_epi8(d, zero),
+                                             _mm_sub_epi16(full, aHigh));
+    return _mm_packus_epi16(low, high);
+}
+#endif
 
 } // namespace ilo::qtblend

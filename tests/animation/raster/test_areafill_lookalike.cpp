@@ -17,6 +17,7 @@
 #include "animation/geometric/psychedelicpolygonwaveanimation.h"
 #include "animation/raster/hairline.h"
 #include "lookalike.h"
+#include "typesettings.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -24,6 +25,7 @@
 #include <QPolygonF>
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -38,6 +40,7 @@ using ilo::MysticMandalaSettings;
 using ilo::NeuroPulseSettings;
 using ilo::PsychedelicPolygonWaveSettings;
 using ilo::traceHairline;
+using typesettings::denseNetwork;
 
 namespace {
 
@@ -524,19 +527,6 @@ BiometricEyeSettings denseEye()
     return settings;
 }
 
-// More nodes within reach of each other, pulses off, other colours.
-NeuroPulseSettings denseNetwork()
-{
-    NeuroPulseSettings settings;
-    settings.nodeCount = 110;
-    settings.connectionDistance = 220.0;
-    settings.nodeColor = QColor(255, 140, 20);
-    settings.connectionColor = QColor(200, 40, 255);
-    settings.pulseEnabled = false;
-    settings.bgColor = QColor(10, 20, 30);
-    return settings;
-}
-
 } // namespace
 
 class TestAreaFillLookalike : public QObject
@@ -562,6 +552,8 @@ private slots:
     void nextFillStartsClean();
     void sourceOverBlendsAsEachPixel_data();
     void sourceOverBlendsAsEachPixel();
+    void coverageRowsMatchEachPixel_data();
+    void coverageRowsMatchEachPixel();
 };
 
 void TestAreaFillLookalike::looksAsBefore_data()
@@ -873,6 +865,36 @@ void addPolygon(QPainterPath &path, const QPolygonF &polygon)
     path.closeSubpath();
 }
 
+using Shape = std::function<bool(AreaFill &)>;
+
+// Each pixel's coverage as one of the two ways of blending a shape hands it out (0 where none);
+// `misplaced` counts row pixels that were not the picture's pixels at the given column and row.
+std::vector<int> coverageMap(QSize size, int firstRow, int endRow, const Shape &shape, bool rows,
+                             int &misplaced)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    std::vector<int> map(size_t(size.width() * size.height()), 0);
+    AreaFill fill(image, firstRow, endRow);
+    if (!shape(fill))
+        return map;
+    if (rows) {
+        fill.blendCoverageRows([&](quint32 *pixels, int x, int y, const int *coverage, int count) {
+            if (pixels != reinterpret_cast<quint32 *>(image.scanLine(y)) + x)
+                misplaced += count;
+            for (int k = 0; k < count; ++k)
+                map[size_t(y * size.width() + x + k)] = coverage[k];
+        });
+    } else {
+        fill.blendEach([&](quint32 &pixel, int x, int y, int coverage) {
+            if (&pixel != reinterpret_cast<quint32 *>(image.scanLine(y)) + x)
+                ++misplaced;
+            map[size_t(y * size.width() + x)] = coverage;
+        });
+    }
+    return map;
+}
+
 } // namespace
 
 void TestAreaFillLookalike::blendMatchesPixelByPixel_data()
@@ -1113,6 +1135,56 @@ void TestAreaFillLookalike::sourceOverBlendsAsEachPixel()
     QVERIFY(whole.addPath(outline));
     whole.blend(premultiplied, AreaFill::Mode::SourceOver);
     QCOMPARE(actual, expected);
+}
+
+// A shape blended a row at a time gets exactly the coverage pixel by pixel blending gives it.
+void TestAreaFillLookalike::coverageRowsMatchEachPixel_data()
+{
+    QTest::addColumn<Shape>("shape");
+    QTest::addColumn<int>("firstRow");
+    QTest::addColumn<int>("endRow");
+    const Shape disc = [](AreaFill &f) { return f.addEllipse(QRectF(20.3, 11.7, 61.4, 43.9)); };
+    const Shape cut = [](AreaFill &f) { return f.addEllipse(QRectF(-30.6, 40.2, 90.0, 80.0)); };
+    const Shape line = [](AreaFill &f) {
+        return f.addLine(QPointF(3.2, 90.7), QPointF(117.9, 4.4), 4.6);
+    };
+    const Shape star = [](AreaFill &f) {
+        QPainterPath path;
+        path.moveTo(60.0, 2.5);
+        path.lineTo(95.3, 88.1);
+        path.lineTo(8.7, 31.4);
+        path.lineTo(112.2, 30.9);
+        path.lineTo(24.6, 89.0);
+        path.closeSubpath();
+        return f.addPath(path);
+    };
+    QTest::newRow("disc") << disc << 0 << 96;
+    QTest::newRow("disc cut by two sides") << cut << 0 << 96;
+    QTest::newRow("wide line") << line << 0 << 96;
+    QTest::newRow("self-crossing star") << star << 0 << 96;
+    QTest::newRow("star, a band of rows") << star << 33 << 61;
+}
+
+void TestAreaFillLookalike::coverageRowsMatchEachPixel()
+{
+    QFETCH(Shape, shape);
+    QFETCH(int, firstRow);
+    QFETCH(int, endRow);
+    const QSize size(120, 96);
+    int misplaced = 0;
+    const std::vector<int> each = coverageMap(size, firstRow, endRow, shape, false, misplaced);
+    const std::vector<int> rows = coverageMap(size, firstRow, endRow, shape, true, misplaced);
+    QCOMPARE(misplaced, 0);
+    QVERIFY(std::count(each.begin(), each.end(), 255) > 0);
+    QVERIFY(std::count_if(each.begin(), each.end(), [](int c) { return c > 0 && c < 255; }) > 0);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            const size_t at = size_t(y * size.width() + x);
+            if (rows[at] != each[at])
+                QFAIL(qPrintable(QString("pixel %1,%2: %3 by rows, %4 by pixels")
+                                     .arg(x).arg(y).arg(rows[at]).arg(each[at])));
+        }
+    }
 }
 
 QTEST_MAIN(TestAreaFillLookalike)

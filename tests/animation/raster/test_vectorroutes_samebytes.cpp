@@ -1,18 +1,20 @@
-// Every vector route of the glow stroker, the arc painter and the strip line painter gives the
-// plain route's bytes: the routes are forced one after another (setCpuRouteCap, as
-// ILO_CPU_ROUTE does for a user), so a machine without AVX2, or one without SSE2, draws what
+// Every vector route of the glow stroker, the arc painter, the strip line painter and the shape
+// filler gives the plain route's bytes: the routes are forced one after another (setCpuRouteCap,
+// as ILO_CPU_ROUTE does for a user), so a machine without AVX2, or one without SSE2, draws what
 // this one draws. Whole pictures of the types that use them, and single strokes where the routes
 // part (picture borders, blocks of eight, faint arcs blended from a table; wire frames narrower
-// than a block).
+// than a block; partly covered blocks of four).
 
 #include <QTest>
 
 #include "animation/audio/neonlineanimations.h"
+#include "animation/audio/organicaudioanimations.h"
 #include "animation/organic/hoopringtorusanimations.h"
 #include "animation/organic/spiralradaranimations.h"
 #include "animation/organic/vortexrippleanimations.h"
 #include "animation/organic/vibrantneonanimation.h"
 #include "animation/raster/arcpainter.h"
+#include "animation/raster/areafill.h"
 #include "animation/raster/glowstroker.h"
 #include "core/util/cpuroute.h"
 #include "lookalike.h"
@@ -140,6 +142,31 @@ HoopSettings thickArcs()
     return settings;
 }
 
+// Lines of one to nine pixels and discs added with Plus over a busy picture, running past its
+// borders: blocks of partly covered pixels, and the last pixels of rows at the right border.
+QImage plusShapes(QSize size)
+{
+    QImage image = ground(size);
+    AreaFill fill(image);
+    QRandomGenerator random(53);
+    for (int k = 0; k < 60; ++k) {
+        const QColor colour = QColor::fromHsv(int(random.bounded(360)), 200,
+                                              100 + int(random.bounded(156)),
+                                              30 + int(random.bounded(226)));
+        const QPointF a(random.bounded(size.width() + 40.0) - 20.0,
+                        random.bounded(size.height() + 40.0) - 20.0);
+        const bool drawn = k % 3 == 0
+            ? fill.addEllipse(QRectF(a, QSizeF(1.0 + random.bounded(60.0), 1.0 + random.bounded(60.0))))
+            : fill.addLine(a,
+                           QPointF(random.bounded(size.width() + 40.0) - 20.0,
+                                   random.bounded(size.height() + 40.0) - 20.0),
+                           1.05 + random.bounded(8.0));
+        if (drawn)
+            fill.blend(AreaFill::premultipliedOf(colour), AreaFill::Mode::Plus);
+    }
+    return image;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Drawing)
@@ -174,6 +201,11 @@ void TestVectorRoutesSameBytes::routesGiveThePlainBytes_data()
         {"Twist Ripple", frames<TwistRippleAnimation>(TwistRippleSettings(), {640, 481})},
         {"Torus", frames<TorusAnimation>(TorusSettings(), {333, 217})},
         {"Torus, narrow", frames<TorusAnimation>(TorusSettings(), {7, 90})},
+        {"plus shapes", [] { return plusShapes({331, 203}); }},
+        {"plus shapes, narrow", [] { return plusShapes({6, 77}); }},
+        {"Neuro Pulse", frames<NeuroPulseAnimation>(NeuroPulseSettings(), {640, 481})},
+        {"Neuro Pulse, dense", frames<NeuroPulseAnimation>(denseNetwork(), {333, 217})},
+        {"Neuro Pulse, glows", frames<NeuroPulseAnimation>(glowingNodes(), {800, 601})},
     };
     const std::pair<const char *, CpuRoute> routes[] = {{"SSE2", CpuRoute::Sse2},
                                                         {"AVX2", CpuRoute::Avx2}};

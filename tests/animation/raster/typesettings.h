@@ -44,4 +44,28 @@ inline ilo::NeonTunnelSettings deepTunnel()
     return settings;
 }
 
+// A crowded Neuro Pulse: many nodes, long links, no pulses, on a coloured ground.
+inline ilo::NeuroPulseSettings denseNetwork()
+{
+    ilo::NeuroPulseSettings settings;
+    settings.nodeCount = 110;
+    settings.connectionDistance = 220.0;
+    settings.nodeColor = QColor(255, 140, 20);
+    settings.connectionColor = QColor(200, 40, 255);
+    settings.pulseEnabled = false;
+    settings.bgColor = QColor(10, 20, 30);
+    return settings;
+}
+
+// Neuro Pulse nodes in a colour of middling channels, hardly linked: mostly glows, whose colour
+// tables' rounding shows in every level.
+inline ilo::NeuroPulseSettings glowingNodes()
+{
+    ilo::NeuroPulseSettings settings;
+    settings.nodeCount = 40;
+    settings.connectionDistance = 5.0;
+    settings.nodeColor = QColor(90, 170, 40);
+    return settings;
+}
+
 } // namespace typesettings
