@@ -306,14 +306,17 @@ private slots:
         auto *cursor = new TimelineCursorText;
         cursor->setBrush(Qt::white);
         cursor->setFont(font);
+        // The item goes with its scene inside draw(), so its text is read while it is there.
+        QString shown;
         const auto got = draw(cursor, [&] {
             cursor->setText(QStringLiteral("99:99:99"));
             cursor->setText(text);
+            shown = cursor->text();
         });
         QCOMPARE(expected.first.isEmpty(), text.isEmpty());
         QCOMPARE(got.first, expected.first);
         QCOMPARE(got.second, expected.second);
-        QCOMPARE(cursor->text(), text);
+        QCOMPARE(shown, text);
     }
 
     // A block repainted in a strip (as the play cursor repaints it) gives the pixels a whole
