@@ -59,38 +59,75 @@ void circleOutline(QPointF centre, double radius, std::vector<QPointF> &points)
         ilo::flattenCubic(p[3 * i], p[3 * i + 1], p[3 * i + 2], p[3 * i + 3], 1.0, points);
 }
 
-// An antialiased disc of a premultiplied colour blended over the pixels with source-over, as
-// QPainter draws a filled circle. Each pixel row is cut into kSubRows lines, on which the
+// Antialiased discs of premultiplied colours blended over one picture with source-over, as
+// QPainter draws filled circles. Each pixel row is cut into kSubRows lines, on which the
 // (convex) outline covers one exact span; a pixel's coverage is the mean of its share of them.
-// Pixels every line covers whole take the colour in one run.
-void fillDisc(uchar *bits, qsizetype stride, int width, int height, QPointF centre,
-              double radius, QRgb colour, std::vector<QPointF> &outline,
-              std::vector<double> &spans)
+// Pixels every line covers whole take the colour in one run. The scratch buffers live as long
+// as the painter, so the stars of a frame share them.
+class DiscPainter
 {
-    constexpr int kSubRows = 16;
+public:
+    explicit DiscPainter(QImage &image)
+        : m_bits(image.bits()), m_stride(image.bytesPerLine()), m_width(image.width()),
+          m_height(image.height()), m_share(size_t(m_width) + 2, 0.0),
+          m_steps(size_t(m_width) + 2, 0)
+    {
+    }
+
+    void fill(QPointF centre, double radius, QRgb colour);
+
+private:
+    static constexpr int kSubRows = 16;
+
+    void traceOutline(int top, int lines);
+    void fillRow(int y, const double *row, QRgb colour);
+    void blendEdge(const double *row, int from, int to, QRgb colour, QRgb *line);
+
+    uchar *m_bits;
+    qsizetype m_stride;
+    int m_width;
+    int m_height;
+    std::vector<QPointF> m_outline;
+    // m_spans[2 i], m_spans[2 i + 1]: left and right end on line i (from the top row's first).
+    std::vector<double> m_spans;
+    // A zone of edge pixels: each one's covered share of the lines that end in it, and the
+    // change in the count of lines covering it whole (summed along the zone).
+    std::vector<double> m_share;
+    std::vector<int> m_steps;
+};
+
+void DiscPainter::fill(QPointF centre, double radius, QRgb colour)
+{
     if (colour == 0)
         return;
-    circleOutline(centre, radius, outline);
-    double lowest = outline[0].y();
+    circleOutline(centre, radius, m_outline);
+    double lowest = m_outline[0].y();
     double highest = lowest;
-    for (const QPointF &point : outline) {
+    for (const QPointF &point : m_outline) {
         lowest = std::min(lowest, point.y());
         highest = std::max(highest, point.y());
     }
     const int top = std::max(0, int(std::floor(lowest)));
-    const int bottom = std::min(height - 1, int(std::floor(highest)));
+    const int bottom = std::min(m_height - 1, int(std::floor(highest)));
     if (top > bottom)
         return;
-    // spans[2 i], spans[2 i + 1]: left and right end on line i (from the top row's first).
-    const int lines = (bottom - top + 1) * kSubRows;
-    spans.assign(size_t(lines) * 2, 0.0);
+    traceOutline(top, (bottom - top + 1) * kSubRows);
+    for (int y = top; y <= bottom; ++y)
+        fillRow(y, m_spans.data() + size_t(2 * (y - top) * kSubRows), colour);
+}
+
+// Where the outline crosses each line at top + (i + 0.5) / kSubRows.
+void DiscPainter::traceOutline(int top, int lines)
+{
+    m_spans.resize(size_t(lines) * 2);
+    double *const spans = m_spans.data();
     for (int i = 0; i < lines; ++i) {
-        spans[size_t(2 * i)] = 1e300;
-        spans[size_t(2 * i + 1)] = -1e300;
+        spans[2 * i] = 1e300;
+        spans[2 * i + 1] = -1e300;
     }
-    for (size_t e = 0; e + 1 < outline.size(); ++e) {
-        const QPointF a = outline[e];
-        const QPointF b = outline[e + 1];
+    for (size_t e = 0; e + 1 < m_outline.size(); ++e) {
+        const QPointF a = m_outline[e];
+        const QPointF b = m_outline[e + 1];
         if (a.y() == b.y())
             continue;
         const double y0 = std::min(a.y(), b.y());
@@ -102,81 +139,90 @@ void fillDisc(uchar *bits, qsizetype stride, int width, int height, QPointF cent
         for (int i = first; i <= last; ++i) {
             const double ly = top + (i + 0.5) / kSubRows;
             const double x = a.x() + (ly - a.y()) * slope;
-            spans[size_t(2 * i)] = std::min(spans[size_t(2 * i)], x);
-            spans[size_t(2 * i + 1)] = std::max(spans[size_t(2 * i + 1)], x);
+            spans[2 * i] = std::min(spans[2 * i], x);
+            spans[2 * i + 1] = std::max(spans[2 * i + 1], x);
         }
     }
-    std::vector<double> share;
-    std::vector<int> steps;
-    for (int y = top; y <= bottom; ++y) {
-        const double *row = spans.data() + size_t(2 * (y - top) * kSubRows);
-        double leftLow = 1e300, leftHigh = -1e300, rightLow = 1e300, rightHigh = -1e300;
-        bool any = false;
-        bool all = true;
-        for (int i = 0; i < kSubRows; ++i) {
-            const double l = std::max(0.0, row[2 * i]);
-            const double r = std::min(double(width), row[2 * i + 1]);
-            if (!(l < r)) {
-                all = false;
-                continue;
-            }
-            any = true;
-            leftLow = std::min(leftLow, l);
-            leftHigh = std::max(leftHigh, l);
-            rightLow = std::min(rightLow, r);
-            rightHigh = std::max(rightHigh, r);
-        }
-        if (!any)
+}
+
+void DiscPainter::fillRow(int y, const double *row, QRgb colour)
+{
+    const double width = m_width;
+    double leftLow = 1e300, leftHigh = -1e300, rightLow = 1e300, rightHigh = -1e300;
+    bool any = false;
+    bool all = true;
+    for (int i = 0; i < kSubRows; ++i) {
+        const double l = std::max(0.0, row[2 * i]);
+        const double r = std::min(width, row[2 * i + 1]);
+        if (!(l < r)) {
+            all = false;
             continue;
-        auto *line = reinterpret_cast<QRgb *>(bits + y * stride);
-        // Columns [fullFrom, fullTo) are covered whole on every line.
-        int fullFrom = all ? int(std::ceil(leftHigh)) : 0;
-        int fullTo = all ? int(std::floor(rightLow)) : 0;
-        if (fullTo <= fullFrom)
-            fullFrom = fullTo = int(std::floor(leftLow));
-        // Edge columns: [edgeLeft, fullFrom) and [fullTo, edgeRight].
-        const int edgeLeft = int(std::floor(leftLow));
-        const int edgeRight = std::min(width - 1, int(std::ceil(rightHigh)) - 1);
-        // A line's span adds its share to the pixels at its ends and one whole to those
-        // between (kept as steps, summed along the zone).
-        auto edgePixels = [&](int from, int to) {
-            const int n = to - from;
-            if (n <= 0)
-                return;
-            share.assign(size_t(n) + 1, 0.0);
-            steps.assign(size_t(n) + 1, 0);
-            for (int i = 0; i < kSubRows; ++i) {
-                const double l = std::max(double(from), row[2 * i]);
-                const double r = std::min(double(to), row[2 * i + 1]);
-                if (!(l < r))
-                    continue;
-                const int cl = int(std::floor(l)) - from;
-                const int cr = int(std::floor(r)) - from;
-                if (cl == cr) {
-                    share[size_t(cl)] += r - l;
-                    continue;
-                }
-                share[size_t(cl)] += cl + from + 1 - l;
-                ++steps[size_t(cl) + 1];
-                --steps[size_t(cr)];
-                share[size_t(cr)] += r - (cr + from);
-            }
-            int whole = 0;
-            for (int c = 0; c < n; ++c) {
-                whole += steps[size_t(c)];
-                const int coverage =
-                    std::min(255, int((share[size_t(c)] + whole) * (256.0 / kSubRows)));
-                QRgb &pixel = line[from + c];
-                if (coverage == 255)
-                    pixel = ilo::sourceOverPixel(colour, pixel);
-                else if (coverage > 0)
-                    pixel = ilo::sourceOverPixel(byteMul(colour, uint(coverage)), pixel);
-            }
-        };
-        edgePixels(edgeLeft, fullFrom);
-        if (fullFrom < fullTo)
-            blendRun(colour, line + fullFrom, fullTo - fullFrom);
-        edgePixels(std::max(fullTo, edgeLeft), edgeRight + 1);
+        }
+        any = true;
+        leftLow = std::min(leftLow, l);
+        leftHigh = std::max(leftHigh, l);
+        rightLow = std::min(rightLow, r);
+        rightHigh = std::max(rightHigh, r);
+    }
+    if (!any)
+        return;
+    auto *line = reinterpret_cast<QRgb *>(m_bits + y * m_stride);
+    // Columns [fullFrom, fullTo) are covered whole on every line. The ends are not negative,
+    // so truncation is their floor.
+    int fullFrom = all ? int(std::ceil(leftHigh)) : 0;
+    int fullTo = all ? int(rightLow) : 0;
+    if (fullTo <= fullFrom)
+        fullFrom = fullTo = int(leftLow);
+    // Edge columns: [edgeLeft, fullFrom) and [fullTo, edgeRight].
+    const int edgeLeft = int(leftLow);
+    const int edgeRight = std::min(m_width - 1, int(std::ceil(rightHigh)) - 1);
+    blendEdge(row, edgeLeft, fullFrom, colour, line);
+    if (fullFrom < fullTo)
+        blendRun(colour, line + fullFrom, fullTo - fullFrom);
+    blendEdge(row, std::max(fullTo, edgeLeft), edgeRight + 1, colour, line);
+}
+
+// Pixels [from, to) of a row: a line's span adds its share to the pixels at its ends and one
+// whole to those between.
+void DiscPainter::blendEdge(const double *row, int from, int to, QRgb colour, QRgb *line)
+{
+    const int n = to - from;
+    if (n <= 0)
+        return;
+    double *const share = m_share.data();
+    int *const steps = m_steps.data();
+    std::fill_n(share, n + 1, 0.0);
+    std::fill_n(steps, n + 1, 0);
+    const double low = from;
+    const double high = to;
+    for (int i = 0; i < kSubRows; ++i) {
+        const double l = std::max(low, row[2 * i]);
+        const double r = std::min(high, row[2 * i + 1]);
+        if (!(l < r))
+            continue;
+        // 0 <= l < r: truncation is the floor.
+        const int leftColumn = int(l);
+        const int rightColumn = int(r);
+        const int cl = leftColumn - from;
+        const int cr = rightColumn - from;
+        if (cl == cr) {
+            share[cl] += r - l;
+            continue;
+        }
+        share[cl] += double(leftColumn + 1) - l;
+        ++steps[cl + 1];
+        --steps[cr];
+        share[cr] += r - double(rightColumn);
+    }
+    int whole = 0;
+    QRgb *const pixels = line + from;
+    for (int c = 0; c < n; ++c) {
+        whole += steps[c];
+        const int coverage = std::min(255, int((share[c] + whole) * (256.0 / kSubRows)));
+        if (coverage == 255)
+            pixels[c] = ilo::sourceOverPixel(colour, pixels[c]);
+        else if (coverage > 0)
+            pixels[c] = ilo::sourceOverPixel(byteMul(colour, uint(coverage)), pixels[c]);
     }
 }
 
@@ -208,11 +254,8 @@ QImage StarfieldsTunnelAnimation::renderFrame(QSize size, double rawTime, double
         return image;
     const double T = m_settings.animationSpeed * t;
 
-    uchar *const bits = image.bits();
-    const qsizetype stride = image.bytesPerLine();
+    DiscPainter discs(image);
     const int count = objectCount(m_settings.numStars);
-    std::vector<QPointF> outline;
-    std::vector<double> spans;
     // Each star's generator is seeded with its number; the six words a star takes are worked
     // out for all stars at once (the values QRandomGenerator gives, far cheaper).
     constexpr int kWordsPerStar = 6;
@@ -248,8 +291,7 @@ QImage StarfieldsTunnelAnimation::renderFrame(QSize size, double rawTime, double
         colour.setAlphaF(unitAlpha(nearness * scale));
         const double radius = nearness * m_settings.starSize * (1.0 + 2.0 * audio.low) * k;
         if (radius >= 0.5 && std::isfinite(radius))
-            fillDisc(bits, stride, width, height, position, radius,
-                     qPremultiply(colour.rgba64()).toArgb32(), outline, spans);
+            discs.fill(position, radius, qPremultiply(colour.rgba64()).toArgb32());
     }
     return image;
 }
