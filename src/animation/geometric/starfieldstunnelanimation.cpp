@@ -69,8 +69,8 @@ class DiscPainter
 public:
     explicit DiscPainter(QImage &image)
         : m_bits(image.bits()), m_stride(image.bytesPerLine()), m_width(image.width()),
-          m_height(image.height()), m_share(size_t(m_width) + 2, 0.0),
-          m_steps(size_t(m_width) + 2, 0)
+          m_height(image.height()), m_share(2 * (size_t(m_width) + 2), 0.0),
+          m_steps(2 * (size_t(m_width) + 2), 0)
     {
     }
 
@@ -79,9 +79,23 @@ public:
 private:
     static constexpr int kSubRows = 16;
 
+    // A pixel row's lines clipped to the picture, and the range of their ends.
+    struct RowLines {
+        double left[kSubRows];
+        double right[kSubRows];
+        double leftLow = 1e300, leftHigh = -1e300, rightLow = 1e300, rightHigh = -1e300;
+        bool any = false;
+        bool all = true;
+    };
+
     void traceOutline(int top, int lines);
+    RowLines clipRow(const double *row) const;
     void fillRow(int y, const double *row, QRgb colour);
+    void fillSolidRow(const RowLines &lines, int leftFrom, int leftTo, int rightFrom,
+                      int rightTo, QRgb colour, QRgb *line);
     void blendEdge(const double *row, int from, int to, QRgb colour, QRgb *line);
+    static void blendCoverage(const double *share, const int *steps, int count, QRgb colour,
+                              QRgb *pixels);
 
     uchar *m_bits;
     qsizetype m_stride;
@@ -89,9 +103,10 @@ private:
     int m_height;
     std::vector<QPointF> m_outline;
     // m_spans[2 i], m_spans[2 i + 1]: left and right end on line i (from the top row's first).
+    // It only grows, so later stars do not clear it again.
     std::vector<double> m_spans;
-    // A zone of edge pixels: each one's covered share of the lines that end in it, and the
-    // change in the count of lines covering it whole (summed along the zone).
+    // Zones of edge pixels (two side by side): each one's covered share of the lines that end
+    // in it, and the change in the count of lines covering it whole (summed along the zone).
     std::vector<double> m_share;
     std::vector<int> m_steps;
 };
@@ -119,7 +134,8 @@ void DiscPainter::fill(QPointF centre, double radius, QRgb colour)
 // Where the outline crosses each line at top + (i + 0.5) / kSubRows.
 void DiscPainter::traceOutline(int top, int lines)
 {
-    m_spans.resize(size_t(lines) * 2);
+    if (m_spans.size() < size_t(lines) * 2)
+        m_spans.resize(size_t(lines) * 2);
     double *const spans = m_spans.data();
     for (int i = 0; i < lines; ++i) {
         spans[2 * i] = 1e300;
@@ -145,41 +161,94 @@ void DiscPainter::traceOutline(int top, int lines)
     }
 }
 
-void DiscPainter::fillRow(int y, const double *row, QRgb colour)
+DiscPainter::RowLines DiscPainter::clipRow(const double *row) const
 {
     const double width = m_width;
-    double leftLow = 1e300, leftHigh = -1e300, rightLow = 1e300, rightHigh = -1e300;
-    bool any = false;
-    bool all = true;
+    RowLines lines;
     for (int i = 0; i < kSubRows; ++i) {
         const double l = std::max(0.0, row[2 * i]);
         const double r = std::min(width, row[2 * i + 1]);
+        lines.left[i] = l;
+        lines.right[i] = r;
         if (!(l < r)) {
-            all = false;
+            lines.all = false;
             continue;
         }
-        any = true;
-        leftLow = std::min(leftLow, l);
-        leftHigh = std::max(leftHigh, l);
-        rightLow = std::min(rightLow, r);
-        rightHigh = std::max(rightHigh, r);
+        lines.any = true;
+        lines.leftLow = std::min(lines.leftLow, l);
+        lines.leftHigh = std::max(lines.leftHigh, l);
+        lines.rightLow = std::min(lines.rightLow, r);
+        lines.rightHigh = std::max(lines.rightHigh, r);
     }
-    if (!any)
+    return lines;
+}
+
+void DiscPainter::fillRow(int y, const double *row, QRgb colour)
+{
+    const RowLines lines = clipRow(row);
+    if (!lines.any)
         return;
     auto *line = reinterpret_cast<QRgb *>(m_bits + y * m_stride);
     // Columns [fullFrom, fullTo) are covered whole on every line. The ends are not negative,
     // so truncation is their floor.
-    int fullFrom = all ? int(std::ceil(leftHigh)) : 0;
-    int fullTo = all ? int(rightLow) : 0;
-    if (fullTo <= fullFrom)
-        fullFrom = fullTo = int(leftLow);
+    int fullFrom = lines.all ? int(std::ceil(lines.leftHigh)) : 0;
+    int fullTo = lines.all ? int(lines.rightLow) : 0;
     // Edge columns: [edgeLeft, fullFrom) and [fullTo, edgeRight].
-    const int edgeLeft = int(leftLow);
-    const int edgeRight = std::min(m_width - 1, int(std::ceil(rightHigh)) - 1);
+    const int edgeLeft = int(lines.leftLow);
+    const int edgeRight = std::min(m_width - 1, int(std::ceil(lines.rightHigh)) - 1);
+    if (fullFrom < fullTo) {
+        fillSolidRow(lines, edgeLeft, fullFrom, fullTo, edgeRight + 1, colour, line);
+        return;
+    }
+    fullFrom = fullTo = edgeLeft;
     blendEdge(row, edgeLeft, fullFrom, colour, line);
-    if (fullFrom < fullTo)
-        blendRun(colour, line + fullFrom, fullTo - fullFrom);
     blendEdge(row, std::max(fullTo, edgeLeft), edgeRight + 1, colour, line);
+}
+
+// A row with whole pixels between its two edge zones: every line starts in the left zone and
+// ends in the right one, so a line's left end is all it gives the left zone, its right end all
+// it gives the right one (the same sums, in the same order, as blendEdge forms).
+void DiscPainter::fillSolidRow(const RowLines &lines, int leftFrom, int leftTo, int rightFrom,
+                               int rightTo, QRgb colour, QRgb *line)
+{
+    const int leftCount = leftTo - leftFrom;
+    const int rightCount = rightTo - rightFrom;
+    const size_t half = size_t(m_width) + 2;
+    double *const leftShare = m_share.data();
+    int *const leftSteps = m_steps.data();
+    double *const rightShare = leftShare + half;
+    int *const rightSteps = leftSteps + half;
+    std::fill_n(leftShare, leftCount + 1, 0.0);
+    std::fill_n(leftSteps, leftCount + 1, 0);
+    std::fill_n(rightShare, rightCount + 1, 0.0);
+    std::fill_n(rightSteps, rightCount + 1, 0);
+    const double leftEnd = leftTo;
+    const double rightStart = rightFrom;
+    for (int i = 0; i < kSubRows; ++i) {
+        const double l = lines.left[i];
+        if (l < leftEnd) {
+            const int column = int(l);
+            const int c = column - leftFrom;
+            leftShare[c] += double(column + 1) - l;
+            ++leftSteps[c + 1];
+        }
+        const double r = lines.right[i];
+        if (rightStart < r) {
+            const int column = int(r);
+            const int c = column - rightFrom;
+            if (c == 0) {
+                rightShare[0] += r - rightStart;
+            } else {
+                rightShare[0] += 1.0;
+                ++rightSteps[1];
+                --rightSteps[c];
+                rightShare[c] += r - double(column);
+            }
+        }
+    }
+    blendCoverage(leftShare, leftSteps, leftCount, colour, line + leftFrom);
+    blendRun(colour, line + leftTo, rightFrom - leftTo);
+    blendCoverage(rightShare, rightSteps, rightCount, colour, line + rightFrom);
 }
 
 // Pixels [from, to) of a row: a line's span adds its share to the pixels at its ends and one
@@ -214,9 +283,16 @@ void DiscPainter::blendEdge(const double *row, int from, int to, QRgb colour, QR
         --steps[cr];
         share[cr] += r - double(rightColumn);
     }
+    blendCoverage(share, steps, n, colour, line + from);
+}
+
+// Source-over of the colour on `count` pixels at their coverage: the share plus the whole
+// lines, over kSubRows, in 1/256 (255 at most).
+void DiscPainter::blendCoverage(const double *share, const int *steps, int count, QRgb colour,
+                                QRgb *pixels)
+{
     int whole = 0;
-    QRgb *const pixels = line + from;
-    for (int c = 0; c < n; ++c) {
+    for (int c = 0; c < count; ++c) {
         whole += steps[c];
         const int coverage = std::min(255, int((share[c] + whole) * (256.0 / kSubRows)));
         if (coverage == 255)
