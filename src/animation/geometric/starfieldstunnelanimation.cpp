@@ -89,11 +89,12 @@ private:
     };
 
     void traceOutline(int top, int lines);
-    RowLines clipRow(const double *row) const;
-    void fillRow(int y, const double *row, QRgb colour);
+    RowLines clipRow(const double *lefts, const double *rights) const;
+    void fillRow(int y, const double *lefts, const double *rights, QRgb colour);
     void fillSolidRow(const RowLines &lines, int leftFrom, int leftTo, int rightFrom,
                       int rightTo, QRgb colour, QRgb *line);
-    void blendEdge(const double *row, int from, int to, QRgb colour, QRgb *line);
+    void blendEdge(const double *lefts, const double *rights, int from, int to, QRgb colour,
+                   QRgb *line);
     static void blendCoverage(const double *share, const int *steps, int count, QRgb colour,
                               QRgb *pixels);
 
@@ -102,9 +103,10 @@ private:
     int m_width;
     int m_height;
     std::vector<QPointF> m_outline;
-    // m_spans[2 i], m_spans[2 i + 1]: left and right end on line i (from the top row's first).
-    // It only grows, so later stars do not clear it again.
-    std::vector<double> m_spans;
+    // Left and right end of the outline's span on line i (from the top row's first). They
+    // only grow, so later stars do not clear them again.
+    std::vector<double> m_lefts;
+    std::vector<double> m_rights;
     // Zones of edge pixels (two side by side): each one's covered share of the lines that end
     // in it, and the change in the count of lines covering it whole (summed along the zone).
     std::vector<double> m_share;
@@ -127,20 +129,23 @@ void DiscPainter::fill(QPointF centre, double radius, QRgb colour)
     if (top > bottom)
         return;
     traceOutline(top, (bottom - top + 1) * kSubRows);
-    for (int y = top; y <= bottom; ++y)
-        fillRow(y, m_spans.data() + size_t(2 * (y - top) * kSubRows), colour);
+    for (int y = top; y <= bottom; ++y) {
+        const size_t first = size_t(y - top) * kSubRows;
+        fillRow(y, m_lefts.data() + first, m_rights.data() + first, colour);
+    }
 }
 
 // Where the outline crosses each line at top + (i + 0.5) / kSubRows.
 void DiscPainter::traceOutline(int top, int lines)
 {
-    if (m_spans.size() < size_t(lines) * 2)
-        m_spans.resize(size_t(lines) * 2);
-    double *const spans = m_spans.data();
-    for (int i = 0; i < lines; ++i) {
-        spans[2 * i] = 1e300;
-        spans[2 * i + 1] = -1e300;
+    if (m_lefts.size() < size_t(lines)) {
+        m_lefts.resize(size_t(lines));
+        m_rights.resize(size_t(lines));
     }
+    double *const lefts = m_lefts.data();
+    double *const rights = m_rights.data();
+    std::fill_n(lefts, lines, 1e300);
+    std::fill_n(rights, lines, -1e300);
     for (size_t e = 0; e + 1 < m_outline.size(); ++e) {
         const QPointF a = m_outline[e];
         const QPointF b = m_outline[e + 1];
@@ -152,24 +157,41 @@ void DiscPainter::traceOutline(int top, int lines)
         const int first = std::max(0, int(std::ceil((y0 - top) * kSubRows - 0.5)));
         const int last = std::min(lines - 1, int(std::ceil((y1 - top) * kSubRows - 0.5)) - 1);
         const double slope = (b.x() - a.x()) / (b.y() - a.y());
-        for (int i = first; i <= last; ++i) {
-            const double ly = top + (i + 0.5) / kSubRows;
+        // The lines lie 1/kSubRows apart on multiples of 1/(2 kSubRows): stepping from one to
+        // the next is exact.
+        double ly = top + (first + 0.5) / kSubRows;
+        for (int i = first; i <= last; ++i, ly += 1.0 / kSubRows) {
             const double x = a.x() + (ly - a.y()) * slope;
-            spans[2 * i] = std::min(spans[2 * i], x);
-            spans[2 * i + 1] = std::max(spans[2 * i + 1], x);
+            lefts[i] = std::min(lefts[i], x);
+            rights[i] = std::max(rights[i], x);
         }
     }
 }
 
-DiscPainter::RowLines DiscPainter::clipRow(const double *row) const
+DiscPainter::RowLines DiscPainter::clipRow(const double *lefts, const double *rights) const
 {
     const double width = m_width;
     RowLines lines;
+    bool all = true;
     for (int i = 0; i < kSubRows; ++i) {
-        const double l = std::max(0.0, row[2 * i]);
-        const double r = std::min(width, row[2 * i + 1]);
-        lines.left[i] = l;
-        lines.right[i] = r;
+        lines.left[i] = std::max(0.0, lefts[i]);
+        lines.right[i] = std::min(width, rights[i]);
+        all &= lines.left[i] < lines.right[i];
+    }
+    if (all) {
+        // Most rows: no line to leave out, so the bounds need no tests.
+        lines.any = true;
+        for (int i = 0; i < kSubRows; ++i) {
+            lines.leftLow = std::min(lines.leftLow, lines.left[i]);
+            lines.leftHigh = std::max(lines.leftHigh, lines.left[i]);
+            lines.rightLow = std::min(lines.rightLow, lines.right[i]);
+            lines.rightHigh = std::max(lines.rightHigh, lines.right[i]);
+        }
+        return lines;
+    }
+    for (int i = 0; i < kSubRows; ++i) {
+        const double l = lines.left[i];
+        const double r = lines.right[i];
         if (!(l < r)) {
             lines.all = false;
             continue;
@@ -183,16 +205,16 @@ DiscPainter::RowLines DiscPainter::clipRow(const double *row) const
     return lines;
 }
 
-void DiscPainter::fillRow(int y, const double *row, QRgb colour)
+void DiscPainter::fillRow(int y, const double *lefts, const double *rights, QRgb colour)
 {
-    const RowLines lines = clipRow(row);
+    const RowLines lines = clipRow(lefts, rights);
     if (!lines.any)
         return;
     auto *line = reinterpret_cast<QRgb *>(m_bits + y * m_stride);
     // Columns [fullFrom, fullTo) are covered whole on every line. The ends are not negative,
     // so truncation is their floor.
-    int fullFrom = lines.all ? int(std::ceil(lines.leftHigh)) : 0;
-    int fullTo = lines.all ? int(lines.rightLow) : 0;
+    const int fullFrom = lines.all ? int(std::ceil(lines.leftHigh)) : 0;
+    const int fullTo = lines.all ? int(lines.rightLow) : 0;
     // Edge columns: [edgeLeft, fullFrom) and [fullTo, edgeRight].
     const int edgeLeft = int(lines.leftLow);
     const int edgeRight = std::min(m_width - 1, int(std::ceil(lines.rightHigh)) - 1);
@@ -200,9 +222,8 @@ void DiscPainter::fillRow(int y, const double *row, QRgb colour)
         fillSolidRow(lines, edgeLeft, fullFrom, fullTo, edgeRight + 1, colour, line);
         return;
     }
-    fullFrom = fullTo = edgeLeft;
-    blendEdge(row, edgeLeft, fullFrom, colour, line);
-    blendEdge(row, std::max(fullTo, edgeLeft), edgeRight + 1, colour, line);
+    // No column covered whole: the row is one zone of edge pixels.
+    blendEdge(lefts, rights, edgeLeft, edgeRight + 1, colour, line);
 }
 
 // A row with whole pixels between its two edge zones: every line starts in the left zone and
@@ -253,7 +274,8 @@ void DiscPainter::fillSolidRow(const RowLines &lines, int leftFrom, int leftTo, 
 
 // Pixels [from, to) of a row: a line's span adds its share to the pixels at its ends and one
 // whole to those between.
-void DiscPainter::blendEdge(const double *row, int from, int to, QRgb colour, QRgb *line)
+void DiscPainter::blendEdge(const double *lefts, const double *rights, int from, int to,
+                            QRgb colour, QRgb *line)
 {
     const int n = to - from;
     if (n <= 0)
@@ -265,8 +287,8 @@ void DiscPainter::blendEdge(const double *row, int from, int to, QRgb colour, QR
     const double low = from;
     const double high = to;
     for (int i = 0; i < kSubRows; ++i) {
-        const double l = std::max(low, row[2 * i]);
-        const double r = std::min(high, row[2 * i + 1]);
+        const double l = std::max(low, lefts[i]);
+        const double r = std::min(high, rights[i]);
         if (!(l < r))
             continue;
         // 0 <= l < r: truncation is the floor.
