@@ -226,6 +226,53 @@ void DiscPainter::fillRow(int y, const double *lefts, const double *rights, QRgb
     blendEdge(lefts, rights, edgeLeft, edgeRight + 1, colour, line);
 }
 
+// Adds the lines' shares to the pixels of an edge zone in order, keeping the pixel last added
+// to in registers: lines mostly end in one pixel several times running, and each addition no
+// longer waits on the store of the one before. Returning to a pixel takes its sum up again
+// where it was left, so the sums are formed by the same additions in the same order.
+// A line's left end in pixel c starts a whole line from pixel c + 1 on; a right end in pixel c
+// stops one from pixel c on.
+class ZoneSum
+{
+public:
+    enum class End { Left, Right };
+
+    ZoneSum(double *share, int *steps, End end)
+        : m_share(share), m_steps(steps), m_end(end), m_sum(share[0])
+    {
+    }
+
+    void add(int c, double part)
+    {
+        if (c != m_pixel) {
+            finish();
+            m_pixel = c;
+            m_sum = m_share[c];
+            m_ends = 0;
+        }
+        m_sum += part;
+        ++m_ends;
+    }
+
+    // Writes the pixel in registers back.
+    void finish()
+    {
+        m_share[m_pixel] = m_sum;
+        if (m_end == End::Left)
+            m_steps[m_pixel + 1] += m_ends;
+        else
+            m_steps[m_pixel] -= m_ends;
+    }
+
+private:
+    double *const m_share;
+    int *const m_steps;
+    const End m_end;
+    int m_pixel = 0;
+    double m_sum;
+    int m_ends = 0; // lines ending in m_pixel since it was taken up
+};
+
 // A row with whole pixels between its two edge zones: every line starts in the left zone and
 // ends in the right one, so a line's left end is all it gives the left zone, its right end all
 // it gives the right one (the same sums, in the same order, as blendEdge forms).
@@ -245,28 +292,39 @@ void DiscPainter::fillSolidRow(const RowLines &lines, int leftFrom, int leftTo, 
     std::fill_n(rightSteps, rightCount + 1, 0);
     const double leftEnd = leftTo;
     const double rightStart = rightFrom;
+    // The sums stay in registers while the lines end in one pixel (they mostly do for several
+    // lines in a row), the pixel's sum taken up again where it was left: the same additions in
+    // the same order as in memory, without waiting on a store for each line.
+    ZoneSum left(leftShare, leftSteps, ZoneSum::End::Left);
+    ZoneSum right(rightShare, rightSteps, ZoneSum::End::Right);
+    // Every line starts at or before the right zone's first pixel: those that end past it add
+    // the whole pixel to it.
+    double firstRight = 0.0;
+    int pastFirstRight = 0;
     for (int i = 0; i < kSubRows; ++i) {
         const double l = lines.left[i];
         if (l < leftEnd) {
             const int column = int(l);
-            const int c = column - leftFrom;
-            leftShare[c] += double(column + 1) - l;
-            ++leftSteps[c + 1];
+            left.add(column - leftFrom, double(column + 1) - l);
         }
         const double r = lines.right[i];
         if (rightStart < r) {
             const int column = int(r);
             const int c = column - rightFrom;
             if (c == 0) {
-                rightShare[0] += r - rightStart;
+                firstRight += r - rightStart;
             } else {
-                rightShare[0] += 1.0;
-                ++rightSteps[1];
-                --rightSteps[c];
-                rightShare[c] += r - double(column);
+                firstRight += 1.0;
+                ++pastFirstRight;
+                right.add(c, r - double(column));
             }
         }
     }
+    left.finish();
+    right.finish();
+    // The steps are whole counts: they may be added in any order.
+    rightShare[0] = firstRight;
+    rightSteps[1] += pastFirstRight;
     blendCoverage(leftShare, leftSteps, leftCount, colour, line + leftFrom);
     blendRun(colour, line + leftTo, rightFrom - leftTo);
     blendCoverage(rightShare, rightSteps, rightCount, colour, line + rightFrom);
