@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 using namespace ilo::anim;
@@ -59,6 +60,41 @@ void circleOutline(QPointF centre, double radius, std::vector<QPointF> &points)
         ilo::flattenCubic(p[3 * i], p[3 * i + 1], p[3 * i + 2], p[3 * i + 3], 1.0, points);
 }
 
+// Each pixel row of a disc is cut into this many lines.
+constexpr int kSubRows = 16;
+
+using Doubles4 = double __attribute__((vector_size(32)));
+
+// Widens [lefts[i], rights[i]] to where the edge through `a` with dx/dy `slope` crosses line i,
+// for lines first to last; line `first` lies at `firstY`, each next one 1/kSubRows lower. The
+// lines lie on multiples of 1/(2 kSubRows), so stepping from one to the next is exact; four are
+// done at once.
+ILO_VECTOR_CLONES
+void traceEdge(QPointF a, double slope, double firstY, int first, int last, double *lefts,
+               double *rights)
+{
+    constexpr double kStep = 1.0 / kSubRows;
+    const double ax = a.x();
+    const double ay = a.y();
+    int i = first;
+    Doubles4 ly = Doubles4{0.0, kStep, 2 * kStep, 3 * kStep} + firstY;
+    for (; i + 3 <= last; i += 4, ly += 4 * kStep) {
+        const Doubles4 x = ax + (ly - ay) * slope;
+        Doubles4 left, right;
+        std::memcpy(&left, lefts + i, sizeof left);
+        std::memcpy(&right, rights + i, sizeof right);
+        left = x < left ? x : left;
+        right = right < x ? x : right;
+        std::memcpy(lefts + i, &left, sizeof left);
+        std::memcpy(rights + i, &right, sizeof right);
+    }
+    for (double y = ly[0]; i <= last; ++i, y += kStep) {
+        const double x = ax + (y - ay) * slope;
+        lefts[i] = std::min(lefts[i], x);
+        rights[i] = std::max(rights[i], x);
+    }
+}
+
 // Antialiased discs of premultiplied colours blended over one picture with source-over, as
 // QPainter draws filled circles. Each pixel row is cut into kSubRows lines, on which the
 // (convex) outline covers one exact span; a pixel's coverage is the mean of its share of them.
@@ -77,8 +113,6 @@ public:
     void fill(QPointF centre, double radius, QRgb colour);
 
 private:
-    static constexpr int kSubRows = 16;
-
     // A pixel row's lines clipped to the picture, and the range of their ends.
     struct RowLines {
         double left[kSubRows];
@@ -157,14 +191,7 @@ void DiscPainter::traceOutline(int top, int lines)
         const int first = std::max(0, int(std::ceil((y0 - top) * kSubRows - 0.5)));
         const int last = std::min(lines - 1, int(std::ceil((y1 - top) * kSubRows - 0.5)) - 1);
         const double slope = (b.x() - a.x()) / (b.y() - a.y());
-        // The lines lie 1/kSubRows apart on multiples of 1/(2 kSubRows): stepping from one to
-        // the next is exact.
-        double ly = top + (first + 0.5) / kSubRows;
-        for (int i = first; i <= last; ++i, ly += 1.0 / kSubRows) {
-            const double x = a.x() + (ly - a.y()) * slope;
-            lefts[i] = std::min(lefts[i], x);
-            rights[i] = std::max(rights[i], x);
-        }
+        traceEdge(a, slope, top + (first + 0.5) / kSubRows, first, last, lefts, rights);
     }
 }
 
