@@ -60,6 +60,13 @@ void circleOutline(QPointF centre, double radius, std::vector<QPointF> &points)
         ilo::flattenCubic(p[3 * i], p[3 * i + 1], p[3 * i + 2], p[3 * i + 3], 1.0, points);
 }
 
+// std::ceil(x) as an int, for x in the int range, without a call to the library's ceil.
+int ceilToInt(double x)
+{
+    const int truncated = int(x);
+    return truncated + (double(truncated) < x ? 1 : 0);
+}
+
 // Each pixel row of a disc is cut into this many lines.
 constexpr int kSubRows = 16;
 
@@ -188,8 +195,8 @@ void DiscPainter::traceOutline(int top, int lines)
         const double y0 = std::min(a.y(), b.y());
         const double y1 = std::max(a.y(), b.y());
         // Lines at top + (i + 0.5) / kSubRows with y0 <= y < y1.
-        const int first = std::max(0, int(std::ceil((y0 - top) * kSubRows - 0.5)));
-        const int last = std::min(lines - 1, int(std::ceil((y1 - top) * kSubRows - 0.5)) - 1);
+        const int first = std::max(0, ceilToInt((y0 - top) * kSubRows - 0.5));
+        const int last = std::min(lines - 1, ceilToInt((y1 - top) * kSubRows - 0.5) - 1);
         const double slope = (b.x() - a.x()) / (b.y() - a.y());
         traceEdge(a, slope, top + (first + 0.5) / kSubRows, first, last, lefts, rights);
     }
@@ -240,11 +247,11 @@ void DiscPainter::fillRow(int y, const double *lefts, const double *rights, QRgb
     auto *line = reinterpret_cast<QRgb *>(m_bits + y * m_stride);
     // Columns [fullFrom, fullTo) are covered whole on every line. The ends are not negative,
     // so truncation is their floor.
-    const int fullFrom = lines.all ? int(std::ceil(lines.leftHigh)) : 0;
+    const int fullFrom = lines.all ? ceilToInt(lines.leftHigh) : 0;
     const int fullTo = lines.all ? int(lines.rightLow) : 0;
     // Edge columns: [edgeLeft, fullFrom) and [fullTo, edgeRight].
     const int edgeLeft = int(lines.leftLow);
-    const int edgeRight = std::min(m_width - 1, int(std::ceil(lines.rightHigh)) - 1);
+    const int edgeRight = std::min(m_width - 1, ceilToInt(lines.rightHigh) - 1);
     if (fullFrom < fullTo) {
         fillSolidRow(lines, edgeLeft, fullFrom, fullTo, edgeRight + 1, colour, line);
         return;
@@ -402,10 +409,9 @@ void DiscPainter::blendCoverage(const double *share, const int *steps, int count
     for (int c = 0; c < count; ++c) {
         whole += steps[c];
         const int coverage = std::min(255, int((share[c] + whole) * (256.0 / kSubRows)));
-        if (coverage == 255)
-            pixels[c] = ilo::sourceOverPixel(colour, pixels[c]);
-        else if (coverage > 0)
-            pixels[c] = ilo::sourceOverPixel(byteMul(colour, uint(coverage)), pixels[c]);
+        // Without branches: byteMul(colour, 255) is the colour, and a coverage of 0 gives a
+        // clear colour that leaves the pixel as it is.
+        pixels[c] = ilo::sourceOverPixel(byteMul(colour, uint(coverage)), pixels[c]);
     }
 }
 
