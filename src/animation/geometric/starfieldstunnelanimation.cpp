@@ -472,15 +472,17 @@ QImage StarfieldsTunnelAnimation::renderFrame(QSize size, double rawTime, double
               && position.y() <= H))
             continue;
         const float nearness = float(bounded(1.0f - float(z / depth), 0.0, 1.0));
+        const double radius = nearness * m_settings.starSize * (1.0 + 2.0 * audio.low) * k;
+        // Stars under half a pixel in radius are not drawn: their colour is not needed.
+        if (!(radius >= 0.5 && std::isfinite(radius)))
+            continue;
 
         QColor colour = m_settings.useFixedColor
             ? m_settings.starColor
             : depthBlend(m_settings.dynamicColor2, m_settings.dynamicColor1, nearness);
         applyAudioTint(colour, t, audio.mid, audio.high);
         colour.setAlphaF(unitAlpha(nearness * scale));
-        const double radius = nearness * m_settings.starSize * (1.0 + 2.0 * audio.low) * k;
-        if (radius >= 0.5 && std::isfinite(radius))
-            discs.fill(position, radius, qPremultiply(colour.rgba64()).toArgb32());
+        discs.fill(position, radius, qPremultiply(colour.rgba64()).toArgb32());
     }
     return image;
 }
