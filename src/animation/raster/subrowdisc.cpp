@@ -201,59 +201,62 @@ void SubRowDiscPainter::traceOutline(int top, int lines)
     }
 }
 
-SubRowDiscPainter::RowLines SubRowDiscPainter::clipRow(const double *lefts,
-                                                      const double *rights) const
+SubRowDiscPainter::RowBounds SubRowDiscPainter::boundsOf(const double *lefts,
+                                                         const double *rights) const
 {
     const double width = m_width;
-    RowLines lines;
+    RowBounds bounds;
     bool all = true;
+    double leftLow = 1e300, leftHigh = -1e300, rightLow = 1e300, rightHigh = -1e300;
     for (int i = 0; i < kSubRows; ++i) {
-        lines.left[i] = std::max(0.0, lefts[i]);
-        lines.right[i] = std::min(width, rights[i]);
-        all &= lines.left[i] < lines.right[i];
+        const double l = std::max(0.0, lefts[i]);
+        const double r = std::min(width, rights[i]);
+        all &= l < r;
+        leftLow = std::min(leftLow, l);
+        leftHigh = std::max(leftHigh, l);
+        rightLow = std::min(rightLow, r);
+        rightHigh = std::max(rightHigh, r);
     }
     if (all) {
-        // Most rows: no line to leave out, so the bounds need no tests.
-        lines.any = true;
-        for (int i = 0; i < kSubRows; ++i) {
-            lines.leftLow = std::min(lines.leftLow, lines.left[i]);
-            lines.leftHigh = std::max(lines.leftHigh, lines.left[i]);
-            lines.rightLow = std::min(lines.rightLow, lines.right[i]);
-            lines.rightHigh = std::max(lines.rightHigh, lines.right[i]);
-        }
-        return lines;
+        // Most rows: no line to leave out, so the bounds are those of all lines.
+        bounds.leftLow = leftLow;
+        bounds.leftHigh = leftHigh;
+        bounds.rightLow = rightLow;
+        bounds.rightHigh = rightHigh;
+        bounds.any = true;
+        return bounds;
     }
     for (int i = 0; i < kSubRows; ++i) {
-        const double l = lines.left[i];
-        const double r = lines.right[i];
+        const double l = std::max(0.0, lefts[i]);
+        const double r = std::min(width, rights[i]);
         if (!(l < r)) {
-            lines.all = false;
+            bounds.all = false;
             continue;
         }
-        lines.any = true;
-        lines.leftLow = std::min(lines.leftLow, l);
-        lines.leftHigh = std::max(lines.leftHigh, l);
-        lines.rightLow = std::min(lines.rightLow, r);
-        lines.rightHigh = std::max(lines.rightHigh, r);
+        bounds.any = true;
+        bounds.leftLow = std::min(bounds.leftLow, l);
+        bounds.leftHigh = std::max(bounds.leftHigh, l);
+        bounds.rightLow = std::min(bounds.rightLow, r);
+        bounds.rightHigh = std::max(bounds.rightHigh, r);
     }
-    return lines;
+    return bounds;
 }
 
 void SubRowDiscPainter::fillRow(int y, const double *lefts, const double *rights, QRgb colour)
 {
-    const RowLines lines = clipRow(lefts, rights);
-    if (!lines.any)
+    const RowBounds bounds = boundsOf(lefts, rights);
+    if (!bounds.any)
         return;
     auto *line = reinterpret_cast<QRgb *>(m_bits + y * m_stride);
     // Columns [fullFrom, fullTo) are covered whole on every line. The ends are not negative,
     // so truncation is their floor.
-    const int fullFrom = lines.all ? ceilToInt(lines.leftHigh) : 0;
-    const int fullTo = lines.all ? int(lines.rightLow) : 0;
+    const int fullFrom = bounds.all ? ceilToInt(bounds.leftHigh) : 0;
+    const int fullTo = bounds.all ? int(bounds.rightLow) : 0;
     // Edge columns: [edgeLeft, fullFrom) and [fullTo, edgeRight].
-    const int edgeLeft = int(lines.leftLow);
-    const int edgeRight = std::min(m_width - 1, ceilToInt(lines.rightHigh) - 1);
+    const int edgeLeft = int(bounds.leftLow);
+    const int edgeRight = std::min(m_width - 1, ceilToInt(bounds.rightHigh) - 1);
     if (fullFrom < fullTo) {
-        fillSolidRow(lines, edgeLeft, fullFrom, fullTo, edgeRight + 1, colour, line);
+        fillSolidRow(lefts, rights, edgeLeft, fullFrom, fullTo, edgeRight + 1, colour, line);
         return;
     }
     // No column covered whole: the row is one zone of edge pixels.
@@ -263,8 +266,9 @@ void SubRowDiscPainter::fillRow(int y, const double *lefts, const double *rights
 // A row with whole pixels between its two edge zones: every line starts in the left zone and
 // ends in the right one, so a line's left end is all it gives the left zone, its right end all
 // it gives the right one (the same sums, in the same order, as blendEdge forms).
-void SubRowDiscPainter::fillSolidRow(const RowLines &lines, int leftFrom, int leftTo, int rightFrom,
-                               int rightTo, QRgb colour, QRgb *line)
+void SubRowDiscPainter::fillSolidRow(const double *lefts, const double *rights, int leftFrom,
+                                     int leftTo, int rightFrom, int rightTo, QRgb colour,
+                                     QRgb *line)
 {
     const int leftCount = leftTo - leftFrom;
     const int rightCount = rightTo - rightFrom;
@@ -277,6 +281,7 @@ void SubRowDiscPainter::fillSolidRow(const RowLines &lines, int leftFrom, int le
     std::fill_n(leftSteps, leftCount + 1, 0);
     std::fill_n(rightShare, rightCount + 1, 0.0);
     std::fill_n(rightSteps, rightCount + 1, 0);
+    const double width = m_width;
     const double leftEnd = leftTo;
     const double rightStart = rightFrom;
     // The sums stay in registers while the lines end in one pixel (they mostly do for several
@@ -289,12 +294,12 @@ void SubRowDiscPainter::fillSolidRow(const RowLines &lines, int leftFrom, int le
     double firstRight = 0.0;
     int pastFirstRight = 0;
     for (int i = 0; i < kSubRows; ++i) {
-        const double l = lines.left[i];
+        const double l = std::max(0.0, lefts[i]);
         if (l < leftEnd) {
             const int column = int(l);
             left.add(column - leftFrom, double(column + 1) - l);
         }
-        const double r = lines.right[i];
+        const double r = std::min(width, rights[i]);
         if (rightStart < r) {
             const int column = int(r);
             const int c = column - rightFrom;

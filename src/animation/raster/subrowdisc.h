@@ -26,20 +26,18 @@ public:
     void fill(QPointF centre, double radius, QRgb colour);
 
 private:
-    // A pixel row's lines clipped to the picture, and the range of their ends.
-    struct RowLines {
-        double left[kSubRows];
-        double right[kSubRows];
+    // The range of the ends of a pixel row's lines, clipped to the picture.
+    struct RowBounds {
         double leftLow = 1e300, leftHigh = -1e300, rightLow = 1e300, rightHigh = -1e300;
-        bool any = false;
-        bool all = true;
+        bool any = false; // some line crosses the picture
+        bool all = true;  // every line does
     };
 
     void traceOutline(int top, int lines);
-    RowLines clipRow(const double *lefts, const double *rights) const;
+    RowBounds boundsOf(const double *lefts, const double *rights) const;
     void fillRow(int y, const double *lefts, const double *rights, QRgb colour);
-    void fillSolidRow(const RowLines &lines, int leftFrom, int leftTo, int rightFrom,
-                      int rightTo, QRgb colour, QRgb *line);
+    void fillSolidRow(const double *lefts, const double *rights, int leftFrom, int leftTo,
+                      int rightFrom, int rightTo, QRgb colour, QRgb *line);
     void blendEdge(const double *lefts, const double *rights, int from, int to, QRgb colour,
                    QRgb *line);
     static void blendCoverage(const double *share, const int *steps, int count, QRgb colour,
