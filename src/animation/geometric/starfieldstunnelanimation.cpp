@@ -4,7 +4,6 @@
 #include "animation/raster/subrowdisc.h"
 #include "animation/seededrandom.h"
 
-
 #include <algorithm>
 #include <cmath>
 #include <vector>

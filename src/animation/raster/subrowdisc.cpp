@@ -325,7 +325,7 @@ void SubRowDiscPainter::fillSolidRow(const double *lefts, const double *rights, 
 // Pixels [from, to) of a row: a line's span adds its share to the pixels at its ends and one
 // whole to those between.
 void SubRowDiscPainter::blendEdge(const double *lefts, const double *rights, int from, int to,
-                            QRgb colour, QRgb *line)
+                                  QRgb colour, QRgb *line)
 {
     const int n = to - from;
     if (n <= 0)
@@ -360,8 +360,8 @@ void SubRowDiscPainter::blendEdge(const double *lefts, const double *rights, int
 
 // Source-over of the colour on `count` pixels at their coverage: the share plus the whole
 // lines, over kSubRows, in 1/256 (255 at most).
-void SubRowDiscPainter::blendCoverage(const double *share, const int *steps, int count, QRgb colour,
-                                QRgb *pixels)
+void SubRowDiscPainter::blendCoverage(const double *share, const int *steps, int count,
+                                      QRgb colour, QRgb *pixels)
 {
     int whole = 0;
     for (int c = 0; c < count; ++c) {
