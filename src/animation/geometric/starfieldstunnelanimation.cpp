@@ -1,186 +1,14 @@
 #include "starfieldstunnelanimation.h"
 
 #include "animationcolour.h"
-#include "animation/raster/cubicflatten.h"
-#include "animation/fastmath.h"
-#include "animation/raster/gradienttables.h"
+#include "animation/raster/subrowdisc.h"
 #include "animation/seededrandom.h"
-
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 using namespace ilo::anim;
-
-namespace {
-
-// A / 255 of each channel of a premultiplied colour, rounded as Qt's raster engine does.
-QRgb byteMul(QRgb x, uint a)
-{
-    uint t = (x & 0xff00ffu) * a;
-    t = (t + ((t >> 8) & 0xff00ffu) + 0x800080u) >> 8;
-    t &= 0xff00ffu;
-    x = ((x >> 8) & 0xff00ffu) * a;
-    x = x + ((x >> 8) & 0xff00ffu) + 0x800080u;
-    x &= 0xff00ff00u;
-    return x | t;
-}
-
-// Source-over of one premultiplied colour on a run of pixels.
-ILO_VECTOR_CLONES
-void blendRun(QRgb colour, QRgb *pixels, int count)
-{
-    const uint remaining = 255u - qAlpha(colour);
-    for (int i = 0; i < count; ++i)
-        pixels[i] = colour + byteMul(pixels[i], remaining);
-}
-
-// QPainter fills an antialiased circle as the polygon its raster engine flattens the circle's four
-// cubic curves into (ilo::flattenCubic), each pixel covered by the polygon's exact share of it, in
-// 1/256. The same polygon is built here: the closed outline, first point repeated at the end.
-void circleOutline(QPointF centre, double radius, std::vector<QPointF> &points)
-{
-    constexpr double kKappa = 0.5522847498;
-    const double x = centre.x() - radius;
-    const double y = centre.y() - radius;
-    const double d = 2.0 * radius;
-    const double k = radius * kKappa;
-    const QPointF p[13] = {{x + d, y + radius},      {x + d, y + radius + k},
-                           {x + radius + k, y + d},  {x + radius, y + d},
-                           {x + radius - k, y + d},  {x, y + radius + k},
-                           {x, y + radius},          {x, y + radius - k},
-                           {x + radius - k, y},      {x + radius, y},
-                           {x + radius + k, y},      {x + d, y + radius - k},
-                           {x + d, y + radius}};
-    points.clear();
-    points.push_back(p[0]);
-    for (int i = 0; i < 4; ++i)
-        ilo::flattenCubic(p[3 * i], p[3 * i + 1], p[3 * i + 2], p[3 * i + 3], 1.0, points);
-}
-
-// An antialiased disc of a premultiplied colour blended over the pixels with source-over, as
-// QPainter draws a filled circle. Each pixel row is cut into kSubRows lines, on which the
-// (convex) outline covers one exact span; a pixel's coverage is the mean of its share of them.
-// Pixels every line covers whole take the colour in one run.
-void fillDisc(uchar *bits, qsizetype stride, int width, int height, QPointF centre,
-              double radius, QRgb colour, std::vector<QPointF> &outline,
-              std::vector<double> &spans)
-{
-    constexpr int kSubRows = 16;
-    if (colour == 0)
-        return;
-    circleOutline(centre, radius, outline);
-    double lowest = outline[0].y();
-    double highest = lowest;
-    for (const QPointF &point : outline) {
-        lowest = std::min(lowest, point.y());
-        highest = std::max(highest, point.y());
-    }
-    const int top = std::max(0, int(std::floor(lowest)));
-    const int bottom = std::min(height - 1, int(std::floor(highest)));
-    if (top > bottom)
-        return;
-    // spans[2 i], spans[2 i + 1]: left and right end on line i (from the top row's first).
-    const int lines = (bottom - top + 1) * kSubRows;
-    spans.assign(size_t(lines) * 2, 0.0);
-    for (int i = 0; i < lines; ++i) {
-        spans[size_t(2 * i)] = 1e300;
-        spans[size_t(2 * i + 1)] = -1e300;
-    }
-    for (size_t e = 0; e + 1 < outline.size(); ++e) {
-        const QPointF a = outline[e];
-        const QPointF b = outline[e + 1];
-        if (a.y() == b.y())
-            continue;
-        const double y0 = std::min(a.y(), b.y());
-        const double y1 = std::max(a.y(), b.y());
-        // Lines at top + (i + 0.5) / kSubRows with y0 <= y < y1.
-        const int first = std::max(0, int(std::ceil((y0 - top) * kSubRows - 0.5)));
-        const int last = std::min(lines - 1, int(std::ceil((y1 - top) * kSubRows - 0.5)) - 1);
-        const double slope = (b.x() - a.x()) / (b.y() - a.y());
-        for (int i = first; i <= last; ++i) {
-            const double ly = top + (i + 0.5) / kSubRows;
-            const double x = a.x() + (ly - a.y()) * slope;
-            spans[size_t(2 * i)] = std::min(spans[size_t(2 * i)], x);
-            spans[size_t(2 * i + 1)] = std::max(spans[size_t(2 * i + 1)], x);
-        }
-    }
-    std::vector<double> share;
-    std::vector<int> steps;
-    for (int y = top; y <= bottom; ++y) {
-        const double *row = spans.data() + size_t(2 * (y - top) * kSubRows);
-        double leftLow = 1e300, leftHigh = -1e300, rightLow = 1e300, rightHigh = -1e300;
-        bool any = false;
-        bool all = true;
-        for (int i = 0; i < kSubRows; ++i) {
-            const double l = std::max(0.0, row[2 * i]);
-            const double r = std::min(double(width), row[2 * i + 1]);
-            if (!(l < r)) {
-                all = false;
-                continue;
-            }
-            any = true;
-            leftLow = std::min(leftLow, l);
-            leftHigh = std::max(leftHigh, l);
-            rightLow = std::min(rightLow, r);
-            rightHigh = std::max(rightHigh, r);
-        }
-        if (!any)
-            continue;
-        auto *line = reinterpret_cast<QRgb *>(bits + y * stride);
-        // Columns [fullFrom, fullTo) are covered whole on every line.
-        int fullFrom = all ? int(std::ceil(leftHigh)) : 0;
-        int fullTo = all ? int(std::floor(rightLow)) : 0;
-        if (fullTo <= fullFrom)
-            fullFrom = fullTo = int(std::floor(leftLow));
-        // Edge columns: [edgeLeft, fullFrom) and [fullTo, edgeRight].
-        const int edgeLeft = int(std::floor(leftLow));
-        const int edgeRight = std::min(width - 1, int(std::ceil(rightHigh)) - 1);
-        // A line's span adds its share to the pixels at its ends and one whole to those
-        // between (kept as steps, summed along the zone).
-        auto edgePixels = [&](int from, int to) {
-            const int n = to - from;
-            if (n <= 0)
-                return;
-            share.assign(size_t(n) + 1, 0.0);
-            steps.assign(size_t(n) + 1, 0);
-            for (int i = 0; i < kSubRows; ++i) {
-                const double l = std::max(double(from), row[2 * i]);
-                const double r = std::min(double(to), row[2 * i + 1]);
-                if (!(l < r))
-                    continue;
-                const int cl = int(std::floor(l)) - from;
-                const int cr = int(std::floor(r)) - from;
-                if (cl == cr) {
-                    share[size_t(cl)] += r - l;
-                    continue;
-                }
-                share[size_t(cl)] += cl + from + 1 - l;
-                ++steps[size_t(cl) + 1];
-                --steps[size_t(cr)];
-                share[size_t(cr)] += r - (cr + from);
-            }
-            int whole = 0;
-            for (int c = 0; c < n; ++c) {
-                whole += steps[size_t(c)];
-                const int coverage =
-                    std::min(255, int((share[size_t(c)] + whole) * (256.0 / kSubRows)));
-                QRgb &pixel = line[from + c];
-                if (coverage == 255)
-                    pixel = ilo::sourceOverPixel(colour, pixel);
-                else if (coverage > 0)
-                    pixel = ilo::sourceOverPixel(byteMul(colour, uint(coverage)), pixel);
-            }
-        };
-        edgePixels(edgeLeft, fullFrom);
-        if (fullFrom < fullTo)
-            blendRun(colour, line + fullFrom, fullTo - fullFrom);
-        edgePixels(std::max(fullTo, edgeLeft), edgeRight + 1);
-    }
-}
-
-} // namespace
 
 StarfieldsTunnelAnimation::StarfieldsTunnelAnimation(
     const ilo::StarfieldsTunnelSettings &settings)
@@ -208,11 +36,8 @@ QImage StarfieldsTunnelAnimation::renderFrame(QSize size, double rawTime, double
         return image;
     const double T = m_settings.animationSpeed * t;
 
-    uchar *const bits = image.bits();
-    const qsizetype stride = image.bytesPerLine();
+    ilo::SubRowDiscPainter discs(image);
     const int count = objectCount(m_settings.numStars);
-    std::vector<QPointF> outline;
-    std::vector<double> spans;
     // Each star's generator is seeded with its number; the six words a star takes are worked
     // out for all stars at once (the values QRandomGenerator gives, far cheaper).
     constexpr int kWordsPerStar = 6;
@@ -240,16 +65,17 @@ QImage StarfieldsTunnelAnimation::renderFrame(QSize size, double rawTime, double
               && position.y() <= H))
             continue;
         const float nearness = float(bounded(1.0f - float(z / depth), 0.0, 1.0));
+        const double radius = nearness * m_settings.starSize * (1.0 + 2.0 * audio.low) * k;
+        // Stars under half a pixel in radius are not drawn: their colour is not needed.
+        if (!(radius >= 0.5 && std::isfinite(radius)))
+            continue;
 
         QColor colour = m_settings.useFixedColor
             ? m_settings.starColor
             : depthBlend(m_settings.dynamicColor2, m_settings.dynamicColor1, nearness);
         applyAudioTint(colour, t, audio.mid, audio.high);
         colour.setAlphaF(unitAlpha(nearness * scale));
-        const double radius = nearness * m_settings.starSize * (1.0 + 2.0 * audio.low) * k;
-        if (radius >= 0.5 && std::isfinite(radius))
-            fillDisc(bits, stride, width, height, position, radius,
-                     qPremultiply(colour.rgba64()).toArgb32(), outline, spans);
+        discs.fill(position, radius, qPremultiply(colour.rgba64()).toArgb32());
     }
     return image;
 }
