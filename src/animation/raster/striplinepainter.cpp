@@ -150,12 +150,6 @@ struct Pixels {
     int width;
 };
 
-// Lays the colour over columns from `first` to `last` of `line`, eight at a time. Each pixel's
-// coverage is the product of its shares of the two strips, kept as the whole part of 255 times
-// it (as the engine keeps a span's coverage in a byte), then the colour goes on source-over
-// with qtblend::byteMul's rounding. The blocks lie within the picture's width (`width` is at
-// least kBlock): a block that would reach past the row's end starts further left, its columns
-// before `first` at no coverage, which leaves their pixels as they are.
 // One row's run of a line: columns `first` to `last` of `line`, the distances across and along
 // the line at the row's column 0, and whether the whole run lies within the strip along the line.
 struct RowRun {
@@ -167,29 +161,65 @@ struct RowRun {
     bool withinLength = false;
 };
 
-// Row y's run (empty: first > last).
-ILO_PIXEL_INLINE RowRun runOf(const Pixels &p, const LineRows &l, int y)
+// Rows of a line whose runs are worked out together before any of them is painted: a short
+// loop of scalar steps on its own (and in vector lanes where the compiler can), with the
+// block's many terms out of the way.
+constexpr int kRowChunk = 32;
+
+// The runs of up to kRowChunk rows, as runOf would give them one by one.
+struct RowRuns {
+    int first[kRowChunk];
+    int last[kRowChunk];
+    float t0[kRowChunk];
+    float s0[kRowChunk];
+    int withinLength[kRowChunk];
+};
+
+// The runs of rows y0 to y0 + count - 1 (count at most kRowChunk), row y's run (empty: first >
+// last) being columns strictly between the bounds of both strips on that row.
+ILO_PIXEL_INLINE void runsOf(const LineRows &l, int width, int y0, int count, RowRuns &out)
+{
+    const double lastColumn = width - 1;
+    const ColumnBounds across = l.across;
+    const ColumnBounds along = l.along;
+    const float t0 = l.t0, ty = l.ty, s0 = l.s0, sy = l.sy, sx = l.sx;
+    const float innerBefore = l.innerBefore, innerAfter = l.innerAfter;
+    for (int i = 0; i < count; ++i) {
+        const int y = y0 + i;
+        const float row = float(y);
+        const float rowT0 = t0 + ty * row;
+        const float rowS0 = s0 + sy * row;
+        double from = std::max(across.from + across.fromPerRow * y,
+                               along.from + along.fromPerRow * y);
+        double to = std::min(across.to + across.toPerRow * y, along.to + along.toPerRow * y);
+        // Within the picture's ends (not-a-number too).
+        from = from > -1.0 ? from : -1.0;
+        to = to < lastColumn + 1.0 ? to : lastColumn + 1.0;
+        // The whole columns strictly between the bounds.
+        const int first = int(std::floor(from)) + 1;
+        const int last = int(std::ceil(to)) - 1;
+        // Pixels wholly within the strip along the line (most of its rows) have all of its share.
+        const float sFirst = rowS0 + sx * float(first);
+        const float sLast = rowS0 + sx * float(last);
+        out.first[i] = first;
+        out.last[i] = last;
+        out.t0[i] = rowT0;
+        out.s0[i] = rowS0;
+        out.withinLength[i] =
+                (std::min(sFirst, sLast) > innerBefore) & (std::max(sFirst, sLast) < innerAfter);
+    }
+}
+
+// Entry i of `runs`, on row y of the picture.
+ILO_PIXEL_INLINE RowRun runAt(const Pixels &p, const RowRuns &runs, int i, int y)
 {
     RowRun r;
-    const float row = float(y);
-    r.t0 = l.t0 + l.ty * row;
-    r.s0 = l.s0 + l.sy * row;
-    const double lastColumn = p.width - 1;
-    double from = std::max(l.across.from + l.across.fromPerRow * y,
-                           l.along.from + l.along.fromPerRow * y);
-    double to = std::min(l.across.to + l.across.toPerRow * y, l.along.to + l.along.toPerRow * y);
-    // Within the picture's ends (not-a-number too).
-    from = from > -1.0 ? from : -1.0;
-    to = to < lastColumn + 1.0 ? to : lastColumn + 1.0;
-    // The whole columns strictly between the bounds.
-    r.first = int(std::floor(from)) + 1;
-    r.last = int(std::ceil(to)) - 1;
     r.line = reinterpret_cast<quint32 *>(p.bits + y * p.stride);
-    // Pixels wholly within the strip along the line (most of its rows) have all of its share.
-    const float sFirst = r.s0 + l.sx * float(r.first);
-    const float sLast = r.s0 + l.sx * float(r.last);
-    r.withinLength = std::min(sFirst, sLast) > l.innerBefore
-            && std::max(sFirst, sLast) < l.innerAfter;
+    r.first = runs.first[i];
+    r.last = runs.last[i];
+    r.t0 = runs.t0[i];
+    r.s0 = runs.s0[i];
+    r.withinLength = runs.withinLength[i] != 0;
     return r;
 }
 
@@ -222,29 +252,41 @@ ILO_PIXEL_INLINE void paintBlock(const RowRun &r, int x, int width, const LineLa
     std::memcpy(r.line + start, &pixels, sizeof pixels);
 }
 
-// Every row of the line from `rowBegin` to `rowEnd` - 1, two rows at a time: their blocks
-// interleaved, so that the processor works on both rows' long chains of dependent steps at once.
+// Rows i and i + 1 of `runs` (only i when it is the last), their blocks interleaved, so that
+// the processor works on both rows' long chains of dependent steps at once.
+ILO_PIXEL_INLINE void paintRowPair(const Pixels &p, const RowRuns &runs, int i, int count, int y0,
+                                   const LineLanes &lanes)
+{
+    const RowRun upper = runAt(p, runs, i, y0 + i);
+    const RowRun lower = i + 1 < count ? runAt(p, runs, i + 1, y0 + i + 1) : RowRun();
+    int xUpper = upper.first;
+    int xLower = lower.first;
+    while (xUpper <= upper.last || xLower <= lower.last) {
+        if (xUpper <= upper.last) {
+            paintBlock(upper, xUpper, p.width, lanes);
+            xUpper += kBlock;
+        }
+        if (xLower <= lower.last) {
+            paintBlock(lower, xLower, p.width, lanes);
+            xLower += kBlock;
+        }
+    }
+}
+
+// Every row of the line from `rowBegin` to `rowEnd` - 1: the runs of a chunk of rows first,
+// then their pixels, two rows at a time.
 ILO_PIXEL_INLINE void paintRowsOf(const Pixels &p, int rowBegin, int rowEnd, const LineRows &l,
                                   quint32 premultiplied)
 {
     const LineLanes lanes(l, premultiplied);
     const int firstRow = std::max(l.firstRow, rowBegin);
     const int lastRow = std::min(l.lastRow, rowEnd - 1);
-    for (int y = firstRow; y <= lastRow; y += 2) {
-        const RowRun upper = runOf(p, l, y);
-        const RowRun lower = y < lastRow ? runOf(p, l, y + 1) : RowRun();
-        int xUpper = upper.first;
-        int xLower = lower.first;
-        while (xUpper <= upper.last || xLower <= lower.last) {
-            if (xUpper <= upper.last) {
-                paintBlock(upper, xUpper, p.width, lanes);
-                xUpper += kBlock;
-            }
-            if (xLower <= lower.last) {
-                paintBlock(lower, xLower, p.width, lanes);
-                xLower += kBlock;
-            }
-        }
+    RowRuns runs;
+    for (int y0 = firstRow; y0 <= lastRow; y0 += kRowChunk) {
+        const int count = std::min(kRowChunk, lastRow - y0 + 1);
+        runsOf(l, p.width, y0, count, runs);
+        for (int i = 0; i < count; i += 2)
+            paintRowPair(p, runs, i, count, y0, lanes);
     }
 }
 
