@@ -41,15 +41,33 @@ ILO_PIXEL_INLINE Words splatWord(quint32 v)
     return Words{} + v;
 }
 
-// qtblend::byteMul lane by lane: x × a / 255 on the four channels of each pixel.
-ILO_PIXEL_INLINE Words byteMul(Words x, Words a)
+// Each 32-bit lane as two 16-bit halves.
+typedef quint16 Halves __attribute__((vector_size(kBlock * sizeof(quint32))));
+
+// A factor of at most 255 in both 16-bit halves of its lane.
+ILO_PIXEL_INLINE Words inBothHalves(Words a)
+{
+    return a | (a << 16);
+}
+
+// The products of two channels (at most 255 each, one in each 16-bit half of a lane) with a
+// factor in both halves: no product reaches past its own half, so the 16-bit multiply gives the
+// same lane as the 32-bit one, at a shorter wait.
+ILO_PIXEL_INLINE Words channelProducts(Words channels, Words factorInHalves)
+{
+    return Words(Halves(channels) * Halves(factorInHalves));
+}
+
+// qtblend::byteMul lane by lane: x × a / 255 on the four channels of each pixel, `a` given in
+// both halves (inBothHalves).
+ILO_PIXEL_INLINE Words byteMul(Words x, Words aInHalves)
 {
     const Words mask = splatWord(0xff00ff);
     const Words half = splatWord(0x800080);
-    Words t = (x & mask) * a;
+    Words t = channelProducts(x & mask, aInHalves);
     t = (t + ((t >> 8) & mask) + half) >> 8;
     t &= mask;
-    x = ((x >> 8) & mask) * a;
+    x = channelProducts((x >> 8) & mask, aInHalves);
     x = x + ((x >> 8) & mask) + half;
     x &= ~mask;
     return x | t;
@@ -247,8 +265,9 @@ ILO_PIXEL_INLINE void paintBlock(const RowRun &r, int x, int width, const LineLa
     cover &= Words((index >= x) & (index <= r.last));
     Words pixels;
     std::memcpy(&pixels, r.line + start, sizeof pixels);
-    const Words tinted = byteMul(l.colour, cover);
-    pixels = tinted + byteMul(pixels, splatWord(255) - (tinted >> 24));
+    const Words tinted = byteMul(l.colour, inBothHalves(cover));
+    // 255 - alpha in both halves.
+    pixels = tinted + byteMul(pixels, splatWord(0xff00ff) - inBothHalves(tinted >> 24));
     std::memcpy(r.line + start, &pixels, sizeof pixels);
 }
 
