@@ -31,6 +31,11 @@ ILO_PIXEL_INLINE Floats minOf(Floats a, Floats b)
     return a < b ? a : b;
 }
 
+ILO_PIXEL_INLINE Floats absOf(Floats a)
+{
+    return Floats(Ints(a) & ~(Ints{} + int(0x80000000u)));
+}
+
 ILO_PIXEL_INLINE Floats splat(float v)
 {
     return Floats{} + v;
@@ -112,6 +117,9 @@ struct LineRows {
     float halfWidth, before, after;
     float innerBefore, innerAfter; // pixels with centres between these lie wholly along the strip
     EdgeShare edge{1.0, 0.0};
+    // Whether each strip is wide enough that no pixel is within an outer reach of both its
+    // sides (true of all but hairline-thin pens and the shortest lines).
+    bool oneSideNear = false;
     ColumnBounds across, along; // where the pixels meet each strip
     int firstRow, lastRow;
 };
@@ -144,6 +152,13 @@ struct EdgeShares {
     ILO_PIXEL_INLINE Floats within(Floats t, Floats near, Floats far) const
     {
         return below(far - t) + below(near + t) - splat(1.0f);
+    }
+
+    // within() when only the side `nearSide` away can be within an outer reach of the pixel:
+    // the other side's share is then exactly 1, and the sum is the same as within() forms it.
+    ILO_PIXEL_INLINE Floats withinNearSide(Floats nearSide) const
+    {
+        return below(nearSide) + splat(1.0f) - splat(1.0f);
     }
 };
 
@@ -247,6 +262,7 @@ ILO_PIXEL_INLINE RowRun runAt(const Pixels &p, const RowRuns &runs, int i, int y
 // rounding. The block lies within the picture's width (at least kBlock): one that would reach
 // past the row's end starts further left, its columns before x at no coverage, which leaves
 // their pixels as they are.
+template <bool oneSideNear>
 ILO_PIXEL_INLINE void paintBlock(const RowRun &r, int x, int width, const LineLanes &l)
 {
     const Floats lanes{0, 1, 2, 3, 4, 5, 6, 7};
@@ -254,10 +270,14 @@ ILO_PIXEL_INLINE void paintBlock(const RowRun &r, int x, int width, const LineLa
     const int start = std::min(x, width - kBlock);
     const Floats column = splat(float(start)) + lanes;
     const Floats t = splat(r.t0) + l.tx * column;
-    Floats share = maxOf(l.shares.within(t, l.halfWidth, l.halfWidth), Floats{});
+    Floats share = maxOf(oneSideNear ? l.shares.withinNearSide(l.halfWidth - absOf(t))
+                                     : l.shares.within(t, l.halfWidth, l.halfWidth),
+                         Floats{});
     if (!r.withinLength) {
         const Floats s = splat(r.s0) + l.sx * column;
-        share *= maxOf(l.shares.within(s, l.before, l.after), Floats{});
+        share *= maxOf(oneSideNear ? l.shares.withinNearSide(minOf(l.after - s, l.before + s))
+                                   : l.shares.within(s, l.before, l.after),
+                       Floats{});
     }
     Words cover = Words(__builtin_convertvector(share * splat(255.0f), Ints));
     // Columns of the block before this run's next one or past its last get nothing.
@@ -273,6 +293,7 @@ ILO_PIXEL_INLINE void paintBlock(const RowRun &r, int x, int width, const LineLa
 
 // Rows i and i + 1 of `runs` (only i when it is the last), their blocks interleaved, so that
 // the processor works on both rows' long chains of dependent steps at once.
+template <bool oneSideNear>
 ILO_PIXEL_INLINE void paintRowPair(const Pixels &p, const RowRuns &runs, int i, int count, int y0,
                                    const LineLanes &lanes)
 {
@@ -282,11 +303,11 @@ ILO_PIXEL_INLINE void paintRowPair(const Pixels &p, const RowRuns &runs, int i, 
     int xLower = lower.first;
     while (xUpper <= upper.last || xLower <= lower.last) {
         if (xUpper <= upper.last) {
-            paintBlock(upper, xUpper, p.width, lanes);
+            paintBlock<oneSideNear>(upper, xUpper, p.width, lanes);
             xUpper += kBlock;
         }
         if (xLower <= lower.last) {
-            paintBlock(lower, xLower, p.width, lanes);
+            paintBlock<oneSideNear>(lower, xLower, p.width, lanes);
             xLower += kBlock;
         }
     }
@@ -294,6 +315,7 @@ ILO_PIXEL_INLINE void paintRowPair(const Pixels &p, const RowRuns &runs, int i, 
 
 // Every row of the line from `rowBegin` to `rowEnd` - 1: the runs of a chunk of rows first,
 // then their pixels, two rows at a time.
+template <bool oneSideNear>
 ILO_PIXEL_INLINE void paintRowsOf(const Pixels &p, int rowBegin, int rowEnd, const LineRows &l,
                                   quint32 premultiplied)
 {
@@ -305,7 +327,7 @@ ILO_PIXEL_INLINE void paintRowsOf(const Pixels &p, int rowBegin, int rowEnd, con
         const int count = std::min(kRowChunk, lastRow - y0 + 1);
         runsOf(l, p.width, y0, count, runs);
         for (int i = 0; i < count; i += 2)
-            paintRowPair(p, runs, i, count, y0, lanes);
+            paintRowPair<oneSideNear>(p, runs, i, count, y0, lanes);
     }
 }
 
@@ -313,7 +335,10 @@ ILO_PIXEL_INLINE void paintRowsOf(const Pixels &p, int rowBegin, int rowEnd, con
 void paintRowsPlain(const Pixels &p, int rowBegin, int rowEnd, const LineRows &l,
                     quint32 premultiplied)
 {
-    paintRowsOf(p, rowBegin, rowEnd, l, premultiplied);
+    if (l.oneSideNear)
+        paintRowsOf<true>(p, rowBegin, rowEnd, l, premultiplied);
+    else
+        paintRowsOf<false>(p, rowBegin, rowEnd, l, premultiplied);
 }
 
 #if ILO_HAVE_VECTOR_CLONES
@@ -322,7 +347,10 @@ void paintRowsPlain(const Pixels &p, int rowBegin, int rowEnd, const LineRows &l
 __attribute__((target("avx2"))) void paintRowsAvx2(const Pixels &p, int rowBegin, int rowEnd,
                                                    const LineRows &l, quint32 premultiplied)
 {
-    paintRowsOf(p, rowBegin, rowEnd, l, premultiplied);
+    if (l.oneSideNear)
+        paintRowsOf<true>(p, rowBegin, rowEnd, l, premultiplied);
+    else
+        paintRowsOf<false>(p, rowBegin, rowEnd, l, premultiplied);
 }
 #endif
 
@@ -467,6 +495,13 @@ void StripLinePainter::fillRectangle(double ax, double ay, double dx, double dy,
     const double outer = l.edge.outer;
     l.across = boundsOf(t0, dx, -dy, -half - outer, half + outer, l.firstRow, l.lastRow);
     l.along = boundsOf(s0, dy, dx, -cap - outer, length + cap + outer, l.firstRow, l.lastRow);
+    // Across the line the far side of a pixel's centre is at least halfWidth away. Along it the
+    // two sides' distances (each rounded to a float) add up to before + after: a margin of a
+    // hundredth of a pixel and a millionth of the length keeps the larger a whole outer reach
+    // away.
+    const float sum = l.before + l.after;
+    l.oneSideNear = l.halfWidth >= l.edge.outer
+            && sum >= 2.0f * l.edge.outer + 0.01f + 1e-6f * std::abs(sum);
     if (l.firstRow > l.lastRow)
         return;
 
