@@ -291,6 +291,17 @@ ILO_PIXEL_INLINE void paintBlock(const RowRun &r, int x, int width, const LineLa
     std::memcpy(r.line + start, &pixels, sizeof pixels);
 }
 
+// Asks for the pixels where each of the chunk's runs starts before any is painted: the rows of
+// a line lie far apart in a large picture, and their first pixels then arrive together rather
+// than one row's wait after another.
+ILO_PIXEL_INLINE void askForRuns(const Pixels &p, const RowRuns &runs, int y0, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        const uchar *row = p.bits + (y0 + i) * p.stride;
+        __builtin_prefetch(row + std::max(runs.first[i], 0) * sizeof(quint32), 1);
+    }
+}
+
 // Rows i and i + 1 of `runs` (only i when it is the last), their blocks interleaved, so that
 // the processor works on both rows' long chains of dependent steps at once.
 template <bool oneSideNear>
@@ -326,6 +337,7 @@ ILO_PIXEL_INLINE void paintRowsOf(const Pixels &p, int rowBegin, int rowEnd, con
     for (int y0 = firstRow; y0 <= lastRow; y0 += kRowChunk) {
         const int count = std::min(kRowChunk, lastRow - y0 + 1);
         runsOf(l, p.width, y0, count, runs);
+        askForRuns(p, runs, y0, count);
         for (int i = 0; i < count; i += 2)
             paintRowPair<oneSideNear>(p, runs, i, count, y0, lanes);
     }
