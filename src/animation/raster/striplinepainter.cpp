@@ -199,7 +199,7 @@ struct RowRun {
 // block's many terms out of the way.
 constexpr int kRowChunk = 32;
 
-// The runs of up to kRowChunk rows, as runOf would give them one by one.
+// The runs of up to kRowChunk rows of a line, row by row.
 struct RowRuns {
     int first[kRowChunk];
     int last[kRowChunk];
