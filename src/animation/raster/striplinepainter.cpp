@@ -31,6 +31,11 @@ ILO_PIXEL_INLINE Floats minOf(Floats a, Floats b)
     return a < b ? a : b;
 }
 
+ILO_PIXEL_INLINE Floats absOf(Floats a)
+{
+    return Floats(Ints(a) & ~(Ints{} + int(0x80000000u)));
+}
+
 ILO_PIXEL_INLINE Floats splat(float v)
 {
     return Floats{} + v;
@@ -41,15 +46,33 @@ ILO_PIXEL_INLINE Words splatWord(quint32 v)
     return Words{} + v;
 }
 
-// qtblend::byteMul lane by lane: x × a / 255 on the four channels of each pixel.
-ILO_PIXEL_INLINE Words byteMul(Words x, Words a)
+// Each 32-bit lane as two 16-bit halves.
+typedef quint16 Halves __attribute__((vector_size(kBlock * sizeof(quint32))));
+
+// A factor of at most 255 in both 16-bit halves of its lane.
+ILO_PIXEL_INLINE Words inBothHalves(Words a)
+{
+    return a | (a << 16);
+}
+
+// The products of two channels (at most 255 each, one in each 16-bit half of a lane) with a
+// factor in both halves: no product reaches past its own half, so the 16-bit multiply gives the
+// same lane as the 32-bit one, at a shorter wait.
+ILO_PIXEL_INLINE Words channelProducts(Words channels, Words factorInHalves)
+{
+    return Words(Halves(channels) * Halves(factorInHalves));
+}
+
+// qtblend::byteMul lane by lane: x × a / 255 on the four channels of each pixel, `a` given in
+// both halves (inBothHalves).
+ILO_PIXEL_INLINE Words byteMul(Words x, Words aInHalves)
 {
     const Words mask = splatWord(0xff00ff);
     const Words half = splatWord(0x800080);
-    Words t = (x & mask) * a;
+    Words t = channelProducts(x & mask, aInHalves);
     t = (t + ((t >> 8) & mask) + half) >> 8;
     t &= mask;
-    x = ((x >> 8) & mask) * a;
+    x = channelProducts((x >> 8) & mask, aInHalves);
     x = x + ((x >> 8) & mask) + half;
     x &= ~mask;
     return x | t;
@@ -94,6 +117,9 @@ struct LineRows {
     float halfWidth, before, after;
     float innerBefore, innerAfter; // pixels with centres between these lie wholly along the strip
     EdgeShare edge{1.0, 0.0};
+    // Whether each strip is wide enough that no pixel is within an outer reach of both its
+    // sides (true of all but hairline-thin pens and the shortest lines).
+    bool oneSideNear = false;
     ColumnBounds across, along; // where the pixels meet each strip
     int firstRow, lastRow;
 };
@@ -127,6 +153,13 @@ struct EdgeShares {
     {
         return below(far - t) + below(near + t) - splat(1.0f);
     }
+
+    // within() when only the side `nearSide` away can be within an outer reach of the pixel:
+    // the other side's share is then exactly 1, and the sum is the same as within() forms it.
+    ILO_PIXEL_INLINE Floats withinNearSide(Floats nearSide) const
+    {
+        return below(nearSide) + splat(1.0f) - splat(1.0f);
+    }
 };
 
 // A line's terms in all lanes, set once for all its rows.
@@ -150,12 +183,6 @@ struct Pixels {
     int width;
 };
 
-// Lays the colour over columns from `first` to `last` of `line`, eight at a time. Each pixel's
-// coverage is the product of its shares of the two strips, kept as the whole part of 255 times
-// it (as the engine keeps a span's coverage in a byte), then the colour goes on source-over
-// with qtblend::byteMul's rounding. The blocks lie within the picture's width (`width` is at
-// least kBlock): a block that would reach past the row's end starts further left, its columns
-// before `first` at no coverage, which leaves their pixels as they are.
 // One row's run of a line: columns `first` to `last` of `line`, the distances across and along
 // the line at the row's column 0, and whether the whole run lies within the strip along the line.
 struct RowRun {
@@ -167,29 +194,65 @@ struct RowRun {
     bool withinLength = false;
 };
 
-// Row y's run (empty: first > last).
-ILO_PIXEL_INLINE RowRun runOf(const Pixels &p, const LineRows &l, int y)
+// Rows of a line whose runs are worked out together before any of them is painted: a short
+// loop of scalar steps on its own (and in vector lanes where the compiler can), with the
+// block's many terms out of the way.
+constexpr int kRowChunk = 32;
+
+// The runs of up to kRowChunk rows of a line, row by row.
+struct RowRuns {
+    int first[kRowChunk];
+    int last[kRowChunk];
+    float t0[kRowChunk];
+    float s0[kRowChunk];
+    int withinLength[kRowChunk];
+};
+
+// The runs of rows y0 to y0 + count - 1 (count at most kRowChunk), row y's run (empty: first >
+// last) being columns strictly between the bounds of both strips on that row.
+ILO_PIXEL_INLINE void runsOf(const LineRows &l, int width, int y0, int count, RowRuns &out)
+{
+    const double lastColumn = width - 1;
+    const ColumnBounds across = l.across;
+    const ColumnBounds along = l.along;
+    const float t0 = l.t0, ty = l.ty, s0 = l.s0, sy = l.sy, sx = l.sx;
+    const float innerBefore = l.innerBefore, innerAfter = l.innerAfter;
+    for (int i = 0; i < count; ++i) {
+        const int y = y0 + i;
+        const float row = float(y);
+        const float rowT0 = t0 + ty * row;
+        const float rowS0 = s0 + sy * row;
+        double from = std::max(across.from + across.fromPerRow * y,
+                               along.from + along.fromPerRow * y);
+        double to = std::min(across.to + across.toPerRow * y, along.to + along.toPerRow * y);
+        // Within the picture's ends (not-a-number too).
+        from = from > -1.0 ? from : -1.0;
+        to = to < lastColumn + 1.0 ? to : lastColumn + 1.0;
+        // The whole columns strictly between the bounds.
+        const int first = int(std::floor(from)) + 1;
+        const int last = int(std::ceil(to)) - 1;
+        // Pixels wholly within the strip along the line (most of its rows) have all of its share.
+        const float sFirst = rowS0 + sx * float(first);
+        const float sLast = rowS0 + sx * float(last);
+        out.first[i] = first;
+        out.last[i] = last;
+        out.t0[i] = rowT0;
+        out.s0[i] = rowS0;
+        out.withinLength[i] =
+                (std::min(sFirst, sLast) > innerBefore) & (std::max(sFirst, sLast) < innerAfter);
+    }
+}
+
+// Entry i of `runs`, on row y of the picture.
+ILO_PIXEL_INLINE RowRun runAt(const Pixels &p, const RowRuns &runs, int i, int y)
 {
     RowRun r;
-    const float row = float(y);
-    r.t0 = l.t0 + l.ty * row;
-    r.s0 = l.s0 + l.sy * row;
-    const double lastColumn = p.width - 1;
-    double from = std::max(l.across.from + l.across.fromPerRow * y,
-                           l.along.from + l.along.fromPerRow * y);
-    double to = std::min(l.across.to + l.across.toPerRow * y, l.along.to + l.along.toPerRow * y);
-    // Within the picture's ends (not-a-number too).
-    from = from > -1.0 ? from : -1.0;
-    to = to < lastColumn + 1.0 ? to : lastColumn + 1.0;
-    // The whole columns strictly between the bounds.
-    r.first = int(std::floor(from)) + 1;
-    r.last = int(std::ceil(to)) - 1;
     r.line = reinterpret_cast<quint32 *>(p.bits + y * p.stride);
-    // Pixels wholly within the strip along the line (most of its rows) have all of its share.
-    const float sFirst = r.s0 + l.sx * float(r.first);
-    const float sLast = r.s0 + l.sx * float(r.last);
-    r.withinLength = std::min(sFirst, sLast) > l.innerBefore
-            && std::max(sFirst, sLast) < l.innerAfter;
+    r.first = runs.first[i];
+    r.last = runs.last[i];
+    r.t0 = runs.t0[i];
+    r.s0 = runs.s0[i];
+    r.withinLength = runs.withinLength[i] != 0;
     return r;
 }
 
@@ -199,6 +262,7 @@ ILO_PIXEL_INLINE RowRun runOf(const Pixels &p, const LineRows &l, int y)
 // rounding. The block lies within the picture's width (at least kBlock): one that would reach
 // past the row's end starts further left, its columns before x at no coverage, which leaves
 // their pixels as they are.
+template <bool oneSideNear>
 ILO_PIXEL_INLINE void paintBlock(const RowRun &r, int x, int width, const LineLanes &l)
 {
     const Floats lanes{0, 1, 2, 3, 4, 5, 6, 7};
@@ -206,10 +270,14 @@ ILO_PIXEL_INLINE void paintBlock(const RowRun &r, int x, int width, const LineLa
     const int start = std::min(x, width - kBlock);
     const Floats column = splat(float(start)) + lanes;
     const Floats t = splat(r.t0) + l.tx * column;
-    Floats share = maxOf(l.shares.within(t, l.halfWidth, l.halfWidth), Floats{});
+    Floats share = maxOf(oneSideNear ? l.shares.withinNearSide(l.halfWidth - absOf(t))
+                                     : l.shares.within(t, l.halfWidth, l.halfWidth),
+                         Floats{});
     if (!r.withinLength) {
         const Floats s = splat(r.s0) + l.sx * column;
-        share *= maxOf(l.shares.within(s, l.before, l.after), Floats{});
+        share *= maxOf(oneSideNear ? l.shares.withinNearSide(minOf(l.after - s, l.before + s))
+                                   : l.shares.within(s, l.before, l.after),
+                       Floats{});
     }
     Words cover = Words(__builtin_convertvector(share * splat(255.0f), Ints));
     // Columns of the block before this run's next one or past its last get nothing.
@@ -217,34 +285,61 @@ ILO_PIXEL_INLINE void paintBlock(const RowRun &r, int x, int width, const LineLa
     cover &= Words((index >= x) & (index <= r.last));
     Words pixels;
     std::memcpy(&pixels, r.line + start, sizeof pixels);
-    const Words tinted = byteMul(l.colour, cover);
-    pixels = tinted + byteMul(pixels, splatWord(255) - (tinted >> 24));
+    const Words tinted = byteMul(l.colour, inBothHalves(cover));
+    // 255 - alpha in both halves.
+    pixels = tinted + byteMul(pixels, splatWord(0xff00ff) - inBothHalves(tinted >> 24));
     std::memcpy(r.line + start, &pixels, sizeof pixels);
 }
 
-// Every row of the line from `rowBegin` to `rowEnd` - 1, two rows at a time: their blocks
-// interleaved, so that the processor works on both rows' long chains of dependent steps at once.
+// Asks for the pixels where each of the chunk's runs starts before any is painted: the rows of
+// a line lie far apart in a large picture, and their first pixels then arrive together rather
+// than one row's wait after another.
+ILO_PIXEL_INLINE void askForRuns(const Pixels &p, const RowRuns &runs, int y0, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        const uchar *row = p.bits + (y0 + i) * p.stride;
+        __builtin_prefetch(row + std::max(runs.first[i], 0) * sizeof(quint32), 1);
+    }
+}
+
+// Rows i and i + 1 of `runs` (only i when it is the last), their blocks interleaved, so that
+// the processor works on both rows' long chains of dependent steps at once.
+template <bool oneSideNear>
+ILO_PIXEL_INLINE void paintRowPair(const Pixels &p, const RowRuns &runs, int i, int count, int y0,
+                                   const LineLanes &lanes)
+{
+    const RowRun upper = runAt(p, runs, i, y0 + i);
+    const RowRun lower = i + 1 < count ? runAt(p, runs, i + 1, y0 + i + 1) : RowRun();
+    int xUpper = upper.first;
+    int xLower = lower.first;
+    while (xUpper <= upper.last || xLower <= lower.last) {
+        if (xUpper <= upper.last) {
+            paintBlock<oneSideNear>(upper, xUpper, p.width, lanes);
+            xUpper += kBlock;
+        }
+        if (xLower <= lower.last) {
+            paintBlock<oneSideNear>(lower, xLower, p.width, lanes);
+            xLower += kBlock;
+        }
+    }
+}
+
+// Every row of the line from `rowBegin` to `rowEnd` - 1: the runs of a chunk of rows first,
+// then their pixels, two rows at a time.
+template <bool oneSideNear>
 ILO_PIXEL_INLINE void paintRowsOf(const Pixels &p, int rowBegin, int rowEnd, const LineRows &l,
                                   quint32 premultiplied)
 {
     const LineLanes lanes(l, premultiplied);
     const int firstRow = std::max(l.firstRow, rowBegin);
     const int lastRow = std::min(l.lastRow, rowEnd - 1);
-    for (int y = firstRow; y <= lastRow; y += 2) {
-        const RowRun upper = runOf(p, l, y);
-        const RowRun lower = y < lastRow ? runOf(p, l, y + 1) : RowRun();
-        int xUpper = upper.first;
-        int xLower = lower.first;
-        while (xUpper <= upper.last || xLower <= lower.last) {
-            if (xUpper <= upper.last) {
-                paintBlock(upper, xUpper, p.width, lanes);
-                xUpper += kBlock;
-            }
-            if (xLower <= lower.last) {
-                paintBlock(lower, xLower, p.width, lanes);
-                xLower += kBlock;
-            }
-        }
+    RowRuns runs;
+    for (int y0 = firstRow; y0 <= lastRow; y0 += kRowChunk) {
+        const int count = std::min(kRowChunk, lastRow - y0 + 1);
+        runsOf(l, p.width, y0, count, runs);
+        askForRuns(p, runs, y0, count);
+        for (int i = 0; i < count; i += 2)
+            paintRowPair<oneSideNear>(p, runs, i, count, y0, lanes);
     }
 }
 
@@ -252,7 +347,10 @@ ILO_PIXEL_INLINE void paintRowsOf(const Pixels &p, int rowBegin, int rowEnd, con
 void paintRowsPlain(const Pixels &p, int rowBegin, int rowEnd, const LineRows &l,
                     quint32 premultiplied)
 {
-    paintRowsOf(p, rowBegin, rowEnd, l, premultiplied);
+    if (l.oneSideNear)
+        paintRowsOf<true>(p, rowBegin, rowEnd, l, premultiplied);
+    else
+        paintRowsOf<false>(p, rowBegin, rowEnd, l, premultiplied);
 }
 
 #if ILO_HAVE_VECTOR_CLONES
@@ -261,7 +359,10 @@ void paintRowsPlain(const Pixels &p, int rowBegin, int rowEnd, const LineRows &l
 __attribute__((target("avx2"))) void paintRowsAvx2(const Pixels &p, int rowBegin, int rowEnd,
                                                    const LineRows &l, quint32 premultiplied)
 {
-    paintRowsOf(p, rowBegin, rowEnd, l, premultiplied);
+    if (l.oneSideNear)
+        paintRowsOf<true>(p, rowBegin, rowEnd, l, premultiplied);
+    else
+        paintRowsOf<false>(p, rowBegin, rowEnd, l, premultiplied);
 }
 #endif
 
@@ -406,6 +507,13 @@ void StripLinePainter::fillRectangle(double ax, double ay, double dx, double dy,
     const double outer = l.edge.outer;
     l.across = boundsOf(t0, dx, -dy, -half - outer, half + outer, l.firstRow, l.lastRow);
     l.along = boundsOf(s0, dy, dx, -cap - outer, length + cap + outer, l.firstRow, l.lastRow);
+    // Across the line the far side of a pixel's centre is at least halfWidth away. Along it the
+    // two sides' distances (each rounded to a float) add up to before + after: a margin of a
+    // hundredth of a pixel and a millionth of the length keeps the larger a whole outer reach
+    // away.
+    const float sum = l.before + l.after;
+    l.oneSideNear = l.halfWidth >= l.edge.outer
+            && sum >= 2.0f * l.edge.outer + 0.01f + 1e-6f * std::abs(sum);
     if (l.firstRow > l.lastRow)
         return;
 
