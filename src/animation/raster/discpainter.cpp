@@ -141,7 +141,7 @@ int clipPolygon(float *xs, float *ys, int n, float nx, float ny, float u)
     float ox[4 + kMaxCrossing], oy[4 + kMaxCrossing];
     int m = 0;
     for (int i = 0; i < n; ++i) {
-        const int j = (i + 1) % n;
+        const int j = i + 1 < n ? i + 1 : 0;
         const float si = xs[i] * nx + ys[i] * ny - u;
         const float sj = xs[j] * nx + ys[j] * ny - u;
         if (si <= 0.0f) {
@@ -167,7 +167,7 @@ float polygonArea(const float *xs, const float *ys, int n)
 {
     float twice = 0.0f;
     for (int i = 0; i < n; ++i) {
-        const int j = (i + 1) % n;
+        const int j = i + 1 < n ? i + 1 : 0;
         twice += xs[i] * ys[j] - xs[j] * ys[i];
     }
     return 0.5f * std::abs(twice);
@@ -338,13 +338,18 @@ void DiscPainter::addDisc(double cx, double cy, double radius, QRgb premultiplie
         const int runLast = std::min(x1, f1);
         const bool run = runFirst <= runLast;
         const int leftLast = run ? runFirst - 1 : x1;
-        for (int x = x0; x <= leftLast; ++x)
-            rimPixel(line + x, float(x + 0.5 - cx), dy, outline, colour, lanes);
-        if (!run)
-            continue;
-        addRun(line + runFirst, runLast - runFirst + 1, colour, m_vectors);
-        for (int x = runLast + 1; x <= x1; ++x)
-            rimPixel(line + x, float(x + 0.5 - cx), dy, outline, colour, lanes);
+        const int rightFirst = run ? runLast + 1 : x1 + 1;
+        if (lanes) {
+            queueRim(line, x0, leftLast, cx, dy);
+            queueRim(line, rightFirst, x1, cx, dy);
+        } else {
+            for (int x = x0; x <= leftLast; ++x)
+                addRimPixel(line + x, float(x + 0.5 - cx), dy, outline, colour);
+            for (int x = rightFirst; x <= x1; ++x)
+                addRimPixel(line + x, float(x + 0.5 - cx), dy, outline, colour);
+        }
+        if (run)
+            addRun(line + runFirst, runLast - runFirst + 1, colour, m_vectors);
     }
 #ifdef __SSE2__
     if (lanes)
@@ -352,14 +357,18 @@ void DiscPainter::addDisc(double cx, double cy, double radius, QRgb premultiplie
 #endif
 }
 
-void DiscPainter::rimPixel(quint32 *pixel, float dx, float dy, const Outline &outline,
-                           quint32 colour, bool lanes)
+void DiscPainter::queueRim(quint32 *line, int from, int to, double cx, float dy)
 {
-    if (!lanes) {
-        addRimPixel(pixel, dx, dy, outline, colour);
+    if (from > to)
         return;
-    }
-    m_rim.push_back({dx, dy, pixel});
+    // Room for the row and for filling up the last group of four.
+    const size_t needed = m_rimCount + size_t(to - from + 1) + 3;
+    if (m_rim.size() < needed)
+        m_rim.resize(std::max(needed, 2 * m_rim.size()));
+    RimPixel *queued = m_rim.data() + m_rimCount;
+    for (int x = from; x <= to; ++x)
+        *queued++ = {float(x + 0.5 - cx), dy, line + x};
+    m_rimCount += size_t(to - from + 1);
 }
 
 void DiscPainter::fillLanes(int corners)
@@ -452,13 +461,14 @@ float DiscPainter::clippedShare(const Side *const *crossing, const float *distan
 #ifdef __SSE2__
 void DiscPainter::addQueuedRim(const Outline &outline, quint32 colour)
 {
-    const size_t count = m_rim.size();
+    const size_t count = m_rimCount;
+    m_rimCount = 0;
     if (count == 0)
         return;
-    // Whole groups of four: the last one filled up with copies of the last pixel, whose share
-    // is worked out but not added.
-    while (m_rim.size() % 4 != 0)
-        m_rim.push_back(m_rim.back());
+    // Whole groups of four: the last one filled up with copies of the last pixel (the same word
+    // is written to it again).
+    for (size_t k = count; k % 4 != 0; ++k)
+        m_rim[k] = m_rim[count - 1];
     const __m128i zero = _mm_setzero_si128();
     const __m128i colours = _mm_set1_epi32(int(colour));
     const __m128i full = _mm_set1_epi16(255);
@@ -491,7 +501,6 @@ void DiscPainter::addQueuedRim(const Outline &outline, quint32 colour)
         for (int k = 0; k < 4; ++k)
             *rim[k].pixel = out[k];
     }
-    m_rim.clear();
 }
 
 void DiscPainter::coveragesOf(const RimPixel *rim, const Outline &outline, float *shares) const

@@ -61,14 +61,13 @@ private:
 
     const std::vector<QPointF> &quarterOf(double radius);
     void fillLanes(int corners);
-    // A pixel near the outline, relative to the centre: added now, or queued for the groups of
-    // four when `lanes`.
+    // A pixel near the outline, relative to the centre, queued for the groups of four.
     struct RimPixel {
         float dx = 0.0f, dy = 0.0f;
         quint32 *pixel = nullptr;
     };
-    void rimPixel(quint32 *pixel, float dx, float dy, const Outline &outline, quint32 colour,
-                  bool lanes);
+    // Queues the pixels from..to of a row `dy` below the centre.
+    void queueRim(quint32 *line, int from, int to, double cx, float dy);
     void addRimPixel(quint32 *pixel, float dx, float dy, const Outline &outline,
                      quint32 colour) const;
     static void addShare(quint32 *pixel, float share, const Outline &outline, quint32 colour);
@@ -91,7 +90,8 @@ private:
     // the two after the last the first two, so a side's neighbours need no wrapping.
     std::vector<Side> m_sides;
     std::vector<float> m_lanes;
-    std::vector<RimPixel> m_rim; // queued rim pixels of the current circle
+    std::vector<RimPixel> m_rim; // queued rim pixels of the current circle (m_rimCount of them)
+    size_t m_rimCount = 0;
     size_t m_laneStride = 0;
     // Callers draw a few sizes over and over (a dot's glow, halo and core): the flattened
     // quarters of the last few radii are kept.
