@@ -173,10 +173,6 @@ float polygonArea(const float *xs, const float *ys, int n)
     return 0.5f * std::abs(twice);
 }
 
-struct Pt {
-    double x = 0.0, y = 0.0;
-};
-
 // A whole number v within lo..hi as an int (for coordinates of any size).
 inline int clampedIndex(double v, int lo, int hi)
 {
@@ -237,50 +233,55 @@ int DiscPainter::buildSides(double cx, double cy, double radius, float &innerMos
     const int perQuarter = int(quarter.size());
     const int corners = 4 * perQuarter;
     // Corners counter-clockwise in angle order starting at 0 (screen: y down, so the angle
-    // grows towards +y), absolute and on the grid, then back relative to the centre.
-    auto corner = [&](int index) {
-        const int q = index / perQuarter;
-        const int i = index % perQuarter;
-        // Quarter q spans angles q·90° .. (q + 1)·90°; index i is its i-th corner from the
-        // start, the start being the previous quarter's end.
-        const bool last = i == perQuarter - 1;
-        const double x = last ? 0.0 : quarter[size_t(i)].x();
-        const double y = last ? radius : quarter[size_t(i)].y();
-        // The first quarter's (x, y) turned by q quarter turns.
-        const double rx = q == 0 ? x : q == 1 ? -y : q == 2 ? -x : y;
-        const double ry = q == 0 ? y : q == 1 ? x : q == 2 ? -y : -x;
-        return Pt{onGrid(cx + rx) - cx, onGrid(cy + ry) - cy};
-    };
+    // grows towards +y), absolute and on the grid, then back relative to the centre; the first
+    // is repeated at the end.
+    m_ring.resize(size_t(corners) + 1);
+    m_ring[0] = {onGrid(cx + radius) - cx, onGrid(cy) - cy};
+    size_t index = 1;
+    for (int q = 0; q < 4; ++q) {
+        // Quarter q spans angles q·90° .. (q + 1)·90°; its i-th corner from the start (the
+        // previous quarter's end) is the first quarter's i-th turned by q quarter turns.
+        for (int i = 0; i < perQuarter; ++i) {
+            const bool last = i == perQuarter - 1;
+            const double x = last ? 0.0 : quarter[size_t(i)].x();
+            const double y = last ? radius : quarter[size_t(i)].y();
+            const double rx = q == 0 ? x : q == 1 ? -y : q == 2 ? -x : y;
+            const double ry = q == 0 ? y : q == 1 ? x : q == 2 ? -y : -x;
+            m_ring[index++] = {onGrid(cx + rx) - cx, onGrid(cy + ry) - cy};
+        }
+    }
     m_sides.resize(size_t(corners) + 4);
     innerMost = float(radius);
-    outerMost = 0.0f;
-    Pt a{onGrid(cx + radius) - cx, onGrid(cy) - cy};
+    double outerSquared = 0.0;
     for (int j = 0; j < corners; ++j) {
-        const Pt b = corner(j);
-        const double dx = b.x - a.x, dy = b.y - a.y;
+        const QPointF a = m_ring[size_t(j)];
+        const QPointF b = m_ring[size_t(j) + 1];
+        const double dx = b.x() - a.x(), dy = b.y() - a.y();
         const double length = std::sqrt(dx * dx + dy * dy);
+        const double squared = a.x() * a.x() + a.y() * a.y();
         Side &side = m_sides[size_t(j) + 1];
         if (length > 0.0) {
             side.nx = float(dy / length);
             side.ny = float(-dx / length);
         } else {
-            const double l = std::max(std::sqrt(a.x * a.x + a.y * a.y), 1e-12);
-            side.nx = float(a.x / l);
-            side.ny = float(a.y / l);
+            const double l = std::max(std::sqrt(squared), 1e-12);
+            side.nx = float(a.x() / l);
+            side.ny = float(a.y() / l);
         }
-        side.p = float(a.x * side.nx + a.y * side.ny);
+        side.p = float(a.x() * side.nx + a.y() * side.ny);
         // Along the side's direction (ny, -nx) rotated back: t = q · (-ny, nx).
-        const float ta = float(-a.x * side.ny + a.y * side.nx);
-        const float tb = float(-b.x * side.ny + b.y * side.nx);
+        const float ta = float(-a.x() * side.ny + a.y() * side.nx);
+        const float tb = float(-b.x() * side.ny + b.y() * side.nx);
         side.t0 = std::min(ta, tb);
         side.t1 = std::max(ta, tb);
         side.a = std::max(std::abs(side.nx), std::abs(side.ny));
         side.b = std::min(std::abs(side.nx), std::abs(side.ny));
         side.h = 0.5f * (side.a + side.b);
         innerMost = std::min(innerMost, side.p);
-        outerMost = std::max(outerMost, float(std::sqrt(a.x * a.x + a.y * a.y)));
-        a = b;
+        outerSquared = std::max(outerSquared, squared);
     }
+    // The farthest corner's distance (the root and the rounding keep the order).
+    outerMost = float(std::sqrt(outerSquared));
     // A pixel's sector may be -1 .. corners + 1, and the lanes read one side more (corners is
     // at least 4).
     m_sides[0] = m_sides[size_t(corners)];

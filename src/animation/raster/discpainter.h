@@ -89,6 +89,7 @@ private:
     // Of the current circle, in order of angle, from index 1; index 0 repeats the last side and
     // the two after the last the first two, so a side's neighbours need no wrapping.
     std::vector<Side> m_sides;
+    std::vector<QPointF> m_ring; // the corners, relative to the centre
     std::vector<float> m_lanes;
     std::vector<RimPixel> m_rim; // queued rim pixels of the current circle (m_rimCount of them)
     size_t m_rimCount = 0;
