@@ -11,7 +11,8 @@
 #include <algorithm>
 #include <cmath>
 #ifdef __SSE2__
-#include <emmintrin.h>
+#include <immintrin.h>
+#define ILO_AVX2 __attribute__((target("avx2")))
 #endif
 
 namespace ilo {
@@ -201,6 +202,7 @@ DiscPainter::DiscPainter(QImage &image)
     , m_width(image.width())
     , m_height(image.height())
     , m_vectors(cpuRouteAllowed(CpuRoute::Sse2))
+    , m_wide(cpuRouteAllowed(CpuRoute::Avx2))
 {
 }
 
@@ -362,8 +364,8 @@ void DiscPainter::queueRim(quint32 *line, int from, int to, double cx, float dy)
 {
     if (from > to)
         return;
-    // Room for the row and for filling up the last group of four.
-    const size_t needed = m_rimCount + size_t(to - from + 1) + 3;
+    // Room for the row and for filling up the last group of eight.
+    const size_t needed = m_rimCount + size_t(to - from + 1) + 7;
     if (m_rim.size() < needed)
         m_rim.resize(std::max(needed, 2 * m_rim.size()));
     RimPixel *queued = m_rim.data() + m_rimCount;
@@ -466,42 +468,53 @@ void DiscPainter::addQueuedRim(const Outline &outline, quint32 colour)
     m_rimCount = 0;
     if (count == 0)
         return;
-    // Whole groups of four: the last one filled up with copies of the last pixel (the same word
-    // is written to it again).
-    for (size_t k = count; k % 4 != 0; ++k)
+    // Whole groups: the last one filled up with copies of the last pixel (the same word is
+    // written to it again).
+    const size_t group = m_wide ? 8 : 4;
+    for (size_t k = count; k % group != 0; ++k)
         m_rim[k] = m_rim[count - 1];
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i colours = _mm_set1_epi32(int(colour));
-    const __m128i full = _mm_set1_epi16(255);
-    for (size_t i = 0; i < count; i += 4) {
-        alignas(16) float shares[4];
-        coveragesOf(&m_rim[i], outline, shares);
-        // As addShare: the share clamped and rounded to a level, the pixel plus the colour
-        // (saturated) mixed with the pixel by it; levels 255 and 0 give the sum and the pixel
-        // themselves.
-        __m128 c = _mm_max_ps(_mm_load_ps(shares), _mm_setzero_ps());
-        c = _mm_min_ps(c, _mm_set1_ps(outline.most));
-        const __m128i alpha = _mm_cvttps_epi32(
-            _mm_add_ps(_mm_mul_ps(c, _mm_set1_ps(255.0f)), _mm_set1_ps(0.5f)));
-        const RimPixel *rim = &m_rim[i];
-        const __m128i pixels = _mm_setr_epi32(int(*rim[0].pixel), int(*rim[1].pixel),
-                                              int(*rim[2].pixel), int(*rim[3].pixel));
-        const __m128i sums = _mm_adds_epu8(pixels, colours);
-        const __m128i alpha16 = _mm_or_si128(alpha, _mm_slli_epi32(alpha, 16));
-        const __m128i aLow = _mm_unpacklo_epi32(alpha16, alpha16);
-        const __m128i aHigh = _mm_unpackhi_epi32(alpha16, alpha16);
-        const __m128i low = qtblend::interpolate255Lanes(
-            _mm_unpacklo_epi8(sums, zero), aLow, _mm_unpacklo_epi8(pixels, zero),
-            _mm_sub_epi16(full, aLow));
-        const __m128i high = qtblend::interpolate255Lanes(
-            _mm_unpackhi_epi8(sums, zero), aHigh, _mm_unpackhi_epi8(pixels, zero),
-            _mm_sub_epi16(full, aHigh));
-        alignas(16) quint32 out[4];
-        _mm_store_si128(reinterpret_cast<__m128i *>(out), _mm_packus_epi16(low, high));
-        // The copies filling the last group write the same word to the same pixel.
-        for (int k = 0; k < 4; ++k)
-            *rim[k].pixel = out[k];
+    for (size_t i = 0; i < count; i += group) {
+        alignas(32) float shares[8];
+        if (m_wide)
+            coveragesOfEight(&m_rim[i], outline, shares);
+        else
+            coveragesOf(&m_rim[i], outline, shares);
+        addShares(&m_rim[i], shares, outline, colour);
+        // A second four of nothing but copies would add to the last pixel once more.
+        if (m_wide && i + 4 < count)
+            addShares(&m_rim[i + 4], shares + 4, outline, colour);
     }
+}
+
+void DiscPainter::addShares(const RimPixel *rim, const float *shares, const Outline &outline,
+                            quint32 colour)
+{
+    // As addShare for four pixels: the share clamped and rounded to a level, the pixel plus the
+    // colour (saturated) mixed with the pixel by it; levels 255 and 0 give the sum and the pixel
+    // themselves.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i full = _mm_set1_epi16(255);
+    __m128 c = _mm_max_ps(_mm_loadu_ps(shares), _mm_setzero_ps());
+    c = _mm_min_ps(c, _mm_set1_ps(outline.most));
+    const __m128i alpha
+        = _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(c, _mm_set1_ps(255.0f)), _mm_set1_ps(0.5f)));
+    const __m128i pixels = _mm_setr_epi32(int(*rim[0].pixel), int(*rim[1].pixel),
+                                          int(*rim[2].pixel), int(*rim[3].pixel));
+    const __m128i sums = _mm_adds_epu8(pixels, _mm_set1_epi32(int(colour)));
+    const __m128i alpha16 = _mm_or_si128(alpha, _mm_slli_epi32(alpha, 16));
+    const __m128i aLow = _mm_unpacklo_epi32(alpha16, alpha16);
+    const __m128i aHigh = _mm_unpackhi_epi32(alpha16, alpha16);
+    const __m128i low = qtblend::interpolate255Lanes(
+        _mm_unpacklo_epi8(sums, zero), aLow, _mm_unpacklo_epi8(pixels, zero),
+        _mm_sub_epi16(full, aLow));
+    const __m128i high = qtblend::interpolate255Lanes(
+        _mm_unpackhi_epi8(sums, zero), aHigh, _mm_unpackhi_epi8(pixels, zero),
+        _mm_sub_epi16(full, aHigh));
+    alignas(16) quint32 out[4];
+    _mm_store_si128(reinterpret_cast<__m128i *>(out), _mm_packus_epi16(low, high));
+    // The copies filling the last group write the same word to the same pixel.
+    for (int k = 0; k < 4; ++k)
+        *rim[k].pixel = out[k];
 }
 
 void DiscPainter::coveragesOf(const RimPixel *rim, const Outline &outline, float *shares) const
@@ -561,6 +574,111 @@ void DiscPainter::coveragesOf(const RimPixel *rim, const Outline &outline, float
     for (int k = 0; k < 4; ++k) {
         if (crossed[k] > 1 && !(outsideMask & (1 << k)))
             shares[k] = coverageOfSides(guess[k], rim[k].dx, rim[k].dy, outline);
+    }
+}
+
+// coveragesOf for eight pixels: the same operations lane by lane in 256-bit registers, the
+// sides fetched by gathers.
+ILO_AVX2 void DiscPainter::coveragesOfEight(const RimPixel *rim, const Outline &outline,
+                                            float *shares) const
+{
+    alignas(32) float dxs[8], dys[8];
+    for (int k = 0; k < 8; ++k) {
+        dxs[k] = rim[k].dx;
+        dys[k] = rim[k].dy;
+    }
+    const __m256 dx = _mm256_load_ps(dxs);
+    const __m256 dy = _mm256_load_ps(dys);
+    const __m256 signBit = _mm256_set1_ps(-0.0f);
+    const __m256 zero = _mm256_setzero_ps();
+    const __m256 one = _mm256_set1_ps(1.0f);
+
+    // fastmath::atan2Fast taken to 0 .. 2π, as turnsOf.
+    const __m256 ay = _mm256_andnot_ps(signBit, dy);
+    const __m256 ax = _mm256_andnot_ps(signBit, dx);
+    const __m256 hi = _mm256_max_ps(ax, ay);
+    const __m256 lo = _mm256_min_ps(ay, ax);
+    const __m256 r = _mm256_and_ps(_mm256_cmp_ps(hi, zero, _CMP_GT_OQ), _mm256_div_ps(lo, hi));
+    const __m256 z = _mm256_mul_ps(r, r);
+    __m256 poly = _mm256_set1_ps(-0.01172120f);
+    poly = _mm256_add_ps(_mm256_mul_ps(poly, z), _mm256_set1_ps(0.05265332f));
+    poly = _mm256_sub_ps(_mm256_mul_ps(poly, z), _mm256_set1_ps(0.11643287f));
+    poly = _mm256_add_ps(_mm256_mul_ps(poly, z), _mm256_set1_ps(0.19354346f));
+    poly = _mm256_sub_ps(_mm256_mul_ps(poly, z), _mm256_set1_ps(0.33262347f));
+    poly = _mm256_add_ps(_mm256_mul_ps(poly, z), _mm256_set1_ps(0.99997726f));
+    __m256 turn = _mm256_mul_ps(r, poly);
+    turn = _mm256_blendv_ps(turn, _mm256_sub_ps(_mm256_set1_ps(1.5707963267948966f), turn),
+                            _mm256_cmp_ps(ay, ax, _CMP_GT_OQ));
+    turn = _mm256_blendv_ps(turn, _mm256_sub_ps(_mm256_set1_ps(3.141592653589793f), turn),
+                            _mm256_cmp_ps(dx, zero, _CMP_LT_OQ));
+    turn = _mm256_xor_ps(turn, _mm256_and_ps(_mm256_cmp_ps(dy, zero, _CMP_LT_OQ), signBit));
+    turn = _mm256_blendv_ps(turn, _mm256_add_ps(turn, _mm256_set1_ps(float(kTwoPi))),
+                            _mm256_cmp_ps(turn, zero, _CMP_LT_OQ));
+    const __m256i guess
+        = _mm256_cvttps_epi32(_mm256_mul_ps(turn, _mm256_set1_ps(outline.sector)));
+
+    const size_t stride = m_laneStride;
+    const float *lanes = m_lanes.data();
+    __m256 outside = zero;
+    __m256i crossings = _mm256_setzero_si256();
+    __m256 share = one;
+    for (int k = 0; k < 3; ++k) {
+        // Side guess - 1 + k of each pixel, stored at guess + k.
+        const __m256i at = _mm256_add_epi32(guess, _mm256_set1_epi32(k));
+        const __m256 nx = _mm256_i32gather_ps(lanes + LaneNx * stride, at, 4);
+        const __m256 ny = _mm256_i32gather_ps(lanes + LaneNy * stride, at, 4);
+        const __m256 p = _mm256_i32gather_ps(lanes + LaneP * stride, at, 4);
+        const __m256 t0 = _mm256_i32gather_ps(lanes + LaneT0 * stride, at, 4);
+        const __m256 t1 = _mm256_i32gather_ps(lanes + LaneT1 * stride, at, 4);
+        const __m256 absX = _mm256_andnot_ps(signBit, nx);
+        const __m256 absY = _mm256_andnot_ps(signBit, ny);
+        const __m256 a = _mm256_max_ps(absX, absY);
+        const __m256 b = _mm256_min_ps(absX, absY);
+        const __m256 h = _mm256_mul_ps(_mm256_set1_ps(0.5f), _mm256_add_ps(a, b));
+        const __m256 twoAB = _mm256_mul_ps(_mm256_mul_ps(_mm256_set1_ps(2.0f), a), b);
+        const __m256 u = _mm256_sub_ps(
+            p, _mm256_add_ps(_mm256_mul_ps(dx, nx), _mm256_mul_ps(dy, ny)));
+        const __m256 inside = _mm256_cmp_ps(u, h, _CMP_GE_OQ);
+        const __m256 beyond = _mm256_cmp_ps(u, _mm256_xor_ps(h, signBit), _CMP_LE_OQ);
+        const __m256 along = _mm256_sub_ps(_mm256_mul_ps(dy, nx), _mm256_mul_ps(dx, ny));
+        const __m256 pastEnds
+            = _mm256_or_ps(_mm256_cmp_ps(_mm256_add_ps(along, h), t0, _CMP_LE_OQ),
+                           _mm256_cmp_ps(_mm256_sub_ps(along, h), t1, _CMP_GE_OQ));
+        const __m256 crossing = _mm256_andnot_ps(
+            _mm256_or_ps(_mm256_or_ps(inside, beyond), pastEnds),
+            _mm256_castsi256_ps(_mm256_set1_epi32(-1)));
+        outside = _mm256_or_ps(outside, beyond);
+        crossings = _mm256_sub_epi32(crossings, _mm256_castps_si256(crossing));
+
+        // halfPlaneAreas.
+        const __m256 thin = _mm256_cmp_ps(b, _mm256_set1_ps(1e-4f), _CMP_LT_OQ);
+        const __m256 low
+            = _mm256_andnot_ps(thin, _mm256_cmp_ps(u, _mm256_sub_ps(b, h), _CMP_LT_OQ));
+        const __m256 high = _mm256_andnot_ps(_mm256_or_ps(thin, low),
+                                             _mm256_cmp_ps(u, _mm256_sub_ps(h, b), _CMP_GT_OQ));
+        const __m256 below = _mm256_add_ps(u, h);
+        const __m256 above = _mm256_sub_ps(h, u);
+        const __m256 middle = _mm256_sub_ps(below, _mm256_mul_ps(_mm256_set1_ps(0.5f), b));
+        __m256 numerator = _mm256_blendv_ps(middle, u, thin);
+        numerator = _mm256_blendv_ps(numerator, _mm256_mul_ps(below, below), low);
+        numerator = _mm256_blendv_ps(numerator, _mm256_mul_ps(above, above), high);
+        const __m256 q = _mm256_div_ps(numerator,
+                                       _mm256_blendv_ps(a, twoAB, _mm256_or_ps(low, high)));
+        __m256 side = _mm256_blendv_ps(q, _mm256_add_ps(q, _mm256_set1_ps(0.5f)), thin);
+        side = _mm256_blendv_ps(side, _mm256_sub_ps(one, q), high);
+        share = _mm256_min_ps(share, _mm256_blendv_ps(one, side, crossing));
+    }
+    _mm256_storeu_ps(shares, _mm256_andnot_ps(outside, share));
+    if (!outline.exactCorners)
+        return;
+    alignas(32) int crossed[8];
+    alignas(32) int guesses[8];
+    _mm256_store_si256(reinterpret_cast<__m256i *>(crossed), crossings);
+    _mm256_store_si256(reinterpret_cast<__m256i *>(guesses), guess);
+    const int outsideMask = _mm256_movemask_ps(outside);
+    for (int k = 0; k < 8; ++k) {
+        if (crossed[k] > 1 && !(outsideMask & (1 << k)))
+            shares[k] = coverageOfSides(guesses[k], rim[k].dx, rim[k].dy, outline);
     }
 }
 #endif

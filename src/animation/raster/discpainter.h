@@ -74,8 +74,11 @@ private:
     void addQueuedRim(const Outline &outline, quint32 colour);
     // A rim pixel's share inside the outline from the sides around sector `guess`.
     float coverageOfSides(int guess, float dx, float dy, const Outline &outline) const;
-    // The same for four queued pixels at once.
+    // The same for four queued pixels at once (SSE2), and for eight (AVX2).
     void coveragesOf(const RimPixel *rim, const Outline &outline, float *shares) const;
+    void coveragesOfEight(const RimPixel *rim, const Outline &outline, float *shares) const;
+    static void addShares(const RimPixel *rim, const float *shares, const Outline &outline,
+                          quint32 colour);
     static float clippedShare(const Side *const *crossing, const float *distance, int crossings);
     // The outline's sides around (cx, cy) into m_sides; returns the number of corners.
     int buildSides(double cx, double cy, double radius, float &innerMost, float &outerMost);
@@ -86,6 +89,7 @@ private:
     int m_height = 0;
     bool m_vectors = true; // SSE2 rim pixels and runs (CpuRoute::Sse2); the plain ones give the
                            // same bytes
+    bool m_wide = true;    // and rim pixels eight at a time (CpuRoute::Avx2)
     // Of the current circle, in order of angle, from index 1; index 0 repeats the last side and
     // the two after the last the first two, so a side's neighbours need no wrapping.
     std::vector<Side> m_sides;
