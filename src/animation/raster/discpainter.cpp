@@ -180,7 +180,6 @@ inline int clampedIndex(double v, int lo, int hi)
     return int(std::min(std::max(v, double(lo)), double(hi)));
 }
 
-// On the raster engine's 1/64-pixel grid.
 // std::round (halves away from zero) without the library call: v - trunc(v) is exact.
 inline double roundHalfAway(double v)
 {
@@ -189,6 +188,7 @@ inline double roundHalfAway(double v)
     return rest >= 0.5 ? whole + 1.0 : rest <= -0.5 ? whole - 1.0 : whole;
 }
 
+// On the raster engine's 1/64-pixel grid.
 inline double onGrid(double v)
 {
     return roundHalfAway(v * 64.0) / 64.0;
@@ -201,8 +201,13 @@ DiscPainter::DiscPainter(QImage &image)
     , m_stride(image.bytesPerLine())
     , m_width(image.width())
     , m_height(image.height())
+#ifdef __SSE2__
     , m_vectors(cpuRouteAllowed(CpuRoute::Sse2))
     , m_wide(cpuRouteAllowed(CpuRoute::Avx2))
+#else
+    , m_vectors(false)
+    , m_wide(false)
+#endif
 {
 }
 
@@ -313,7 +318,7 @@ void DiscPainter::addDisc(double cx, double cy, double radius, QRgb premultiplie
     outline.sector = float(corners) / float(kTwoPi);
     outline.exactCorners = corners <= kExactCorners;
     outline.most = float(std::min(1.0, M_PI * radius * radius));
-    // Rim pixels in groups of four (SSE2), unless a tiny circle's few sides are all tried.
+    // Rim pixels in groups (vector routes), unless a tiny circle's few sides are all tried.
     const bool lanes = m_vectors && corners > kMaxCrossing;
     const quint32 colour = premultiplied;
     const float full = innerMost - 0.75f;  // pixels whose centre lies within are wholly inside
@@ -541,8 +546,8 @@ void DiscPainter::coveragesOf(const RimPixel *rim, const Outline &outline, float
     __m128i crossings = _mm_setzero_si128();
     __m128 share = one;
     for (int k = 0; k < 3; ++k) {
-        // The normal's larger and smaller |component| and what follows from them, as the sides
-        // hold them (max, min and products are exact, so they come out the same).
+        // The normal's larger and smaller |component| and what follows from them, with the
+        // operations buildSides and halfPlaneArea use, so the same numbers.
         const __m128 absX = _mm_andnot_ps(signBit, nx[k]);
         const __m128 absY = _mm_andnot_ps(signBit, ny[k]);
         const __m128 a = _mm_max_ps(absX, absY);

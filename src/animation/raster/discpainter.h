@@ -9,6 +9,8 @@
 // working out a coverage, and only the pixels within the circle's reach are visited, so a small
 // circle costs a few dozen pixels instead of the painter's path set-up, rasteriser and span
 // hand-offs.
+// On the vector routes the pixels along the rim are worked out four or eight at a time with the
+// same arithmetic lane by lane, so every route gives the same bytes.
 
 #include <QImage>
 #include <QColor>
@@ -41,7 +43,7 @@ private:
         float t0 = 0.0f, t1 = 0.0f; // the side's ends along its direction (-ny, nx)
     };
 
-    // A flattened first quarter of a circle of `radius` (all corners but its last, (0, r)).
+    // The first quarter of a circle of `radius` flattened: the ends of its lines.
     struct Quarter {
         double radius = -1.0;
         std::vector<QPointF> points;
@@ -55,33 +57,38 @@ private:
         float most = 1.0f;         // the largest share of a pixel
     };
 
-    // The side values the groups of four read: one float array per value, each `m_laneStride`
-    // long and laid out as m_sides (from index 1, repeated around the ends).
-    enum Lane { LaneNx, LaneNy, LaneP, LaneT0, LaneT1, LaneCount };
-
-    const std::vector<QPointF> &quarterOf(double radius);
-    void fillLanes(int corners);
-    // A pixel near the outline, relative to the centre, queued for the groups of four.
+    // A pixel near the outline, relative to the centre, queued for the groups of four or eight.
     struct RimPixel {
         float dx = 0.0f, dy = 0.0f;
         quint32 *pixel = nullptr;
     };
-    // Queues the pixels from..to of a row `dy` below the centre.
-    void queueRim(quint32 *line, int from, int to, double cx, float dy);
+
+    // The side values the groups read: one float array per value, each `m_laneStride` long and
+    // laid out as m_sides.
+    enum Lane { LaneNx, LaneNy, LaneP, LaneT0, LaneT1, LaneCount };
+
+    const std::vector<QPointF> &quarterOf(double radius);
+    // The outline's sides around (cx, cy) into m_sides (and the lanes); returns the number of
+    // corners.
+    int buildSides(double cx, double cy, double radius, float &innerMost, float &outerMost);
+    void fillLanes(int corners);
+
+    // One rim pixel at a time (the plain route).
     void addRimPixel(quint32 *pixel, float dx, float dy, const Outline &outline,
                      quint32 colour) const;
     static void addShare(quint32 *pixel, float share, const Outline &outline, quint32 colour);
-    void addQueuedRim(const Outline &outline, quint32 colour);
     // A rim pixel's share inside the outline from the sides around sector `guess`.
     float coverageOfSides(int guess, float dx, float dy, const Outline &outline) const;
-    // The same for four queued pixels at once (SSE2), and for eight (AVX2).
+    static float clippedShare(const Side *const *crossing, const float *distance, int crossings);
+
+    // Rim pixels in groups (the vector routes): queued row by row, then their shares worked out
+    // four at a time (SSE2) or eight (AVX2) and added four at a time.
+    void queueRim(quint32 *line, int from, int to, double cx, float dy);
+    void addQueuedRim(const Outline &outline, quint32 colour);
     void coveragesOf(const RimPixel *rim, const Outline &outline, float *shares) const;
     void coveragesOfEight(const RimPixel *rim, const Outline &outline, float *shares) const;
     static void addShares(const RimPixel *rim, const float *shares, const Outline &outline,
                           quint32 colour);
-    static float clippedShare(const Side *const *crossing, const float *distance, int crossings);
-    // The outline's sides around (cx, cy) into m_sides; returns the number of corners.
-    int buildSides(double cx, double cy, double radius, float &innerMost, float &outerMost);
 
     uchar *m_bits = nullptr;
     qsizetype m_stride = 0;
@@ -91,13 +98,13 @@ private:
                            // same bytes
     bool m_wide = true;    // and rim pixels eight at a time (CpuRoute::Avx2)
     // Of the current circle, in order of angle, from index 1; index 0 repeats the last side and
-    // the two after the last the first two, so a side's neighbours need no wrapping.
+    // the three after the last the first three, so a side's neighbours need no wrapping.
     std::vector<Side> m_sides;
     std::vector<QPointF> m_ring; // the corners, relative to the centre
     std::vector<float> m_lanes;
+    size_t m_laneStride = 0;
     std::vector<RimPixel> m_rim; // queued rim pixels of the current circle (m_rimCount of them)
     size_t m_rimCount = 0;
-    size_t m_laneStride = 0;
     // Callers draw a few sizes over and over (a dot's glow, halo and core): the flattened
     // quarters of the last few radii are kept.
     static constexpr int kKeptQuarters = 4;
