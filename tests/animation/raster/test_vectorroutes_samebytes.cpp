@@ -1,13 +1,15 @@
-// Every vector route of the glow stroker, the arc painter, the strip line painter and the shape
-// filler gives the plain route's bytes: the routes are forced one after another (setCpuRouteCap,
-// as ILO_CPU_ROUTE does for a user), so a machine without AVX2, or one without SSE2, draws what
-// this one draws. Whole pictures of the types that use them, and single strokes where the routes
-// part (picture borders, blocks of eight, faint arcs blended from a table; wire frames narrower
-// than a block; partly covered blocks of four).
+// Every vector route of the glow stroker, the arc painter, the strip line painter, the shape
+// filler and the disc painter gives the plain route's bytes: the routes are forced one after
+// another (setCpuRouteCap, as ILO_CPU_ROUTE does for a user), so a machine without AVX2, or one
+// without SSE2, draws what this one draws. Whole pictures of the types that use them, and single
+// strokes where the routes part (picture borders, blocks of eight, faint arcs blended from a
+// table; wire frames narrower than a block; partly covered blocks of four; discs from under a
+// pixel to wider than the picture, whose rim pixels go four at a time).
 
 #include <QTest>
 
 #include "animation/audio/neonlineanimations.h"
+#include "animation/audio/neonshapeanimations.h"
 #include "animation/audio/organicaudioanimations.h"
 #include "animation/organic/hoopringtorusanimations.h"
 #include "animation/organic/spiralradaranimations.h"
@@ -15,6 +17,7 @@
 #include "animation/organic/vibrantneonanimation.h"
 #include "animation/raster/arcpainter.h"
 #include "animation/raster/areafill.h"
+#include "animation/raster/discpainter.h"
 #include "animation/raster/glowstroker.h"
 #include "core/util/cpuroute.h"
 #include "lookalike.h"
@@ -120,6 +123,41 @@ QImage arcs(QSize size)
     return image;
 }
 
+// Discs of every size over a busy picture, across its borders: single ones in random colours and
+// sizes, and three around one spot (a glow, a halo and an opaque core) as Neon Heart draws its
+// dots, so rims land on rims.
+QImage discs(QSize size)
+{
+    QImage image = ground(size);
+    DiscPainter painter(image);
+    QRandomGenerator random(53);
+    for (int k = 0; k < 120; ++k) {
+        const double x = random.bounded(size.width() + 60.0) - 30.0;
+        const double y = random.bounded(size.height() + 60.0) - 30.0;
+        const double radius = k % 4 == 0 ? 0.05 + random.bounded(2.0)
+            : k % 4 == 1                   ? 2.0 + random.bounded(6.0)
+                                           : 5.0 + random.bounded(70.0);
+        const QColor colour = QColor::fromHsv(int(random.bounded(360)), 200, 255,
+                                              1 + int(random.bounded(255)));
+        painter.addDisc(x, y, radius, DiscPainter::premultipliedOf(colour));
+        if (k % 3 == 0) {
+            painter.addDisc(x, y, 0.5 * radius, DiscPainter::premultipliedOf(colour.lighter()));
+            painter.addDisc(x, y, 0.2 * radius, qRgba(255, 255, 255, 255));
+        }
+    }
+    return image;
+}
+
+// Neon Heart with many small dots in random colours: discs of about one to four pixels.
+NeonHeartSettings smallDots()
+{
+    NeonHeartSettings settings;
+    settings.count = 237;
+    settings.particleSize = 0.4f;
+    settings.randomColor = true;
+    return settings;
+}
+
 // Hoop with many thin arcs and wide glow, and with few thick ones: rings whose crossings of a
 // row take one, two or three groups of eight pixels, and caps at the picture's borders.
 HoopSettings manyArcs()
@@ -206,6 +244,10 @@ void TestVectorRoutesSameBytes::routesGiveThePlainBytes_data()
         {"Neuro Pulse", frames<NeuroPulseAnimation>(NeuroPulseSettings(), {640, 481})},
         {"Neuro Pulse, dense", frames<NeuroPulseAnimation>(denseNetwork(), {333, 217})},
         {"Neuro Pulse, glows", frames<NeuroPulseAnimation>(glowingNodes(), {800, 601})},
+        {"discs", [] { return discs({331, 203}); }},
+        {"discs, narrow", [] { return discs({7, 90}); }},
+        {"Neon Heart", frames<NeonHeartAnimation>(NeonHeartSettings(), {640, 481})},
+        {"Neon Heart, small dots", frames<NeonHeartAnimation>(smallDots(), {333, 217})},
     };
     const std::pair<const char *, CpuRoute> routes[] = {{"SSE2", CpuRoute::Sse2},
                                                         {"AVX2", CpuRoute::Avx2}};
