@@ -19,6 +19,7 @@
 #include "core/core.h"
 #include "formerhoop.h"
 #include "lookalike.h"
+#include "pairtable.h"
 #include "typesettings.h"
 
 #include <QPainter>
@@ -37,6 +38,7 @@ using namespace ilo;
 namespace {
 
 using namespace lookalike;
+using namespace pairtable;
 using namespace typesettings;
 
 // ---------------------------------------------------------------------------------------------
@@ -605,66 +607,29 @@ QImage render(const LissajousSettings &m_settings, QSize size, double time, doub
 
 // ---------------------------------------------------------------------------------------------
 
-using Renderer = std::function<QImage(QSize, double, double, const AudioFrameData &)>;
-
-struct Pair {
-    Renderer now;
-    Renderer before;
-};
-
 Pair vibrantNeon(const VibrantNeonSettings &settings)
 {
-    auto animation = std::make_shared<VibrantNeonAnimation>(settings);
-    return {[animation](QSize size, double time, double scale, const AudioFrameData &audio) {
-                return animation->renderFrame(size, time, scale, audio);
-            },
-            [settings](QSize size, double time, double scale, const AudioFrameData &audio) {
-                return oldneon::render(settings, size, time, scale, audio);
-            }};
+    return pairOf<VibrantNeonAnimation>(settings, &oldneon::render);
 }
 
 Pair movingPoints(const MovingPointsSettings &settings)
 {
-    auto animation = std::make_shared<MovingPointsAnimation>(settings);
-    return {[animation](QSize size, double time, double scale, const AudioFrameData &audio) {
-                return animation->renderFrame(size, time, scale, audio);
-            },
-            [settings](QSize size, double time, double scale, const AudioFrameData &audio) {
-                return oldpoints::render(settings, size, time, scale, audio);
-            }};
+    return pairOf<MovingPointsAnimation>(settings, &oldpoints::render);
 }
 
 Pair spiderWeb(const SpiderWebSettings &settings)
 {
-    auto animation = std::make_shared<SpiderWebAnimation>(settings);
-    return {[animation](QSize size, double time, double scale, const AudioFrameData &audio) {
-                return animation->renderFrame(size, time, scale, audio);
-            },
-            [settings](QSize size, double time, double scale, const AudioFrameData &audio) {
-                return oldweb::render(settings, size, time, scale, audio);
-            }};
+    return pairOf<SpiderWebAnimation>(settings, &oldweb::render);
 }
 
 Pair lissajous(const LissajousSettings &settings)
 {
-    auto animation = std::make_shared<LissajousAnimation>(settings);
-    return {[animation](QSize size, double time, double scale, const AudioFrameData &audio) {
-                return animation->renderFrame(size, time, scale, audio);
-            },
-            [settings](QSize size, double time, double scale, const AudioFrameData &audio) {
-                return oldcurve::render(settings, size, time, scale, audio);
-            }};
+    return pairOf<LissajousAnimation>(settings, &oldcurve::render);
 }
 
 Pair hoop(const HoopSettings &settings)
 {
-    auto animation = std::make_shared<HoopAnimation>(settings);
-    return {[animation](QSize size, double time, double scale, const AudioFrameData &audio) {
-                return animation->renderFrame(size, time, scale, audio);
-            },
-            [settings](QSize size, double time, double scale, const AudioFrameData &audio) {
-                return oldhoop::render(settings, size, time, scale, audio);
-            }};
+    return pairOf<HoopAnimation>(settings, &oldhoop::render);
 }
 
 LissajousSettings brightCurve()
@@ -720,20 +685,8 @@ private slots:
 
 void TestPlusStrokerLookalike::looksAsBefore_data()
 {
-    QTest::addColumn<Pair>("pair");
-    QTest::addColumn<QSize>("size");
-    QTest::addColumn<double>("time");
-    QTest::addColumn<double>("scale");
-    QTest::addColumn<AudioFrameData>("audio");
-
-    struct Kind {
-        const char *name;
-        Pair pair;
-        std::vector<double> times;
-        bool ultraHd = false; // also at 3840 x 2160
-    };
-    const std::vector<Kind> kinds = {
-        {"neon", vibrantNeon(VibrantNeonSettings()), {0.0, 3.7, 1000.0, 12345.6}, true},
+    addPairRows({
+        {"neon", vibrantNeon(VibrantNeonSettings()), {0.0, 3.7, 1000.0, 12345.6}, {kUltraHd}},
         {"neon turning", vibrantNeon(turningNeon()), {0.0, 3.7, 1000.0, 12345.6}},
         {"neon dense", vibrantNeon(denseNeon()), {0.0, 3.7, 1000.0, 12345.6}},
         // Columns, the cross-fade, rows and a late time.
@@ -745,34 +698,12 @@ void TestPlusStrokerLookalike::looksAsBefore_data()
         {"web fine", spiderWeb(fineWeb()), {0.5, 2.2, 77.0, 5000.0}},
         {"hoop", hoop(HoopSettings()), {0.0, 3.7, 1000.0, 12345.6}},
         {"hoop sparse", hoop(sparseHoop()), {0.2, 5.1, 333.0, 9000.0}},
-    };
-    for (const Kind &kind : kinds) {
-        std::vector<QSize> sizes = kTableSizes;
-        if (kind.ultraHd)
-            sizes.push_back(kUltraHd);
-        for (const QSize size : sizes) {
-            for (const Moment &m : momentsOf(kind.times, size)) {
-                QTest::addRow("%s %dx%d t=%g audio %d", kind.name, size.width(), size.height(),
-                              m.time, m.audio)
-                        << kind.pair << size << m.time << m.scale << audioLevel(m.audio);
-            }
-        }
-    }
+    });
 }
 
 void TestPlusStrokerLookalike::looksAsBefore()
 {
-    QFETCH(Pair, pair);
-    QFETCH(QSize, size);
-    QFETCH(double, time);
-    QFETCH(double, scale);
-    QFETCH(AudioFrameData, audio);
-
-    const QImage before = pair.before(size, time, scale, audio);
-    const QImage now = pair.now(size, time, scale, audio);
-    QCOMPARE(now.size(), before.size());
-    const Likeness l = likeness(now, before);
-    QVERIFY2(looksAlike(l), describe(l).constData());
+    pairLooksAsBefore();
 }
 
 // The comparison notices a picture that moved on.
