@@ -102,10 +102,7 @@ QImage render(const PlasmaSettings &s, QSize size, double time, double scale,
 
 Pair plasma(const PlasmaSettings &settings)
 {
-    return {current<PlasmaAnimation>(settings),
-            [settings](QSize size, double time, double scale, const AudioFrameData &audio) {
-                return oldplasma::render(settings, size, time, scale, audio);
-            }};
+    return freshPairOf<PlasmaAnimation>(settings, &oldplasma::render);
 }
 
 PlasmaSettings finePlasma()
@@ -268,10 +265,7 @@ QImage render(const FlowSettings &m_settings, QSize size, double time, double sc
 
 Pair flow(const FlowSettings &settings)
 {
-    return {current<FlowAnimation>(settings),
-            [settings](QSize size, double time, double scale, const AudioFrameData &audio) {
-                return oldflow::render(settings, size, time, scale, audio);
-            }};
+    return freshPairOf<FlowAnimation>(settings, &oldflow::render);
 }
 
 FlowSettings wideHueFlow()
@@ -316,10 +310,7 @@ QImage render(const IllusionSettings &settings, QSize size, double time, double,
 
 Pair illusion(const IllusionSettings &settings)
 {
-    return {current<IllusionAnimation>(settings),
-            [settings](QSize size, double time, double scale, const AudioFrameData &audio) {
-                return oldillusion::render(settings, size, time, scale, audio);
-            }};
+    return freshPairOf<IllusionAnimation>(settings, &oldillusion::render);
 }
 
 IllusionSettings oddArmsIllusion()

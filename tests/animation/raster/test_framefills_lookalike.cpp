@@ -113,10 +113,7 @@ QImage render(const BassCircleSettings &m_settings, QSize size, double time, dou
 
 Pair bassCircle(const BassCircleSettings &settings)
 {
-    return {current<BassCircleAnimation>(settings),
-            [settings](QSize size, double time, double scale, const AudioFrameData &audio) {
-                return oldbass::render(settings, size, time, scale, audio);
-            }};
+    return freshPairOf<BassCircleAnimation>(settings, &oldbass::render);
 }
 
 BassCircleSettings brightBass()
@@ -176,10 +173,7 @@ QImage render(const MetaballsSettings &m_settings, QSize size, double time, doub
 
 Pair metaballs(const MetaballsSettings &settings)
 {
-    return {current<MetaballsAnimation>(settings),
-            [settings](QSize size, double time, double scale, const AudioFrameData &audio) {
-                return oldmetaballs::render(settings, size, time, scale, audio);
-            }};
+    return freshPairOf<MetaballsAnimation>(settings, &oldmetaballs::render);
 }
 
 MetaballsSettings manyBlobs()
@@ -244,10 +238,7 @@ QImage render(const LiquidMagmaSettings &m_settings, QSize size, double time, do
 
 Pair liquidMagma(const LiquidMagmaSettings &settings)
 {
-    return {current<LiquidMagmaAnimation>(settings),
-            [settings](QSize size, double time, double scale, const AudioFrameData &audio) {
-                return oldmagma::render(settings, size, time, scale, audio);
-            }};
+    return freshPairOf<LiquidMagmaAnimation>(settings, &oldmagma::render);
 }
 
 LiquidMagmaSettings glassyMagma()
@@ -377,10 +368,7 @@ QImage render(const EnhancedSpaceSettings &m_settings, QSize size, double rawTim
 
 Pair enhancedSpace(const EnhancedSpaceSettings &settings)
 {
-    return {current<EnhancedSpaceAnimation>(settings),
-            [settings](QSize size, double time, double scale, const AudioFrameData &audio) {
-                return oldspace::render(settings, size, time, scale, audio);
-            }};
+    return freshPairOf<EnhancedSpaceAnimation>(settings, &oldspace::render);
 }
 
 EnhancedSpaceSettings reversedSpace()
