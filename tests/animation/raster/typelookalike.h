@@ -37,6 +37,8 @@ inline std::vector<QSize> tableSizesAnd(std::initializer_list<QSize> more)
 // At 1920 x 1080 and up: every one of the times, or only the moments momentsOf keeps there.
 enum class LargeSizes { EveryMoment, FewerMoments };
 
+// The moments a type's table draws pictures of `size` at: kTableTimes, each with the next audio
+// level, the fourth also faded to 0.6.
 inline std::vector<Moment> momentsAt(QSize size, LargeSizes large)
 {
     if (large == LargeSizes::FewerMoments)
