@@ -13,6 +13,7 @@
 #include "animation/fastmath.h"
 #include "animation/raster/parallelrows.h"
 #include "raster/lookalike.h"
+#include "raster/pairtable.h"
 
 #include <QPainter>
 
@@ -25,23 +26,7 @@ using namespace ilo;
 namespace {
 
 using namespace lookalike;
-
-using Renderer = std::function<QImage(QSize, double, double, const AudioFrameData &)>;
-
-struct Pair {
-    Renderer now;
-    Renderer before;
-    bool identical = false; // the new drawing gives the very same pixels
-};
-
-template<typename Animation, typename Settings>
-Renderer current(const Settings &settings)
-{
-    return [settings](QSize size, double time, double scale, const AudioFrameData &audio) {
-        Animation animation(settings);
-        return animation.renderFrame(size, time, scale, audio);
-    };
-}
+using namespace pairtable;
 
 // ---------------------------------------------------------------------------------------------
 // Plasma as it was drawn before: the small picture stretched by QPainter.
@@ -117,10 +102,7 @@ QImage render(const PlasmaSettings &s, QSize size, double time, double scale,
 
 Pair plasma(const PlasmaSettings &settings)
 {
-    return {current<PlasmaAnimation>(settings),
-            [settings](QSize size, double time, double scale, const AudioFrameData &audio) {
-                return oldplasma::render(settings, size, time, scale, audio);
-            }};
+    return freshPairOf<PlasmaAnimation>(settings, &oldplasma::render);
 }
 
 PlasmaSettings finePlasma()
@@ -283,10 +265,7 @@ QImage render(const FlowSettings &m_settings, QSize size, double time, double sc
 
 Pair flow(const FlowSettings &settings)
 {
-    return {current<FlowAnimation>(settings),
-            [settings](QSize size, double time, double scale, const AudioFrameData &audio) {
-                return oldflow::render(settings, size, time, scale, audio);
-            }};
+    return freshPairOf<FlowAnimation>(settings, &oldflow::render);
 }
 
 FlowSettings wideHueFlow()
@@ -331,10 +310,7 @@ QImage render(const IllusionSettings &settings, QSize size, double time, double,
 
 Pair illusion(const IllusionSettings &settings)
 {
-    return {current<IllusionAnimation>(settings),
-            [settings](QSize size, double time, double scale, const AudioFrameData &audio) {
-                return oldillusion::render(settings, size, time, scale, audio);
-            }};
+    return freshPairOf<IllusionAnimation>(settings, &oldillusion::render);
 }
 
 IllusionSettings oddArmsIllusion()
@@ -361,60 +337,20 @@ private slots:
 
 void TestPixelTypesLookalike::looksAsBefore_data()
 {
-    QTest::addColumn<Pair>("pair");
-    QTest::addColumn<QSize>("size");
-    QTest::addColumn<double>("time");
-    QTest::addColumn<double>("scale");
-    QTest::addColumn<AudioFrameData>("audio");
-
-    struct Kind {
-        const char *name;
-        Pair pair;
-        std::vector<double> times;
-        bool tiny = false; // also a picture a few pixels wide (shapes there are below a pixel)
-    };
-    const std::vector<Kind> kinds = {
-        {"plasma", plasma(PlasmaSettings()), {0.0, 3.7, 1000.0, 12345.6}, true},
-        {"plasma fine", plasma(finePlasma()), {0.4, 9.1, 1000.0, 12345.6}, true},
+    addPairRows({
+        {"plasma", plasma(PlasmaSettings()), {0.0, 3.7, 1000.0, 12345.6}, {kTinySize}},
+        {"plasma fine", plasma(finePlasma()), {0.4, 9.1, 1000.0, 12345.6}, {kTinySize}},
         {"flow", flow(FlowSettings()), {0.0, 3.7, 1000.0, 12345.6}},
         {"flow wide hues", flow(wideHueFlow()), {0.4, 9.1, 1000.0, 12345.6}},
         {"flow fixed theme", flow(fixedThemeFlow()), {0.4, 9.1, 1000.0, 12345.6}},
-        {"illusion", illusion(IllusionSettings()), {0.0, 3.7, 1000.0, 12345.6}, true},
-        {"illusion odd arms", illusion(oddArmsIllusion()), {0.4, 9.1, 1000.0, 12345.6}, true},
-    };
-    std::vector<QSize> sizes = kTableSizes;
-    sizes.push_back({7, 5});
-    for (const Kind &kind : kinds) {
-        for (const QSize size : sizes) {
-            if (size.width() < 100 && !kind.tiny)
-                continue;
-            for (const Moment &m : momentsOf(kind.times, size)) {
-                QTest::addRow("%s %dx%d t=%g audio %d", kind.name, size.width(), size.height(),
-                              m.time, m.audio)
-                        << kind.pair << size << m.time << m.scale << audioLevel(m.audio);
-            }
-        }
-    }
+        {"illusion", illusion(IllusionSettings()), {0.0, 3.7, 1000.0, 12345.6}, {kTinySize}},
+        {"illusion odd arms", illusion(oddArmsIllusion()), {0.4, 9.1, 1000.0, 12345.6}, {kTinySize}},
+    });
 }
 
 void TestPixelTypesLookalike::looksAsBefore()
 {
-    QFETCH(Pair, pair);
-    QFETCH(QSize, size);
-    QFETCH(double, time);
-    QFETCH(double, scale);
-    QFETCH(AudioFrameData, audio);
-
-    const QImage before = pair.before(size, time, scale, audio);
-    const QImage now = pair.now(size, time, scale, audio);
-    QCOMPARE(now.size(), before.size());
-    const Likeness l = likeness(now, before);
-    const QByteArray figures = QByteArray("mean ") + QByteArray::number(l.meanDifference, 'f', 3)
-            + ", within 12: " + QByteArray::number(100.0 * l.shareWithin12, 'f', 3)
-            + " %, largest " + QByteArray::number(l.largest);
-    QVERIFY2(looksAlike(l), figures.constData());
-    if (pair.identical)
-        QVERIFY2(l.largest == 0, figures.constData());
+    pairLooksAsBefore();
 }
 
 // The comparison notices a picture that moved on.

@@ -16,6 +16,7 @@
 #include "animation/raster/parallelrows.h"
 #include "animation/seededrandom.h"
 #include "raster/lookalike.h"
+#include "raster/pairtable.h"
 
 #include <QConicalGradient>
 #include <QLinearGradient>
@@ -32,6 +33,7 @@
 using ilo::AudioFrameData;
 
 using namespace lookalike;
+using namespace pairtable;
 
 // ---------------------------------------------------------------------------------------------
 // The former drawing code.
@@ -404,50 +406,30 @@ QImage render(const ilo::HyperspaceTunnelSettings &m_settings, QSize size, doubl
 
 // ---------------------------------------------------------------------------------------------
 
-using Renderer = std::function<QImage(QSize, double, double, const AudioFrameData &)>;
-
-struct Pair {
-    Renderer now;
-    Renderer before;
-};
-
-template <class Animation, class Settings>
-Pair pairOf(const Settings &settings,
-            QImage (*former)(const Settings &, QSize, double, double, const AudioFrameData &))
-{
-    return Pair{[settings](QSize size, double time, double scale, const AudioFrameData &audio) {
-                    return Animation(settings).renderFrame(size, time, scale, audio);
-                },
-                [settings, former](QSize size, double time, double scale,
-                                   const AudioFrameData &audio) {
-                    return former(settings, size, time, scale, audio);
-                }};
-}
-
 Pair pairFor(const QString &name)
 {
     if (name == "tunnel")
-        return pairOf<TunnelAnimation>(ilo::TunnelSettings(), &oldtunnel::render);
+        return freshPairOf<TunnelAnimation>(ilo::TunnelSettings(), &oldtunnel::render);
     if (name == "starfields")
-        return pairOf<StarfieldsTunnelAnimation>(ilo::StarfieldsTunnelSettings(),
+        return freshPairOf<StarfieldsTunnelAnimation>(ilo::StarfieldsTunnelSettings(),
                                                  &oldstarfields::render);
     if (name == "starfields fixed colour") {
         ilo::StarfieldsTunnelSettings settings;
         settings.useFixedColor = true;
         settings.starSize = 45;
         settings.numStars = 300;
-        return pairOf<StarfieldsTunnelAnimation>(settings, &oldstarfields::render);
+        return freshPairOf<StarfieldsTunnelAnimation>(settings, &oldstarfields::render);
     }
     if (name == "particles")
-        return pairOf<ParticlesAnimation>(ilo::ParticlesSettings(), &oldparticles::render);
+        return freshPairOf<ParticlesAnimation>(ilo::ParticlesSettings(), &oldparticles::render);
     if (name == "particles one colour") {
         ilo::ParticlesSettings settings;
         settings.randomColor = false;
         settings.count = 10;
-        return pairOf<ParticlesAnimation>(settings, &oldparticles::render);
+        return freshPairOf<ParticlesAnimation>(settings, &oldparticles::render);
     }
     if (name == "hyperspace")
-        return pairOf<HyperspaceTunnelAnimation>(ilo::HyperspaceTunnelSettings(),
+        return freshPairOf<HyperspaceTunnelAnimation>(ilo::HyperspaceTunnelSettings(),
                                                  &oldhyperspace::render);
     return Pair{};
 }
@@ -568,43 +550,15 @@ void TestSpaceScenesLookalike::picturesLookTheSame_data()
     QTest::newRow("Hyperspace Tunnel") << "hyperspace" << true;
 }
 
-// Two sizes, four times, three audio levels (silence, moderate, loud) and two opacities; and
-// two moments at 1920 x 1080.
+// Two sizes, four times, three audio levels and two opacities; and two moments at 1920 x 1080.
 void TestSpaceScenesLookalike::picturesLookTheSame()
 {
     QFETCH(QString, type);
     QFETCH(bool, identical);
-    const Pair pair = pairFor(type);
+    Pair pair = pairFor(type);
     QVERIFY(pair.now && pair.before);
-    const auto check = [&](QSize size, double time, double scale, const AudioFrameData &audio) {
-        const QImage now = pair.now(size, time, scale, audio);
-        const QImage before = pair.before(size, time, scale, audio);
-        const QByteArray where = QByteArray::number(size.width()) + "x"
-            + QByteArray::number(size.height()) + " at " + QByteArray::number(time)
-            + " s, low " + QByteArray::number(audio.low) + ", scale " + QByteArray::number(scale);
-        if (identical) {
-            QVERIFY2(now == before, where.constData());
-            return;
-        }
-        const Likeness l = likeness(now, before);
-        QVERIFY2(looksAlike(l), (where + ": " + describe(l)).constData());
-    };
-    for (const QSize size : {QSize(480, 270), QSize(321, 241)}) {
-        for (const double time : {0.0, 3.7, 1000.0, 12345.6}) {
-            for (int level = 0; level < 3; ++level) {
-                for (const double scale : {1.0, 0.6}) {
-                    check(size, time, scale, audioLevel(level));
-                    if (QTest::currentTestFailed())
-                        return;
-                }
-            }
-        }
-    }
-    for (const Moment &m : momentsOf({0.0, 3.7, 1000.0, 12345.6}, QSize(1920, 1080))) {
-        check(QSize(1920, 1080), m.time, m.scale, audioLevel(m.audio));
-        if (QTest::currentTestFailed())
-            return;
-    }
+    pair.identical = identical;
+    pairLooksAsBeforeThroughout(pair);
 }
 
 QTEST_MAIN(TestSpaceScenesLookalike)

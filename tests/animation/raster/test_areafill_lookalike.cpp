@@ -17,6 +17,7 @@
 #include "animation/geometric/psychedelicpolygonwaveanimation.h"
 #include "animation/raster/hairline.h"
 #include "lookalike.h"
+#include "pairtable.h"
 #include "typesettings.h"
 
 #include <QPainter>
@@ -45,6 +46,7 @@ using typesettings::denseNetwork;
 namespace {
 
 using namespace lookalike;
+using namespace pairtable;
 
 // ---------------------------------------------------------------------------------------------
 // The former drawing, every shape through QPainter.
@@ -434,27 +436,6 @@ QImage polygonWave(const PsychedelicPolygonWaveSettings &settings, QSize size, d
 
 // ---------------------------------------------------------------------------------------------
 
-using Renderer = std::function<QImage(QSize, double, double, const AudioFrameData &)>;
-
-struct Pair {
-    Renderer now;
-    Renderer before;
-};
-
-template<typename Animation, typename Settings>
-Pair pairOf(const Settings &settings,
-            QImage (*former)(const Settings &, QSize, double, double, const AudioFrameData &))
-{
-    auto animation = std::make_shared<Animation>(settings);
-    return {[animation](QSize size, double time, double scale, const AudioFrameData &audio) {
-                return animation->renderFrame(size, time, scale, audio);
-            },
-            [settings, former](QSize size, double time, double scale,
-                               const AudioFrameData &audio) {
-                return former(settings, size, time, scale, audio);
-            }};
-}
-
 Pair polygonWave(const PsychedelicPolygonWaveSettings &settings)
 {
     return pairOf<PsychedelicPolygonWaveAnimation>(settings, &before::geometric::polygonWave);
@@ -558,18 +539,7 @@ private slots:
 
 void TestAreaFillLookalike::looksAsBefore_data()
 {
-    QTest::addColumn<Pair>("pair");
-    QTest::addColumn<QSize>("size");
-    QTest::addColumn<double>("time");
-    QTest::addColumn<double>("scale");
-    QTest::addColumn<AudioFrameData>("audio");
-
-    struct Kind {
-        const char *name;
-        Pair pair;
-        std::vector<double> times;
-    };
-    const std::vector<Kind> kinds = {
+    addPairRows({
         {"polygon wave", polygonWave(PsychedelicPolygonWaveSettings()), {0.0, 3.7, 1000.0, 12345.6}},
         {"polygon wave wide", polygonWave(widePolygonWave()), {0.4, 8.2, 640.0, 9000.0}},
         {"vortex", cosmicVortex(CosmicVortexSettings()), {0.0, 3.7, 1000.0, 12345.6}},
@@ -580,31 +550,12 @@ void TestAreaFillLookalike::looksAsBefore_data()
         {"neuro pulse dense", neuroPulse(denseNetwork()), {2.5, 7.3, 555.0, 6000.0}},
         {"eye", biometricEye(BiometricEyeSettings()), {0.0, 3.7, 1000.0, 12345.6}},
         {"eye dense", biometricEye(denseEye()), {0.6, 2.9, 808.0, 4321.0}},
-    };
-    for (const Kind &kind : kinds) {
-        for (const QSize size : kTableSizes) {
-            for (const Moment &m : momentsOf(kind.times, size)) {
-                QTest::addRow("%s %dx%d t=%g audio %d", kind.name, size.width(), size.height(),
-                              m.time, m.audio)
-                        << kind.pair << size << m.time << m.scale << audioLevel(m.audio);
-            }
-        }
-    }
+    });
 }
 
 void TestAreaFillLookalike::looksAsBefore()
 {
-    QFETCH(Pair, pair);
-    QFETCH(QSize, size);
-    QFETCH(double, time);
-    QFETCH(double, scale);
-    QFETCH(AudioFrameData, audio);
-
-    const QImage before = pair.before(size, time, scale, audio);
-    const QImage now = pair.now(size, time, scale, audio);
-    QCOMPARE(now.size(), before.size());
-    const Likeness l = likeness(now, before);
-    QVERIFY2(looksAlike(l), describe(l).constData());
+    pairLooksAsBefore();
 }
 
 // The comparison notices a picture that moved on.

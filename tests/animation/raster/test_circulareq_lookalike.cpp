@@ -8,7 +8,7 @@
 
 #include "animation/audio/audiocommon.h"
 #include "animation/audio/levelmeteranimations.h"
-#include "lookalike.h"
+#include "typelookalike.h"
 
 #include <QPainter>
 
@@ -141,93 +141,33 @@ CircularEQSettings sparse()
     return settings;
 }
 
-} // namespace
+using Table = TypeLookalike<CircularEQAnimation, CircularEQSettings, before::circularEQ>;
 
-Q_DECLARE_METATYPE(CircularEQSettings)
-Q_DECLARE_METATYPE(AudioFrameData)
+} // namespace
 
 class TestCircularEQLookalike : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void looksAsBefore_data();
-    void looksAsBefore();
-    void comparisonTellsDifferentFrames();
-    void smallPicturesAsBefore();
+    // The default and the ends of the sliders, every time at every size.
+    void looksAsBefore_data()
+    {
+        Table::addRows(
+                {{"default", CircularEQSettings()}, {"dense", dense()}, {"sparse", sparse()}},
+                {{1920, 1080}, {1280, 720}, {640, 481}, {120, 100}}, LargeSizes::EveryMoment);
+    }
+    void looksAsBefore() { Table::looksAsBefore(); }
+    void comparisonTellsDifferentFrames()
+    {
+        Table::comparisonTellsDifferentFrames(levels(0.4, 0.3, 0.2));
+    }
+    void smallPicturesAsBefore()
+    {
+        Table::smallPicturesAsBefore({{17, 9}, {333, 97}, {99, 400}},
+                                     {CircularEQSettings(), dense()}, levels(0.4, 0.3, 0.2));
+    }
 };
-
-void TestCircularEQLookalike::looksAsBefore_data()
-{
-    QTest::addColumn<CircularEQSettings>("settings");
-    QTest::addColumn<QSize>("size");
-    QTest::addColumn<double>("time");
-    QTest::addColumn<double>("scale");
-    QTest::addColumn<AudioFrameData>("audio");
-
-    const struct {
-        const char *name;
-        CircularEQSettings settings;
-    } kinds[] = {{"default", CircularEQSettings()}, {"dense", dense()}, {"sparse", sparse()}};
-    const double times[] = {0.0, 3.7, 1000.0, 12345.6};
-    const QSize sizes[] = {{1920, 1080}, {1280, 720}, {640, 481}, {120, 100}};
-    for (const auto &kind : kinds) {
-        for (const QSize size : sizes) {
-            int index = 0;
-            for (const double time : times) {
-                // Each time with one of the audio levels, in turn; the last one faded.
-                const double scale = index == 3 ? 0.6 : 1.0;
-                QTest::addRow("%s %dx%d t=%g audio %d", kind.name, size.width(), size.height(),
-                              time, index % 3)
-                        << kind.settings << size << time << scale << audioLevel(index);
-                ++index;
-            }
-        }
-    }
-}
-
-void TestCircularEQLookalike::looksAsBefore()
-{
-    QFETCH(CircularEQSettings, settings);
-    QFETCH(QSize, size);
-    QFETCH(double, time);
-    QFETCH(double, scale);
-    QFETCH(AudioFrameData, audio);
-
-    CircularEQAnimation animation(settings);
-    const QImage now = animation.renderFrame(size, time, scale, audio);
-    const QImage former = before::circularEQ(settings, size, time, scale, audio);
-    QCOMPARE(now.size(), former.size());
-    const Likeness l = likeness(now, former);
-    QVERIFY2(looksAlike(l), describe(l).constData());
-}
-
-// The comparison notices a picture that moved on.
-void TestCircularEQLookalike::comparisonTellsDifferentFrames()
-{
-    CircularEQAnimation animation{CircularEQSettings()};
-    const QSize size(640, 481);
-    const AudioFrameData audio = levels(0.4, 0.3, 0.2);
-    const QImage now = animation.renderFrame(size, 2.0, 1.0, audio);
-    QVERIFY(!looksAlike(likeness(now, before::circularEQ(CircularEQSettings(), size, 2.5, 1.0,
-                                                          audio))));
-    QVERIFY(looksAlike(likeness(now, before::circularEQ(CircularEQSettings(), size, 2.0, 1.0,
-                                                         audio))));
-}
-
-// Pictures under 100 pixels a side are still drawn by QPainter, pixel for pixel.
-void TestCircularEQLookalike::smallPicturesAsBefore()
-{
-    const QSize sizes[] = {{17, 9}, {333, 97}, {99, 400}};
-    for (const QSize size : sizes) {
-        for (const CircularEQSettings &settings : {CircularEQSettings(), dense()}) {
-            CircularEQAnimation animation(settings);
-            const AudioFrameData audio = levels(0.4, 0.3, 0.2);
-            QCOMPARE(animation.renderFrame(size, 3.7, 1.0, audio),
-                     before::circularEQ(settings, size, 3.7, 1.0, audio));
-        }
-    }
-}
 
 QTEST_GUILESS_MAIN(TestCircularEQLookalike)
 #include "test_circulareq_lookalike.moc"

@@ -10,7 +10,7 @@
 
 #include "animation/audio/audiocommon.h"
 #include "animation/audio/sceneanimations.h"
-#include "lookalike.h"
+#include "typelookalike.h"
 
 #include <QPainter>
 #include <QPolygonF>
@@ -115,6 +115,8 @@ DiscoBallSettings settingsOf(double speed, const QColor &base, const QColor &bac
     return settings;
 }
 
+using Table = TypeLookalike<DiscoBallAnimation, DiscoBallSettings, before::discoBall>;
+
 } // namespace
 
 class TestDiscoBallLookalike : public QObject
@@ -122,96 +124,26 @@ class TestDiscoBallLookalike : public QObject
     Q_OBJECT
 
 private slots:
-    void looksAsBefore_data();
-    void looksAsBefore();
-    void comparisonTellsDifferentFrames();
-    void smallPicturesAsBefore_data();
-    void smallPicturesAsBefore();
-};
-
-void TestDiscoBallLookalike::looksAsBefore_data()
-{
-    QTest::addColumn<DiscoBallSettings>("settings");
-    QTest::addColumn<QSize>("size");
-    QTest::addColumn<double>("time");
-    QTest::addColumn<double>("scale");
-    QTest::addColumn<AudioFrameData>("audio");
-
     // The speed slider's ends and a light background under saturated beams and tiles.
-    const struct {
-        const char *name;
-        DiscoBallSettings settings;
-    } kinds[] = {
-        {"default", DiscoBallSettings()},
-        {"fast on light", settingsOf(5.0, QColor(255, 40, 0), QColor(235, 230, 210))},
-        {"still", settingsOf(0.0, QColor(0, 120, 255), QColor(20, 0, 40))},
-    };
-    std::vector<QSize> sizes = kTableSizes;
-    sizes.push_back(kUltraHd);
-    sizes.push_back(QSize(120, 100));
-    sizes.push_back(QSize(100, 777));
-    const std::vector<double> times{0.0, 3.7, 1000.0, 12345.6};
-    for (const auto &kind : kinds) {
-        for (const QSize size : sizes) {
-            for (const Moment &m : momentsOf(times, size)) {
-                QTest::addRow("%s %dx%d t=%g audio %d", kind.name, size.width(), size.height(),
-                              m.time, m.audio)
-                        << kind.settings << size << m.time << m.scale << audioLevel(m.audio);
-            }
-        }
+    void looksAsBefore_data()
+    {
+        Table::addRows(
+                {
+                    {"default", DiscoBallSettings()},
+                    {"fast on light", settingsOf(5.0, QColor(255, 40, 0), QColor(235, 230, 210))},
+                    {"still", settingsOf(0.0, QColor(0, 120, 255), QColor(20, 0, 40))},
+                },
+                tableSizesAnd({kUltraHd, {120, 100}, {100, 777}}),
+                LargeSizes::FewerMoments);
     }
-}
-
-void TestDiscoBallLookalike::looksAsBefore()
-{
-    QFETCH(DiscoBallSettings, settings);
-    QFETCH(QSize, size);
-    QFETCH(double, time);
-    QFETCH(double, scale);
-    QFETCH(AudioFrameData, audio);
-
-    DiscoBallAnimation animation(settings);
-    const QImage now = animation.renderFrame(size, time, scale, audio);
-    const QImage former = before::discoBall(settings, size, time, scale, audio);
-    QCOMPARE(now.size(), former.size());
-    const Likeness l = likeness(now, former);
-    QVERIFY2(looksAlike(l), describe(l).constData());
-}
-
-// The comparison notices beams that turned on.
-void TestDiscoBallLookalike::comparisonTellsDifferentFrames()
-{
-    DiscoBallAnimation animation{DiscoBallSettings()};
-    const QSize size(640, 481);
-    const AudioFrameData audio = levels(0.4, 0.3, 0.2);
-    const QImage now = animation.renderFrame(size, 2.0, 1.0, audio);
-    QVERIFY(!looksAlike(
-            likeness(now, before::discoBall(DiscoBallSettings(), size, 2.5, 1.0, audio))));
-    QVERIFY(looksAlike(
-            likeness(now, before::discoBall(DiscoBallSettings(), size, 2.0, 1.0, audio))));
-}
-
-void TestDiscoBallLookalike::smallPicturesAsBefore_data()
-{
-    QTest::addColumn<QSize>("size");
-    QTest::addColumn<AudioFrameData>("audio");
-    const QSize sizes[] = {{17, 9}, {333, 97}, {99, 400}, {1, 1}};
-    for (const QSize size : sizes) {
-        for (int level = 0; level < 3; ++level)
-            QTest::addRow("%dx%d audio %d", size.width(), size.height(), level)
-                    << size << audioLevel(level);
+    void looksAsBefore() { Table::looksAsBefore(); }
+    void comparisonTellsDifferentFrames()
+    {
+        Table::comparisonTellsDifferentFrames(levels(0.4, 0.3, 0.2));
     }
-}
-
-// Pictures under 100 pixels a side are still drawn by QPainter, pixel for pixel.
-void TestDiscoBallLookalike::smallPicturesAsBefore()
-{
-    QFETCH(QSize, size);
-    QFETCH(AudioFrameData, audio);
-    DiscoBallAnimation animation{DiscoBallSettings()};
-    QCOMPARE(animation.renderFrame(size, 3.7, 1.0, audio),
-             before::discoBall(DiscoBallSettings(), size, 3.7, 1.0, audio));
-}
+    void smallPicturesAsBefore_data() { Table::addSmallPictureRows(); }
+    void smallPicturesAsBefore() { Table::smallPicturesAsBefore(); }
+};
 
 QTEST_GUILESS_MAIN(TestDiscoBallLookalike)
 #include "test_discoball_lookalike.moc"

@@ -23,6 +23,7 @@
 #include "animation/volume/noisevolumes.h"
 #include "animation/volume/volumeframe.h"
 #include "lookalike.h"
+#include "pairtable.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -42,8 +43,7 @@ using namespace ilo;
 namespace {
 
 using namespace lookalike;
-
-using Render = std::function<QImage(QSize, double, double, const AudioFrameData &)>;
+using namespace pairtable;
 
 // ---------------------------------------------------------------------------------------------
 // The former drawing code.
@@ -452,28 +452,6 @@ QImage render(const LissajousSettings &settings, QSize size, double time, double
 
 } // namespace oldcurve
 
-// ---------------------------------------------------------------------------------------------
-// Pairs of the animation as it is and its former drawing.
-
-struct Pair {
-    Render now;
-    Render before;
-    bool identical = true; // the same pixels, or only alike
-};
-
-template <typename Animation, typename Settings, typename Old>
-Pair pairOf(const Settings &settings, Old old, bool identical)
-{
-    auto animation = std::make_shared<Animation>(settings);
-    return {[animation](QSize size, double time, double scale, const AudioFrameData &audio) {
-                return animation->renderFrame(size, time, scale, audio);
-            },
-            [settings, old](QSize size, double time, double scale, const AudioFrameData &audio) {
-                return old(settings, size, time, scale, audio);
-            },
-            identical};
-}
-
 EtherealAuroraSettings swirlingAurora()
 {
     EtherealAuroraSettings settings;
@@ -555,19 +533,8 @@ private slots:
 
 void TestDiscPainterLookalike::looksAsBefore_data()
 {
-    QTest::addColumn<Pair>("pair");
-    QTest::addColumn<QSize>("size");
-    QTest::addColumn<double>("time");
-    QTest::addColumn<double>("scale");
-    QTest::addColumn<AudioFrameData>("audio");
-
-    struct Kind {
-        const char *name;
-        Pair pair;
-        std::vector<double> times;
-    };
     const std::vector<double> usual = {0.0, 3.7, 1000.0, 12345.6};
-    const std::vector<Kind> kinds = {
+    addPairRows({
         {"aurora", pairOf<EtherealAuroraAnimation>(EtherealAuroraSettings(), oldaurora::render, true),
          usual},
         {"aurora swirling", pairOf<EtherealAuroraAnimation>(swirlingAurora(), oldaurora::render, true),
@@ -589,16 +556,7 @@ void TestDiscPainterLookalike::looksAsBefore_data()
         {"curve", pairOf<LissajousAnimation>(LissajousSettings(), oldcurve::render, true), usual},
         {"curve bright", pairOf<LissajousAnimation>(brightCurve(), oldcurve::render, true),
          {0.3, 9.1, 400.0, 7000.0}},
-    };
-    for (const Kind &kind : kinds) {
-        for (const QSize size : kTableSizes) {
-            for (const Moment &m : momentsOf(kind.times, size)) {
-                QTest::addRow("%s %dx%d t=%g audio %d", kind.name, size.width(), size.height(),
-                              m.time, m.audio)
-                        << kind.pair << size << m.time << m.scale << audioLevel(m.audio);
-            }
-        }
-    }
+    });
 }
 
 void TestDiscPainterLookalike::looksAsBefore()

@@ -17,6 +17,7 @@
 #include "animation/volume/liquidmagmaanimation.h"
 #include "animation/volume/volumeframe.h"
 #include "lookalike.h"
+#include "pairtable.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -31,23 +32,7 @@ using namespace ilo;
 namespace {
 
 using namespace lookalike;
-
-using Renderer = std::function<QImage(QSize, double, double, const AudioFrameData &)>;
-
-struct Pair {
-    Renderer now;
-    Renderer before;
-    bool identical = false; // the new drawing gives the very same pixels
-};
-
-template<typename Animation, typename Settings>
-Renderer current(const Settings &settings)
-{
-    return [settings](QSize size, double time, double scale, const AudioFrameData &audio) {
-        Animation animation(settings);
-        return animation.renderFrame(size, time, scale, audio);
-    };
-}
+using namespace pairtable;
 
 // ---------------------------------------------------------------------------------------------
 // Bass Circle as it was drawn before: the glow filled over the background by QPainter.
@@ -128,10 +113,7 @@ QImage render(const BassCircleSettings &m_settings, QSize size, double time, dou
 
 Pair bassCircle(const BassCircleSettings &settings)
 {
-    return {current<BassCircleAnimation>(settings),
-            [settings](QSize size, double time, double scale, const AudioFrameData &audio) {
-                return oldbass::render(settings, size, time, scale, audio);
-            }};
+    return freshPairOf<BassCircleAnimation>(settings, &oldbass::render);
 }
 
 BassCircleSettings brightBass()
@@ -191,10 +173,7 @@ QImage render(const MetaballsSettings &m_settings, QSize size, double time, doub
 
 Pair metaballs(const MetaballsSettings &settings)
 {
-    return {current<MetaballsAnimation>(settings),
-            [settings](QSize size, double time, double scale, const AudioFrameData &audio) {
-                return oldmetaballs::render(settings, size, time, scale, audio);
-            }};
+    return freshPairOf<MetaballsAnimation>(settings, &oldmetaballs::render);
 }
 
 MetaballsSettings manyBlobs()
@@ -259,10 +238,7 @@ QImage render(const LiquidMagmaSettings &m_settings, QSize size, double time, do
 
 Pair liquidMagma(const LiquidMagmaSettings &settings)
 {
-    return {current<LiquidMagmaAnimation>(settings),
-            [settings](QSize size, double time, double scale, const AudioFrameData &audio) {
-                return oldmagma::render(settings, size, time, scale, audio);
-            }};
+    return freshPairOf<LiquidMagmaAnimation>(settings, &oldmagma::render);
 }
 
 LiquidMagmaSettings glassyMagma()
@@ -392,10 +368,7 @@ QImage render(const EnhancedSpaceSettings &m_settings, QSize size, double rawTim
 
 Pair enhancedSpace(const EnhancedSpaceSettings &settings)
 {
-    return {current<EnhancedSpaceAnimation>(settings),
-            [settings](QSize size, double time, double scale, const AudioFrameData &audio) {
-                return oldspace::render(settings, size, time, scale, audio);
-            }};
+    return freshPairOf<EnhancedSpaceAnimation>(settings, &oldspace::render);
 }
 
 EnhancedSpaceSettings reversedSpace()
@@ -428,62 +401,22 @@ private slots:
 
 void TestFrameFillsLookalike::looksAsBefore_data()
 {
-    QTest::addColumn<Pair>("pair");
-    QTest::addColumn<QSize>("size");
-    QTest::addColumn<double>("time");
-    QTest::addColumn<double>("scale");
-    QTest::addColumn<AudioFrameData>("audio");
-
-    struct Kind {
-        const char *name;
-        Pair pair;
-        std::vector<double> times;
-        bool tiny = false; // also a picture a few pixels wide (shapes there are below a pixel)
-    };
-    const std::vector<Kind> kinds = {
+    addPairRows({
         {"bass circle", bassCircle(BassCircleSettings()), {0.0, 3.7, 1000.0, 12345.6}},
         {"bass circle bright", bassCircle(brightBass()), {0.4, 9.1, 1000.0, 12345.6}},
-        {"metaballs", metaballs(MetaballsSettings()), {0.0, 3.7, 1000.0, 12345.6}, true},
-        {"metaballs many", metaballs(manyBlobs()), {0.4, 9.1, 1000.0, 12345.6}, true},
+        {"metaballs", metaballs(MetaballsSettings()), {0.0, 3.7, 1000.0, 12345.6}, {kTinySize}},
+        {"metaballs many", metaballs(manyBlobs()), {0.4, 9.1, 1000.0, 12345.6}, {kTinySize}},
         {"space", enhancedSpace(EnhancedSpaceSettings()), {0.0, 3.7, 1000.0, 12345.6}},
         {"space reversed", enhancedSpace(reversedSpace()), {0.4, 9.1, 1000.0, 12345.6}},
-        {"magma", liquidMagma(LiquidMagmaSettings()), {0.0, 3.7, 1000.0, 12345.6}, true},
-        {"magma glassy", liquidMagma(glassyMagma()), {0.4, 9.1, 1000.0, 12345.6}, true},
+        {"magma", liquidMagma(LiquidMagmaSettings()), {0.0, 3.7, 1000.0, 12345.6}, {kTinySize}},
+        {"magma glassy", liquidMagma(glassyMagma()), {0.4, 9.1, 1000.0, 12345.6}, {kTinySize}},
         {"magma cycling", liquidMagma(cyclingMagma()), {1.3, 77.0, 1000.0, 12345.6}},
-    };
-    std::vector<QSize> sizes = kTableSizes;
-    sizes.push_back({7, 5});
-    for (const Kind &kind : kinds) {
-        for (const QSize size : sizes) {
-            if (size.width() < 100 && !kind.tiny)
-                continue;
-            for (const Moment &m : momentsOf(kind.times, size)) {
-                QTest::addRow("%s %dx%d t=%g audio %d", kind.name, size.width(), size.height(),
-                              m.time, m.audio)
-                        << kind.pair << size << m.time << m.scale << audioLevel(m.audio);
-            }
-        }
-    }
+    });
 }
 
 void TestFrameFillsLookalike::looksAsBefore()
 {
-    QFETCH(Pair, pair);
-    QFETCH(QSize, size);
-    QFETCH(double, time);
-    QFETCH(double, scale);
-    QFETCH(AudioFrameData, audio);
-
-    const QImage before = pair.before(size, time, scale, audio);
-    const QImage now = pair.now(size, time, scale, audio);
-    QCOMPARE(now.size(), before.size());
-    const Likeness l = likeness(now, before);
-    const QByteArray figures = QByteArray("mean ") + QByteArray::number(l.meanDifference, 'f', 3)
-            + ", within 12: " + QByteArray::number(100.0 * l.shareWithin12, 'f', 3)
-            + " %, largest " + QByteArray::number(l.largest);
-    QVERIFY2(looksAlike(l), figures.constData());
-    if (pair.identical)
-        QVERIFY2(l.largest == 0, figures.constData());
+    pairLooksAsBefore();
 }
 
 // The comparison notices a picture that moved on.

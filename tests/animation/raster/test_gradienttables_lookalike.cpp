@@ -11,6 +11,7 @@
 #include "animation/geometric/vibrantcloudspaceanimation.h"
 #include "animation/raster/gradienttables.h"
 #include "lookalike.h"
+#include "pairtable.h"
 
 #include <QConicalGradient>
 #include <QLinearGradient>
@@ -24,6 +25,7 @@
 
 using ilo::AudioFrameData;
 using namespace lookalike;
+using namespace pairtable;
 
 // ---------------------------------------------------------------------------------------------
 // The former drawing code.
@@ -214,30 +216,10 @@ QImage render(const ilo::VibrantCloudSpaceSettings &m_settings, QSize size, doub
 
 // ---------------------------------------------------------------------------------------------
 
-using Renderer = std::function<QImage(QSize, double, double, const AudioFrameData &)>;
-
-struct Pair {
-    Renderer now;
-    Renderer before;
-};
-
-template <class Animation, class Settings>
-Pair pairOf(const Settings &settings,
-            QImage (*former)(const Settings &, QSize, double, double, const AudioFrameData &))
-{
-    return Pair{[settings](QSize size, double time, double scale, const AudioFrameData &audio) {
-                    return Animation(settings).renderFrame(size, time, scale, audio);
-                },
-                [settings, former](QSize size, double time, double scale,
-                                   const AudioFrameData &audio) {
-                    return former(settings, size, time, scale, audio);
-                }};
-}
-
 Pair pairFor(const QString &name)
 {
     if (name == "starbust")
-        return pairOf<StarburstAnimation>(ilo::StarbustSettings(), &oldstarburst::render);
+        return freshPairOf<StarburstAnimation>(ilo::StarbustSettings(), &oldstarburst::render);
     if (name == "starbust turning colours") {
         ilo::StarbustSettings settings;
         settings.randomize = true;
@@ -246,16 +228,16 @@ Pair pairFor(const QString &name)
         settings.posX = 30.0;
         settings.posY = -12.5;
         settings.bgColor = QColor(20, 40, 90);
-        return pairOf<StarburstAnimation>(settings, &oldstarburst::render);
+        return freshPairOf<StarburstAnimation>(settings, &oldstarburst::render);
     }
     if (name == "cloudspace")
-        return pairOf<VibrantCloudSpaceAnimation>(ilo::VibrantCloudSpaceSettings(),
+        return freshPairOf<VibrantCloudSpaceAnimation>(ilo::VibrantCloudSpaceSettings(),
                                                   &oldcloudspace::render);
     if (name == "cloudspace fixed colours") {
         ilo::VibrantCloudSpaceSettings settings;
         settings.useDynamicCloudColor = false;
         settings.numClouds = 60;
-        return pairOf<VibrantCloudSpaceAnimation>(settings, &oldcloudspace::render);
+        return freshPairOf<VibrantCloudSpaceAnimation>(settings, &oldcloudspace::render);
     }
     return Pair{};
 }
@@ -281,43 +263,15 @@ void TestGradientTablesLookalike::picturesLookTheSame_data()
     QTest::newRow("Vibrant CloudSpace, fixed colours") << "cloudspace fixed colours" << false;
 }
 
-// Two sizes, four times, three audio levels (silence, moderate, loud) and two opacities; and
-// two moments at 1920 x 1080.
+// Two sizes, four times, three audio levels and two opacities; and two moments at 1920 x 1080.
 void TestGradientTablesLookalike::picturesLookTheSame()
 {
     QFETCH(QString, type);
     QFETCH(bool, identical);
-    const Pair pair = pairFor(type);
+    Pair pair = pairFor(type);
     QVERIFY(pair.now && pair.before);
-    const auto check = [&](QSize size, double time, double scale, const AudioFrameData &audio) {
-        const QImage now = pair.now(size, time, scale, audio);
-        const QImage before = pair.before(size, time, scale, audio);
-        const QByteArray where = QByteArray::number(size.width()) + "x"
-            + QByteArray::number(size.height()) + " at " + QByteArray::number(time)
-            + " s, low " + QByteArray::number(audio.low) + ", scale " + QByteArray::number(scale);
-        if (identical) {
-            QVERIFY2(now == before, where.constData());
-            return;
-        }
-        const Likeness l = likeness(now, before);
-        QVERIFY2(looksAlike(l), (where + ": " + describe(l)).constData());
-    };
-    for (const QSize size : {QSize(480, 270), QSize(321, 241)}) {
-        for (const double time : {0.0, 3.7, 1000.0, 12345.6}) {
-            for (int level = 0; level < 3; ++level) {
-                for (const double scale : {1.0, 0.6}) {
-                    check(size, time, scale, audioLevel(level));
-                    if (QTest::currentTestFailed())
-                        return;
-                }
-            }
-        }
-    }
-    for (const Moment &m : momentsOf({0.0, 3.7, 1000.0, 12345.6}, QSize(1920, 1080))) {
-        check(QSize(1920, 1080), m.time, m.scale, audioLevel(m.audio));
-        if (QTest::currentTestFailed())
-            return;
-    }
+    pair.identical = identical;
+    pairLooksAsBeforeThroughout(pair);
 }
 
 // The table the painted gradients use is the one QPainter fills from: a gradient drawn over a

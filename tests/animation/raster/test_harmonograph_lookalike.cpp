@@ -9,7 +9,7 @@
 
 #include "animation/kinetic/kineticframe.h"
 #include "animation/kinetic/paintedfields.h"
-#include "lookalike.h"
+#include "typelookalike.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -79,84 +79,33 @@ HarmonographSettings settingsOf(double amplitude, const QColor &low, const QColo
     return settings;
 }
 
-} // namespace
+using Table = TypeLookalike<HarmonographAnimation, HarmonographSettings, before::harmonograph>;
 
-Q_DECLARE_METATYPE(HarmonographSettings)
-Q_DECLARE_METATYPE(AudioFrameData)
+} // namespace
 
 class TestHarmonographLookalike : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void looksAsBefore_data();
-    void looksAsBefore();
-    void comparisonTellsDifferentFrames();
-};
-
-void TestHarmonographLookalike::looksAsBefore_data()
-{
-    QTest::addColumn<HarmonographSettings>("settings");
-    QTest::addColumn<QSize>("size");
-    QTest::addColumn<double>("time");
-    QTest::addColumn<double>("scale");
-    QTest::addColumn<AudioFrameData>("audio");
-
     // The amplitude slider's ends (0 to 5: a point, a curve far beyond the picture) and between.
-    const struct {
-        const char *name;
-        HarmonographSettings settings;
-    } kinds[] = {
-        {"default", HarmonographSettings()},
-        {"tiny", settingsOf(0.05, QColor(0, 0, 0), QColor(255, 255, 255))},
-        {"wide on light", settingsOf(1.6, QColor(230, 220, 200), QColor(20, 60, 200))},
-        {"beyond the picture", settingsOf(5.0, QColor(10, 0, 30), QColor(255, 120, 0))},
-        {"none", settingsOf(0.0, QColor(0, 0, 0), QColor(255, 255, 255))},
-    };
-    const double times[] = {0.0, 3.7, 1000.0, 12345.6};
-    const QSize sizes[] = {{1920, 1080}, {1280, 720}, {640, 481}, {120, 100}, {33, 17}};
-    for (const auto &kind : kinds) {
-        for (const QSize size : sizes) {
-            int index = 0;
-            for (const double time : times) {
-                // Each time with one of the audio levels, in turn; the last one faded.
-                const double scale = index == 3 ? 0.6 : 1.0;
-                QTest::addRow("%s %dx%d t=%g audio %d", kind.name, size.width(), size.height(),
-                              time, index % 3)
-                        << kind.settings << size << time << scale << audioLevel(index);
-                ++index;
-            }
-        }
+    void looksAsBefore_data()
+    {
+        Table::addRows(
+                {
+                    {"default", HarmonographSettings()},
+                    {"tiny", settingsOf(0.05, QColor(0, 0, 0), QColor(255, 255, 255))},
+                    {"wide on light", settingsOf(1.6, QColor(230, 220, 200), QColor(20, 60, 200))},
+                    {"beyond the picture",
+                     settingsOf(5.0, QColor(10, 0, 30), QColor(255, 120, 0))},
+                    {"none", settingsOf(0.0, QColor(0, 0, 0), QColor(255, 255, 255))},
+                },
+                {{1920, 1080}, {1280, 720}, {640, 481}, {120, 100}, {33, 17}},
+                LargeSizes::EveryMoment);
     }
-}
-
-void TestHarmonographLookalike::looksAsBefore()
-{
-    QFETCH(HarmonographSettings, settings);
-    QFETCH(QSize, size);
-    QFETCH(double, time);
-    QFETCH(double, scale);
-    QFETCH(AudioFrameData, audio);
-
-    HarmonographAnimation animation(settings);
-    const QImage now = animation.renderFrame(size, time, scale, audio);
-    const QImage former = before::harmonograph(settings, size, time, scale, audio);
-    QCOMPARE(now.size(), former.size());
-    const Likeness l = likeness(now, former);
-    QVERIFY2(looksAlike(l), describe(l).constData());
-}
-
-// The comparison notices a curve that moved on.
-void TestHarmonographLookalike::comparisonTellsDifferentFrames()
-{
-    HarmonographAnimation animation{HarmonographSettings()};
-    const QSize size(640, 481);
-    const QImage now = animation.renderFrame(size, 2.0, 1.0, {});
-    QVERIFY(!looksAlike(likeness(now, before::harmonograph(HarmonographSettings(), size, 2.5, 1.0,
-                                                            {}))));
-    QVERIFY(looksAlike(likeness(now, before::harmonograph(HarmonographSettings(), size, 2.0, 1.0,
-                                                           {}))));
-}
+    void looksAsBefore() { Table::looksAsBefore(); }
+    void comparisonTellsDifferentFrames() { Table::comparisonTellsDifferentFrames({}); }
+};
 
 QTEST_GUILESS_MAIN(TestHarmonographLookalike)
 #include "test_harmonograph_lookalike.moc"

@@ -11,7 +11,7 @@
 
 #include "animation/audio/audiocommon.h"
 #include "animation/audio/neonlineanimations.h"
-#include "lookalike.h"
+#include "typelookalike.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -110,6 +110,8 @@ NeonWaveSettings settingsOf(int lineWidth, double amplitude, bool randomColor,
     return settings;
 }
 
+using Table = TypeLookalike<NeonWaveAnimation, NeonWaveSettings, before::neonWave>;
+
 } // namespace
 
 class TestNeonWaveLookalike : public QObject
@@ -117,97 +119,27 @@ class TestNeonWaveLookalike : public QObject
     Q_OBJECT
 
 private slots:
-    void looksAsBefore_data();
-    void looksAsBefore();
-    void comparisonTellsDifferentFrames();
-    void smallPicturesAsBefore_data();
-    void smallPicturesAsBefore();
+    void looksAsBefore_data()
+    {
+        Table::addRows(
+                {
+                    {"default", NeonWaveSettings()},
+                    {"hairlines", settingsOf(1, 1.0, true, QColor(255, 0, 255), QColor(0, 0, 0))},
+                    {"wide and tall on light",
+                     settingsOf(20, 3.0, false, QColor(20, 60, 200), QColor(230, 220, 200))},
+                    {"flat", settingsOf(2, 0.0, false, QColor(255, 120, 0), QColor(10, 0, 30))},
+                },
+                tableSizesAnd({kUltraHd, {120, 100}, {100, 777}}),
+                LargeSizes::FewerMoments);
+    }
+    void looksAsBefore() { Table::looksAsBefore(); }
+    void comparisonTellsDifferentFrames()
+    {
+        Table::comparisonTellsDifferentFrames(levels(0.4, 0.3, 0.2));
+    }
+    void smallPicturesAsBefore_data() { Table::addSmallPictureRows(); }
+    void smallPicturesAsBefore() { Table::smallPicturesAsBefore(); }
 };
-
-void TestNeonWaveLookalike::looksAsBefore_data()
-{
-    QTest::addColumn<NeonWaveSettings>("settings");
-    QTest::addColumn<QSize>("size");
-    QTest::addColumn<double>("time");
-    QTest::addColumn<double>("scale");
-    QTest::addColumn<AudioFrameData>("audio");
-
-    const struct {
-        const char *name;
-        NeonWaveSettings settings;
-    } kinds[] = {
-        {"default", NeonWaveSettings()},
-        {"hairlines", settingsOf(1, 1.0, true, QColor(255, 0, 255), QColor(0, 0, 0))},
-        {"wide and tall on light",
-         settingsOf(20, 3.0, false, QColor(20, 60, 200), QColor(230, 220, 200))},
-        {"flat", settingsOf(2, 0.0, false, QColor(255, 120, 0), QColor(10, 0, 30))},
-    };
-    std::vector<QSize> sizes = kTableSizes;
-    sizes.push_back(kUltraHd);
-    sizes.push_back(QSize(120, 100));
-    sizes.push_back(QSize(100, 777));
-    const std::vector<double> times{0.0, 3.7, 1000.0, 12345.6};
-    for (const auto &kind : kinds) {
-        for (const QSize size : sizes) {
-            for (const Moment &m : momentsOf(times, size)) {
-                QTest::addRow("%s %dx%d t=%g audio %d", kind.name, size.width(), size.height(),
-                              m.time, m.audio)
-                        << kind.settings << size << m.time << m.scale << audioLevel(m.audio);
-            }
-        }
-    }
-}
-
-void TestNeonWaveLookalike::looksAsBefore()
-{
-    QFETCH(NeonWaveSettings, settings);
-    QFETCH(QSize, size);
-    QFETCH(double, time);
-    QFETCH(double, scale);
-    QFETCH(AudioFrameData, audio);
-
-    NeonWaveAnimation animation(settings);
-    const QImage now = animation.renderFrame(size, time, scale, audio);
-    const QImage former = before::neonWave(settings, size, time, scale, audio);
-    QCOMPARE(now.size(), former.size());
-    const Likeness l = likeness(now, former);
-    QVERIFY2(looksAlike(l), describe(l).constData());
-}
-
-// The comparison notices curves that moved on.
-void TestNeonWaveLookalike::comparisonTellsDifferentFrames()
-{
-    NeonWaveAnimation animation{NeonWaveSettings()};
-    const QSize size(640, 481);
-    const AudioFrameData audio = levels(0.4, 0.3, 0.2);
-    const QImage now = animation.renderFrame(size, 2.0, 1.0, audio);
-    QVERIFY(!looksAlike(
-            likeness(now, before::neonWave(NeonWaveSettings(), size, 2.5, 1.0, audio))));
-    QVERIFY(looksAlike(
-            likeness(now, before::neonWave(NeonWaveSettings(), size, 2.0, 1.0, audio))));
-}
-
-void TestNeonWaveLookalike::smallPicturesAsBefore_data()
-{
-    QTest::addColumn<QSize>("size");
-    QTest::addColumn<AudioFrameData>("audio");
-    const QSize sizes[] = {{17, 9}, {333, 97}, {99, 400}, {1, 1}};
-    for (const QSize size : sizes) {
-        for (int level = 0; level < 3; ++level)
-            QTest::addRow("%dx%d audio %d", size.width(), size.height(), level)
-                    << size << audioLevel(level);
-    }
-}
-
-// Pictures under 100 pixels a side are still drawn by QPainter, pixel for pixel.
-void TestNeonWaveLookalike::smallPicturesAsBefore()
-{
-    QFETCH(QSize, size);
-    QFETCH(AudioFrameData, audio);
-    NeonWaveAnimation animation{NeonWaveSettings()};
-    QCOMPARE(animation.renderFrame(size, 3.7, 1.0, audio),
-             before::neonWave(NeonWaveSettings(), size, 3.7, 1.0, audio));
-}
 
 QTEST_GUILESS_MAIN(TestNeonWaveLookalike)
 #include "test_neonwave_lookalike.moc"

@@ -1,9 +1,9 @@
 // Vibrant Neon, Moving Points, Lissajous, Spider Web and Hoop, whose strokes are added by the
 // plus stroker (and the glow stroker, the arc painter), against the QPainter drawing they
-// replace, kept here as the reference: a viewer must not tell them apart. Per frame the mean
-// absolute difference per channel stays within 2 levels and at least 99.5 % of the pixels are
-// within 12 levels on every channel, at three sizes (Vibrant Neon also at 3840 x 2160),
-// several times, with and without audio levels.
+// replace, kept here as the reference (Hoop's in formerhoop.h): a viewer must not tell them
+// apart. Per frame the mean absolute difference per channel stays within 2 levels and at least
+// 99.5 % of the pixels are within 12 levels on every channel, at three sizes (Vibrant Neon also
+// at 3840 x 2160), several times, with and without audio levels.
 
 #include <QTest>
 
@@ -17,7 +17,9 @@
 #include "animation/raster/plusstroker.h"
 #include "animation/organic/vibrantneonanimation.h"
 #include "core/core.h"
+#include "formerhoop.h"
 #include "lookalike.h"
+#include "pairtable.h"
 #include "typesettings.h"
 
 #include <QPainter>
@@ -36,6 +38,7 @@ using namespace ilo;
 namespace {
 
 using namespace lookalike;
+using namespace pairtable;
 using namespace typesettings;
 
 // ---------------------------------------------------------------------------------------------
@@ -603,150 +606,30 @@ QImage render(const LissajousSettings &m_settings, QSize size, double time, doub
 } // namespace oldcurve
 
 // ---------------------------------------------------------------------------------------------
-// The breathing arcs as they were drawn before: every glow pass and arc through QPainter.
-
-namespace oldhoop {
-
-using namespace organic;
-
-int toSixteenths(double radians)
-{
-    return toIntSafe(std::clamp(radians * 180.0 / M_PI * 16.0, -1.0e9, 1.0e9));
-}
-
-QImage render(const HoopSettings &s, QSize size, double time, double scale,
-              const AudioFrameData &audio)
-{
-    QImage image = newFrame(size);
-    image.fill(withOpacity(s.secondaryColor, scale));
-    const int w = image.width();
-    const int h = image.height();
-    const int n = std::min(s.arcNumber, HoopAnimation::kMaxArcs);
-    if (w <= 0 || h <= 0 || n <= 0)
-        return image;
-
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    const QPointF centre(w / 2.0, h / 2.0);
-    const double outer = std::min(w, h) / 2.0 - 15.0;
-    const double step = n == 1 ? 0.0 : (outer - 25.0) / (n - 1);
-    const double L = audio.low, M = audio.mid, Hh = audio.high;
-    const double speed = (1.0 + 0.4 * Hh) * s.speedFactor;
-    const double baseSpan = 3.0 + 0.5 * std::abs(speed);
-    const double amplitude = (1.0 + 0.6 * M) * s.waveDepth;
-    const int glowPasses = std::clamp(s.glowPasses, 0, HoopAnimation::kMaxGlowPasses);
-    const double lineWidth = s.lineWidth + 2.0 * L;
-    const double t = time;
-    for (int i = 0; i < n; ++i) {
-        QColor colour = s.colors.isEmpty() ? QColor::fromHsv(i * 360 / n, 255, 255, 255)
-                                           : s.colors[i % s.colors.size()];
-        colour = withOpacity(colour, scale);
-        const double r = 25.0 + i * step + (double(i + 1) / n) * 15.0 * L;
-        const double p = s.phaseOffset * i;
-        double span = std::sin(t * speed + p) * amplitude + baseSpan;
-        span = std::isnan(span) ? 0.7 : std::clamp(span, 0.7, 2.0 * M_PI - 0.7);
-        const double start = s.startAngle + p + 0.8 * t * speed;
-        const int start16 = toSixteenths(start);
-        const int span16 = toSixteenths(span);
-        const QRectF rect(centre.x() - r, centre.y() - r, 2.0 * r, 2.0 * r);
-        for (int k = glowPasses; k >= 1; --k) {
-            QColor glow = colour;
-            const double alpha = 0.18 * (1.0 - 0.7 * k / glowPasses) * scale;
-            glow.setAlphaF(float(std::clamp(alpha, 0.0, 1.0)));
-            QPen pen(glow);
-            pen.setWidthF(std::max(0.0, lineWidth + s.glowSpread * k));
-            pen.setCapStyle(Qt::RoundCap);
-            painter.setPen(pen);
-            painter.drawArc(rect, start16, span16);
-        }
-        QPen pen(colour);
-        pen.setWidthF(std::max(0.0, lineWidth));
-        pen.setCapStyle(Qt::RoundCap);
-        painter.setPen(pen);
-        painter.drawArc(rect, start16, span16);
-    }
-    return image;
-}
-
-} // namespace oldhoop
-
-// ---------------------------------------------------------------------------------------------
-
-using Renderer = std::function<QImage(QSize, double, double, const AudioFrameData &)>;
-
-struct Pair {
-    Renderer now;
-    Renderer before;
-};
 
 Pair vibrantNeon(const VibrantNeonSettings &settings)
 {
-    auto animation = std::make_shared<VibrantNeonAnimation>(settings);
-    return {[animation](QSize size, double time, double scale, const AudioFrameData &audio) {
-                return animation->renderFrame(size, time, scale, audio);
-            },
-            [settings](QSize size, double time, double scale, const AudioFrameData &audio) {
-                return oldneon::render(settings, size, time, scale, audio);
-            }};
+    return pairOf<VibrantNeonAnimation>(settings, &oldneon::render);
 }
 
 Pair movingPoints(const MovingPointsSettings &settings)
 {
-    auto animation = std::make_shared<MovingPointsAnimation>(settings);
-    return {[animation](QSize size, double time, double scale, const AudioFrameData &audio) {
-                return animation->renderFrame(size, time, scale, audio);
-            },
-            [settings](QSize size, double time, double scale, const AudioFrameData &audio) {
-                return oldpoints::render(settings, size, time, scale, audio);
-            }};
+    return pairOf<MovingPointsAnimation>(settings, &oldpoints::render);
 }
 
 Pair spiderWeb(const SpiderWebSettings &settings)
 {
-    auto animation = std::make_shared<SpiderWebAnimation>(settings);
-    return {[animation](QSize size, double time, double scale, const AudioFrameData &audio) {
-                return animation->renderFrame(size, time, scale, audio);
-            },
-            [settings](QSize size, double time, double scale, const AudioFrameData &audio) {
-                return oldweb::render(settings, size, time, scale, audio);
-            }};
+    return pairOf<SpiderWebAnimation>(settings, &oldweb::render);
 }
 
 Pair lissajous(const LissajousSettings &settings)
 {
-    auto animation = std::make_shared<LissajousAnimation>(settings);
-    return {[animation](QSize size, double time, double scale, const AudioFrameData &audio) {
-                return animation->renderFrame(size, time, scale, audio);
-            },
-            [settings](QSize size, double time, double scale, const AudioFrameData &audio) {
-                return oldcurve::render(settings, size, time, scale, audio);
-            }};
+    return pairOf<LissajousAnimation>(settings, &oldcurve::render);
 }
 
 Pair hoop(const HoopSettings &settings)
 {
-    auto animation = std::make_shared<HoopAnimation>(settings);
-    return {[animation](QSize size, double time, double scale, const AudioFrameData &audio) {
-                return animation->renderFrame(size, time, scale, audio);
-            },
-            [settings](QSize size, double time, double scale, const AudioFrameData &audio) {
-                return oldhoop::render(settings, size, time, scale, audio);
-            }};
-}
-
-// Few thin arcs far apart, wide glows, translucent colours.
-HoopSettings sparseHoop()
-{
-    HoopSettings settings;
-    settings.arcNumber = 7;
-    settings.lineWidth = 2.5;
-    settings.glowPasses = 2;
-    settings.glowSpread = 14.0;
-    settings.phaseOffset = 1.3;
-    settings.startAngle = 0.4;
-    settings.colors = {QColor(255, 40, 40, 200), QColor(40, 255, 120), QColor(60, 90, 255, 120)};
-    settings.secondaryColor = QColor(20, 10, 40);
-    return settings;
+    return pairOf<HoopAnimation>(settings, &oldhoop::render);
 }
 
 LissajousSettings brightCurve()
@@ -802,20 +685,8 @@ private slots:
 
 void TestPlusStrokerLookalike::looksAsBefore_data()
 {
-    QTest::addColumn<Pair>("pair");
-    QTest::addColumn<QSize>("size");
-    QTest::addColumn<double>("time");
-    QTest::addColumn<double>("scale");
-    QTest::addColumn<AudioFrameData>("audio");
-
-    struct Kind {
-        const char *name;
-        Pair pair;
-        std::vector<double> times;
-        bool ultraHd = false; // also at 3840 x 2160
-    };
-    const std::vector<Kind> kinds = {
-        {"neon", vibrantNeon(VibrantNeonSettings()), {0.0, 3.7, 1000.0, 12345.6}, true},
+    addPairRows({
+        {"neon", vibrantNeon(VibrantNeonSettings()), {0.0, 3.7, 1000.0, 12345.6}, {kUltraHd}},
         {"neon turning", vibrantNeon(turningNeon()), {0.0, 3.7, 1000.0, 12345.6}},
         {"neon dense", vibrantNeon(denseNeon()), {0.0, 3.7, 1000.0, 12345.6}},
         // Columns, the cross-fade, rows and a late time.
@@ -827,34 +698,12 @@ void TestPlusStrokerLookalike::looksAsBefore_data()
         {"web fine", spiderWeb(fineWeb()), {0.5, 2.2, 77.0, 5000.0}},
         {"hoop", hoop(HoopSettings()), {0.0, 3.7, 1000.0, 12345.6}},
         {"hoop sparse", hoop(sparseHoop()), {0.2, 5.1, 333.0, 9000.0}},
-    };
-    for (const Kind &kind : kinds) {
-        std::vector<QSize> sizes = kTableSizes;
-        if (kind.ultraHd)
-            sizes.push_back(kUltraHd);
-        for (const QSize size : sizes) {
-            for (const Moment &m : momentsOf(kind.times, size)) {
-                QTest::addRow("%s %dx%d t=%g audio %d", kind.name, size.width(), size.height(),
-                              m.time, m.audio)
-                        << kind.pair << size << m.time << m.scale << audioLevel(m.audio);
-            }
-        }
-    }
+    });
 }
 
 void TestPlusStrokerLookalike::looksAsBefore()
 {
-    QFETCH(Pair, pair);
-    QFETCH(QSize, size);
-    QFETCH(double, time);
-    QFETCH(double, scale);
-    QFETCH(AudioFrameData, audio);
-
-    const QImage before = pair.before(size, time, scale, audio);
-    const QImage now = pair.now(size, time, scale, audio);
-    QCOMPARE(now.size(), before.size());
-    const Likeness l = likeness(now, before);
-    QVERIFY2(looksAlike(l), describe(l).constData());
+    pairLooksAsBefore();
 }
 
 // The comparison notices a picture that moved on.

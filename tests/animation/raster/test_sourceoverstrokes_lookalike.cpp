@@ -17,6 +17,7 @@
 #include "animation/raster/plusstroker.h"
 #include "animation/organic/spiralradaranimations.h"
 #include "lookalike.h"
+#include "pairtable.h"
 #include "typesettings.h"
 
 #include <QPainter>
@@ -35,6 +36,7 @@ using namespace ilo;
 namespace {
 
 using namespace lookalike;
+using namespace pairtable;
 using namespace typesettings;
 
 // ---------------------------------------------------------------------------------------------
@@ -411,28 +413,6 @@ QImage prism(const NeonPrismSettings &m_settings, QSize size, double time, doubl
 // ---------------------------------------------------------------------------------------------
 // A type as drawn now and as drawn before.
 
-using Renderer = std::function<QImage(QSize, double, double, const AudioFrameData &)>;
-
-struct Pair {
-    Renderer now;
-    Renderer before;
-};
-
-// The animation's frames against those of the former drawing code `reference`.
-template<typename Animation, typename Settings>
-Pair pairOf(const Settings &settings,
-            QImage (*reference)(const Settings &, QSize, double, double, const AudioFrameData &))
-{
-    auto animation = std::make_shared<Animation>(settings);
-    return {[animation](QSize size, double time, double scale, const AudioFrameData &audio) {
-                return animation->renderFrame(size, time, scale, audio);
-            },
-            [settings, reference](QSize size, double time, double scale,
-                                  const AudioFrameData &audio) {
-                return reference(settings, size, time, scale, audio);
-            }};
-}
-
 // Many thick beams and crowded circles, some of them smaller than their pen.
 RadarCircleSettings busyRadar()
 {
@@ -571,22 +551,10 @@ private slots:
 
 void TestSourceOverStrokesLookalike::looksAsBefore_data()
 {
-    QTest::addColumn<Pair>("pair");
-    QTest::addColumn<QSize>("size");
-    QTest::addColumn<double>("time");
-    QTest::addColumn<double>("scale");
-    QTest::addColumn<AudioFrameData>("audio");
-
-    struct Kind {
-        const char *name;
-        Pair pair;
-        std::vector<double> times;
-        bool ultraHd = false; // also at 3840 x 2160
-    };
     const std::vector<double> usual{0.0, 3.7, 1000.0, 12345.6};
-    const std::vector<Kind> kinds = {
+    addPairRows({
         {"spiral", pairOf<RotatingSpiralAnimation>(RotatingSpiralSettings(), before::spiral),
-         usual, true},
+         usual, {kUltraHd}},
         {"spiral crowded", pairOf<RotatingSpiralAnimation>(crowdedSpiral(), before::spiral),
          {0.4, 2.9, 1000.0, 12345.6}},
         {"spiral thin", pairOf<RotatingSpiralAnimation>(thinSpiral(), before::spiral),
@@ -615,34 +583,12 @@ void TestSourceOverStrokesLookalike::looksAsBefore_data()
          {0.5, 2.6, 1000.0, 12345.6}},
         {"prism fine", pairOf<NeonPrismAnimation>(finePrism(), beforeaudio::prism),
          {0.1, 8.8, 1000.0, 12345.6}},
-    };
-    for (const Kind &kind : kinds) {
-        std::vector<QSize> sizes = kTableSizes;
-        if (kind.ultraHd)
-            sizes.push_back(kUltraHd);
-        for (const QSize size : sizes) {
-            for (const Moment &m : momentsOf(kind.times, size)) {
-                QTest::addRow("%s %dx%d t=%g audio %d", kind.name, size.width(), size.height(),
-                              m.time, m.audio)
-                        << kind.pair << size << m.time << m.scale << audioLevel(m.audio);
-            }
-        }
-    }
+    });
 }
 
 void TestSourceOverStrokesLookalike::looksAsBefore()
 {
-    QFETCH(Pair, pair);
-    QFETCH(QSize, size);
-    QFETCH(double, time);
-    QFETCH(double, scale);
-    QFETCH(AudioFrameData, audio);
-
-    const QImage previous = pair.before(size, time, scale, audio);
-    const QImage now = pair.now(size, time, scale, audio);
-    QCOMPARE(now.size(), previous.size());
-    const Likeness l = likeness(now, previous);
-    QVERIFY2(looksAlike(l), describe(l).constData());
+    pairLooksAsBefore();
 }
 
 // The comparison notices a picture that moved on.

@@ -68,4 +68,19 @@ inline ilo::NeuroPulseSettings glowingNodes()
     return settings;
 }
 
+// Hoop: few thin arcs far apart, wide glows, translucent colours.
+inline ilo::HoopSettings sparseHoop()
+{
+    ilo::HoopSettings settings;
+    settings.arcNumber = 7;
+    settings.lineWidth = 2.5;
+    settings.glowPasses = 2;
+    settings.glowSpread = 14.0;
+    settings.phaseOffset = 1.3;
+    settings.startAngle = 0.4;
+    settings.colors = {QColor(255, 40, 40, 200), QColor(40, 255, 120), QColor(60, 90, 255, 120)};
+    settings.secondaryColor = QColor(20, 10, 40);
+    return settings;
+}
+
 } // namespace typesettings
