@@ -244,8 +244,12 @@ coverPenBlocksAvx2(const SegmentRow &s, const PenRow *pens, float *const *covers
                 _mm256_andnot_ps(sign, _mm256_add_ps(_mm256_mul_ps(px, nx), pyAcross));
         if (Along) {
             for (int k = 0; k < Pens; ++k) {
+                const __m256 u = _mm256_sub_ps(r[k], across);
+                // No column within reach of the band: the pen leaves these as they are.
+                if (Pens > 1 && _mm256_movemask_ps(_mm256_cmp_ps(u, minusH, _CMP_GT_OQ)) == 0)
+                    continue;
                 float *cover = covers[k] + x;
-                const __m256 band = area.of(_mm256_sub_ps(r[k], across));
+                const __m256 band = area.of(u);
                 _mm256_storeu_ps(cover, _mm256_max_ps(band, _mm256_loadu_ps(cover)));
             }
             continue;
@@ -260,8 +264,16 @@ coverPenBlocksAvx2(const SegmentRow &s, const PenRow *pens, float *const *covers
                 alongOnly, _mm256_and_ps(_mm256_cmp_ps(t, zero, _CMP_GE_OQ),
                                          _mm256_cmp_ps(t, one, _CMP_LE_OQ)));
         for (int k = 0; k < Pens; ++k) {
+            const __m256 u = _mm256_sub_ps(r[k], across);
+            // Beyond the band (an area of 0) and beyond the cap (outer - d at most 0) on every
+            // column: the pen leaves these as they are.
+            if (Pens > 1
+                && _mm256_movemask_ps(_mm256_or_ps(_mm256_cmp_ps(u, minusH, _CMP_GT_OQ),
+                                                   _mm256_cmp_ps(d, outer[k], _CMP_LT_OQ)))
+                        == 0)
+                continue;
             float *cover = covers[k] + x;
-            const __m256 band = area.of(_mm256_sub_ps(r[k], across));
+            const __m256 band = area.of(u);
             const __m256 cap = _mm256_blendv_ps(
                     _mm256_min_ps(thin[k], _mm256_sub_ps(outer[k], d)), one,
                     _mm256_cmp_ps(d, inner[k], _CMP_LE_OQ));
@@ -480,6 +492,20 @@ __attribute__((target("avx2"))) void addRowAvx2(quint32 *line, float *const *cov
     }
 }
 #endif
+
+// Full coverage on columns `from` to `to`: the inside of a wide band, often most of a row, so
+// four columns per store (the compiler keeps std::fill's loop one float at a time).
+void coverWhole(float *cover, int from, int to)
+{
+    int x = from;
+#ifdef __SSE2__
+    const __m128 one = _mm_set1_ps(1.0f);
+    for (; x + 4 <= to + 1; x += 4)
+        _mm_storeu_ps(cover + x, one);
+#endif
+    for (; x <= to; ++x)
+        cover[x] = 1.0f;
+}
 
 void addRow(quint32 *line, float *const *covers, const quint32 *colours, int pens, int from,
             int to, CpuRoute route)
@@ -758,7 +784,7 @@ void GlowStroker::stroke(const std::vector<QPointF> &points, const Pen *pens, in
                     glow::coverBlocks(row, cover, from, from + ((to - from) | 7), m_route);
                 };
                 if (i0 <= i1 && i1 - i0 >= 8) {
-                    std::fill(cover + i0, cover + i1 + 1, 1.0f);
+                    glow::coverWhole(cover, i0, i1);
                     if (i0 > p0)
                         blocks(p0, i0 - 1);
                     if (i1 < p1)
