@@ -1,10 +1,12 @@
 #include "vibrantneonanimation.h"
 
+#include "animation/fastmath.h"
 #include "animation/raster/areafill.h"
 #include "animation/raster/glowstroker.h"
 #include "animation/raster/hairline.h"
 #include "animation/raster/pixelgeometry.h"
 #include "core/core.h"
+#include "core/util/cpuroute.h"
 #include "organiccolor.h"
 
 #include <QLineF>
@@ -13,10 +15,13 @@
 #include <QRadialGradient>
 
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <vector>
 
-#ifdef __SSE2__
+#if ILO_HAVE_VECTOR_CLONES
+#include <immintrin.h>
+#elif defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
@@ -42,9 +47,45 @@ void addSaturated(uchar *d, const uchar *s, int count)
         const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s + i));
         _mm_storeu_si128(reinterpret_cast<__m128i *>(d + i), _mm_adds_epu8(a, b));
     }
+    // The last pixels of a run one at a time.
+    for (; i + 4 <= count; i += 4) {
+        int a, b;
+        std::memcpy(&a, d + i, 4);
+        std::memcpy(&b, s + i, 4);
+        const int sum = _mm_cvtsi128_si32(
+                _mm_adds_epu8(_mm_cvtsi32_si128(a), _mm_cvtsi32_si128(b)));
+        std::memcpy(d + i, &sum, 4);
+    }
 #endif
     for (; i < count; ++i)
         d[i] = uchar(std::min(255, d[i] + s[i]));
+}
+
+#if ILO_HAVE_VECTOR_CLONES
+// The same, thirty-two bytes at a time (the long runs across a ring's inside).
+__attribute__((target("avx2"))) void addSaturatedAvx2(uchar *d, const uchar *s, int count)
+{
+    int i = 0;
+    for (; i + 32 <= count; i += 32) {
+        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(d + i));
+        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(s + i));
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(d + i), _mm256_adds_epu8(a, b));
+    }
+    addSaturated(d + i, s + i, count - i);
+}
+#endif
+
+// addSaturated on the widest route `route` allows (the same bytes on each).
+void addSaturated(uchar *d, const uchar *s, int count, CpuRoute route)
+{
+#if ILO_HAVE_VECTOR_CLONES
+    if (route >= CpuRoute::Avx2) {
+        addSaturatedAvx2(d, s, count);
+        return;
+    }
+#endif
+    Q_UNUSED(route);
+    addSaturated(d, s, count);
 }
 
 // t[i] = min(3 g[i], 255) for `count` bytes.
@@ -231,6 +272,7 @@ struct SunFill {
     // Per row of the box, the first and last column where the gradient adds anything (first >
     // last for none): beyond them a fill leaves the pixels as they are.
     std::vector<int> first, last;
+    CpuRoute route = allowedCpuRoute(); // for the saturating sums
 
     // Whether some part of the device polyline (closed, as a fill closes it) comes within the
     // margin of the box.
@@ -280,13 +322,13 @@ struct SunFill {
             if (times == 3 && coverage == 255) {
                 // The three saturating sums are one.
                 addSaturated(reinterpret_cast<uchar *>(pixels),
-                             tripledBits + y * tripledStride + 4 * x, 4 * count);
+                             tripledBits + y * tripledStride + 4 * x, 4 * count, route);
                 return;
             }
             if (times == 1 && coverage == 255) {
-                // Covered in full: the saturating sum itself, sixteen bytes at a time.
+                // Covered in full: the saturating sum itself, many bytes at a time.
                 addSaturated(reinterpret_cast<uchar *>(pixels),
-                             gradientBits + y * gradientStride + 4 * x, 4 * count);
+                             gradientBits + y * gradientStride + 4 * x, 4 * count, route);
                 return;
             }
             const auto *g = reinterpret_cast<const quint32 *>(gradientBits + y * gradientStride)
@@ -315,7 +357,7 @@ struct SunFill {
         for (int y = 0; y < box.height(); ++y) {
             white.split(y, first[size_t(y)], last[size_t(y)], [&](int a, int b) {
                 addSaturated(bits + (box.y() + y) * stride + 4 * (box.x() + a),
-                             tripled.constScanLine(y) + 4 * a, 4 * (b - a + 1));
+                             tripled.constScanLine(y) + 4 * a, 4 * (b - a + 1), route);
             });
         }
     }
