@@ -80,9 +80,10 @@ void coverBlocksPlain(const SegmentRow &s, float *cover, int from, int to)
 // the position along the segment, the distance across it and the distance to the nearer end
 // worked out once for all of them. A pen gets nothing on columns beyond its own reach.
 // The widest band across a row (device pixels) whose pens are worked out together over all its
-// columns. Whole pixels inside a band come out at exactly 1 either way; beyond about six blocks
-// of eight, filling them at once and working out only the edges, pen by pen, is cheaper.
-constexpr double kTogetherAcross = 48.0;
+// columns. Whole pixels inside a band come out at exactly 1 either way; beyond about sixteen
+// blocks of eight, filling them at once and working out only the edges, pen by pen, is cheaper
+// (a narrower pen passes over the blocks it does not reach, so a wide band costs it little).
+constexpr double kTogetherAcross = 128.0;
 
 struct PenRow {
     float r, inner, outer, thin;
