@@ -245,6 +245,53 @@ struct WhiteDisc {
         }
     }
 
+    // The run of white pixels on each row of `box` (a rectangle of the picture) that holds
+    // column `centreX`, in box coordinates: Plus adds nothing to white.
+    void setWhitePixels(const uchar *bits, qsizetype stride, const QRect &box, int centreX)
+    {
+        first.assign(size_t(box.height()), 0);
+        last.assign(size_t(box.height()), -1);
+        if (centreX < box.left() || centreX > box.right())
+            return;
+        constexpr quint32 kWhite = 0xffffffffu;
+        for (int y = 0; y < box.height(); ++y) {
+            const auto *row = reinterpret_cast<const quint32 *>(bits + (box.y() + y) * stride);
+            if (row[centreX] != kWhite)
+                continue;
+            int a = centreX;
+            int b = centreX;
+            while (a > box.left() && row[a - 1] == kWhite)
+                --a;
+            while (b < box.right() && row[b + 1] == kWhite)
+                ++b;
+            first[size_t(y)] = a - box.x();
+            last[size_t(y)] = b - box.x();
+        }
+    }
+
+    // Per row, the union of this run and `other`'s where they meet, else the longer of the two.
+    void unite(const WhiteDisc &other)
+    {
+        if (other.first.empty())
+            return;
+        if (first.empty()) {
+            *this = other;
+            return;
+        }
+        for (size_t y = 0; y < first.size() && y < other.first.size(); ++y) {
+            const int a = first[y], b = last[y], c = other.first[y], d = other.last[y];
+            if (c > d)
+                continue;
+            if (a > b || (c <= b + 1 && a <= d + 1)) {
+                first[y] = a > b ? c : std::min(a, c);
+                last[y] = a > b ? d : std::max(b, d);
+            } else if (d - c > b - a) {
+                first[y] = c;
+                last[y] = d;
+            }
+        }
+    }
+
     // Calls part(a, b) for the stretches of columns `from` to `to` of row y outside the disc.
     template<typename Part>
     void split(int y, int from, int to, Part &&part) const
@@ -467,6 +514,8 @@ struct Canvas {
     AreaFill *sunArea; // over the sun's box
     QPointF sunCentre; // the gradient's, in device pixels
     WhiteDisc white;
+    WhiteDisc alreadyWhite; // the white pixels around the sun's centre, as last looked at
+    WhiteDisc unneeded;     // the union of the two, passed over by the strokes
     std::vector<QPointF> device;
     std::vector<QPointF> bends; // the device points that shape the stroke
     std::vector<char> keep;
@@ -502,9 +551,16 @@ void glowStroke(Canvas &canvas, const std::vector<QPointF> &points, const QColor
     if (sun && whiteRadius > 0.0) {
         canvas.white.set(canvas.sunCentre - QPointF(sun->box.topLeft()), whiteRadius,
                          sun->box.width(), sun->box.height());
-        unneeded = {sun->box.y(), sun->box.x(), &canvas.white.first, &canvas.white.last};
     } else {
         canvas.white.clear();
+    }
+    // Nor does what is white already take anything from the strokes.
+    if (sun) {
+        canvas.unneeded = canvas.white;
+        canvas.unneeded.unite(canvas.alreadyWhite);
+        if (!canvas.unneeded.first.empty())
+            unneeded = {sun->box.y(), sun->box.x(), &canvas.unneeded.first,
+                        &canvas.unneeded.last};
     }
     if (sun && !encloseNoArea(canvas.device)) {
         if (sun->reaches(canvas.device)) {
@@ -864,8 +920,16 @@ QImage VibrantNeonAnimation::renderFrame(QSize size, double time, double scale,
         }
     }
     Canvas canvas{pixels, stride, w, h, painter, stroker, view, sunBrush,
-                  sunArea ? &*sunArea : nullptr, transform.map(sun), {}, {}, {}, {}};
+                  sunArea ? &*sunArea : nullptr, transform.map(sun), {}, {}, {}, {}, {}, {}};
     std::vector<QPointF> line;
+    // The sun's white core, then what the rings' fills left white, passed over by the strokes
+    // that follow.
+    const auto lookForWhite = [&] {
+        if (sunBrush)
+            canvas.alreadyWhite.setWhitePixels(pixels, stride, sunBrush->box,
+                                               int(std::floor(canvas.sunCentre.x())));
+    };
+    lookForWhite();
 
     // Rings, farthest first.
     std::vector<QVector3D> points;
@@ -897,6 +961,7 @@ QImage VibrantNeonAnimation::renderFrame(QSize size, double time, double scale,
             glowStroke(canvas, ring.scene, ring.colour, 1.5, ring.intensity, scale, H,
                        ring.whiteRadius);
     }
+    lookForWhite();
 
     // The grid floor.
     const double nearDepth = s.nearClipPlane < 1.0 ? 1.0 : s.nearClipPlane;

@@ -742,12 +742,37 @@ void GlowStroker::stroke(const std::vector<QPointF> &points, const Pen *pens, in
         }
         for (const int index : m_active) {
             const Segment &s = m_segments[size_t(index)];
-            int c0, c1;
-            reachedColumns(s, cy, shapes[widestPen].reach, c0, c1);
-            if (c0 > c1 || (c0 >= unneededFirst && c1 <= unneededLast))
+            int reach0, reach1;
+            reachedColumns(s, cy, shapes[widestPen].reach, reach0, reach1);
+            if (reach0 > reach1 || (reach0 >= unneededFirst && reach1 <= unneededLast))
                 continue;
-            m_spans.emplace_back(c0, c1);
+            // What a pen adds to the columns that need nothing makes no difference: a reach
+            // that ends among many of them is cut back to the columns outside, one across them
+            // is worked out on either side (a few are worked out with the rest: a cut costs
+            // blocks of its own).
+            constexpr int kLeastCut = 32;
+            int parts = 1;
+            int from[2] = {reach0, 0}, to[2] = {reach1, 0};
+            bool cut[2] = {false, false};
+            if (std::min(reach1, unneededLast) - std::max(reach0, unneededFirst) + 1
+                >= kLeastCut) {
+                parts = 0;
+                if (reach0 < unneededFirst) {
+                    from[parts] = reach0;
+                    to[parts] = unneededFirst - 1;
+                    cut[parts++] = true;
+                }
+                if (reach1 > unneededLast) {
+                    from[parts] = unneededLast + 1;
+                    to[parts++] = reach1;
+                }
+            }
             const float py = float(cy) - float(s.ay);
+            for (int part = 0; part < parts; ++part) {
+            const int c0 = from[part], c1 = to[part];
+            // A block worked out from c0 may run up to seven columns past c1: beyond the reach
+            // they get nothing, but past a cut they may, and are blended with the rest.
+            m_spans.emplace_back(c0, cut[part] ? std::min(c1 + 7, m_width - 1) : c1);
             if (s.together) {
                 // A narrower pen's columns lie within the widest one's and it gets nothing
                 // beyond them, so all are worked out over the widest pen's blocks; whole pixels
@@ -763,7 +788,10 @@ void GlowStroker::stroke(const std::vector<QPointF> &points, const Pen *pens, in
                 const PenShape &pen = shapes[k];
                 int p0 = c0, p1 = c1;
                 if (k != widestPen) {
+                    // Within the widest pen's columns, as cut.
                     reachedColumns(s, cy, pen.reach, p0, p1);
+                    p0 = std::max(p0, c0);
+                    p1 = std::min(p1, c1);
                     if (p0 > p1)
                         continue;
                 }
@@ -793,6 +821,7 @@ void GlowStroker::stroke(const std::vector<QPointF> &points, const Pen *pens, in
                 } else {
                     blocks(p0, p1);
                 }
+            }
             }
         }
         if (m_spans.empty())
