@@ -751,77 +751,76 @@ void GlowStroker::stroke(const std::vector<QPointF> &points, const Pen *pens, in
             // is worked out on either side (a few are worked out with the rest: a cut costs
             // blocks of its own).
             constexpr int kLeastCut = 32;
-            int parts = 1;
-            int from[2] = {reach0, 0}, to[2] = {reach1, 0};
-            bool cut[2] = {false, false};
+            int c0 = reach0, c1 = reach1;
+            bool cut = false;
+            int rest0 = 1, rest1 = 0; // the columns on the far side of the run, if any
             if (std::min(reach1, unneededLast) - std::max(reach0, unneededFirst) + 1
                 >= kLeastCut) {
-                parts = 0;
                 if (reach0 < unneededFirst) {
-                    from[parts] = reach0;
-                    to[parts] = unneededFirst - 1;
-                    cut[parts++] = true;
-                }
-                if (reach1 > unneededLast) {
-                    from[parts] = unneededLast + 1;
-                    to[parts++] = reach1;
+                    c1 = unneededFirst - 1;
+                    cut = true;
+                    if (reach1 > unneededLast) {
+                        rest0 = unneededLast + 1;
+                        rest1 = reach1;
+                    }
+                } else {
+                    c0 = unneededLast + 1;
                 }
             }
             const float py = float(cy) - float(s.ay);
-            for (int part = 0; part < parts; ++part) {
-            const int c0 = from[part], c1 = to[part];
-            // A block worked out from c0 may run up to seven columns past c1: beyond the reach
-            // they get nothing, but past a cut they may, and are blended with the rest.
-            m_spans.emplace_back(c0, cut[part] ? std::min(c1 + 7, m_width - 1) : c1);
-            if (s.together) {
-                // A narrower pen's columns lie within the widest one's and it gets nothing
-                // beyond them, so all are worked out over the widest pen's blocks; whole pixels
-                // inside a band come out at 1, as the filled inside below gives them.
-                const PenShape &pen = shapes[widestPen];
-                const glow::SegmentRow row{float(s.ax), float(s.dx), float(s.dy),
-                                           float(s.inverseLength2), py, s.nx, s.ny, s.a, s.b,
-                                           true, pen.r, pen.inner, pen.outer, pen.thin};
-                glow::coverPens(row, penRows, covers, used, c0, c0 + ((c1 - c0) | 7), m_route);
-                continue;
-            }
-            for (int k = 0; k < used; ++k) {
-                const PenShape &pen = shapes[k];
-                int p0 = c0, p1 = c1;
-                if (k != widestPen) {
-                    // Within the widest pen's columns, as cut.
-                    reachedColumns(s, cy, pen.reach, p0, p1);
-                    p0 = std::max(p0, c0);
-                    p1 = std::min(p1, c1);
-                    if (p0 > p1)
-                        continue;
+            for (;; c0 = rest0, c1 = rest1, cut = false, rest0 = 1, rest1 = 0) {
+                if (c0 > c1)
+                    break;
+                m_spans.emplace_back(c0, cut ? std::min(c1 + 7, m_width - 1) : c1);
+                if (s.together) {
+                    // A narrower pen's columns lie within the widest one's and it gets nothing
+                    // beyond them, so all are worked out over the widest pen's blocks; whole pixels
+                    // inside a band come out at 1, as the filled inside below gives them.
+                    const PenShape &pen = shapes[widestPen];
+                    const glow::SegmentRow row{float(s.ax), float(s.dx), float(s.dy),
+                                               float(s.inverseLength2), py, s.nx, s.ny, s.a, s.b,
+                                               true, pen.r, pen.inner, pen.outer, pen.thin};
+                    glow::coverPens(row, penRows, covers, used, c0, c0 + ((c1 - c0) | 7), m_route);
+                    continue;
                 }
-                const glow::SegmentRow row{float(s.ax), float(s.dx), float(s.dy),
-                                           float(s.inverseLength2), py, s.nx, s.ny, s.a, s.b,
-                                           s.inverseLength2 > 0.0, pen.r, pen.inner,
-                                           pen.outer, pen.thin};
-                // Columns whose pixel lies whole inside the band along the segment are covered
-                // in full; the others are worked out in whole blocks of eight from the first
-                // column on (a block may run past the pen's reach, up to seven columns beyond
-                // the picture's last, and gives those columns nothing). A band that is narrow
-                // across the row leaves no whole block out and is not looked at.
-                float *cover = covers[k];
-                int i0 = p1 + 1;
-                int i1 = p1;
-                if (s.inverseNx == 0.0 || 2.0 * pen.radius * std::abs(s.inverseNx) > 16.0)
-                    interiorColumns(s, cy, pen.radius, p0, p1, i0, i1);
-                const auto blocks = [&](int from, int to) {
-                    glow::coverBlocks(row, cover, from, from + ((to - from) | 7), m_route);
-                };
-                if (i0 <= i1 && i1 - i0 >= 8) {
-                    glow::coverWhole(cover, i0, i1);
-                    if (i0 > p0)
-                        blocks(p0, i0 - 1);
-                    if (i1 < p1)
-                        blocks(i1 + 1, p1);
-                } else {
-                    blocks(p0, p1);
+                for (int k = 0; k < used; ++k) {
+                    const PenShape &pen = shapes[k];
+                    int p0 = c0, p1 = c1;
+                    if (k != widestPen) {
+                        // Within the widest pen's columns, as cut.
+                        reachedColumns(s, cy, pen.reach, p0, p1);
+                        p0 = std::max(p0, c0);
+                        p1 = std::min(p1, c1);
+                        if (p0 > p1)
+                            continue;
+                    }
+                    const glow::SegmentRow row{float(s.ax), float(s.dx), float(s.dy),
+                                               float(s.inverseLength2), py, s.nx, s.ny, s.a, s.b,
+                                               s.inverseLength2 > 0.0, pen.r, pen.inner,
+                                               pen.outer, pen.thin};
+                    // Columns whose pixel lies whole inside the band along the segment are covered
+                    // in full; the others are worked out in whole blocks of eight from the first
+                    // column on (a block may run past the pen's reach, up to seven columns beyond
+                    // the picture's last, and gives those columns nothing). A band that is narrow
+                    // across the row leaves no whole block out and is not looked at.
+                    float *cover = covers[k];
+                    int i0 = p1 + 1;
+                    int i1 = p1;
+                    if (s.inverseNx == 0.0 || 2.0 * pen.radius * std::abs(s.inverseNx) > 16.0)
+                        interiorColumns(s, cy, pen.radius, p0, p1, i0, i1);
+                    const auto blocks = [&](int from, int to) {
+                        glow::coverBlocks(row, cover, from, from + ((to - from) | 7), m_route);
+                    };
+                    if (i0 <= i1 && i1 - i0 >= 8) {
+                        glow::coverWhole(cover, i0, i1);
+                        if (i0 > p0)
+                            blocks(p0, i0 - 1);
+                        if (i1 < p1)
+                            blocks(i1 + 1, p1);
+                    } else {
+                        blocks(p0, p1);
+                    }
                 }
-            }
             }
         }
         if (m_spans.empty())
