@@ -619,6 +619,9 @@ void glowStroke(Canvas &canvas, const std::vector<QPointF> &points, const QColor
                               auto *pixel = reinterpret_cast<quint32 *>(canvas.bits
                                                                         + y * canvas.stride)
                                       + x;
+                              // Plus adds nothing to white (the sun's core).
+                              if (*pixel == 0xffffffffu)
+                                  return;
                               *pixel = plusPixels(*pixel, premultiplied,
                                                   std::min(share, 255));
                           });
