@@ -81,8 +81,7 @@ void coverBlocksPlain(const SegmentRow &s, float *cover, int from, int to)
 // worked out once for all of them. A pen gets nothing on columns beyond its own reach.
 // The widest band across a row (device pixels) whose pens are worked out together over all its
 // columns. Whole pixels inside a band come out at exactly 1 either way; beyond about sixteen
-// blocks of eight, filling them at once and working out only the edges, pen by pen, is cheaper
-// (a narrower pen passes over the blocks it does not reach, so a wide band costs it little).
+// blocks of eight, filling them at once and working out only the edges, pen by pen, is cheaper.
 constexpr double kTogetherAcross = 128.0;
 
 struct PenRow {
@@ -246,9 +245,6 @@ coverPenBlocksAvx2(const SegmentRow &s, const PenRow *pens, float *const *covers
         if (Along) {
             for (int k = 0; k < Pens; ++k) {
                 const __m256 u = _mm256_sub_ps(r[k], across);
-                // No column within reach of the band: the pen leaves these as they are.
-                if (Pens > 1 && _mm256_movemask_ps(_mm256_cmp_ps(u, minusH, _CMP_GT_OQ)) == 0)
-                    continue;
                 float *cover = covers[k] + x;
                 const __m256 band = area.of(u);
                 _mm256_storeu_ps(cover, _mm256_max_ps(band, _mm256_loadu_ps(cover)));
@@ -266,13 +262,6 @@ coverPenBlocksAvx2(const SegmentRow &s, const PenRow *pens, float *const *covers
                                          _mm256_cmp_ps(t, one, _CMP_LE_OQ)));
         for (int k = 0; k < Pens; ++k) {
             const __m256 u = _mm256_sub_ps(r[k], across);
-            // Beyond the band (an area of 0) and beyond the cap (outer - d at most 0) on every
-            // column: the pen leaves these as they are.
-            if (Pens > 1
-                && _mm256_movemask_ps(_mm256_or_ps(_mm256_cmp_ps(u, minusH, _CMP_GT_OQ),
-                                                   _mm256_cmp_ps(d, outer[k], _CMP_LT_OQ)))
-                        == 0)
-                continue;
             float *cover = covers[k] + x;
             const __m256 band = area.of(u);
             const __m256 cap = _mm256_blendv_ps(
