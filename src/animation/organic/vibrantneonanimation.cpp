@@ -1,10 +1,12 @@
 #include "vibrantneonanimation.h"
 
+#include "animation/fastmath.h"
 #include "animation/raster/areafill.h"
 #include "animation/raster/glowstroker.h"
 #include "animation/raster/hairline.h"
 #include "animation/raster/pixelgeometry.h"
 #include "core/core.h"
+#include "core/util/cpuroute.h"
 #include "organiccolor.h"
 
 #include <QLineF>
@@ -13,10 +15,13 @@
 #include <QRadialGradient>
 
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <vector>
 
-#ifdef __SSE2__
+#if ILO_HAVE_VECTOR_CLONES
+#include <immintrin.h>
+#elif defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
@@ -42,9 +47,45 @@ void addSaturated(uchar *d, const uchar *s, int count)
         const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s + i));
         _mm_storeu_si128(reinterpret_cast<__m128i *>(d + i), _mm_adds_epu8(a, b));
     }
+    // The last pixels of a run one at a time.
+    for (; i + 4 <= count; i += 4) {
+        int a, b;
+        std::memcpy(&a, d + i, 4);
+        std::memcpy(&b, s + i, 4);
+        const int sum = _mm_cvtsi128_si32(
+                _mm_adds_epu8(_mm_cvtsi32_si128(a), _mm_cvtsi32_si128(b)));
+        std::memcpy(d + i, &sum, 4);
+    }
 #endif
     for (; i < count; ++i)
         d[i] = uchar(std::min(255, d[i] + s[i]));
+}
+
+#if ILO_HAVE_VECTOR_CLONES
+// The same, thirty-two bytes at a time (the long runs across a ring's inside).
+__attribute__((target("avx2"))) void addSaturatedAvx2(uchar *d, const uchar *s, int count)
+{
+    int i = 0;
+    for (; i + 32 <= count; i += 32) {
+        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(d + i));
+        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(s + i));
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(d + i), _mm256_adds_epu8(a, b));
+    }
+    addSaturated(d + i, s + i, count - i);
+}
+#endif
+
+// addSaturated on the widest route `route` allows (the same bytes on each).
+void addSaturated(uchar *d, const uchar *s, int count, CpuRoute route)
+{
+#if ILO_HAVE_VECTOR_CLONES
+    if (route >= CpuRoute::Avx2) {
+        addSaturatedAvx2(d, s, count);
+        return;
+    }
+#endif
+    Q_UNUSED(route);
+    addSaturated(d, s, count);
 }
 
 // t[i] = min(3 g[i], 255) for `count` bytes.
@@ -204,6 +245,53 @@ struct WhiteDisc {
         }
     }
 
+    // The run of white pixels on each row of `box` (a rectangle of the picture) that holds
+    // column `centreX`, in box coordinates: Plus adds nothing to white.
+    void setWhitePixels(const uchar *bits, qsizetype stride, const QRect &box, int centreX)
+    {
+        first.assign(size_t(box.height()), 0);
+        last.assign(size_t(box.height()), -1);
+        if (centreX < box.left() || centreX > box.right())
+            return;
+        constexpr quint32 kWhite = 0xffffffffu;
+        for (int y = 0; y < box.height(); ++y) {
+            const auto *row = reinterpret_cast<const quint32 *>(bits + (box.y() + y) * stride);
+            if (row[centreX] != kWhite)
+                continue;
+            int a = centreX;
+            int b = centreX;
+            while (a > box.left() && row[a - 1] == kWhite)
+                --a;
+            while (b < box.right() && row[b + 1] == kWhite)
+                ++b;
+            first[size_t(y)] = a - box.x();
+            last[size_t(y)] = b - box.x();
+        }
+    }
+
+    // Per row, the union of this run and `other`'s where they meet, else the longer of the two.
+    void unite(const WhiteDisc &other)
+    {
+        if (other.first.empty())
+            return;
+        if (first.empty()) {
+            *this = other;
+            return;
+        }
+        for (size_t y = 0; y < first.size() && y < other.first.size(); ++y) {
+            const int a = first[y], b = last[y], c = other.first[y], d = other.last[y];
+            if (c > d)
+                continue;
+            if (a > b || (c <= b + 1 && a <= d + 1)) {
+                first[y] = a > b ? c : std::min(a, c);
+                last[y] = a > b ? d : std::max(b, d);
+            } else if (d - c > b - a) {
+                first[y] = c;
+                last[y] = d;
+            }
+        }
+    }
+
     // Calls part(a, b) for the stretches of columns `from` to `to` of row y outside the disc.
     template<typename Part>
     void split(int y, int from, int to, Part &&part) const
@@ -231,6 +319,7 @@ struct SunFill {
     // Per row of the box, the first and last column where the gradient adds anything (first >
     // last for none): beyond them a fill leaves the pixels as they are.
     std::vector<int> first, last;
+    CpuRoute route = allowedCpuRoute(); // for the saturating sums
 
     // Whether some part of the device polyline (closed, as a fill closes it) comes within the
     // margin of the box.
@@ -280,13 +369,13 @@ struct SunFill {
             if (times == 3 && coverage == 255) {
                 // The three saturating sums are one.
                 addSaturated(reinterpret_cast<uchar *>(pixels),
-                             tripledBits + y * tripledStride + 4 * x, 4 * count);
+                             tripledBits + y * tripledStride + 4 * x, 4 * count, route);
                 return;
             }
             if (times == 1 && coverage == 255) {
-                // Covered in full: the saturating sum itself, sixteen bytes at a time.
+                // Covered in full: the saturating sum itself, many bytes at a time.
                 addSaturated(reinterpret_cast<uchar *>(pixels),
-                             gradientBits + y * gradientStride + 4 * x, 4 * count);
+                             gradientBits + y * gradientStride + 4 * x, 4 * count, route);
                 return;
             }
             const auto *g = reinterpret_cast<const quint32 *>(gradientBits + y * gradientStride)
@@ -315,7 +404,7 @@ struct SunFill {
         for (int y = 0; y < box.height(); ++y) {
             white.split(y, first[size_t(y)], last[size_t(y)], [&](int a, int b) {
                 addSaturated(bits + (box.y() + y) * stride + 4 * (box.x() + a),
-                             tripled.constScanLine(y) + 4 * a, 4 * (b - a + 1));
+                             tripled.constScanLine(y) + 4 * a, 4 * (b - a + 1), route);
             });
         }
     }
@@ -425,6 +514,8 @@ struct Canvas {
     AreaFill *sunArea; // over the sun's box
     QPointF sunCentre; // the gradient's, in device pixels
     WhiteDisc white;
+    WhiteDisc alreadyWhite; // the white pixels around the sun's centre, as last looked at
+    WhiteDisc unneeded;     // the union of the two, passed over by the strokes
     std::vector<QPointF> device;
     std::vector<QPointF> bends; // the device points that shape the stroke
     std::vector<char> keep;
@@ -460,9 +551,16 @@ void glowStroke(Canvas &canvas, const std::vector<QPointF> &points, const QColor
     if (sun && whiteRadius > 0.0) {
         canvas.white.set(canvas.sunCentre - QPointF(sun->box.topLeft()), whiteRadius,
                          sun->box.width(), sun->box.height());
-        unneeded = {sun->box.y(), sun->box.x(), &canvas.white.first, &canvas.white.last};
     } else {
         canvas.white.clear();
+    }
+    // Nor does what is white already take anything from the strokes.
+    if (sun) {
+        canvas.unneeded = canvas.white;
+        canvas.unneeded.unite(canvas.alreadyWhite);
+        if (!canvas.unneeded.first.empty())
+            unneeded = {sun->box.y(), sun->box.x(), &canvas.unneeded.first,
+                        &canvas.unneeded.last};
     }
     if (sun && !encloseNoArea(canvas.device)) {
         if (sun->reaches(canvas.device)) {
@@ -521,6 +619,9 @@ void glowStroke(Canvas &canvas, const std::vector<QPointF> &points, const QColor
                               auto *pixel = reinterpret_cast<quint32 *>(canvas.bits
                                                                         + y * canvas.stride)
                                       + x;
+                              // Plus adds nothing to white (the sun's core).
+                              if (*pixel == 0xffffffffu)
+                                  return;
                               *pixel = plusPixels(*pixel, premultiplied,
                                                   std::min(share, 255));
                           });
@@ -822,8 +923,16 @@ QImage VibrantNeonAnimation::renderFrame(QSize size, double time, double scale,
         }
     }
     Canvas canvas{pixels, stride, w, h, painter, stroker, view, sunBrush,
-                  sunArea ? &*sunArea : nullptr, transform.map(sun), {}, {}, {}, {}};
+                  sunArea ? &*sunArea : nullptr, transform.map(sun), {}, {}, {}, {}, {}, {}};
     std::vector<QPointF> line;
+    // The sun's white core, then what the rings' fills left white, passed over by the strokes
+    // that follow.
+    const auto lookForWhite = [&] {
+        if (sunBrush)
+            canvas.alreadyWhite.setWhitePixels(pixels, stride, sunBrush->box,
+                                               int(std::floor(canvas.sunCentre.x())));
+    };
+    lookForWhite();
 
     // Rings, farthest first.
     std::vector<QVector3D> points;
@@ -855,6 +964,7 @@ QImage VibrantNeonAnimation::renderFrame(QSize size, double time, double scale,
             glowStroke(canvas, ring.scene, ring.colour, 1.5, ring.intensity, scale, H,
                        ring.whiteRadius);
     }
+    lookForWhite();
 
     // The grid floor.
     const double nearDepth = s.nearClipPlane < 1.0 ? 1.0 : s.nearClipPlane;

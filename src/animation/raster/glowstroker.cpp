@@ -80,9 +80,9 @@ void coverBlocksPlain(const SegmentRow &s, float *cover, int from, int to)
 // the position along the segment, the distance across it and the distance to the nearer end
 // worked out once for all of them. A pen gets nothing on columns beyond its own reach.
 // The widest band across a row (device pixels) whose pens are worked out together over all its
-// columns. Whole pixels inside a band come out at exactly 1 either way; beyond about six blocks
-// of eight, filling them at once and working out only the edges, pen by pen, is cheaper.
-constexpr double kTogetherAcross = 48.0;
+// columns. Whole pixels inside a band come out at exactly 1 either way; beyond about sixteen
+// blocks of eight, filling them at once and working out only the edges, pen by pen, is cheaper.
+constexpr double kTogetherAcross = 128.0;
 
 struct PenRow {
     float r, inner, outer, thin;
@@ -244,8 +244,9 @@ coverPenBlocksAvx2(const SegmentRow &s, const PenRow *pens, float *const *covers
                 _mm256_andnot_ps(sign, _mm256_add_ps(_mm256_mul_ps(px, nx), pyAcross));
         if (Along) {
             for (int k = 0; k < Pens; ++k) {
+                const __m256 u = _mm256_sub_ps(r[k], across);
                 float *cover = covers[k] + x;
-                const __m256 band = area.of(_mm256_sub_ps(r[k], across));
+                const __m256 band = area.of(u);
                 _mm256_storeu_ps(cover, _mm256_max_ps(band, _mm256_loadu_ps(cover)));
             }
             continue;
@@ -260,8 +261,9 @@ coverPenBlocksAvx2(const SegmentRow &s, const PenRow *pens, float *const *covers
                 alongOnly, _mm256_and_ps(_mm256_cmp_ps(t, zero, _CMP_GE_OQ),
                                          _mm256_cmp_ps(t, one, _CMP_LE_OQ)));
         for (int k = 0; k < Pens; ++k) {
+            const __m256 u = _mm256_sub_ps(r[k], across);
             float *cover = covers[k] + x;
-            const __m256 band = area.of(_mm256_sub_ps(r[k], across));
+            const __m256 band = area.of(u);
             const __m256 cap = _mm256_blendv_ps(
                     _mm256_min_ps(thin[k], _mm256_sub_ps(outer[k], d)), one,
                     _mm256_cmp_ps(d, inner[k], _CMP_LE_OQ));
@@ -480,6 +482,20 @@ __attribute__((target("avx2"))) void addRowAvx2(quint32 *line, float *const *cov
     }
 }
 #endif
+
+// Full coverage on columns `from` to `to`: the inside of a wide band, often most of a row, so
+// four columns per store (the compiler keeps std::fill's loop one float at a time).
+void coverWhole(float *cover, int from, int to)
+{
+    int x = from;
+#ifdef __SSE2__
+    const __m128 one = _mm_set1_ps(1.0f);
+    for (; x + 4 <= to + 1; x += 4)
+        _mm_storeu_ps(cover + x, one);
+#endif
+    for (; x <= to; ++x)
+        cover[x] = 1.0f;
+}
 
 void addRow(quint32 *line, float *const *covers, const quint32 *colours, int pens, int from,
             int to, CpuRoute route)
@@ -715,56 +731,84 @@ void GlowStroker::stroke(const std::vector<QPointF> &points, const Pen *pens, in
         }
         for (const int index : m_active) {
             const Segment &s = m_segments[size_t(index)];
-            int c0, c1;
-            reachedColumns(s, cy, shapes[widestPen].reach, c0, c1);
-            if (c0 > c1 || (c0 >= unneededFirst && c1 <= unneededLast))
+            int reach0, reach1;
+            reachedColumns(s, cy, shapes[widestPen].reach, reach0, reach1);
+            if (reach0 > reach1 || (reach0 >= unneededFirst && reach1 <= unneededLast))
                 continue;
-            m_spans.emplace_back(c0, c1);
-            const float py = float(cy) - float(s.ay);
-            if (s.together) {
-                // A narrower pen's columns lie within the widest one's and it gets nothing
-                // beyond them, so all are worked out over the widest pen's blocks; whole pixels
-                // inside a band come out at 1, as the filled inside below gives them.
-                const PenShape &pen = shapes[widestPen];
-                const glow::SegmentRow row{float(s.ax), float(s.dx), float(s.dy),
-                                           float(s.inverseLength2), py, s.nx, s.ny, s.a, s.b,
-                                           true, pen.r, pen.inner, pen.outer, pen.thin};
-                glow::coverPens(row, penRows, covers, used, c0, c0 + ((c1 - c0) | 7), m_route);
-                continue;
-            }
-            for (int k = 0; k < used; ++k) {
-                const PenShape &pen = shapes[k];
-                int p0 = c0, p1 = c1;
-                if (k != widestPen) {
-                    reachedColumns(s, cy, pen.reach, p0, p1);
-                    if (p0 > p1)
-                        continue;
-                }
-                const glow::SegmentRow row{float(s.ax), float(s.dx), float(s.dy),
-                                           float(s.inverseLength2), py, s.nx, s.ny, s.a, s.b,
-                                           s.inverseLength2 > 0.0, pen.r, pen.inner,
-                                           pen.outer, pen.thin};
-                // Columns whose pixel lies whole inside the band along the segment are covered
-                // in full; the others are worked out in whole blocks of eight from the first
-                // column on (a block may run past the pen's reach, up to seven columns beyond
-                // the picture's last, and gives those columns nothing). A band that is narrow
-                // across the row leaves no whole block out and is not looked at.
-                float *cover = covers[k];
-                int i0 = p1 + 1;
-                int i1 = p1;
-                if (s.inverseNx == 0.0 || 2.0 * pen.radius * std::abs(s.inverseNx) > 16.0)
-                    interiorColumns(s, cy, pen.radius, p0, p1, i0, i1);
-                const auto blocks = [&](int from, int to) {
-                    glow::coverBlocks(row, cover, from, from + ((to - from) | 7), m_route);
-                };
-                if (i0 <= i1 && i1 - i0 >= 8) {
-                    std::fill(cover + i0, cover + i1 + 1, 1.0f);
-                    if (i0 > p0)
-                        blocks(p0, i0 - 1);
-                    if (i1 < p1)
-                        blocks(i1 + 1, p1);
+            // What a pen adds to the columns that need nothing makes no difference: a reach
+            // that ends among many of them is cut back to the columns outside, one across them
+            // is worked out on either side (a few are worked out with the rest: a cut costs
+            // blocks of its own).
+            constexpr int kLeastCut = 32;
+            int c0 = reach0, c1 = reach1;
+            bool cut = false;
+            int rest0 = 1, rest1 = 0; // the columns on the far side of the run, if any
+            if (std::min(reach1, unneededLast) - std::max(reach0, unneededFirst) + 1
+                >= kLeastCut) {
+                if (reach0 < unneededFirst) {
+                    c1 = unneededFirst - 1;
+                    cut = true;
+                    if (reach1 > unneededLast) {
+                        rest0 = unneededLast + 1;
+                        rest1 = reach1;
+                    }
                 } else {
-                    blocks(p0, p1);
+                    c0 = unneededLast + 1;
+                }
+            }
+            const float py = float(cy) - float(s.ay);
+            for (;; c0 = rest0, c1 = rest1, cut = false, rest0 = 1, rest1 = 0) {
+                if (c0 > c1)
+                    break;
+                m_spans.emplace_back(c0, cut ? std::min(c1 + 7, m_width - 1) : c1);
+                if (s.together) {
+                    // A narrower pen's columns lie within the widest one's and it gets nothing
+                    // beyond them, so all are worked out over the widest pen's blocks; whole pixels
+                    // inside a band come out at 1, as the filled inside below gives them.
+                    const PenShape &pen = shapes[widestPen];
+                    const glow::SegmentRow row{float(s.ax), float(s.dx), float(s.dy),
+                                               float(s.inverseLength2), py, s.nx, s.ny, s.a, s.b,
+                                               true, pen.r, pen.inner, pen.outer, pen.thin};
+                    glow::coverPens(row, penRows, covers, used, c0, c0 + ((c1 - c0) | 7), m_route);
+                    continue;
+                }
+                for (int k = 0; k < used; ++k) {
+                    const PenShape &pen = shapes[k];
+                    int p0 = c0, p1 = c1;
+                    if (k != widestPen) {
+                        // Within the widest pen's columns, as cut.
+                        reachedColumns(s, cy, pen.reach, p0, p1);
+                        p0 = std::max(p0, c0);
+                        p1 = std::min(p1, c1);
+                        if (p0 > p1)
+                            continue;
+                    }
+                    const glow::SegmentRow row{float(s.ax), float(s.dx), float(s.dy),
+                                               float(s.inverseLength2), py, s.nx, s.ny, s.a, s.b,
+                                               s.inverseLength2 > 0.0, pen.r, pen.inner,
+                                               pen.outer, pen.thin};
+                    // Columns whose pixel lies whole inside the band along the segment are covered
+                    // in full; the others are worked out in whole blocks of eight from the first
+                    // column on (a block may run past the pen's reach, up to seven columns beyond
+                    // the picture's last, and gives those columns nothing). A band that is narrow
+                    // across the row leaves no whole block out and is not looked at.
+                    float *cover = covers[k];
+                    int i0 = p1 + 1;
+                    int i1 = p1;
+                    if (s.inverseNx == 0.0 || 2.0 * pen.radius * std::abs(s.inverseNx) > 16.0)
+                        interiorColumns(s, cy, pen.radius, p0, p1, i0, i1);
+                    const auto blocks = [&](int from, int to) {
+                        glow::coverBlocks(row, cover, from, from + ((to - from) | 7), m_route);
+                    };
+                    if (i0 <= i1 && i1 - i0 >= 8) {
+                        glow::coverWhole(cover, i0, i1);
+                        if (i0 > p0)
+                            blocks(p0, i0 - 1);
+                        if (i1 < p1)
+                            blocks(i1 + 1, p1);
+                    } else {
+                        blocks(p0, p1);
+                    }
                 }
             }
         }

@@ -31,7 +31,7 @@ public:
     explicit GlowStroker(QImage &image);
 
     // Per row from `top`, columns `first` to `last` whose pixels need nothing added (they end
-    // up the same whatever is): a segment whose reach on a row lies within them is passed over.
+    // up the same whatever is): the pens' coverage is worked out only beside them.
     struct Unneeded {
         int top = 0;
         int left = 0; // added to the columns

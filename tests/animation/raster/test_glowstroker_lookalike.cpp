@@ -556,6 +556,9 @@ std::vector<QPointF> polyline(int kind)
     case 4: // steep, along the picture's last columns
         points = {{158.6, 3.0}, {151.3, 60.2}, {159.7, 116.0}};
         break;
+    case 5: // slanted, from within the picture to beyond its right side
+        points = {{13.3, 50.2}, {171.0, 86.7}};
+        break;
     default: // short pieces, one not finite
         points = {{60.0, 60.0}, {61.3, 60.4}, {qQNaN(), 3.0}, {62.1, 62.9}, {58.2, 63.3}};
         break;
@@ -578,6 +581,7 @@ private slots:
     void pensTogetherAddAsOneByOne();
     void hairlinesTraceAsQPainter_data();
     void hairlinesTraceAsQPainter();
+    void unneededColumnsAreLeftOnlyThere_data();
     void unneededColumnsAreLeftOnlyThere();
 };
 
@@ -807,31 +811,59 @@ void TestGlowStrokerLookalike::hairlinesTraceAsQPainter()
 
 // Columns the caller needs nothing in may be passed over; every other pixel gets what it gets
 // without them.
+// Columns that need nothing may be left as they are, every other pixel gets what a stroke over
+// the whole picture gives it: a reach within the columns, ending among them or crossing them.
+void TestGlowStrokerLookalike::unneededColumnsAreLeftOnlyThere_data()
+{
+    QTest::addColumn<int>("kind");   // the polyline
+    QTest::addColumn<int>("first");  // the columns that need nothing, rows 30 to 89
+    QTest::addColumn<int>("last");
+    QTest::addColumn<int>("passed"); // at least this many of their pixels left alone
+    QTest::newRow("the middle of a ring") << 0 << 20 << 139 << 100;
+    QTest::newRow("a level line across them") << 1 << 40 << 110 << 100;
+    QTest::newRow("a level line ending among them on the left") << 1 << 0 << 100 << 100;
+    QTest::newRow("a level line ending among them on the right") << 1 << 60 << 159 << 100;
+    QTest::newRow("a few columns, worked out with the rest") << 1 << 70 << 90 << 0;
+    QTest::newRow("a steep turn by them") << 2 << 25 << 70 << 0;
+    QTest::newRow("a slanted line ending among them") << 5 << 60 << 159 << 100;
+    QTest::newRow("a slanted line across them") << 5 << 35 << 120 << 100;
+}
+
 void TestGlowStrokerLookalike::unneededColumnsAreLeftOnlyThere()
 {
-    const std::vector<QPointF> points = polyline(0);
+    QFETCH(int, kind);
+    QFETCH(int, first);
+    QFETCH(int, last);
+    QFETCH(int, passed);
+    const std::vector<QPointF> points = polyline(kind);
     const GlowStroker::Pen pens[] = {{19.2, qPremultiply(qRgba(0, 255, 100, 40))},
-                                              {6.4, qPremultiply(qRgba(60, 255, 140, 150))}};
+                                     {6.4, qPremultiply(qRgba(60, 255, 140, 150))},
+                                     {1.6, qPremultiply(qRgba(200, 255, 220, 255))}};
     QImage whole = backdrop(QSize(160, 120));
     QImage left = whole;
-    // Rows 30 to 89 need nothing in columns 20 to 139 (the middle of the ring).
+    // Given from column 10 on.
     const int top = 30;
-    const std::vector<int> first(60, 10), last(60, 129);
-    GlowStroker(whole).stroke(points, pens, 2);
-    GlowStroker(left).stroke(points, pens, 2, {top, 10, &first, &last});
-    int passed = 0;
+    const std::vector<int> firsts(60, first - 10), lasts(60, last - 10);
+    // A ring over the whole picture after, with the same stroker: nothing the first stroke
+    // worked out may be left over for it.
+    GlowStroker wholeStroker(whole);
+    wholeStroker.stroke(points, pens, 3);
+    wholeStroker.stroke(polyline(0), pens, 3);
+    GlowStroker leftStroker(left);
+    leftStroker.stroke(points, pens, 3, {top, 10, &firsts, &lasts});
+    leftStroker.stroke(polyline(0), pens, 3);
+    int alone = 0;
     for (int y = 0; y < 120; ++y) {
         for (int x = 0; x < 160; ++x) {
-            const bool unneeded = y >= top && y < top + 60 && x >= 20 && x <= 139;
+            const bool unneeded = y >= top && y < top + 60 && x >= first && x <= last;
             if (unneeded) {
-                passed += left.pixel(x, y) != whole.pixel(x, y) ? 1 : 0;
+                alone += left.pixel(x, y) != whole.pixel(x, y) ? 1 : 0;
                 continue;
             }
             QCOMPARE(left.pixel(x, y), whole.pixel(x, y));
         }
     }
-    // The ring's sides within the columns were passed over.
-    QVERIFY(passed > 100);
+    QVERIFY2(alone >= passed, qPrintable(QString::number(alone)));
 }
 
 QTEST_MAIN(TestGlowStrokerLookalike)

@@ -70,11 +70,16 @@ Drawing frames(const Settings &settings, QSize size)
     };
 }
 
-// Polylines of one to three pens over a busy picture, running past its borders.
-QImage glowStrokes(QSize size)
+// Polylines of one to three pens over a busy picture, running past its borders; `leftOut`:
+// with the middle of the picture's middle rows needing nothing.
+QImage glowStrokes(QSize size, bool leftOut = false)
 {
     QImage image = ground(size);
     GlowStroker stroker(image);
+    const int rows = size.height() / 3;
+    const std::vector<int> first(size_t(rows), size.width() / 4);
+    const std::vector<int> last(size_t(rows), size.width() - size.width() / 4);
+    const GlowStroker::Unneeded unneeded{rows, 0, &first, &last};
     QRandomGenerator random(77);
     for (int k = 0; k < 40; ++k) {
         std::vector<QPointF> points;
@@ -89,7 +94,10 @@ QImage glowStrokes(QSize size)
                                                   40 + int(random.bounded(216)));
             pens[p] = {0.7 + random.bounded(18.0), qPremultiply(colour.rgba())};
         }
-        stroker.stroke(points, pens, used);
+        if (leftOut)
+            stroker.stroke(points, pens, used, unneeded);
+        else
+            stroker.stroke(points, pens, used);
     }
     return image;
 }
@@ -227,6 +235,7 @@ void TestVectorRoutesSameBytes::routesGiveThePlainBytes_data()
     const std::vector<std::pair<const char *, Drawing>> drawings = {
         {"glow strokes", [] { return glowStrokes({333, 217}); }},
         {"glow strokes, narrow", [] { return glowStrokes({13, 61}); }},
+        {"glow strokes, columns left out", [] { return glowStrokes({333, 217}, true); }},
         {"arcs", [] { return arcs({331, 203}); }},
         {"arcs, narrow", [] { return arcs({7, 90}); }},
         {"Vibrant Neon", frames<VibrantNeonAnimation>(VibrantNeonSettings(), {640, 481})},
