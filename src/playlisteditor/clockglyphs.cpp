@@ -6,6 +6,21 @@
 
 namespace {
 
+// A one-line layout of `text` at the origin.
+struct OneLine {
+    explicit OneLine(const QString &text, const QFont &font) : layout(text, font)
+    {
+        layout.setCacheEnabled(true);
+        layout.beginLayout();
+        line = layout.createLine();
+        if (line.isValid())
+            line.setPosition(QPointF(0, 0));
+        layout.endLayout();
+    }
+    QTextLayout layout;
+    QTextLine line;
+};
+
 const QString &clockCharacters()
 {
     static const QString characters = QStringLiteral("0123456789:");
@@ -36,20 +51,15 @@ int ClockGlyphs::slot(QChar c)
 
 ClockGlyphs::ClockGlyphs(const QFont &font) : m_font(font)
 {
-    m_usable = learn(everyPair());
+    m_usable = learn(everyPair()) && learnAdvances();
 }
 
 bool ClockGlyphs::learn(const QString &calibration)
 {
-    QTextLayout layout(calibration, m_font);
-    layout.setCacheEnabled(true);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    if (!line.isValid())
+    const OneLine laidOut(calibration, m_font);
+    if (!laidOut.line.isValid())
         return false;
-    line.setPosition(QPointF(0, 0));
-    layout.endLayout();
-    const QList<QGlyphRun> runs = layout.glyphRuns();
+    const QList<QGlyphRun> runs = laidOut.layout.glyphRuns();
     if (runs.size() != 1)
         return false;
     const QGlyphRun &run = runs.first();
@@ -57,34 +67,54 @@ bool ClockGlyphs::learn(const QString &calibration)
     const QList<QPointF> positions = run.positions();
     if (glyphs.size() != calibration.size() || positions.size() != glyphs.size())
         return false;
-    const qreal width = line.naturalTextWidth();
-    std::array<bool, kCharacters> known{};
+    std::array<bool, kCharacters> knownGlyph{};
+    std::array<std::array<bool, kCharacters>, kCharacters> knownPair{};
     for (qsizetype i = 0; i < glyphs.size(); ++i) {
-        const int s = slot(calibration.at(i));
-        const qreal next = i + 1 < positions.size() ? positions.at(i + 1).x() : width;
-        const qreal advance = next - positions.at(i).x();
-        if (!known[size_t(s)]) {
-            known[size_t(s)] = true;
-            m_glyphs[size_t(s)] = glyphs.at(i);
-            m_advances[size_t(s)] = advance;
+        const auto s = size_t(slot(calibration.at(i)));
+        if (!knownGlyph[s]) {
+            knownGlyph[s] = true;
+            m_glyphs[s] = glyphs.at(i);
         }
-        // The same glyph and advance for a character wherever it stands, on one baseline.
-        if (m_glyphs[size_t(s)] != glyphs.at(i) || m_advances[size_t(s)] != advance
-            || positions.at(i).y() != positions.first().y())
+        // The same glyph for a character wherever it stands, on one baseline.
+        if (m_glyphs[s] != glyphs.at(i) || positions.at(i).y() != positions.first().y())
+            return false;
+        if (i + 1 == glyphs.size())
+            break;
+        const auto next = size_t(slot(calibration.at(i + 1)));
+        const qreal distance = positions.at(i + 1).x() - positions.at(i).x();
+        if (!knownPair[s][next]) {
+            knownPair[s][next] = true;
+            m_distances[s][next] = distance;
+        }
+        // The same distance for a pair wherever it stands.
+        if (m_distances[s][next] != distance)
             return false;
     }
-    // The positions must be the running sums of the advances, exactly.
-    qreal x = 0.0;
-    for (qsizetype i = 0; i < glyphs.size(); ++i) {
-        if (positions.at(i).x() != x)
-            return false;
-        x += m_advances[size_t(slot(calibration.at(i)))];
-    }
-    if (x != width)
+    if (positions.first().x() != 0.0)
         return false;
     m_rawFont = run.rawFont();
     m_baseline = positions.first().y();
-    m_lineHeight = line.height();
+    m_lineHeight = laidOut.line.height();
+    return true;
+}
+
+// Each character alone: its glyph and baseline as in the pairs, and its advance where it ends a
+// text (the width it adds after the last distance).
+bool ClockGlyphs::learnAdvances()
+{
+    for (const QChar c : clockCharacters()) {
+        const OneLine laidOut(QString(c), m_font);
+        if (!laidOut.line.isValid() || laidOut.line.height() != m_lineHeight)
+            return false;
+        const QList<QGlyphRun> runs = laidOut.layout.glyphRuns();
+        if (runs.size() != 1 || runs.first().glyphIndexes().size() != 1)
+            return false;
+        const auto s = size_t(slot(c));
+        if (runs.first().glyphIndexes().first() != m_glyphs[s]
+            || runs.first().positions().first() != QPointF(0.0, m_baseline))
+            return false;
+        m_advances[s] = laidOut.line.naturalTextWidth();
+    }
     return true;
 }
 
@@ -97,17 +127,20 @@ bool ClockGlyphs::compose(const QString &text, QGlyphRun *run, qreal *width) con
     glyphs.reserve(text.size());
     positions.reserve(text.size());
     qreal x = 0.0;
+    int previous = -1;
     for (const QChar c : text) {
         const int s = slot(c);
         if (s < 0)
             return false;
+        if (previous >= 0)
+            x += m_distances[size_t(previous)][size_t(s)];
         glyphs.append(m_glyphs[size_t(s)]);
         positions.append(QPointF(x, m_baseline));
-        x += m_advances[size_t(s)];
+        previous = s;
     }
     run->setRawFont(m_rawFont);
     run->setGlyphIndexes(glyphs);
     run->setPositions(positions);
-    *width = x;
+    *width = x + m_advances[size_t(previous)];
     return true;
 }

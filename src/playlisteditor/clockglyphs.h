@@ -3,8 +3,9 @@
 // The glyphs of a clock's text ("01:07:93"): digits and colons in one font. The play cursor's
 // time changes at every tick of the preview clock and shaping it anew (itemising, the shaper,
 // the layout's allocations) costs more than drawing it. Where the font gives each of these
-// characters one glyph whose advance does not depend on its neighbours, the glyph run a text
-// layout would give is put together from the glyph and advance of each character instead.
+// characters one glyph, and the distance from one glyph to the next depends on that pair alone
+// (its advance and the pair's kerning), the glyph run a text layout would give is put together
+// from the glyph of each character and the distance of each pair instead.
 
 #include <QFont>
 #include <QGlyphRun>
@@ -17,8 +18,8 @@ class ClockGlyphs
 {
 public:
     ClockGlyphs() = default;
-    // Lays every pair of clock characters out once in `font` to learn the glyphs, and whether
-    // they stand independently of their neighbours.
+    // Lays every pair of clock characters out once in `font` to learn the glyphs and the pairs'
+    // distances, and whether they depend on nothing else.
     explicit ClockGlyphs(const QFont &font);
 
     const QFont &font() const { return m_font; }
@@ -36,11 +37,15 @@ public:
 
 private:
     bool learn(const QString &calibration);
+    bool learnAdvances();
 
     QFont m_font;
     QRawFont m_rawFont;
     std::array<quint32, kCharacters> m_glyphs{};
+    // A character's advance where it ends the text, and the distance from each character to
+    // the next one.
     std::array<qreal, kCharacters> m_advances{};
+    std::array<std::array<qreal, kCharacters>, kCharacters> m_distances{};
     qreal m_baseline = 0.0;
     qreal m_lineHeight = 0.0;
     bool m_usable = false;

@@ -13,6 +13,7 @@
 #include "engine/playlist/blockeffects.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 
 #include <algorithm>
 #include <QTextLayout>
@@ -84,6 +85,16 @@ public:
 };
 
 } // namespace
+
+// The program's bold sans font, from the program's own files.
+bool loadProgramFont()
+{
+    static const bool loaded =
+        QFontDatabase::addApplicationFont(
+            QStringLiteral(ILO_SOURCE_DIR "/resources/fonts/LiberationSans-Bold.ttf"))
+        >= 0;
+    return loaded;
+}
 
 class TestTimelineWidgets : public QObject
 {
@@ -273,23 +284,33 @@ private slots:
     // cursor's opacity, wherever it stands), and a text set again is not laid out again.
     void cursorTextDrawsWhatASimpleTextItemDraws_data()
     {
+        QVERIFY(loadProgramFont());
+        QTest::addColumn<QString>("family");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QPointF>("pos");
-        QTest::newRow("start") << QStringLiteral("00:00:00") << QPointF(5, 0);
-        QTest::newRow("between pixels") << QStringLiteral("01:07:93") << QPointF(3355.37, 0);
-        QTest::newRow("far along") << QStringLiteral("09:59:99") << QPointF(29996.81, 0.4);
-        QTest::newRow("every digit, first half") << QStringLiteral("12:34:56") << QPointF(71.25, 0);
-        QTest::newRow("every digit, second half") << QStringLiteral("78:90:81") << QPointF(512.9, 0);
-        QTest::newRow("narrow and wide neighbours") << QStringLiteral("11:41:17") << QPointF(8.6, 0);
-        QTest::newRow("not only clock characters") << QStringLiteral("00:01.5") << QPointF(5, 0);
-        QTest::newRow("two lines") << QStringLiteral("00:12\n34") << QPointF(40.5, 2);
-        QTest::newRow("empty") << QString() << QPointF(5, 0);
+        const QString arial = QStringLiteral("Arial");
+        // The program's own font, whose digits kern ("11").
+        const QString program = QStringLiteral("Liberation Sans");
+        QTest::newRow("start") << arial << QStringLiteral("00:00:00") << QPointF(5, 0);
+        QTest::newRow("between pixels") << arial << QStringLiteral("01:07:93") << QPointF(3355.37, 0);
+        QTest::newRow("far along") << arial << QStringLiteral("09:59:99") << QPointF(29996.81, 0.4);
+        QTest::newRow("every digit, first half") << arial << QStringLiteral("12:34:56") << QPointF(71.25, 0);
+        QTest::newRow("every digit, second half") << arial << QStringLiteral("78:90:81") << QPointF(512.9, 0);
+        QTest::newRow("narrow and wide neighbours") << arial << QStringLiteral("11:41:17") << QPointF(8.6, 0);
+        QTest::newRow("not only clock characters") << arial << QStringLiteral("00:01.5") << QPointF(5, 0);
+        QTest::newRow("program font, start") << program << QStringLiteral("00:00:00") << QPointF(5, 0);
+        QTest::newRow("program font, kerned ones") << program << QStringLiteral("11:11:11") << QPointF(40.3, 0);
+        QTest::newRow("program font, every digit") << program << QStringLiteral("12:34:56") << QPointF(71.25, 0);
+        QTest::newRow("program font, the others") << program << QStringLiteral("78:90:17") << QPointF(512.9, 0.4);
+        QTest::newRow("two lines") << arial << QStringLiteral("00:12\n34") << QPointF(40.5, 2);
+        QTest::newRow("empty") << arial << QString() << QPointF(5, 0);
     }
     void cursorTextDrawsWhatASimpleTextItemDraws()
     {
+        QFETCH(QString, family);
         QFETCH(QString, text);
         QFETCH(QPointF, pos);
-        QFont font(QStringLiteral("Arial"), 10);
+        QFont font(family, 10);
         font.setWeight(QFont::Bold);
         const auto draw = [&](QGraphicsItem *item, const std::function<void()> &setText) {
             QGraphicsScene scene(0, 0, 30000, 60);
@@ -332,6 +353,7 @@ private slots:
     // left to the layout.
     void clockGlyphsAreTheLayoutsGlyphs_data()
     {
+        QVERIFY(loadProgramFont());
         QTest::addColumn<QString>("family");
         QTest::addColumn<int>("pointSize");
         QTest::addColumn<bool>("bold");
@@ -344,6 +366,10 @@ private slots:
                                                   << QStringLiteral("11:11:17");
         QTest::newRow("regular, large") << QStringLiteral("Arial") << 23 << false
                                         << QStringLiteral("09:59:99");
+        QTest::newRow("program font, kerned ones")
+            << QStringLiteral("Liberation Sans") << 10 << true << QStringLiteral("11:11:17:71");
+        QTest::newRow("program font, every digit")
+            << QStringLiteral("Liberation Sans") << 10 << true << QStringLiteral("12:34:56:78:90");
         QTest::newRow("other characters") << QStringLiteral("Arial") << 10 << true
                                           << QStringLiteral("0:01 s");
         QTest::newRow("empty") << QStringLiteral("Arial") << 10 << true << QString();
