@@ -34,6 +34,7 @@ void LedOverlayRaster::prepare(const QList<QPolygonF> &polygons, const QTransfor
     m_partial.clear();
     m_over.clear();
     m_overCovered.clear();
+    m_ledCount = std::uint32_t(std::min<qsizetype>(polygons.size(), 0xFFFFFE));
     m_prepared = true;
     m_colorsChanged = true;
     m_under = blankArea(area.size());
@@ -108,9 +109,10 @@ void LedOverlayRaster::prepare(const QList<QPolygonF> &polygons, const QTransfor
         if (overLayer)
             overLayer(p);
     }
-    std::vector<bool> covered(size_t(w) * size_t(h), false);
+    constexpr std::uint32_t kNoLed = ~0u;
+    std::vector<std::uint32_t> ledAt(size_t(w) * size_t(h), kNoLed);
     for (const Covered &c : m_covered) {
-        covered[c.offset] = true;
+        ledAt[c.offset] = c.led;
         if (c.coverage != 255) {
             m_partial.push_back(c);
             continue;
@@ -129,8 +131,8 @@ void LedOverlayRaster::prepare(const QList<QPolygonF> &polygons, const QTransfor
                 continue;
             const Over o{std::uint32_t(y * w + x), line[x]};
             m_over.push_back(o);
-            if (covered[o.offset])
-                m_overCovered.push_back(o);
+            if (ledAt[o.offset] != kNoLed)
+                m_overCovered.push_back({o.offset, o.premultiplied, ledAt[o.offset]});
         }
     }
     m_under.setDevicePixelRatio(devicePixelRatio);
@@ -141,33 +143,60 @@ const QImage &LedOverlayRaster::picture(const QList<QColor> &colors)
     if (!m_colorsChanged && !m_picture.isNull())
         return m_picture;
     m_colorsChanged = false;
-    const std::uint32_t black = 0xFF000000u;
-    m_ledColours.resize(size_t(colors.size()));
-    for (qsizetype i = 0; i < colors.size(); ++i)
-        m_ledColours[size_t(i)] = qPremultiply(colors.at(i).rgba());
-    const auto ledColour = [this, black](const Covered &c) {
-        const std::uint32_t colour = c.led < m_ledColours.size() ? m_ledColours[c.led] : black;
-        return c.coverage == 255 ? colour : ilo::qtblend::byteMul(colour, c.coverage);
-    };
+    takeColours(colors);
+    if (m_picture.isNull())
+        drawWhole();
+    else
+        redrawChanged();
+    m_shownColours = m_ledColours;
+    return m_picture;
+}
 
-    if (m_picture.isNull()) {
-        m_picture = m_under.copy();
-        if (m_picture.isNull())
-            return m_picture;
-        auto *pixels = reinterpret_cast<std::uint32_t *>(m_picture.bits());
-        for (const Covered &c : m_covered)
-            pixels[c.offset] = over(ledColour(c), pixels[c.offset]);
-        for (const Over &o : m_over)
-            pixels[o.offset] = over(o.premultiplied, pixels[o.offset]);
-        return m_picture;
+void LedOverlayRaster::takeColours(const QList<QColor> &colors)
+{
+    const std::uint32_t black = 0xFF000000u;
+    m_ledColours.assign(m_ledCount, black);
+    const auto given = std::min<std::size_t>(m_ledCount, std::size_t(colors.size()));
+    for (std::size_t i = 0; i < given; ++i)
+        m_ledColours[i] = qPremultiply(colors.at(qsizetype(i)).rgba());
+}
+
+void LedOverlayRaster::drawWhole()
+{
+    m_picture = m_under.copy();
+    if (m_picture.isNull())
+        return;
+    auto *pixels = reinterpret_cast<std::uint32_t *>(m_picture.bits());
+    for (const Covered &c : m_covered) {
+        const std::uint32_t colour = m_ledColours[c.led];
+        const std::uint32_t shown =
+            c.coverage == 255 ? colour : ilo::qtblend::byteMul(colour, c.coverage);
+        pixels[c.offset] = over(shown, pixels[c.offset]);
     }
-    // Only the covered pixels depend on the colours: each is made again from what lies under
-    // it, then the outlines over it. The rest of the picture stays as the first update made it.
+    for (const Over &o : m_over)
+        pixels[o.offset] = over(o.premultiplied, pixels[o.offset]);
+}
+
+// Only the covered pixels depend on the colours, and of those only the ones of an LED whose
+// colour changed since the shown picture: each is made again from what lies under it, then the
+// outline over it. The rest of the picture keeps the bytes it has.
+void LedOverlayRaster::redrawChanged()
+{
+    m_ledChanged.assign(m_ledCount, 0);
+    bool anyChanged = m_shownColours.size() != m_ledColours.size();
+    for (std::size_t i = 0; i < m_ledColours.size(); ++i) {
+        const bool changed = i >= m_shownColours.size() || m_shownColours[i] != m_ledColours[i];
+        m_ledChanged[i] = changed;
+        anyChanged = anyChanged || changed;
+    }
+    if (!anyChanged)
+        return;
     const auto *under = reinterpret_cast<const std::uint32_t *>(m_under.constBits());
     auto *pixels = reinterpret_cast<std::uint32_t *>(m_picture.bits());
     for (const Run &run : m_wholeRuns) {
-        const std::uint32_t colour =
-            run.led < m_ledColours.size() ? m_ledColours[run.led] : black;
+        if (!m_ledChanged[run.led])
+            continue;
+        const std::uint32_t colour = m_ledColours[run.led];
         std::uint32_t *out = pixels + run.offset;
         if (colour >> 24 == 255) // an opaque colour hides what lies under it
             std::fill(out, out + run.length, colour);
@@ -175,9 +204,13 @@ const QImage &LedOverlayRaster::picture(const QList<QColor> &colors)
             for (std::uint32_t i = 0; i < run.length; ++i)
                 out[i] = over(colour, under[run.offset + i]);
     }
-    for (const Covered &c : m_partial)
-        pixels[c.offset] = over(ledColour(c), under[c.offset]);
-    for (const Over &o : m_overCovered)
-        pixels[o.offset] = over(o.premultiplied, pixels[o.offset]);
-    return m_picture;
+    for (const Covered &c : m_partial) {
+        if (!m_ledChanged[c.led])
+            continue;
+        const std::uint32_t shown = ilo::qtblend::byteMul(m_ledColours[c.led], c.coverage);
+        pixels[c.offset] = over(shown, under[c.offset]);
+    }
+    for (const OverLed &o : m_overCovered)
+        if (m_ledChanged[o.led])
+            pixels[o.offset] = over(o.premultiplied, pixels[o.offset]);
 }

@@ -34,7 +34,7 @@ public:
     bool isPrepared() const { return m_prepared; }
 
     // The area's picture with these colours (missing ones black); rebuilt only after
-    // markColorsChanged() or prepare(), and then only where LEDs cover it.
+    // markColorsChanged() or prepare(), and then only where LEDs whose colour changed cover it.
     const QImage &picture(const QList<QColor> &colors);
     void markColorsChanged() { m_colorsChanged = true; }
     QPoint origin() const { return m_area.topLeft(); }
@@ -55,6 +55,16 @@ private:
         std::uint32_t offset;
         std::uint32_t premultiplied;
     };
+    // An outline pixel over a covered one, with the LED that covers it.
+    struct OverLed {
+        std::uint32_t offset;
+        std::uint32_t premultiplied;
+        std::uint32_t led;
+    };
+
+    void takeColours(const QList<QColor> &colors);
+    void drawWhole();
+    void redrawChanged();
 
     QRect m_area;
     QImage m_under;
@@ -65,8 +75,14 @@ private:
     std::vector<Covered> m_partial;
     std::vector<Over> m_over;
     // The outline pixels over covered ones: those a colour update repaints.
-    std::vector<Over> m_overCovered;
+    std::vector<OverLed> m_overCovered;
+    std::uint32_t m_ledCount = 0;
+    // Premultiplied colour per LED (black where none was given): the new one, and the one
+    // m_picture shows. Every covered pixel belongs to exactly one LED, so a pixel whose LED
+    // kept its colour already holds its final value.
     std::vector<std::uint32_t> m_ledColours;
+    std::vector<std::uint32_t> m_shownColours;
+    std::vector<char> m_ledChanged;
     bool m_prepared = false;
     bool m_colorsChanged = true;
 };

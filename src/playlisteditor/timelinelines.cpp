@@ -82,6 +82,7 @@ void TimelineCursorText::setFont(const QFont &font)
     if (font == m_font)
         return;
     m_font = font;
+    m_clock = ClockGlyphs(font);
     layOut();
 }
 
@@ -93,6 +94,13 @@ void TimelineCursorText::setBrush(const QBrush &brush)
 
 void TimelineCursorText::layOut()
 {
+    qreal clockWidth = 0.0;
+    m_composed = m_clock.compose(m_text, &m_clockRun, &clockWidth);
+    if (m_composed) {
+        setBounds(QRectF(0, 0, clockWidth, m_clock.lineHeight()));
+        update();
+        return;
+    }
     QString shown = m_text;
     shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
     m_layout.setText(shown);
@@ -110,12 +118,16 @@ void TimelineCursorText::layOut()
         line.setPosition(QPointF(0, y));
         y += line.height();
     }
-    const QRectF bounds = m_text.isEmpty() ? QRectF() : QRectF(0, 0, width, y);
-    if (bounds != m_bounds) {
-        prepareGeometryChange();
-        m_bounds = bounds;
-    }
+    setBounds(m_text.isEmpty() ? QRectF() : QRectF(0, 0, width, y));
     update();
+}
+
+void TimelineCursorText::setBounds(const QRectF &bounds)
+{
+    if (bounds == m_bounds)
+        return;
+    prepareGeometryChange();
+    m_bounds = bounds;
 }
 
 QRectF TimelineCursorText::boundingRect() const
@@ -130,5 +142,8 @@ void TimelineCursorText::paint(QPainter *painter, const QStyleOptionGraphicsItem
     pen.setBrush(m_brush);
     painter->setPen(pen);
     painter->setBrush(Qt::NoBrush);
-    m_layout.draw(painter, QPointF(0, 0));
+    if (m_composed)
+        painter->drawGlyphRun(QPointF(0, 0), m_clockRun);
+    else
+        m_layout.draw(painter, QPointF(0, 0));
 }

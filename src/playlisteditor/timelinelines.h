@@ -3,6 +3,8 @@
 // Lines of the playlist timeline that are repainted at every tick of the preview clock, drawn
 // with the same pixels as a plain line item but without Qt's costly routes.
 
+#include "clockglyphs.h"
+
 #include <QBrush>
 #include <QFont>
 #include <QGraphicsLineItem>
@@ -68,10 +70,16 @@ public:
 
 private:
     void layOut();
+    void setBounds(const QRectF &bounds);
 
     QString m_text;
     QFont m_font;
     QBrush m_brush{Qt::black};
     QTextLayout m_layout;
+    // A clock's text is put together from the font's glyphs without shaping where the font
+    // allows it (the glyph run the layout would give), else laid out.
+    ClockGlyphs m_clock;
+    QGlyphRun m_clockRun;
+    bool m_composed = false;
     QRectF m_bounds;
 };

@@ -255,6 +255,61 @@ private slots:
         QCOMPARE(actual, paintItem(fresh));
     }
 
+    void partlyRecolouredPictureIsAFreshPicture_data() { looksLikeTheFormerDrawing_data(); }
+
+    // Updates that change only some LEDs (others keep their colour, a few turn translucent and
+    // back, a short list leaves the last ones black, an unchanged list repaints nothing) end
+    // with the bytes of a picture made at once with the last colours.
+    void partlyRecolouredPictureIsAFreshPicture()
+    {
+        QFETCH(QList<QPolygonF>, polygons);
+        QFETCH(QRectF, geometry);
+        QFETCH(Placement, placement);
+        const QStyleOptionGraphicsItem option;
+        const auto paintItem = [&](GroupSceneItem &item) {
+            QImage actual = canvas(placement.pixelRatio);
+            QPainter p(&actual);
+            p.setRenderHint(QPainter::Antialiasing, placement.antialias);
+            p.setTransform(placementTransform(item));
+            item.paint(&p, &option, nullptr);
+            return actual;
+        };
+        const auto placed = [&](GroupSceneItem &item) {
+            item.setGeometry(geometry);
+            item.setPos(placement.pos);
+            item.setRotation(placement.rotation);
+            item.setScale(placement.scale);
+        };
+        const qsizetype count = polygons.size();
+        QList<QList<QColor>> updates;
+        QList<QColor> current = colours(count, 0);
+        updates.append(current);
+        for (qsizetype i = 0; i < count; i += 3)
+            current[i] = QColor(255, 255, 255);
+        updates.append(current);
+        for (qsizetype i = 1; i < count; i += 4)
+            current[i].setAlpha(int(30 + i % 200));
+        updates.append(current);
+        updates.append(current);
+        for (qsizetype i = 1; i < count; i += 8)
+            current[i].setAlpha(255);
+        updates.append(current);
+        updates.append(current.mid(0, count / 2));
+        updates.append(current);
+
+        GroupSceneItem updated(polygons, QSize(480, 300));
+        placed(updated);
+        for (const QList<QColor> &update : std::as_const(updates)) {
+            updated.setLedColors(update);
+            const QImage actual = paintItem(updated);
+
+            GroupSceneItem fresh(polygons, QSize(480, 300));
+            placed(fresh);
+            fresh.setLedColors(update);
+            QCOMPARE(actual, paintItem(fresh));
+        }
+    }
+
     // Colours published faster than the GUI thread takes them reach it once, the newest set.
     void colourHandOversAreCoalesced()
     {

@@ -26,6 +26,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+
+#include <array>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QPushButton>
@@ -235,6 +237,28 @@ private:
     std::function<int()> m_scrolled;
 };
 
+// Counts the events of one type that reach an object.
+class EventCount : public QObject
+{
+public:
+    EventCount(QObject *target, QEvent::Type type) : QObject(target), m_type(type)
+    {
+        target->installEventFilter(this);
+    }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == m_type)
+            ++count;
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+};
+
 // What the X server shows of `widget`, against a whole repaint of it.
 QImage onScreen(QWidget *widget)
 {
@@ -275,6 +299,7 @@ private slots:
     void stillPictureIsPaintedOnce();
     void hiddenMonitorIsNotPainted();
     void playingRepaintsOnlyWhatChanged();
+    void playingRepaintsTheWindowOncePerTick();
     void stillVideoIsRetriedMuted();
 
 private:
@@ -574,6 +599,52 @@ void TestPlaylistPreview::hiddenMonitorIsNotPainted()
     QTRY_VERIFY_WITH_TIMEOUT(counted.paints > 0, 30000);
     QTest::mouseClick(play, Qt::LeftButton);
     QVERIFY(!p.window->isPlaying());
+}
+
+void TestPlaylistPreview::playingRepaintsTheWindowOncePerTick()
+{
+    // The monitor, the timeline's cursor, the ruler and the time label all change at every tick
+    // of the clock; they are updated in the same pass, so the window is painted and sent to the
+    // X server once per tick (one update request), each of them painted once.
+    Preview p;
+    QVERIFY(p.showMovingBlock(600.0));
+    auto *monitor = p.window->findChild<QGraphicsView *>("previewView");
+    auto *timeline = p.window->findChild<QGraphicsView *>("timelineView");
+    auto *label = p.window->findChild<QLabel *>("lbl_CurrentTime");
+    QVERIFY(monitor && timeline && label);
+    auto *play = p.window->findChild<QPushButton *>("btn_StartStop");
+    QTest::mouseClick(play, Qt::LeftButton);
+    QVERIFY(p.window->isPlaying());
+    QVERIFY(waitForTicks(*p.window, 3));
+
+    auto *timer = p.window->findChild<QTimer *>(QStringLiteral("playbackTimer"));
+    QVERIFY(timer);
+    QSignalSpy ticks(timer, &QTimer::timeout);
+    EventCount requests(p.window->window(), QEvent::UpdateRequest);
+    EventCount monitorPaints(monitor->viewport(), QEvent::Paint);
+    EventCount timelinePaints(timeline->viewport(), QEvent::Paint);
+    EventCount rulerPaints(p.window->ruler(), QEvent::Paint);
+    EventCount labelPaints(label, QEvent::Paint);
+    QVERIFY(QTest::qWaitFor([&] { return ticks.count() >= 30; }, 30000));
+    const int n = int(ticks.count());
+    const std::array<int, 5> seen{requests.count, monitorPaints.count, timelinePaints.count,
+                                  rulerPaints.count, labelPaints.count};
+    QTest::mouseClick(play, Qt::LeftButton);
+    QVERIFY(!p.window->isPlaying());
+
+    // One more where the tick before the count began was painted inside it, one for any other
+    // repaint on the way (a stray hover); two passes per tick would give twice the ticks.
+    const auto atMostOncePerTick = [n](int count) { return count >= n / 2 && count <= n + 2; };
+    const auto counts = QStringLiteral("%1 ticks: %2 requests, paints monitor %3, timeline %4, "
+                                       "ruler %5, label %6")
+                            .arg(n)
+                            .arg(seen[0])
+                            .arg(seen[1])
+                            .arg(seen[2])
+                            .arg(seen[3])
+                            .arg(seen[4]);
+    for (const int count : seen)
+        QVERIFY2(atMostOncePerTick(count), qPrintable(counts));
 }
 
 void TestPlaylistPreview::playingRepaintsOnlyWhatChanged()

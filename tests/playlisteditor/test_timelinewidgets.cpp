@@ -1,6 +1,7 @@
 // The timeline's widgets on their own: ruler ticks and scrubbing, the header's add-layer row,
 // the effect palette's columns, and the block item's data, menu and edge zones.
 
+#include "playlisteditor/clockglyphs.h"
 #include "playlisteditor/effectpanel.h"
 #include "playlisteditor/laidouttexts.h"
 #include "playlisteditor/timelineblockitem.h"
@@ -12,6 +13,10 @@
 #include "engine/playlist/blockeffects.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+
+#include <algorithm>
+#include <QTextLayout>
 #include <QGraphicsLineItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
@@ -80,6 +85,16 @@ public:
 };
 
 } // namespace
+
+// The program's bold sans font, from the program's own files.
+bool loadProgramFont()
+{
+    static const bool loaded =
+        QFontDatabase::addApplicationFont(
+            QStringLiteral(ILO_SOURCE_DIR "/resources/fonts/LiberationSans-Bold.ttf"))
+        >= 0;
+    return loaded;
+}
 
 class TestTimelineWidgets : public QObject
 {
@@ -269,19 +284,33 @@ private slots:
     // cursor's opacity, wherever it stands), and a text set again is not laid out again.
     void cursorTextDrawsWhatASimpleTextItemDraws_data()
     {
+        QVERIFY(loadProgramFont());
+        QTest::addColumn<QString>("family");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QPointF>("pos");
-        QTest::newRow("start") << QStringLiteral("00:00:00") << QPointF(5, 0);
-        QTest::newRow("between pixels") << QStringLiteral("01:07:93") << QPointF(3355.37, 0);
-        QTest::newRow("far along") << QStringLiteral("09:59:99") << QPointF(29996.81, 0.4);
-        QTest::newRow("two lines") << QStringLiteral("00:12\n34") << QPointF(40.5, 2);
-        QTest::newRow("empty") << QString() << QPointF(5, 0);
+        const QString arial = QStringLiteral("Arial");
+        // The program's own font, whose digits kern ("11").
+        const QString program = QStringLiteral("Liberation Sans");
+        QTest::newRow("start") << arial << QStringLiteral("00:00:00") << QPointF(5, 0);
+        QTest::newRow("between pixels") << arial << QStringLiteral("01:07:93") << QPointF(3355.37, 0);
+        QTest::newRow("far along") << arial << QStringLiteral("09:59:99") << QPointF(29996.81, 0.4);
+        QTest::newRow("every digit, first half") << arial << QStringLiteral("12:34:56") << QPointF(71.25, 0);
+        QTest::newRow("every digit, second half") << arial << QStringLiteral("78:90:81") << QPointF(512.9, 0);
+        QTest::newRow("narrow and wide neighbours") << arial << QStringLiteral("11:41:17") << QPointF(8.6, 0);
+        QTest::newRow("not only clock characters") << arial << QStringLiteral("00:01.5") << QPointF(5, 0);
+        QTest::newRow("program font, start") << program << QStringLiteral("00:00:00") << QPointF(5, 0);
+        QTest::newRow("program font, kerned ones") << program << QStringLiteral("11:11:11") << QPointF(40.3, 0);
+        QTest::newRow("program font, every digit") << program << QStringLiteral("12:34:56") << QPointF(71.25, 0);
+        QTest::newRow("program font, the others") << program << QStringLiteral("78:90:17") << QPointF(512.9, 0.4);
+        QTest::newRow("two lines") << arial << QStringLiteral("00:12\n34") << QPointF(40.5, 2);
+        QTest::newRow("empty") << arial << QString() << QPointF(5, 0);
     }
     void cursorTextDrawsWhatASimpleTextItemDraws()
     {
+        QFETCH(QString, family);
         QFETCH(QString, text);
         QFETCH(QPointF, pos);
-        QFont font(QStringLiteral("Arial"), 10);
+        QFont font(family, 10);
         font.setWeight(QFont::Bold);
         const auto draw = [&](QGraphicsItem *item, const std::function<void()> &setText) {
             QGraphicsScene scene(0, 0, 30000, 60);
@@ -317,6 +346,68 @@ private slots:
         QCOMPARE(got.first, expected.first);
         QCOMPARE(got.second, expected.second);
         QCOMPARE(shown, text);
+    }
+
+    // In the play cursor's font a clock's text is put together from its glyphs: the glyph run
+    // and width a one-line layout of the text gives, without laying it out; any other text is
+    // left to the layout.
+    void clockGlyphsAreTheLayoutsGlyphs_data()
+    {
+        QVERIFY(loadProgramFont());
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("pointSize");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("cursor font, start") << QStringLiteral("Arial") << 10 << true
+                                            << QStringLiteral("00:00:00");
+        QTest::newRow("cursor font, every digit")
+            << QStringLiteral("Arial") << 10 << true << QStringLiteral("12:34:56:78:90");
+        QTest::newRow("cursor font, narrow ones") << QStringLiteral("Arial") << 10 << true
+                                                  << QStringLiteral("11:11:17");
+        QTest::newRow("regular, large") << QStringLiteral("Arial") << 23 << false
+                                        << QStringLiteral("09:59:99");
+        QTest::newRow("program font, kerned ones")
+            << QStringLiteral("Liberation Sans") << 10 << true << QStringLiteral("11:11:17:71");
+        QTest::newRow("program font, every digit")
+            << QStringLiteral("Liberation Sans") << 10 << true << QStringLiteral("12:34:56:78:90");
+        QTest::newRow("other characters") << QStringLiteral("Arial") << 10 << true
+                                          << QStringLiteral("0:01 s");
+        QTest::newRow("empty") << QStringLiteral("Arial") << 10 << true << QString();
+    }
+    void clockGlyphsAreTheLayoutsGlyphs()
+    {
+        QFETCH(QString, family);
+        QFETCH(int, pointSize);
+        QFETCH(bool, bold);
+        QFETCH(QString, text);
+        QFont font(family, pointSize);
+        font.setWeight(bold ? QFont::Bold : QFont::Normal);
+        const ClockGlyphs clock(font);
+        QVERIFY(clock.usable());
+
+        QGlyphRun run;
+        qreal width = -1.0;
+        const bool composed = clock.compose(text, &run, &width);
+        const bool clockText = !text.isEmpty()
+            && std::all_of(text.cbegin(), text.cend(),
+                           [](QChar c) { return ClockGlyphs::slot(c) >= 0; });
+        QCOMPARE(composed, clockText);
+        if (!composed) {
+            QCOMPARE(width, -1.0);
+            return;
+        }
+        QTextLayout layout(text, font);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setPosition(QPointF(0, 0));
+        layout.endLayout();
+        const QList<QGlyphRun> expected = layout.glyphRuns();
+        QCOMPARE(expected.size(), 1);
+        QCOMPARE(run.glyphIndexes(), expected.first().glyphIndexes());
+        QCOMPARE(run.positions(), expected.first().positions());
+        QCOMPARE(run.rawFont(), expected.first().rawFont());
+        QCOMPARE(width, line.naturalTextWidth());
+        QCOMPARE(clock.lineHeight(), line.height());
     }
 
     // A block repainted in a strip (as the play cursor repaints it) gives the pixels a whole
