@@ -2,6 +2,7 @@
 
 #include "cubicflatten.h"
 #include "animation/fastmath.h"
+#include "atan2lanes.h"
 #include "core/util/cpuroute.h"
 #include "qtblend.h"
 
@@ -614,7 +615,7 @@ private:
             const __m128 ay = _mm_div_ps(_mm_set1_ps(std::abs(py)), r);
             const __m128 a = _mm_max_ps(ax, ay);
             const __m128 b = _mm_min_ps(ax, ay);
-            _mm_storeu_ps(angle + x, atan2Fast4(_mm_sub_ps(zero, _mm_set1_ps(py)), p));
+            _mm_storeu_ps(angle + x, lanes::atan2Fast4(_mm_sub_ps(zero, _mm_set1_ps(py)), p));
             _mm_storeu_ps(big + x, a);
             _mm_storeu_ps(small + x, b);
             _mm_storeu_ps(inverseBig + x, _mm_div_ps(one, a));
@@ -677,68 +678,14 @@ private:
         const __m256 ay = _mm256_div_ps(_mm256_set1_ps(std::abs(py)), r);
         const __m256 a = _mm256_max_ps(ax, ay);
         const __m256 b = _mm256_min_ps(ax, ay);
-        _mm256_storeu_ps(angle + x, atan2Fast8(_mm256_sub_ps(zero, _mm256_set1_ps(py)), p));
+        const __m256 negativeY = _mm256_sub_ps(zero, _mm256_set1_ps(py));
+        _mm256_storeu_ps(angle + x, lanes::atan2Fast8(negativeY, p));
         _mm256_storeu_ps(big + x, a);
         _mm256_storeu_ps(small + x, b);
         _mm256_storeu_ps(inverseBig + x, _mm256_div_ps(one, a));
         _mm256_storeu_ps(inverseTwoAB + x,
                          _mm256_div_ps(one, _mm256_max_ps(_mm256_mul_ps(_mm256_mul_ps(two, a), b),
                                                           tiny)));
-    }
-
-    // atan2Fast4 for eight pixels.
-    ILO_AVX2 static __m256 atan2Fast8(__m256 y, __m256 x)
-    {
-        const __m256 signless = _mm256_castsi256_ps(_mm256_set1_epi32(0x7fffffff));
-        const __m256 zero = _mm256_setzero_ps();
-        const __m256 ax = _mm256_and_ps(x, signless);
-        const __m256 ay = _mm256_and_ps(y, signless);
-        const __m256 hi = _mm256_max_ps(ax, ay);
-        const __m256 lo = _mm256_min_ps(ay, ax);
-        const __m256 a = _mm256_and_ps(_mm256_cmp_ps(hi, zero, _CMP_GT_OS),
-                                       _mm256_div_ps(lo, hi));
-        const __m256 z = _mm256_mul_ps(a, a);
-        __m256 p = _mm256_set1_ps(-0.01172120f);
-        p = _mm256_add_ps(_mm256_mul_ps(p, z), _mm256_set1_ps(0.05265332f));
-        p = _mm256_sub_ps(_mm256_mul_ps(p, z), _mm256_set1_ps(0.11643287f));
-        p = _mm256_add_ps(_mm256_mul_ps(p, z), _mm256_set1_ps(0.19354346f));
-        p = _mm256_sub_ps(_mm256_mul_ps(p, z), _mm256_set1_ps(0.33262347f));
-        p = _mm256_add_ps(_mm256_mul_ps(p, z), _mm256_set1_ps(0.99997726f));
-        __m256 angle = _mm256_mul_ps(a, p);
-        angle = _mm256_blendv_ps(angle,
-                                 _mm256_sub_ps(_mm256_set1_ps(1.5707963267948966f), angle),
-                                 _mm256_cmp_ps(ay, ax, _CMP_GT_OS));
-        angle = _mm256_blendv_ps(angle, _mm256_sub_ps(_mm256_set1_ps(3.141592653589793f), angle),
-                                 _mm256_cmp_ps(x, zero, _CMP_LT_OS));
-        const __m256 sign = _mm256_and_ps(_mm256_cmp_ps(y, zero, _CMP_LT_OS),
-                                          _mm256_set1_ps(-0.0f));
-        return _mm256_xor_ps(angle, sign);
-    }
-
-    // fastmath::atan2Fast for four pixels, with the same arithmetic.
-    static __m128 atan2Fast4(__m128 y, __m128 x)
-    {
-        const __m128 signless = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
-        const __m128 zero = _mm_setzero_ps();
-        const __m128 ax = _mm_and_ps(x, signless);
-        const __m128 ay = _mm_and_ps(y, signless);
-        const __m128 hi = _mm_max_ps(ax, ay);
-        const __m128 lo = _mm_min_ps(ay, ax);
-        const __m128 a = select4(_mm_cmpgt_ps(hi, zero), _mm_div_ps(lo, hi), zero);
-        const __m128 z = _mm_mul_ps(a, a);
-        __m128 p = _mm_set1_ps(-0.01172120f);
-        p = _mm_add_ps(_mm_mul_ps(p, z), _mm_set1_ps(0.05265332f));
-        p = _mm_sub_ps(_mm_mul_ps(p, z), _mm_set1_ps(0.11643287f));
-        p = _mm_add_ps(_mm_mul_ps(p, z), _mm_set1_ps(0.19354346f));
-        p = _mm_sub_ps(_mm_mul_ps(p, z), _mm_set1_ps(0.33262347f));
-        p = _mm_add_ps(_mm_mul_ps(p, z), _mm_set1_ps(0.99997726f));
-        __m128 angle = _mm_mul_ps(a, p);
-        angle = select4(_mm_cmpgt_ps(ay, ax), _mm_sub_ps(_mm_set1_ps(1.5707963267948966f), angle),
-                        angle);
-        angle = select4(_mm_cmplt_ps(x, zero),
-                        _mm_sub_ps(_mm_set1_ps(3.141592653589793f), angle), angle);
-        const __m128 sign = _mm_and_ps(_mm_cmplt_ps(y, zero), _mm_set1_ps(-0.0f));
-        return _mm_xor_ps(angle, sign);
     }
 #endif
 

@@ -2,6 +2,7 @@
 
 #include "cubicflatten.h"
 #include "animation/fastmath.h"
+#include "atan2lanes.h"
 #include "core/util/cpuroute.h"
 #include "pixelgeometry.h"
 #include "qtblend.h"
@@ -72,32 +73,12 @@ inline __m128 select(__m128 mask, __m128 yes, __m128 no)
     return _mm_or_ps(_mm_and_ps(mask, yes), _mm_andnot_ps(mask, no));
 }
 
-// fastmath::atan2Fast(y, x) taken to 0 .. 2π as the sectors count it, for four pixels at once:
-// the same operations lane by lane, the cases chosen by masks.
+// fastmath::atan2Fast(y, x) taken to 0 .. 2π as the sectors count it, for four pixels at once.
 inline __m128 turnsOf(__m128 y, __m128 x)
 {
-    const __m128 signBit = _mm_set1_ps(-0.0f);
-    const __m128 zero = _mm_setzero_ps();
-    const __m128 ay = _mm_andnot_ps(signBit, y);
-    const __m128 ax = _mm_andnot_ps(signBit, x);
-    const __m128 hi = _mm_max_ps(ax, ay); // ax > ay ? ax : ay
-    const __m128 lo = _mm_min_ps(ay, ax); // ay < ax ? ay : ax
-    const __m128 a = _mm_and_ps(_mm_cmpgt_ps(hi, zero), _mm_div_ps(lo, hi));
-    const __m128 z = _mm_mul_ps(a, a);
-    __m128 p = _mm_set1_ps(-0.01172120f);
-    p = _mm_add_ps(_mm_mul_ps(p, z), _mm_set1_ps(0.05265332f));
-    p = _mm_sub_ps(_mm_mul_ps(p, z), _mm_set1_ps(0.11643287f));
-    p = _mm_add_ps(_mm_mul_ps(p, z), _mm_set1_ps(0.19354346f));
-    p = _mm_sub_ps(_mm_mul_ps(p, z), _mm_set1_ps(0.33262347f));
-    p = _mm_add_ps(_mm_mul_ps(p, z), _mm_set1_ps(0.99997726f));
-    __m128 angle = _mm_mul_ps(a, p);
-    angle = select(_mm_cmpgt_ps(ay, ax), _mm_sub_ps(_mm_set1_ps(1.5707963267948966f), angle),
-                   angle);
-    angle = select(_mm_cmplt_ps(x, zero), _mm_sub_ps(_mm_set1_ps(3.141592653589793f), angle),
-                   angle);
-    angle = _mm_xor_ps(angle, _mm_and_ps(_mm_cmplt_ps(y, zero), signBit));
-    return select(_mm_cmplt_ps(angle, zero), _mm_add_ps(angle, _mm_set1_ps(float(kTwoPi))),
-                  angle);
+    const __m128 angle = lanes::atan2Fast4(y, x);
+    return select(_mm_cmplt_ps(angle, _mm_setzero_ps()),
+                  _mm_add_ps(angle, _mm_set1_ps(float(kTwoPi))), angle);
 }
 
 // One value of the sides guess - 1, guess and guess + 1 of four pixels: `lane` holds the value
@@ -599,24 +580,7 @@ ILO_AVX2 void DiscPainter::coveragesOfEight(const RimPixel *rim, const Outline &
     const __m256 one = _mm256_set1_ps(1.0f);
 
     // fastmath::atan2Fast taken to 0 .. 2π, as turnsOf.
-    const __m256 ay = _mm256_andnot_ps(signBit, dy);
-    const __m256 ax = _mm256_andnot_ps(signBit, dx);
-    const __m256 hi = _mm256_max_ps(ax, ay);
-    const __m256 lo = _mm256_min_ps(ay, ax);
-    const __m256 r = _mm256_and_ps(_mm256_cmp_ps(hi, zero, _CMP_GT_OQ), _mm256_div_ps(lo, hi));
-    const __m256 z = _mm256_mul_ps(r, r);
-    __m256 poly = _mm256_set1_ps(-0.01172120f);
-    poly = _mm256_add_ps(_mm256_mul_ps(poly, z), _mm256_set1_ps(0.05265332f));
-    poly = _mm256_sub_ps(_mm256_mul_ps(poly, z), _mm256_set1_ps(0.11643287f));
-    poly = _mm256_add_ps(_mm256_mul_ps(poly, z), _mm256_set1_ps(0.19354346f));
-    poly = _mm256_sub_ps(_mm256_mul_ps(poly, z), _mm256_set1_ps(0.33262347f));
-    poly = _mm256_add_ps(_mm256_mul_ps(poly, z), _mm256_set1_ps(0.99997726f));
-    __m256 turn = _mm256_mul_ps(r, poly);
-    turn = _mm256_blendv_ps(turn, _mm256_sub_ps(_mm256_set1_ps(1.5707963267948966f), turn),
-                            _mm256_cmp_ps(ay, ax, _CMP_GT_OQ));
-    turn = _mm256_blendv_ps(turn, _mm256_sub_ps(_mm256_set1_ps(3.141592653589793f), turn),
-                            _mm256_cmp_ps(dx, zero, _CMP_LT_OQ));
-    turn = _mm256_xor_ps(turn, _mm256_and_ps(_mm256_cmp_ps(dy, zero, _CMP_LT_OQ), signBit));
+    __m256 turn = lanes::atan2Fast8(dy, dx);
     turn = _mm256_blendv_ps(turn, _mm256_add_ps(turn, _mm256_set1_ps(float(kTwoPi))),
                             _mm256_cmp_ps(turn, zero, _CMP_LT_OQ));
     const __m256i guess
