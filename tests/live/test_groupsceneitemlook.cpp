@@ -126,6 +126,26 @@ QTransform placementTransform(const GroupSceneItem &item)
     return item.sceneTransform();
 }
 
+void place(GroupSceneItem &item, const QRectF &geometry, const Placement &placement)
+{
+    item.setGeometry(geometry);
+    item.setPos(placement.pos);
+    item.setRotation(placement.rotation);
+    item.setScale(placement.scale);
+}
+
+// The item painted as the view paints it, onto a fresh canvas.
+QImage paintedOnCanvas(GroupSceneItem &item, const Placement &placement)
+{
+    QImage image = canvas(placement.pixelRatio);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, placement.antialias);
+    p.setTransform(placementTransform(item));
+    const QStyleOptionGraphicsItem option;
+    item.paint(&p, &option, nullptr);
+    return image;
+}
+
 // Counts the queued calls that reach the application object.
 class MetaCallCounter : public QObject
 {
@@ -179,25 +199,13 @@ private slots:
         QFETCH(QRectF, geometry);
         QFETCH(Placement, placement);
         GroupSceneItem item(polygons, QSize(480, 300));
-        item.setGeometry(geometry.adjusted(0, 0, -20, -10));
-        item.setPos(placement.pos);
-        item.setRotation(placement.rotation);
-        item.setScale(placement.scale);
+        place(item, geometry.adjusted(0, 0, -20, -10), placement);
         item.setLedColors(colours(polygons.size(), 0));
-        const QStyleOptionGraphicsItem option;
-        const auto paintItem = [&] {
-            QImage actual = canvas(placement.pixelRatio);
-            QPainter p(&actual);
-            p.setRenderHint(QPainter::Antialiasing, placement.antialias);
-            p.setTransform(placementTransform(item));
-            item.paint(&p, &option, nullptr);
-            return actual;
-        };
-        paintItem(); // lays the picture out for the first geometry and colours
+        paintedOnCanvas(item, placement); // lays the picture out for the first geometry and colours
         item.setGeometry(geometry);
         const QList<QColor> shown = colours(polygons.size(), 90);
         item.setLedColors(shown);
-        const QImage actual = paintItem();
+        const QImage actual = paintedOnCanvas(item, placement);
 
         QImage expected = canvas(placement.pixelRatio);
         {
@@ -222,37 +230,22 @@ private slots:
         QFETCH(QList<QPolygonF>, polygons);
         QFETCH(QRectF, geometry);
         QFETCH(Placement, placement);
-        const QStyleOptionGraphicsItem option;
-        const auto paintItem = [&](GroupSceneItem &item) {
-            QImage actual = canvas(placement.pixelRatio);
-            QPainter p(&actual);
-            p.setRenderHint(QPainter::Antialiasing, placement.antialias);
-            p.setTransform(placementTransform(item));
-            item.paint(&p, &option, nullptr);
-            return actual;
-        };
-        const auto placed = [&](GroupSceneItem &item) {
-            item.setGeometry(geometry);
-            item.setPos(placement.pos);
-            item.setRotation(placement.rotation);
-            item.setScale(placement.scale);
-        };
         QList<QColor> last = colours(polygons.size(), 90);
         for (qsizetype i = 0; i < last.size(); i += 7)
             last[i].setAlpha(int(40 + i % 200));
         GroupSceneItem updated(polygons, QSize(480, 300));
-        placed(updated);
+        place(updated, geometry, placement);
         for (int k = 0; k < 3; ++k) {
             updated.setLedColors(colours(polygons.size(), 30 * k));
-            paintItem(updated);
+            paintedOnCanvas(updated, placement);
         }
         updated.setLedColors(last);
-        const QImage actual = paintItem(updated);
+        const QImage actual = paintedOnCanvas(updated, placement);
 
         GroupSceneItem fresh(polygons, QSize(480, 300));
-        placed(fresh);
+        place(fresh, geometry, placement);
         fresh.setLedColors(last);
-        QCOMPARE(actual, paintItem(fresh));
+        QCOMPARE(actual, paintedOnCanvas(fresh, placement));
     }
 
     void partlyRecolouredPictureIsAFreshPicture_data() { looksLikeTheFormerDrawing_data(); }
@@ -265,21 +258,6 @@ private slots:
         QFETCH(QList<QPolygonF>, polygons);
         QFETCH(QRectF, geometry);
         QFETCH(Placement, placement);
-        const QStyleOptionGraphicsItem option;
-        const auto paintItem = [&](GroupSceneItem &item) {
-            QImage actual = canvas(placement.pixelRatio);
-            QPainter p(&actual);
-            p.setRenderHint(QPainter::Antialiasing, placement.antialias);
-            p.setTransform(placementTransform(item));
-            item.paint(&p, &option, nullptr);
-            return actual;
-        };
-        const auto placed = [&](GroupSceneItem &item) {
-            item.setGeometry(geometry);
-            item.setPos(placement.pos);
-            item.setRotation(placement.rotation);
-            item.setScale(placement.scale);
-        };
         const qsizetype count = polygons.size();
         QList<QList<QColor>> updates;
         QList<QColor> current = colours(count, 0);
@@ -298,15 +276,15 @@ private slots:
         updates.append(current);
 
         GroupSceneItem updated(polygons, QSize(480, 300));
-        placed(updated);
+        place(updated, geometry, placement);
         for (const QList<QColor> &update : std::as_const(updates)) {
             updated.setLedColors(update);
-            const QImage actual = paintItem(updated);
+            const QImage actual = paintedOnCanvas(updated, placement);
 
             GroupSceneItem fresh(polygons, QSize(480, 300));
-            placed(fresh);
+            place(fresh, geometry, placement);
             fresh.setLedColors(update);
-            QCOMPARE(actual, paintItem(fresh));
+            QCOMPARE(actual, paintedOnCanvas(fresh, placement));
         }
     }
 
