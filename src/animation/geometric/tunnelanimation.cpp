@@ -105,8 +105,8 @@ void march(const std::uint64_t *pairs, float radiusBase, float radiusAmplitude, 
             }
             const Floats a = (Floats)first;
             const Floats b = (Floats)second;
-            const Floats low = __builtin_shuffle(a, b, Ints{0, 2, 4, 6, 8, 10, 12, 14});
-            const Floats step = __builtin_shuffle(a, b, Ints{1, 3, 5, 7, 9, 11, 13, 15});
+            const Floats low = __builtin_shufflevector(a, b, 0, 2, 4, 6, 8, 10, 12, 14);
+            const Floats step = __builtin_shufflevector(a, b, 1, 3, 5, 7, 9, 11, 13, 15);
             const Floats profile = low + step * fraction;
             const Floats d = radiusBase + radiusAmplitude * profile - rho;
             const Floats ad = d < 0.0f ? -d : d;
