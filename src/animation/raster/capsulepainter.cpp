@@ -108,20 +108,6 @@ Q_ALWAYS_INLINE void blendPixel(quint32 &pixel, quint32 colour, int coverage,
     pixel = c + qtblend::byteMul(pixel, 255u - qAlpha(c));
 }
 
-// The x range of a row where lo <= c + k x <= hi; false when empty.
-inline bool narrow(double c, double k, double lo, double hi, double &from, double &to)
-{
-    if (std::abs(k) < 1e-12)
-        return c >= lo && c <= hi;
-    double a = (lo - c) / k;
-    double b = (hi - c) / k;
-    if (a > b)
-        std::swap(a, b);
-    from = std::max(from, a);
-    to = std::min(to, b);
-    return from <= to;
-}
-
 } // namespace
 
 CapsulePainter::CapsulePainter(QImage &image)

@@ -238,8 +238,9 @@ ILO_PIXEL_INLINE void runsOf(const LineRows &l, int width, int y0, int count, Ro
         out.last[i] = last;
         out.t0[i] = rowT0;
         out.s0[i] = rowS0;
-        out.withinLength[i] =
-                (std::min(sFirst, sLast) > innerBefore) & (std::max(sFirst, sLast) < innerAfter);
+        // Both comparisons always, without a branch between them.
+        out.withinLength[i] = int(std::min(sFirst, sLast) > innerBefore)
+                & int(std::max(sFirst, sLast) < innerAfter);
     }
 }
 
