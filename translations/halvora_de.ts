@@ -6864,13 +6864,6 @@ Dies ist eine Warnschwelle, keine feste Grenze.</translation>
     </message>
 </context>
 <context>
-    <name>PacketLog::LogFiles</name>
-    <message>
-        <source>The file ends inside a record: it is incomplete (cut short while it was written or copied).</source>
-        <translation>Die Datei endet mitten in einem Datensatz: Sie ist unvollständig (beim Schreiben oder Kopieren abgeschnitten).</translation>
-    </message>
-</context>
-<context>
     <name>PacketLog::PacketJournal</name>
     <message>
         <source>Packet journal buffer could not be allocated.</source>
@@ -7249,6 +7242,10 @@ Das eigene Paketprotokoll von Halvora ILO funktioniert auch ohne und läuft bere
     <message>
         <source>The temporary copy is deleted when Halvora ILO closes, so the log will be lost unless you save it now.</source>
         <translation>Die temporäre Kopie wird beim Beenden von Halvora ILO gelöscht; das Protokoll geht verloren, wenn Sie es nicht jetzt speichern.</translation>
+    </message>
+    <message>
+        <source>The network log ends inside a record: it was cut short while it was written or copied. Its %1 whole record(s) were opened; the last %2 byte(s) of the file were left out.</source>
+        <translation>Das Netzwerkprotokoll endet mitten in einem Datensatz: Es wurde beim Schreiben oder Kopieren abgeschnitten. Seine %1 vollständigen Datensätze wurden geöffnet; die letzten %2 Byte der Datei wurden ausgelassen.</translation>
     </message>
 </context>
 <context>

@@ -6864,13 +6864,6 @@ Es un umbral de aviso, no un límite estricto.</translation>
     </message>
 </context>
 <context>
-    <name>PacketLog::LogFiles</name>
-    <message>
-        <source>The file ends inside a record: it is incomplete (cut short while it was written or copied).</source>
-        <translation>El archivo termina en medio de un registro: está incompleto (se cortó al escribirlo o copiarlo).</translation>
-    </message>
-</context>
-<context>
     <name>PacketLog::PacketJournal</name>
     <message>
         <source>Packet journal buffer could not be allocated.</source>
@@ -7249,6 +7242,10 @@ El registro de paquetes propio de Halvora ILO funciona sin esto y ya está en ma
     <message>
         <source>The temporary copy is deleted when Halvora ILO closes, so the log will be lost unless you save it now.</source>
         <translation>La copia temporal se borra al cerrar Halvora ILO, así que el registro se perderá si no lo guarda ahora.</translation>
+    </message>
+    <message>
+        <source>The network log ends inside a record: it was cut short while it was written or copied. Its %1 whole record(s) were opened; the last %2 byte(s) of the file were left out.</source>
+        <translation>El registro de red termina en medio de un registro: se cortó al escribirlo o copiarlo. Se abrieron sus %1 registros completos; se omitieron los últimos %2 bytes del archivo.</translation>
     </message>
 </context>
 <context>

@@ -6865,13 +6865,6 @@ This is a warning threshold, not a hard limit.</source>
     </message>
 </context>
 <context>
-    <name>PacketLog::LogFiles</name>
-    <message>
-        <source>The file ends inside a record: it is incomplete (cut short while it was written or copied).</source>
-        <translation>ファイルがレコードの途中で終わっています。不完全なファイルです (書き込みまたはコピーの途中で切れています)。</translation>
-    </message>
-</context>
-<context>
     <name>PacketLog::PacketJournal</name>
     <message>
         <source>Packet journal buffer could not be allocated.</source>
@@ -7250,6 +7243,10 @@ Halvora ILO 自身のパケットログはこれがなくても動作し、す�
     <message>
         <source>The temporary copy is deleted when Halvora ILO closes, so the log will be lost unless you save it now.</source>
         <translation>一時コピーは Halvora ILO の終了時に削除されるため、今保存しないとログは失われます。</translation>
+    </message>
+    <message>
+        <source>The network log ends inside a record: it was cut short while it was written or copied. Its %1 whole record(s) were opened; the last %2 byte(s) of the file were left out.</source>
+        <translation>ネットワークログがレコードの途中で終わっています。書き込みまたはコピーの途中で切れています。完全なレコード %1 件を開きました。ファイル末尾の %2 バイトは読み込んでいません。</translation>
     </message>
 </context>
 <context>

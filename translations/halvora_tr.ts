@@ -6863,13 +6863,6 @@ Bu kesin bir sınır değil, bir uyarı eşiğidir.</translation>
     </message>
 </context>
 <context>
-    <name>PacketLog::LogFiles</name>
-    <message>
-        <source>The file ends inside a record: it is incomplete (cut short while it was written or copied).</source>
-        <translation>Dosya bir kaydın ortasında bitiyor: eksik (yazılırken ya da kopyalanırken yarım kalmış).</translation>
-    </message>
-</context>
-<context>
     <name>PacketLog::PacketJournal</name>
     <message>
         <source>Packet journal buffer could not be allocated.</source>
@@ -7248,6 +7241,10 @@ Halvora ILO'nun kendi paket günlüğü bunsuz da çalışır ve zaten çalış�
     <message>
         <source>The temporary copy is deleted when Halvora ILO closes, so the log will be lost unless you save it now.</source>
         <translation>Geçici kopya Halvora ILO kapanırken silinir; şimdi kaydetmezseniz günlük kaybolur.</translation>
+    </message>
+    <message>
+        <source>The network log ends inside a record: it was cut short while it was written or copied. Its %1 whole record(s) were opened; the last %2 byte(s) of the file were left out.</source>
+        <translation>Ağ günlüğü bir kaydın ortasında bitiyor: yazılırken ya da kopyalanırken yarım kalmış. Günlüğün %1 tam kaydı açıldı; dosyanın sonundaki %2 bayt dışarıda bırakıldı.</translation>
     </message>
 </context>
 <context>

@@ -8,7 +8,6 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QCoreApplication>
 #include <QtEndian>
 
 #include <cstring>
@@ -280,7 +279,8 @@ bool writeRawStream(const QString &path, const QList<PacketRecord> &records, QSt
     return true;
 }
 
-bool importHlog(const QString &path, QList<PacketRecord> *records, QString *error)
+bool importHlog(const QString &path, QList<PacketRecord> *records, QString *error,
+                qint64 *bytesLeftOut)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -314,19 +314,16 @@ bool importHlog(const QString &path, QList<PacketRecord> *records, QString *erro
                          .arg(kRecordSize);
         return false;
     }
-    // A log is its header and whole records: anything else was cut short (or is no log).
-    if ((file.size() - kHlogHeaderSize) % kRecordSize != 0) {
-        if (error)
-            *error = QCoreApplication::translate("PacketLog::LogFiles",
-                                                 "The file ends inside a record: it is incomplete "
-                                                 "(cut short while it was written or copied).");
-        return false;
-    }
+    // Whole records are read up to the end; a log cut short inside a record (a partial copy, a
+    // disk that filled while an earlier build wrote it) opens with the records it holds whole.
+    const qint64 body = qMax<qint64>(0, file.size() - kHlogHeaderSize);
     QList<PacketRecord> read;
-    read.reserve(int(qMin<qint64>((file.size() - kHlogHeaderSize) / kRecordSize, 1 << 20)));
+    read.reserve(int(qMin<qint64>(body / kRecordSize, 1 << 20)));
     PacketRecord record;
     while (readRecord(file, record))
         read.append(record);
+    if (bytesLeftOut)
+        *bytesLeftOut = qMax<qint64>(0, body - qint64(read.size()) * kRecordSize);
     if (records)
         *records = std::move(read);
     return true;

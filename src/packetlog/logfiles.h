@@ -1,8 +1,8 @@
 #pragma once
 
 // The packet log on disk: the headerless raw stream of records, the native .hlog file and the
-// pcapng, CSV and text exports. Exports go through QSaveFile, so a failed write leaves any earlier
-// file in place and is reported.
+// pcapng, CSV and text exports. Exports are written beside their target and moved in whole, so a
+// failed write leaves any earlier file in place and is reported.
 
 #include "packetrecord.h"
 
@@ -23,7 +23,10 @@ QString fileDialogFilters();
 
 bool writeRawStream(const QString &path, const QList<PacketRecord> &records,
                     QString *error = nullptr);
-bool importHlog(const QString &path, QList<PacketRecord> *records, QString *error = nullptr);
+// Reads every whole record after the header; bytes at the end that do not make a whole record
+// (a log cut short) are left out and counted in *bytesLeftOut (0 for a whole file).
+bool importHlog(const QString &path, QList<PacketRecord> *records, QString *error = nullptr,
+                qint64 *bytesLeftOut = nullptr);
 bool exportLog(const QString &rawSource, const QString &target, LogFormat format,
                QString *error = nullptr);
 

@@ -183,27 +183,70 @@ void PacketLogModel::insertOlderRecords(const QList<PacketRecord> &sorted)
                          - m_records.cbegin());
     const int firstMovedRow =
         int(std::lower_bound(m_visible.cbegin(), m_visible.cend(), from) - m_visible.cbegin());
-    int at = from;
-    for (const PacketRecord &record : sorted) {
-        at = int(std::upper_bound(m_records.cbegin() + at, m_records.cend(), record.timestamp, byTime)
-                 - m_records.cbegin());
-        const int row =
-            int(std::lower_bound(m_visible.cbegin(), m_visible.cend(), at) - m_visible.cbegin());
-        const bool shown = passes(record);
-        if (shown)
-            beginInsertRows(QModelIndex(), row, row);
-        for (int r = row; r < m_visible.size(); ++r)
-            ++m_visible[r];
-        m_records.insert(at, record);
-        // Cached texts of the records from here on belong to other indexes now (a view may have
-        // asked for some up to the notice just sent).
-        for (auto it = m_infoCache.begin(); it != m_infoCache.end();)
-            it = it.key() >= at ? m_infoCache.erase(it) : std::next(it);
-        if (shown) {
-            m_visible.insert(row, at);
-            endInsertRows();
+
+    // One pass over the time stamps places the batch among the held records from `from` on: a
+    // batch record goes after every held record of its time or earlier (equal times keep their
+    // order of arrival), where inserting the records one at a time in time order puts it.
+    const int held = int(m_records.size());
+    QList<int> movedRows; // the held rows from firstMovedRow on, at their new indexes
+    QList<int> newRows;   // every row from firstMovedRow on, at its new index, in order
+    struct Run
+    {
+        int row;
+        int count;
+    };
+    QList<Run> runs; // rows of batch records next to each other, in final row numbers
+    int heldAt = from;
+    int visibleAt = firstMovedRow;
+    int batchAt = 0;
+    for (int at = from; heldAt < held || batchAt < sorted.size(); ++at) {
+        const bool takeHeld = heldAt < held
+                              && (batchAt == sorted.size()
+                                  || sorted.at(batchAt).timestamp >= m_records.at(heldAt).timestamp);
+        if (takeHeld) {
+            if (visibleAt < m_visible.size() && m_visible.at(visibleAt) == heldAt) {
+                ++visibleAt;
+                movedRows.append(at);
+                newRows.append(at);
+            }
+            ++heldAt;
+            continue;
         }
-        ++at;
+        if (passes(sorted.at(batchAt))) {
+            const int row = firstMovedRow + int(newRows.size());
+            if (!runs.isEmpty() && runs.last().row + runs.last().count == row)
+                ++runs.last().count;
+            else
+                runs.append({row, 1});
+            newRows.append(at);
+        }
+        ++batchAt;
+    }
+
+    // The records move from the back, each once: a held record only ever moves towards the end.
+    m_records.resize(held + sorted.size());
+    PacketRecord *records = m_records.data();
+    int to = int(m_records.size()) - 1;
+    heldAt = held - 1;
+    for (batchAt = int(sorted.size()) - 1; batchAt >= 0; --to) {
+        if (heldAt >= from && records[heldAt].timestamp > sorted.at(batchAt).timestamp)
+            records[to] = records[heldAt--];
+        else
+            records[to] = sorted.at(batchAt--);
+    }
+    // The held rows stay where they are and show the same records, now at their new indexes.
+    for (auto it = m_infoCache.begin(); it != m_infoCache.end();)
+        it = it.key() >= from ? m_infoCache.erase(it) : std::next(it);
+    m_visible.resize(firstMovedRow);
+    m_visible.append(movedRows);
+    // One notice per run of new rows, first to last, so each names rows as the view has them.
+    for (const Run &run : std::as_const(runs)) {
+        beginInsertRows(QModelIndex(), run.row, run.row + run.count - 1);
+        const int offset = run.row - firstMovedRow;
+        m_visible.insert(run.row, run.count, 0);
+        std::copy(newRows.cbegin() + offset, newRows.cbegin() + offset + run.count,
+                  m_visible.begin() + run.row);
+        endInsertRows();
     }
     // The rows after the first insertion have moved on by as many numbers as records came before
     // them.

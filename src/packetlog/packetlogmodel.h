@@ -6,9 +6,9 @@
 //
 // Rows stand in time order. The program's own records and the frames adapter capture took off
 // the wire reach the model by different paths and with different delays, so a batch may hold
-// records older than the newest row: those are inserted where their time stamps belong (equal
-// time stamps keep their order of arrival), announced row by row, and the numbers of the rows
-// after them move on. The side of a record that is this computer reads "ILO" for the program's
+// records older than the newest row: those are merged in where their time stamps belong (equal
+// time stamps keep their order of arrival) in one pass over the newer rows, announced by one
+// notice per run of new rows next to each other, and the numbers of the rows after them move on. The side of a record that is this computer reads "ILO" for the program's
 // own record and "ILO (adapter)" for a captured frame, so the two records of one datagram can be
 // told apart.
 

@@ -467,6 +467,56 @@ private slots:
         QCOMPARE(again.size(), 3);
     }
 
+    void openingACutLogShowsItsWholeRecords_data()
+    {
+        QTest::addColumn<int>("records");
+        QTest::addColumn<int>("extra");
+        QTest::newRow("whole file") << 3 << 0;
+        QTest::newRow("three and 100 bytes") << 3 << 100;
+        QTest::newRow("two and 295 bytes") << 2 << 295;
+        QTest::newRow("one and one byte") << 1 << 1;
+        QTest::newRow("header and 7 bytes") << 0 << 7;
+    }
+    void openingACutLogShowsItsWholeRecords()
+    {
+        QFETCH(int, records);
+        QFETCH(int, extra);
+        QList<PacketRecord> held;
+        for (int i = 0; i < records + 1; ++i) {
+            PacketRecord r = recordfactory::record(recordfactory::artDmx(530, i + 1));
+            r.timestamp += i;
+            held.append(r);
+        }
+        // The next record, cut after `extra` of its bytes.
+        const QByteArray bytes = hlog(held).left(12 + records * 296 + extra);
+        QFile file(path("cut.hlog"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), qint64(bytes.size()));
+        file.close();
+        seam->fileAnswers.enqueue({path("cut.hlog")});
+        QTest::mouseClick(button("btnOpen"), Qt::LeftButton);
+        QCOMPARE(model()->rowCount(), records);
+        for (int row = 0; row < records; ++row)
+            QCOMPARE(model()->data(model()->index(row, 6)).toString(),
+                     QStringLiteral("ArtDmx  Universe %1  (530 bytes)").arg(row + 1));
+        QCOMPARE(window->currentFilePath(), path("cut.hlog"));
+        if (extra == 0) {
+            QVERIFY(messages().isEmpty());
+            return;
+        }
+        QCOMPARE(messages().size(), 1);
+        const DialogSeam::Message notice = messages().first();
+        QCOMPARE(notice.title, QStringLiteral("Open Network Log"));
+        QCOMPARE(notice.icon, DialogSeam::Icon::Warning);
+        QCOMPARE(notice.text,
+                 QStringLiteral("The network log ends inside a record: it was cut short while it "
+                                "was written or copied. Its %1 whole record(s) were opened; the "
+                                "last %2 byte(s) of the file were left out.")
+                     .arg(records)
+                     .arg(extra));
+        QCOMPARE(notice.informativeText, "File: " + QDir::toNativeSeparators(path("cut.hlog")));
+    }
+
     void discardQuestion()
     {
         QTest::mouseClick(button("btnStart"), Qt::LeftButton);

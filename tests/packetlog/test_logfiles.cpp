@@ -137,26 +137,39 @@ private slots:
         QTest::addColumn<bool>("ok");
         QTest::addColumn<int>("count");
         QTest::addColumn<QString>("message");
+        QTest::addColumn<qint64>("leftOut");
         const QByteArray three = raw(mixed().mid(0, 3));
-        QTest::newRow("header only") << hlogHeader() << true << 0 << QString();
+        QTest::newRow("header only") << hlogHeader() << true << 0 << QString() << qint64(0);
         QTest::newRow("11 bytes") << hlogHeader().left(11) << false << 0
-                                  << "File is too short to be a Halvora network log.";
+                                  << "File is too short to be a Halvora network log." << qint64(0);
         QTest::newRow("wrong magic") << hlogHeader(0x12345678) << false << 0
-                                     << "This is not a Halvora network log file.";
+                                     << "This is not a Halvora network log file." << qint64(0);
         QTest::newRow("version 2")
             << hlogHeader(kHlogMagic, 2) << false << 0
             << "This log was written by a different version of Halvora ILO (file format 2, "
-               "record size 296; this build expects 1 / 296).";
+               "record size 296; this build expects 1 / 296)."
+            << qint64(0);
         QTest::newRow("record size") << hlogHeader(kHlogMagic, 1, 300) << false << 0
                                      << "This log was written by a different version of Halvora "
                                         "ILO (file format 1, record size 300; this build expects "
-                                        "1 / 296).";
-        // A log cut short inside a record is refused, not read in part.
+                                        "1 / 296)."
+                                     << qint64(0);
+        // A log cut short inside a record opens with its whole records; the rest is counted.
         QTest::newRow("three and a part")
-            << hlogHeader() + three + QByteArray(100, 'z') << false << 0
-            << "The file ends inside a record: it is incomplete (cut short while it was written "
-               "or copied).";
-        QTest::newRow("three whole records") << hlogHeader() + three << true << 3 << QString();
+            << hlogHeader() + three + QByteArray(100, 'z') << true << 3 << QString() << qint64(100);
+        QTest::newRow("three and all but one byte")
+            << hlogHeader() + three + raw(mixed().mid(3, 1)).left(295) << true << 3 << QString()
+            << qint64(295);
+        QTest::newRow("header and one byte")
+            << hlogHeader() + QByteArray(1, 'z') << true << 0 << QString() << qint64(1);
+        QTest::newRow("three whole records")
+            << hlogHeader() + three << true << 3 << QString() << qint64(0);
+        // A header that claims a huge record size is refused before any record is read.
+        QTest::newRow("lying record size")
+            << hlogHeader(kHlogMagic, 1, 0xFFFFFFFF) + three << false << 0
+            << "This log was written by a different version of Halvora ILO (file format 1, "
+               "record size 4294967295; this build expects 1 / 296)."
+            << qint64(0);
     }
     void importHeaderChecks()
     {
@@ -164,12 +177,19 @@ private slots:
         QFETCH(bool, ok);
         QFETCH(int, count);
         QFETCH(QString, message);
+        QFETCH(qint64, leftOut);
         writeAll(path("in.hlog"), bytes);
         QList<PacketRecord> records{PacketRecord()};
         QString error;
-        QCOMPARE(importHlog(path("in.hlog"), &records, &error), ok);
+        qint64 left = -1;
+        QCOMPARE(importHlog(path("in.hlog"), &records, &error, &left), ok);
         QCOMPARE(error, message);
         QCOMPARE(records.size(), ok ? count : 1); // a failed import leaves the list alone
+        if (ok) {
+            QCOMPARE(left, leftOut);
+            const QList<PacketRecord> expected = mixed().mid(0, count);
+            QCOMPARE(raw(records), raw(expected)); // the whole records, byte for byte
+        }
         QString missing;
         QVERIFY(!importHlog(path("does-not-exist.hlog"), &records, &missing));
         QVERIFY(!missing.isEmpty());

@@ -1,10 +1,15 @@
+#include "packetlog/packetfilter.h"
 #include "packetlog/packetlogmodel.h"
 #include "packetlog/packetnames.h"
 #include "recordfactory.h"
 
 #include <QAbstractItemModelTester>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <algorithm>
+#include <cstring>
 
 using namespace PacketLog;
 using recordfactory::ip;
@@ -22,7 +27,117 @@ QList<PacketRecord> batchOf(int count, Outcome outcome = Outcome::Ok)
     return batch;
 }
 
+
+// What a view holds of a row: every column's display text.
+QString rowText(const QAbstractItemModel &model, int row)
+{
+    QStringList columns;
+    for (int column = 0; column < model.columnCount(); ++column)
+        columns << model.data(model.index(row, column)).toString();
+    return columns.join(u'|');
+}
+
+// The rows as a view learns them from the model's notices alone.
+class ViewMirror : public QObject
+{
+public:
+    explicit ViewMirror(QAbstractItemModel *model) : m_model(model)
+    {
+        connect(model, &QAbstractItemModel::rowsInserted, this,
+                [this](const QModelIndex &, int first, int last) {
+                    for (int row = first; row <= last; ++row)
+                        rows.insert(row, rowText(*m_model, row));
+                    ++insertions;
+                    if (rows.size() != m_model->rowCount())
+                        broken = true;
+                });
+        connect(model, &QAbstractItemModel::dataChanged, this,
+                [this](const QModelIndex &top, const QModelIndex &bottom) {
+                    for (int row = top.row(); row <= bottom.row() && row < rows.size(); ++row)
+                        rows[row] = rowText(*m_model, row);
+                });
+        connect(model, &QAbstractItemModel::modelReset, this, [this] {
+            rows.clear();
+            for (int row = 0; row < m_model->rowCount(); ++row)
+                rows.append(rowText(*m_model, row));
+        });
+    }
+    QStringList rows;
+    int insertions = 0;
+    bool broken = false;
+
+private:
+    QAbstractItemModel *m_model;
+};
+
+// Records inserted one at a time in time order, each after every held record of its time or
+// earlier: the order the log has always shown, kept as the reference for the merged insertion.
+void insertOneAtATime(QList<PacketRecord> &held, QList<PacketRecord> batch, QList<bool> &isNew)
+{
+    std::stable_sort(batch.begin(), batch.end(), [](const PacketRecord &a, const PacketRecord &b) {
+        return a.timestamp < b.timestamp;
+    });
+    isNew.fill(false, held.size());
+    for (const PacketRecord &record : std::as_const(batch)) {
+        int at = int(held.size());
+        while (at > 0 && held.at(at - 1).timestamp > record.timestamp)
+            --at;
+        held.insert(at, record);
+        isNew.insert(at, true);
+    }
+}
+
+struct Arrival
+{
+    qint64 time;
+    bool captured;
+    Outcome outcome;
+};
+
+PacketRecord arrived(const Arrival &a, int serial)
+{
+    PacketRecord r = record(recordfactory::artDmx(40 + serial % 200, quint16(serial % 512)),
+                            a.outcome);
+    r.timestamp = a.time;
+    r.byCapture = a.captured ? 1 : 0;
+    r.wireLength = quint16(40 + serial); // tells equal records apart
+    if (a.captured)
+        r.srcIp = ip("10.99.0.1");
+    return r;
+}
+
+// Batches of a live log: each 33 ms frame sends `universes` records stamped with the frame's
+// time (plus `spread` ms, one more every few universes), and adapter copies of frame f - lag
+// stamped up to `older` ms before their records arrive with them, in a shuffled order.
+QList<QList<Arrival>> liveBatches(int frames, int universes, int lag, int spread, int older,
+                                  quint32 seed)
+{
+    QRandomGenerator random(seed);
+    QList<QList<Arrival>> batches;
+    for (int f = 0; f < frames; ++f) {
+        QList<Arrival> batch;
+        for (int u = 0; u < universes; ++u) {
+            const Outcome outcome = random.bounded(7) == 0 ? Outcome::Failed : Outcome::Ok;
+            batch.append({1000 + f * 33 + (spread ? u * spread / universes : 0), false, outcome});
+        }
+        if (f >= lag) {
+            const int copyOf = f - lag;
+            for (int u = 0; u < universes; ++u) {
+                const qint64 own = 1000 + copyOf * 33 + (spread ? u * spread / universes : 0);
+                batch.append({own - (older ? qint64(random.bounded(older + 1)) : 0), true,
+                              Outcome::Ok});
+            }
+        }
+        for (int i = int(batch.size()) - 1; i > 0; --i)
+            batch.swapItemsAt(i, int(random.bounded(i + 1)));
+        batches.append(batch);
+    }
+    return batches;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(QList<QList<Arrival>>)
 
 class TestPacketLogModel : public QObject
 {
@@ -210,6 +325,93 @@ private slots:
         for (int number : numbers)
             expected << (lengths.at(number - 1) == 90 ? QStringLiteral("ILO (adapter)") : QStringLiteral("ILO"));
         QCOMPARE(kinds, expected);
+    }
+
+    // Records older than the newest row are merged in: the rows, their order, numbers and texts
+    // are those of inserting the records one at a time, the view learns them through one notice
+    // per run of new rows next to each other, and what it learns is what the model holds.
+    void olderRecordsMergeAsIfInsertedOneAtATime_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QList<QList<Arrival>>>("batches");
+        const QString all;
+        const QString own = QStringLiteral("ilo.source == ilo");
+        const QString failed = QStringLiteral("ilo.outcome == failed");
+        const QString info = QStringLiteral("7"); // info texts holding a 7
+        QTest::newRow("copies in the same batch") << all << liveBatches(6, 8, 0, 0, 2, 1);
+        QTest::newRow("copies a frame late") << all << liveBatches(6, 8, 1, 0, 2, 2);
+        QTest::newRow("copies two frames late") << all << liveBatches(6, 16, 2, 5, 3, 3);
+        QTest::newRow("spread frames, copies interleaved") << all << liveBatches(8, 24, 1, 20, 6, 4);
+        QTest::newRow("equal times only") << all << liveBatches(5, 6, 1, 0, 0, 5);
+        QTest::newRow("own records shown") << own << liveBatches(6, 12, 1, 9, 3, 6);
+        QTest::newRow("failed only") << failed << liveBatches(6, 12, 1, 9, 3, 7);
+        QTest::newRow("by info text") << info << liveBatches(5, 10, 1, 4, 2, 8);
+        QTest::newRow("64 universes") << all << liveBatches(4, 64, 1, 3, 2, 9);
+        // Hand-made: older than everything held, partly newer than the tail, ties at both ends.
+        const QList<QList<Arrival>> edges{
+            {{100, false, Outcome::Ok}, {105, false, Outcome::Ok}, {105, false, Outcome::Ok}},
+            {{50, true, Outcome::Ok}, {105, true, Outcome::Ok}, {200, true, Outcome::Ok}},
+            {{100, true, Outcome::NotSent}, {100, false, Outcome::Ok}, {49, true, Outcome::Ok},
+             {300, false, Outcome::Ok}},
+            {{200, true, Outcome::Ok}, {10, false, Outcome::Failed}},
+            {},
+            {{300, false, Outcome::Ok}, {301, false, Outcome::Ok}},
+        };
+        QTest::newRow("edges") << all << edges;
+        QTest::newRow("edges, failed only") << failed << edges;
+    }
+    void olderRecordsMergeAsIfInsertedOneAtATime()
+    {
+        QFETCH(QString, filter);
+        QFETCH(QList<QList<Arrival>>, batches);
+        PacketLogModel model;
+        QVERIFY(model.setFilterExpression(filter));
+        PacketFilter shown;
+        QVERIFY(shown.setExpression(filter));
+        ViewMirror view(&model);
+        QList<PacketRecord> reference;
+        int serial = 0;
+        for (const QList<Arrival> &arrivals : std::as_const(batches)) {
+            QList<PacketRecord> batch;
+            for (const Arrival &a : arrivals)
+                batch.append(arrived(a, serial++));
+            // A view asks for the info texts of the rows it shows before the next batch.
+            for (int row = 0; row < model.rowCount(); row += 3)
+                model.data(model.index(row, 6));
+            QList<bool> isNew;
+            insertOneAtATime(reference, batch, isNew);
+            QList<int> rows;
+            int runs = 0;
+            bool lastNew = false;
+            for (int i = 0; i < reference.size(); ++i) {
+                if (!shown.matches(reference.at(i),
+                                   shown.needsInfoText() ? infoText(reference.at(i)) : QString()))
+                    continue;
+                rows.append(i);
+                runs += isNew.at(i) && !lastNew ? 1 : 0;
+                lastNew = isNew.at(i);
+            }
+            view.insertions = 0;
+            model.appendRecords(batch);
+            QVERIFY(!view.broken);
+            QCOMPARE(model.allRecords().size(), reference.size());
+            QVERIFY(std::memcmp(model.allRecords().constData(), reference.constData(),
+                                size_t(reference.size()) * sizeof(PacketRecord))
+                    == 0);
+            QCOMPARE(model.rowCount(), int(rows.size()));
+            for (int row = 0; row < rows.size(); ++row) {
+                const PacketRecord &expected = reference.at(rows.at(row));
+                QCOMPARE(model.data(model.index(row, 0)).toInt(), rows.at(row) + 1);
+                QVERIFY(std::memcmp(model.recordAt(row), &expected, sizeof(PacketRecord)) == 0);
+                QCOMPARE(model.data(model.index(row, 6)).toString(), infoText(expected));
+                QCOMPARE(model.data(model.index(row, 5)).toInt(), int(expected.wireLength));
+            }
+            QStringList now;
+            for (int row = 0; row < model.rowCount(); ++row)
+                now << rowText(model, row);
+            QCOMPARE(view.rows, now);
+            QCOMPARE(view.insertions, runs);
+        }
     }
 
     void infoCacheIsDroppedWhole()

@@ -679,7 +679,8 @@ void PacketLogWindow::onOpenClicked()
         return;
     QList<PacketRecord> records;
     QString error;
-    if (!importHlog(path, &records, &error)) {
+    qint64 leftOut = 0;
+    if (!importHlog(path, &records, &error, &leftOut)) {
         ilo::showFileProblem(this, tr("Open Network Log"),
                              tr("The network log could not be opened."), path, error);
         return;
@@ -691,6 +692,22 @@ void PacketLogWindow::onOpenClicked()
     m_loadedFromFile = true;
     m_currentFile = path;
     refreshStatus();
+    if (leftOut > 0) {
+        // A log cut short (a partial copy, a disk that filled while it was written): the whole
+        // records are shown, and the user learns what was missing at the end.
+        ilo::DialogSeam::Message box;
+        box.parent = this;
+        box.icon = ilo::DialogSeam::Icon::Warning;
+        box.title = tr("Open Network Log");
+        box.text = tr("The network log ends inside a record: it was cut short while it was "
+                      "written or copied. Its %1 whole record(s) were opened; the last %2 "
+                      "byte(s) of the file were left out.")
+                       .arg(records.size())
+                       .arg(leftOut);
+        box.informativeText = ilo::fileProblemLines(path, QString());
+        box.buttons = ilo::DialogSeam::Ok;
+        ilo::dialogs().message(box);
+    }
 }
 
 QString PacketLogWindow::rawSourceForExport(QString *error, bool *temporary)
