@@ -9749,10 +9749,6 @@ Dies kann nicht rückgängig gemacht werden.</translation>
 <context>
     <name>SchedulingSettingsWindow</name>
     <message>
-        <source>MainWindow</source>
-        <translation>MainWindow</translation>
-    </message>
-    <message>
         <source>background-color: rgb(40, 40, 40);</source>
         <translation>background-color: rgb(40, 40, 40);</translation>
     </message>
@@ -10149,6 +10145,10 @@ Wirklich fortfahren?</translation>
     <message>
         <source>New Scheduling</source>
         <translation>Neuer Zeitplan</translation>
+    </message>
+    <message>
+        <source>Scheduling Time Settings</source>
+        <translation>Zeiteinstellungen des Zeitplans</translation>
     </message>
 </context>
 <context>

@@ -9749,10 +9749,6 @@ Esta acción no se puede deshacer.</translation>
 <context>
     <name>SchedulingSettingsWindow</name>
     <message>
-        <source>MainWindow</source>
-        <translation>MainWindow</translation>
-    </message>
-    <message>
         <source>background-color: rgb(40, 40, 40);</source>
         <translation>background-color: rgb(40, 40, 40);</translation>
     </message>
@@ -10149,6 +10145,10 @@ Are you sure you want to continue?</source>
     <message>
         <source>New Scheduling</source>
         <translation>Nueva programación</translation>
+    </message>
+    <message>
+        <source>Scheduling Time Settings</source>
+        <translation>Ajustes de tiempo de la programación</translation>
     </message>
 </context>
 <context>

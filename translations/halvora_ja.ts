@@ -9750,10 +9750,6 @@ This action cannot be undone.</source>
 <context>
     <name>SchedulingSettingsWindow</name>
     <message>
-        <source>MainWindow</source>
-        <translation>MainWindow</translation>
-    </message>
-    <message>
         <source>background-color: rgb(40, 40, 40);</source>
         <translation>background-color: rgb(40, 40, 40);</translation>
     </message>
@@ -10150,6 +10146,10 @@ Are you sure you want to continue?</source>
     <message>
         <source>New Scheduling</source>
         <translation>新しいスケジュール</translation>
+    </message>
+    <message>
+        <source>Scheduling Time Settings</source>
+        <translation>スケジュールの時間設定</translation>
     </message>
 </context>
 <context>

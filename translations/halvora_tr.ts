@@ -9748,10 +9748,6 @@ Bu işlem geri alınamaz.</translation>
 <context>
     <name>SchedulingSettingsWindow</name>
     <message>
-        <source>MainWindow</source>
-        <translation>MainWindow</translation>
-    </message>
-    <message>
         <source>background-color: rgb(40, 40, 40);</source>
         <translation>background-color: rgb(40, 40, 40);</translation>
     </message>
@@ -10148,6 +10144,10 @@ Devam etmek istediğinize emin misiniz?</translation>
     <message>
         <source>New Scheduling</source>
         <translation>Yeni Zamanlama</translation>
+    </message>
+    <message>
+        <source>Scheduling Time Settings</source>
+        <translation>Zamanlama Zaman Ayarları</translation>
     </message>
 </context>
 <context>

@@ -162,6 +162,7 @@ void PlaylistWindow::hideEvent(QHideEvent *event)
 {
     if (core)
         core->playlistEditorVisible.store(false);
+    emit previewHandOverWithdrawn();
     interactionTimer->stop();
     // The editor's previews and canvases of this visit are gone.
     editedPictures.clear();

@@ -281,6 +281,8 @@ public:
 signals:
     void sendPlaylistArtNetData(int groupIndex, const QList<QColor> &colors,
                                 const Core::WhiteChannelParams &whiteParams);
+    // The editor was hidden (closed or minimised): colours it handed over before are void.
+    void previewHandOverWithdrawn();
     void requestSchedulingScreen();
 
     // ---- source panel and import ----

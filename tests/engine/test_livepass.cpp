@@ -556,8 +556,9 @@ private slots:
 
     void playlistHandOversOfSeveralGroupsGoOutInOnePass()
     {
-        // The editor showing all its groups hands each one over: the next pass sends every
-        // group's newest colours once; a later pass without hand-overs sends nothing.
+        // Hand-overs of several groups since the last pass (the editor's displayed group changed
+        // in between): the next pass sends every group's newest colours once; a later pass
+        // without hand-overs sends nothing.
         Core core;
         core.resolution = ilo::Resolution640x480;
         core.artnetEnabled = true;
@@ -590,6 +591,63 @@ private slots:
         QCOMPARE(heard.value(2), bytes({40, 50, 60, 0}));
         thread.renderOnePass();
         QVERIFY(!device.waitForReadyRead(100));
+    }
+
+    void playlistHandOversOfAnEndedVisitAreNotSent_data()
+    {
+        QTest::addColumn<QString>("course");
+        QTest::newRow("arrived while the editor was hidden") << QStringLiteral("hidden");
+        QTest::newRow("left when it hid, a pass while hidden") << QStringLiteral("pass");
+        QTest::newRow("left when it hid, shown again before a pass") << QStringLiteral("drop");
+    }
+
+    void playlistHandOversOfAnEndedVisitAreNotSent()
+    {
+        // Colours the editor handed over in one visit never go out in the next one.
+        QFETCH(QString, course);
+        Core core;
+        core.resolution = ilo::Resolution640x480;
+        core.artnetEnabled = true;
+        LoopbackArtNetSocket sender(core);
+        QVERIFY(sender.isBound());
+        QUdpSocket device;
+        QVERIFY(device.bind(QHostAddress(QStringLiteral("127.0.43.5")), 6454));
+        ilo::Group a;
+        a.name = QStringLiteral("A");
+        a.corvanes.push_back(corvane({127, 0, 43, 5}, 0, 0, 1, rgbRow(1)));
+        core.groups = {a};
+
+        FrameRendererThread thread(&core);
+        thread.setHooks(gradientHooks());
+        const QColor stale(201, 102, 53);
+        if (course == QLatin1String("hidden")) {
+            core.playlistEditorVisible = false;
+            thread.onPlaylistArtNetDataReceived(0, {stale}, {});
+        } else {
+            core.playlistEditorVisible = true;
+            thread.onPlaylistArtNetDataReceived(0, {stale}, {});
+            core.playlistEditorVisible = false;
+            if (course == QLatin1String("pass"))
+                thread.renderOnePass(); // the live pass, whatever it sends
+            else
+                thread.dropPlaylistHandOvers();
+        }
+        while (device.waitForReadyRead(100)) {
+            while (device.hasPendingDatagrams())
+                device.receiveDatagram();
+        }
+        core.playlistEditorVisible = true;
+        thread.renderOnePass();
+        if (device.waitForReadyRead(100))
+            QFAIL(qPrintable(QStringLiteral("sent: ")
+                             + QString::fromLatin1(device.receiveDatagram().data().toHex(' '))));
+
+        // The visit's own colours go out.
+        thread.onPlaylistArtNetDataReceived(0, {QColor(7, 8, 9)}, {});
+        thread.renderOnePass();
+        const auto fresh = receiveDmx(device);
+        QVERIFY(fresh);
+        QCOMPARE(fresh->data, bytes({7, 8, 9, 0}));
     }
 };
 

@@ -5,6 +5,7 @@
 
 #include "playlisteditor/monitorviewport.h"
 #include "playlisteditor/playlistwindow.h"
+#include "playlisteditor/previewoutput.h"
 #include "playlisteditor/previewsceneitem.h"
 #include "playlisteditor/timelineruler.h"
 
@@ -293,6 +294,8 @@ private slots:
     void composition();
     void audioBlockPlaysAWav();
     void displayedGroupReachesTheWire();
+    void hiddenEditorLeavesNoFrameBehind_data();
+    void hiddenEditorLeavesNoFrameBehind();
     void allGroupsShownHandsOverNothing_data();
     void allGroupsShownHandsOverNothing();
     void stillPictureIsPaintedOnce_data();
@@ -446,6 +449,130 @@ void TestPlaylistPreview::displayedGroupReachesTheWire()
     thread.Stop();
     QVERIFY(thread.wait(5000));
     p.core.artnetSocket = nullptr;
+}
+
+void TestPlaylistPreview::hiddenEditorLeavesNoFrameBehind_data()
+{
+    QTest::addColumn<QString>("course");
+    QTest::newRow("handed over as it hid") << QStringLiteral("as it hid");
+    QTest::newRow("handed over while hidden") << QStringLiteral("while hidden");
+    QTest::newRow("hidden and shown again at once") << QStringLiteral("at once");
+}
+
+void TestPlaylistPreview::hiddenEditorLeavesNoFrameBehind()
+{
+    // Group B goes out while the editor shows it. The editor hides with a frame of B on its way
+    // to the output, "All Groups" is chosen and the editor shows again: no frame of B with its
+    // old colours reaches the device (with every group shown nothing is handed over), while the
+    // group chosen next goes out.
+    QFETCH(QString, course);
+    Preview p;
+    p.core.resolution = ilo::Resolution640x480;
+    QUdpSocket sender;
+    QVERIFY(sender.bind(QHostAddress(QStringLiteral("127.0.0.1")), 0));
+    p.core.artnetSocket = &sender;
+    QUdpSocket device;
+    QVERIFY(device.bind(QHostAddress(QStringLiteral("127.0.43.3")), 6454));
+    p.core.artnetEnabled = true;
+    FrameRendererThread thread(&p.core);
+    ilo::connectPreviewOutput(p.window.get(), &thread);
+    thread.start();
+    struct StopFirst { // the thread stops before the socket it sends through goes
+        FrameRendererThread &thread;
+        Core &core;
+        ~StopFirst()
+        {
+            thread.Stop();
+            thread.wait(5000);
+            core.artnetSocket = nullptr;
+        }
+    } stopFirst{thread, p.core};
+
+    // What reaches the device, until `done` says so or `rounds` waits of 50 ms have passed.
+    QList<testutil::ArtDmx> heard;
+    const auto listen = [&](const std::function<bool(const testutil::ArtDmx &)> &done,
+                            int rounds = 100) {
+        for (int i = 0; i < rounds; ++i) {
+            if (!device.hasPendingDatagrams())
+                device.waitForReadyRead(50);
+            bool finished = false;
+            while (device.hasPendingDatagrams()) {
+                if (const auto dmx = testutil::parseArtDmx(device.receiveDatagram().data())) {
+                    heard.append(*dmx);
+                    finished = finished || (done && done(*dmx));
+                }
+            }
+            QCoreApplication::processEvents();
+            if (finished)
+                return true;
+        }
+        return false;
+    };
+    const auto bytesOf = [](const QList<QColor> &colors) {
+        QByteArray bytes;
+        for (const QColor &c : colors)
+            bytes.append(char(c.red())).append(char(c.green())).append(char(c.blue()));
+        return bytes;
+    };
+
+    const QUuid halves = p.imagePreset("halves", QColor(200, 10, 20), QColor(30, 40, 220));
+    const QUuid green = p.imagePreset("green", QColor(10, 210, 30), QColor(10, 210, 30));
+    p.window->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(p.window.get()));
+    p.load({Preview::block(green, 1, 0, 0.0, 5.0), Preview::block(halves, 2, 0, 0.0, 5.0)});
+    auto *displayed = p.window->findChild<QComboBox *>("cbox_Groups");
+    displayed->setCurrentText(QStringLiteral("B"));
+    auto *item = static_cast<GroupSceneItem *>(p.core.groups.at(2).previewItem);
+    const QRectF frame = p.window->gsiFrameRectForGroup(QStringLiteral("B"));
+    item->setGeometry(QRectF(0, 0, frame.width(), frame.height()));
+    item->setPos(frame.topLeft());
+    p.window->ruler()->setCursorPos(1.0);
+    const QList<QColor> old = item->getLedColors();
+    QVERIFY2(near(old.value(0), QColor(200, 10, 20)), qPrintable(old.value(0).name()));
+    QVERIFY2(near(old.value(1), QColor(30, 40, 220)), qPrintable(old.value(1).name()));
+    const QByteArray oldBytes = bytesOf(old);
+    QVERIFY(listen([&](const testutil::ArtDmx &dmx) {
+        return dmx.universe == 2 && dmx.data == oldBytes;
+    }));
+
+    QSignalSpy handedOver(p.window.get(), &PlaylistWindow::sendPlaylistArtNetData);
+    if (course == QLatin1String("while hidden")) {
+        p.window->closeEditor();
+        QTest::qWait(100);
+        p.window->ruler()->setCursorPos(2.0);
+    } else {
+        p.window->ruler()->setCursorPos(2.0);
+        p.window->closeEditor();
+    }
+    QCOMPARE(handedOver.count(), 1); // a frame of B was on its way
+    QCOMPARE(handedOver.first().at(0).toInt(), 2);
+    const QByteArray onItsWay = bytesOf(handedOver.first().at(1).value<QList<QColor>>());
+    if (course != QLatin1String("at once"))
+        QTest::qWait(200); // the render thread runs its passes without the editor
+    displayed->setCurrentIndex(0);
+    QCOMPARE(p.window->shownGroupName(), QStringLiteral("All Groups"));
+    // Whatever was sent while the editor was hidden is not counted.
+    if (course != QLatin1String("at once")) {
+        while (device.hasPendingDatagrams())
+            device.receiveDatagram();
+    }
+    heard.clear();
+    p.window->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(p.window.get()));
+    QTest::qWait(200);
+
+    // Group A chosen: its colours go out (the passes after the show have run).
+    displayed->setCurrentText(QStringLiteral("A"));
+    p.window->ruler()->setCursorPos(2.5);
+    QVERIFY(listen([](const testutil::ArtDmx &dmx) { return dmx.universe == 1; }));
+    listen({}, 10); // anything sent in the same pass
+    for (const testutil::ArtDmx &dmx : std::as_const(heard)) {
+        QVERIFY2(!(dmx.universe == 2 && (dmx.data == oldBytes || dmx.data == onItsWay)),
+                 qPrintable(dmx.data.toHex(' ')));
+    }
+    // Since the hide, the editor handed over B's frame on its way, then A's only.
+    for (qsizetype i = 1; i < handedOver.size(); ++i)
+        QCOMPARE(handedOver.at(i).at(0).toInt(), 1);
 }
 
 void TestPlaylistPreview::allGroupsShownHandsOverNothing_data()

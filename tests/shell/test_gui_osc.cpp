@@ -4,6 +4,7 @@
 // preset is chosen by name, its speed, a parameter and its colour change, and both the wire and
 // the side's editors show it. Then the handlers' rules: type switches, root presets, other
 // scenes, coalesced panel refreshes, the fade controls, and a port taken by another program.
+// Last, every `oscsend` example of docs/features.md, encoded here as oscsend encodes it, works.
 
 #include "shell/mainwindow.h"
 
@@ -39,6 +40,12 @@
 #include <QTest>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QSet>
+
+#include <cmath>
+#include <cstring>
+#include <functional>
 
 namespace {
 
@@ -183,6 +190,93 @@ ilo::AnimationInstanceData *sideEntry(Core &core, int group, int scene, bool lef
 QByteArray message(const char *address, float value)
 {
     return ilo::osc::encodeMessage(address, {{'f', value, 0, {}}});
+}
+
+// ---- the documented examples ----------------------------------------------------------------
+
+// One `oscsend localhost 8000 <address> <types> <values>...` line of docs/features.md.
+struct DocumentedMessage {
+    QString line;
+    QString address;
+    QString types;
+    QStringList values;
+};
+
+QList<DocumentedMessage> documentedMessages(QString *problem)
+{
+    QFile file(QStringLiteral(ILO_SOURCE_DIR "/docs/features.md"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        *problem = file.errorString();
+        return {};
+    }
+    QList<DocumentedMessage> messages;
+    bool inCode = false;
+    for (const QString &raw : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        const QString line = raw.trimmed();
+        if (line.startsWith(QLatin1String("```"))) {
+            inCode = !inCode;
+            continue;
+        }
+        if (!inCode || !line.startsWith(QLatin1String("oscsend ")))
+            continue;
+        const QStringList words = QProcess::splitCommand(line);
+        if (words.size() < 5 || words.at(1) != QLatin1String("localhost")
+            || words.at(2) != QLatin1String("8000")) {
+            *problem = QStringLiteral("not of the form oscsend localhost 8000 ...: ") + line;
+            return {};
+        }
+        messages.append({line, words.at(3), words.at(4), words.mid(5)});
+    }
+    return messages;
+}
+
+// The datagram oscsend makes of a message: the address and the type tags (with their leading
+// comma) as NUL-terminated texts padded to four bytes, then each argument, numbers big-endian.
+QByteArray oscDatagram(const DocumentedMessage &message, QString *problem)
+{
+    const auto padded = [](QByteArray text) {
+        text.append('\0');
+        while (text.size() % 4 != 0)
+            text.append('\0');
+        return text;
+    };
+    const auto word = [](quint32 value) {
+        QByteArray bytes(4, '\0');
+        for (int i = 0; i < 4; ++i)
+            bytes[i] = char((value >> (24 - 8 * i)) & 0xff);
+        return bytes;
+    };
+    if (message.types.size() != message.values.size()) {
+        *problem = QStringLiteral("types and values differ in number: ") + message.line;
+        return {};
+    }
+    QByteArray datagram = padded(message.address.toUtf8()) + padded(',' + message.types.toLatin1());
+    for (int i = 0; i < message.types.size(); ++i) {
+        const QString &value = message.values.at(i);
+        bool ok = true;
+        switch (message.types.at(i).toLatin1()) {
+        case 'f': {
+            const float number = value.toFloat(&ok);
+            quint32 bits = 0;
+            std::memcpy(&bits, &number, sizeof bits);
+            datagram += word(bits);
+            break;
+        }
+        case 'i':
+            datagram += word(quint32(qint32(value.toInt(&ok))));
+            break;
+        case 's':
+            datagram += padded(value.toUtf8());
+            break;
+        default:
+            ok = false;
+        }
+        if (!ok) {
+            *problem = QStringLiteral("argument %1 cannot be sent: ").arg(i + 1) + message.line;
+            return {};
+        }
+    }
+    return datagram;
 }
 
 } // namespace
@@ -389,6 +483,166 @@ private slots:
         // Frame edit: the control clamps, the panel stores into the displayed side.
         osc->processDatagram(message("/ilo/g/1/s/2/side/0/t/4/frame/zoom", 50.0f));
         QTRY_COMPARE(sideEntry(core, 0, 1, true)->frameEditParams.zoom, 10.0);
+        QVERIFY(m_messages.isEmpty());
+    }
+
+    // Every example of docs/features.md, sent as the datagram oscsend makes of it to the
+    // listener on 127.0.0.1:8000, does what the documentation says, one of each kind.
+    void theDocumentedExamplesWork()
+    {
+        QString problem;
+        const QList<DocumentedMessage> messages = documentedMessages(&problem);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+
+        MainWindow window;
+        QVERIFY(window.oscListener()->listening());
+        window.resize(1280, 736);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        Core &core = window.core();
+        patchOneGroup(window);
+        QTabWidget *tabs = window.form()->tabWidget;
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
+        QCOMPARE(core.selectedGroupIndex.load(), 0);
+        QTest::mouseClick(window.sceneButtons()->buttonAt(0), Qt::LeftButton);
+        QCOMPARE(core.groups[0].currentScene, 0);
+
+        QUdpSocket controller;
+        QSet<QString> kinds;
+        for (const DocumentedMessage &message : messages) {
+            const QStringList parts = message.address.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+            QVERIFY2(parts.size() >= 9 && parts.first() == QLatin1String("ilo"),
+                     qPrintable(message.line));
+            const int group = parts.at(2).toInt() - 1;
+            const int scene = parts.at(4).toInt() - 1;
+            const bool left = parts.at(6).toInt() == 0;
+            QVERIFY2(group == 0 && scene == 0, qPrintable(message.line)); // the patch has one group
+            const QString kind = message.address.endsWith(QLatin1String("/preset/select"))
+                                     ? QStringLiteral("preset")
+                                     : parts.at(parts.size() - 2);
+            const QString name = parts.last();
+            const auto number = [&message](int i) { return message.values.value(i).toDouble(); };
+            const auto entry = [&] { return sideEntry(core, group, scene, left); };
+
+            // What the message is to change, as the model or the window shows it.
+            std::function<bool()> done;
+            if (kind == QLatin1String("preset")) {
+                // A preset of that name in the library: a Fade Pulse, the type the other
+                // examples address.
+                const QUuid id = addUserPreset(window, message.values.value(0));
+                done = [&core, id, group, scene, left] {
+                    const ilo::Scene_S &s = core.groups[group].scenes[scene];
+                    return (left ? s.left : s.right).selectedPreset == id;
+                };
+            } else {
+                QVERIFY2(parts.at(8) == QLatin1String("4"), qPrintable(message.line));
+                const double value = number(0);
+                if (kind == QLatin1String("parameters")) {
+                    static const QMap<QString, double ilo::BrightnessPulseSettings::*> fields{
+                        {QStringLiteral("speedFactor"), &ilo::BrightnessPulseSettings::speedFactor},
+                        {QStringLiteral("pulseIntensity"),
+                         &ilo::BrightnessPulseSettings::pulseIntensity},
+                        {QStringLiteral("transitionDuration"),
+                         &ilo::BrightnessPulseSettings::transitionDuration}};
+                    QVERIFY2(fields.contains(name), qPrintable(message.line));
+                    const auto field = fields.value(name);
+                    done = [entry, field, value] {
+                        return entry()
+                               && entry()->animationParams.brightnessPulseSettings.*field
+                                      == double(float(value));
+                    };
+                } else if (kind == QLatin1String("color")) {
+                    QVERIFY2(name == QLatin1String("primary") || name == QLatin1String("background"),
+                             qPrintable(message.line));
+                    QVERIFY2(message.values.size() == 3, qPrintable(message.line));
+                    // Integers are the levels; floats 0 to 1 are scaled to them.
+                    const auto level = [&](int i) {
+                        return message.types.at(i) == QLatin1Char('i')
+                                   ? int(number(i))
+                                   : int(std::lround(number(i) * 255.0));
+                    };
+                    const QColor wanted(level(0), level(1), level(2));
+                    const bool primary = name == QLatin1String("primary");
+                    done = [entry, wanted, primary] {
+                        if (!entry())
+                            return false;
+                        const ilo::BrightnessPulseSettings &pulse =
+                            entry()->animationParams.brightnessPulseSettings;
+                        return (primary ? pulse.userColor : pulse.backgroundColor) == wanted;
+                    };
+                } else if (kind == QLatin1String("enhancement")) {
+                    done = [entry, name, value] {
+                        if (!entry())
+                            return false;
+                        const ilo::FilterParams &f = entry()->filterParams;
+                        const int rounded = int(std::lround(value));
+                        if (name == QLatin1String("red_channel"))
+                            return f.red_channel == rounded;
+                        if (name == QLatin1String("green_channel"))
+                            return f.green_channel == rounded;
+                        if (name == QLatin1String("blue_channel"))
+                            return f.blue_channel == rounded;
+                        if (name == QLatin1String("brightness"))
+                            return f.brightness == rounded;
+                        if (name == QLatin1String("contrast"))
+                            return f.contrast == double(float(value));
+                        return name == QLatin1String("gamma") && f.gamma == double(float(value));
+                    };
+                } else if (kind == QLatin1String("frame")) {
+                    // The frame edit panel of the displayed scene takes the value.
+                    static const QMap<QString, double ilo::FrameEditParams::*> fields{
+                        {QStringLiteral("zoom"), &ilo::FrameEditParams::zoom},
+                        {QStringLiteral("posX"), &ilo::FrameEditParams::posX},
+                        {QStringLiteral("posY"), &ilo::FrameEditParams::posY},
+                        {QStringLiteral("rotate"), &ilo::FrameEditParams::rotate},
+                        {QStringLiteral("neonIntensity"), &ilo::FrameEditParams::neonIntensity}};
+                    QVERIFY2(fields.contains(name), qPrintable(message.line));
+                    const auto field = fields.value(name);
+                    done = [entry, field, value] {
+                        return entry() && entry()->frameEditParams.*field == value;
+                    };
+                } else if (kind == QLatin1String("audio")) {
+                    static const QMap<QString, double ilo::ReactionSettings::*> gains{
+                        {QStringLiteral("bassGain"), &ilo::ReactionSettings::bassGain},
+                        {QStringLiteral("midGain"), &ilo::ReactionSettings::midGain},
+                        {QStringLiteral("trebleGain"), &ilo::ReactionSettings::trebleGain}};
+                    if (name == QLatin1String("isAudioReactive")) {
+                        done = [&core, value] { return core.audioReactive.load() == (value > 0.5); };
+                    } else {
+                        QVERIFY2(gains.contains(name), qPrintable(message.line));
+                        const auto gain = gains.value(name);
+                        done = [&core, gain, value, left] {
+                            return (left ? core.reactionSettings.first
+                                         : core.reactionSettings.second).*gain
+                                   == double(float(value));
+                        };
+                    }
+                } else if (kind == QLatin1String("fade")) {
+                    if (name == QLatin1String("fadeState")) {
+                        done = [&window, value] {
+                            return window.form()->checkBox->isChecked() == (value > 0.5);
+                        };
+                    } else {
+                        QVERIFY2(name == QLatin1String("type"), qPrintable(message.line));
+                        done = [&window, value] {
+                            return window.form()->comboBox->currentIndex() == int(value);
+                        };
+                    }
+                } else {
+                    QFAIL(qPrintable(QStringLiteral("no such kind: ") + message.line));
+                }
+            }
+            QVERIFY2(!done(), qPrintable(QStringLiteral("changes nothing: ") + message.line));
+            const QByteArray datagram = oscDatagram(message, &problem);
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
+            QCOMPARE(controller.writeDatagram(datagram, QHostAddress::LocalHost, 8000),
+                     qint64(datagram.size()));
+            QTRY_VERIFY2(done(), qPrintable(message.line));
+            kinds.insert(kind);
+        }
+        const QSet<QString> everyKind{"preset", "parameters", "color", "enhancement",
+                                      "frame",  "audio",      "fade"};
+        QCOMPARE(kinds, everyKind);
         QVERIFY(m_messages.isEmpty());
     }
 

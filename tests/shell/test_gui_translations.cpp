@@ -810,6 +810,29 @@ private slots:
         QVERIFY2(translated > entries.size() * 2 / 3, qPrintable(QString::number(translated)));
     }
 
+    // The schedule settings window is titled with what it is (not a placeholder of its form), in
+    // every language.
+    void scheduleSettingsWindowSaysWhatItIs_data() { cataloguesAreComplete_data(); }
+
+    void scheduleSettingsWindowSaysWhatItIs()
+    {
+        QFETCH(QString, code);
+        Core core;
+        QString english;
+        {
+            SchedulingSettingsWindow window(&core);
+            english = window.windowTitle();
+        }
+        QVERIFY2(!english.trimmed().isEmpty() && english != QLatin1String("MainWindow"),
+                 qPrintable(english));
+        QVERIFY(LanguageManager::instance()->setLanguage(code));
+        auto backToEnglish = qScopeGuard(
+            [] { LanguageManager::instance()->setLanguage(QStringLiteral("en")); });
+        SchedulingSettingsWindow window(&core);
+        QVERIFY(!window.windowTitle().trimmed().isEmpty());
+        QVERIFY2(window.windowTitle() != english, qPrintable(window.windowTitle()));
+    }
+
     // Texts kept in tables (the simulation panels' captions, choices and info texts, the record
     // window's tool tips) are in the catalogue and shown in the chosen language.
     void tablesOfTextsSpeakTheChosenLanguage()

@@ -192,6 +192,8 @@ ilo::WhiteChannelParams FrameRendererThread::currentWhiteParams() const
 void FrameRendererThread::onPlaylistArtNetDataReceived(int groupIndex, const QList<QColor> &colors,
                                                        ilo::WhiteChannelParams params)
 {
+    if (!m_core->playlistEditorVisible.load())
+        return;
     {
         QMutexLocker lock(&m_whiteMutex);
         m_playlistWhite = params;
@@ -199,6 +201,12 @@ void FrameRendererThread::onPlaylistArtNetDataReceived(int groupIndex, const QLi
     // A newer hand-over of the same group replaces the one not yet sent; other groups' wait.
     QMutexLocker lock(&m_handOverMutex);
     m_playlistHandOvers.insert(groupIndex, PlaylistHandOver{colors, params});
+}
+
+void FrameRendererThread::dropPlaylistHandOvers()
+{
+    QMutexLocker lock(&m_handOverMutex);
+    m_playlistHandOvers.clear();
 }
 
 QImage FrameRendererThread::lastPanelFrame(bool left, const QUuid &presetId) const

@@ -153,8 +153,13 @@ public:
     bool CheckThreadStates();
 
 public slots:
+    // The playlist editor's colours for one group, sent by the next pass while the editor is
+    // shown. Colours that arrive while it is hidden are dropped.
     void onPlaylistArtNetDataReceived(int groupIndex, const QList<QColor> &colors,
                                       ilo::WhiteChannelParams params);
+    // The editor was hidden: what it handed over and was not sent yet is dropped, so a later
+    // visit never starts with a frame of the last one.
+    void dropPlaylistHandOvers();
 
 signals:
     void frameReady(const QImage &image);

@@ -380,15 +380,18 @@ void FrameRendererThread::appendGroup3D(const ilo::Group &group, const QList<QCo
 
 bool FrameRendererThread::renderPlaylistHandOver()
 {
-    if (!m_core->playlistEditorVisible.load())
-        return false;
+    // Read before the hand-overs are taken: colours left from a visit of the editor that has
+    // ended are taken here and never sent.
+    const bool editorShown = m_core->playlistEditorVisible.load();
     QMap<int, PlaylistHandOver> handOvers;
     {
         QMutexLocker lock(&m_handOverMutex);
         handOvers.swap(m_playlistHandOvers);
     }
-    // Every group handed over since the last pass (one when the editor shows a single group,
-    // each playlist group when it shows them all) goes out in one flush.
+    if (!editorShown)
+        return false;
+    // The editor hands over only the group chosen under "Displayed Group" (nothing while it
+    // shows "All Groups"); whatever arrived since the last pass goes out in one flush.
     ilo::UniverseMap map;
     bool any = false;
     for (auto it = handOvers.cbegin(); it != handOvers.cend(); ++it) {

@@ -8,6 +8,7 @@
 #include "platform/dialogseam.h"
 #include "playlisteditor/playlistwindow.h"
 #include "playlisteditor/playlistpreviewwindow.h"
+#include "playlisteditor/previewoutput.h"
 
 #include <QHBoxLayout>
 #include <QMenu>
@@ -81,10 +82,8 @@ SchedulingWindow::SchedulingWindow(Core *core, FrameRendererThread *renderer, QW
 
     // 5. The playlist editor; its live preview reaches the outputs through the renderer.
     playlistWindow = new PlaylistWindow(core, this);
-    if (renderer) {
-        connect(playlistWindow, &PlaylistWindow::sendPlaylistArtNetData, renderer,
-                &FrameRendererThread::onPlaylistArtNetDataReceived, Qt::QueuedConnection);
-    }
+    if (renderer)
+        ilo::connectPreviewOutput(playlistWindow, renderer);
     // Scheduled playlists read their blocks the way the editor reads its own files.
     blockReader = [editor = playlistWindow](const QJsonObject &block) {
         return editor->deserializeAnimationBlock(block);
