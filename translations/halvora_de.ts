@@ -75,10 +75,6 @@
 <context>
     <name>AddDeviceWindow</name>
     <message>
-        <source>MainWindow</source>
-        <translation>MainWindow</translation>
-    </message>
-    <message>
         <source>Device Name</source>
         <translation>Gerätename</translation>
     </message>
@@ -137,6 +133,10 @@
     <message>
         <source>Invalid IP format!</source>
         <translation>Ungültiges IP-Format!</translation>
+    </message>
+    <message>
+        <source>Add Device</source>
+        <translation>Gerät hinzufügen</translation>
     </message>
 </context>
 <context>
@@ -3402,8 +3402,8 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
 <context>
     <name>FeedBackWindow</name>
     <message>
-        <source>MainWindow</source>
-        <translation>MainWindow</translation>
+        <source>Feedback</source>
+        <translation>Feedback</translation>
     </message>
 </context>
 <context>

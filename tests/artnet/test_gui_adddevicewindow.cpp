@@ -60,7 +60,7 @@ private slots:
 
     void form()
     {
-        QCOMPARE(window->windowTitle(), QStringLiteral("MainWindow"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Add Device"));
         auto *port = child<QSpinBox>("sbox_Port");
         QCOMPARE(port->value(), 6454);
         QCOMPARE(port->maximum(), 9999);

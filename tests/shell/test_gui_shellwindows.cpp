@@ -332,7 +332,8 @@ private slots:
         FeedBackWindow feedback;
         QCOMPARE(feedback.objectName(), QStringLiteral("FeedBackWindow"));
         QCOMPARE(feedback.size(), QSize(405, 287));
-        QCOMPARE(feedback.windowTitle(), QStringLiteral("MainWindow"));
+        // A plain title that says what the window is.
+        QCOMPARE(feedback.windowTitle(), QStringLiteral("Feedback"));
         QCOMPARE(namedChild<QMenuBar>(feedback, "menubar")->geometry(), QRect(0, 0, 405, 21));
         QVERIFY(namedChild<QMenuBar>(feedback, "menubar")->actions().isEmpty());
         QCOMPARE(feedback.statusBar()->objectName(), QStringLiteral("statusbar"));
