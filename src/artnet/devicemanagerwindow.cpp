@@ -12,6 +12,7 @@
 #include <QDebug>
 #include <QInputDialog>
 #include <QSignalBlocker>
+#include <QTabWidget>
 
 namespace {
 
@@ -89,6 +90,12 @@ DeviceManagerWindow::DeviceManagerWindow(Core *core, QWidget *parent)
 
     wireTestPanel();
     updateTestModeStatus();
+    // The list on the other tab had no room of its own while hidden.
+    connect(ui->tab_Devices, &QTabWidget::currentChanged, this, [this] {
+        fitListColumns(ui->tW_Devices);
+        fitListColumns(ui->tW_AddedDevices);
+    });
+    chooseFirstSize();
 }
 
 DeviceManagerWindow::~DeviceManagerWindow()

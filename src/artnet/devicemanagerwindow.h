@@ -129,6 +129,13 @@ private:
     bool editableSelectedRow() const;
     void updateTableItems(int index);
     void applyDeviceFilter(const QString &text);
+    // Column widths from the header and the cells; the name column gets the room left over.
+    void fitListColumns(QTableWidget *list);
+    int neededColumnWidth(const QTableWidget *list, int column) const;
+    // Width a list needs to show a row of the widest values whole.
+    int typicalListWidth();
+    // The first size: wide enough for typical rows, within the screen.
+    void chooseFirstSize();
     void applySortOrder(int index);
 
     // Test panel (devicemanagerwindow_testpanel.cpp)

@@ -6,7 +6,12 @@
 
 #include "forms/roomfortexts.h"
 
+#include <QGuiApplication>
 #include <QResizeEvent>
+#include <QScreen>
+#include <QTableWidget>
+
+#include <algorithm>
 
 #include <cmath>
 
@@ -18,6 +23,13 @@ void setX(QWidget *w, int x) { w->move(x, w->y()); }
 void setY(QWidget *w, int y) { w->move(w->x(), y); }
 void setWidth(QWidget *w, int width) { w->resize(width, w->height()); }
 int right(const QWidget *w) { return w->x() + w->width(); }
+
+// Width of the lists' tab at a window width, as resizeEvent lays it out.
+int tabWidthAt(int windowWidth)
+{
+    const int columnX = int(std::trunc(windowWidth - (16 + 301 * (windowWidth / kDesignWidth))));
+    return columnX - 19;
+}
 
 } // namespace
 
@@ -91,6 +103,22 @@ void DeviceManagerWindow::resizeEvent(QResizeEvent *event)
     f.lbl_DeviceName_2->move(tabWidth - 281, f.cbox_AllDevicesLength->y());
     setX(f.btn_AddManualDevice, tabWidth - 151);
     f.tW_AddedDevices->resize(tabWidth, f.tab_Devices->height() - 30);
+    fitListColumns(f.tW_Devices);
+    fitListColumns(f.tW_AddedDevices);
+}
+
+void DeviceManagerWindow::chooseFirstSize()
+{
+    const int listWidth = typicalListWidth();
+    int windowWidth = int(kDesignWidth);
+    while (tabWidthAt(windowWidth) < listWidth)
+        ++windowWidth;
+    // Within the screen's free area, with room for the window's frame; a list that still does
+    // not fit scrolls sideways.
+    const QScreen *screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    if (screen)
+        windowWidth = std::min(windowWidth, std::max(int(kDesignWidth), screen->availableGeometry().width() - 16));
+    resize(windowWidth, height());
 }
 
 void DeviceManagerWindow::layoutColourRows()

@@ -10,6 +10,7 @@
 #include "portaddress.h"
 
 #include "core/core.h"
+#include "core/model/artnet.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -20,6 +21,9 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace {
 
@@ -108,12 +112,12 @@ void DeviceManagerWindow::setUpList(QTableWidget *list)
     list->setFont(font);
     list->horizontalHeader()->setFont(font);
 
+    // Widths set by fitListColumns: a column squeezed by the others would cut its texts.
     QHeaderView *header = list->horizontalHeader();
-    header->setSectionResizeMode(ColumnState, QHeaderView::ResizeToContents);
-    header->setSectionResizeMode(ColumnName, QHeaderView::Stretch);
-    for (int column = ColumnAddress; column <= ColumnMode; ++column)
-        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
-    header->setSectionResizeMode(ColumnLength, QHeaderView::Stretch);
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setStretchLastSection(false);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    list->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
 
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -156,7 +160,88 @@ void DeviceManagerWindow::rebuildList(QTableWidget *list, bool manualRowsOnly)
     list->setSortingEnabled(sorting);
     restoreSelectionAfterRebuild(manualRowsOnly);
     list->verticalScrollBar()->setValue(scrollPosition);
+    fitListColumns(list);
     rebuildingTables = wasRebuilding;
+}
+
+int DeviceManagerWindow::neededColumnWidth(const QTableWidget *list, int column) const
+{
+    const int header = list->horizontalHeader()->sectionSizeHint(column);
+    const int cells = list->rowCount() > 0
+                          ? static_cast<const QAbstractItemView *>(list)->sizeHintForColumn(column)
+                          : 0;
+    int width = std::max(header, cells);
+    if (column == ColumnName) {
+        // A node's short name has up to 17 characters: room for one more before any is cut.
+        const QFontMetrics metrics(list->font());
+        width = std::max(width, metrics.averageCharWidth() * ilo::artnet_reply_s::kShortNameSize
+                                    + 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1));
+    }
+    return width;
+}
+
+void DeviceManagerWindow::fitListColumns(QTableWidget *list)
+{
+    QList<int> widths;
+    int total = 0;
+    for (int column = 0; column < ColumnCount; ++column) {
+        widths << neededColumnWidth(list, column);
+        total += widths.last();
+    }
+    // The name column takes the room the others leave; with too little room every column keeps
+    // what it needs and the list scrolls sideways.
+    int room = list->maximumViewportSize().width();
+    if (list->verticalScrollBar()->isVisibleTo(list))
+        room -= list->verticalScrollBar()->sizeHint().width();
+    widths[ColumnName] += std::max(0, room - total);
+    QHeaderView *header = list->horizontalHeader();
+    for (int column = 0; column < ColumnCount; ++column)
+        header->resizeSection(column, widths.at(column));
+}
+
+int DeviceManagerWindow::typicalListWidth()
+{
+    // One row as a discovered port with the widest values shows it, measured and taken away.
+    QTableWidget *list = ui->tW_Devices;
+    const bool wasRebuilding = rebuildingTables;
+    rebuildingTables = true;
+    const bool sorting = list->isSortingEnabled();
+    list->setSortingEnabled(false);
+    ilo::DeviceManagerEntry sample;
+    sample.port = 65535;
+    sample.universeNumber = 255;
+    sample.bindIndex = 255;
+    sample.channelModeIndex = 0;
+    sample.ch_Lenght = ilo::kMaxDeviceChannelLength;
+    const int row = list->rowCount();
+    list->insertRow(row);
+    fillListRow(list, row, -1, sample, false);
+    list->setItem(row, ColumnAddress, readOnlyItem(QStringLiteral("255.255.255.255")));
+    // Measured as shown: fonts, paddings and borders from the style sheets.
+    ensurePolished();
+    for (int column = 0; column < ColumnCount; ++column) {
+        if (QWidget *widget = list->cellWidget(row, column))
+            widget->ensurePolished();
+    }
+    const QString in = directionText(true);
+    const QString out = directionText(false);
+    list->setItem(row, ColumnDirection,
+                  readOnlyItem(list->fontMetrics().horizontalAdvance(in)
+                                       > list->fontMetrics().horizontalAdvance(out)
+                                   ? in
+                                   : out));
+    int width = 2 * list->frameWidth() + list->verticalScrollBar()->sizeHint().width();
+    // Each header keeps room for the sort mark once the list is sorted.
+    QHeaderView *header = list->horizontalHeader();
+    const bool marked = header->isSortIndicatorShown();
+    header->setSortIndicatorShown(true);
+    for (int column = 0; column < ColumnCount; ++column)
+        width += neededColumnWidth(list, column);
+    header->setSortIndicatorShown(marked);
+    list->removeRow(row);
+    list->setSortingEnabled(sorting);
+    rebuildingTables = wasRebuilding;
+    return width;
 }
 
 void DeviceManagerWindow::fillListRow(QTableWidget *list, int row, int coreIndex,
@@ -487,8 +572,10 @@ void DeviceManagerWindow::updateTableItems(int index)
         list->item(row, ColumnBindIndex)->setText(ilo::hexListText(entry.bindIndex));
     }
 
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < 2; ++i) {
         lists[i]->setSortingEnabled(sorting[i]);
+        fitListColumns(lists[i]);
+    }
     restoreSelectionAfterRebuild(false);
     restoreSelectionAfterRebuild(true);
     rebuildingTables = wasRebuilding;

@@ -289,8 +289,8 @@ void DeviceManagerWindow::stopCounting()
 
 void DeviceManagerWindow::updateActiveChannelLabel(int address)
 {
-    // From 0, as the "First" box above it and the patch editor's addresses count.
-    ui->lbl_CurrentActiveChannel->setText(QString::number(address));
+    // The counted channel as a node numbers its channels: from 1 (the thread counts from 0).
+    ui->lbl_CurrentActiveChannel->setText(QString::number(address + 1));
 }
 
 void DeviceManagerWindow::onCountingDeviceChanged(int coreIndex, const QString &ip)

@@ -8,7 +8,12 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QWheelEvent>
+
+#include <cmath>
+#include <map>
 
 using namespace devkit;
 
@@ -26,6 +31,24 @@ private:
         return {node(QStringLiteral("10.0.0.10"), QStringLiteral("Node Ten"), 2, {{0x80, 0, 0x01}}),
                 node(QStringLiteral("10.0.0.9"), QStringLiteral("Node Nine"), 2,
                      {{0xC0, 0x04, 0x03}})};
+    }
+
+
+    // Relative luminance and contrast ratio of two colours, as the accessibility guidelines
+    // define them.
+    static double luminance(QRgb rgb)
+    {
+        const auto channel = [](int value) {
+            const double c = value / 255.0;
+            return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) + 0.0722 * channel(qBlue(rgb));
+    }
+    static double contrast(QRgb a, QRgb b)
+    {
+        const double la = luminance(a);
+        const double lb = luminance(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
     }
 
 private slots:
@@ -444,6 +467,58 @@ private slots:
         auto *device = f.w<QGroupBox>("gbox_Device");
         auto *colour = f.w<QGroupBox>("gbox_SimpleColor");
         QCOMPARE(device->y(), colour->y() + colour->height() - 1);
+    }
+
+    // The selected tab's text stands out from its background, also under the pointer: the
+    // background is the colour most of the tab shows, the text the colour (of a few pixels at
+    // least) that differs most.
+    void selectedTabTextIsReadable_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<bool>("pointed");
+        QTest::newRow("device list") << 0 << false;
+        QTest::newRow("device list under the pointer") << 0 << true;
+        QTest::newRow("added devices") << 1 << false;
+        QTest::newRow("added devices under the pointer") << 1 << true;
+    }
+    void selectedTabTextIsReadable()
+    {
+        QFETCH(int, tab);
+        QFETCH(bool, pointed);
+        Fixture f;
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        auto *tabs = f.w<QTabWidget>("tab_Devices");
+        tabs->setCurrentIndex(tab);
+        QTabBar *bar = tabs->tabBar();
+        const QRect rect = bar->tabRect(tab);
+        if (pointed)
+            QTest::mouseMove(bar, rect.center());
+        else
+            QTest::mouseMove(f.w<QWidget>("gbox_Device"), QPoint(5, 5));
+        QTRY_COMPARE(bar->underMouse(), pointed);
+        QCoreApplication::processEvents();
+        const QImage picture = bar->grab(rect.adjusted(3, 3, -3, -3)).toImage();
+        std::map<QRgb, int> counts;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x)
+                ++counts[picture.pixel(x, y) | 0xff000000u];
+        }
+        QRgb background = 0;
+        int most = 0;
+        for (const auto &[colour, count] : counts) {
+            if (count > most) {
+                most = count;
+                background = colour;
+            }
+        }
+        double best = 1.0;
+        for (const auto &[colour, count] : counts) {
+            if (count >= 5) // a colour the text is drawn in, not one edge pixel
+                best = std::max(best, contrast(colour, background));
+        }
+        QVERIFY2(best >= 4.5, qPrintable(QStringLiteral("text against background #%1: %2")
+                                             .arg(background, 6, 16, QLatin1Char('0'))
+                                             .arg(best)));
     }
 };
 

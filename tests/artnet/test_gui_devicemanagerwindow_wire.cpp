@@ -205,15 +205,15 @@ private slots:
         QTRY_COMPARE(f.w<QLabel>("lbl_CountingIP")->text(), kDeviceAddress.toString());
         QTRY_VERIFY(f.w<QLabel>("lbl_CurrentActiveChannel")->text().toInt() >= 2);
 
-        // One step on, then the counting holds: the label names the channel the device lit, from
-        // 0 as the first channel box and the patch editor count addresses.
+        // One step on, then the counting holds: the label names the channel the device lit as a
+        // node numbers its channels, from 1.
         f.w<QPushButton>("btn_Front")->click();
         QVERIFY(!play->isChecked());
         int lit = -1;
         while (const auto dmx = wire.waitFor([](const ArtDmx &) { return true; }, 600))
             lit = int(dmx->data.indexOf(char(255)));
         QVERIFY(lit >= 2);
-        QTRY_COMPARE(f.w<QLabel>("lbl_CurrentActiveChannel")->text(), QString::number(lit));
+        QTRY_COMPARE(f.w<QLabel>("lbl_CurrentActiveChannel")->text(), QString::number(lit + 1));
         play->click();
         QVERIFY(play->isChecked());
 
@@ -221,6 +221,54 @@ private slots:
         play->click();
         QVERIFY(!play->isChecked());
         QVERIFY(f.w<QLabel>("lbl_CountingIP")->text().isEmpty());
+        f.w<QCheckBox>("cBox_TestModeEnable")->click();
+        f.window.reset();
+    }
+
+    // Back and Front step the paused counting; the device gets one frame with the counted
+    // channel at full level, and the label names that channel as the node numbers it (byte 0
+    // is channel 1).
+    void countingLabelNamesTheLitChannel_data()
+    {
+        QTest::addColumn<int>("first");     // the "First" box
+        QTest::addColumn<int>("end");       // the "End" box: the device's channels
+        QTest::addColumn<QString>("steps"); // b: Back, f: Front, from the counting start
+        QTest::addColumn<int>("lit");       // data byte at 255 in the last frame
+        QTest::addColumn<QString>("label");
+        QTest::newRow("first channel") << 0 << 512 << QStringLiteral("bf") << 0 << QStringLiteral("1");
+        QTest::newRow("second channel") << 0 << 512 << QStringLiteral("f") << 1 << QStringLiteral("2");
+        QTest::newRow("last channel") << 0 << 512 << QStringLiteral("b") << 511 << QStringLiteral("512");
+        QTest::newRow("last of 16 from 9") << 9 << 16 << QStringLiteral("b") << 15 << QStringLiteral("16");
+        QTest::newRow("first of 16 from 9") << 9 << 16 << QStringLiteral("bf") << 9 << QStringLiteral("10");
+    }
+    void countingLabelNamesTheLitChannel()
+    {
+        QFETCH(int, first);
+        QFETCH(int, end);
+        QFETCH(QString, steps);
+        QFETCH(int, lit);
+        QFETCH(QString, label);
+        Fixture f;
+        Wire wire(f.core);
+        addEnabledDevice(f, 3);
+        f.core.artnetEnabled = true;
+        addedList(f.window.get())->selectRow(0);
+        f.w<QSpinBox>("sbox_ADFirst")->setValue(first);
+        f.w<QSpinBox>("sbox_ADEnd")->setValue(end);
+        f.w<QCheckBox>("cBox_TestModeEnable")->click();
+        QVERIFY(f.core.testMode.load());
+
+        std::optional<ArtDmx> frame;
+        for (const QChar step : steps) {
+            f.w<QPushButton>(step == QLatin1Char('b') ? "btn_Back" : "btn_Front")->click();
+            frame = wire.waitFor([](const ArtDmx &dmx) { return dmx.data.contains(char(255)); });
+            QVERIFY(frame);
+        }
+        QCOMPARE(frame->universe, 3);
+        QCOMPARE(int(frame->data.size()), end);
+        QCOMPARE(int(frame->data.indexOf(char(255))), lit);
+        QCOMPARE(int(frame->data.count(char(255))), 1);
+        QTRY_COMPARE(f.w<QLabel>("lbl_CurrentActiveChannel")->text(), label);
         f.w<QCheckBox>("cBox_TestModeEnable")->click();
         f.window.reset();
     }

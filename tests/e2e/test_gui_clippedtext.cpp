@@ -4,7 +4,8 @@
 // windows, the patch editor's LED settings, image adjuster and 3D preview, the simulation's export
 // and night conversion windows, auto scene shifting, the feedback window and every animation's
 // settings window) at their default sizes, in English and in every language whose catalogue holds
-// translations, and every visible label, button, tab, header section and combo box is measured against
+// translations, and every visible label, button, tab, header section, combo box and list cell (the
+// device manager's lists with typical rows) is measured against
 // the room it has (tests/e2e/textfit.h: check boxes and radio buttons with their indicators,
 // controls that overlap or run into each other, command tiles and tabs that shorten their texts,
 // one shortened text on two controls). One run lists every offender: run it alone to see them
@@ -61,6 +62,9 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QTableWidget>
+#include <QSpinBox>
+#include <QMutexLocker>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
@@ -383,6 +387,48 @@ private slots:
         QVERIFY2(lines.filter(QStringLiteral("the same shortened text")).size() == (crowded ? 2 : 0), qPrintable(all));
     }
 
+    // Cells: a table whose columns are narrower than their texts and a spin box in a cell too
+    // narrow for its value are reported; a shortened text with the whole of it in its tool tip,
+    // and the same table with room, are not.
+    void measureFindsCutCells_data()
+    {
+        QTest::addColumn<bool>("narrow");
+        QTest::newRow("narrow") << true;
+        QTest::newRow("wide") << false;
+    }
+    void measureFindsCutCells()
+    {
+        QFETCH(bool, narrow);
+        QWidget window;
+        window.setWindowTitle(QStringLiteral("Measure"));
+        auto *table = new QTableWidget(2, 2, &window);
+        table->setGeometry(0, 0, 400, 200);
+        table->setItem(0, 0, new QTableWidgetItem(QStringLiteral("Stage Left Node 1")));
+        auto *noted = new QTableWidgetItem(QStringLiteral("A long name typed by the user"));
+        noted->setToolTip(noted->text());
+        table->setItem(1, 0, noted);
+        auto *length = new QSpinBox;
+        length->setRange(1, 4096);
+        length->setSuffix(QStringLiteral(" Ch"));
+        length->setValue(4096);
+        table->setCellWidget(0, 1, length);
+        table->setColumnWidth(0, narrow ? 40 : 300);
+        table->setColumnWidth(1, narrow ? 40 : 120);
+        window.resize(420, 220);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        textfit::Checker checker;
+        checker.checkWindow(&window);
+        QStringList lines;
+        for (const textfit::Offender &offender : checker.offenders)
+            lines << offender.describe();
+        const QString all = lines.join(QLatin1Char('\n'));
+        QVERIFY2(lines.filter(QStringLiteral("cell 0,0 | \"Stage Left Node 1\"")).size() == (narrow ? 1 : 0), qPrintable(all));
+        QVERIFY2(lines.filter(QStringLiteral("cell 0,1 | \"4096 Ch\" | width (spin box)")).size() == (narrow ? 1 : 0),
+                 qPrintable(all));
+        QVERIFY2(lines.filter(QStringLiteral("cell 1,0")).isEmpty(), qPrintable(all));
+    }
+
     void everyWindowShowsItsTextsWhole_data()
     {
         QTest::addColumn<QString>("language");
@@ -412,6 +458,7 @@ private slots:
             tour.scanOpenWindows(QStringLiteral("main window"));
             screenshot(&window, QStringLiteral("%1-mainwindow.png").arg(language));
             const QList<QWidget *> keep{&window};
+            fillDeviceTable(window);
 
             for (const windowtour::Step &step : windowtour::menuSteps(window)) {
                 step.open();
@@ -520,6 +567,43 @@ private slots:
     }
 
 private:
+    // Devices as a rig has them, so that the device manager's lists show typical rows: names
+    // as long as a node's short name gets, the widest addresses, both directions, a fixed mode.
+    static void fillDeviceTable(MainWindow &window)
+    {
+        Core &core = window.core();
+        QList<ilo::DeviceManagerEntry> rows;
+        const struct {
+            const char *name;
+            const char *ip;
+            int universe;
+            bool input;
+            int mode;
+        } samples[] = {{"Stage Left Node 1", "192.168.100.201", 0x0A, false, 0},
+                       {"Truss West 16 Out", "192.168.100.202", 0xFF, true, 4},
+                       {"Pixel Bar Wall", "10.0.0.9", 0x21, false, 1}};
+        for (const auto &sample : samples) {
+            ilo::DeviceManagerEntry row;
+            row.isAddedDev = true;
+            row.port = 6454;
+            row.name = QString::fromLatin1(sample.name);
+            row.ip = QString::fromLatin1(sample.ip);
+            row.universeNumber = sample.universe;
+            row.bindIndex = 0xFF;
+            row.isInput = sample.input;
+            row.channelModeIndex = sample.mode;
+            row.ch_Lenght = sample.mode == 4 ? 4096 : 512;
+            rows << row;
+        }
+        {
+            const QMutexLocker locker(&core.deviceTableMutex);
+            core.devices = rows;
+        }
+        DeviceManagerWindow *devices = window.artNet()->deviceManager();
+        devices->updateDevicesTableWidget();
+        devices->updateAddedDevicesTableWidget();
+    }
+
     ilo::ScriptedDialogSeam *m_seam = nullptr;
     std::unique_ptr<ilo::ScopedDialogSeam> m_seamScope;
 };

@@ -150,6 +150,8 @@ public:
             checkHeader(header);
         else if (const auto *combo = qobject_cast<const QComboBox *>(widget))
             checkCombo(combo);
+        if (const auto *view = qobject_cast<const QAbstractItemView *>(widget))
+            checkCells(view);
     }
 
 private:
@@ -565,6 +567,73 @@ private:
         }
         if (widest + frame > limit)
             add(combo, longest, QStringLiteral("list width"), widest + frame, limit - frame);
+    }
+
+    // The cells of a table, tree or list that show now (the first rows the view shows): a text
+    // the view elides or cuts at its column's width, and a spin box in a cell too narrow for its
+    // value. A text shortened with the whole of it in the cell's tool tip counts as shown.
+    void checkCells(const QAbstractItemView *view)
+    {
+        if (qobject_cast<const QHeaderView *>(view) || !view->model())
+            return;
+        const QAbstractItemModel *model = view->model();
+        const QRect shown = view->viewport()->rect();
+        const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+        constexpr int kRowsLooked = 200;
+        const auto visit = [&](const QModelIndex &parent, auto &&self, int &budget) -> void {
+            for (int row = 0; row < model->rowCount(parent) && budget > 0; ++row, --budget) {
+                for (int column = 0; column < model->columnCount(parent); ++column) {
+                    const QModelIndex index = model->index(row, column, parent);
+                    const QRect rect = view->visualRect(index);
+                    if (!rect.isValid() || !rect.intersects(shown))
+                        continue;
+                    if (const auto *spin = qobject_cast<const QAbstractSpinBox *>(view->indexWidget(index)))
+                        checkCellSpinBox(view, spin, index);
+                    const QString text = model->data(index, Qt::DisplayRole).toString();
+                    if (text.trimmed().isEmpty() || view->indexWidget(index))
+                        continue;
+                    if (model->data(index, Qt::ToolTipRole).toString().contains(text))
+                        continue;
+                    QFont font = view->font();
+                    const QVariant cellFont = model->data(index, Qt::FontRole);
+                    if (cellFont.canConvert<QFont>())
+                        font = cellFont.value<QFont>().resolve(font);
+                    int available = rect.width() - 2 * margin;
+                    const QVariant icon = model->data(index, Qt::DecorationRole);
+                    if (icon.isValid() && !icon.isNull())
+                        available -= view->iconSize().isValid() ? view->iconSize().width() + 4 : 20;
+                    if (model->data(index, Qt::CheckStateRole).isValid())
+                        available -= view->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, view) + margin;
+                    const int needed = plainTextSize(QFontMetrics(font), text).width();
+                    if (needed > available + 1)
+                        offenders.append({windowNameOf(view),
+                                          QStringLiteral("%1 cell %2,%3").arg(nameOf(view)).arg(row).arg(column), text,
+                                          QStringLiteral("width"), needed, available});
+                }
+                const QModelIndex first = model->index(row, 0, parent);
+                if (model->hasChildren(first))
+                    self(first, self, budget);
+            }
+        };
+        int budget = kRowsLooked;
+        visit(view->rootIndex(), visit, budget);
+    }
+
+    void checkCellSpinBox(const QAbstractItemView *view, const QAbstractSpinBox *spin, const QModelIndex &index)
+    {
+        const auto *edit = spin->findChild<QLineEdit *>();
+        if (!edit || !spin->isVisible())
+            return;
+        const QString text = spin->text();
+        if (text.trimmed().isEmpty())
+            return;
+        // The line edit keeps two pixels beside its text on each side.
+        const int needed = edit->fontMetrics().horizontalAdvance(text) + 4;
+        const int available = edit->contentsRect().width();
+        if (needed > available)
+            offenders.append({windowNameOf(view),
+                              QStringLiteral("%1 cell %2,%3").arg(nameOf(view)).arg(index.row()).arg(index.column()),
+                              text, QStringLiteral("width (spin box)"), needed, available});
     }
 
     void checkHeader(const QHeaderView *header)

@@ -142,6 +142,18 @@ SchedulingInfoWindow::SchedulingInfoWindow(Core *core, QWidget *parent)
     m_table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Fixed);
     m_table->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Fixed);
     m_table->setColumnWidth(1, 115);
+    // First width: the four shared columns hold a slot's default name (the longest number) and
+    // a date with its time whole.
+    {
+        const QFontMetrics metrics(m_table->font());
+        const int margin = 2 * (m_table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 8;
+        const int cell = std::max(metrics.horizontalAdvance(ilo::scheduling::defaultSchedulingName(kRows - 1)),
+                                  metrics.horizontalAdvance(QStringLiteral("0000-00-00 00:00")))
+                         + margin;
+        const int table = 40 + 115 + 200 + 4 * cell + m_table->verticalScrollBar()->sizeHint().width()
+                          + 2 * m_table->frameWidth();
+        resize(std::max(minimumWidth(), table + 60), minimumHeight());
+    }
     m_table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -15,6 +15,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const char *const kStyleSheet = R"(
@@ -78,6 +80,9 @@ OptionsWindow::OptionsWindow(QWidget *parent) : QDialog(parent)
     buildCorvaneChannelLimitPage();
 
     categoryTree->expandAll();
+    // As wide as its longest category needs, in any language.
+    const int categories = static_cast<const QAbstractItemView *>(categoryTree)->sizeHintForColumn(0);
+    categoryTree->setFixedWidth(std::max(200, categories + 2 * categoryTree->frameWidth() + 4));
     QTreeWidgetItem *first = categoryTree->topLevelItem(0);
     if (first && first->childCount() > 0)
         categoryTree->setCurrentItem(first->child(0));
