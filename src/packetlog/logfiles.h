@@ -1,8 +1,8 @@
 #pragma once
 
 // The packet log on disk: the headerless raw stream of records, the native .hlog file and the
-// pcapng, CSV and text exports. Exports go through QSaveFile, so a failed write leaves any earlier
-// file in place and is reported.
+// pcapng, CSV and text exports. Exports go through the staged writer (platform/safewrite.h), so a
+// failed write leaves any earlier file in place and is reported.
 
 #include "packetrecord.h"
 
