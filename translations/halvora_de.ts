@@ -5112,6 +5112,10 @@ als Schlüssel "%3" im Abschnitt [%4] ein. Ein bereits auf diesem Computer insta
         <source>Delete "%1" from your fixture library?</source>
         <translation>„%1“ aus Ihrer Fixture-Bibliothek löschen?</translation>
     </message>
+    <message>
+        <source>The fixture could not be deleted.</source>
+        <translation>Das Fixture konnte nicht gelöscht werden.</translation>
+    </message>
 </context>
 <context>
     <name>LedPatternCreation</name>
@@ -6745,6 +6749,14 @@ Fortfahren?</translation>
     <message>
         <source>The auto-start project is corrupt or unreadable. The program will start normally.</source>
         <translation>Das Autostart-Projekt ist beschädigt oder nicht lesbar. Das Programm startet normal.</translation>
+    </message>
+    <message>
+        <source>The project could not be removed from the list.</source>
+        <translation>Das Projekt konnte nicht aus der Liste entfernt werden.</translation>
+    </message>
+    <message>
+        <source>The auto start setting could not be saved.</source>
+        <translation>Die Autostart-Einstellung konnte nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>
@@ -10576,12 +10588,6 @@ Sollen die vorhandenen Prioritäten geändert werden?</translation>
         <translation>Basiert auf %1</translation>
     </message>
     <message>
-        <source>Could not save the fixture:
-%1</source>
-        <translation>Das Fixture konnte nicht gespeichert werden:
-%1</translation>
-    </message>
-    <message>
         <source>The simulation guide is missing from this build.</source>
         <translation>Die Simulationsanleitung fehlt in diesem Build.</translation>
     </message>
@@ -11068,6 +11074,10 @@ Sollen die vorhandenen Prioritäten geändert werden?</translation>
     <message>
         <source>%1   (%2 LED)</source>
         <translation>%1   (%2 LEDs)</translation>
+    </message>
+    <message>
+        <source>The fixture could not be saved.</source>
+        <translation>Das Fixture konnte nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>

@@ -5112,6 +5112,10 @@ como la clave "%3" de la sección [%4]. Si el programa se inicia con la variable
         <source>Delete "%1" from your fixture library?</source>
         <translation>¿Eliminar «%1» de su biblioteca de fixtures?</translation>
     </message>
+    <message>
+        <source>The fixture could not be deleted.</source>
+        <translation>No se pudo eliminar el fixture.</translation>
+    </message>
 </context>
 <context>
     <name>LedPatternCreation</name>
@@ -6745,6 +6749,14 @@ Continue?</source>
     <message>
         <source>The auto-start project is corrupt or unreadable. The program will start normally.</source>
         <translation>El proyecto de inicio automático está dañado o no se puede leer. El programa se iniciará con normalidad.</translation>
+    </message>
+    <message>
+        <source>The project could not be removed from the list.</source>
+        <translation>No se pudo quitar el proyecto de la lista.</translation>
+    </message>
+    <message>
+        <source>The auto start setting could not be saved.</source>
+        <translation>No se pudo guardar el ajuste de inicio automático.</translation>
     </message>
 </context>
 <context>
@@ -10576,12 +10588,6 @@ Would you like to change the existing priorities?</source>
         <translation>Basado en %1</translation>
     </message>
     <message>
-        <source>Could not save the fixture:
-%1</source>
-        <translation>No se pudo guardar el fixture:
-%1</translation>
-    </message>
-    <message>
         <source>The simulation guide is missing from this build.</source>
         <translation>Falta la guía de simulación en esta compilación.</translation>
     </message>
@@ -11068,6 +11074,10 @@ Would you like to change the existing priorities?</source>
     <message>
         <source>%1   (%2 LED)</source>
         <translation>%1   (%2 LED)</translation>
+    </message>
+    <message>
+        <source>The fixture could not be saved.</source>
+        <translation>No se pudo guardar el fixture.</translation>
     </message>
 </context>
 <context>

@@ -5112,6 +5112,10 @@ AI サービスのダウンロードサーバーが設定されていないた�
         <source>Delete "%1" from your fixture library?</source>
         <translation>「%1」を灯体ライブラリから削除しますか?</translation>
     </message>
+    <message>
+        <source>The fixture could not be deleted.</source>
+        <translation>灯体を削除できませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>LedPatternCreation</name>
@@ -6746,6 +6750,14 @@ Continue?</source>
     <message>
         <source>The auto-start project is corrupt or unreadable. The program will start normally.</source>
         <translation>自動起動プロジェクトが壊れているか読み取れません。プログラムは通常どおり起動します。</translation>
+    </message>
+    <message>
+        <source>The project could not be removed from the list.</source>
+        <translation>プロジェクトを一覧から削除できませんでした。</translation>
+    </message>
+    <message>
+        <source>The auto start setting could not be saved.</source>
+        <translation>自動起動の設定を保存できませんでした。</translation>
     </message>
 </context>
 <context>
@@ -10577,12 +10589,6 @@ Would you like to change the existing priorities?</source>
         <translation>%1 ベース</translation>
     </message>
     <message>
-        <source>Could not save the fixture:
-%1</source>
-        <translation>灯体を保存できませんでした:
-%1</translation>
-    </message>
-    <message>
         <source>The simulation guide is missing from this build.</source>
         <translation>このビルドにはシミュレーションガイドがありません。</translation>
     </message>
@@ -11069,6 +11075,10 @@ Would you like to change the existing priorities?</source>
     <message>
         <source>%1   (%2 LED)</source>
         <translation>%1   (%2 LED)</translation>
+    </message>
+    <message>
+        <source>The fixture could not be saved.</source>
+        <translation>灯体を保存できませんでした。</translation>
     </message>
 </context>
 <context>

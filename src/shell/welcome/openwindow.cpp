@@ -21,7 +21,6 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QMovie>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -347,9 +346,17 @@ void OpenWindow::onDeleteProjectItem(ProjetItemWindow *item)
     if (k < 0)
         return;
     // The row's own project goes, found by its folder and name, whatever rows were skipped.
+    // The list as it was comes back when the file keeps it: the row stays with its entry.
+    const QJsonArray before = recentProjects;
     RecentProjects::removeProject(recentProjects, item->hprojFilePath());
-    if (!RecentProjects::write(RecentProjects::filePath(), recentProjects))
+    QString reason;
+    if (!RecentProjects::write(RecentProjects::filePath(), recentProjects, &reason)) {
+        recentProjects = before;
+        ilo::showFileProblem(this, tr("Error"),
+                             tr("The project could not be removed from the list."),
+                             RecentProjects::filePath(), reason);
         return;
+    }
     if (item == selectedItem)
         selectedItem = nullptr;
     projectItems.removeAt(k);
@@ -544,9 +551,15 @@ bool OpenWindow::isAutoStartEnabled()
     return Startup::readAutoStartSetting(getSettingsFilePath());
 }
 
-void OpenWindow::saveAutoStartSetting(bool on)
+bool OpenWindow::saveAutoStartSetting(bool on, QWidget *parent)
 {
-    Startup::writeAutoStartSetting(getSettingsFilePath(), on);
+    const QString path = getSettingsFilePath();
+    QString reason;
+    if (Startup::writeAutoStartSetting(path, on, &reason))
+        return true;
+    ilo::showFileProblem(parent, on ? tr("Enable Auto Start") : tr("Disable Auto Start"),
+                         tr("The auto start setting could not be saved."), path, reason);
+    return false;
 }
 
 void OpenWindow::setAutoStart(bool on)
@@ -566,7 +579,7 @@ void OpenWindow::on_actionEnable_Auto_Start_triggered()
     if (isAutoStartEnabled())
         return;
     setAutoStart(true);
-    saveAutoStartSetting(true);
+    saveAutoStartSetting(true, this);
     initializeMenuState();
 }
 
@@ -575,6 +588,6 @@ void OpenWindow::on_actionDisable_Auto_Start_triggered()
     if (!isAutoStartEnabled())
         return;
     setAutoStart(false);
-    saveAutoStartSetting(false);
+    saveAutoStartSetting(false, this);
     initializeMenuState();
 }
