@@ -5112,10 +5112,6 @@ als Schlüssel "%3" im Abschnitt [%4] ein. Ein bereits auf diesem Computer insta
         <source>Delete "%1" from your fixture library?</source>
         <translation>„%1“ aus Ihrer Fixture-Bibliothek löschen?</translation>
     </message>
-    <message>
-        <source>The fixture could not be deleted.</source>
-        <translation>Das Fixture konnte nicht gelöscht werden.</translation>
-    </message>
 </context>
 <context>
     <name>LedPatternCreation</name>
@@ -6749,10 +6745,6 @@ Fortfahren?</translation>
     <message>
         <source>The auto-start project is corrupt or unreadable. The program will start normally.</source>
         <translation>Das Autostart-Projekt ist beschädigt oder nicht lesbar. Das Programm startet normal.</translation>
-    </message>
-    <message>
-        <source>The project could not be removed from the list.</source>
-        <translation>Das Projekt konnte nicht aus der Liste entfernt werden.</translation>
     </message>
     <message>
         <source>The auto start setting could not be saved.</source>
@@ -11076,8 +11068,10 @@ Sollen die vorhandenen Prioritäten geändert werden?</translation>
         <translation>%1   (%2 LEDs)</translation>
     </message>
     <message>
-        <source>The fixture could not be saved.</source>
-        <translation>Das Fixture konnte nicht gespeichert werden.</translation>
+        <source>Could not save the fixture:
+%1</source>
+        <translation>Das Fixture konnte nicht gespeichert werden:
+%1</translation>
     </message>
 </context>
 <context>

@@ -5112,10 +5112,6 @@ como la clave "%3" de la sección [%4]. Si el programa se inicia con la variable
         <source>Delete "%1" from your fixture library?</source>
         <translation>¿Eliminar «%1» de su biblioteca de fixtures?</translation>
     </message>
-    <message>
-        <source>The fixture could not be deleted.</source>
-        <translation>No se pudo eliminar el fixture.</translation>
-    </message>
 </context>
 <context>
     <name>LedPatternCreation</name>
@@ -6749,10 +6745,6 @@ Continue?</source>
     <message>
         <source>The auto-start project is corrupt or unreadable. The program will start normally.</source>
         <translation>El proyecto de inicio automático está dañado o no se puede leer. El programa se iniciará con normalidad.</translation>
-    </message>
-    <message>
-        <source>The project could not be removed from the list.</source>
-        <translation>No se pudo quitar el proyecto de la lista.</translation>
     </message>
     <message>
         <source>The auto start setting could not be saved.</source>
@@ -11076,8 +11068,10 @@ Would you like to change the existing priorities?</source>
         <translation>%1   (%2 LED)</translation>
     </message>
     <message>
-        <source>The fixture could not be saved.</source>
-        <translation>No se pudo guardar el fixture.</translation>
+        <source>Could not save the fixture:
+%1</source>
+        <translation>No se pudo guardar el fixture:
+%1</translation>
     </message>
 </context>
 <context>

@@ -5112,10 +5112,6 @@ AI サービスのダウンロードサーバーが設定されていないた�
         <source>Delete "%1" from your fixture library?</source>
         <translation>「%1」を灯体ライブラリから削除しますか?</translation>
     </message>
-    <message>
-        <source>The fixture could not be deleted.</source>
-        <translation>灯体を削除できませんでした。</translation>
-    </message>
 </context>
 <context>
     <name>LedPatternCreation</name>
@@ -6750,10 +6746,6 @@ Continue?</source>
     <message>
         <source>The auto-start project is corrupt or unreadable. The program will start normally.</source>
         <translation>自動起動プロジェクトが壊れているか読み取れません。プログラムは通常どおり起動します。</translation>
-    </message>
-    <message>
-        <source>The project could not be removed from the list.</source>
-        <translation>プロジェクトを一覧から削除できませんでした。</translation>
     </message>
     <message>
         <source>The auto start setting could not be saved.</source>
@@ -11077,8 +11069,10 @@ Would you like to change the existing priorities?</source>
         <translation>%1   (%2 LED)</translation>
     </message>
     <message>
-        <source>The fixture could not be saved.</source>
-        <translation>灯体を保存できませんでした。</translation>
+        <source>Could not save the fixture:
+%1</source>
+        <translation>灯体を保存できませんでした:
+%1</translation>
     </message>
 </context>
 <context>

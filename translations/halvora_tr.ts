@@ -5111,10 +5111,6 @@ Bir sunucu ayarlamak için programı kapatın ve sunucunun adresini ayar dosyas�
         <source>Delete "%1" from your fixture library?</source>
         <translation>"%1" fikstür kütüphanenizden silinsin mi?</translation>
     </message>
-    <message>
-        <source>The fixture could not be deleted.</source>
-        <translation>Fikstür silinemedi.</translation>
-    </message>
 </context>
 <context>
     <name>LedPatternCreation</name>
@@ -6748,10 +6744,6 @@ Devam edilsin mi?</translation>
     <message>
         <source>The auto-start project is corrupt or unreadable. The program will start normally.</source>
         <translation>Otomatik başlatma projesi bozuk veya okunamıyor. Program normal şekilde başlayacak.</translation>
-    </message>
-    <message>
-        <source>The project could not be removed from the list.</source>
-        <translation>Proje listeden kaldırılamadı.</translation>
     </message>
     <message>
         <source>The auto start setting could not be saved.</source>
@@ -11075,8 +11067,10 @@ Mevcut öncelikler değiştirilsin mi?</translation>
         <translation>%1   (%2 LED)</translation>
     </message>
     <message>
-        <source>The fixture could not be saved.</source>
-        <translation>Fikstür kaydedilemedi.</translation>
+        <source>Could not save the fixture:
+%1</source>
+        <translation>Fikstür kaydedilemedi:
+%1</translation>
     </message>
 </context>
 <context>

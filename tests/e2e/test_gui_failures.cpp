@@ -3,8 +3,9 @@
 // opened; each read meets a file of random bytes, an empty file, a valid file cut in half and a
 // file that cannot be read. Every case ends in one message that names the file (a write also the
 // system's reason), the program open with its document as it was, and for a write the previous
-// file as it was with nothing half-written beside it. A write or read that joins the program
-// joins these tables.
+// file as it was with nothing half-written beside it. A file the program keeps for itself (the
+// recent projects list) tells its failure, file and reason, in the log instead, and nothing is
+// said to the user. A write or read that joins the program joins these tables.
 //
 // The disks are small tmpfs mounts in the test's own mount namespace (tests/common/failingdisk.h),
 // so the failures are real for root too; the unreadable file is read without root's rights.
@@ -58,6 +59,7 @@
 #include <QMutexLocker>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -259,6 +261,7 @@ struct WriteCase {
     bool keepsDocument = true;        // New reopens what was saved instead
     bool toldInProgressWindow = false; // the render tells its outcome in its own window
     std::shared_ptr<QObject> keep;     // a window the case opened besides the main window
+    bool logged = false;               // a file of the program's own: the log tells, not a message
 };
 
 QByteArray projectState(MainWindow &window)
@@ -334,7 +337,8 @@ void TestFailures::writeRows(Failure failure)
     for (const auto &[write, writeName] : writes)
         QTest::addRow("%s", writeName) << int(write) << int(failure);
     // The program's own folders (application data, documents) hold these files, not the
-    // project's: a removed project folder does not touch them.
+    // project's: a removed project folder does not touch them. The recent projects list is the
+    // program's own file: its failure goes to the log, and the row stays.
     if (failure != Failure::Removed) {
         QTest::addRow("custom fixture Save") << int(Write::CustomFixtureSave) << int(failure);
         QTest::addRow("recent projects row Delete")
@@ -582,6 +586,7 @@ WriteCase TestFailures::prepareWrite(Write write, Failure failure, ShowOnDisk &s
             QTest::mouseClick(open->rows().at(0)->form()->pushButton, Qt::LeftButton);
         };
         c.document = [open] { return QByteArray::number(qsizetype(open->rows().size())); };
+        c.logged = true;
         break;
     }
     }
@@ -633,12 +638,21 @@ void TestFailures::writesThatFail()
     const QStringList entries = entriesOf(c.watched);
     const QByteArray document = c.document();
     const qsizetype first = seam().messages().size();
+    if (c.logged) {
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QRegularExpression::escape(native(c.named)) + ".*"
+                                                + QRegularExpression::escape(
+                                                    QString::fromLocal8Bit(strerror(error)))));
+    }
 
     c.act();
 
     QString told;
     const QList<ilo::DialogSeam::Message> messages = toldSince(first);
-    if (c.toldInProgressWindow) {
+    if (c.logged) {
+        // Nothing said to the user, least of all that it was saved.
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.value(0).text));
+    } else if (c.toldInProgressWindow) {
         told = renderMessage(show.window->playlistWindow());
         QVERIFY2(messages.isEmpty(), qPrintable(messages.value(0).text));
         QVERIFY2(told.startsWith(QStringLiteral("Render failed")), qPrintable(told));
@@ -646,8 +660,10 @@ void TestFailures::writesThatFail()
         QCOMPARE(messages.size(), 1);
         told = wholeText(messages.first());
     }
-    QVERIFY2(told.contains(native(c.named)), qPrintable(told));
-    QVERIFY2(told.contains(QString::fromLocal8Bit(strerror(error))), qPrintable(told));
+    if (!c.logged) {
+        QVERIFY2(told.contains(native(c.named)), qPrintable(told));
+        QVERIFY2(told.contains(QString::fromLocal8Bit(strerror(error))), qPrintable(told));
+    }
 
     // Still open, the document as it was, the previous file intact, nothing left beside it.
     QVERIFY(show.window->isVisible());

@@ -346,15 +346,11 @@ void OpenWindow::onDeleteProjectItem(ProjetItemWindow *item)
     if (k < 0)
         return;
     // The row's own project goes, found by its folder and name, whatever rows were skipped.
-    // The list as it was comes back when the file keeps it: the row stays with its entry.
+    // A list that could not be rewritten (the log says why) keeps the row and its entry.
     const QJsonArray before = recentProjects;
     RecentProjects::removeProject(recentProjects, item->hprojFilePath());
-    QString reason;
-    if (!RecentProjects::write(RecentProjects::filePath(), recentProjects, &reason)) {
+    if (!RecentProjects::write(RecentProjects::filePath(), recentProjects)) {
         recentProjects = before;
-        ilo::showFileProblem(this, tr("Error"),
-                             tr("The project could not be removed from the list."),
-                             RecentProjects::filePath(), reason);
         return;
     }
     if (item == selectedItem)

@@ -10,7 +10,6 @@
 #include "fixtures/ledfixturelibrary.h"
 #include "fixtures/ledlibrarydialog.h"
 #include "platform/dialogseam.h"
-#include "platform/filemessages.h"
 #include "simfixturestatestore.h"
 #include "simsettingsjson.h"
 #include "simulation/nightcycle/nightcyclecontroller.h"
@@ -449,8 +448,12 @@ void SimulationWindow::onSaveCustomFixture()
     QString newId;
     QString error;
     if (!LedFixtureLibrary::instance().saveUserEntry(entry, &newId, &error)) {
-        ilo::showFileProblem(this, tr("Save Custom Fixture"), tr("The fixture could not be saved."),
-                             LedFixtureLibrary::instance().userLibraryPath(), error);
+        ilo::DialogSeam::Message message;
+        message.parent = this;
+        message.icon = ilo::DialogSeam::Icon::Warning;
+        message.title = tr("Save Custom Fixture");
+        message.text = tr("Could not save the fixture:\n%1").arg(error);
+        ilo::dialogs().message(message);
         return;
     }
     LedFixtureSelection selection;
