@@ -6746,6 +6746,10 @@ Fortfahren?</translation>
         <source>The auto-start project is corrupt or unreadable. The program will start normally.</source>
         <translation>Das Autostart-Projekt ist beschädigt oder nicht lesbar. Das Programm startet normal.</translation>
     </message>
+    <message>
+        <source>The auto start setting could not be saved.</source>
+        <translation>Die Autostart-Einstellung konnte nicht gespeichert werden.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsWindow</name>
@@ -10573,12 +10577,6 @@ Sollen die vorhandenen Prioritäten geändert werden?</translation>
         <translation>Basiert auf %1</translation>
     </message>
     <message>
-        <source>Could not save the fixture:
-%1</source>
-        <translation>Das Fixture konnte nicht gespeichert werden:
-%1</translation>
-    </message>
-    <message>
         <source>The simulation guide is missing from this build.</source>
         <translation>Die Simulationsanleitung fehlt in diesem Build.</translation>
     </message>
@@ -11065,6 +11063,12 @@ Sollen die vorhandenen Prioritäten geändert werden?</translation>
     <message>
         <source>%1   (%2 LED)</source>
         <translation>%1   (%2 LEDs)</translation>
+    </message>
+    <message>
+        <source>Could not save the fixture:
+%1</source>
+        <translation>Das Fixture konnte nicht gespeichert werden:
+%1</translation>
     </message>
 </context>
 <context>

@@ -6746,6 +6746,10 @@ Continue?</source>
         <source>The auto-start project is corrupt or unreadable. The program will start normally.</source>
         <translation>El proyecto de inicio automático está dañado o no se puede leer. El programa se iniciará con normalidad.</translation>
     </message>
+    <message>
+        <source>The auto start setting could not be saved.</source>
+        <translation>No se pudo guardar el ajuste de inicio automático.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsWindow</name>
@@ -10573,12 +10577,6 @@ Would you like to change the existing priorities?</source>
         <translation>Basado en %1</translation>
     </message>
     <message>
-        <source>Could not save the fixture:
-%1</source>
-        <translation>No se pudo guardar el fixture:
-%1</translation>
-    </message>
-    <message>
         <source>The simulation guide is missing from this build.</source>
         <translation>Falta la guía de simulación en esta compilación.</translation>
     </message>
@@ -11065,6 +11063,12 @@ Would you like to change the existing priorities?</source>
     <message>
         <source>%1   (%2 LED)</source>
         <translation>%1   (%2 LED)</translation>
+    </message>
+    <message>
+        <source>Could not save the fixture:
+%1</source>
+        <translation>No se pudo guardar el fixture:
+%1</translation>
     </message>
 </context>
 <context>

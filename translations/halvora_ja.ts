@@ -6747,6 +6747,10 @@ Continue?</source>
         <source>The auto-start project is corrupt or unreadable. The program will start normally.</source>
         <translation>自動起動プロジェクトが壊れているか読み取れません。プログラムは通常どおり起動します。</translation>
     </message>
+    <message>
+        <source>The auto start setting could not be saved.</source>
+        <translation>自動起動の設定を保存できませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>OptionsWindow</name>
@@ -10574,12 +10578,6 @@ Would you like to change the existing priorities?</source>
         <translation>%1 ベース</translation>
     </message>
     <message>
-        <source>Could not save the fixture:
-%1</source>
-        <translation>灯体を保存できませんでした:
-%1</translation>
-    </message>
-    <message>
         <source>The simulation guide is missing from this build.</source>
         <translation>このビルドにはシミュレーションガイドがありません。</translation>
     </message>
@@ -11066,6 +11064,12 @@ Would you like to change the existing priorities?</source>
     <message>
         <source>%1   (%2 LED)</source>
         <translation>%1   (%2 LED)</translation>
+    </message>
+    <message>
+        <source>Could not save the fixture:
+%1</source>
+        <translation>灯体を保存できませんでした:
+%1</translation>
     </message>
 </context>
 <context>

@@ -6745,6 +6745,10 @@ Devam edilsin mi?</translation>
         <source>The auto-start project is corrupt or unreadable. The program will start normally.</source>
         <translation>Otomatik başlatma projesi bozuk veya okunamıyor. Program normal şekilde başlayacak.</translation>
     </message>
+    <message>
+        <source>The auto start setting could not be saved.</source>
+        <translation>Otomatik başlatma ayarı kaydedilemedi.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsWindow</name>
@@ -10572,12 +10576,6 @@ Mevcut öncelikler değiştirilsin mi?</translation>
         <translation>%1 tabanlı</translation>
     </message>
     <message>
-        <source>Could not save the fixture:
-%1</source>
-        <translation>Fikstür kaydedilemedi:
-%1</translation>
-    </message>
-    <message>
         <source>The simulation guide is missing from this build.</source>
         <translation>Simülasyon kılavuzu bu derlemede eksik.</translation>
     </message>
@@ -11064,6 +11062,12 @@ Mevcut öncelikler değiştirilsin mi?</translation>
     <message>
         <source>%1   (%2 LED)</source>
         <translation>%1   (%2 LED)</translation>
+    </message>
+    <message>
+        <source>Could not save the fixture:
+%1</source>
+        <translation>Fikstür kaydedilemedi:
+%1</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,9 @@
 #include "screencapturerecorder.h"
 
 #include "capture/ffmpegpipeencoder.h"
+#include "platform/filemessages.h"
 #include "platform/overlaywindow.h"
+#include "platform/safewrite.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -15,7 +17,6 @@
 #include <QImageWriter>
 #include <QLoggingCategory>
 #include <QPixmap>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
@@ -32,17 +33,19 @@ namespace {
 
 std::atomic_int g_busyCount{0};
 
-bool savePng(const QImage &image, const QString &path)
+// Empty when the picture is on disk, the reason otherwise.
+QString savePng(const QImage &image, const QString &path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QImageWriter writer(&file, "PNG");
-    if (!writer.write(image)) {
-        file.cancelWriting();
-        return false;
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "PNG");
+        if (!writer.write(image))
+            return writer.errorString();
     }
-    return file.commit();
+    QString reason;
+    return writeFileSafely(path, bytes, &reason) ? QString() : reason;
 }
 
 } // namespace
@@ -281,15 +284,18 @@ void ScreenCaptureRecorder::takeSnapshot()
         return;
     }
     const QString path = uniqueFilePath(m_request.outputDirectory, m_request.baseName, QStringLiteral("png"));
-    auto *watcher = new QFutureWatcher<bool>(this);
-    connect(watcher, &QFutureWatcher<bool>::finished, this, [this, watcher, path, picture] {
+    auto *watcher = new QFutureWatcher<QString>(this);
+    connect(watcher, &QFutureWatcher<QString>::finished, this, [this, watcher, path, picture] {
         watcher->deleteLater();
-        const bool ok = watcher->result();
+        const QString reason = watcher->result();
         setBusy(false);
-        if (ok)
+        if (reason.isEmpty()) {
             emit snapshotFinished(path, picture);
-        else
-            emit captureFailed(ScreenCaptureRecorder::tr("The image could not be saved:\n%1").arg(path));
+        } else {
+            QString text = ScreenCaptureRecorder::tr("The image could not be saved:\n%1").arg(path);
+            text += QLatin1Char('\n') + fileReasonLine(reason);
+            emit captureFailed(text);
+        }
     });
     watcher->setFuture(QtConcurrent::run(savePng, picture, path));
 }

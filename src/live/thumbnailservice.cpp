@@ -2,13 +2,14 @@
 
 #include "animation/ianimation.h"
 #include "engine/audio/ffmpeglocator.h"
+#include "platform/ilolog.h"
+#include "platform/safewrite.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QThread>
 #include <QtConcurrent/QtConcurrentRun>
@@ -169,12 +170,19 @@ QString ThumbnailService::saveToIconCache(const QImage &image, const QUuid &id)
     const QString path = iconCachePath(id);
     if (path.isEmpty() || !QDir().mkpath(QFileInfo(path).absolutePath()))
         return QString();
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (!image.save(&buffer, "PNG"))
+            return QString();
+    }
     // A temporary file renamed over the old one: two jobs for one id never mix their bytes,
     // and a reader never sees half a file.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    QString reason;
+    if (!ilo::writeFileSafely(path, bytes, &reason)) {
+        qCWarning(lcLive).noquote() << "Icon cache: could not write" << path << "-" << reason;
         return QString();
-    if (!image.save(&file, "PNG") || !file.commit())
-        return QString();
+    }
     return path;
 }

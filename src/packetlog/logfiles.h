@@ -1,7 +1,7 @@
 #pragma once
 
 // The packet log on disk: the headerless raw stream of records, the native .hlog file and the
-// pcapng, CSV and text exports. Exports are written beside their target and moved in whole, so a
+// pcapng, CSV and text exports. Exports go through the staged writer (platform/safewrite.h), so a
 // failed write leaves any earlier file in place and is reported.
 
 #include "packetrecord.h"

@@ -1,17 +1,18 @@
 #include "imagefiles.h"
 
 #include "core/util/safefilename.h"
+#include "platform/safewrite.h"
 
 #include <QBuffer>
 #include <QFileInfo>
 #include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QSaveFile>
 
 namespace ilo {
 
-bool saveImageFile(const QImage &image, const QString &path, const QByteArray &format)
+bool saveImageFile(const QImage &image, const QString &path, const QByteArray &format,
+                   QString *reason)
 {
     if (image.isNull() || path.isEmpty())
         return false;
@@ -25,18 +26,13 @@ bool saveImageFile(const QImage &image, const QString &path, const QByteArray &f
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         QImageWriter writer(&buffer, kind);
-        if (!writer.write(image))
+        if (!writer.write(image)) {
+            if (reason)
+                *reason = writer.errorString();
             return false;
+        }
     }
-    // Unbuffered: a short write (a full disk) shows here; commit() would not report it.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return writeFileSafely(path, bytes, reason);
 }
 
 QImage readImageFile(const QString &path, QString *reason)

@@ -1,7 +1,8 @@
 #pragma once
 
-// Writing pictures the way user documents are written: through QSaveFile, so a failed write
-// never leaves a half-written file or replaces the previous one.
+// Writing pictures the way user documents are written: through the staged writer
+// (platform/safewrite.h), so a failed write never leaves a half-written file or replaces the
+// previous one.
 
 #include <QByteArray>
 #include <QImage>
@@ -10,8 +11,9 @@
 namespace ilo {
 
 // Saves the picture in format ("PNG", "JPG", ...; empty: from the suffix). False when encoding
-// or writing failed.
-bool saveImageFile(const QImage &image, const QString &path, const QByteArray &format = {});
+// or writing failed, with the encoder's or the system's reason in `reason` when given.
+bool saveImageFile(const QImage &image, const QString &path, const QByteArray &format = {},
+                   QString *reason = nullptr);
 
 // Reads a picture file; a null image with the reason (the system's when the file cannot be
 // opened, the image reader's when its content is no picture it can decode) otherwise.

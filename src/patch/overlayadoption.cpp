@@ -1,12 +1,12 @@
 #include "overlayadoption.h"
 
 #include "core/util/safefilename.h"
+#include "platform/safewrite.h"
 
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QSaveFile>
 
 namespace ilo {
 
@@ -128,11 +128,10 @@ OverlayAdopter::Result OverlayAdopter::adopt(int position, const Overlay &overla
             return result;
         }
         if (write) {
-            QSaveFile file(target);
-            if (!file.open(QIODevice::WriteOnly) || file.write(png) != png.size()
-                || !file.commit()) {
+            QString reason;
+            if (!writeFileSafely(target, png, &reason)) {
                 qWarning().noquote() << "adoptOverlayImagesIntoProject: the image could not be written:"
-                                     << target;
+                                     << target << "-" << reason;
                 return result;
             }
         }

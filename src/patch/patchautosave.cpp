@@ -1,13 +1,16 @@
 #include "patchautosave.h"
 
 #include "patchfile.h"
+#include "platform/safewrite.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QLoggingCategory>
 #include <QStandardPaths>
 #include <QUuid>
+
+Q_LOGGING_CATEGORY(lcPatchAutosave, "ilo.patch.autosave", QtWarningMsg)
 
 namespace ilo::patchautosave {
 
@@ -44,11 +47,10 @@ Session beginSession()
     QDir().mkpath(QFileInfo(marker).absolutePath());
     session.previousSessionUnclean = QFileInfo::exists(marker);
     session.token = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    QSaveFile file(marker);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(session.token.toUtf8());
-        file.commit();
-    }
+    QString reason;
+    if (!writeFileSafely(marker, session.token.toUtf8(), &reason))
+        qCWarning(lcPatchAutosave).noquote()
+            << "The session marker could not be written:" << marker << "-" << reason;
     return session;
 }
 

@@ -3,8 +3,8 @@
 // The files of the patch editor's autosave: the session marker that tells a later run whether
 // this one ended cleanly, and the checkpoints (the whole patch as compact JSON with its pictures)
 // beside the patch file or, for an untitled patch, in the per-user application data folder.
-// Checkpoints are written through QSaveFile, so the previous one stays until the new one is
-// complete.
+// Checkpoints and the marker go through the staged writer (platform/safewrite.h), so the previous
+// one stays until the new one is complete.
 
 #include <QDateTime>
 #include <QJsonObject>

@@ -4,8 +4,9 @@
 // previewed, and the user either exports it at full size or hands it to the patch editor as a
 // new background image ("Use This Image"). The processing itself is ilo::adjustImage.
 //
-// Files are written through QSaveFile. "Use This Image" never replaces an existing file (its
-// own input included): when the name is taken it writes "name_2.png", "name_3.png", ...
+// Files are written through the staged writer (saveImageFile). "Use This Image" never replaces an
+// existing file (its own input included): when the name is taken it writes "name_2.png",
+// "name_3.png", ...
 
 #include "patch/patchdocument.h"
 

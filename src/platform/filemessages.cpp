@@ -18,8 +18,13 @@ QString fileProblemLines(const QString &path, const QString &reason)
 {
     QString lines = Texts::tr("File: %1").arg(QDir::toNativeSeparators(path));
     if (!reason.isEmpty())
-        lines += QLatin1Char('\n') + Texts::tr("Reason: %1").arg(reason);
+        lines += QLatin1Char('\n') + fileReasonLine(reason);
     return lines;
+}
+
+QString fileReasonLine(const QString &reason)
+{
+    return reason.isEmpty() ? QString() : Texts::tr("Reason: %1").arg(reason);
 }
 
 void showFileProblem(QWidget *parent, const QString &title, const QString &text,

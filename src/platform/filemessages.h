@@ -15,6 +15,9 @@ namespace ilo {
 // "File: <path>" and "Reason: <reason>" on two lines (the path in the system's notation; the
 // reason line is left out when there is none).
 QString fileProblemLines(const QString &path, const QString &reason);
+// Only the "Reason: <reason>" line, for a message whose text already names the file (empty when
+// there is no reason).
+QString fileReasonLine(const QString &reason);
 
 // One critical message with Ok: `text` says what failed ("The patch could not be saved."), the
 // lines below it name the file and the reason.

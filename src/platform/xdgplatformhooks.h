@@ -3,7 +3,8 @@
 // Desktop integration through the freedesktop.org standards: an autostart desktop entry under
 // $XDG_CONFIG_HOME/autostart, and for project files a shared-mime-info package, an application
 // desktop entry under $XDG_DATA_HOME and the default in $XDG_CONFIG_HOME/mimeapps.list.
-// Every file is written through QSaveFile, so a failed write leaves the old file in place.
+// Every file is written through the staged writer (safewrite.h), so a failed write leaves the old
+// file in place.
 
 #include "platformhooks.h"
 

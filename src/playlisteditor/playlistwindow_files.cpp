@@ -1,6 +1,6 @@
 // Playlist files (".hpn"): the writer and reader of the document, and the project operations
 // around them (New, Open, Save, Save As, the recent playlists file). Files are written through
-// QSaveFile; a failed write is reported and the editor never treats it as saved. A read changes
+// the staged writer; a failed write is reported and the editor never treats it as saved. A read changes
 // the editor only once the whole document has been parsed and its blocks read.
 
 #include "playlistwindow.h"

@@ -19,7 +19,6 @@
 #include <QJsonDocument>
 #include <QLoggingCategory>
 #include <QMediaPlayer>
-#include <QSaveFile>
 #include <QTime>
 #include <QTimer>
 #include <QUrl>
@@ -169,9 +168,10 @@ QString PresetFileStore::cacheIcon(const QJsonObject &document, const QUuid &id)
     // The id is a UUID, so the name is always a plain file name inside the folder.
     const QString path
         = QDir(folder).absoluteFilePath(id.toString(QUuid::WithoutBraces) + QStringLiteral(".png"));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !icon.save(&file, "PNG") || !file.commit()) {
-        qCDebug(lcPresetFile) << "cannot cache the icon at" << path;
+    const QByteArray bytes = pngBytes(icon);
+    QString reason;
+    if (bytes.isEmpty() || !writeFileSafely(path, bytes, &reason)) {
+        qCWarning(lcPresetFile).noquote() << "cannot cache the icon at" << path << "-" << reason;
         return QString();
     }
     return path;

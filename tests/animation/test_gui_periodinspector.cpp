@@ -6,8 +6,11 @@
 #include "core/params/rootpresets.h"
 #include "platform/scripteddialogseam.h"
 
+#include "filesizelimit.h"
+
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -18,6 +21,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 #include <sys/fsuid.h>
@@ -165,6 +170,38 @@ private slots:
         QVERIFY(seam.messages().first().text.startsWith(
             QStringLiteral("The period file could not be written:")));
         QCOMPARE(saveButton()->text(), QStringLiteral("Save"));
+    }
+
+    // A table that cannot be written whole (files may not grow past one byte, as on a full disk,
+    // for root too): the message names the file and the system's reason, the table keeps every
+    // byte and the button never says "Saved".
+    void fullDiskKeepsTheTable()
+    {
+        const QByteArray stored = "AnimationID,AnimationName,Period\nsome-id,Old row,42\n";
+        {
+            QFile file(m_path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(stored);
+        }
+        ilo::ScopedDialogSeam scope(std::make_unique<ilo::ScriptedDialogSeam>());
+        auto &seam = static_cast<ilo::ScriptedDialogSeam &>(ilo::dialogs());
+        selectByName(QStringLiteral("Radar Circle"));
+        {
+            const testutil::FileSizeLimit limit(1);
+            QVERIFY(limit.active());
+            saveButton()->click();
+        }
+        QCOMPARE(seam.messages().size(), 1);
+        const QString told =
+            seam.messages().first().text + QLatin1Char('\n') + seam.messages().first().informativeText;
+        QVERIFY2(told.contains(m_path), qPrintable(told));
+        QVERIFY2(told.contains(QString::fromLocal8Bit(std::strerror(EFBIG))), qPrintable(told));
+        QCOMPARE(saveButton()->text(), QStringLiteral("Save"));
+        QFile file(m_path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), stored);
+        QCOMPARE(QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("manual_animation_periods.csv")});
     }
 
     // A table that exists but cannot be read is refused, never replaced by the header and one row.

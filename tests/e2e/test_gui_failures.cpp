@@ -3,8 +3,9 @@
 // opened; each read meets a file of random bytes, an empty file, a valid file cut in half and a
 // file that cannot be read. Every case ends in one message that names the file (a write also the
 // system's reason), the program open with its document as it was, and for a write the previous
-// file as it was with nothing half-written beside it. A write or read that joins the program
-// joins these tables.
+// file as it was with nothing half-written beside it. A file the program keeps for itself (the
+// recent projects list) tells its failure, file and reason, in the log instead, and nothing is
+// said to the user. A write or read that joins the program joins these tables.
 //
 // The disks are small tmpfs mounts in the test's own mount namespace (tests/common/failingdisk.h),
 // so the failures are real for root too; the unreadable file is read without root's rights.
@@ -12,13 +13,16 @@
 #include "shell/mainwindow.h"
 
 #include "ui_mainwindow.h"
+#include "ui_projetitemwindow.h"
 
 #include "core/core.h"
 #include "core/params/presets.h"
+#include "fixtures/ledfixturelibrary.h"
 #include "live/scenesides.h"
 #include "packetlog/packetjournal.h"
 #include "packetlog/packetlogmodel.h"
 #include "packetlog/window/packetlogwindow.h"
+#include "patcheditor/leditem.h"
 #include "patcheditor/nightconverterdialog.h"
 #include "patcheditor/patchwindow.h"
 #include "platform/scripteddialogseam.h"
@@ -29,7 +33,12 @@
 #include "scheduling/schedulingfile.h"
 #include "scheduling/window/schedulinginfowindow.h"
 #include "scheduling/window/schedulingsettingswindow.h"
+#include "shell/mainwindowprojecthost.h"
 #include "shell/startup/programwindows.h"
+#include "shell/welcome/openwindow.h"
+#include "shell/welcome/projetitemwindow.h"
+#include "shell/welcome/recentprojects.h"
+#include "simulation/realistic/simulationwindow.h"
 
 #include "failingdisk.h"
 #include "privatenetwork.h"
@@ -39,14 +48,19 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QGraphicsScene>
 #include <QHostAddress>
 #include <QImage>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMutexLocker>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -73,6 +87,8 @@ enum class Write {
     HpxExport,
     Mp4Export,
     NetworkLogSave,
+    CustomFixtureSave,
+    RecentProjectsDelete,
 };
 
 enum class Failure { ReadOnly, Full, Removed };
@@ -244,6 +260,8 @@ struct WriteCase {
     std::function<QByteArray()> document;
     bool keepsDocument = true;        // New reopens what was saved instead
     bool toldInProgressWindow = false; // the render tells its outcome in its own window
+    std::shared_ptr<QObject> keep;     // a window the case opened besides the main window
+    bool logged = false;               // a file of the program's own: the log tells, not a message
 };
 
 QByteArray projectState(MainWindow &window)
@@ -318,6 +336,14 @@ void TestFailures::writeRows(Failure failure)
     };
     for (const auto &[write, writeName] : writes)
         QTest::addRow("%s", writeName) << int(write) << int(failure);
+    // The program's own folders (application data, documents) hold these files, not the
+    // project's: a removed project folder does not touch them. The recent projects list is the
+    // program's own file: its failure goes to the log, and the row stays.
+    if (failure != Failure::Removed) {
+        QTest::addRow("custom fixture Save") << int(Write::CustomFixtureSave) << int(failure);
+        QTest::addRow("recent projects row Delete")
+            << int(Write::RecentProjectsDelete) << int(failure);
+    }
 }
 
 WriteCase TestFailures::prepareWrite(Write write, Failure failure, ShowOnDisk &show)
@@ -493,6 +519,76 @@ WriteCase TestFailures::prepareWrite(Write write, Failure failure, ShowOnDisk &s
         };
         break;
     }
+    case Write::CustomFixtureSave: {
+        // The user's fixture library (application data) on the disk, one custom fixture saved
+        // from the simulation window as the user does it; then another one.
+        qputenv("XDG_DATA_HOME", QDir(show.disk.path()).filePath(QStringLiteral("data")).toLocal8Bit());
+        LedFixtureLibrary::instance().reload();
+        show.addLeds(3);
+        // The LEDs placed on the patch canvas, so the simulation has something to show.
+        auto canvas = std::make_shared<QGraphicsScene>();
+        {
+            QMutexLocker lock(&show.core().parameterMutex);
+            ilo::Group &group = show.core().groups[0];
+            auto *item = new LedItem(group.corvanes.back()->fixtures.front().get(), {});
+            item->setRect(QRectF(0, 0, 90, 30));
+            canvas->addItem(item);
+            window.patchWindow()->getLedItems().append({item, 0, int(group.corvanes.size()) - 1, 0});
+        }
+        c.keep = canvas;
+        QTest::mouseClick(window.simulationButton(), Qt::LeftButton);
+        auto *simulation = dynamic_cast<SimulationWindow *>(window.simulationWindow());
+        if (!simulation || !QTest::qWaitForWindowExposed(simulation))
+            return {};
+        seam().textAnswers.enqueue(QStringLiteral("Facade Tube"));
+        QTest::mouseClick(simulation->saveAsButton(), Qt::LeftButton);
+        c.previous = c.named = LedFixtureLibrary::instance().userLibraryPath();
+        if (!c.previous.startsWith(show.disk.path()) || !QFileInfo::exists(c.previous))
+            return {};
+        c.watched = QFileInfo(c.previous).absolutePath();
+        c.act = [simulation] {
+            seam().textAnswers.enqueue(QStringLiteral("Facade Tube 2"));
+            QTest::mouseClick(simulation->saveAsButton(), Qt::LeftButton);
+        };
+        c.document = [simulation] {
+            return simulation->model().currentSelection.fixture.toUtf8() + '|'
+                   + QByteArray::number(qsizetype(LedFixtureLibrary::instance().entries().size()));
+        };
+        break;
+    }
+    case Write::RecentProjectsDelete: {
+        // The documents folder (with the recent projects list) on the disk, the project in the
+        // list; the user deletes its row in the welcome window.
+        const QString documents = QDir(show.disk.path()).filePath(QStringLiteral("Documents"));
+        const QString userDirs = QDir(qEnvironmentVariable("XDG_CONFIG_HOME"))
+                                     .filePath(QStringLiteral("user-dirs.dirs"));
+        if (!QDir().mkpath(documents)
+            || !writeBytes(userDirs, "XDG_DOCUMENTS_DIR=\"" + documents.toLocal8Bit() + "\"\n"))
+            return {};
+        c.previous = c.named = RecentProjects::filePath();
+        if (!c.previous.startsWith(documents))
+            return {};
+        const QJsonObject entry{{QStringLiteral("fileName"), QStringLiteral("Show")},
+                                {QStringLiteral("location"), show.folder},
+                                {QStringLiteral("lastBuildTime"), QStringLiteral("01.02.2025 10:00")}};
+        if (!writeBytes(c.previous, QJsonDocument(QJsonArray{entry}).toJson()))
+            return {};
+        c.watched = QFileInfo(c.previous).absolutePath();
+        auto host = std::make_shared<MainWindowProjectHost>(window);
+        auto welcome = std::shared_ptr<OpenWindow>(new OpenWindow(host.get()),
+                                                   [host](OpenWindow *open) { delete open; });
+        welcome->show();
+        if (!QTest::qWaitForWindowExposed(welcome.get()) || welcome->rows().size() != 1)
+            return {};
+        OpenWindow *open = welcome.get();
+        c.keep = welcome;
+        c.act = [open] {
+            QTest::mouseClick(open->rows().at(0)->form()->pushButton, Qt::LeftButton);
+        };
+        c.document = [open] { return QByteArray::number(qsizetype(open->rows().size())); };
+        c.logged = true;
+        break;
+    }
     }
     return c;
 }
@@ -501,6 +597,15 @@ void TestFailures::writesThatFail()
 {
     QFETCH(int, write);
     QFETCH(int, failure);
+    // A case may move the program's own folders onto its disk: they come back afterwards.
+    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+    const QString userDirs =
+        QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath(QStringLiteral("user-dirs.dirs"));
+    const auto restoreFolders = qScopeGuard([dataHome, userDirs] {
+        qputenv("XDG_DATA_HOME", dataHome);
+        QFile::remove(userDirs);
+        LedFixtureLibrary::instance().reload();
+    });
     QTemporaryDir base;
     ShowOnDisk show(base.path());
     if (!show.disk.mounted())
@@ -533,12 +638,21 @@ void TestFailures::writesThatFail()
     const QStringList entries = entriesOf(c.watched);
     const QByteArray document = c.document();
     const qsizetype first = seam().messages().size();
+    if (c.logged) {
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QRegularExpression::escape(native(c.named)) + ".*"
+                                                + QRegularExpression::escape(
+                                                    QString::fromLocal8Bit(strerror(error)))));
+    }
 
     c.act();
 
     QString told;
     const QList<ilo::DialogSeam::Message> messages = toldSince(first);
-    if (c.toldInProgressWindow) {
+    if (c.logged) {
+        // Nothing said to the user, least of all that it was saved.
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.value(0).text));
+    } else if (c.toldInProgressWindow) {
         told = renderMessage(show.window->playlistWindow());
         QVERIFY2(messages.isEmpty(), qPrintable(messages.value(0).text));
         QVERIFY2(told.startsWith(QStringLiteral("Render failed")), qPrintable(told));
@@ -546,8 +660,10 @@ void TestFailures::writesThatFail()
         QCOMPARE(messages.size(), 1);
         told = wholeText(messages.first());
     }
-    QVERIFY2(told.contains(native(c.named)), qPrintable(told));
-    QVERIFY2(told.contains(QString::fromLocal8Bit(strerror(error))), qPrintable(told));
+    if (!c.logged) {
+        QVERIFY2(told.contains(native(c.named)), qPrintable(told));
+        QVERIFY2(told.contains(QString::fromLocal8Bit(strerror(error))), qPrintable(told));
+    }
 
     // Still open, the document as it was, the previous file intact, nothing left beside it.
     QVERIFY(show.window->isVisible());

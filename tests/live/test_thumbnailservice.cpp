@@ -11,12 +11,15 @@
 #include "core/params/rootpresets.h"
 #include "engine/audio/ffmpeglocator.h"
 
+#include "filesizelimit.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSemaphore>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -271,6 +274,29 @@ private slots:
         QVERIFY(ThumbnailService::saveToIconCache(QImage(), QUuid::createUuid()).isEmpty());
         QVERIFY(ThumbnailService::saveToIconCache(thirds(QSize(8, 8)), QUuid()).isEmpty());
         QVERIFY(cacheFiles().isEmpty());
+    }
+
+    // An icon that cannot be written whole (files may not grow past one byte, as on a full disk,
+    // for root too): no path comes back, the log says why, the icon cached before stays as it
+    // was and nothing is left beside it.
+    void aFailedCacheWriteKeepsTheOldIcon()
+    {
+        const QUuid id = QUuid::createUuid();
+        const QString path = ThumbnailService::saveToIconCache(thirds(QSize(16, 16)), id);
+        QVERIFY(!path.isEmpty());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("could not write")));
+        {
+            const testutil::FileSizeLimit limit(1);
+            QVERIFY(limit.active());
+            QVERIFY(ThumbnailService::saveToIconCache(thirds(QSize(32, 32)), id).isEmpty());
+        }
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+        QCOMPARE(cacheFiles(), QStringList{id.toString(QUuid::WithoutBraces) + ".png"});
     }
 
     void videoArguments_data()

@@ -4,6 +4,8 @@
 #include "core/core.h"
 #include "platform/scripteddialogseam.h"
 
+#include "filesizelimit.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTemporaryDir>
@@ -13,6 +15,7 @@
 #include <QFileInfo>
 #include <QIODevice>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 using namespace ilo;
 
@@ -225,6 +228,42 @@ private slots:
         QCOMPARE(m_library.at(id)->iconPath, cached);
         QCOMPARE(QImage(cached).size(), QSize(20, 20));
         QVERIFY(m_thumbnailRequests.isEmpty());
+    }
+
+    // Loading again when the icon cache cannot be written whole (files may not grow past one
+    // byte, as on a full disk, for root too): the preset still loads, the log says why, and the
+    // icon cached before keeps every byte with nothing left beside it.
+    void aFailedIconCacheWriteKeepsTheOldIcon()
+    {
+        auto *ball = addPreset<BallPreset>(m_library, "b");
+        QImage own(20, 20, QImage::Format_ARGB32);
+        own.fill(Qt::red);
+        own.save(path("own.png"));
+        ball->iconPath = path("own.png");
+        PresetFileStore store(m_library, hooks());
+        QVERIFY(store.savePresetToFile(ball->id, path("b.hanim")));
+        const QUuid id = ball->id;
+        m_library.clear();
+        QCOMPARE(store.loadPresetFromFile(path("b.hanim")), id);
+        const QString cached = path("icons/" + id.toString(QUuid::WithoutBraces) + ".png");
+        QFile file(cached);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        QVERIFY(!before.isEmpty());
+        const QStringList entries = QDir(path("icons")).entryList(QDir::Files | QDir::Hidden);
+
+        m_library.clear();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot cache the icon"));
+        {
+            const testutil::FileSizeLimit limit(1);
+            QVERIFY(limit.active());
+            QCOMPARE(store.loadPresetFromFile(path("b.hanim")), id);
+        }
+        QVERIFY(m_library.at(id)->iconPath.isEmpty());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+        QCOMPARE(QDir(path("icons")).entryList(QDir::Files | QDir::Hidden), entries);
     }
 
     void loadErrors_data()

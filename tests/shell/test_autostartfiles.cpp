@@ -5,6 +5,11 @@
 #include "shell/startup/autosavefolder.h"
 #include "shell/startup/autostartsettings.h"
 
+#include "filesizelimit.h"
+
+#include <cerrno>
+#include <cstring>
+
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -102,6 +107,26 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Settings file")));
         QVERIFY(!Startup::writeAutoStartSetting(path, true));
         QVERIFY(QFileInfo(path).isDir());
+    }
+
+    // The file cannot be written whole (files may not grow past one byte, as on a full disk, for
+    // root too): false with the system's reason, the old file byte for byte.
+    void aFullDiskKeepsTheOldFile()
+    {
+        QTemporaryDir documents;
+        const QString path = Startup::autoStartSettingsPath(documents.path());
+        QVERIFY(Startup::writeAutoStartSetting(path, true));
+        const QByteArray before = readAll(path);
+        QString reason;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Settings file")));
+        {
+            const testutil::FileSizeLimit limit(1);
+            QVERIFY(limit.active());
+            QVERIFY(!Startup::writeAutoStartSetting(path, false, &reason));
+        }
+        QCOMPARE(reason, QString::fromLocal8Bit(std::strerror(EFBIG)));
+        QCOMPARE(readAll(path), before);
+        QVERIFY(Startup::readAutoStartSetting(path));
     }
 
     void presetParamsRoundTrip()

@@ -6,6 +6,8 @@
 
 #include "shell/project/projectfile.h"
 
+#include "filesizelimit.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -172,6 +174,34 @@ private slots:
         // A missing file is not created by a rewrite.
         QVERIFY(!RecentProjects::write(dir.filePath("none.json"), list));
         QVERIFY(!QFile::exists(dir.filePath("none.json")));
+    }
+
+    // A rewrite that cannot be written whole (files may not grow past one byte, as on a full
+    // disk, for root too) keeps the list byte for byte, says so in the log and leaves nothing
+    // beside it.
+    void aFailedRewriteKeepsTheList()
+    {
+        QTemporaryDir dir;
+        const QString recent = dir.filePath("recent.json");
+        writeJson(recent, QJsonDocument(QJsonArray{entry("show", dir.path(), "01.01.2025 10:00"),
+                                                   entry("other", dir.path(), "02.01.2025 10:00")})
+                              .toJson());
+        QFile file(recent);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        const QStringList entries = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+        QJsonArray list = RecentProjects::read(recent);
+        QCOMPARE(RecentProjects::removeProject(list, dir.filePath("show.hproj")), 1);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot rewrite .*recent\\.json"));
+        {
+            const testutil::FileSizeLimit limit(1);
+            QVERIFY(limit.active());
+            QVERIFY(!RecentProjects::write(recent, list));
+        }
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), entries);
     }
 
     void newProjectChecks_data()

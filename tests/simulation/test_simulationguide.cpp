@@ -5,6 +5,9 @@
 
 #include "filesizelimit.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -161,6 +164,7 @@ void TestSimulationGuide::anUnwritableFolderKeepsTheOlderCopy()
     }
     QCOMPARE(copy.status, SimulationGuide::Copy::OlderCopy);
     QCOMPARE(copy.path, path);
+    QCOMPARE(copy.reason, QString::fromLocal8Bit(std::strerror(EFBIG)));
     QCOMPARE(readAll(path), QByteArray("an older guide"));
 }
 

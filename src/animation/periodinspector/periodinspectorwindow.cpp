@@ -3,6 +3,7 @@
 #include "animation/animationfactory.h"
 #include "periodtablewriter.h"
 #include "platform/dialogseam.h"
+#include "platform/filemessages.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -240,13 +241,15 @@ void PeriodInspectorWindow::onSaveClicked()
         mode == QLatin1String("Frame Number") ? QString::number(frameSpin->value()) : mode;
     const QString record = id + QLatin1Char(',') + preset->name + QLatin1Char(',') + value;
 
-    if (!ilo::writePeriodRecord(m_periodFilePath, id, record)) {
+    QString reason;
+    if (!ilo::writePeriodRecord(m_periodFilePath, id, record, &reason)) {
         ilo::DialogSeam::Message message;
         message.parent = this;
         message.icon = ilo::DialogSeam::Icon::Critical;
         message.title = tr("Error");
         message.text = tr("The period file could not be written:\n%1")
                            .arg(QDir::toNativeSeparators(m_periodFilePath));
+        message.informativeText = ilo::fileReasonLine(reason);
         ilo::dialogs().message(message);
         return;
     }

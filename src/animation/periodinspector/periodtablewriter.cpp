@@ -1,7 +1,8 @@
 #include "periodtablewriter.h"
 
+#include "platform/safewrite.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <QTextStream>
 
 namespace ilo {
@@ -21,33 +22,32 @@ QStringList upsertPeriodRecord(QStringList lines, const QString &id, const QStri
     return lines;
 }
 
-bool writePeriodRecord(const QString &path, const QString &id, const QString &record)
+bool writePeriodRecord(const QString &path, const QString &id, const QString &record,
+                       QString *reason)
 {
     QStringList lines;
     QFile existing(path);
     if (existing.exists()) {
-        if (!existing.open(QIODevice::ReadOnly | QIODevice::Text))
+        if (!existing.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            if (reason)
+                *reason = existing.errorString();
             return false;
+        }
         QTextStream in(&existing);
         while (!in.atEnd())
             lines << in.readLine();
-        if (in.status() != QTextStream::Ok || existing.error() != QFileDevice::NoError)
+        if (in.status() != QTextStream::Ok || existing.error() != QFileDevice::NoError) {
+            if (reason)
+                *reason = existing.errorString();
             return false;
+        }
     }
     lines = upsertPeriodRecord(lines, id, record);
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
-    QTextStream out(&file);
+    QByteArray bytes;
     for (const QString &line : std::as_const(lines))
-        out << line << '\n';
-    out.flush();
-    if (out.status() != QTextStream::Ok) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+        bytes += line.toUtf8() + '\n';
+    return writeFileSafely(path, bytes, reason);
 }
 
 } // namespace ilo

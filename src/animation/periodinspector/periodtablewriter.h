@@ -18,7 +18,9 @@ QStringList upsertPeriodRecord(QStringList lines, const QString &id, const QStri
 // Reads the table at `path` (a missing file counts as empty), puts the record in place and
 // writes every line back, each followed by a line end. The file is replaced only once the new
 // contents are completely written. A table that exists but cannot be read is never replaced
-// (that would lose every other row). On failure the file stays as it was and false is returned.
-bool writePeriodRecord(const QString &path, const QString &id, const QString &record);
+// (that would lose every other row). On failure the file stays as it was and false is returned,
+// with the system's reason in `reason` when given.
+bool writePeriodRecord(const QString &path, const QString &id, const QString &record,
+                       QString *reason = nullptr);
 
 } // namespace ilo

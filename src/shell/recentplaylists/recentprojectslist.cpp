@@ -1,6 +1,8 @@
 #include "recentprojectslist.h"
 
 #include "platform/dialogseam.h"
+#include "platform/ilolog.h"
+#include "platform/safewrite.h"
 
 #include <QDebug>
 #include <QFile>
@@ -15,7 +17,6 @@
 #include <QMetaObject>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -179,9 +180,9 @@ void RecentProjectsList::removeProjectFromJson(const QString &path)
         if (value.toObject().value(QStringLiteral("path")).toString() != path)
             kept.append(value);
     }
-    QSaveFile file(filePath());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return;
-    file.write(QJsonDocument(kept).toJson(QJsonDocument::Indented));
-    file.commit();
+    QString reason;
+    if (!ilo::writeFileSafely(filePath(), QJsonDocument(kept).toJson(QJsonDocument::Indented),
+                              &reason))
+        qCWarning(lcShell).noquote()
+            << "The recent projects list could not be written:" << filePath() << "-" << reason;
 }

@@ -1,12 +1,13 @@
 #include "autostartsettings.h"
 
+#include "platform/safewrite.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace Startup {
@@ -40,18 +41,15 @@ bool readAutoStartSetting(const QString &path)
     return document.object().value(QStringLiteral("autoStart")).toBool(false);
 }
 
-bool writeAutoStartSetting(const QString &path, bool enabled)
+bool writeAutoStartSetting(const QString &path, bool enabled, QString *reason)
 {
     QDir().mkpath(QFileInfo(path).path());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qWarning() << "Settings file could not be written:" << file.errorString();
-        return false;
-    }
     const QJsonObject object{{QStringLiteral("autoStart"), enabled}};
-    file.write(QJsonDocument(object).toJson(QJsonDocument::Indented));
-    if (!file.commit()) {
-        qWarning() << "Settings file could not be written:" << file.errorString();
+    QString why;
+    if (!ilo::writeFileSafely(path, QJsonDocument(object).toJson(QJsonDocument::Indented), &why)) {
+        qWarning().noquote() << "Settings file could not be written:" << path << "-" << why;
+        if (reason)
+            *reason = why;
         return false;
     }
     return true;

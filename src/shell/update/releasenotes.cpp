@@ -1,12 +1,13 @@
 #include "releasenotes.h"
 
+#include "platform/safewrite.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -64,6 +65,8 @@ QUrl serverUrl(const QUrl &server, const QString &path)
 
 ReleaseNotesDownload::ReleaseNotesDownload(QObject *parent) : QObject(parent) {}
 
+ReleaseNotesDownload::~ReleaseNotesDownload() = default;
+
 bool ReleaseNotesDownload::start(const ReleaseNotes::InstalledVersion &installed,
                                  const QUrl &server)
 {
@@ -84,23 +87,45 @@ bool ReleaseNotesDownload::start(const ReleaseNotes::InstalledVersion &installed
     request.setTransferTimeout(30000);
     if (!m_manager)
         m_manager = new QNetworkAccessManager(this);
+    // The body goes straight into a staged file beside the notes; they are replaced only once
+    // all of it is on disk.
+    m_file = std::make_unique<ilo::StagedFile>(ReleaseNotes::filePath());
     m_reply = m_manager->get(request);
+    connect(m_reply, &QNetworkReply::readyRead, this, &ReleaseNotesDownload::onReadyRead);
     connect(m_reply, &QNetworkReply::finished, this, &ReleaseNotesDownload::onReplyFinished);
     return true;
+}
+
+void ReleaseNotesDownload::onReadyRead()
+{
+    if (!m_reply || !m_file || m_file->failed())
+        return;
+    if (!m_file->write(m_reply->readAll()))
+        m_reply->abort();
 }
 
 void ReleaseNotesDownload::onReplyFinished()
 {
     QNetworkReply *reply = std::exchange(m_reply, nullptr);
     reply->deleteLater();
+    // Dropping the staged file removes whatever part of the body it holds.
+    const std::unique_ptr<ilo::StagedFile> file = std::move(m_file);
+    if (file && !file->failed())
+        file->write(reply->readAll());
+    if (file && file->failed()) {
+        qWarning().noquote() << "Release notes: cannot write" << file->target() << "-"
+                             << file->reason();
+        emit finished(false);
+        return;
+    }
     if (reply->error() != QNetworkReply::NoError) {
         qWarning() << "Release notes: download failed:" << reply->errorString();
         emit finished(false);
         return;
     }
-    QSaveFile file(ReleaseNotes::filePath());
-    if (!file.open(QIODevice::WriteOnly) || file.write(reply->readAll()) < 0 || !file.commit()) {
-        qWarning() << "Release notes: cannot write" << file.fileName() << file.errorString();
+    if (!file || !file->commit()) {
+        qWarning().noquote() << "Release notes: cannot write" << ReleaseNotes::filePath() << "-"
+                             << (file ? file->reason() : QString());
         emit finished(false);
         return;
     }

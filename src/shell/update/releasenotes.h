@@ -8,8 +8,14 @@
 #include <QString>
 #include <QUrl>
 
+#include <memory>
+
 class QNetworkAccessManager;
 class QNetworkReply;
+
+namespace ilo {
+class StagedFile;
+}
 
 namespace ReleaseNotes {
 
@@ -45,6 +51,7 @@ class ReleaseNotesDownload : public QObject
 
 public:
     explicit ReleaseNotesDownload(QObject *parent = nullptr);
+    ~ReleaseNotesDownload() override;
     // False (and no request) when the version is unusable or no server is set.
     bool start(const ReleaseNotes::InstalledVersion &installed,
                const QUrl &server = ReleaseNotes::downloadServer());
@@ -53,8 +60,10 @@ signals:
     void finished(bool written);
 
 private:
+    void onReadyRead();
     void onReplyFinished();
 
     QNetworkAccessManager *m_manager = nullptr;
     QNetworkReply *m_reply = nullptr;
+    std::unique_ptr<ilo::StagedFile> m_file; // the body on its way to the notes file
 };

@@ -3,6 +3,7 @@
 #include "core/util/ziparchive.h"
 #include "shell/update/releasenotes.h"
 #include "platform/ilolog.h"
+#include "platform/safewrite.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -15,7 +16,6 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -184,12 +184,10 @@ bool updateUpdaterThread::downloadAndExtractZip(const QUrl &url, const QString &
         return false;
     }
     const QString zipPath = QDir(folder).filePath(QStringLiteral("updater.zip"));
-    {
-        QSaveFile file(zipPath);
-        if (!file.open(QIODevice::WriteOnly) || file.write(body) != body.size() || !file.commit()) {
-            fail(QStringLiteral("cannot write %1").arg(zipPath));
-            return false;
-        }
+    QString reason;
+    if (!ilo::writeFileSafely(zipPath, body, &reason)) {
+        fail(QStringLiteral("cannot write %1: %2").arg(zipPath, reason));
+        return false;
     }
     ilo::ZipExtraction options;
     options.maxTotalBytes = m_job.maxUnpackedBytes;

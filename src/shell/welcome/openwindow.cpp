@@ -21,7 +21,6 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QMovie>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -347,9 +346,13 @@ void OpenWindow::onDeleteProjectItem(ProjetItemWindow *item)
     if (k < 0)
         return;
     // The row's own project goes, found by its folder and name, whatever rows were skipped.
+    // A list that could not be rewritten (the log says why) keeps the row and its entry.
+    const QJsonArray before = recentProjects;
     RecentProjects::removeProject(recentProjects, item->hprojFilePath());
-    if (!RecentProjects::write(RecentProjects::filePath(), recentProjects))
+    if (!RecentProjects::write(RecentProjects::filePath(), recentProjects)) {
+        recentProjects = before;
         return;
+    }
     if (item == selectedItem)
         selectedItem = nullptr;
     projectItems.removeAt(k);
@@ -544,9 +547,15 @@ bool OpenWindow::isAutoStartEnabled()
     return Startup::readAutoStartSetting(getSettingsFilePath());
 }
 
-void OpenWindow::saveAutoStartSetting(bool on)
+bool OpenWindow::saveAutoStartSetting(bool on, QWidget *parent)
 {
-    Startup::writeAutoStartSetting(getSettingsFilePath(), on);
+    const QString path = getSettingsFilePath();
+    QString reason;
+    if (Startup::writeAutoStartSetting(path, on, &reason))
+        return true;
+    ilo::showFileProblem(parent, on ? tr("Enable Auto Start") : tr("Disable Auto Start"),
+                         tr("The auto start setting could not be saved."), path, reason);
+    return false;
 }
 
 void OpenWindow::setAutoStart(bool on)
@@ -566,7 +575,7 @@ void OpenWindow::on_actionEnable_Auto_Start_triggered()
     if (isAutoStartEnabled())
         return;
     setAutoStart(true);
-    saveAutoStartSetting(true);
+    saveAutoStartSetting(true, this);
     initializeMenuState();
 }
 
@@ -575,6 +584,6 @@ void OpenWindow::on_actionDisable_Auto_Start_triggered()
     if (!isAutoStartEnabled())
         return;
     setAutoStart(false);
-    saveAutoStartSetting(false);
+    saveAutoStartSetting(false, this);
     initializeMenuState();
 }

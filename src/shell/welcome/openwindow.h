@@ -62,10 +62,10 @@ public:
     bool confirmProjectSwitch();
 
     // The auto-start flag in Documents/HalvoraDoc/ilosettings.json ("autoStart"); a missing file
-    // is written with false.
+    // is written with false. A failed save is told over parent (file and reason); false then.
     static QString getSettingsFilePath();
     static bool isAutoStartEnabled();
-    static void saveAutoStartSetting(bool on);
+    static bool saveAutoStartSetting(bool on, QWidget *parent = nullptr);
     static void setAutoStart(bool on);
 
     // Update pipeline (openwindow_update.cpp).

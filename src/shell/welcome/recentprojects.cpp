@@ -2,6 +2,7 @@
 
 #include "core/util/safefilename.h"
 #include "platform/ilolog.h"
+#include "platform/safewrite.h"
 #include "shell/project/projectfile.h"
 
 #include <QCoreApplication>
@@ -11,10 +12,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <cerrno>
 #include <vector>
 
 namespace RecentProjects {
@@ -137,19 +138,23 @@ int removeProject(QJsonArray &list, const QString &projectFile)
     return removed;
 }
 
-bool write(const QString &path, const QJsonArray &list)
+bool write(const QString &path, const QJsonArray &list, QString *reason)
 {
     if (!QFileInfo::exists(path)) {
         qWarning() << "recent projects: no file at" << path << "to rewrite";
+        if (reason)
+            *reason = ilo::systemErrorText(ENOENT);
         return false;
     }
     const QByteArray content = QJsonDocument(list).toJson(QJsonDocument::Indented);
+    QString why;
     for (int attempt = 0; attempt < 2; ++attempt) {
-        QSaveFile file(path);
-        if (file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit())
+        if (ilo::writeFileSafely(path, content, &why))
             return true;
     }
-    qWarning() << "recent projects: cannot rewrite" << path;
+    qCWarning(lcShell).noquote() << "recent projects: cannot rewrite" << path << "-" << why;
+    if (reason)
+        *reason = why;
     return false;
 }
 

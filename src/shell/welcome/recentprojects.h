@@ -44,8 +44,9 @@ QStringList visibleProjectFiles(const QJsonArray &ordered);
 // compared as clean absolute paths) and returns how many went.
 int removeProject(QJsonArray &list, const QString &projectFile);
 // Rewrites an existing file with the list, indented; false when the file does not exist or
-// cannot be written (one retry). The old content stays until the new one is in place.
-bool write(const QString &path, const QJsonArray &list);
+// cannot be written (one retry), with the system's reason in `reason` when given. The old
+// content stays until the new one is in place.
+bool write(const QString &path, const QJsonArray &list, QString *reason = nullptr);
 
 // The new-project panel's checks, in order: a name of fewer than two characters (trimmed) or
 // one that is no bare file name gives InvalidName; an empty folder text EmptyFolder; a folder

@@ -1,9 +1,10 @@
 #include "simexportfiles.h"
 
+#include "platform/safewrite.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -82,12 +83,11 @@ bool replaceWithCopy(const QString &source, const QString &destination, QString 
             *error = in.errorString();
         return false;
     }
-    QSaveFile out(destination);
-    // The copy is written beside the destination and renamed over it on commit.
-    out.setDirectWriteFallback(false);
-    if (!out.open(QIODevice::WriteOnly)) {
+    // The copy is written beside the destination and moved over it once complete.
+    ilo::StagedFile out(destination);
+    if (!out.open()) {
         if (error)
-            *error = out.errorString();
+            *error = out.reason();
         return false;
     }
     QByteArray buffer;
@@ -95,20 +95,20 @@ bool replaceWithCopy(const QString &source, const QString &destination, QString 
         buffer = in.read(qint64(1) << 20);
         if (buffer.isEmpty() && in.error() != QFileDevice::NoError)
             break;
-        if (out.write(buffer) != buffer.size()) {
-            out.cancelWriting();
-            break;
+        if (!out.write(buffer)) {
+            if (error)
+                *error = out.reason();
+            return false;
         }
     }
     if (in.error() != QFileDevice::NoError) {
-        out.cancelWriting();
         if (error)
             *error = in.errorString();
         return false;
     }
     if (!out.commit()) {
         if (error)
-            *error = out.errorString();
+            *error = out.reason();
         return false;
     }
     return true;

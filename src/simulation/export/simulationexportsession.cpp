@@ -8,6 +8,7 @@
 #include "core/core.h"
 #include "engine/audio/ffmpeglocator.h"
 #include "platform/dialogseam.h"
+#include "platform/filemessages.h"
 
 #include <QDebug>
 #include <QFile>
@@ -310,7 +311,8 @@ void SimulationExportSession::finishAndSave()
         } else {
             qWarning() << "Simulation video not saved to" << destination << error;
             message(int(ilo::DialogSeam::Icon::Critical), tr("Error"),
-                    tr("Failed to save video to destination."));
+                    tr("Failed to save video to destination.") + QLatin1Char('\n')
+                        + ilo::fileProblemLines(destination, error));
         }
     } else {
         message(int(ilo::DialogSeam::Icon::Critical), tr("Error"),

@@ -5,6 +5,8 @@
 #include "simulation/nightcycle/nightcyclelog.h"
 #include "simulation/nightcycle/serviceprogress.h"
 
+#include "platform/safewrite.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -468,12 +470,13 @@ bool IloServiceInstaller::openDownloadFile(bool append)
 
 void IloServiceInstaller::saveResumeMeta()
 {
-    QFile meta(partMetaPath());
-    if (!meta.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return;
-    meta.write(QJsonDocument(QJsonObject{{QStringLiteral("etag"), m_serverEtag},
-                                         {QStringLiteral("total"), m_expectedTotal}})
-                   .toJson(QJsonDocument::Compact));
+    const QByteArray bytes = QJsonDocument(QJsonObject{{QStringLiteral("etag"), m_serverEtag},
+                                                       {QStringLiteral("total"), m_expectedTotal}})
+                                 .toJson(QJsonDocument::Compact);
+    QString reason;
+    if (!ilo::writeFileSafely(partMetaPath(), bytes, &reason))
+        qCWarning(lcNightCycle).noquote()
+            << "cannot write the download's resume data" << partMetaPath() << "-" << reason;
 }
 
 void IloServiceInstaller::loadResumeMeta()

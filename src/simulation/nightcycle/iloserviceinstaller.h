@@ -89,7 +89,8 @@ public:
                                const std::atomic<bool> *cancelFlag = nullptr,
                                const std::function<void(double, const QString &)> &report = {});
     static bool writePackageInfo(const QString &path, const QString &etag, qint64 length,
-                                 const QString &version, const QByteArray &sha256Hex);
+                                 const QString &version, const QByteArray &sha256Hex,
+                                 QString *reason = nullptr);
     // Replaces the service folder `destination` by `source`: the old one is moved aside first
     // and put back when the new one cannot be moved in. Empty on success, else the error text.
     static QString swapServiceFolder(const QString &source, const QString &destination);

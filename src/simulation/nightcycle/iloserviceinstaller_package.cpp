@@ -5,6 +5,8 @@
 #include "simulation/nightcycle/nightcyclelog.h"
 
 #include "core/util/ziparchive.h"
+#include "platform/filemessages.h"
+#include "platform/safewrite.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -16,7 +18,6 @@
 #include <QMetaObject>
 #include <QPointer>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QThread>
 
 #include <zip.h>
@@ -293,15 +294,20 @@ void IloServiceInstaller::finishInstall()
         fail(swapError);
         return;
     }
+    QString infoReason;
     const bool registered =
         writePackageInfo(QDir(destination).filePath(QStringLiteral("package_info.json")),
-                         m_serverEtag, m_packageLength, m_manifestVersion, m_manifestSha);
+                         m_serverEtag, m_packageLength, m_manifestVersion, m_manifestSha,
+                         &infoReason);
     if (!registered || !isCompleteInstall(m_installRoot)) {
         QDir(destination).removeRecursively();
         if (!aside.isEmpty() && !QDir().rename(aside, destination))
             qCWarning(lcNightCycle) << "could not move the previous AI service back" << aside;
-        fail(tr("The AI service was extracted but could not be registered:\n%1")
-                 .arg(nativePackagePath(destination)));
+        QString text = tr("The AI service was extracted but could not be registered:\n%1")
+                           .arg(nativePackagePath(destination));
+        if (!infoReason.isEmpty())
+            text += QLatin1Char('\n') + ilo::fileReasonLine(infoReason);
+        fail(text);
         return;
     }
     if (!aside.isEmpty() && !QDir(aside).removeRecursively())
@@ -312,16 +318,20 @@ void IloServiceInstaller::finishInstall()
 }
 
 bool IloServiceInstaller::writePackageInfo(const QString &path, const QString &etag, qint64 length,
-                                           const QString &version, const QByteArray &sha256Hex)
+                                           const QString &version, const QByteArray &sha256Hex,
+                                           QString *reason)
 {
     QJsonObject object{{QStringLiteral("etag"), etag}, {QStringLiteral("length"), length}};
     if (!version.isEmpty())
         object.insert(QStringLiteral("version"), version);
     if (!sha256Hex.isEmpty())
         object.insert(QStringLiteral("sha256"), QString::fromLatin1(sha256Hex));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    QString why;
+    if (!ilo::writeFileSafely(path, QJsonDocument(object).toJson(QJsonDocument::Indented), &why)) {
+        qCWarning(lcNightCycle).noquote() << "cannot write" << path << "-" << why;
+        if (reason)
+            *reason = why;
         return false;
-    file.write(QJsonDocument(object).toJson(QJsonDocument::Indented));
-    return file.commit();
+    }
+    return true;
 }

@@ -5,6 +5,8 @@
 
 #include "core/core.h"
 #include "simulation/nightcycle/nightconversiondialog.h"
+#include "simulation/nightcycle/nightcyclelog.h"
+#include "platform/safewrite.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,7 +19,6 @@
 #include <QMutexLocker>
 #include <QPainter>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSettings>
 #include <QSlider>
 #include <QtConcurrent/QtConcurrentRun>
@@ -53,13 +54,14 @@ QJsonObject readJsonObject(const QString &path, bool *opened = nullptr)
     return ok ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
 }
 
+// Writes the manifest; a failure is logged and leaves the previous one in place.
 bool writeJsonObject(const QString &path, const QJsonObject &object)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(QJsonDocument(object).toJson(QJsonDocument::Indented));
-    return file.commit();
+    QString reason;
+    if (ilo::writeFileSafely(path, QJsonDocument(object).toJson(QJsonDocument::Indented), &reason))
+        return true;
+    qCWarning(lcNightCycle).noquote() << "cannot write" << path << "-" << reason;
+    return false;
 }
 
 const QStringList &pictureFilters()

@@ -1,13 +1,13 @@
 #include "simfixturestatestore.h"
 
 #include "core/core.h"
+#include "platform/safewrite.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <QSaveFile>
 #include <QSettings>
 
 const QString SimFixtureStateStore::kUnsetPath = QStringLiteral("<unset>");
@@ -87,20 +87,7 @@ bool SimFixtureStateStore::writeFileAtomically(const QString &path, const QByteA
             *error = QStringLiteral("cannot create the folder %1").arg(info.absolutePath());
         return false;
     }
-    // Unbuffered: a short write (a full disk) shows at write(); commit() would not report it.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    return true;
+    return ilo::writeFileSafely(path, bytes, error);
 }
 
 bool SimFixtureStateStore::save()

@@ -1,9 +1,10 @@
 #include "simulationguide.h"
 
+#include "platform/safewrite.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace SimulationGuide {
@@ -55,9 +56,7 @@ Copy install(const QString &languageCode, const QString &folder)
     }
     existing.close();
 
-    QSaveFile out(result.path);
-    const bool written = out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size()
-                         && out.commit();
+    const bool written = ilo::writeFileSafely(result.path, bytes, &result.reason);
     if (written)
         result.status = Copy::Written;
     else

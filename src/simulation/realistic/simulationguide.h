@@ -25,10 +25,11 @@ struct Copy
     };
     Status status = Missing;
     QString path; // the file to open (also set for Failed: the path that could not be written)
+    QString reason; // why the write failed (Failed, OlderCopy)
 };
 
 // Copies the guide for the language into `folder` (created with its parents), rewriting an
-// existing file only when its size or bytes differ. The write is atomic.
+// existing file only when its size or bytes differ. The write is atomic (platform/safewrite.h).
 Copy install(const QString &languageCode, const QString &folder);
 
 } // namespace SimulationGuide

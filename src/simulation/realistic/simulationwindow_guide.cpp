@@ -3,6 +3,7 @@
 #include "simulationwindow.h"
 
 #include "platform/dialogseam.h"
+#include "platform/filemessages.h"
 #include "simulationguide.h"
 
 #include <QDesktopServices>
@@ -25,12 +26,14 @@ void SimulationWindow::onOpenSimulationGuide()
     const QString folder = m_guideFolder.isEmpty() ? SimulationGuide::defaultFolder() : m_guideFolder;
     const SimulationGuide::Copy copy = SimulationGuide::install(code, folder);
 
-    auto showBox = [this](ilo::DialogSeam::Icon icon, const QString &text) {
+    auto showBox = [this](ilo::DialogSeam::Icon icon, const QString &text,
+                          const QString &details = QString()) {
         ilo::DialogSeam::Message box;
         box.parent = this;
         box.icon = icon;
         box.title = tr("Simulation Guide");
         box.text = text;
+        box.informativeText = details;
         box.buttons = ilo::DialogSeam::Ok;
         ilo::dialogs().message(box);
     };
@@ -41,7 +44,8 @@ void SimulationWindow::onOpenSimulationGuide()
         return;
     case SimulationGuide::Copy::Failed:
         showBox(ilo::DialogSeam::Icon::Warning,
-                tr("The guide could not be written to:\n%1").arg(nativePath));
+                tr("The guide could not be written to:\n%1").arg(nativePath),
+                ilo::fileReasonLine(copy.reason));
         return;
     case SimulationGuide::Copy::Written:
     case SimulationGuide::Copy::Unchanged:

@@ -1,0 +1,141 @@
+// The source scan tools/find_unsafe_writes.py: the program's own sources write every file through
+// the staged writer (or an allow-listed exception), and the scan really lists what bypasses it —
+// planted in a tree of its own, as a developer would write it.
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString kScript = QStringLiteral(ILO_SOURCE_DIR "/tools/find_unsafe_writes.py");
+
+struct ScanResult {
+    int exitCode = -1;
+    QString output;
+};
+
+ScanResult scan(const QStringList &arguments)
+{
+    ScanResult result;
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (python.isEmpty())
+        return result;
+    QProcess process;
+    process.start(python, QStringList{kScript} + arguments);
+    if (!process.waitForFinished(120000))
+        return result;
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.output = QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+    return result;
+}
+
+bool writeText(const QString &path, const QByteArray &text)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+}
+
+} // namespace
+
+class TestUnsafeWrites : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("python3")).isEmpty())
+            QSKIP("python3 is not installed");
+    }
+
+    // The program's sources list nothing, and no allow-list entry is stale.
+    void sourcesWriteThroughTheStagedWriter()
+    {
+        const ScanResult result = scan({});
+        QVERIFY2(result.exitCode == 0 && result.output.isEmpty(), qPrintable(result.output));
+    }
+
+    // A file planted in a tree of its own: listed (with its line) or left alone.
+    void plantedWrites_data()
+    {
+        QTest::addColumn<QByteArray>("code");
+        QTest::addColumn<QByteArray>("allowed");
+        QTest::addColumn<int>("listedLine"); // 0: nothing listed
+
+        const QByteArray head = "#include <QFile>\n\nbool save(const QString &path)\n{\n";
+        QTest::newRow("QSaveFile")
+            << head + "    QSaveFile file(path);\n    return file.open(QIODevice::WriteOnly);\n}\n"
+            << QByteArray() << 5;
+        QTest::newRow("QFile WriteOnly")
+            << head + "    QFile file(path);\n    return file.open(QIODevice::WriteOnly);\n}\n"
+            << QByteArray() << 6;
+        QTest::newRow("QFile ReadWrite over two lines")
+            << head + "    QFile file(path);\n    return file.open(QIODevice::ReadOnly\n"
+                      "                     | QFile::ReadWrite);\n}\n"
+            << QByteArray() << 7;
+        QTest::newRow("pointer, Append")
+            << head + "    auto *file = new QFile(path);\n"
+                      "    return file->open(QIODeviceBase::Append);\n}\n"
+            << QByteArray() << 6;
+        QTest::newRow("std::ofstream")
+            << head + "    std::ofstream out(path.toStdString());\n    return out.good();\n}\n"
+            << QByteArray() << 5;
+        QTest::newRow("fopen for writing")
+            << head + "    FILE *out = fopen(\"x\", \"wb\");\n    return out;\n}\n"
+            << QByteArray() << 5;
+        QTest::newRow("fopen for reading")
+            << head + "    FILE *in = fopen(\"x\", \"rb\");\n    return in;\n}\n"
+            << QByteArray() << 0;
+        QTest::newRow("QBuffer")
+            << head + "    QByteArray bytes;\n    QBuffer buffer(&bytes);\n"
+                      "    return buffer.open(QIODevice::WriteOnly);\n}\n"
+            << QByteArray() << 0;
+        QTest::newRow("process")
+            << head + "    QProcess process;\n"
+                      "    process.start(path, {QStringLiteral(\"-v\")},\n"
+                      "                  QIODevice::ReadWrite);\n    return true;\n}\n"
+            << QByteArray() << 0;
+        QTest::newRow("only in a comment")
+            << head + "    // Not QSaveFile, nor QIODevice::WriteOnly.\n    return true;\n}\n"
+            << QByteArray() << 0;
+        QTest::newRow("allow-listed")
+            << head + "    QFile file(path);\n    return file.open(QIODevice::WriteOnly);\n}\n"
+            << QByteArray("src/planted.cpp\tfile.open(QIODevice::WriteOnly)\ta scratch file\n") << 0;
+        QTest::newRow("allow-listed elsewhere")
+            << head + "    QFile file(path);\n    return file.open(QIODevice::WriteOnly);\n}\n"
+            << QByteArray("src/planted.cpp\tother.open\ta scratch file\n") << 6;
+    }
+
+    void plantedWrites()
+    {
+        QFETCH(QByteArray, code);
+        QFETCH(QByteArray, allowed);
+        QFETCH(int, listedLine);
+        QTemporaryDir tree;
+        QVERIFY(writeText(tree.filePath(QStringLiteral("src/planted.cpp")), code));
+        QVERIFY(writeText(tree.filePath(QStringLiteral("allowed.tsv")), allowed));
+
+        const ScanResult result = scan({QStringLiteral("--root"), tree.path(),
+                                        QStringLiteral("--allow"),
+                                        tree.filePath(QStringLiteral("allowed.tsv"))});
+        const QString listed = QStringLiteral("src/planted.cpp:%1:").arg(listedLine);
+        if (listedLine == 0) {
+            QVERIFY2(result.exitCode == 0 && result.output.isEmpty(), qPrintable(result.output));
+        } else {
+            QCOMPARE(result.exitCode, 1);
+            QVERIFY2(result.output.startsWith(listed), qPrintable(result.output));
+        }
+        // An entry that matched nothing is listed too.
+        if (!allowed.isEmpty() && listedLine != 0)
+            QVERIFY2(result.output.contains(QStringLiteral("stale entry")), qPrintable(result.output));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestUnsafeWrites)
+
+#include "test_unsafewrites.moc"
