@@ -267,6 +267,8 @@ int PatchWindow::placeNewFixture(int g, int corvaneIndex, const Core::Fixture &p
         groupsTree->addCorvane(g, corvane.name + QStringLiteral(" | P: %1").arg(corvane.PortNo));
     groupsTree->addFixture(g, corvaneIndex, formatFixtureTreeText(model->fixtureName,
                                                                   ilo::calculateTotalDeviceCount(*model)));
+    // The Corvane's row may show its device count, which has just grown.
+    updateTreeWidgetTexts();
     refreshTargetCombos();
 
     ledItems.append({item, g, corvaneIndex, f});

@@ -399,6 +399,71 @@ private slots:
         QCOMPARE(carriers(), std::pair(qsizetype(0), qsizetype(0)));
     }
 
+    // A Corvane named in its settings panel shows the number of its LEDs in the tree; the number
+    // follows every change a user makes: fixtures added and removed, an LED deleted, undo, redo.
+    void corvaneRowCountFollowsEveryChange()
+    {
+        ilo::PatchDocument document = stageDocument(1, 0);
+        document.groups[0].corvanes[0]->fixtures.clear();
+        QVERIFY(m_window->loadPatchDocument(json(document)));
+        m_window->corvaneChannelLimitHook = [] { return 1024; };
+        GroupsTreeWidget *tree = m_window->groupsTreeWidget();
+        tree->expandAll();
+        QTreeWidgetItem *row = tree->itemAt(0, 0);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          tree->visualItemRect(row).center());
+        auto *name = namedChild<QLineEdit>(*m_window, "txt_CorvaneName");
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("Strip B"));
+        const auto rowText = [tree] { return tree->itemAt(0, 0)->text(0); };
+        QCOMPARE(rowText(), QStringLiteral("Strip B (0) | P: 0"));
+
+        FixtureWindow *fixtures = openFixtureWindow();
+        setCounts(fixtures, 10, 1);
+        clickAdd(fixtures);
+        QCOMPARE(rowText(), QStringLiteral("Strip B (10) | P: 0"));
+        setCounts(fixtures, 160, 1); // 510 channels in all: no question
+        clickAdd(fixtures);
+        QVERIFY(m_seam->records.isEmpty());
+        QCOMPARE(rowText(), QStringLiteral("Strip B (170) | P: 0"));
+        fixtures->close();
+
+        // The first strip goes through the Remove Fixture window.
+        QTimer::singleShot(0, m_window.get(), [] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            QCOMPARE(namedChild<QComboBox>(*dialog, "cbox_RemoveFixture")->currentText(),
+                     QStringLiteral("New Fixture (10)"));
+            QTest::mouseClick(namedChild<QPushButton>(*dialog, "btn_Remove"), Qt::LeftButton);
+        });
+        QTest::mouseClick(namedChild<QPushButton>(*m_window, "btn_RemoveFixture"), Qt::LeftButton);
+        QCOMPARE(int(m_core->groups[0].corvanes[0]->fixtures.size()), 1);
+        QCOMPARE(rowText(), QStringLiteral("Strip B (160) | P: 0"));
+
+        // One LED of the other, from the LED list and the LED settings panel.
+        tree->expandAll();
+        QTreeWidgetItem *strip = tree->itemAt(0, 0, 0);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          tree->visualItemRect(strip).center());
+        auto *leds = m_window->findChild<QListWidget *>(QStringLiteral("ledList"));
+        QCOMPARE(leds->count(), 160);
+        QTest::mouseClick(leds->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          leds->visualItemRect(leds->item(0)).center());
+        QTest::mouseClick(namedChild<QPushButton>(*m_window, "btn_RemoveLed"), Qt::LeftButton);
+        QCOMPARE(m_core->groups[0].corvanes[0]->fixtures[0]->leds.size(), size_t(159));
+        QCOMPARE(rowText(), QStringLiteral("Strip B (159) | P: 0"));
+
+        m_window->performUndo();
+        QCOMPARE(rowText(), QStringLiteral("Strip B (160) | P: 0"));
+        m_window->performUndo();
+        QCOMPARE(rowText(), QStringLiteral("Strip B (170) | P: 0"));
+        m_window->performRedo();
+        QCOMPARE(rowText(), QStringLiteral("Strip B (160) | P: 0"));
+        // A row that never showed the count keeps the plain form through all of it.
+        QVERIFY(m_window->loadPatchDocument(json(document)));
+        QCOMPARE(rowText(), QStringLiteral("Out 1 | P: 0"));
+    }
+
     void refusedPauseChangesNothing()
     {
         QVERIFY(m_window->loadPatchDocument(json(stageDocument(2))));
