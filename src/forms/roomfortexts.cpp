@@ -349,11 +349,13 @@ int layOutButtonRow(const QList<QPushButton *> &buttons, int left, int right, in
 
 void keepTitleWhole(QWidget *window)
 {
-    // The icon, three window buttons and the padding around them in common window managers.
-    constexpr int kTitleBarControls = 112;
+    // The icon, three window buttons and the padding around them in common window managers,
+    // whose title font is often wider than the program's (a third more, as openbox's sans).
+    constexpr int kTitleBarControls = 120;
     QFont font = window->font();
     font.setBold(true);
-    const int needed = QFontMetrics(font).horizontalAdvance(window->windowTitle()) + kTitleBarControls;
+    const int title = QFontMetrics(font).horizontalAdvance(window->windowTitle());
+    const int needed = title + title / 3 + kTitleBarControls;
     if (window->minimumWidth() < needed)
         window->setMinimumWidth(needed);
 }

@@ -33,8 +33,9 @@ inline constexpr int kGap = 4;
 // Pixels between a push button and the edge of its window.
 inline constexpr int kWindowMargin = 8;
 // What a title bar takes besides the title: the window's icon, three window buttons and their
-// padding, as common window managers draw them.
-inline constexpr int kTitleBarControls = 96;
+// padding, as common window managers draw them (openbox under test: 16 px icon, three 16 px
+// buttons, about 40 px of padding).
+inline constexpr int kTitleBarControls = 104;
 
 struct Finding {
     QString window;
@@ -68,12 +69,14 @@ inline QString titleOf(const QWidget *widget)
     return window->windowTitle().isEmpty() ? nameOf(window) : window->windowTitle();
 }
 
-// The width a window's title takes in a title bar (bold, in the application's font).
+// The width a window's title takes in a title bar: a window manager's bold sans font, a quarter
+// wider than the application's bold font (openbox's default draws "Remove Fixture" so).
 inline int titleWidth(const QString &title)
 {
     QFont font = QApplication::font();
     font.setBold(true);
-    return QFontMetrics(font).horizontalAdvance(title);
+    const int width = QFontMetrics(font).horizontalAdvance(title);
+    return width + width / 4;
 }
 
 class Checker
