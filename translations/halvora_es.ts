@@ -3530,11 +3530,11 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
     </message>
     <message>
         <source>Count Y:</source>
-        <translation>Cantidad Y:</translation>
+        <translation>Cant. Y:</translation>
     </message>
     <message>
         <source>Count Z:</source>
-        <translation>Cantidad Z:</translation>
+        <translation>Cant. Z:</translation>
     </message>
     <message>
         <source>Offset X:</source>
