@@ -8325,10 +8325,6 @@ Ihre Originaldatei wurde nicht verändert.</translation>
         <translation>Pixel</translation>
     </message>
     <message>
-        <source>Ch.Add</source>
-        <translation>Ch.Add</translation>
-    </message>
-    <message>
         <source>%1 px</source>
         <translation>%1 px</translation>
     </message>
@@ -8355,6 +8351,18 @@ Ihre Originaldatei wurde nicht verändert.</translation>
     <message>
         <source>Add to the same Corvane (%1 ch)</source>
         <translation>Zur selben Corvane hinzufügen (%1 Kan.)</translation>
+    </message>
+    <message>
+        <source> - overflow</source>
+        <translation> - Überlauf</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Kanäle</translation>
+    </message>
+    <message>
+        <source>ch %1 - %2</source>
+        <translation>Kan. %1 - %2</translation>
     </message>
 </context>
 <context>
@@ -11433,7 +11441,7 @@ verbindung</translation>
     <name>UnsentChannelsNotice</name>
     <message>
         <source>Corvane "%1" (%2): Ch.Add %3 - %4</source>
-        <translation>Corvane „%1“ (%2): Ch.Add %3 - %4</translation>
+        <translation>Corvane „%1“ (%2): Kan.Adr %3 - %4</translation>
     </message>
     <message>
         <source>Not sent: %1. Plain Art-Net carries 512 channels per universe.</source>
@@ -11441,11 +11449,11 @@ verbindung</translation>
     </message>
     <message>
         <source>Not sent: the channels beyond Ch.Add 511 of %1 Corvanes. Plain Art-Net carries 512 channels per universe.</source>
-        <translation>Nicht gesendet: die Kanäle nach Ch.Add 511 von %1 Corvanes. Reines Art-Net überträgt 512 Kanäle pro Universe.</translation>
+        <translation>Nicht gesendet: die Kanäle nach Kan.Adr 511 von %1 Corvanes. Reines Art-Net überträgt 512 Kanäle pro Universe.</translation>
     </message>
     <message>
         <source>Each of these Corvanes sends its first 512 channels (Ch.Add 0 - 511). Slice it in the patch editor, or choose an output device that carries longer universes.</source>
-        <translation>Jede dieser Corvanes sendet ihre ersten 512 Kanäle (Ch.Add 0 - 511). Teilen Sie sie im Patch-Editor auf oder wählen Sie ein Ausgabegerät, das längere Universes überträgt.</translation>
+        <translation>Jede dieser Corvanes sendet ihre ersten 512 Kanäle (Kan.Adr 0 - 511). Teilen Sie sie im Patch-Editor auf oder wählen Sie ein Ausgabegerät, das längere Universes überträgt.</translation>
     </message>
 </context>
 <context>

@@ -3530,11 +3530,11 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
     </message>
     <message>
         <source>Count Y:</source>
-        <translation>Cantidad Y:</translation>
+        <translation>Cant. Y:</translation>
     </message>
     <message>
         <source>Count Z:</source>
-        <translation>Cantidad Z:</translation>
+        <translation>Cant. Z:</translation>
     </message>
     <message>
         <source>Offset X:</source>
@@ -8325,10 +8325,6 @@ El archivo original no se ha modificado.</translation>
         <translation>Píxeles</translation>
     </message>
     <message>
-        <source>Ch.Add</source>
-        <translation>Ch.Add</translation>
-    </message>
-    <message>
         <source>%1 px</source>
         <translation>%1 px</translation>
     </message>
@@ -8355,6 +8351,18 @@ El archivo original no se ha modificado.</translation>
     <message>
         <source>Add to the same Corvane (%1 ch)</source>
         <translation>Añadir al mismo Corvane (%1 can.)</translation>
+    </message>
+    <message>
+        <source> - overflow</source>
+        <translation> - desbordamiento</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Canales</translation>
+    </message>
+    <message>
+        <source>ch %1 - %2</source>
+        <translation>can. %1 - %2</translation>
     </message>
 </context>
 <context>
@@ -11433,7 +11441,7 @@ de audio</translation>
     <name>UnsentChannelsNotice</name>
     <message>
         <source>Corvane "%1" (%2): Ch.Add %3 - %4</source>
-        <translation>Corvane «%1» (%2): Ch.Add %3 - %4</translation>
+        <translation>Corvane «%1» (%2): Dir.can %3 - %4</translation>
     </message>
     <message>
         <source>Not sent: %1. Plain Art-Net carries 512 channels per universe.</source>
@@ -11441,11 +11449,11 @@ de audio</translation>
     </message>
     <message>
         <source>Not sent: the channels beyond Ch.Add 511 of %1 Corvanes. Plain Art-Net carries 512 channels per universe.</source>
-        <translation>No se envían: los canales después de Ch.Add 511 de %1 Corvanes. Art-Net puro transporta 512 canales por universo.</translation>
+        <translation>No se envían: los canales después de Dir.can 511 de %1 Corvanes. Art-Net puro transporta 512 canales por universo.</translation>
     </message>
     <message>
         <source>Each of these Corvanes sends its first 512 channels (Ch.Add 0 - 511). Slice it in the patch editor, or choose an output device that carries longer universes.</source>
-        <translation>Cada uno de estos Corvanes envía sus primeros 512 canales (Ch.Add 0 - 511). Divídalo en el editor de patch o elija un dispositivo de salida que admita universos más largos.</translation>
+        <translation>Cada uno de estos Corvanes envía sus primeros 512 canales (Dir.can 0 - 511). Divídalo en el editor de patch o elija un dispositivo de salida que admita universos más largos.</translation>
     </message>
 </context>
 <context>

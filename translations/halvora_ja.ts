@@ -8326,10 +8326,6 @@ Your original file was not changed.</source>
         <translation>ピクセル</translation>
     </message>
     <message>
-        <source>Ch.Add</source>
-        <translation>Ch.Add</translation>
-    </message>
-    <message>
         <source>%1 px</source>
         <translation>%1 px</translation>
     </message>
@@ -8356,6 +8352,18 @@ Your original file was not changed.</source>
     <message>
         <source>Add to the same Corvane (%1 ch)</source>
         <translation>同じ Corvane に追加 (%1 ch)</translation>
+    </message>
+    <message>
+        <source> - overflow</source>
+        <translation> - オーバーフロー</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>チャンネル</translation>
+    </message>
+    <message>
+        <source>ch %1 - %2</source>
+        <translation>ch %1 - %2</translation>
     </message>
 </context>
 <context>
@@ -11434,7 +11442,7 @@ Connection</source>
     <name>UnsentChannelsNotice</name>
     <message>
         <source>Corvane "%1" (%2): Ch.Add %3 - %4</source>
-        <translation>Corvane「%1」(%2): Ch.Add %3 - %4</translation>
+        <translation>Corvane「%1」(%2): chアドレス %3 - %4</translation>
     </message>
     <message>
         <source>Not sent: %1. Plain Art-Net carries 512 channels per universe.</source>
@@ -11442,11 +11450,11 @@ Connection</source>
     </message>
     <message>
         <source>Not sent: the channels beyond Ch.Add 511 of %1 Corvanes. Plain Art-Net carries 512 channels per universe.</source>
-        <translation>未送信: %1 個の Corvane の Ch.Add 511 より後のチャンネル。通常の Art-Net は 1 ユニバースあたり 512 チャンネルを送ります。</translation>
+        <translation>未送信: %1 個の Corvane の chアドレス 511 より後のチャンネル。通常の Art-Net は 1 ユニバースあたり 512 チャンネルを送ります。</translation>
     </message>
     <message>
         <source>Each of these Corvanes sends its first 512 channels (Ch.Add 0 - 511). Slice it in the patch editor, or choose an output device that carries longer universes.</source>
-        <translation>これらの Corvane はそれぞれ最初の 512 チャンネル (Ch.Add 0 - 511) を送ります。パッチエディターで分割するか、より長いユニバースを扱える出力デバイスを選んでください。</translation>
+        <translation>これらの Corvane はそれぞれ最初の 512 チャンネル (chアドレス 0 - 511) を送ります。パッチエディターで分割するか、より長いユニバースを扱える出力デバイスを選んでください。</translation>
     </message>
 </context>
 <context>

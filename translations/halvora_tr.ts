@@ -8324,10 +8324,6 @@ Your original file was not changed.</source>
         <translation>Piksel</translation>
     </message>
     <message>
-        <source>Ch.Add</source>
-        <translation>Ch.Add</translation>
-    </message>
-    <message>
         <source>%1 px</source>
         <translation>%1 px</translation>
     </message>
@@ -8354,6 +8350,18 @@ Your original file was not changed.</source>
     <message>
         <source>Add to the same Corvane (%1 ch)</source>
         <translation>Aynı Corvane'e ekle (%1 kanal)</translation>
+    </message>
+    <message>
+        <source> - overflow</source>
+        <translation> - taşma</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Kanallar</translation>
+    </message>
+    <message>
+        <source>ch %1 - %2</source>
+        <translation>kanal %1 - %2</translation>
     </message>
 </context>
 <context>
@@ -11432,7 +11440,7 @@ Bağlantısı</translation>
     <name>UnsentChannelsNotice</name>
     <message>
         <source>Corvane "%1" (%2): Ch.Add %3 - %4</source>
-        <translation>Corvane "%1" (%2): Ch.Add %3 - %4</translation>
+        <translation>Corvane "%1" (%2): Kan.Adr %3 - %4</translation>
     </message>
     <message>
         <source>Not sent: %1. Plain Art-Net carries 512 channels per universe.</source>
@@ -11440,11 +11448,11 @@ Bağlantısı</translation>
     </message>
     <message>
         <source>Not sent: the channels beyond Ch.Add 511 of %1 Corvanes. Plain Art-Net carries 512 channels per universe.</source>
-        <translation>Gönderilmiyor: %1 corvane'in Ch.Add 511 sonrasındaki kanalları. Düz Art-Net universe başına 512 kanal taşır.</translation>
+        <translation>Gönderilmiyor: %1 corvane'in Kan.Adr 511 sonrasındaki kanalları. Düz Art-Net universe başına 512 kanal taşır.</translation>
     </message>
     <message>
         <source>Each of these Corvanes sends its first 512 channels (Ch.Add 0 - 511). Slice it in the patch editor, or choose an output device that carries longer universes.</source>
-        <translation>Bu corvane'lerin her biri ilk 512 kanalını (Ch.Add 0 - 511) gönderir. Patch düzenleyicide bölün ya da daha uzun universe taşıyan bir çıkış cihazı seçin.</translation>
+        <translation>Bu corvane'lerin her biri ilk 512 kanalını (Kan.Adr 0 - 511) gönderir. Patch düzenleyicide bölün ya da daha uzun universe taşıyan bir çıkış cihazı seçin.</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace ilo::forms {
 
@@ -254,6 +255,109 @@ bool keepFieldApart(QLabel *caption, QWidget *field, int gap)
     }
     field->setGeometry(x, geometry.y(), width, geometry.height());
     return true;
+}
+
+bool fitCaptionAndField(QLabel *caption, QWidget *field, int captionLeft, int fieldRight, int gap)
+{
+    if (keepFieldApart(caption, field, gap))
+        return true;
+    const QRect captionBefore = caption->geometry();
+    const QRect fieldBefore = field->geometry();
+    const int need = std::max(neededWidth(caption), caption->width());
+    const int fieldWidth = field->minimumSizeHint().width();
+    const int right = std::max(fieldBefore.right() + 1, fieldRight);
+    // The caption moves left only as far as the field at its narrowest against the furthest
+    // right edge it may take needs.
+    const int captionX = std::min(captionBefore.x(), right - fieldWidth - gap - need);
+    if (captionX < captionLeft)
+        return false;
+    caption->setGeometry(captionX, captionBefore.y(), need, captionBefore.height());
+    const int x = textRight(caption) + gap;
+    int end = fieldBefore.right() + 1;
+    if (end - x < fieldWidth)
+        end = std::min(right, x + fieldWidth);
+    if (end - x < fieldWidth) {
+        caption->setGeometry(captionBefore);
+        return false;
+    }
+    field->setGeometry(x, fieldBefore.y(), end - x, fieldBefore.height());
+    return true;
+}
+
+int layOutButtonRow(const QList<QPushButton *> &buttons, int left, int right, int gap)
+{
+    if (buttons.isEmpty())
+        return 0;
+    for (QPushButton *button : buttons)
+        button->setText(onOneLine(button->text()));
+    bool asFormed = true;
+    for (int i = 0; i < buttons.size(); ++i) {
+        const QPushButton *button = buttons[i];
+        asFormed = asFormed && neededWidth(button) <= button->width()
+                   && (i == 0 || buttons[i - 1]->geometry().right() + 1 + gap <= button->x());
+    }
+    if (asFormed)
+        return 0;
+    const int room = right - left - gap * int(buttons.size() - 1);
+    const auto widths = [&](bool twoLines) {
+        QList<int> out;
+        for (QPushButton *button : buttons) {
+            const QString text = button->text();
+            if (twoLines)
+                button->setText(onTwoLines(text));
+            out << neededWidth(button);
+            button->setText(text);
+        }
+        return out;
+    };
+    QList<int> width = widths(false);
+    const auto total = [](const QList<int> &list) { return std::accumulate(list.begin(), list.end(), 0); };
+    QList<bool> wrap(buttons.size(), false);
+    // The widest texts go on two lines, one after another, until the row fits.
+    const QList<int> wrapped = widths(true);
+    while (total(width) > room) {
+        int widest = -1;
+        for (int i = 0; i < buttons.size(); ++i) {
+            if (!wrap[i] && wrapped[i] < width[i] && (widest < 0 || width[i] > width[widest]))
+                widest = i;
+        }
+        if (widest < 0)
+            return -1;
+        wrap[widest] = true;
+        width[widest] = wrapped[widest];
+    }
+    // The form's widths where the row has room for them.
+    int spare = room - total(width);
+    for (int i = 0; i < buttons.size(); ++i) {
+        const int extra = std::clamp(buttons[i]->width() - width[i], 0, spare);
+        width[i] += extra;
+        spare -= extra;
+    }
+    const bool twoLines = wrap.contains(true);
+    const int grown = twoLines ? buttons.first()->fontMetrics().lineSpacing() : 0;
+    int x = right;
+    for (int i = int(buttons.size()) - 1; i >= 0; --i) {
+        QPushButton *button = buttons[i];
+        x -= width[i];
+        if (wrap[i])
+            button->setText(onTwoLines(button->text()));
+        button->setGeometry(x, button->y(), width[i], button->height() + grown);
+        x -= gap;
+    }
+    return grown;
+}
+
+void keepTitleWhole(QWidget *window)
+{
+    // The icon, three window buttons and the padding around them in common window managers,
+    // whose title font is often wider than the program's (a third more, as openbox's sans).
+    constexpr int kTitleBarControls = 120;
+    QFont font = window->font();
+    font.setBold(true);
+    const int title = QFontMetrics(font).horizontalAdvance(window->windowTitle());
+    const int needed = title + title / 3 + kTitleBarControls;
+    if (window->minimumWidth() < needed)
+        window->setMinimumWidth(needed);
 }
 
 int layOutCaptionedButtons(const QList<CaptionedButton> &items, int left, int right, int gap)

@@ -12,8 +12,12 @@
 // - A column of texts beside another column (captions beside their values, weekdays beside
 //   Everyday/Weekend/Weekdays): keepColumnsApart.
 // - A caption beside its field (Offset X: and its box): keepFieldApart.
+// - A caption beside its field where the field alone cannot make room (the caption may move
+//   left, the field grow right): fitCaptionAndField.
 // - Picture buttons with a caption under each (New, Open, Save, Save as):
 //   layOutCaptionedButtons.
+// - A row of push buttons along a window's edge (Add, Update, Add and Close): layOutButtonRow.
+// - A window as wide as its title needs in a title bar: keepTitleWhole.
 
 #include <QList>
 
@@ -68,6 +72,24 @@ bool keepColumnsApart(const QList<QWidget *> &left, const QList<QWidget *> &righ
 // grows to show it): its left edge moves right and its right edge stays, as long as the field
 // stays at least as wide as its smallest size. Returns false, moving nothing, when it could not.
 bool keepFieldApart(QLabel *caption, QWidget *field, int gap = 4);
+
+// keepFieldApart, and where the field would become too narrow: the field's right edge may move
+// right up to `fieldRight` and the caption's left edge left down to `captionLeft` (the caption
+// keeps its width or grows). Returns false, moving nothing, when even so the two do not fit.
+bool fitCaptionAndField(QLabel *caption, QWidget *field, int captionLeft, int fieldRight, int gap = 4);
+
+// Push buttons in one row, left to right, `gap` apart and ending at `right`, none starting left
+// of `left`. While every text fits its button and the buttons keep `gap`, nothing moves.
+// Otherwise each button takes the width its text needs (at least the form's width while the
+// row has room for that) and the row is packed against `right`; when the texts do not fit on
+// one line, the widest go on two lines (broken at the space nearest the middle) and every
+// button of the row grows by a line. Returns the height the row grew by (0 on one line; the
+// caller makes room for it), or -1 when even so the row does not fit (nothing moves then).
+int layOutButtonRow(const QList<QPushButton *> &buttons, int left, int right, int gap = kTextGap);
+
+// The room a window manager's title bar gives a title beside the window's icon and buttons:
+// `window` gets at least the width that shows its whole title there.
+void keepTitleWhole(QWidget *window);
 
 using CaptionedButton = std::pair<QAbstractButton *, QLabel *>;
 

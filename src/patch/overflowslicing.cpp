@@ -30,6 +30,18 @@ const char *const kTableStart =
 
 } // namespace
 
+QString overflowCorvaneName(const QString &source)
+{
+    return source + SliceTexts::tr(" - overflow");
+}
+
+SliceLimitSource sliceLimitSource(int device, int option)
+{
+    return deviceHoldsStandardUniverse(device) && option >= kStandardUniverseChannels
+        ? SliceLimitSource::StandardUniverse
+        : SliceLimitSource::Option;
+}
+
 SlicePlan planFixtureSlices(const DeepCopyList<Corvane> &corvanes, int target,
                             const Fixture &fixture, int used, int limit)
 {
@@ -52,7 +64,7 @@ SlicePlan planFixtureSlices(const DeepCopyList<Corvane> &corvanes, int target,
         inSource = false;
         nextFreeCorvAddress(corvanes, reserved, net, subNet, universe);
         reserved.insert(net * 256 + subNet * 16 + universe);
-        name += QStringLiteral(" - overflow");
+        name = overflowCorvaneName(name);
     };
 
     if (total == 0) {
@@ -66,8 +78,8 @@ SlicePlan planFixtureSlices(const DeepCopyList<Corvane> &corvanes, int target,
         whole.subNet = subNet;
         whole.universe = universe;
         whole.isNew = !inSource;
-        whole.firstAddress = current;
-        whole.lastAddress = current - 1;
+        whole.firstChannel = current + 1;
+        whole.lastChannel = current;
         plan.pieces.append(whole);
         return plan;
     }
@@ -99,8 +111,8 @@ SlicePlan planFixtureSlices(const DeepCopyList<Corvane> &corvanes, int target,
         piece.universe = universe;
         piece.firstLed = k;
         piece.ledCount = n;
-        piece.firstAddress = current;
-        piece.lastAddress = current + sum - 1;
+        piece.firstChannel = current + 1;
+        piece.lastChannel = current + sum;
         piece.isNew = !inSource;
         plan.pieces.append(piece);
         k += n;
@@ -166,7 +178,7 @@ QString slicePreviewMarkup(const SlicePlan &plan, int maxRows)
 {
     if (!plan.isCut())
         return {};
-    // The channels column gives DMX addresses from 0, as the patch editor's LED list does.
+    // The channels column counts from 1, as a node shows its channels.
     QString html = QStringLiteral(
                        "<p style=\"font-size:10pt; font-weight:bold; color:#DCDCDC; margin:14px 0 "
                        "6px 0;\">%1</p>")
@@ -177,7 +189,7 @@ QString slicePreviewMarkup(const SlicePlan &plan, int maxRows)
                          "<td style=\"color:#8C8C8C; text-align:right;\">&nbsp;<i>%2</i>&nbsp;</td>"
                          "<td style=\"color:#8C8C8C; text-align:right;\">&nbsp;<i>%3</i></td></tr>")
               .arg(SliceTexts::tr("Corvane").toHtmlEscaped(), SliceTexts::tr("Pixels").toHtmlEscaped(),
-                   SliceTexts::tr("Ch.Add").toHtmlEscaped());
+                   SliceTexts::tr("Channels").toHtmlEscaped());
     const int shown = std::min(int(plan.pieces.size()), maxRows);
     for (int i = 0; i < shown; ++i) {
         const SlicePiece &piece = plan.pieces.at(i);
@@ -188,7 +200,7 @@ QString slicePreviewMarkup(const SlicePlan &plan, int maxRows)
                     .arg(piece.isNew ? QStringLiteral("#5FD36B") : QStringLiteral("#FFFFFF"),
                          (piece.isNew ? piece.name : shownName(piece.name)).toHtmlEscaped(),
                          addressText(piece), SliceTexts::tr("%1 px").arg(piece.ledCount),
-                         QStringLiteral("%1 - %2").arg(piece.firstAddress).arg(piece.lastAddress));
+                         SliceTexts::tr("ch %1 - %2").arg(piece.firstChannel).arg(piece.lastChannel));
     }
     if (plan.pieces.size() > shown)
         html += QStringLiteral("<tr><td style=\"color:#8C8C8C;\">%1</td></tr>")

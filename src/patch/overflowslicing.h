@@ -13,16 +13,18 @@ namespace ilo {
 
 // One Corvane's share of the fixture.
 struct SlicePiece {
-    QString name;       // the Corvane's name (a new one: the source's name + " - overflow" per step)
+    // The Corvane's name; a new one takes the source's name and the overflow suffix per step
+    // (overflowCorvaneName).
+    QString name;
     int net = 0;
     int subNet = 0;
     int universe = 0;
     int firstLed = 0;   // position of the piece's first LED in the fixture
     int ledCount = 0;
-    // The DMX addresses the piece's LEDs take in the receiving Corvane, 0-based as the patch
-    // editor shows them (the LED list's "Ch.Add", the fixture's "Channel Start Address").
-    int firstAddress = 0;
-    int lastAddress = 0;
+    // The DMX channels the piece's LEDs take in the receiving Corvane, counted from 1 as a node
+    // shows them (the LED list's "Ch.Add" counts byte offsets from 0: channel = offset + 1).
+    int firstChannel = 0;
+    int lastChannel = 0;
     bool isNew = false;   // a Corvane the cut creates
 };
 
@@ -31,6 +33,11 @@ struct SlicePlan {
     // More than one Corvane takes part: the fixture is cut.
     bool isCut() const { return pieces.size() > 1; }
 };
+
+// The name of an overflow Corvane made from `source`: the source's name with the overflow suffix
+// in the language shown when it is made. It is an ordinary name from then on: stored as it was
+// made and renamed by the user like any other.
+QString overflowCorvaneName(const QString &source);
 
 // The plan for adding fixture to Corvane target of group (whose Corvanes are corvanes) when the
 // Corvane uses `used` channels and the limit is `limit`. LEDs are taken in order while their
@@ -52,6 +59,10 @@ QString slicePreviewMarkup(const SlicePlan &plan, int maxRows = 64);
 // Where the limit of the question comes from: the user's option, or the one universe of 512
 // channels that plain Art-Net carries whatever the option says.
 enum class SliceLimitSource { Option, StandardUniverse };
+// The source for a patch's output device and the option's value: plain Art-Net stops at one
+// universe once the option reaches it (raising the option changes nothing then); below it, and
+// for the device dialects, the option is the limit.
+SliceLimitSource sliceLimitSource(int device, int option);
 // The question's header, which says what the limit is and where it comes from, and its figures.
 QString sliceQuestionHeader(int limit, SliceLimitSource source = SliceLimitSource::Option);
 QString sliceQuestionFigures(const QString &corvaneName, int used, int fixtureChannels);

@@ -10,6 +10,10 @@
 #include "core/core.h"
 
 #include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include <array>
 #include <QComboBox>
 #include <QtMath>
 
@@ -29,15 +33,7 @@ FixtureWindow::FixtureWindow(Core *coreArg, QWidget *parent)
     : QMainWindow(parent), ui(new Ui::FixtureWindow), core(coreArg)
 {
     ui->setupUi(this);
-    // Each box starts after its caption, in any language.
-    for (const auto &[caption, field] : {std::pair{ui->label_1, static_cast<QWidget *>(ui->sbox_CountX)},
-                                         {ui->label_2, ui->sbox_CountY},
-                                         {ui->label_3, ui->sbox_CountZ},
-                                         {ui->label_4, ui->sbox_OffsetX},
-                                         {ui->label_5, ui->sbox_OffsetY},
-                                         {ui->label_6, ui->sbox_OffsetZ},
-                                         {ui->label_7, ui->sbox_StartDistZ}})
-        ilo::forms::keepFieldApart(caption, field);
+    giveTextsRoom();
     patternCreator = new LedPatternCreation(core, &workingFixture);
     ui->tabWidgetChannels->removeTab(1);
     const QList<QComboBox *> channelCombos = {ui->cbox_LightingCh0, ui->cbox_LightingCh1,
@@ -50,6 +46,82 @@ FixtureWindow::FixtureWindow(Core *coreArg, QWidget *parent)
     connect(ui->cbox_TargetCorvane, &QComboBox::currentIndexChanged, this,
             &FixtureWindow::proposeStartAddress);
     updateMinimumRadius();
+}
+
+void FixtureWindow::giveTextsRoom()
+{
+    using namespace ilo::forms;
+    constexpr int kFieldGap = 6;
+    // Layout Map: the offsets' captions may move left into the room after the counts' boxes,
+    // then the counts' boxes may grow right up to the offsets' captions.
+    const std::array<std::array<QWidget *, 4>, 3> rows = {{
+        {ui->label_1, ui->sbox_CountX, ui->label_4, ui->sbox_OffsetX},
+        {ui->label_2, ui->sbox_CountY, ui->label_5, ui->sbox_OffsetY},
+        {ui->label_3, ui->sbox_CountZ, ui->label_6, ui->sbox_OffsetZ},
+    }};
+    for (const auto &row : rows) {
+        auto *countCaption = static_cast<QLabel *>(row[0]);
+        auto *offsetCaption = static_cast<QLabel *>(row[2]);
+        QWidget *countField = row[1];
+        QWidget *offsetField = row[3];
+        if (!fitCaptionAndField(offsetCaption, offsetField, countField->geometry().right() + 1 + kTextGap,
+                                offsetField->geometry().right() + 1, kFieldGap)) {
+            // The count's box gives up width down to its smallest.
+            const int countRight = std::max(
+                countField->x() + countField->minimumSizeHint().width(),
+                offsetField->geometry().right() + 1 - offsetField->minimumSizeHint().width() - kFieldGap
+                    - neededWidth(offsetCaption) - kTextGap);
+            if (countRight < countField->geometry().right() + 1)
+                countField->resize(countRight - countField->x(), countField->height());
+            fitCaptionAndField(offsetCaption, offsetField, countRight + kTextGap,
+                               offsetField->geometry().right() + 1, kFieldGap);
+        }
+        fitCaptionAndField(countCaption, row[1], countCaption->x(), offsetCaption->x() - kTextGap,
+                           kFieldGap);
+    }
+    keepFieldApart(ui->label_7, ui->sbox_StartDistZ, kFieldGap);
+
+    // Shape Type: the preview button after the arc's text, the captions of radius and angles
+    // after the preview button and the rectangle's text, each box after its caption.
+    const int arcEnd = ui->rd_Arc->x() + neededWidth(ui->rd_Arc);
+    ui->rd_Arc->resize(std::max(ui->rd_Arc->width(), neededWidth(ui->rd_Arc)), ui->rd_Arc->height());
+    ui->rd_Rect->resize(std::max(ui->rd_Rect->width(), neededWidth(ui->rd_Rect)), ui->rd_Rect->height());
+    QPushButton *preview = ui->btn_Preview;
+    const int previewX = std::max(preview->x(), arcEnd + kTextGap);
+    if (previewX != preview->x())
+        preview->setGeometry(previewX, preview->y(), std::max(neededWidth(preview), std::min(preview->width(), 60)),
+                             preview->height());
+    const QList<QLabel *> shapeCaptions{ui->label_14, ui->label_15, ui->label_16};
+    int captionX = ui->label_14->x();
+    captionX = std::max(captionX, preview->geometry().right() + 1 + kTextGap);
+    captionX = std::max(captionX, ui->rd_Rect->x() + neededWidth(ui->rd_Rect) + kTextGap);
+    for (QLabel *caption : shapeCaptions)
+        caption->move(captionX, caption->y());
+    fitCaptionAndField(ui->label_14, ui->sbox_Radius, captionX, ui->sbox_Radius->geometry().right() + 1, kFieldGap);
+    fitCaptionAndField(ui->label_15, ui->sbox_StartAngle, captionX, ui->sbox_StartAngle->geometry().right() + 1,
+                       kFieldGap);
+    fitCaptionAndField(ui->label_16, ui->sbox_EndAngle, captionX, ui->sbox_EndAngle->geometry().right() + 1,
+                       kFieldGap);
+
+    // The channel pages and the other captions beside their boxes.
+    for (const auto &[caption, field] : {std::pair{ui->label_17, static_cast<QWidget *>(ui->cbox_LedChannel)},
+                                         {ui->label_24, ui->cbox_KineticChannel},
+                                         {ui->label_25, ui->cbox_KineticRole},
+                                         {ui->label_26, ui->cbox_ChannelFunction},
+                                         {ui->label_27, ui->cbox_BitResolution},
+                                         {ui->label_8, ui->cbox_XYpattern},
+                                         {ui->label_9, ui->cbox_Zpattern},
+                                         {ui->label_10, ui->sbox_CStartAdd},
+                                         {ui->label_12, ui->cbox_TargetGroup},
+                                         {ui->label_13, ui->cbox_TargetCorvane}})
+        keepFieldApart(caption, field, kFieldGap);
+
+    // The buttons at the bottom: apart, inside the right column, 10 pixels from the window's
+    // edge as the form has them; a row on two lines makes the window taller.
+    const int grown = layOutButtonRow({ui->btn_Add, ui->btn_Add_2, ui->btn_AddnClose},
+                                      ui->groupBox_4->x(), ui->groupBox_4->geometry().right() + 1);
+    if (grown > 0)
+        resize(width(), height() + grown);
 }
 
 FixtureWindow::~FixtureWindow()
@@ -588,3 +660,4 @@ void FixtureWindow::closeEvent(QCloseEvent *event)
     closePreviewWindow();
     event->accept();
 }
+

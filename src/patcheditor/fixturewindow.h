@@ -92,6 +92,10 @@ private slots:
     void on_btn_Preview_clicked();
 
 private:
+    // Room for the texts of the current language: captions apart from their fields, the shape
+    // choice apart from the preview button, the buttons at the bottom apart from each other and
+    // from the window's edge.
+    void giveTextsRoom();
     void setShape(int shapeType);
     void rebuildChannelTabs(int count);
     bool emitFixture();

@@ -309,6 +309,9 @@ public:
     static QString stripTrailingCounts(const QString &name);
     static QString stripCopySuffixes(const QString &name);
     static QString formatFixtureTreeText(const QString &name, int count);
+    // A Corvane's tree text: "name | P: port", or "name (devices) | P: port" on a row that shows
+    // the device count (kinetic items of kinetic fixtures, LEDs of LED fixtures).
+    static QString corvaneTreeText(const Core::Corvane &corvane, bool withDeviceCount);
 
     // ---- canvas ----
     bool isCursorOverPatchView() const;

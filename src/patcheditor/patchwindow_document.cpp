@@ -23,6 +23,7 @@
 #include <QLoggingCategory>
 #include <QMutexLocker>
 #include <QScopedValueRollback>
+#include <QSet>
 #include <QSignalBlocker>
 #include <QStandardPaths>
 #include <QUndoStack>
@@ -184,6 +185,17 @@ void PatchWindow::loadPatchFromJsonObj(const QJsonObject &object)
     if (groupRemovalHook)
         groupRemovalHook(-1);
     const bool treeBlocked = groupsTree->blockSignals(true);
+    // An undo or redo keeps the rows that show their Corvane's device count as they were.
+    QSet<std::pair<int, int>> countedCorvanes;
+    if (restoring) {
+        for (int i = 0; i < groupsTree->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem *groupItem = groupsTree->topLevelItem(i);
+            for (int j = 0; j < groupItem->childCount(); ++j) {
+                if (groupItem->child(j)->data(0, GroupsTreeWidget::deviceCountShownRole).toBool())
+                    countedCorvanes.insert({i, j});
+            }
+        }
+    }
     clearCanvas();
     groupsTree->clear();
     fixtureLayersList->clear();
@@ -218,6 +230,8 @@ void PatchWindow::loadPatchFromJsonObj(const QJsonObject &object)
             for (int j = 0; j < int(group.corvanes.size()); ++j) {
                 const Core::Corvane *corvane = group.corvanes[size_t(j)].get();
                 groupsTree->addCorvane(i, corvane ? corvane->name : QString());
+                if (countedCorvanes.contains({i, j}))
+                    groupsTree->itemAt(i, j)->setData(0, GroupsTreeWidget::deviceCountShownRole, true);
                 if (!corvane)
                     continue;
                 for (const auto &fixture : corvane->fixtures) {

@@ -19,6 +19,7 @@
 #include <QLoggingCategory>
 #include <QMutexLocker>
 #include <QRegularExpression>
+#include <QSignalBlocker>
 
 #include <algorithm>
 #include <utility>
@@ -81,6 +82,18 @@ QString PatchWindow::formatFixtureTreeText(const QString &name, int count)
     return QStringLiteral("%1 (%2)").arg(stripCopySuffixes(stripTrailingCounts(name))).arg(count);
 }
 
+QString PatchWindow::corvaneTreeText(const Core::Corvane &corvane, bool withDeviceCount)
+{
+    if (!withDeviceCount)
+        return QStringLiteral("%1 | P: %2").arg(corvane.name).arg(corvane.PortNo);
+    int count = 0;
+    for (const auto &fixture : corvane.fixtures) {
+        if (fixture)
+            count += int(fixture->fixtureType != 0 ? fixture->kinetics.size() : fixture->leds.size());
+    }
+    return QStringLiteral("%1 (%2) | P: %3").arg(corvane.name).arg(count).arg(corvane.PortNo);
+}
+
 void PatchWindow::updateTreeWidgetTexts()
 {
     if (!groupsTree || !core)
@@ -102,7 +115,9 @@ void PatchWindow::updateTreeWidgetTexts()
             const Core::Corvane &corvane = *group.corvanes[size_t(j)];
             QTreeWidgetItem *corvaneItem = groupItem->child(j);
             groupsTree->setItemTextSilently(
-                corvaneItem, QStringLiteral("%1 | P: %2").arg(corvane.name).arg(corvane.PortNo));
+                corvaneItem,
+                corvaneTreeText(corvane, corvaneItem->data(0, GroupsTreeWidget::deviceCountShownRole)
+                                             .toBool()));
             for (int k = 0; k < corvaneItem->childCount(); ++k) {
                 if (k >= int(corvane.fixtures.size()) || !corvane.fixtures[size_t(k)])
                     continue;
@@ -412,14 +427,15 @@ void PatchWindow::showCorvaneSettingsInTree(int g, int, int c)
     const Core::Group &group = core->groups.at(g);
     if (c < 0 || c >= int(group.corvanes.size()) || !group.corvanes[size_t(c)])
         return;
-    const Core::Corvane &corvane = *group.corvanes[size_t(c)];
-    int count = 0;
-    for (const auto &fixture : corvane.fixtures) {
-        if (fixture)
-            count += int(fixture->fixtureType != 0 ? fixture->kinetics.size() : fixture->leds.size());
+    QTreeWidgetItem *row = groupsTree->itemAt(g, c);
+    if (!row)
+        return;
+    // From now on the row shows the count, and every refresh of the tree keeps it current.
+    {
+        const QSignalBlocker blocker(groupsTree);
+        row->setData(0, GroupsTreeWidget::deviceCountShownRole, true);
     }
-    groupsTree->updateCorvaneName(
-        g, c, QStringLiteral("%1 (%2) | P: %3").arg(corvane.name).arg(count).arg(corvane.PortNo));
+    groupsTree->updateCorvaneName(g, c, corvaneTreeText(*group.corvanes[size_t(c)], true));
 }
 
 void PatchWindow::onGroupsTreeItemClicked(QTreeWidgetItem *clicked, int)

@@ -81,10 +81,11 @@ int PatchWindow::askCorvaneChannelLimit(const QString &corvaneName, int used, in
     request.parent = this;
     request.icon = ilo::DialogSeam::Icon::Warning;
     request.title = tr("Corvane Channel Limit");
-    // A limit below the option is the one universe plain Art-Net carries: the header says so.
-    request.text = ilo::sliceQuestionHeader(limit, limit < corvaneChannelLimitOption()
-                                                       ? ilo::SliceLimitSource::StandardUniverse
-                                                       : ilo::SliceLimitSource::Option);
+    // On plain Art-Net with the option at or above one universe, the universe is the limit and
+    // the option cannot lift it: the header says so instead of pointing at the option.
+    const int device = core ? core->currentPatchProjectParams.device : 0;
+    request.text = ilo::sliceQuestionHeader(
+        limit, ilo::sliceLimitSource(device, corvaneChannelLimitOption()));
     request.informativeText = ilo::sliceQuestionFigures(corvaneName, used, fixtureChannels) + preview;
     request.buttonTexts = {tr("Add to the same Corvane (%1 ch)").arg(used + fixtureChannels),
                            tr("Move the overflow to a new corvane"),
@@ -266,6 +267,8 @@ int PatchWindow::placeNewFixture(int g, int corvaneIndex, const Core::Fixture &p
         groupsTree->addCorvane(g, corvane.name + QStringLiteral(" | P: %1").arg(corvane.PortNo));
     groupsTree->addFixture(g, corvaneIndex, formatFixtureTreeText(model->fixtureName,
                                                                   ilo::calculateTotalDeviceCount(*model)));
+    // The Corvane's row may show its device count, which has just grown.
+    updateTreeWidgetTexts();
     refreshTargetCombos();
 
     ledItems.append({item, g, corvaneIndex, f});

@@ -2,6 +2,8 @@
 
 #include "groupstreewidget.h"
 
+#include "forms/roomfortexts.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -33,6 +35,9 @@ RemoveChoiceDialog::RemoveChoiceDialog(GroupsTreeWidget *tree, int levels, const
     remove->setStyleSheet(QStringLiteral("color:rgb(255,255,255);"));
     layout->addWidget(remove);
     connect(remove, &QPushButton::clicked, this, &QDialog::accept);
+
+    // However short its lists, the dialog shows its whole title.
+    ilo::forms::keepTitleWhole(this);
 
     if (m_tree) {
         for (int g = 0; g < m_tree->topLevelItemCount(); ++g)

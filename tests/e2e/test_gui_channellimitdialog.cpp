@@ -13,6 +13,8 @@
 #include "patcheditor/patchwindow.h"
 #include "shell/language/languagemanager.h"
 #include "shell/startup/programwindows.h"
+#include "shell/unsentchannelsnotice.h"
+#include "patch/channelaccounting.h"
 
 #include "../common/namedchild.h"
 #include "textfit.h"
@@ -20,12 +22,15 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 
 using testutil::namedChild;
@@ -112,6 +117,141 @@ private slots:
         // Cancel changed nothing.
         QCOMPARE(int(core.groups[0].corvanes[0]->fixtures.size()), 0);
         fixtures->close();
+    }
+
+    // The Corvane that takes a strip's overflow is named in the language shown when it is made,
+    // and keeps that name afterwards, as any name the user gives.
+    void overflowNameIsMadeInTheLanguageShown_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("en") << QStringLiteral("en") << QStringLiteral("Strip - overflow");
+        QTest::newRow("de") << QStringLiteral("de") << QStringLiteral("Strip - Überlauf");
+        QTest::newRow("es") << QStringLiteral("es") << QStringLiteral("Strip - desbordamiento");
+        QTest::newRow("ja") << QStringLiteral("ja") << QStringLiteral("Strip - オーバーフロー");
+        QTest::newRow("tr") << QStringLiteral("tr") << QStringLiteral("Strip - taşma");
+    }
+    void overflowNameIsMadeInTheLanguageShown()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, name);
+        QVERIFY(LanguageManager::instance()->setLanguage(language));
+        Core core;
+        PatchWindow editor(&core);
+        editor.corvaneChannelLimitHook = [] { return 1024; };
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        ilo::PatchDocument document = editortest::stageDocument(1, 0);
+        document.groups[0].corvanes[0]->name = QStringLiteral("Strip");
+        document.groups[0].corvanes[0]->fixtures.clear();
+        QVERIFY(editor.loadPatchDocument(editortest::json(document)));
+        QTest::mouseClick(namedChild<QPushButton>(editor, "btn_AddFixture"), Qt::LeftButton);
+        FixtureWindow *fixtures = editor.fixtureDefinitionWindow();
+        QTRY_VERIFY(fixtures->isVisible());
+        namedChild<QSpinBox>(*fixtures, "sbox_CountX")->setValue(200); // 600 channels on plain Art-Net
+        namedChild<QSpinBox>(*fixtures, "sbox_CountY")->setValue(1);
+        QTimer poll;
+        poll.setInterval(20);
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            poll.stop();
+            box->buttons().at(1)->click(); // move the overflow to a new Corvane
+        });
+        poll.start();
+        QTest::mouseClick(namedChild<QPushButton>(*fixtures, "btn_Add"), Qt::LeftButton);
+        fixtures->close();
+        QCOMPARE(int(core.groups[0].corvanes.size()), 2);
+        QCOMPARE(core.groups[0].corvanes[1]->name, name);
+        QVERIFY(LanguageManager::instance()->setLanguage(QStringLiteral("en")));
+        QCOMPARE(core.groups[0].corvanes[1]->name, name);
+    }
+
+    // One text, one translation: the LED list's label of an LED's DMX address ("Ch.Add",
+    // counted from 0) reads the same in the live window's notice of unsent channels, and the
+    // channel unit of the question's figures reads the same in its slice preview (channels
+    // counted from 1), in every language.
+    void channelTextsAgreeAcrossWindows_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const LanguageManager::Language &language : LanguageManager::available())
+            QTest::newRow(qPrintable(language.code)) << language.code;
+    }
+    void channelTextsAgreeAcrossWindows()
+    {
+        QFETCH(QString, language);
+        QVERIFY(LanguageManager::instance()->setLanguage(language));
+        Core core;
+        PatchWindow editor(&core);
+        editor.corvaneChannelLimitHook = [] { return 1024; };
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        ilo::PatchDocument document = editortest::stageDocument(1, 2);
+        QVERIFY(editor.loadPatchDocument(editortest::json(document)));
+
+        // The address label as the LED list shows it: the second LED starts at address 3.
+        editor.onCorvaneItemClicked(0, 0, 0);
+        auto *leds = editor.findChild<QListWidget *>(QStringLiteral("ledList"));
+        QVERIFY(leds && leds->count() == 2);
+        const QString row = leds->item(1)->text();
+        QVERIFY2(row.endsWith(QStringLiteral(":3")), qPrintable(row));
+        const qsizetype start = row.lastIndexOf(QStringLiteral(" - ")) + 3;
+        const QString address = row.mid(start, row.size() - 2 - start);
+        QVERIFY2(!address.isEmpty() && !address.contains(QLatin1Char(' ')), qPrintable(row));
+
+        // The live window's notice: one Corvane, then two.
+        QWidget live;
+        auto *notice = new UnsentChannelsNotice(&live);
+        live.show();
+        const ilo::UnsentChannels strip{QStringLiteral("Front"), QStringLiteral("Strip"), 512, 599};
+        notice->setUnsent({strip});
+        QVERIFY2(notice->text().contains(address + QStringLiteral(" 512 - 599")), qPrintable(notice->text()));
+        QVERIFY2(notice->toolTip().contains(address + QStringLiteral(" 0 - 511")), qPrintable(notice->toolTip()));
+        notice->setUnsent({strip, {QStringLiteral("Back"), QStringLiteral("Wall"), 512, 700}});
+        QVERIFY2(notice->text().contains(address + QStringLiteral(" 511")), qPrintable(notice->text()));
+        QVERIFY2(notice->toolTip().contains(address + QStringLiteral(" 512 - 700")), qPrintable(notice->toolTip()));
+
+        // The question for 20 more RGB LEDs on 1000 used channels: the figures' unit ("ch" in
+        // "1060 ch") labels the preview's channels too, which count from 1.
+        document.groups[0].corvanes[0]->fixtures[0] = editortest::ledBar(QStringLiteral("Wall"), 333);
+        document.groups[0].corvanes[0]->fixtures.push_back(editortest::ledBar(QStringLiteral("Dot"), 1));
+        QVERIFY(editor.loadPatchDocument(editortest::json(document)));
+        QCOMPARE(ilo::corvaneChannelUsage(core.groups[0].corvanes[0].get()), 1002);
+        core.currentPatchProjectParams.device = 3; // a dialect: the option's 1024 holds
+        QTest::mouseClick(namedChild<QPushButton>(editor, "btn_AddFixture"), Qt::LeftButton);
+        FixtureWindow *fixtures = editor.fixtureDefinitionWindow();
+        QTRY_VERIFY(fixtures->isVisible());
+        namedChild<QSpinBox>(*fixtures, "sbox_CountX")->setValue(20);
+        namedChild<QSpinBox>(*fixtures, "sbox_CountY")->setValue(1);
+        QString informative;
+        QTimer poll;
+        poll.setInterval(20);
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            poll.stop();
+            informative = box->informativeText();
+            box->buttons().last()->click();
+        });
+        poll.start();
+        QTest::mouseClick(namedChild<QPushButton>(*fixtures, "btn_Add"), Qt::LeftButton);
+        fixtures->close();
+        QVERIFY(!informative.isEmpty());
+        QTextDocument shown;
+        shown.setHtml(informative);
+        const QString plain = shown.toPlainText();
+        static const QRegularExpression reach(QStringLiteral("1062\\s*([^\\s\\d]+)"));
+        const QRegularExpressionMatch unit = reach.match(plain);
+        QVERIFY2(unit.hasMatch(), qPrintable(plain));
+        // The source keeps 7 LEDs on channels 1003 - 1023 (of 1024), the new Corvane 13 LEDs
+        // on channels 1 - 39.
+        for (const QString &range : {QStringLiteral("1003 - 1023"), QStringLiteral("1 - 39")}) {
+            const QRegularExpression cell(QRegularExpression::escape(unit.captured(1)) + QStringLiteral("\\s*")
+                                          + QRegularExpression::escape(range) + QStringLiteral("(\\s|$)"));
+            QVERIFY2(plain.contains(cell), qPrintable(QStringLiteral("%1 | %2").arg(range, plain)));
+        }
     }
 };
 

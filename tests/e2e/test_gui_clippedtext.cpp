@@ -23,6 +23,7 @@
 #include "live/animationblockitem.h"
 #include "core/core.h"
 #include "core/params/catalogue.h"
+#include "patcheditor/fixturewindow.h"
 #include "patcheditor/ledsettingswindow.h"
 #include "patcheditor/nightconverterdialog.h"
 #include "patcheditor/patchwindow.h"
@@ -42,6 +43,7 @@
 #include "simulation/realistic/simulationwindow.h"
 
 #include "../common/namedchild.h"
+#include "neighbourgaps.h"
 #include "textfit.h"
 #include "windowtour.h"
 
@@ -49,6 +51,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -61,6 +64,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QSpinBox>
@@ -564,6 +568,131 @@ private slots:
         for (const QString &line : lines)
             qWarning().noquote() << line;
         QVERIFY2(lines.isEmpty(), qPrintable(QStringLiteral("%1 texts cut off (listed above)").arg(lines.size())));
+    }
+
+    // The neighbour measure: push buttons that touch, a button at the window's edge, a radio
+    // button whose text runs up to the button after it, a caption that runs up to its field and
+    // a window too narrow for its title are reported; the same controls with air are not.
+    void neighbourMeasureFindsTouchingControls_data()
+    {
+        QTest::addColumn<bool>("crowded");
+        QTest::newRow("crowded") << true;
+        QTest::newRow("roomy") << false;
+    }
+    void neighbourMeasureFindsTouchingControls()
+    {
+        QFETCH(bool, crowded);
+        const int air = crowded ? 0 : 10;
+        QWidget window;
+        window.setWindowTitle(QStringLiteral("Measure"));
+        auto *add = new QPushButton(QStringLiteral("Aktualisieren"), &window);
+        add->setGeometry(20, 20, add->sizeHint().width(), 30);
+        auto *close = new QPushButton(QStringLiteral("Hinzufügen"), &window);
+        close->setGeometry(add->geometry().right() + 1 + air, 20, close->sizeHint().width(), 30);
+        auto *arc = new QRadioButton(QStringLiteral("Bogen"), &window);
+        arc->setGeometry(20, 70, arc->sizeHint().width(), 22);
+        auto *preview = new QPushButton(QStringLiteral("Vorschau"), &window);
+        preview->setGeometry(arc->x() + arc->sizeHint().width() + air, 66, preview->sizeHint().width(), 30);
+        auto *caption = new QLabel(QStringLiteral("X オフセット:"), &window);
+        caption->setGeometry(20, 120, caption->sizeHint().width(), 22);
+        auto *field = new QSpinBox(&window);
+        field->setGeometry(caption->geometry().right() + 1 + air, 118, 80, 25);
+        const int width = std::max(close->geometry().right(), preview->geometry().right()) + 1;
+        window.resize(width + (crowded ? 2 : 12), 170);
+        QDialog dialog(&window);
+        dialog.setWindowTitle(QStringLiteral("Remove Fixture"));
+        dialog.resize(crowded ? 120 : 320, 100);
+        window.show();
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        // Both may have been moved by a window manager, never resized.
+        window.resize(width + (crowded ? 2 : 12), 170);
+        dialog.resize(crowded ? 120 : 320, 100);
+        neighbourgaps::Checker checker;
+        checker.checkWindow(&window);
+        checker.checkWindow(&dialog);
+        QStringList lines;
+        for (const neighbourgaps::Finding &finding : checker.findings)
+            lines << finding.describe();
+        const QString all = lines.join(QLatin1Char('\n'));
+        QCOMPARE(lines.filter(QStringLiteral("| touches")).size(), crowded ? 1 : 0);
+        QVERIFY2(lines.filter(QStringLiteral("too close to the window's edge")).isEmpty() != crowded,
+                 qPrintable(all));
+        QVERIFY2(lines.filter(QStringLiteral("\"Bogen\" | text runs into")).size() == (crowded ? 1 : 0),
+                 qPrintable(all));
+        QVERIFY2(lines.filter(QStringLiteral("caption runs into")).size() == (crowded ? 1 : 0), qPrintable(all));
+        QVERIFY2(lines.filter(QStringLiteral("too narrow for its title")).size() == (crowded ? 1 : 0),
+                 qPrintable(all));
+    }
+
+    // The patch editor's fixture window and its Remove Fixture and Remove Group windows, in
+    // every language, as the editor's buttons open them: their buttons keep a margin to each
+    // other and to the window's edge, radio buttons and captions keep clear of the control
+    // beside them, and each window is wide enough for its whole title.
+    void patchEditorWindowsKeepTheirNeighboursApart_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString &code : languagesWithTranslations())
+            QTest::newRow(qPrintable(code)) << code;
+    }
+    void patchEditorWindowsKeepTheirNeighboursApart()
+    {
+        QFETCH(QString, language);
+        QVERIFY(LanguageManager::instance()->setLanguage(language));
+        QStringList lines;
+        const auto check = [&lines, &language](QWidget *window, const QString &step) {
+            QCoreApplication::processEvents(); // the room the texts are given when it shows
+            const auto scan = [&] {
+                neighbourgaps::Checker checker;
+                checker.checkWindow(window);
+                for (const neighbourgaps::Finding &finding : checker.findings)
+                    lines << QStringLiteral("[%1] %2 | %3").arg(language, step, finding.describe());
+            };
+            scan();
+            for (QTabWidget *tabs : window->findChildren<QTabWidget *>()) {
+                const int current = tabs->currentIndex();
+                for (int i = 0; i < tabs->count(); ++i) {
+                    if (i == current || !tabs->isVisible())
+                        continue;
+                    tabs->setCurrentIndex(i);
+                    QCoreApplication::processEvents();
+                    scan();
+                }
+                tabs->setCurrentIndex(current);
+            }
+            screenshot(window, QStringLiteral("%1-neighbours-%2.png").arg(language, step));
+        };
+        {
+            Core core;
+            PatchWindow editor(&core);
+            editor.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&editor));
+            QTest::mouseClick(namedChild<QPushButton>(editor, "btn_AddFixture"), Qt::LeftButton);
+            FixtureWindow *fixtures = editor.fixtureDefinitionWindow();
+            QTRY_VERIFY(fixtures->isVisible());
+            QVERIFY(QTest::qWaitForWindowExposed(fixtures));
+            check(fixtures, QStringLiteral("fixture window"));
+            fixtures->close();
+            for (const char *button : {"btn_RemoveFixture", "btn_RemoveGroup"}) {
+                bool seen = false;
+                QTimer::singleShot(0, &editor, [&] {
+                    QTRY_VERIFY(QApplication::activeModalWidget());
+                    QWidget *modal = QApplication::activeModalWidget();
+                    QVERIFY(QTest::qWaitForWindowExposed(modal));
+                    seen = true;
+                    check(modal, QString::fromLatin1(button));
+                    modal->close();
+                });
+                QTest::mouseClick(namedChild<QPushButton>(editor, button), Qt::LeftButton);
+                QVERIFY2(seen, button);
+            }
+        }
+        lines.removeDuplicates(); // a window's controls outside its tabs are seen once per tab
+        for (const QString &line : lines)
+            qWarning().noquote() << line;
+        QVERIFY2(lines.isEmpty(),
+                 qPrintable(QStringLiteral("%1 controls without air (listed above)").arg(lines.size())));
     }
 
 private:

@@ -4,6 +4,7 @@
 #include "patch/overflowslicing.h"
 #include "patchbuilder.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace ilo;
@@ -40,22 +41,22 @@ private slots:
         QTest::addColumn<int>("leds");
         QTest::addColumn<int>("used");
         QTest::addColumn<int>("limit");
-        // Each piece: "name@net/sub/uni:first+count addr a-b" with * for new Corvanes; the
-        // addresses count from 0, as the patch editor shows them.
+        // Each piece: "name@net/sub/uni:first+count ch a-b" with * for new Corvanes; the
+        // channels count from 1, as a node shows them.
         QTest::addColumn<QStringList>("pieces");
         QTest::newRow("400 RGB at 512")
             << 400 << 0 << 512
-            << QStringList{"N@0/0/0:0+170 addr 0-509", "*N - overflow@0/0/1:170+170 addr 0-509",
-                           "*N - overflow - overflow@0/0/2:340+60 addr 0-179"};
+            << QStringList{"N@0/0/0:0+170 ch 1-510", "*N - overflow@0/0/1:170+170 ch 1-510",
+                           "*N - overflow - overflow@0/0/2:340+60 ch 1-180"};
         QTest::newRow("20 RGB on 1000 of 1024")
             << 20 << 1000 << 1024
-            << QStringList{"N@0/0/0:0+8 addr 1000-1023", "*N - overflow@0/0/1:8+12 addr 0-35"};
+            << QStringList{"N@0/0/0:0+8 ch 1001-1024", "*N - overflow@0/0/1:8+12 ch 1-36"};
         QTest::newRow("full Corvane moves the whole fixture")
-            << 10 << 1024 << 1024 << QStringList{"*N - overflow@0/0/1:0+10 addr 0-29"};
+            << 10 << 1024 << 1024 << QStringList{"*N - overflow@0/0/1:0+10 ch 1-30"};
         QTest::newRow("an LED over the limit takes a Corvane of its own")
             << 2 << 0 << 2
-            << QStringList{"N@0/0/0:0+1 addr 0-2", "*N - overflow@0/0/1:1+1 addr 0-2"};
-        QTest::newRow("fits") << 4 << 0 << 12 << QStringList{"N@0/0/0:0+4 addr 0-11"};
+            << QStringList{"N@0/0/0:0+1 ch 1-3", "*N - overflow@0/0/1:1+1 ch 1-3"};
+        QTest::newRow("fits") << 4 << 0 << 12 << QStringList{"N@0/0/0:0+4 ch 1-12"};
     }
 
     void plans()
@@ -68,16 +69,60 @@ private slots:
         const SlicePlan plan = planFixtureSlices(corvanes, 0, rgbFixture(leds), used, limit);
         QStringList got;
         for (const SlicePiece &p : plan.pieces)
-            got << QStringLiteral("%1%2@%3/%4/%5:%6+%7 addr %8-%9")
+            got << QStringLiteral("%1%2@%3/%4/%5:%6+%7 ch %8-%9")
                        .arg(p.isNew ? QStringLiteral("*") : QString(), p.name)
                        .arg(p.net)
                        .arg(p.subNet)
                        .arg(p.universe)
                        .arg(p.firstLed)
                        .arg(p.ledCount)
-                       .arg(p.firstAddress)
-                       .arg(p.lastAddress);
+                       .arg(p.firstChannel)
+                       .arg(p.lastChannel);
         QCOMPARE(got, pieces);
+    }
+
+    // The preview's rows as the question shows them: each Corvane's LEDs with the first and the
+    // last channel they take, counted from 1 (channel = LED list address + 1).
+    void previewRowsCountChannelsFromOne_data()
+    {
+        QTest::addColumn<int>("leds");
+        QTest::addColumn<int>("used");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<QStringList>("rows"); // Corvane | pixels | channels
+        QTest::newRow("20 RGB on 1000 of 1024")
+            << 20 << 1000 << 1024
+            << QStringList{"N | 8 px | ch 1001 - 1024", "N - overflow | 12 px | ch 1 - 36"};
+        QTest::newRow("400 RGB on an empty Corvane at 512")
+            << 400 << 0 << 512
+            << QStringList{"N | 170 px | ch 1 - 510", "N - overflow | 170 px | ch 1 - 510",
+                           "N - overflow - overflow | 60 px | ch 1 - 180"};
+        QTest::newRow("an LED over the limit")
+            << 2 << 0 << 2 << QStringList{"N | 1 px | ch 1 - 3", "N - overflow | 1 px | ch 1 - 3"};
+        // The whole strip goes to one new Corvane: nothing is spread, nothing previewed.
+        QTest::newRow("one channel left") << 3 << 511 << 512 << QStringList{};
+    }
+    void previewRowsCountChannelsFromOne()
+    {
+        QFETCH(int, leds);
+        QFETCH(int, used);
+        QFETCH(int, limit);
+        QFETCH(QStringList, rows);
+        const DeepCopyList<Corvane> corvanes = corvanesWith(QStringLiteral("N"), 0, 0, 0);
+        const QString html = slicePreviewMarkup(planFixtureSlices(corvanes, 0, rgbFixture(leds), used, limit));
+        if (rows.isEmpty()) {
+            QVERIFY(html.isEmpty());
+            return;
+        }
+        QVERIFY(html.contains(QStringLiteral("&nbsp;<i>Channels</i></td>")));
+        static const QRegularExpression row(QStringLiteral(
+            "<tr><td style=\"color:#[0-9A-F]{6};\">([^<]*)</td><td style=\"color:#8C8C8C;\">&nbsp;"
+            "[^<]*&nbsp;</td><td[^>]*>&nbsp;([^<]*)&nbsp;</td><td[^>]*>&nbsp;([^<]*)</td></tr>"));
+        QStringList got;
+        for (auto it = row.globalMatch(html); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            got << QStringLiteral("%1 | %2 | %3").arg(m.captured(1), m.captured(2), m.captured(3));
+        }
+        QCOMPARE(got, rows);
     }
 
     void newCorvanesSkipTakenAddressesAndWrapUniverses()
@@ -120,8 +165,8 @@ private slots:
         const QString html = slicePreviewMarkup(planFixtureSlices(corvanes, 0, rgbFixture(20), 1000, 1024));
         QVERIFY(html.contains(QStringLiteral("<td style=\"color:#FFFFFF;\">(unnamed)</td>")));
         QVERIFY(html.contains(QStringLiteral("<td style=\"color:#5FD36B;\"> - overflow</td>")));
-        QVERIFY(html.contains(QStringLiteral("&nbsp;8 px&nbsp;</td><td style=\"color:#FFFFFF; text-align:right;\">&nbsp;1000 - 1023")));
-        QVERIFY(html.contains(QStringLiteral("&nbsp;<i>Ch.Add</i></td>")));
+        QVERIFY(html.contains(QStringLiteral("&nbsp;8 px&nbsp;</td><td style=\"color:#FFFFFF; text-align:right;\">&nbsp;ch 1001 - 1024")));
+        QVERIFY(html.contains(QStringLiteral("&nbsp;<i>Channels</i></td>")));
         QVERIFY(html.contains(QStringLiteral("&nbsp;0 / 0 / 1&nbsp;")));
         QVERIFY(sliceQuestionFigures(QStringLiteral("<b>"), 1000, 60).contains(QStringLiteral("&lt;b&gt;")));
         QVERIFY(sliceQuestionFigures(QStringLiteral("x"), 1000, 60).contains(QStringLiteral(">1060 ch<")));

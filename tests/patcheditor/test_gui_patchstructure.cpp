@@ -16,13 +16,17 @@
 #include "../common/editorfixture.h"
 #include "../common/namedchild.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
 #include <QUndoStack>
 
 using namespace editortest;
@@ -93,9 +97,9 @@ private slots:
         const QString &info = question.informativeText;
         QCOMPARE(info.count(QStringLiteral("&nbsp;170 px&nbsp;")), 2);
         QCOMPARE(info.count(QStringLiteral("&nbsp;60 px&nbsp;")), 1);
-        // Addresses as the LED list shows them: from 0.
-        QCOMPARE(info.count(QStringLiteral("&nbsp;0 - 509<")), 2);
-        QVERIFY(info.contains(QStringLiteral("&nbsp;0 - 179<")));
+        // Channels as a node counts them: from 1.
+        QCOMPARE(info.count(QStringLiteral("&nbsp;ch 1 - 510<")), 2);
+        QVERIFY(info.contains(QStringLiteral("&nbsp;ch 1 - 180<")));
         QVERIFY(info.contains(QStringLiteral("N - overflow - overflow</td><td style=\"color:#8C8C8C;\">&nbsp;0 / 0 / 2&nbsp;")));
 
         const Core::Group &group = m_core->groups[0];
@@ -161,19 +165,24 @@ private slots:
 
     // Plain Art-Net nodes hold 512 channels per universe: above that the question comes
     // whatever the option says (also for the first fixture of a group), so the user can slice;
-    // the other devices keep the option.
+    // the other devices keep the option. The question's header names the universe as the limit
+    // where the option cannot lift it (plain Art-Net with the option at 512 or above), and
+    // sends the user to the option everywhere else.
     void plainArtNetAsksAboveOneUniverse_data()
     {
         QTest::addColumn<int>("device");
         QTest::addColumn<int>("option");
         QTest::addColumn<bool>("existingCorvane");
         QTest::addColumn<int>("askedLimit"); // 0: no question
-        QTest::newRow("Art-Net, default option") << 0 << 1024 << true << 512;
-        QTest::newRow("Art-Net, first fixture") << 0 << 1024 << false << 512;
-        QTest::newRow("Art-Net, lower option") << 0 << 300 << true << 300;
-        QTest::newRow("Balno keeps the option") << 3 << 1024 << true << 0;
-        QTest::newRow("dialect keeps the option") << 1 << 1024 << true << 0;
-        QTest::newRow("dialect, first fixture") << 1 << 300 << false << 0;
+        QTest::addColumn<bool>("universeHeader"); // the header names the universe, not Options
+        QTest::newRow("Art-Net, default option") << 0 << 1024 << true << 512 << true;
+        QTest::newRow("Art-Net, first fixture") << 0 << 1024 << false << 512 << true;
+        QTest::newRow("Art-Net, option at one universe") << 0 << 512 << true << 512 << true;
+        QTest::newRow("Art-Net, lower option") << 0 << 300 << true << 300 << false;
+        QTest::newRow("Balno, option at one universe") << 3 << 512 << true << 512 << false;
+        QTest::newRow("Balno keeps the option") << 3 << 1024 << true << 0 << false;
+        QTest::newRow("dialect keeps the option") << 1 << 1024 << true << 0 << false;
+        QTest::newRow("dialect, first fixture") << 1 << 300 << false << 0 << false;
     }
     void plainArtNetAsksAboveOneUniverse()
     {
@@ -181,6 +190,7 @@ private slots:
         QFETCH(int, option);
         QFETCH(bool, existingCorvane);
         QFETCH(int, askedLimit);
+        QFETCH(bool, universeHeader);
         if (existingCorvane) {
             ilo::PatchDocument document = stageDocument(1, 0);
             document.projectParams->device = device;
@@ -205,6 +215,11 @@ private slots:
         const ilo::DialogSeam::ChoiceMessage &question = m_seam->records.first().choice;
         QCOMPARE(question.title, QStringLiteral("Corvane Channel Limit"));
         QVERIFY(question.text.contains(QStringLiteral("<b>%1</b>").arg(askedLimit)));
+        const bool pointsToOptions = question.text.contains(QStringLiteral("You can change it under"));
+        const bool namesUniverse = question.text.contains(
+            QStringLiteral("Plain Art-Net carries at most <b>%1</b> channels").arg(askedLimit));
+        QVERIFY2(pointsToOptions != universeHeader && namesUniverse == universeHeader,
+                 qPrintable(question.text));
         const int ledsPerCorvane = askedLimit / 3;
         QCOMPARE(int(group.corvanes.size()), (200 + ledsPerCorvane - 1) / ledsPerCorvane);
         int leds = 0;
@@ -217,9 +232,10 @@ private slots:
         QCOMPARE(m_window->undoStack()->count(), 1);
     }
 
-    // One address convention in every window: the fixture window's start address, the LED
-    // list's "Ch.Add" and the channel-limit preview all count DMX addresses from 0, as stored.
-    void addressesReadAlikeInEveryWindow()
+    // Two conventions, each labelled: the fixture window's start address and the LED list's
+    // "Ch.Add" count DMX addresses from 0, as stored; the channel-limit preview counts channels
+    // from 1, as a node shows them (channel = address + 1).
+    void addressesAndChannelsKeepTheirConventions()
     {
         m_window->corvaneChannelLimitHook = [] { return 512; };
         FixtureWindow *fixtures = openFixtureWindow();
@@ -232,16 +248,17 @@ private slots:
         // The next free address, as the list counts it.
         QCOMPARE(start->value(), 300);
 
-        // 300 more channels: 70 LEDs stay (300 - 509), 30 go to a new Corvane (0 - 89).
+        // 300 more channels: 70 LEDs stay (addresses 300 - 509, channels 301 - 510), 30 go to a
+        // new Corvane (addresses 0 - 89, channels 1 - 90).
         m_seam->choiceAnswers.enqueue(1);
         clickAdd(fixtures);
         QCOMPARE(m_seam->records.size(), 1);
         const QString &preview = m_seam->records.first().choice.informativeText;
         QVERIFY2(preview.contains(QStringLiteral("&nbsp;70 px&nbsp;</td><td style=\"color:#FFFFFF; "
-                                                 "text-align:right;\">&nbsp;300 - 509<")),
+                                                 "text-align:right;\">&nbsp;ch 301 - 510<")),
                  qPrintable(preview));
         QVERIFY(preview.contains(QStringLiteral("&nbsp;30 px&nbsp;</td><td style=\"color:#FFFFFF; "
-                                                "text-align:right;\">&nbsp;0 - 89<")));
+                                                "text-align:right;\">&nbsp;ch 1 - 90<")));
         const QStringList kept = ledListRows(0, 0, 1);
         QCOMPARE(kept.size(), 70);
         QCOMPARE(kept.first(), QStringLiteral("LED 1: Cor:0 - Ch.Add:300"));
@@ -380,6 +397,71 @@ private slots:
         QCOMPARE(carriers(), std::pair(qsizetype(3), qsizetype(3)));
         QVERIFY(m_window->loadPatchDocument(json(stageDocument(1))));
         QCOMPARE(carriers(), std::pair(qsizetype(0), qsizetype(0)));
+    }
+
+    // A Corvane named in its settings panel shows the number of its LEDs in the tree; the number
+    // follows every change a user makes: fixtures added and removed, an LED deleted, undo, redo.
+    void corvaneRowCountFollowsEveryChange()
+    {
+        ilo::PatchDocument document = stageDocument(1, 0);
+        document.groups[0].corvanes[0]->fixtures.clear();
+        QVERIFY(m_window->loadPatchDocument(json(document)));
+        m_window->corvaneChannelLimitHook = [] { return 1024; };
+        GroupsTreeWidget *tree = m_window->groupsTreeWidget();
+        tree->expandAll();
+        QTreeWidgetItem *row = tree->itemAt(0, 0);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          tree->visualItemRect(row).center());
+        auto *name = namedChild<QLineEdit>(*m_window, "txt_CorvaneName");
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("Strip B"));
+        const auto rowText = [tree] { return tree->itemAt(0, 0)->text(0); };
+        QCOMPARE(rowText(), QStringLiteral("Strip B (0) | P: 0"));
+
+        FixtureWindow *fixtures = openFixtureWindow();
+        setCounts(fixtures, 10, 1);
+        clickAdd(fixtures);
+        QCOMPARE(rowText(), QStringLiteral("Strip B (10) | P: 0"));
+        setCounts(fixtures, 160, 1); // 510 channels in all: no question
+        clickAdd(fixtures);
+        QVERIFY(m_seam->records.isEmpty());
+        QCOMPARE(rowText(), QStringLiteral("Strip B (170) | P: 0"));
+        fixtures->close();
+
+        // The first strip goes through the Remove Fixture window.
+        QTimer::singleShot(0, m_window.get(), [] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            QCOMPARE(namedChild<QComboBox>(*dialog, "cbox_RemoveFixture")->currentText(),
+                     QStringLiteral("New Fixture (10)"));
+            QTest::mouseClick(namedChild<QPushButton>(*dialog, "btn_Remove"), Qt::LeftButton);
+        });
+        QTest::mouseClick(namedChild<QPushButton>(*m_window, "btn_RemoveFixture"), Qt::LeftButton);
+        QCOMPARE(int(m_core->groups[0].corvanes[0]->fixtures.size()), 1);
+        QCOMPARE(rowText(), QStringLiteral("Strip B (160) | P: 0"));
+
+        // One LED of the other, from the LED list and the LED settings panel.
+        tree->expandAll();
+        QTreeWidgetItem *strip = tree->itemAt(0, 0, 0);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          tree->visualItemRect(strip).center());
+        auto *leds = m_window->findChild<QListWidget *>(QStringLiteral("ledList"));
+        QCOMPARE(leds->count(), 160);
+        QTest::mouseClick(leds->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          leds->visualItemRect(leds->item(0)).center());
+        QTest::mouseClick(namedChild<QPushButton>(*m_window, "btn_RemoveLed"), Qt::LeftButton);
+        QCOMPARE(m_core->groups[0].corvanes[0]->fixtures[0]->leds.size(), size_t(159));
+        QCOMPARE(rowText(), QStringLiteral("Strip B (159) | P: 0"));
+
+        m_window->performUndo();
+        QCOMPARE(rowText(), QStringLiteral("Strip B (160) | P: 0"));
+        m_window->performUndo();
+        QCOMPARE(rowText(), QStringLiteral("Strip B (170) | P: 0"));
+        m_window->performRedo();
+        QCOMPARE(rowText(), QStringLiteral("Strip B (160) | P: 0"));
+        // A row that never showed the count keeps the plain form through all of it.
+        QVERIFY(m_window->loadPatchDocument(json(document)));
+        QCOMPARE(rowText(), QStringLiteral("Out 1 | P: 0"));
     }
 
     void refusedPauseChangesNothing()

@@ -59,7 +59,8 @@ private slots:
         notice->setUnsent({{QStringLiteral("Front"), QStringLiteral("Strip"), 512, 599}});
         QVERIFY(LanguageManager::instance()->setLanguage(QStringLiteral("de")));
         QTRY_VERIFY(notice->text().startsWith(QStringLiteral("Nicht gesendet:")));
-        QVERIFY(notice->text().contains(QStringLiteral("Ch.Add 512 - 599")));
+        // The address label as the patch editor's LED list reads in German.
+        QVERIFY(notice->text().contains(QStringLiteral("Kan.Adr 512 - 599")));
     }
 };
 
