@@ -317,9 +317,7 @@ MainWindow::SaveOutcome MainWindow::writeProjectFolder(const QString &folder, co
     const QJsonObject document = ilo::project::projectDocument(
         projectFile, index, videos, name + QStringLiteral(".hpatch"), captureCoreStateForProject());
     batch.add(projectFile, QJsonDocument(document).toJson(QJsonDocument::Indented));
-    if (!batch.commit()) {
-        failure->files = batch.outcomes();
-        watch.removeNewEntries();
+    if (!ilo::project::commitProjectFiles(batch, watch, failure)) {
         for (const ilo::FileOutcome &file : failure->files) {
             if (file.state == ilo::FileOutcome::State::Failed)
                 qWarning().noquote() << "saveCorvProjectToFolder: not written:" << file.path

@@ -15,6 +15,7 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 namespace ilo::project {
 
@@ -27,8 +28,8 @@ public:
 
     // Removes what was added since: files and folders among the watched ones that did not exist
     // (deepest first), and the folder itself when it did not exist before and is empty then.
-    // Entries that existed are never touched.
-    void removeNewEntries() const;
+    // Entries that existed are never touched. Returns the absolute paths of what was removed.
+    QStringList removeNewEntries() const;
 
     bool folderExisted() const { return m_folderExisted; }
 
@@ -54,6 +55,10 @@ struct SaveFailure {
 struct SaveFailureTexts {
     Q_DECLARE_TR_FUNCTIONS(ProjectSave)
 };
+
+// Moves a save's documents in. When that fails, takes away what the save made (watch) and puts
+// into failure->files what is on the disk now: a file taken away again counts as not written.
+bool commitProjectFiles(ilo::FileBatch &batch, const NewEntryWatch &watch, SaveFailure *failure);
 
 // The lines under the message's first sentence: each file that could not be written with the
 // system's reason, the files that were kept back because of it, those written anyway, whether the
