@@ -158,12 +158,16 @@ QString saveFailureDetails(const SaveFailure &failure)
     else if (!failure.reopened.isEmpty())
         lines << SaveFailureTexts::tr("The project that was open before is open again: %1")
                      .arg(native(failure.reopened));
-    if (!failure.autosaveFolder.isEmpty())
-        lines << SaveFailureTexts::tr("A copy of it was saved in the autosave folder: %1")
-                     .arg(native(failure.autosaveFolder));
-    else if (!failure.autosaveReason.isEmpty())
-        lines << SaveFailureTexts::tr("The autosave copy could not be written either: %1")
-                     .arg(failure.autosaveReason);
+    if (!failure.copyFolder.isEmpty()) {
+        const QString folder = native(failure.copyFolder);
+        if (failure.copyWritten)
+            lines << SaveFailureTexts::tr("A copy of it was saved in %1").arg(folder);
+        else if (!failure.copyReason.isEmpty())
+            lines << SaveFailureTexts::tr("No copy of it could be written to %1 either: %2")
+                         .arg(folder, failure.copyReason);
+        else
+            lines << SaveFailureTexts::tr("No copy of it could be written to %1 either.").arg(folder);
+    }
     return lines.join(QLatin1Char('\n'));
 }
 

@@ -46,8 +46,9 @@ struct SaveFailure {
     QString folder;                  // the project folder the save went to
     QString folderReason;            // set when the folder itself could not be made or reached
     QList<ilo::FileOutcome> files;   // every file of the save with what happened to it
-    QString autosaveFolder;          // where the autosave copy is; empty when none was made
-    QString autosaveReason;          // why the autosave copy could not be written
+    QString copyFolder;              // where a copy of the open project goes; empty: none tried
+    bool copyWritten = false;        // the copy is in place there
+    QString copyReason;              // why it could not be written (when the system said)
     bool changesKept = true;         // the project stays open with its changes (not for New)
     QString reopened;                // New: the project file opened again instead
 };
@@ -62,7 +63,7 @@ bool commitProjectFiles(ilo::FileBatch &batch, const NewEntryWatch &watch, SaveF
 
 // The lines under the message's first sentence: each file that could not be written with the
 // system's reason, the files that were kept back because of it, those written anyway, whether the
-// folder is as before, and where the autosave copy is.
+// folder is as before, and where the copy of the open project is (or why it is not).
 QString saveFailureDetails(const SaveFailure &failure);
 
 } // namespace ilo::project
