@@ -9455,20 +9455,24 @@ Möchten Sie die Playlist zuerst speichern?</translation>
         <translation>Das zuvor geöffnete Projekt ist wieder geöffnet: %1</translation>
     </message>
     <message>
-        <source>A copy of it was saved in the autosave folder: %1</source>
-        <translation>Eine Kopie wurde im Ordner für die automatische Sicherung gespeichert: %1</translation>
-    </message>
-    <message>
-        <source>The autosave copy could not be written either: %1</source>
-        <translation>Auch die automatische Sicherung konnte nicht geschrieben werden: %1</translation>
-    </message>
-    <message>
         <source>Folder not made: %1</source>
         <translation>Ordner nicht angelegt: %1</translation>
     </message>
     <message>
         <source>Not written:</source>
         <translation>Nicht geschrieben:</translation>
+    </message>
+    <message>
+        <source>A copy of it was saved in %1</source>
+        <translation>Eine Kopie wurde in %1 gespeichert</translation>
+    </message>
+    <message>
+        <source>No copy of it could be written to %1 either: %2</source>
+        <translation>Auch eine Kopie konnte nicht in %1 geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>No copy of it could be written to %1 either.</source>
+        <translation>Auch eine Kopie konnte nicht in %1 geschrieben werden.</translation>
     </message>
 </context>
 <context>

@@ -9455,20 +9455,24 @@ Do you want to save the playlist first?</source>
         <translation>El proyecto que estaba abierto antes vuelve a estar abierto: %1</translation>
     </message>
     <message>
-        <source>A copy of it was saved in the autosave folder: %1</source>
-        <translation>Se guardó una copia en la carpeta de guardado automático: %1</translation>
-    </message>
-    <message>
-        <source>The autosave copy could not be written either: %1</source>
-        <translation>Tampoco se pudo escribir la copia de guardado automático: %1</translation>
-    </message>
-    <message>
         <source>Folder not made: %1</source>
         <translation>Carpeta no creada: %1</translation>
     </message>
     <message>
         <source>Not written:</source>
         <translation>No escritos:</translation>
+    </message>
+    <message>
+        <source>A copy of it was saved in %1</source>
+        <translation>Se guardó una copia en %1</translation>
+    </message>
+    <message>
+        <source>No copy of it could be written to %1 either: %2</source>
+        <translation>Tampoco se pudo escribir una copia en %1: %2</translation>
+    </message>
+    <message>
+        <source>No copy of it could be written to %1 either.</source>
+        <translation>Tampoco se pudo escribir una copia en %1.</translation>
     </message>
 </context>
 <context>

@@ -9456,20 +9456,24 @@ Do you want to save the playlist first?</source>
         <translation>以前開いていたプロジェクトを再び開きました: %1</translation>
     </message>
     <message>
-        <source>A copy of it was saved in the autosave folder: %1</source>
-        <translation>自動保存フォルダーにコピーを保存しました: %1</translation>
-    </message>
-    <message>
-        <source>The autosave copy could not be written either: %1</source>
-        <translation>自動保存のコピーも書き込めませんでした: %1</translation>
-    </message>
-    <message>
         <source>Folder not made: %1</source>
         <translation>作成できなかったフォルダー: %1</translation>
     </message>
     <message>
         <source>Not written:</source>
         <translation>書き込まれていないファイル:</translation>
+    </message>
+    <message>
+        <source>A copy of it was saved in %1</source>
+        <translation>コピーを %1 に保存しました</translation>
+    </message>
+    <message>
+        <source>No copy of it could be written to %1 either: %2</source>
+        <translation>%1 へのコピーも書き込めませんでした: %2</translation>
+    </message>
+    <message>
+        <source>No copy of it could be written to %1 either.</source>
+        <translation>%1 へのコピーも書き込めませんでした。</translation>
     </message>
 </context>
 <context>

@@ -9454,20 +9454,24 @@ Do you want to save the playlist first?</source>
         <translation>Önceden açık olan proje yeniden açıldı: %1</translation>
     </message>
     <message>
-        <source>A copy of it was saved in the autosave folder: %1</source>
-        <translation>Bir kopyası otomatik kayıt klasörüne kaydedildi: %1</translation>
-    </message>
-    <message>
-        <source>The autosave copy could not be written either: %1</source>
-        <translation>Otomatik kayıt kopyası da yazılamadı: %1</translation>
-    </message>
-    <message>
         <source>Folder not made: %1</source>
         <translation>Oluşturulamayan klasör: %1</translation>
     </message>
     <message>
         <source>Not written:</source>
         <translation>Yazılmayanlar:</translation>
+    </message>
+    <message>
+        <source>A copy of it was saved in %1</source>
+        <translation>Bir kopyası %1 konumuna kaydedildi</translation>
+    </message>
+    <message>
+        <source>No copy of it could be written to %1 either: %2</source>
+        <translation>%1 konumuna bir kopya da yazılamadı: %2</translation>
+    </message>
+    <message>
+        <source>No copy of it could be written to %1 either.</source>
+        <translation>%1 konumuna bir kopya da yazılamadı.</translation>
     </message>
 </context>
 <context>

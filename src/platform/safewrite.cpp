@@ -65,6 +65,7 @@ bool StagedFile::open()
     const QByteArray existing = QFile::encodeName(m_target);
     struct stat status {};
     const bool exists = ::stat(existing.constData(), &status) == 0;
+    m_replacesExisting = exists;
     if (exists && S_ISDIR(status.st_mode))
         return fail(EISDIR);
     // A file that may not be written is not replaced behind its owner's back.
@@ -206,20 +207,33 @@ bool FileBatch::commit()
         return false;
     }
     m_done = true;
-    for (StagedFile *file : std::as_const(m_files)) {
-        for (FileOutcome &outcome : m_outcomes) {
-            if (outcome.path != file->target() || outcome.state != FileOutcome::State::NotWritten)
-                continue;
-            if (file->commit()) {
-                outcome.state = FileOutcome::State::Written;
-            } else {
-                outcome.state = FileOutcome::State::Failed;
-                outcome.reason = file->reason();
-            }
+    // The outcome of each staged file (added in the same order, failures left out).
+    QList<FileOutcome *> outcomes;
+    for (FileOutcome &outcome : m_outcomes) {
+        if (outcome.state == FileOutcome::State::NotWritten)
+            outcomes.append(&outcome);
+    }
+    Q_ASSERT(outcomes.size() == m_files.size());
+    qsizetype moved = 0;
+    for (; moved < m_files.size(); ++moved) {
+        StagedFile *file = m_files.at(moved);
+        if (!file->commit()) {
+            outcomes.at(moved)->state = FileOutcome::State::Failed;
+            outcomes.at(moved)->reason = file->reason();
             break;
         }
-        if (file->failed())
-            break;
+        outcomes.at(moved)->state = FileOutcome::State::Written;
+    }
+    if (moved < m_files.size()) {
+        // A later move failed: the files this batch made are taken back, so that no document of
+        // the set appears on its own where there was none.
+        for (qsizetype i = 0; i < moved; ++i) {
+            const StagedFile *file = m_files.at(i);
+            if (file->replacesExisting())
+                continue;
+            if (::unlink(QFile::encodeName(file->target()).constData()) == 0 || errno == ENOENT)
+                outcomes.at(i)->state = FileOutcome::State::NotWritten;
+        }
     }
     qDeleteAll(m_files);
     m_files.clear();

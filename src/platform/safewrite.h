@@ -52,6 +52,8 @@ public:
 
     QString target() const { return m_target; }
     QString temporaryPath() const { return m_temporary; }
+    // Whether a file was at the target when open() ran (the move in replaces it).
+    bool replacesExisting() const { return m_replacesExisting; }
     bool failed() const { return !m_reason.isEmpty(); }
     QString reason() const { return m_reason; }
 
@@ -64,6 +66,7 @@ private:
     int m_descriptor = -1;
     bool m_finished = false;
     bool m_committed = false;
+    bool m_replacesExisting = false;
 };
 
 // Writes the whole document to path as described above. False with the system's reason.
@@ -74,7 +77,7 @@ struct FileOutcome {
     enum class State {
         Written,    // the new content is in place
         Failed,     // this file could not be written: reason says why
-        NotWritten, // written beside its target, but not moved in because another file failed
+        NotWritten, // not in place because another file failed: kept back, or taken back again
     };
     QString path;
     State state = State::NotWritten;
@@ -96,8 +99,10 @@ public:
     bool add(const QString &target, const QByteArray &bytes);
     // Records a file that failed before it reached the batch (its bytes could not be made).
     void addFailure(const QString &target, const QString &reason);
-    // Moves every document in; false when any add() failed or a move failed. A move that fails
-    // after others succeeded leaves those in place (each one whole).
+    // Moves every document in; false when any add() failed or a move failed. When a move fails
+    // after others succeeded, those that made a new file are taken back again (NotWritten); those
+    // that replaced a file stay in place, each one whole (Written). The outcomes say what is on
+    // the disk.
     bool commit();
     void discard();
 

@@ -667,16 +667,20 @@ private:
     SaveOutcome writeProjectFolder(const QString &folder, const QString &name, SaveTarget target,
                                    FolderCreation creation, ilo::project::SaveFailure *failure);
     // writeProjectFolder for the open project, with the recent list, title and status bar after
-    // a success, and after a failure the autosave copy and one message starting with headline.
+    // a success, and after a failure the failed-save copy and one message starting with headline.
     bool saveProjectInto(const QString &folder, const QString &name, FolderCreation creation,
                          const QString &headline);
     // After a save: the recent list, the window title, the saved state and the status bar.
     void finishSavedProject(const QString &folder, const QString &name);
     // One message about a failed load or save (kept instead while m_keepFailure is set).
     void tellFailure(const QString &title, const QString &headline, const QString &details);
-    // The autosave after a failed save: the open project into the autosave folder while the
-    // output goes on; its place (or why it could not be written) goes into the failure.
-    void writeAutoSaveCopy(ilo::project::SaveFailure *failure);
+    // After a failed save: the open project into a fresh folder that then replaces the previous
+    // failed-save copy (never the autosave), while the output goes on; the folder, and why it
+    // could not be written, go into the failure.
+    void writeFailedSaveCopy(ilo::project::SaveFailure *failure);
+    // Writes the open project as `name` into folder (which exists), leaving the open project's
+    // place as it is. False with the reason when it could not be written.
+    bool writeProjectCopy(const QString &folder, const QString &name, QString *reason);
     // The autosave itself; stopOutput first for a close. False with the reason when the project
     // could not be written into it.
     bool writeAutoSave(bool stopOutput, QString *reason = nullptr);

@@ -10,7 +10,6 @@
 #include "core/core.h"
 #include "shell/artnetcomponents.h"
 #include "shell/startup/autosavefolder.h"
-#include "shell/project/savefailure.h"
 #include "shell/welcome/openwindow.h"
 #include "ui_mainwindow.h"
 #include "platform/ilolog.h"
@@ -28,15 +27,6 @@ void MainWindow::AutoSave()
     writeAutoSave(true);
 }
 
-void MainWindow::writeAutoSaveCopy(ilo::project::SaveFailure *failure)
-{
-    QString reason;
-    if (writeAutoSave(false, &reason))
-        failure->autosaveFolder = Startup::autoSaveFolder();
-    else
-        failure->autosaveReason = reason;
-}
-
 bool MainWindow::writeAutoSave(bool stopOutput, QString *reason)
 {
     const QString target = Startup::autoSaveFolder();
@@ -51,27 +41,8 @@ bool MainWindow::writeAutoSave(bool stopOutput, QString *reason)
         why = prepared.errorString();
         qWarning() << "AutoSave: no folder for the new autosave beside" << target << ":" << why;
     } else {
-        QDir(prepared.path()).mkdir(QStringLiteral("Animations"));
-        const QString keptFolder = currentProjectFolder;
-        const QString keptName = currentProjectName;
-        const QString keptCoreFolder = m_core.projectFolder;
-        currentProjectName = QString::fromLatin1(Startup::kAutoSaveProjectName);
-        currentProjectFolder = prepared.path();
-        ilo::project::SaveFailure failure;
-        projectSaved = writeProjectFolder(prepared.path(), currentProjectName,
-                                          SaveTarget::AutosaveCopy, FolderCreation::MustExist,
-                                          &failure)
-                       == SaveOutcome::Saved;
-        currentProjectFolder = keptFolder;
-        currentProjectName = keptName;
-        m_core.projectFolder = keptCoreFolder;
-        if (!projectSaved) {
-            why = failure.folderReason;
-            for (const ilo::FileOutcome &file : std::as_const(failure.files)) {
-                if (why.isEmpty() && file.state == ilo::FileOutcome::State::Failed)
-                    why = file.reason;
-            }
-        }
+        projectSaved = writeProjectCopy(prepared.path(),
+                                        QString::fromLatin1(Startup::kAutoSaveProjectName), &why);
     }
 
     // For a close the Art-Net side is read once the output has stopped.

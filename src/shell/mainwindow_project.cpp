@@ -26,6 +26,7 @@
 #include <QJsonDocument>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QTemporaryDir>
 
 #include <optional>
 
@@ -205,14 +206,66 @@ bool MainWindow::saveProjectInto(const QString &folder, const QString &name,
     if (outcome == SaveOutcome::Refused)
         return false;
     if (outcome == SaveOutcome::Failed) {
-        // What was typed since the last save is kept in the autosave folder as well.
-        if (name != kAutosave)
-            writeAutoSaveCopy(&failure);
+        // What was typed since the last save is kept in a copy of its own.
+        writeFailedSaveCopy(&failure);
         tellFailure(tr("Save Failed"), headline, ilo::project::saveFailureDetails(failure));
         return false;
     }
     finishSavedProject(folder, name);
     return true;
+}
+
+void MainWindow::writeFailedSaveCopy(ilo::project::SaveFailure *failure)
+{
+    const QString target = Startup::failedSaveCopyFolder();
+    failure->copyFolder = target;
+    // The copy keeps the project's name, so the user knows it again.
+    const QString name = isUnsaved(currentProjectFolder, currentProjectName)
+                                 || currentProjectName.isEmpty()
+                             ? QStringLiteral("Project")
+                             : currentProjectName;
+    QString why;
+    if (!QDir().mkpath(QFileInfo(target).path())) {
+        why = ilo::systemErrorText(errno);
+    } else {
+        // Written beside the previous copy, which it replaces only once complete.
+        QTemporaryDir prepared(target + QStringLiteral("-XXXXXX"));
+        if (!prepared.isValid()) {
+            why = prepared.errorString();
+        } else if (writeProjectCopy(prepared.path(), name, &why)
+                   && Startup::replaceFolder(target, prepared.path(), &why)) {
+            failure->copyWritten = true;
+            return;
+        }
+    }
+    failure->copyReason = why;
+    qWarning() << "The copy of the project after a failed save could not be written to" << target
+               << ":" << failure->copyReason;
+}
+
+bool MainWindow::writeProjectCopy(const QString &folder, const QString &name, QString *reason)
+{
+    QDir(folder).mkdir(QStringLiteral("Animations"));
+    const QString keptFolder = currentProjectFolder;
+    const QString keptName = currentProjectName;
+    const QString keptCoreFolder = m_core.projectFolder;
+    currentProjectName = name;
+    currentProjectFolder = folder;
+    ilo::project::SaveFailure failure;
+    const bool saved = writeProjectFolder(folder, name, SaveTarget::AutosaveCopy,
+                                          FolderCreation::MustExist, &failure)
+                       == SaveOutcome::Saved;
+    currentProjectFolder = keptFolder;
+    currentProjectName = keptName;
+    m_core.projectFolder = keptCoreFolder;
+    if (!saved && reason) {
+        *reason = failure.folderReason;
+        for (const ilo::FileOutcome &file : std::as_const(failure.files)) {
+            if (reason->isEmpty() && file.state == ilo::FileOutcome::State::Failed)
+                *reason = file.reason;
+        }
+    }
+    return saved;
 }
 
 void MainWindow::finishSavedProject(const QString &folder, const QString &name)
@@ -317,9 +370,7 @@ MainWindow::SaveOutcome MainWindow::writeProjectFolder(const QString &folder, co
     const QJsonObject document = ilo::project::projectDocument(
         projectFile, index, videos, name + QStringLiteral(".hpatch"), captureCoreStateForProject());
     batch.add(projectFile, QJsonDocument(document).toJson(QJsonDocument::Indented));
-    if (!batch.commit()) {
-        failure->files = batch.outcomes();
-        watch.removeNewEntries();
+    if (!ilo::project::commitProjectFiles(batch, watch, failure)) {
         for (const ilo::FileOutcome &file : failure->files) {
             if (file.state == ilo::FileOutcome::State::Failed)
                 qWarning().noquote() << "saveCorvProjectToFolder: not written:" << file.path

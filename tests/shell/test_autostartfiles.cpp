@@ -49,6 +49,9 @@ private slots:
                  QStringLiteral("/home/u/Documents/HalvoraDoc/ilosettings.json"));
         QCOMPARE(Startup::autoSaveFolder(QStringLiteral("/home/u/Documents")),
                  QStringLiteral("/home/u/Documents/IloV2/AutoSave"));
+        // The copy after a failed save lies beside the autosave, never in it.
+        QCOMPARE(Startup::failedSaveCopyFolder(QStringLiteral("/home/u/Documents")),
+                 QStringLiteral("/home/u/Documents/IloV2/FailedSaveCopy"));
     }
 
     void firstReadCreatesTheFileSwitchedOff()

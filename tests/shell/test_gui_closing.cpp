@@ -20,6 +20,7 @@
 #include "playlisteditor/playlistwindow.h"
 #include "shell/artnetcomponents.h"
 #include "shell/language/languagemanager.h"
+#include "shell/welcome/openwindow.h"
 
 #include "failingdisk.h"
 
@@ -27,6 +28,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QHostAddress>
 #include <QJsonArray>
@@ -78,6 +80,11 @@ QString autoSaveFolder()
     return documents() + QStringLiteral("/IloV2/AutoSave");
 }
 
+QString failedSaveCopyFolder()
+{
+    return documents() + QStringLiteral("/IloV2/FailedSaveCopy");
+}
+
 QByteArray readAll(const QString &path)
 {
     QFile file(path);
@@ -89,6 +96,22 @@ bool writeAll(const QString &path, const QByteArray &data)
     QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+}
+
+// Every entry below folder (hidden ones too) with its bytes.
+QStringList contentsOf(const QString &folder)
+{
+    QStringList entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        entries << QDir(folder).relativeFilePath(path) + QLatin1Char(' ')
+                       + (QFileInfo(path).isDir() ? QStringLiteral("folder")
+                                                  : QString::fromLatin1(readAll(path).toHex()));
+    }
+    entries.sort();
+    return entries;
 }
 
 QJsonObject readJson(const QString &path)
@@ -764,12 +787,14 @@ private slots:
         QVERIFY(!window.isUpdateQuitPrepared());
         QCOMPARE(readAll(file), kOldProject);
         QVERIFY(!geometryStored());
-        // The changes are in the autosave copy, and the message says where.
-        const QString autosave = autoSaveFolder() + QStringLiteral("/autosave.hproj");
-        QVERIFY(QFileInfo::exists(autosave));
-        QCOMPARE(readJson(autosave).value(QStringLiteral("coreState")).toObject()
+        // The changes are in a copy of their own, and the message says where; the autosave,
+        // which an automatic start plays, is not written by a failed save.
+        const QString copy = failedSaveCopyFolder() + QStringLiteral("/Show.hproj");
+        QVERIFY(QFileInfo::exists(copy));
+        QCOMPARE(readJson(copy).value(QStringLiteral("coreState")).toObject()
                      .value(QStringLiteral("targetFPS")).toInt(),
                  window.core().targetFPS.load());
+        QVERIFY(!QFileInfo::exists(autoSaveFolder()));
 
         // Nothing further was asked: no folder question for New, no file question for Open.
         for (const ilo::ScriptedDialogSeam::Record &record : scriptedSeam().records)
@@ -791,13 +816,101 @@ private slots:
         }
         QVERIFY2(told.contains(QDir::toNativeSeparators(file)), qPrintable(told));
         QVERIFY2(told.contains(QString::fromLocal8Bit(strerror(EROFS))), qPrintable(told));
-        QVERIFY2(told.contains(QDir::toNativeSeparators(autoSaveFolder())), qPrintable(told));
+        QVERIFY2(told.contains(QDir::toNativeSeparators(failedSaveCopyFolder())), qPrintable(told));
 
         // Writable again, the same close saves and ends the program.
         QVERIFY(disk.makeWritable());
         scriptedSeam().messageAnswers.enqueue(Button::Yes);
         QVERIFY(window.close());
         QVERIFY(readAll(file) != kOldProject);
+    }
+
+    // A save that failed, then closing with "No": the changes are thrown away as the user chose,
+    // so the project an automatic start plays is still the one from before, byte for byte. The
+    // failed save's copy of the changes lies in a folder of its own, named in the message; when
+    // that copy cannot be written either, the message says so and the previous copy stays.
+    void failedSaveThenNoKeepsTheAutoStartProject_data()
+    {
+        QTest::addColumn<bool>("fullDisk");
+        QTest::addColumn<bool>("copyFails");
+        QTest::newRow("read-only disk") << false << false;
+        QTest::newRow("full disk") << true << false;
+        QTest::newRow("read-only disk, copy on a read-only disk") << false << true;
+        QTest::newRow("full disk, copy on a full disk") << true << true;
+    }
+
+    void failedSaveThenNoKeepsTheAutoStartProject()
+    {
+        QFETCH(bool, fullDisk);
+        QFETCH(bool, copyFails);
+        QTemporaryDir base;
+        failingdisk::SmallDisk disk(base.filePath(QStringLiteral("disk")), 8 << 20);
+        // The program's own documents folder on a disk of its own, to fail the copy too.
+        failingdisk::SmallDisk programDisk(documents() + QStringLiteral("/IloV2"), 8 << 20);
+        if (!disk.mounted() || !programDisk.mounted())
+            QSKIP("no private mount namespace for a failing disk");
+        const QString folder = QDir(disk.path()).filePath(QStringLiteral("Show"));
+        const QString file = QDir(folder).filePath(QStringLiteral("Show.hproj"));
+        QVERIFY(writeAll(file, kOldProject));
+        // What closing wrote last time, and the copy of an earlier failed save.
+        const QString autoStart = OpenWindow::autoStartProjectPath();
+        QCOMPARE(autoStart, autoSaveFolder() + QStringLiteral("/autosave.hproj"));
+        QVERIFY(writeAll(autoStart, "{\"autosave\": \"before\"}\n"));
+        QVERIFY(writeAll(autoSaveFolder() + QStringLiteral("/presetParams.json"),
+                         "{\"artnet_state\": false}\n"));
+        QVERIFY(writeAll(failedSaveCopyFolder() + QStringLiteral("/Earlier.hproj"), "earlier"));
+        const QStringList autoSaveBefore = contentsOf(autoSaveFolder());
+        const QStringList copyBefore = contentsOf(failedSaveCopyFolder());
+
+        MainWindow window;
+        Access::openProject(window, folder, QStringLiteral("Show"), false);
+        showAndRun(window);
+        const int fps = window.core().targetFPS.load() == 30 ? 25 : 30;
+        window.core().targetFPS.store(fps);
+        QVERIFY(fullDisk ? disk.fill() : disk.makeReadOnly());
+        if (copyFails)
+            QVERIFY(fullDisk ? programDisk.fill() : programDisk.makeReadOnly());
+        const QStringList programFolderBefore = QDir(programDisk.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+
+        window.form()->actionSave->trigger();
+        QList<ilo::DialogSeam::Message> failures;
+        for (const ilo::DialogSeam::Message &message : scriptedSeam().messages()) {
+            if (message.buttons == ilo::DialogSeam::Buttons(Button::Ok))
+                failures.append(message);
+        }
+        QCOMPARE(failures.size(), 1);
+        const QString told = failures.first().informativeText;
+        scriptedSeam().messageAnswers.enqueue(Button::No);
+        QVERIFY(window.close());
+        QCOMPARE(readAll(file), kOldProject);
+
+        // Auto start would open the project from before: nothing in its folder changed.
+        QCOMPARE(contentsOf(autoSaveFolder()), autoSaveBefore);
+        QCOMPARE(readAll(autoStart), QByteArray("{\"autosave\": \"before\"}\n"));
+        // Nothing half-made is left beside the folders.
+        QCOMPARE(QDir(programDisk.path())
+                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 programFolderBefore);
+
+        const QString copyFolder = QDir::toNativeSeparators(failedSaveCopyFolder());
+        if (!copyFails) {
+            QVERIFY2(told.contains(QStringLiteral("A copy of it was saved in ") + copyFolder),
+                     qPrintable(told));
+            // The copy holds the changes, in place of the earlier copy.
+            const QString copy = failedSaveCopyFolder() + QStringLiteral("/Show.hproj");
+            QCOMPARE(readJson(copy).value(QStringLiteral("coreState")).toObject()
+                         .value(QStringLiteral("targetFPS")).toInt(),
+                     fps);
+            QVERIFY(!QFileInfo::exists(failedSaveCopyFolder() + QStringLiteral("/Earlier.hproj")));
+        } else {
+            const QString reason = QString::fromLocal8Bit(strerror(fullDisk ? ENOSPC : EROFS));
+            QVERIFY2(told.contains(QStringLiteral("No copy of it could be written to ") + copyFolder
+                                   + QStringLiteral(" either: ") + reason),
+                     qPrintable(told));
+            QVERIFY2(!told.contains(QStringLiteral("A copy of it was saved")), qPrintable(told));
+            QCOMPARE(contentsOf(failedSaveCopyFolder()), copyBefore);
+        }
     }
 
     void updateSaveWithoutAProjectFails()

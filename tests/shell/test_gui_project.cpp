@@ -583,14 +583,16 @@ private slots:
                                                            | QDir::NoDotAndDotDot);
 
         window.core().targetFPS.store(12);
+        const QString autoStart = documents() + "/IloV2/AutoSave/autosave.hproj";
+        const QByteArray autoStartBefore = readAll(autoStart);
         if (!makeReadOnly(folder))
             QSKIP("this machine cannot make a folder read-only for the test");
         m_seam->messages.clear();
         m_seam->details.clear();
         chooseFileMenuEntry(window, action(window, "actionSave"));
         makeWritable(folder);
-        // One message: the files that were not written, the system's reason and the autosave
-        // copy that holds the changes now.
+        // One message: the files that were not written, the system's reason and the copy that
+        // holds the changes now (not the autosave, which an automatic start plays).
         QCOMPARE(m_seam->messages, QStringList{"The project could not be saved."});
         const QString details = m_seam->details.first();
         QVERIFY2(details.contains("Not written: " + QDir::toNativeSeparators(patchFile))
@@ -599,11 +601,12 @@ private slots:
         QVERIFY2(details.contains(QDir::toNativeSeparators(projectFile)), qPrintable(details));
         QVERIFY2(details.contains(QString::fromLocal8Bit(strerror(geteuid() == 0 ? EROFS : EACCES))),
                  qPrintable(details));
-        const QString autosave = documents() + "/IloV2/AutoSave";
-        QVERIFY2(details.contains(QDir::toNativeSeparators(autosave)), qPrintable(details));
-        QCOMPARE(readJson(autosave + "/autosave.hproj").value("coreState").toObject()
+        const QString copy = documents() + "/IloV2/FailedSaveCopy";
+        QVERIFY2(details.contains(QDir::toNativeSeparators(copy)), qPrintable(details));
+        QCOMPARE(readJson(copy + "/Locked.hproj").value("coreState").toObject()
                      .value("targetFPS").toInt(),
                  12);
+        QCOMPARE(readAll(autoStart), autoStartBefore);
         QCOMPARE(readAll(projectFile), previous);
         QCOMPARE(readAll(patchFile), previousPatch);
         QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),

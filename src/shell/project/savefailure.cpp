@@ -64,7 +64,7 @@ QSet<QString> NewEntryWatch::entriesNow() const
     return entries;
 }
 
-void NewEntryWatch::removeNewEntries() const
+QStringList NewEntryWatch::removeNewEntries() const
 {
     QStringList added;
     for (const QString &entry : entriesNow()) {
@@ -77,16 +77,34 @@ void NewEntryWatch::removeNewEntries() const
                || (a.count(QLatin1Char('/')) == b.count(QLatin1Char('/')) && a > b);
     });
     const QDir folder(m_folder);
+    QStringList removed;
     for (const QString &entry : std::as_const(added)) {
         const QString path = folder.filePath(entry);
         const QFileInfo info(path);
-        if (info.isDir() && !info.isSymLink())
-            folder.rmdir(entry);
-        else
-            QFile::remove(path);
+        const bool gone = info.isDir() && !info.isSymLink() ? folder.rmdir(entry)
+                                                             : QFile::remove(path);
+        if (gone)
+            removed.append(path);
     }
-    if (!m_folderExisted)
-        QDir().rmdir(m_folder);
+    if (!m_folderExisted && QDir().rmdir(m_folder))
+        removed.append(m_folder);
+    return removed;
+}
+
+bool commitProjectFiles(ilo::FileBatch &batch, const NewEntryWatch &watch, SaveFailure *failure)
+{
+    if (batch.commit())
+        return true;
+    QSet<QString> removed;
+    for (const QString &path : watch.removeNewEntries())
+        removed.insert(QDir::cleanPath(path));
+    failure->files = batch.outcomes();
+    for (ilo::FileOutcome &file : failure->files) {
+        if (file.state == ilo::FileOutcome::State::Written
+            && removed.contains(QDir::cleanPath(file.path)))
+            file.state = ilo::FileOutcome::State::NotWritten;
+    }
+    return false;
 }
 
 QString saveFailureDetails(const SaveFailure &failure)
@@ -140,12 +158,16 @@ QString saveFailureDetails(const SaveFailure &failure)
     else if (!failure.reopened.isEmpty())
         lines << SaveFailureTexts::tr("The project that was open before is open again: %1")
                      .arg(native(failure.reopened));
-    if (!failure.autosaveFolder.isEmpty())
-        lines << SaveFailureTexts::tr("A copy of it was saved in the autosave folder: %1")
-                     .arg(native(failure.autosaveFolder));
-    else if (!failure.autosaveReason.isEmpty())
-        lines << SaveFailureTexts::tr("The autosave copy could not be written either: %1")
-                     .arg(failure.autosaveReason);
+    if (!failure.copyFolder.isEmpty()) {
+        const QString folder = native(failure.copyFolder);
+        if (failure.copyWritten)
+            lines << SaveFailureTexts::tr("A copy of it was saved in %1").arg(folder);
+        else if (!failure.copyReason.isEmpty())
+            lines << SaveFailureTexts::tr("No copy of it could be written to %1 either: %2")
+                         .arg(folder, failure.copyReason);
+        else
+            lines << SaveFailureTexts::tr("No copy of it could be written to %1 either.").arg(folder);
+    }
     return lines.join(QLatin1Char('\n'));
 }
 

@@ -15,6 +15,7 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 namespace ilo::project {
 
@@ -27,8 +28,8 @@ public:
 
     // Removes what was added since: files and folders among the watched ones that did not exist
     // (deepest first), and the folder itself when it did not exist before and is empty then.
-    // Entries that existed are never touched.
-    void removeNewEntries() const;
+    // Entries that existed are never touched. Returns the absolute paths of what was removed.
+    QStringList removeNewEntries() const;
 
     bool folderExisted() const { return m_folderExisted; }
 
@@ -45,8 +46,9 @@ struct SaveFailure {
     QString folder;                  // the project folder the save went to
     QString folderReason;            // set when the folder itself could not be made or reached
     QList<ilo::FileOutcome> files;   // every file of the save with what happened to it
-    QString autosaveFolder;          // where the autosave copy is; empty when none was made
-    QString autosaveReason;          // why the autosave copy could not be written
+    QString copyFolder;              // where a copy of the open project goes; empty: none tried
+    bool copyWritten = false;        // the copy is in place there
+    QString copyReason;              // why it could not be written (when the system said)
     bool changesKept = true;         // the project stays open with its changes (not for New)
     QString reopened;                // New: the project file opened again instead
 };
@@ -55,9 +57,13 @@ struct SaveFailureTexts {
     Q_DECLARE_TR_FUNCTIONS(ProjectSave)
 };
 
+// Moves a save's documents in. When that fails, takes away what the save made (watch) and puts
+// into failure->files what is on the disk now: a file taken away again counts as not written.
+bool commitProjectFiles(ilo::FileBatch &batch, const NewEntryWatch &watch, SaveFailure *failure);
+
 // The lines under the message's first sentence: each file that could not be written with the
 // system's reason, the files that were kept back because of it, those written anyway, whether the
-// folder is as before, and where the autosave copy is.
+// folder is as before, and where the copy of the open project is (or why it is not).
 QString saveFailureDetails(const SaveFailure &failure);
 
 } // namespace ilo::project

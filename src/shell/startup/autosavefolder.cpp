@@ -3,10 +3,14 @@
 #include "platform/safewrite.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStandardPaths>
+
+#include <cerrno>
+#include <cstdio>
 
 namespace Startup {
 
@@ -22,15 +26,23 @@ void setError(QString *error, const QString &text)
         *error = text;
 }
 
+QString documentsOr(const QString &documentsFolder)
+{
+    return documentsFolder.isEmpty()
+               ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+               : documentsFolder;
+}
+
 } // namespace
 
 QString autoSaveFolder(const QString &documentsFolder)
 {
-    const QString documents =
-        documentsFolder.isEmpty()
-            ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-            : documentsFolder;
-    return documents + QStringLiteral("/IloV2/AutoSave");
+    return documentsOr(documentsFolder) + QStringLiteral("/IloV2/AutoSave");
+}
+
+QString failedSaveCopyFolder(const QString &documentsFolder)
+{
+    return documentsOr(documentsFolder) + QStringLiteral("/IloV2/FailedSaveCopy");
 }
 
 QByteArray presetParamsJson(bool artnetState, const QString &networkAdapterName,
@@ -76,9 +88,16 @@ bool writeFileAtomically(const QString &path, const QByteArray &data, QString *e
 bool replaceFolder(const QString &target, const QString &prepared, QString *error)
 {
     if (!QFileInfo(prepared).isDir()) {
-        setError(error, QStringLiteral("%1 is not a folder").arg(prepared));
+        setError(error, ilo::systemErrorText(QFileInfo::exists(prepared) ? ENOTDIR : ENOENT));
         return false;
     }
+    // The system's reason when a rename fails.
+    const auto moved = [error](const QString &from, const QString &to) {
+        if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
+            return true;
+        setError(error, ilo::systemErrorText(errno));
+        return false;
+    };
     const QString aside = target + QStringLiteral(".previous");
     const bool hadTarget = QFileInfo::exists(target);
     if (hadTarget) {
@@ -87,13 +106,10 @@ bool replaceFolder(const QString &target, const QString &prepared, QString *erro
             setError(error, QStringLiteral("cannot remove %1").arg(aside));
             return false;
         }
-        if (!QDir().rename(target, aside)) {
-            setError(error, QStringLiteral("cannot move %1 aside").arg(target));
+        if (!moved(target, aside))
             return false;
-        }
     }
-    if (!QDir().rename(prepared, target)) {
-        setError(error, QStringLiteral("cannot move %1 to %2").arg(prepared, target));
+    if (!moved(prepared, target)) {
         if (hadTarget)
             QDir().rename(aside, target);
         return false;

@@ -2,8 +2,9 @@
 
 // The autosave beside the project: the folder Documents/IloV2/AutoSave, the file
 // "presetParams.json" in it (Art-Net output switch, network adapter and the whole device table),
-// and the swap that puts a freshly written autosave folder in place of the previous one.
-// No widgets.
+// and the swap that puts a freshly written autosave folder in place of the previous one. Beside
+// it, the folder that keeps a copy of the open project after a failed save: never the autosave,
+// which an automatic start plays. No widgets.
 
 #include <QByteArray>
 #include <QJsonArray>
@@ -18,6 +19,9 @@ inline constexpr const char *kPresetParamsFileName = "presetParams.json";
 
 // Documents/IloV2/AutoSave under the given documents folder (the user's when empty).
 QString autoSaveFolder(const QString &documentsFolder = QString());
+// Documents/IloV2/FailedSaveCopy: the copy of the open project written after its save failed
+// (the latest one only).
+QString failedSaveCopyFolder(const QString &documentsFolder = QString());
 
 // What presetParams.json holds; a part that is missing or of another type is not set.
 struct AutoSaveParams {
