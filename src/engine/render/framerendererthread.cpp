@@ -6,6 +6,7 @@
 #include "engine/frameedit/frameprocessor.h"
 #include "engine/recording/hpxframerecorder.h"
 #include "engine/video/exportvideoreader.h"
+#include "platform/ilolog.h"
 
 #include <QDebug>
 #include <QDeadlineTimer>
@@ -95,14 +96,24 @@ bool FrameRendererThread::pauseAndWait(int timeoutMs)
     // (a busy machine, software OpenGL), is waited out; a loop that stands still is not. Signs of
     // life are the steps the pass notes and the processor time its thread spends.
     QDeadlineTimer deadline(timeoutMs);
+    QElapsedTimer waited;
+    waited.start();
     quint64 progress = ilo::render::passProgress();
     qint64 cpuNs = m_loopCpu.nanoseconds();
+    bool extended = false;
+    const auto granted = [&] {
+        if (extended)
+            qCDebug(lcEngine).noquote()
+                << QStringLiteral("[RENDERER] The pause waited %1 ms for a pass that kept moving.")
+                       .arg(waited.elapsed());
+        return true;
+    };
     while (!m_atSafePoint) {
         if (m_stopRequested || !m_loopActive)
-            return true;
+            return granted();
         if (!m_parked.wait(&m_stateMutex, deadline)) {
             if (m_atSafePoint || m_stopRequested || !m_loopActive)
-                return true;
+                return granted();
             const quint64 now = ilo::render::passProgress();
             const qint64 cpuNowNs = m_loopCpu.nanoseconds();
             const bool worked = cpuNs >= 0 && cpuNowNs - cpuNs >= kWorkingCpuNs;
@@ -110,6 +121,7 @@ bool FrameRendererThread::pauseAndWait(int timeoutMs)
                 progress = now;
                 cpuNs = cpuNowNs;
                 deadline.setRemainingTime(timeoutMs);
+                extended = true;
                 continue;
             }
             qWarning().noquote()
@@ -120,7 +132,7 @@ bool FrameRendererThread::pauseAndWait(int timeoutMs)
             return false;
         }
     }
-    return true;
+    return granted();
 }
 
 void FrameRendererThread::releasePause()
