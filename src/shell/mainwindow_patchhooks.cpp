@@ -386,7 +386,9 @@ void MainWindow::releaseGroupSceneItems(int groupIndex)
         return;
     const RendererPauseGuard pause(m_renderThread);
     if (!pause.reachedSafePoint())
-        qWarning() << "releaseGroupSceneItems: the render thread did not pause in time";
+        // The editor calls this only inside a pause of its own, so the loop is parked already.
+        qWarning() << "releaseGroupSceneItems: the render thread is not parked; the display"
+                   << "items are released all the same";
     const bool all = groupIndex < 0;
     if (all && m_core.allGroupsIndex() >= 0)
         removeAllGroupsEntry(true);

@@ -1,4 +1,5 @@
 #include "engine/render/framerendererthread.h"
+#include "engine/render/passprogress.h"
 
 #include "animation/ianimation.h"
 #include "core/core.h"
@@ -7,6 +8,7 @@
 #include "testutil.h"
 
 #include <QElapsedTimer>
+#include <QThread>
 #include <QNetworkDatagram>
 #include <QSemaphore>
 #include <QSignalSpy>
@@ -16,6 +18,9 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QRegularExpression>
+
+#include <atomic>
+#include <cmath>
 
 using namespace renderpatch;
 using namespace rendertestkit;
@@ -550,7 +555,7 @@ private slots:
         thread.start();
         QVERIFY(inPass.tryAcquire(1, 5000));
         QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression(QStringLiteral("The safe point was not reached")));
+                             QRegularExpression(QStringLiteral("made no progress.*the pause is refused")));
         {
             RendererPauseGuard guard(&thread, 100);
             QVERIFY(!guard.reachedSafePoint());
@@ -559,6 +564,61 @@ private slots:
         QVERIFY(!thread.isPaused());
         thread.Stop();
         release.release(100);
+        QVERIFY(thread.wait(5000));
+    }
+
+    // A step of the pass that notes no progress for several time-outs (a software OpenGL driver
+    // compiling a shader on the first edited frame of a slow machine) is waited out as long as
+    // the pass moves: its thread computes, or it notes steps.
+    void pauseWaitsOutAStepThatMoves_data()
+    {
+        QTest::addColumn<bool>("computes");
+        QTest::newRow("computing") << true;
+        QTest::newRow("noting steps") << false;
+    }
+    void pauseWaitsOutAStepThatMoves()
+    {
+        QFETCH(bool, computes);
+        constexpr int kTimeoutMs = 200;
+        Core core;
+        core.resolution = ilo::Resolution640x480;
+        FrameRendererThread thread(&core);
+        QSemaphore inStep;
+        std::atomic<bool> first{true};
+        std::atomic<bool> stepDone{false};
+        ilo::RenderHooks hooks = gradientHooks();
+        hooks.clock = [&] {
+            if (!first.exchange(false))
+                return 0.0;
+            inStep.release();
+            // The step lasts until a pause has waited four time-outs for it.
+            volatile double sink = 0.0;
+            while (!thread.isPaused())
+                QThread::yieldCurrentThread();
+            QElapsedTimer waited;
+            waited.start();
+            while (waited.elapsed() < 4 * kTimeoutMs) {
+                if (computes) {
+                    for (int i = 0; i < 100000; ++i)
+                        sink = sink + std::sqrt(double(i));
+                } else {
+                    QThread::msleep(10);
+                    ilo::render::notePassProgress();
+                }
+            }
+            stepDone = true;
+            return 0.0;
+        };
+        thread.setHooks(hooks);
+        addSingleSceneGroup(core);
+        thread.start();
+        QVERIFY(inStep.tryAcquire(1, 5000));
+        {
+            RendererPauseGuard guard(&thread, kTimeoutMs);
+            QVERIFY(guard.reachedSafePoint());
+            QVERIFY(stepDone.load()); // parked after the step, not in the middle of it
+        }
+        thread.Stop();
         QVERIFY(thread.wait(5000));
     }
 

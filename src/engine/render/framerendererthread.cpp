@@ -6,6 +6,7 @@
 #include "engine/frameedit/frameprocessor.h"
 #include "engine/recording/hpxframerecorder.h"
 #include "engine/video/exportvideoreader.h"
+#include "platform/ilolog.h"
 
 #include <QDebug>
 #include <QDeadlineTimer>
@@ -73,23 +74,14 @@ void FrameRendererThread::Continue()
     m_resume.wakeAll();
 }
 
-namespace ilo::render {
-
 namespace {
-std::atomic<quint64> g_passProgress{0};
+
+// Processor time the loop's thread must have used within one time-out to count as working.
+// A thread that only waits uses next to none (a few microseconds per wake-up); one that computes
+// uses far more even on a machine busy with other work.
+constexpr qint64 kWorkingCpuNs = 1000000;
+
 } // namespace
-
-void notePassProgress()
-{
-    g_passProgress.fetch_add(1, std::memory_order_relaxed);
-}
-
-quint64 passProgress()
-{
-    return g_passProgress.load(std::memory_order_relaxed);
-}
-
-} // namespace ilo::render
 
 bool FrameRendererThread::pauseAndWait(int timeoutMs)
 {
@@ -100,27 +92,47 @@ bool FrameRendererThread::pauseAndWait(int timeoutMs)
     if (!isRunning() || m_stopRequested || !m_loopActive)
         return true;
     m_resume.wakeAll(); // ends a pacing sleep
-    // The time-out runs from the pass's last step: a pass that moves on, however slowly (a busy
-    // machine, software OpenGL), is waited out; a loop that stands still is not.
+    // The time-out runs from the pass's last sign of life: a pass that moves on, however slowly
+    // (a busy machine, software OpenGL), is waited out; a loop that stands still is not. Signs of
+    // life are the steps the pass notes and the processor time its thread spends.
     QDeadlineTimer deadline(timeoutMs);
+    QElapsedTimer waited;
+    waited.start();
     quint64 progress = ilo::render::passProgress();
+    qint64 cpuNs = m_loopCpu.nanoseconds();
+    bool extended = false;
+    const auto granted = [&] {
+        if (extended)
+            qCDebug(lcEngine).noquote()
+                << QStringLiteral("[RENDERER] The pause waited %1 ms for a pass that kept moving.")
+                       .arg(waited.elapsed());
+        return true;
+    };
     while (!m_atSafePoint) {
         if (m_stopRequested || !m_loopActive)
-            return true;
+            return granted();
         if (!m_parked.wait(&m_stateMutex, deadline)) {
             if (m_atSafePoint || m_stopRequested || !m_loopActive)
-                return true;
-            if (const quint64 now = ilo::render::passProgress(); now != progress) {
+                return granted();
+            const quint64 now = ilo::render::passProgress();
+            const qint64 cpuNowNs = m_loopCpu.nanoseconds();
+            const bool worked = cpuNs >= 0 && cpuNowNs - cpuNs >= kWorkingCpuNs;
+            if (now != progress || worked) {
                 progress = now;
+                cpuNs = cpuNowNs;
                 deadline.setRemainingTime(timeoutMs);
+                extended = true;
                 continue;
             }
-            qWarning().noquote() << QStringLiteral("[RENDERER] The safe point was not reached (timeout")
-                                 << timeoutMs << QStringLiteral("ms); the change goes ahead unprotected.");
+            qWarning().noquote()
+                << QStringLiteral("[RENDERER] The render loop made no progress for %1 ms and did "
+                                  "not reach its safe point; the pause is refused and the change "
+                                  "that asked for it is not made.")
+                       .arg(timeoutMs);
             return false;
         }
     }
-    return true;
+    return granted();
 }
 
 void FrameRendererThread::releasePause()
@@ -292,6 +304,7 @@ void FrameRendererThread::run()
     {
         QMutexLocker lock(&m_stateMutex);
         m_loopActive = true; // also when started through QThread's own start()
+        m_loopCpu = ilo::render::ThreadCpuClock::ofCurrentThread();
     }
     // The stop flags are cleared when a run ends, not when it begins: a Stop that comes between
     // start() and the first pass must still end the thread.
@@ -336,6 +349,7 @@ void FrameRendererThread::run()
         m_stopFlag.store(false);
         // A pause asked for from here on finds no loop to wait for; one already waiting is told.
         m_loopActive = false;
+        m_loopCpu = {};
         m_parked.wakeAll();
     }
     // The processor's context belongs to this thread: release it here, not in the destructor.

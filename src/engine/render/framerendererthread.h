@@ -8,6 +8,7 @@
 #include "artdmxoutput.h"
 #include "dmxmapping.h"
 #include "ledtargets.h"
+#include "passprogress.h"
 #include "renderhooks.h"
 #include "scheduledplaylistdata.h"
 
@@ -83,8 +84,10 @@ public:
     // ---- control, from any thread but the render thread ----
     void Pause();
     void Continue();
-    // Counts a pause request and waits up to timeoutMs until the loop is parked; true when it is
-    // parked, stopping or not running. The request stays counted: take it back with releasePause.
+    // Counts a pause request and waits until the loop is parked; true when it is parked, stopping
+    // or not running. The wait goes on while the pass in progress moves (its noted steps, its
+    // thread's processor time) and gives up after timeoutMs without either: false, with a warning.
+    // The request stays counted: take it back with releasePause.
     bool pauseAndWait(int timeoutMs);
     void releasePause();
     // Ends the loop at its next safe point; also wakes a sleep or an export wait.
@@ -314,6 +317,9 @@ private:
     // From start() until the loop has ended: a loop that has ended reaches no safe point, so a
     // pause asked for while its thread winds down must not wait for one.
     bool m_loopActive = false;
+    // The processor time of the thread that runs the loop (while it runs): a pause waits on while
+    // it moves on.
+    ilo::render::ThreadCpuClock m_loopCpu;
     std::atomic<bool> m_stopFlag{false};
 
     mutable QMutex m_whiteMutex;
@@ -378,9 +384,9 @@ class RendererPauseGuard
 {
 public:
     // The loop parks between passes, so the wait is the rest of the pass in progress: a few
-    // milliseconds on a quiet machine, but on a busy one with software OpenGL a pass can take a
-    // second or more. The time-out only catches a loop that does not come back; an edit is
-    // refused for that, not for a slow machine.
+    // milliseconds on a quiet machine, but on a busy one with software OpenGL a pass can take
+    // seconds. The time-out counts only while the pass makes no progress at all (see
+    // pauseAndWait): an edit is refused for a loop that stands still, not for a slow machine.
     static constexpr int kDefaultTimeoutMs = 5000;
 
     explicit RendererPauseGuard(FrameRendererThread *thread,
