@@ -2,8 +2,9 @@
 // fails. Each write meets a read-only disk, a full disk and a folder removed after the project was
 // opened; each read meets a file of random bytes, an empty file, a valid file cut in half and a
 // file that cannot be read. Every case ends in one message that names the file (a write also the
-// system's reason), the program open with its document as it was, and for a write the previous
-// file as it was with nothing half-written beside it. A file the program keeps for itself (the
+// system's reason), the program open with its document as it was (but a network log cut inside a
+// record opens its whole records and says how many bytes were left out), and for a write the
+// previous file as it was with nothing half-written beside it. A file the program keeps for itself (the
 // recent projects list) tells its failure, file and reason, in the log instead, and nothing is
 // said to the user. A write or read that joins the program joins these tables.
 //
@@ -911,6 +912,20 @@ void TestFailures::readsThatFail()
     if (Bad(bad) == Bad::Unreadable)
         QVERIFY2(told.contains(QString::fromLocal8Bit(strerror(EACCES))), qPrintable(told));
     QVERIFY(window.isVisible());
+    if (Read(read) == Read::NetworkLog && Bad(bad) == Bad::CutInHalf) {
+        // A log cut short opens its whole records and says how much of its end was left out.
+        constexpr qint64 header = 12;
+        constexpr qint64 record = 296;
+        const qint64 whole = (content.size() - header) / record;
+        const qint64 leftOut = content.size() - header - whole * record;
+        QVERIFY(whole > 0 && leftOut > 0);
+        QVERIFY2(told.contains(QStringLiteral("Its %1 whole record(s) were opened; the last %2 byte(s)")
+                                       .arg(whole)
+                                       .arg(leftOut)),
+                 qPrintable(told));
+        QCOMPARE(document(), QByteArray::number(whole) + badFile.toUtf8());
+        return;
+    }
     QCOMPARE(document(), before);
 }
 

@@ -28,6 +28,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -83,8 +84,13 @@ public:
     void checkOpenWindows(const QString &step, const QList<QWidget *> &checked = {})
     {
         QCoreApplication::processEvents();
-        for (QWidget *window : QApplication::topLevelWidgets()) {
-            if (windowtour::isTourWindow(window) && !checked.contains(window))
+        // Checking a window lets events run, and a window that closes itself meanwhile is gone
+        // before the list reaches it.
+        QList<QPointer<QWidget>> windows;
+        for (QWidget *window : QApplication::topLevelWidgets())
+            windows.append(window);
+        for (const QPointer<QWidget> &window : windows) {
+            if (window && windowtour::isTourWindow(window) && !checked.contains(window))
                 checkWindow(window, step);
         }
     }

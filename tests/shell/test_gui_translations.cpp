@@ -978,7 +978,9 @@ private slots:
             auto *button = fixture->findChild<QPushButton *>(QStringLiteral("btn_AddnClose"));
             QVERIFY(button);
             QString text = button->text();
-            texts << text.replace(QStringLiteral("&&"), QStringLiteral("&"));
+            // A narrow window breaks the text onto two lines; the words stay the same.
+            texts << text.replace(QStringLiteral("&&"), QStringLiteral("&"))
+                             .replace(QLatin1Char('\n'), QLatin1Char(' '));
             fixture->close();
             QTRY_VERIFY(!fixture->isVisible());
         }
