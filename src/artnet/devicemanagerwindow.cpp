@@ -64,6 +64,9 @@ DeviceManagerWindow::DeviceManagerWindow(Core *core, QWidget *parent)
     ilo::SpinBoxRangeHint::attach(ui->sbox_UniverseNumber, tr("Universe"));
     ilo::SpinBoxRangeHint::attach(ui->sbox_Port, tr("Port"));
     ilo::SpinBoxRangeHint::attach(ui->sbox_BindIndex, tr("Bind Index"));
+    // The window opens with the search field ready to type into; the tab bar, first in the focus
+    // chain, would otherwise take the focus and draw its frame across the selected tab's text.
+    ui->txt_SearchDevices->setFocus();
 
     testTypeOverlay = std::make_unique<QLabel>();
     testTypeOverlay->setStyleSheet(QStringLiteral("background-color:rgba(60,60,60,120);"));

@@ -487,6 +487,8 @@ private slots:
         QFETCH(bool, pointed);
         Fixture f;
         QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        // Nor does a focus frame run across the selected tab's text when the window opens.
+        QCOMPARE(f.window->focusWidget(), f.w<QWidget>("txt_SearchDevices"));
         auto *tabs = f.w<QTabWidget>("tab_Devices");
         tabs->setCurrentIndex(tab);
         QTabBar *bar = tabs->tabBar();
