@@ -537,8 +537,17 @@ private slots:
         QCOMPARE(take(), (Pairs{{0, 0}, {7, 40}})); // nothing pending: still two commands
     }
 
+    // A pass that stands still, blocked or polling in short sleeps for something that does not
+    // come, is not waited for.
+    void pauseThatIsNotServedTimesOut_data()
+    {
+        QTest::addColumn<bool>("polls");
+        QTest::newRow("blocked") << false;
+        QTest::newRow("polling every millisecond") << true;
+    }
     void pauseThatIsNotServedTimesOut()
     {
+        QFETCH(bool, polls);
         Core core;
         core.resolution = ilo::Resolution640x480;
         FrameRendererThread thread(&core);
@@ -547,7 +556,16 @@ private slots:
         ilo::RenderHooks hooks = gradientHooks();
         hooks.clock = [&] {
             inPass.release();
-            release.acquire(); // a pass that does not end until the test lets it
+            // A pass that does not end until the test lets it.
+            if (polls) {
+                // Gives up after fifty time-outs, so a pause that waits for it fails, not hangs.
+                QElapsedTimer polled;
+                polled.start();
+                while (!release.tryAcquire() && polled.elapsed() < 10000)
+                    QThread::msleep(1);
+            } else {
+                release.acquire();
+            }
             return 0.0;
         };
         thread.setHooks(hooks);
@@ -557,7 +575,7 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg,
                              QRegularExpression(QStringLiteral("made no progress.*the pause is refused")));
         {
-            RendererPauseGuard guard(&thread, 100);
+            RendererPauseGuard guard(&thread, 200);
             QVERIFY(!guard.reachedSafePoint());
             QVERIFY(thread.isPaused()); // the request stays counted until the guard ends
         }

@@ -76,10 +76,11 @@ void FrameRendererThread::Continue()
 
 namespace {
 
-// Processor time the loop's thread must have used within one time-out to count as working.
-// A thread that only waits uses next to none (a few microseconds per wake-up); one that computes
-// uses far more even on a machine busy with other work.
-constexpr qint64 kWorkingCpuNs = 1000000;
+// The share of one time-out the loop's thread must have spent on the processor to count as
+// working. One that computes gets a good share even on a machine busy with other work (a third of
+// a core beside twice as many busy threads as cores); one that waits uses next to none, and one
+// that waits in short sleeps (a poll every millisecond) a few percent at most.
+constexpr qint64 kWorkingSharePercent = 10;
 
 } // namespace
 
@@ -116,7 +117,8 @@ bool FrameRendererThread::pauseAndWait(int timeoutMs)
                 return granted();
             const quint64 now = ilo::render::passProgress();
             const qint64 cpuNowNs = m_loopCpu.nanoseconds();
-            const bool worked = cpuNs >= 0 && cpuNowNs - cpuNs >= kWorkingCpuNs;
+            const bool worked = cpuNs >= 0
+                    && cpuNowNs - cpuNs >= qint64(timeoutMs) * 1000000 * kWorkingSharePercent / 100;
             if (now != progress || worked) {
                 progress = now;
                 cpuNs = cpuNowNs;
