@@ -13,21 +13,14 @@
 
 #include <cerrno>
 
+#include "../common/filebytes.h"
+
 namespace {
 
+using testutil::readAll;
+using testutil::writeAll;
+
 using State = ilo::FileOutcome::State;
-
-bool writeAll(const QString &path, const QByteArray &data)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QString stateName(State state)
 {

@@ -22,6 +22,7 @@
 #include "shell/language/languagemanager.h"
 #include "shell/welcome/openwindow.h"
 
+#include "../common/filebytes.h"
 #include "failingdisk.h"
 
 #include <QApplication>
@@ -64,6 +65,9 @@ struct MainWindowLifecycleAccess {
 
 namespace {
 
+using testutil::readAll;
+using testutil::writeAll;
+
 using Button = ilo::DialogSeam::Button;
 using Access = MainWindowLifecycleAccess;
 
@@ -83,19 +87,6 @@ QString autoSaveFolder()
 QString failedSaveCopyFolder()
 {
     return documents() + QStringLiteral("/IloV2/FailedSaveCopy");
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeAll(const QString &path, const QByteArray &data)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
 }
 
 // Every entry below folder (hidden ones too) with its bytes.

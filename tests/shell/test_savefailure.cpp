@@ -15,20 +15,12 @@
 
 #include <cerrno>
 
+#include "../common/filebytes.h"
+
 namespace {
 
-bool writeAll(const QString &path, const QByteArray &data)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using testutil::readAll;
+using testutil::writeAll;
 
 // The paths the message lists, by what it says of them.
 struct Listed {
