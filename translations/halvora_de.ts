@@ -5314,6 +5314,10 @@ als Schlüssel "%3" im Abschnitt [%4] ein. Ein bereits auf diesem Computer insta
         <source>Fixture</source>
         <translation>Fixture</translation>
     </message>
+    <message>
+        <source> (Auto Spill)</source>
+        <translation> (Auto-Überlauf)</translation>
+    </message>
 </context>
 <context>
     <name>LedSimEngine</name>
@@ -8201,10 +8205,6 @@ Ihre Originaldatei wurde nicht verändert.</translation>
         <translation>Gruppenfarbe ändern</translation>
     </message>
     <message>
-        <source>Add Corvanes</source>
-        <translation>Corvanes hinzufügen</translation>
-    </message>
-    <message>
         <source>Select Item</source>
         <translation>Element auswählen</translation>
     </message>
@@ -8231,10 +8231,6 @@ Ihre Originaldatei wurde nicht verändert.</translation>
     <message>
         <source>Move the overflow to a new corvane</source>
         <translation>Überlauf in eine neue Corvane verschieben</translation>
-    </message>
-    <message>
-        <source>Add Fixture</source>
-        <translation>Fixture hinzufügen</translation>
     </message>
     <message>
         <source>Target group '%1' not found.</source>

@@ -5314,6 +5314,10 @@ como la clave "%3" de la sección [%4]. Si el programa se inicia con la variable
         <source>Fixture</source>
         <translation>Fixture</translation>
     </message>
+    <message>
+        <source> (Auto Spill)</source>
+        <translation> (desbordamiento automático)</translation>
+    </message>
 </context>
 <context>
     <name>LedSimEngine</name>
@@ -8201,10 +8205,6 @@ El archivo original no se ha modificado.</translation>
         <translation>Cambiar color del grupo</translation>
     </message>
     <message>
-        <source>Add Corvanes</source>
-        <translation>Añadir Corvanes</translation>
-    </message>
-    <message>
         <source>Select Item</source>
         <translation>Seleccionar elemento</translation>
     </message>
@@ -8231,10 +8231,6 @@ El archivo original no se ha modificado.</translation>
     <message>
         <source>Move the overflow to a new corvane</source>
         <translation>Mover el excedente a un Corvane nuevo</translation>
-    </message>
-    <message>
-        <source>Add Fixture</source>
-        <translation>Añadir fixture</translation>
     </message>
     <message>
         <source>Target group '%1' not found.</source>

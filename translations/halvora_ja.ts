@@ -5314,6 +5314,10 @@ AI サービスのダウンロードサーバーが設定されていないた�
         <source>Fixture</source>
         <translation>灯体</translation>
     </message>
+    <message>
+        <source> (Auto Spill)</source>
+        <translation> (自動オーバーフロー)</translation>
+    </message>
 </context>
 <context>
     <name>LedSimEngine</name>
@@ -8202,10 +8206,6 @@ Your original file was not changed.</source>
         <translation>グループの色を変更</translation>
     </message>
     <message>
-        <source>Add Corvanes</source>
-        <translation>Corvane を追加</translation>
-    </message>
-    <message>
         <source>Select Item</source>
         <translation>項目を選択</translation>
     </message>
@@ -8232,10 +8232,6 @@ Your original file was not changed.</source>
     <message>
         <source>Move the overflow to a new corvane</source>
         <translation>超過分を新しい Corvane へ移動</translation>
-    </message>
-    <message>
-        <source>Add Fixture</source>
-        <translation>灯体を追加</translation>
     </message>
     <message>
         <source>Target group '%1' not found.</source>

@@ -5313,6 +5313,10 @@ Bir sunucu ayarlamak için programı kapatın ve sunucunun adresini ayar dosyas�
         <source>Fixture</source>
         <translation>Fikstür</translation>
     </message>
+    <message>
+        <source> (Auto Spill)</source>
+        <translation> (Otomatik Taşma)</translation>
+    </message>
 </context>
 <context>
     <name>LedSimEngine</name>
@@ -8200,10 +8204,6 @@ Your original file was not changed.</source>
         <translation>Grup Rengini Değiştir</translation>
     </message>
     <message>
-        <source>Add Corvanes</source>
-        <translation>Corvane ekle</translation>
-    </message>
-    <message>
         <source>Select Item</source>
         <translation>Öğe Seç</translation>
     </message>
@@ -8230,10 +8230,6 @@ Your original file was not changed.</source>
     <message>
         <source>Move the overflow to a new corvane</source>
         <translation>Taşanı yeni Corvane'e taşı</translation>
-    </message>
-    <message>
-        <source>Add Fixture</source>
-        <translation>Fikstür ekle</translation>
     </message>
     <message>
         <source>Target group '%1' not found.</source>

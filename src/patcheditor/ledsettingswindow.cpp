@@ -322,7 +322,7 @@ LedPlace LedSettingsWindow::autoSpill(ilo::LED led)
     corvane->targetIP = source.targetIP;
 
     auto fixture = std::make_unique<ilo::Fixture>();
-    fixture->fixtureName = targetFixture.fixtureName + QStringLiteral(" (Auto Spill)");
+    fixture->fixtureName = targetFixture.fixtureName + tr(" (Auto Spill)");
     fixture->maxChannelCount = targetFixture.maxChannelCount;
     fixture->leds.push_back(led);
     const QString fixtureName = fixture->fixtureName;

@@ -98,7 +98,7 @@ void PatchWindow::on_btn_RemoveGroup_clicked()
     const int g = dialog.choice()[0];
     if (g < 0)
         return;
-    StructureEdit edit(this, tr("Remove Group"));
+    StructureEdit edit(this, QStringLiteral("Remove Group"));
     if (edit.ok())
         removeGroupAt(g);
 }
@@ -108,7 +108,7 @@ void PatchWindow::onGroupRemoveRequested(QTreeWidgetItem *item)
     if (!GroupsTreeWidget::isGroupItem(item))
         return;
     const int g = groupsTree->indexOfTopLevelItem(item);
-    StructureEdit edit(this, tr("Remove Group"));
+    StructureEdit edit(this, QStringLiteral("Remove Group"));
     if (edit.ok())
         removeGroupAt(g);
 }
@@ -124,7 +124,7 @@ void PatchWindow::onGroupColorRequested_Tree(int g)
     const std::optional<QColor> chosen = ilo::dialogs().colorChoice(request);
     if (!chosen || !chosen->isValid())
         return;
-    StructureEdit edit(this, tr("Change Group Color"));
+    StructureEdit edit(this, QStringLiteral("Change Group Color"));
     if (!edit.ok())
         return;
     Core::Group &group = core->groups[g];
@@ -232,7 +232,7 @@ void PatchWindow::onCorvanesAdded(int g, QList<Core::Corvane> corvanes)
 {
     if (!core || g < 0 || g >= core->groups.size() || corvanes.isEmpty())
         return;
-    StructureEdit edit(this, tr("Add Corvanes"));
+    StructureEdit edit(this, QStringLiteral("Add Corvanes"));
     if (!edit.ok())
         return;
     groupsTree->setUpdatesEnabled(false);
@@ -294,7 +294,7 @@ void PatchWindow::onCorvaneRemoveRequested(QTreeWidgetItem *item)
         return;
     const auto [g, z, f] = GroupsTreeWidget::positionOf(item);
     Q_UNUSED(f);
-    StructureEdit edit(this, tr("Remove Corvane"));
+    StructureEdit edit(this, QStringLiteral("Remove Corvane"));
     if (edit.ok())
         removeCorvaneAt(g, z);
 }
@@ -316,7 +316,7 @@ void PatchWindow::on_btn_RemoveCorvane_clicked()
                            .arg(current->text(0)),
                        this))
         return;
-    StructureEdit edit(this, tr("Remove Corvane"));
+    StructureEdit edit(this, QStringLiteral("Remove Corvane"));
     if (edit.ok())
         removeCorvaneAt(g, z);
 }

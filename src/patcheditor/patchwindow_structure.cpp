@@ -108,7 +108,7 @@ void PatchWindow::onAddEvent_triggered(Core::Fixture fixture)
 {
     if (!core || !fixtureWindow)
         return;
-    StructureEdit edit(this, tr("Add Fixture"));
+    StructureEdit edit(this, QStringLiteral("Add Fixture"));
     if (!edit.ok())
         return;
 

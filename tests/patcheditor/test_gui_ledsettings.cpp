@@ -12,6 +12,7 @@
 #include "platform/scripteddialogseam.h"
 
 #include "../common/editorfixture.h"
+#include "../common/markingtranslator.h"
 #include "../common/namedchild.h"
 
 #include <QComboBox>
@@ -132,6 +133,23 @@ private slots:
         const LedPlace to = changed.first().at(1).value<LedPlace>();
         QCOMPARE(to, (LedPlace{0, 0, 2, 0}));
         QCOMPARE(m_window->undoStack()->count(), 1);
+        QCOMPARE(m_window->undoStack()->text(0), QStringLiteral("Edit LED"));
+    }
+
+    // The spill fixture's name is made in the language shown, as the overflow Corvane's is; the
+    // undo label stays English.
+    void autoSpillNameIsMadeInTheLanguageShown()
+    {
+        testutil::MarkingTranslator marking;
+        QVERIFY(QCoreApplication::installTranslator(&marking));
+        m_panel->setClickedLedIndexes(0, 0, 1, 0);
+        namedChild<QComboBox>(*m_panel, "cbox_CurrCorvane")->setCurrentIndex(0);
+        m_seam->messageAnswers.enqueue(ilo::DialogSeam::Yes);
+        save();
+        QCoreApplication::removeTranslator(&marking);
+        const Core::Group &group = m_core->groups[0];
+        QCOMPARE(int(group.corvanes.size()), 3);
+        QCOMPARE(group.corvanes[2]->fixtures[0]->fixtureName, QStringLiteral("Bar 1# (Auto Spill)"));
         QCOMPARE(m_window->undoStack()->text(0), QStringLiteral("Edit LED"));
     }
 

@@ -15,6 +15,7 @@
 #include "platform/scripteddialogseam.h"
 
 #include "../common/editorfixture.h"
+#include "../common/markingtranslator.h"
 #include "../common/namedchild.h"
 
 #include <QApplication>
@@ -337,6 +338,35 @@ private slots:
         m_seam->colorAnswers.enqueue(std::nullopt);
         m_window->onGroupColorRequested_Tree(0);
         QCOMPARE(m_window->undoStack()->count(), 1);
+    }
+
+    // Undo labels name the operation in English whatever language the program shows.
+    void undoLabelsStayEnglishInEveryLanguage()
+    {
+        QVERIFY(m_window->loadPatchDocument(json(threeGroups())));
+        testutil::MarkingTranslator marking;
+        QVERIFY(QCoreApplication::installTranslator(&marking));
+        Core::Corvane extra;
+        extra.name = QStringLiteral("Side");
+        extra.universe = 3;
+        extra.PortNo = 3;
+        m_window->onCorvanesAdded(0, {extra});
+        m_seam->colorAnswers.enqueue(QColor(10, 200, 30));
+        m_window->onGroupColorRequested_Tree(0);
+        m_window->onAddEvent_triggered(*ledBar(QStringLiteral("Bar"), 2));
+        GroupsTreeWidget *tree = m_window->groupsTreeWidget();
+        m_window->onCorvaneRemoveRequested(tree->topLevelItem(0)->child(1));
+        m_window->onGroupRemoveRequested(tree->topLevelItem(2));
+        QCoreApplication::removeTranslator(&marking);
+
+        QStringList labels;
+        for (int i = 0; i < m_window->undoStack()->count(); ++i)
+            labels << m_window->undoStack()->text(i);
+        QCOMPARE(labels, (QStringList{QStringLiteral("Add Corvanes"),
+                                      QStringLiteral("Change Group Color"),
+                                      QStringLiteral("Add Fixture"),
+                                      QStringLiteral("Remove Corvane"),
+                                      QStringLiteral("Remove Group")}));
     }
 
     void removeFixtureDialogByPosition()
