@@ -15,6 +15,7 @@
 #include "shell/artnetcomponents.h"
 #include "shell/mainwindow.h"
 
+#include "../common/closewindows.h"
 #include "../common/namedchild.h"
 
 #include <QAction>
@@ -88,11 +89,7 @@ inline bool isTourWindow(const QWidget *widget)
 
 inline void closeAllBut(const QList<QWidget *> &keep)
 {
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (window->isVisible() && !keep.contains(window) && !qobject_cast<QMenu *>(window))
-            window->close();
-    }
-    QCoreApplication::processEvents();
+    testutil::closeWindowsBut(keep);
 }
 
 } // namespace windowtour

@@ -41,6 +41,7 @@
 #include "platform/dialogseam.h"
 #include "platform/scripteddialogseam.h"
 #include "privatenetwork.h"
+#include "../common/closewindows.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -332,13 +333,7 @@ QList<ShownText> tourTheWindows(const QString &projectFolder, QStringList *dataN
     ilo::ScriptedDialogSeam *seam = seamOwner.get();
     ilo::ScopedDialogSeam scope(std::move(seamOwner));
     TextCollector collect;
-    const auto keepOnly = [](const QList<QWidget *> &keep) {
-        for (QWidget *window : QApplication::topLevelWidgets()) {
-            if (window->isVisible() && !keep.contains(window) && !qobject_cast<QMenu *>(window))
-                window->close();
-        }
-        QCoreApplication::processEvents();
-    };
+    const auto keepOnly = [](const QList<QWidget *> &keep) { testutil::closeWindowsBut(keep); };
     const auto shownWindows = [](const QList<QWidget *> &skip) {
         QList<QWidget *> shown;
         for (QWidget *window : QApplication::topLevelWidgets()) {
