@@ -23,6 +23,8 @@ import os
 import re
 import sys
 
+from cppsource import blank_comments
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 ALLOWED = os.path.join(ROOT, 'tools', 'unsafe-writes-allowed.tsv')
 
@@ -38,34 +40,12 @@ def blank(text):
     """Blanks comments and the insides of string and character literals, keeping line breaks.
 
     Literals of up to four characters stay readable, so a fopen() mode can be seen."""
-    out = []
-    i = 0
-    n = len(text)
-    while i < n:
-        c = text[i]
-        if text.startswith('//', i):
-            end = text.find('\n', i)
-            end = n if end < 0 else end
-            out.append(' ' * (end - i))
-            i = end
-        elif text.startswith('/*', i):
-            end = text.find('*/', i + 2)
-            end = n if end < 0 else end + 2
-            out.append(re.sub(r'[^\n]', ' ', text[i:end]))
-            i = end
-        elif c in '"\'':
-            j = i + 1
-            while j < n and text[j] != c and text[j] != '\n':
-                j += 2 if text[j] == '\\' else 1
-            literal = text[i:j + 1]
-            if len(literal) > 6:
-                literal = c + ' ' * (len(literal) - 2) + c
-            out.append(literal)
-            i = j + 1
-        else:
-            out.append(c)
-            i += 1
-    return ''.join(out)
+    def inside_blanked(quoted):
+        if len(quoted) <= 6:
+            return quoted
+        return quoted[0] + re.sub(r'[^\n]', ' ', quoted[1:-1]) + quoted[0]
+
+    return blank_comments(text, inside_blanked)
 
 
 def statements(code):

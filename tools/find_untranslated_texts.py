@@ -23,6 +23,8 @@ import os
 import re
 import sys
 
+from cppsource import blank_comments
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 REVIEWED = os.path.join(ROOT, 'tools', 'untranslated-texts-reviewed.tsv')
 
@@ -57,43 +59,9 @@ STRING = re.compile(r'(?:\b(?:u8|u|L|U))?"((?:[^"\\\n]|\\.)*)"')
 
 def strip_comments(text):
     """Blanks comments but keeps strings, characters and line breaks in place."""
-    out = []
-    i = 0
-    n = len(text)
-    while i < n:
-        c = text[i]
-        if text.startswith('//', i):
-            j = text.find('\n', i)
-            j = n if j < 0 else j
-            out.append(' ' * (j - i))
-            i = j
-        elif text.startswith('/*', i):
-            j = text.find('*/', i + 2)
-            j = n if j < 0 else j + 2
-            out.append(re.sub(r'[^\n]', ' ', text[i:j]))
-            i = j
-        elif c == '"' or c == "'":
-            if c == '"' and i > 0 and text[i - 1] == 'R':
-                m = re.match(r'R"([^(]*)\(', text[i - 1:])
-                if m:
-                    end = text.find(')' + m.group(1) + '"', i)
-                    end = n if end < 0 else end + len(m.group(1)) + 2
-                    out.append(text[i:end])
-                    i = end
-                    continue
-            j = i + 1
-            while j < n and text[j] != c and text[j] != '\n':
-                j += 2 if text[j] == '\\' else 1
-            if c == "'":
-                # A character literal ('"' among them) is no part of any text.
-                out.append("'" + 'x' * max(0, j - i - 1) + "'")
-            else:
-                out.append(text[i:j + 1])
-            i = j + 1
-        else:
-            out.append(c)
-            i += 1
-    return ''.join(out)
+    # A character literal ('"' among them) is no part of any text.
+    return blank_comments(
+        text, lambda quoted: "'" + 'x' * (len(quoted) - 2) + "'" if quoted[0] == "'" else quoted)
 
 
 def statement_around(text, start, end):
