@@ -19,6 +19,8 @@
 #include "../common/namedchild.h"
 #include "textfit.h"
 
+#include <functional>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -34,6 +36,43 @@
 #include <QTimer>
 
 using testutil::namedChild;
+
+namespace {
+
+// Shows the editor with the channel limit it gives each Corvane.
+void showEditor(PatchWindow &editor, int channelLimit)
+{
+    editor.corvaneChannelLimitHook = [channelLimit] { return channelLimit; };
+    editor.show();
+}
+
+// One group with one Corvane, "Strip", that has no fixtures yet.
+ilo::PatchDocument emptyStrip()
+{
+    ilo::PatchDocument document = editortest::stageDocument(1, 0);
+    document.groups[0].corvanes[0]->name = QStringLiteral("Strip");
+    document.groups[0].corvanes[0]->fixtures.clear();
+    return document;
+}
+
+// Clicks the fixture window's Add button; the channel-limit question it brings up goes to
+// answer once it shows, which closes it with one of its buttons.
+void addAndAnswer(FixtureWindow *fixtures, const std::function<void(QMessageBox *)> &answer)
+{
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        poll.stop();
+        answer(box);
+    });
+    poll.start();
+    QTest::mouseClick(namedChild<QPushButton>(*fixtures, "btn_Add"), Qt::LeftButton);
+}
+
+} // namespace
 
 class TestChannelLimitDialog : public QObject
 {
@@ -63,13 +102,10 @@ private slots:
         QVERIFY(LanguageManager::instance()->setLanguage(language));
         Core core;
         PatchWindow editor(&core);
-        editor.corvaneChannelLimitHook = [option] { return option; };
-        editor.show();
+        showEditor(editor, option);
         QVERIFY(QTest::qWaitForWindowExposed(&editor));
-        ilo::PatchDocument document = editortest::stageDocument(1, 0);
+        ilo::PatchDocument document = emptyStrip();
         document.projectParams->device = device;
-        document.groups[0].corvanes[0]->name = QStringLiteral("Strip");
-        document.groups[0].corvanes[0]->fixtures.clear();
         QVERIFY(editor.loadPatchDocument(editortest::json(document)));
         QCOMPARE(core.currentPatchProjectParams.device, device);
 
@@ -83,13 +119,7 @@ private slots:
         QStringList offenders;
         QStringList buttons;
         bool seen = false;
-        QTimer poll;
-        poll.setInterval(20);
-        connect(&poll, &QTimer::timeout, this, [&] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            poll.stop();
+        addAndAnswer(fixtures, [&](QMessageBox *box) {
             seen = true;
             QCoreApplication::processEvents();
             textfit::Checker checker;
@@ -109,8 +139,6 @@ private slots:
                 buttons << button->text();
             box->buttons().last()->click();
         });
-        poll.start();
-        QTest::mouseClick(namedChild<QPushButton>(*fixtures, "btn_Add"), Qt::LeftButton);
         QVERIFY(seen);
         QCOMPARE(buttons.size(), 3);
         QVERIFY2(offenders.isEmpty(), qPrintable(offenders.join(QLatin1Char('\n'))));
@@ -138,29 +166,17 @@ private slots:
         QVERIFY(LanguageManager::instance()->setLanguage(language));
         Core core;
         PatchWindow editor(&core);
-        editor.corvaneChannelLimitHook = [] { return 1024; };
-        editor.show();
+        showEditor(editor, 1024);
         QVERIFY(QTest::qWaitForWindowExposed(&editor));
-        ilo::PatchDocument document = editortest::stageDocument(1, 0);
-        document.groups[0].corvanes[0]->name = QStringLiteral("Strip");
-        document.groups[0].corvanes[0]->fixtures.clear();
-        QVERIFY(editor.loadPatchDocument(editortest::json(document)));
+        QVERIFY(editor.loadPatchDocument(editortest::json(emptyStrip())));
         QTest::mouseClick(namedChild<QPushButton>(editor, "btn_AddFixture"), Qt::LeftButton);
         FixtureWindow *fixtures = editor.fixtureDefinitionWindow();
         QTRY_VERIFY(fixtures->isVisible());
         namedChild<QSpinBox>(*fixtures, "sbox_CountX")->setValue(200); // 600 channels on plain Art-Net
         namedChild<QSpinBox>(*fixtures, "sbox_CountY")->setValue(1);
-        QTimer poll;
-        poll.setInterval(20);
-        connect(&poll, &QTimer::timeout, this, [&] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            poll.stop();
+        addAndAnswer(fixtures, [](QMessageBox *box) {
             box->buttons().at(1)->click(); // move the overflow to a new Corvane
         });
-        poll.start();
-        QTest::mouseClick(namedChild<QPushButton>(*fixtures, "btn_Add"), Qt::LeftButton);
         fixtures->close();
         QCOMPARE(int(core.groups[0].corvanes.size()), 2);
         QCOMPARE(core.groups[0].corvanes[1]->name, name);
@@ -184,8 +200,7 @@ private slots:
         QVERIFY(LanguageManager::instance()->setLanguage(language));
         Core core;
         PatchWindow editor(&core);
-        editor.corvaneChannelLimitHook = [] { return 1024; };
-        editor.show();
+        showEditor(editor, 1024);
         QVERIFY(QTest::qWaitForWindowExposed(&editor));
         ilo::PatchDocument document = editortest::stageDocument(1, 2);
         QVERIFY(editor.loadPatchDocument(editortest::json(document)));
@@ -225,18 +240,10 @@ private slots:
         namedChild<QSpinBox>(*fixtures, "sbox_CountX")->setValue(20);
         namedChild<QSpinBox>(*fixtures, "sbox_CountY")->setValue(1);
         QString informative;
-        QTimer poll;
-        poll.setInterval(20);
-        connect(&poll, &QTimer::timeout, this, [&] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            poll.stop();
+        addAndAnswer(fixtures, [&informative](QMessageBox *box) {
             informative = box->informativeText();
             box->buttons().last()->click();
         });
-        poll.start();
-        QTest::mouseClick(namedChild<QPushButton>(*fixtures, "btn_Add"), Qt::LeftButton);
         fixtures->close();
         QVERIFY(!informative.isEmpty());
         QTextDocument shown;

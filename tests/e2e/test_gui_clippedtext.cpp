@@ -99,6 +99,14 @@ QStringList languagesWithTranslations()
     return codes;
 }
 
+// A "language" column with one row per language whose catalogue translates something.
+void addLanguageRows()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &code : languagesWithTranslations())
+        QTest::newRow(qPrintable(code)) << code;
+}
+
 void screenshot(QWidget *widget, const QString &name)
 {
     const QString folder = QDir::current().filePath(QStringLiteral("artefacts"));
@@ -435,9 +443,7 @@ private slots:
 
     void everyWindowShowsItsTextsWhole_data()
     {
-        QTest::addColumn<QString>("language");
-        for (const QString &code : languagesWithTranslations())
-            QTest::newRow(qPrintable(code)) << code;
+        addLanguageRows();
     }
     void everyWindowShowsItsTextsWhole()
     {
@@ -632,9 +638,7 @@ private slots:
     // beside them, and each window is wide enough for its whole title.
     void patchEditorWindowsKeepTheirNeighboursApart_data()
     {
-        QTest::addColumn<QString>("language");
-        for (const QString &code : languagesWithTranslations())
-            QTest::newRow(qPrintable(code)) << code;
+        addLanguageRows();
     }
     void patchEditorWindowsKeepTheirNeighboursApart()
     {

@@ -42,11 +42,11 @@
 #include "simulation/realistic/simulationwindow.h"
 
 #include "failingdisk.h"
+#include "folderentries.h"
 #include "privatenetwork.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QGraphicsScene>
@@ -126,16 +126,9 @@ QStringList entriesOf(const QString &folder)
 {
     if (!QFileInfo(folder).isDir())
         return {QStringLiteral("absent")};
-    QStringList entries;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        entries << QDir(folder).relativeFilePath(path) + QLatin1Char(' ')
-                       + QString::number(QFileInfo(path).isDir() ? -1 : QFileInfo(path).size());
-    }
-    entries.sort();
-    return entries;
+    return testutil::entriesBelow(folder, [](const QString &path) {
+        return QString::number(QFileInfo(path).isDir() ? -1 : QFileInfo(path).size());
+    });
 }
 
 // The messages a case said to the user: everything but questions (Yes/No, Save/Discard).

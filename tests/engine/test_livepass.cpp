@@ -103,6 +103,36 @@ std::optional<testutil::ArtDmx> receiveDmx(QUdpSocket &socket)
     return testutil::parseArtDmx(socket.receiveDatagram().data());
 }
 
+// The playlist hand-over on the wire: a core sending Art-Net out of a loopback socket, and a
+// device listening on 127.0.43.<last> that the groups' Corvanes name as their node.
+struct PlaylistWire {
+    explicit PlaylistWire(int last)
+        : sender(core)
+        , m_last(last)
+    {
+        core.resolution = ilo::Resolution640x480;
+        core.artnetEnabled = true;
+        deviceBound = device.bind(QHostAddress(QStringLiteral("127.0.43.%1").arg(last)), 6454);
+    }
+
+    // A group of one Corvane, with one RGB LED on the given universe of the device.
+    ilo::Group group(const QString &name, int universe) const
+    {
+        ilo::Group g;
+        g.name = name;
+        g.corvanes.push_back(corvane({127, 0, 43, m_last}, 0, 0, universe, rgbRow(1)));
+        return g;
+    }
+
+    Core core;
+    LoopbackArtNetSocket sender;
+    QUdpSocket device;
+    bool deviceBound = false;
+
+private:
+    int m_last;
+};
+
 } // namespace
 
 class TestLivePass : public QObject
@@ -504,50 +534,40 @@ private slots:
         // neither sends nor counts a frame.
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        Core core;
-        core.resolution = ilo::Resolution640x480;
-        core.artnetEnabled = true;
-        LoopbackArtNetSocket sender(core);
-        QVERIFY(sender.isBound());
-        QUdpSocket device;
-        QVERIFY(device.bind(QHostAddress(QStringLiteral("127.0.43.3")), 6454));
+        PlaylistWire wire(3);
+        QVERIFY(wire.sender.isBound());
+        QVERIFY(wire.deviceBound);
         ilo::Group all;
         all.name = QStringLiteral("All");
         all.isAllGroups = true;
-        ilo::Group a;
-        a.name = QStringLiteral("A");
-        a.corvanes.push_back(corvane({127, 0, 43, 3}, 0, 0, 1, rgbRow(1)));
-        ilo::Group b;
-        b.name = QStringLiteral("B");
-        b.corvanes.push_back(corvane({127, 0, 43, 3}, 0, 0, 2, rgbRow(1)));
-        core.groups = {all, a, b};
-        core.playlistEditorVisible = true;
-        core.recordFilePath = dir.filePath(QStringLiteral("rec.hpx"));
-        core.recordPerGroup = true;
-        core.recordTargetFrames = 2;
-        core.recording = true;
+        wire.core.groups = {all, wire.group(QStringLiteral("A"), 1), wire.group(QStringLiteral("B"), 2)};
+        wire.core.playlistEditorVisible = true;
+        wire.core.recordFilePath = dir.filePath(QStringLiteral("rec.hpx"));
+        wire.core.recordPerGroup = true;
+        wire.core.recordTargetFrames = 2;
+        wire.core.recording = true;
 
-        FrameRendererThread thread(&core);
+        FrameRendererThread thread(&wire.core);
         thread.setHooks(gradientHooks());
         thread.renderOnePass(); // nothing pending
-        QCOMPARE(core.recordedFrames.load(), qint64(0));
-        QVERIFY(!device.waitForReadyRead(100));
+        QCOMPARE(wire.core.recordedFrames.load(), qint64(0));
+        QVERIFY(!wire.device.waitForReadyRead(100));
 
         // The All Groups group has no file of its own: no frame is counted.
         thread.onPlaylistArtNetDataReceived(0, {QColor(9, 8, 7), QColor(6, 5, 4)}, {});
         thread.renderOnePass();
-        QCOMPARE(core.recordedFrames.load(), qint64(0));
+        QCOMPARE(wire.core.recordedFrames.load(), qint64(0));
 
         for (int frame = 0; frame < 2; ++frame) {
             thread.onPlaylistArtNetDataReceived(2, {QColor(10 + frame, 20, 30)}, {});
             thread.renderOnePass();
-            const auto dmx = receiveDmx(device);
+            const auto dmx = receiveDmx(wire.device);
             QVERIFY(dmx);
             QCOMPARE(dmx->universe, 2);
             QCOMPARE(dmx->data, bytes({10 + frame, 20, 30, 0})); // padded to even
         }
-        QCOMPARE(core.recordedFrames.load(), qint64(2));
-        QVERIFY(!core.recording.load()); // the target was reached
+        QCOMPARE(wire.core.recordedFrames.load(), qint64(2));
+        QVERIFY(!wire.core.recording.load()); // the target was reached
         const qint64 record = 18 + 4 + 2; // header, 3 channels raised to 4, time stamp
         QCOMPARE(QFileInfo(dir.filePath(QStringLiteral("rec_B.hpx"))).size(), 143 + 2 * record);
         QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("rec_A.hpx"))));
@@ -559,23 +579,13 @@ private slots:
         // Hand-overs of several groups since the last pass (the editor's displayed group changed
         // in between): the next pass sends every group's newest colours once; a later pass
         // without hand-overs sends nothing.
-        Core core;
-        core.resolution = ilo::Resolution640x480;
-        core.artnetEnabled = true;
-        LoopbackArtNetSocket sender(core);
-        QVERIFY(sender.isBound());
-        QUdpSocket device;
-        QVERIFY(device.bind(QHostAddress(QStringLiteral("127.0.43.4")), 6454));
-        ilo::Group a;
-        a.name = QStringLiteral("A");
-        a.corvanes.push_back(corvane({127, 0, 43, 4}, 0, 0, 1, rgbRow(1)));
-        ilo::Group b;
-        b.name = QStringLiteral("B");
-        b.corvanes.push_back(corvane({127, 0, 43, 4}, 0, 0, 2, rgbRow(1)));
-        core.groups = {a, b};
-        core.playlistEditorVisible = true;
+        PlaylistWire wire(4);
+        QVERIFY(wire.sender.isBound());
+        QVERIFY(wire.deviceBound);
+        wire.core.groups = {wire.group(QStringLiteral("A"), 1), wire.group(QStringLiteral("B"), 2)};
+        wire.core.playlistEditorVisible = true;
 
-        FrameRendererThread thread(&core);
+        FrameRendererThread thread(&wire.core);
         thread.setHooks(gradientHooks());
         thread.onPlaylistArtNetDataReceived(0, {QColor(1, 2, 3)}, {});
         thread.onPlaylistArtNetDataReceived(1, {QColor(40, 50, 60)}, {});
@@ -583,14 +593,14 @@ private slots:
         thread.renderOnePass();
         QMap<int, QByteArray> heard;
         for (int i = 0; i < 2; ++i) {
-            const auto dmx = receiveDmx(device);
+            const auto dmx = receiveDmx(wire.device);
             QVERIFY(dmx);
             heard.insert(dmx->universe, dmx->data);
         }
         QCOMPARE(heard.value(1), bytes({7, 8, 9, 0}));
         QCOMPARE(heard.value(2), bytes({40, 50, 60, 0}));
         thread.renderOnePass();
-        QVERIFY(!device.waitForReadyRead(100));
+        QVERIFY(!wire.device.waitForReadyRead(100));
     }
 
     void playlistHandOversOfAnEndedVisitAreNotSent_data()
@@ -605,47 +615,40 @@ private slots:
     {
         // Colours the editor handed over in one visit never go out in the next one.
         QFETCH(QString, course);
-        Core core;
-        core.resolution = ilo::Resolution640x480;
-        core.artnetEnabled = true;
-        LoopbackArtNetSocket sender(core);
-        QVERIFY(sender.isBound());
-        QUdpSocket device;
-        QVERIFY(device.bind(QHostAddress(QStringLiteral("127.0.43.5")), 6454));
-        ilo::Group a;
-        a.name = QStringLiteral("A");
-        a.corvanes.push_back(corvane({127, 0, 43, 5}, 0, 0, 1, rgbRow(1)));
-        core.groups = {a};
+        PlaylistWire wire(5);
+        QVERIFY(wire.sender.isBound());
+        QVERIFY(wire.deviceBound);
+        wire.core.groups = {wire.group(QStringLiteral("A"), 1)};
 
-        FrameRendererThread thread(&core);
+        FrameRendererThread thread(&wire.core);
         thread.setHooks(gradientHooks());
         const QColor stale(201, 102, 53);
         if (course == QLatin1String("hidden")) {
-            core.playlistEditorVisible = false;
+            wire.core.playlistEditorVisible = false;
             thread.onPlaylistArtNetDataReceived(0, {stale}, {});
         } else {
-            core.playlistEditorVisible = true;
+            wire.core.playlistEditorVisible = true;
             thread.onPlaylistArtNetDataReceived(0, {stale}, {});
-            core.playlistEditorVisible = false;
+            wire.core.playlistEditorVisible = false;
             if (course == QLatin1String("pass"))
                 thread.renderOnePass(); // the live pass, whatever it sends
             else
                 thread.dropPlaylistHandOvers();
         }
-        while (device.waitForReadyRead(100)) {
-            while (device.hasPendingDatagrams())
-                device.receiveDatagram();
+        while (wire.device.waitForReadyRead(100)) {
+            while (wire.device.hasPendingDatagrams())
+                wire.device.receiveDatagram();
         }
-        core.playlistEditorVisible = true;
+        wire.core.playlistEditorVisible = true;
         thread.renderOnePass();
-        if (device.waitForReadyRead(100))
+        if (wire.device.waitForReadyRead(100))
             QFAIL(qPrintable(QStringLiteral("sent: ")
-                             + QString::fromLatin1(device.receiveDatagram().data().toHex(' '))));
+                             + QString::fromLatin1(wire.device.receiveDatagram().data().toHex(' '))));
 
         // The visit's own colours go out.
         thread.onPlaylistArtNetDataReceived(0, {QColor(7, 8, 9)}, {});
         thread.renderOnePass();
-        const auto fresh = receiveDmx(device);
+        const auto fresh = receiveDmx(wire.device);
         QVERIFY(fresh);
         QCOMPARE(fresh->data, bytes({7, 8, 9, 0}));
     }

@@ -2,8 +2,8 @@
 // the staged writer (or an allow-listed exception), and the scan really lists what bypasses it —
 // planted in a tree of its own, as a developer would write it.
 
-#include <QDir>
-#include <QFile>
+#include "../common/filebytes.h"
+
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -31,13 +31,6 @@ ScanResult scan(const QStringList &arguments)
     result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     result.output = QString::fromUtf8(process.readAllStandardOutput()).trimmed();
     return result;
-}
-
-bool writeText(const QString &path, const QByteArray &text)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
 }
 
 } // namespace
@@ -68,46 +61,48 @@ private slots:
         QTest::addColumn<int>("listedLine"); // 0: nothing listed
 
         const QByteArray head = "#include <QFile>\n\nbool save(const QString &path)\n{\n";
+        // A plain QFile opened for writing, the open on line 6.
+        const QByteArray fileWrite =
+            head + "    QFile file(path);\n    return file.open(QIODevice::WriteOnly);\n}\n";
+        const QByteArray noAllowList;
         QTest::newRow("QSaveFile")
             << head + "    QSaveFile file(path);\n    return file.open(QIODevice::WriteOnly);\n}\n"
-            << QByteArray() << 5;
-        QTest::newRow("QFile WriteOnly")
-            << head + "    QFile file(path);\n    return file.open(QIODevice::WriteOnly);\n}\n"
-            << QByteArray() << 6;
+            << noAllowList << 5;
+        QTest::newRow("QFile WriteOnly") << fileWrite << noAllowList << 6;
         QTest::newRow("QFile ReadWrite over two lines")
             << head + "    QFile file(path);\n    return file.open(QIODevice::ReadOnly\n"
                       "                     | QFile::ReadWrite);\n}\n"
-            << QByteArray() << 7;
+            << noAllowList << 7;
         QTest::newRow("pointer, Append")
             << head + "    auto *file = new QFile(path);\n"
                       "    return file->open(QIODeviceBase::Append);\n}\n"
-            << QByteArray() << 6;
+            << noAllowList << 6;
         QTest::newRow("std::ofstream")
             << head + "    std::ofstream out(path.toStdString());\n    return out.good();\n}\n"
-            << QByteArray() << 5;
+            << noAllowList << 5;
         QTest::newRow("fopen for writing")
             << head + "    FILE *out = fopen(\"x\", \"wb\");\n    return out;\n}\n"
-            << QByteArray() << 5;
+            << noAllowList << 5;
         QTest::newRow("fopen for reading")
             << head + "    FILE *in = fopen(\"x\", \"rb\");\n    return in;\n}\n"
-            << QByteArray() << 0;
+            << noAllowList << 0;
         QTest::newRow("QBuffer")
             << head + "    QByteArray bytes;\n    QBuffer buffer(&bytes);\n"
                       "    return buffer.open(QIODevice::WriteOnly);\n}\n"
-            << QByteArray() << 0;
+            << noAllowList << 0;
         QTest::newRow("process")
             << head + "    QProcess process;\n"
                       "    process.start(path, {QStringLiteral(\"-v\")},\n"
                       "                  QIODevice::ReadWrite);\n    return true;\n}\n"
-            << QByteArray() << 0;
+            << noAllowList << 0;
         QTest::newRow("only in a comment")
             << head + "    // Not QSaveFile, nor QIODevice::WriteOnly.\n    return true;\n}\n"
-            << QByteArray() << 0;
+            << noAllowList << 0;
         QTest::newRow("allow-listed")
-            << head + "    QFile file(path);\n    return file.open(QIODevice::WriteOnly);\n}\n"
+            << fileWrite
             << QByteArray("src/planted.cpp\tfile.open(QIODevice::WriteOnly)\ta scratch file\n") << 0;
         QTest::newRow("allow-listed elsewhere")
-            << head + "    QFile file(path);\n    return file.open(QIODevice::WriteOnly);\n}\n"
+            << fileWrite
             << QByteArray("src/planted.cpp\tother.open\ta scratch file\n") << 6;
     }
 
@@ -117,8 +112,8 @@ private slots:
         QFETCH(QByteArray, allowed);
         QFETCH(int, listedLine);
         QTemporaryDir tree;
-        QVERIFY(writeText(tree.filePath(QStringLiteral("src/planted.cpp")), code));
-        QVERIFY(writeText(tree.filePath(QStringLiteral("allowed.tsv")), allowed));
+        QVERIFY(testutil::writeAll(tree.filePath(QStringLiteral("src/planted.cpp")), code));
+        QVERIFY(testutil::writeAll(tree.filePath(QStringLiteral("allowed.tsv")), allowed));
 
         const ScanResult result = scan({QStringLiteral("--root"), tree.path(),
                                         QStringLiteral("--allow"),

@@ -282,6 +282,32 @@ bool near(const QColor &a, const QColor &b, int tolerance = 3)
            && std::abs(a.blue() - b.blue()) <= tolerance;
 }
 
+// The preview's core sends Art-Net out of a loopback socket to a device listening on
+// 127.0.43.3, the node the preview's Corvanes name. Made before the render thread, so that
+// the thread has stopped (its destructor waits) before the sockets it sends through go.
+struct PreviewWire {
+    explicit PreviewWire(Core &core)
+        : m_core(core)
+    {
+        core.resolution = ilo::Resolution640x480;
+        senderBound = sender.bind(QHostAddress(QStringLiteral("127.0.0.1")), 0);
+        core.artnetSocket = &sender;
+        deviceBound = device.bind(QHostAddress(QStringLiteral("127.0.43.3")), 6454);
+        core.artnetEnabled = true;
+    }
+    ~PreviewWire() { m_core.artnetSocket = nullptr; }
+    PreviewWire(const PreviewWire &) = delete;
+    PreviewWire &operator=(const PreviewWire &) = delete;
+
+    QUdpSocket sender;
+    QUdpSocket device;
+    bool senderBound = false;
+    bool deviceBound = false;
+
+private:
+    Core &m_core;
+};
+
 } // namespace
 
 class TestPlaylistPreview : public QObject
@@ -396,13 +422,10 @@ void TestPlaylistPreview::audioBlockPlaysAWav()
 void TestPlaylistPreview::displayedGroupReachesTheWire()
 {
     Preview p;
-    p.core.resolution = ilo::Resolution640x480;
-    QUdpSocket sender;
-    QVERIFY(sender.bind(QHostAddress(QStringLiteral("127.0.0.1")), 0));
-    p.core.artnetSocket = &sender;
-    QUdpSocket device;
-    QVERIFY(device.bind(QHostAddress(QStringLiteral("127.0.43.3")), 6454));
-    p.core.artnetEnabled = true;
+    PreviewWire wire(p.core);
+    QVERIFY(wire.senderBound);
+    QVERIFY(wire.deviceBound);
+    QUdpSocket &device = wire.device;
 
     FrameRendererThread thread(&p.core);
     QObject::connect(p.window.get(), &PlaylistWindow::sendPlaylistArtNetData, &thread,
@@ -448,7 +471,6 @@ void TestPlaylistPreview::displayedGroupReachesTheWire()
     // The thread stops before the socket it sends through goes.
     thread.Stop();
     QVERIFY(thread.wait(5000));
-    p.core.artnetSocket = nullptr;
 }
 
 void TestPlaylistPreview::hiddenEditorLeavesNoFrameBehind_data()
@@ -467,26 +489,13 @@ void TestPlaylistPreview::hiddenEditorLeavesNoFrameBehind()
     // group chosen next goes out.
     QFETCH(QString, course);
     Preview p;
-    p.core.resolution = ilo::Resolution640x480;
-    QUdpSocket sender;
-    QVERIFY(sender.bind(QHostAddress(QStringLiteral("127.0.0.1")), 0));
-    p.core.artnetSocket = &sender;
-    QUdpSocket device;
-    QVERIFY(device.bind(QHostAddress(QStringLiteral("127.0.43.3")), 6454));
-    p.core.artnetEnabled = true;
+    PreviewWire wire(p.core);
+    QVERIFY(wire.senderBound);
+    QVERIFY(wire.deviceBound);
+    QUdpSocket &device = wire.device;
     FrameRendererThread thread(&p.core);
     ilo::connectPreviewOutput(p.window.get(), &thread);
     thread.start();
-    struct StopFirst { // the thread stops before the socket it sends through goes
-        FrameRendererThread &thread;
-        Core &core;
-        ~StopFirst()
-        {
-            thread.Stop();
-            thread.wait(5000);
-            core.artnetSocket = nullptr;
-        }
-    } stopFirst{thread, p.core};
 
     // What reaches the device, until `done` says so or `rounds` waits of 50 ms have passed.
     QList<testutil::ArtDmx> heard;

@@ -84,6 +84,23 @@ class TestPresetFile : public QObject
 
     QString path(const QString &name) const { return m_dir.filePath(name); }
 
+    // Where the icon of the preset with this id is cached.
+    QString cachedIcon(const QUuid &id) const
+    {
+        return path("icons/" + id.toString(QUuid::WithoutBraces) + ".png");
+    }
+
+    // A ball preset in the library with an icon of its own, 20 x 20 and red.
+    BallPreset *addBallWithOwnIcon()
+    {
+        auto *ball = addPreset<BallPreset>(m_library, "b");
+        QImage own(20, 20, QImage::Format_ARGB32);
+        own.fill(Qt::red);
+        own.save(path("own.png"));
+        ball->iconPath = path("own.png");
+        return ball;
+    }
+
     QStringList messageTexts() const
     {
         QStringList texts;
@@ -209,22 +226,18 @@ private slots:
         QCOMPARE(m_pauses, 1);
         QVERIFY(m_seam->messages().isEmpty());
         // The icon is cached under the id even though only a custom icon would be used.
-        QVERIFY(QFile::exists(path("icons/" + id.toString(QUuid::WithoutBraces) + ".png")));
+        QVERIFY(QFile::exists(cachedIcon(id)));
     }
 
     void customIconIsKept()
     {
-        auto *ball = addPreset<BallPreset>(m_library, "b");
-        QImage own(20, 20, QImage::Format_ARGB32);
-        own.fill(Qt::red);
-        own.save(path("own.png"));
-        ball->iconPath = path("own.png");
+        auto *ball = addBallWithOwnIcon();
         PresetFileStore store(m_library, hooks());
         QVERIFY(store.savePresetToFile(ball->id, path("b.hanim")));
         const QUuid id = ball->id;
         m_library.clear();
         QCOMPARE(store.loadPresetFromFile(path("b.hanim")), id);
-        const QString cached = path("icons/" + id.toString(QUuid::WithoutBraces) + ".png");
+        const QString cached = cachedIcon(id);
         QCOMPARE(m_library.at(id)->iconPath, cached);
         QCOMPARE(QImage(cached).size(), QSize(20, 20));
         QVERIFY(m_thumbnailRequests.isEmpty());
@@ -235,17 +248,13 @@ private slots:
     // icon cached before keeps every byte with nothing left beside it.
     void aFailedIconCacheWriteKeepsTheOldIcon()
     {
-        auto *ball = addPreset<BallPreset>(m_library, "b");
-        QImage own(20, 20, QImage::Format_ARGB32);
-        own.fill(Qt::red);
-        own.save(path("own.png"));
-        ball->iconPath = path("own.png");
+        auto *ball = addBallWithOwnIcon();
         PresetFileStore store(m_library, hooks());
         QVERIFY(store.savePresetToFile(ball->id, path("b.hanim")));
         const QUuid id = ball->id;
         m_library.clear();
         QCOMPARE(store.loadPresetFromFile(path("b.hanim")), id);
-        const QString cached = path("icons/" + id.toString(QUuid::WithoutBraces) + ".png");
+        const QString cached = cachedIcon(id);
         QFile file(cached);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray before = file.readAll();

@@ -23,13 +23,13 @@
 #include "shell/welcome/openwindow.h"
 
 #include "../common/filebytes.h"
+#include "../common/folderentries.h"
 #include "failingdisk.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QHostAddress>
 #include <QJsonArray>
@@ -92,17 +92,9 @@ QString failedSaveCopyFolder()
 // Every entry below folder (hidden ones too) with its bytes.
 QStringList contentsOf(const QString &folder)
 {
-    QStringList entries;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        entries << QDir(folder).relativeFilePath(path) + QLatin1Char(' ')
-                       + (QFileInfo(path).isDir() ? QStringLiteral("folder")
-                                                  : QString::fromLatin1(readAll(path).toHex()));
-    }
-    entries.sort();
-    return entries;
+    return testutil::entriesBelow(folder, [](const QString &path) {
+        return QFileInfo(path).isDir() ? QStringLiteral("folder") : QString::fromLatin1(readAll(path).toHex());
+    });
 }
 
 QJsonObject readJson(const QString &path)
