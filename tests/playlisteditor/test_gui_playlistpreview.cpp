@@ -835,9 +835,10 @@ void TestPlaylistPreview::playingRepaintsOnlyWhatChanged()
     QCOMPARE(narrow(timelinePaints, timeline->viewport()), QString());
     QCOMPARE(narrow(rulerPaints, ruler), QString());
 
-    QTest::qWait(200);
-    QCOMPARE(onScreen(ruler), repainted(ruler));
-    QCOMPARE(onScreen(timeline->viewport()), repainted(timeline->viewport()));
+    // The last updates reach the screen as soon as the event loop gets to them (later on a busy
+    // machine); a stale part would stay.
+    QTRY_COMPARE_WITH_TIMEOUT(onScreen(ruler), repainted(ruler), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(onScreen(timeline->viewport()), repainted(timeline->viewport()), 5000);
 
     // Scrubbed from the left part of the view to a little beyond its right part: the view
     // scrolls less than its width, so the old cursor's marks move along and are still in sight.
@@ -847,9 +848,10 @@ void TestPlaylistPreview::playingRepaintsOnlyWhatChanged()
     ruler->setCursorPos(0.8 * ruler->width() / ruler->getScale() + 2.0);
     QVERIFY(timeline->horizontalScrollBar()->value() > 0);
     QVERIFY(timeline->horizontalScrollBar()->value() < ruler->width() - 5.0 * ruler->getScale());
-    QTest::qWait(200);
-    QCOMPARE(onScreen(ruler), repainted(ruler));
-    QCOMPARE(onScreen(timeline->viewport()), repainted(timeline->viewport()));
+    // The last updates reach the screen as soon as the event loop gets to them (later on a busy
+    // machine); a stale part would stay.
+    QTRY_COMPARE_WITH_TIMEOUT(onScreen(ruler), repainted(ruler), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(onScreen(timeline->viewport()), repainted(timeline->viewport()), 5000);
 }
 
 void TestPlaylistPreview::stillVideoIsRetriedMuted()
