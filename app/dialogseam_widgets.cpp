@@ -1,5 +1,6 @@
 #include "dialogseam_widgets.h"
 
+#include "forms/roomfortexts.h"
 #include "platform/dialogstartfolder.h"
 
 #include <QAbstractButton>
@@ -136,12 +137,21 @@ QString WidgetsDialogSeam::existingDirectory(const FileRequest &request)
 std::optional<QString> WidgetsDialogSeam::textInput(const TextRequest &request)
 {
     return onGuiThread([&request]() -> std::optional<QString> {
-        bool ok = false;
-        const QString text = QInputDialog::getText(request.parent, request.title, request.label,
-                                                   QLineEdit::Normal, request.text, &ok);
-        if (!ok)
+        QInputDialog dialog(request.parent);
+        dialog.setWindowTitle(request.title);
+        dialog.setLabelText(request.label);
+        dialog.setInputMode(QInputDialog::TextInput);
+        dialog.setTextEchoMode(QLineEdit::Normal);
+        dialog.setTextValue(request.text);
+        // The box alone is narrower than a title such as "Save Custom Fixture" needs in the
+        // title bar, which would shorten it in the middle. The dialog makes its layout, which
+        // sets its width from its items, on first use of its buttons: made here, so that the
+        // title's room is held in that layout.
+        dialog.okButtonText();
+        ilo::forms::keepTitleWhole(&dialog);
+        if (dialog.exec() != QDialog::Accepted)
             return std::nullopt;
-        return text;
+        return dialog.textValue();
     });
 }
 

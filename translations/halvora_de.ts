@@ -3909,12 +3909,8 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
         <translation>Fixture bearbeiten</translation>
     </message>
     <message>
-        <source>Save &amp; Close</source>
-        <translation>Speichern &amp; schließen</translation>
-    </message>
-    <message>
         <source>Apply Changes</source>
-        <translation>Änderungen anwenden</translation>
+        <translation>Übernehmen</translation>
     </message>
     <message>
         <source>Add New Fixture</source>
@@ -3951,6 +3947,10 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
     <message>
         <source>Offsets and the start distance of Z must lie between 0 and %1.</source>
         <translation>Versätze und der Startabstand von Z müssen zwischen 0 und %1 liegen.</translation>
+    </message>
+    <message>
+        <source>Save &amp;&amp; Close</source>
+        <translation>Speichern, fertig</translation>
     </message>
 </context>
 <context>
@@ -5668,14 +5668,6 @@ entfernen</translation>
         <translation>Sprache geändert</translation>
     </message>
     <message>
-        <source>The language has been set to %1.
-
-Windows that are already open keep their current text until they are reopened; restart Halvora ILO to change every text at once.</source>
-        <translation>Die Sprache wurde auf %1 eingestellt.
-
-Bereits geöffnete Fenster behalten ihren Text, bis sie neu geöffnet werden; starten Sie Halvora ILO neu, um alle Texte auf einmal zu ändern.</translation>
-    </message>
-    <message>
         <source>Screen recording failed.
 %1</source>
         <translation>Bildschirmaufnahme fehlgeschlagen.
@@ -6084,6 +6076,14 @@ ausblenden</translation>
     <message>
         <source>%1 (Custom)</source>
         <translation>%1 (angepasst)</translation>
+    </message>
+    <message>
+        <source>The language has been set to %1.
+
+It applies at once to messages and questions, to the windows built each time they open (Options, Period Planner, Auto Scene Shifting) and to windows opened for the first time from now on. Windows already made keep their language until Halvora ILO is restarted: the main window, the patch editor with its Fixture, Corvane and New Patch windows, the playlist editor, the scheduling overview, the Art-Net windows (configuration, Device Manager, Record), About, and any window opened before the switch, such as the Network Log or the Simulation.</source>
+        <translation>Die Sprache wurde auf %1 eingestellt.
+
+Sie gilt sofort für Meldungen und Rückfragen, für die Fenster, die bei jedem Öffnen neu aufgebaut werden (Optionen, Periodenplaner, Automatischer Szenenwechsel), und für Fenster, die von jetzt an zum ersten Mal geöffnet werden. Bereits erstellte Fenster behalten ihre Sprache, bis Halvora ILO neu gestartet wird: das Hauptfenster, der Patch-Editor mit seinen Fenstern für Fixture, Corvane und neues Patch-Projekt, der Playlist-Editor, die Zeitplanübersicht, die Art-Net-Fenster (Konfiguration, Geräte-Manager, Aufnahme), „Über“ und jedes Fenster, das vor dem Wechsel geöffnet wurde, etwa das Netzwerkprotokoll oder die Simulation.</translation>
     </message>
 </context>
 <context>

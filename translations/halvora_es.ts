@@ -3909,10 +3909,6 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
         <translation>Editar fixture</translation>
     </message>
     <message>
-        <source>Save &amp; Close</source>
-        <translation>Guardar y cerrar</translation>
-    </message>
-    <message>
         <source>Apply Changes</source>
         <translation>Aplicar cambios</translation>
     </message>
@@ -3951,6 +3947,10 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
     <message>
         <source>Offsets and the start distance of Z must lie between 0 and %1.</source>
         <translation>Los desplazamientos y la distancia inicial de Z deben estar entre 0 y %1.</translation>
+    </message>
+    <message>
+        <source>Save &amp;&amp; Close</source>
+        <translation>Guardar y cerrar</translation>
     </message>
 </context>
 <context>
@@ -5668,14 +5668,6 @@ de la lista</translation>
         <translation>Idioma cambiado</translation>
     </message>
     <message>
-        <source>The language has been set to %1.
-
-Windows that are already open keep their current text until they are reopened; restart Halvora ILO to change every text at once.</source>
-        <translation>El idioma se ha cambiado a %1.
-
-Las ventanas que ya están abiertas conservan su texto hasta que se vuelvan a abrir; reinicie Halvora ILO para cambiar todos los textos a la vez.</translation>
-    </message>
-    <message>
         <source>Screen recording failed.
 %1</source>
         <translation>La grabación de pantalla ha fallado.
@@ -6084,6 +6076,14 @@ fondo</translation>
     <message>
         <source>%1 (Custom)</source>
         <translation>%1 (personalizado)</translation>
+    </message>
+    <message>
+        <source>The language has been set to %1.
+
+It applies at once to messages and questions, to the windows built each time they open (Options, Period Planner, Auto Scene Shifting) and to windows opened for the first time from now on. Windows already made keep their language until Halvora ILO is restarted: the main window, the patch editor with its Fixture, Corvane and New Patch windows, the playlist editor, the scheduling overview, the Art-Net windows (configuration, Device Manager, Record), About, and any window opened before the switch, such as the Network Log or the Simulation.</source>
+        <translation>El idioma se ha cambiado a %1.
+
+Se aplica de inmediato a los mensajes y preguntas, a las ventanas que se crean cada vez que se abren (Opciones, Planificador de periodos, Cambio automático de escena) y a las ventanas que se abran por primera vez a partir de ahora. Las ventanas ya creadas conservan su idioma hasta que se reinicie Halvora ILO: la ventana principal, el Editor de patch con sus ventanas de fixture, de Corvane y de nuevo proyecto de patch, el editor de listas de reproducción, el resumen de programaciones, las ventanas de Art-Net (configuración, Administrador de dispositivos, Grabación), Acerca de y cualquier ventana abierta antes del cambio, como el Registro de red o la Simulación.</translation>
     </message>
 </context>
 <context>

@@ -3909,10 +3909,6 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
         <translation>灯体を編集</translation>
     </message>
     <message>
-        <source>Save &amp; Close</source>
-        <translation>保存して閉じる</translation>
-    </message>
-    <message>
         <source>Apply Changes</source>
         <translation>変更を適用</translation>
     </message>
@@ -3951,6 +3947,10 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
     <message>
         <source>Offsets and the start distance of Z must lie between 0 and %1.</source>
         <translation>オフセットと Z の開始距離は 0 から %1 の間にしてください。</translation>
+    </message>
+    <message>
+        <source>Save &amp;&amp; Close</source>
+        <translation>保存して閉じる</translation>
     </message>
 </context>
 <context>
@@ -5668,14 +5668,6 @@ AI サービスのダウンロードサーバーが設定されていないた�
         <translation>言語を変更しました</translation>
     </message>
     <message>
-        <source>The language has been set to %1.
-
-Windows that are already open keep their current text until they are reopened; restart Halvora ILO to change every text at once.</source>
-        <translation>言語を %1 に設定しました。
-
-すでに開いているウィンドウは、開き直すまで現在の表示のままです。すべての表示を一度に切り替えるには Halvora ILO を再起動してください。</translation>
-    </message>
-    <message>
         <source>Screen recording failed.
 %1</source>
         <translation>画面録画に失敗しました。
@@ -6085,6 +6077,14 @@ Background</source>
     <message>
         <source>%1 (Custom)</source>
         <translation>%1 (カスタム)</translation>
+    </message>
+    <message>
+        <source>The language has been set to %1.
+
+It applies at once to messages and questions, to the windows built each time they open (Options, Period Planner, Auto Scene Shifting) and to windows opened for the first time from now on. Windows already made keep their language until Halvora ILO is restarted: the main window, the patch editor with its Fixture, Corvane and New Patch windows, the playlist editor, the scheduling overview, the Art-Net windows (configuration, Device Manager, Record), About, and any window opened before the switch, such as the Network Log or the Simulation.</source>
+        <translation>言語を %1 に設定しました。
+
+メッセージと確認、開くたびに作り直されるウィンドウ（オプション、周期プランナー、自動シーン切り替え）、およびこれから初めて開くウィンドウにはすぐに反映されます。すでに作られたウィンドウは Halvora ILO を再起動するまで元の言語のままです：メインウィンドウ、パッチエディターとその灯体・Corvane・新規パッチプロジェクトのウィンドウ、プレイリストエディター、スケジュール一覧、Art-Net のウィンドウ（設定、デバイスマネージャー、録画）、バージョン情報、そして切り替え前に開いたウィンドウ（ネットワークログやシミュレーションなど）。</translation>
     </message>
 </context>
 <context>

@@ -3908,10 +3908,6 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
         <translation>Fikstürü Düzenle</translation>
     </message>
     <message>
-        <source>Save &amp; Close</source>
-        <translation>Kaydet ve Kapat</translation>
-    </message>
-    <message>
         <source>Apply Changes</source>
         <translation>Değişiklikleri Uygula</translation>
     </message>
@@ -3950,6 +3946,10 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
     <message>
         <source>Offsets and the start distance of Z must lie between 0 and %1.</source>
         <translation>Ofsetler ve Z başlangıç mesafesi 0 ile %1 arasında olmalıdır.</translation>
+    </message>
+    <message>
+        <source>Save &amp;&amp; Close</source>
+        <translation>Kaydet ve Kapat</translation>
     </message>
 </context>
 <context>
@@ -5667,14 +5667,6 @@ Kaldır</translation>
         <translation>Dil değiştirildi</translation>
     </message>
     <message>
-        <source>The language has been set to %1.
-
-Windows that are already open keep their current text until they are reopened; restart Halvora ILO to change every text at once.</source>
-        <translation>Dil %1 olarak ayarlandı.
-
-Açık olan pencereler yeniden açılana kadar mevcut metinlerini korur; tüm metinleri bir kerede değiştirmek için Halvora ILO'yu yeniden başlatın.</translation>
-    </message>
-    <message>
         <source>Screen recording failed.
 %1</source>
         <translation>Ekran kaydı başarısız oldu.
@@ -6083,6 +6075,14 @@ gizle</translation>
     <message>
         <source>%1 (Custom)</source>
         <translation>%1 (Özel)</translation>
+    </message>
+    <message>
+        <source>The language has been set to %1.
+
+It applies at once to messages and questions, to the windows built each time they open (Options, Period Planner, Auto Scene Shifting) and to windows opened for the first time from now on. Windows already made keep their language until Halvora ILO is restarted: the main window, the patch editor with its Fixture, Corvane and New Patch windows, the playlist editor, the scheduling overview, the Art-Net windows (configuration, Device Manager, Record), About, and any window opened before the switch, such as the Network Log or the Simulation.</source>
+        <translation>Dil %1 olarak ayarlandı.
+
+Yeni dil mesajlara ve sorulara, her açılışta yeniden oluşturulan pencerelere (Seçenekler, Periyod Planner, Otomatik Sahne Geçişi) ve bundan sonra ilk kez açılan pencerelere hemen uygulanır. Zaten oluşturulmuş pencereler Halvora ILO yeniden başlatılana kadar dillerini korur: ana pencere, Fikstür, Corvane ve Yeni Patch Projesi pencereleriyle Patch Düzenleyici, çalma listesi düzenleyici, zamanlama özeti, Art-Net pencereleri (yapılandırma, Cihaz Yöneticisi, Kayıt), Hakkında ve geçişten önce açılan her pencere, örneğin Ağ Günlüğü veya Simülasyon.</translation>
     </message>
 </context>
 <context>

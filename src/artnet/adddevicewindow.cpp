@@ -1,6 +1,7 @@
 #include "adddevicewindow.h"
 
 #include "core/core.h"
+#include "forms/roomfortexts.h"
 #include "ui_adddevicewindow.h"
 
 namespace {
@@ -18,6 +19,8 @@ AddDeviceWindow::AddDeviceWindow(QWidget *parent)
     ui->sbox_BindIndex->setDisplayIntegerBase(16);
     ui->sbox_BindIndex->setPrefix(QStringLiteral("0x"));
     ui->sbox_BindIndex->setRange(0, 255);
+    // The narrow form has room for its fields, not for every language's title.
+    ilo::forms::keepTitleWhole(this);
 }
 
 AddDeviceWindow::~AddDeviceWindow() = default;

@@ -2,8 +2,10 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpacerItem>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTextDocument>
@@ -347,6 +349,28 @@ int layOutButtonRow(const QList<QPushButton *> &buttons, int left, int right, in
     return grown;
 }
 
+ButtonRowRoom::ButtonRowRoom(const QList<QPushButton *> &buttons, int left, int right, int gap)
+    : m_left(left), m_right(right), m_gap(gap)
+{
+    for (QPushButton *button : buttons) {
+        m_buttons << button;
+        m_formPlaces << button->geometry();
+    }
+}
+
+int ButtonRowRoom::layOut()
+{
+    QList<QPushButton *> buttons;
+    for (int i = 0; i < m_buttons.size(); ++i) {
+        QPushButton *button = m_buttons.at(i);
+        if (!button)
+            return -1;
+        button->setGeometry(m_formPlaces.at(i));
+        buttons << button;
+    }
+    return layOutButtonRow(buttons, m_left, m_right, m_gap);
+}
+
 void keepTitleWhole(QWidget *window)
 {
     // The icon, three window buttons and the padding around them in common window managers,
@@ -356,6 +380,19 @@ void keepTitleWhole(QWidget *window)
     font.setBold(true);
     const int title = QFontMetrics(font).horizontalAdvance(window->windowTitle());
     const int needed = title + title / 3 + kTitleBarControls;
+    QLayout *layout = window->layout();
+    const QLayout::SizeConstraint constraint = layout ? layout->sizeConstraint() : QLayout::SetNoConstraint;
+    if (constraint == QLayout::SetMinimumSize || constraint == QLayout::SetMinAndMaxSize
+        || constraint == QLayout::SetFixedSize) {
+        // The layout sets the window's width from its items (a standard input dialog): an
+        // empty item as wide as the title needs holds it open.
+        const QMargins margins = layout->contentsMargins();
+        layout->addItem(new QSpacerItem(needed - margins.left() - margins.right(), 0, QSizePolicy::Minimum,
+                                        QSizePolicy::Fixed));
+        return;
+    }
+    if (window->maximumWidth() < needed)
+        window->setMaximumWidth(needed); // a window of fixed width keeps one, wide enough
     if (window->minimumWidth() < needed)
         window->setMinimumWidth(needed);
 }

@@ -16,10 +16,14 @@
 //   left, the field grow right): fitCaptionAndField.
 // - Picture buttons with a caption under each (New, Open, Save, Save as):
 //   layOutCaptionedButtons.
-// - A row of push buttons along a window's edge (Add, Update, Add and Close): layOutButtonRow.
+// - A row of push buttons along a window's edge (Add, Update, Add and Close): layOutButtonRow;
+//   ButtonRowRoom for a row whose texts change while its window lives (Add becomes Apply
+//   Changes while a fixture is edited).
 // - A window as wide as its title needs in a title bar: keepTitleWhole.
 
 #include <QList>
+#include <QPointer>
+#include <QRect>
 
 #include <utility>
 
@@ -87,8 +91,33 @@ bool fitCaptionAndField(QLabel *caption, QWidget *field, int captionLeft, int fi
 // caller makes room for it), or -1 when even so the row does not fit (nothing moves then).
 int layOutButtonRow(const QList<QPushButton *> &buttons, int left, int right, int gap = kTextGap);
 
+// A row of push buttons (layOutButtonRow) whose texts change while the window lives. It keeps
+// the places the form gave the buttons and lays the row out from them again each time, so a
+// text that went on two lines, or a button widened for a longer text, leaves nothing behind
+// when the texts change back. Made once the form is built, before any text has changed.
+class ButtonRowRoom
+{
+public:
+    ButtonRowRoom() = default;
+    ButtonRowRoom(const QList<QPushButton *> &buttons, int left, int right, int gap = kTextGap);
+
+    // The buttons back in the form's places, then laid out for their current texts. Returns
+    // the height the row grew by against the form (0 on one line; the caller makes room for
+    // it), or -1 when the texts do not fit even so (the buttons stay in the form's places).
+    int layOut();
+
+private:
+    QList<QPointer<QPushButton>> m_buttons;
+    QList<QRect> m_formPlaces;
+    int m_left = 0;
+    int m_right = 0;
+    int m_gap = kTextGap;
+};
+
 // The room a window manager's title bar gives a title beside the window's icon and buttons:
-// `window` gets at least the width that shows its whole title there.
+// `window` gets at least the width that shows its whole title there (a window of fixed width
+// keeps a fixed width, wide enough; a window whose layout sets its size gets an item that
+// holds the layout that wide). Called once the title is set.
 void keepTitleWhole(QWidget *window);
 
 using CaptionedButton = std::pair<QAbstractButton *, QLabel *>;

@@ -1,5 +1,7 @@
 #include "autoshiftdialog.h"
 
+#include "forms/roomfortexts.h"
+
 #include <QCheckBox>
 #include <QColor>
 #include <QComboBox>
@@ -49,6 +51,7 @@ AutoShiftDialog::AutoShiftDialog(const AutoShiftSettings &settings, const QStrin
 {
     setWindowTitle(tr("Auto Scene Shifting"));
     setFixedSize(320, 470);
+    ilo::forms::keepTitleWhole(this); // wider where the title needs it
     setStyleSheet(QString::fromUtf8(kStyle));
 
     auto *layout = new QVBoxLayout(this);

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
 #include <array>
 #include <QComboBox>
 #include <QtMath>
@@ -117,11 +118,27 @@ void FixtureWindow::giveTextsRoom()
         keepFieldApart(caption, field, kFieldGap);
 
     // The buttons at the bottom: apart, inside the right column, 10 pixels from the window's
-    // edge as the form has them; a row on two lines makes the window taller.
-    const int grown = layOutButtonRow({ui->btn_Add, ui->btn_Add_2, ui->btn_AddnClose},
-                                      ui->groupBox_4->x(), ui->groupBox_4->geometry().right() + 1);
-    if (grown > 0)
-        resize(width(), height() + grown);
+    // edge as the form has them; a row on two lines makes the window taller. Their texts change
+    // with the mode, so the row keeps the form's places to start from.
+    buttonRow = ButtonRowRoom({ui->btn_Add, ui->btn_Add_2, ui->btn_AddnClose}, ui->groupBox_4->x(),
+                              ui->groupBox_4->geometry().right() + 1);
+    layOutButtons();
+}
+
+void FixtureWindow::layOutButtons()
+{
+    const int grown = std::max(buttonRow.layOut(), 0);
+    if (grown != buttonRowGrowth)
+        resize(width(), height() - buttonRowGrowth + grown);
+    buttonRowGrowth = grown;
+}
+
+void FixtureWindow::showModeTexts(const QString &title, const QString &add, const QString &addAndClose)
+{
+    setWindowTitle(title);
+    ui->btn_Add->setText(add);
+    ui->btn_AddnClose->setText(addAndClose);
+    layOutButtons();
 }
 
 FixtureWindow::~FixtureWindow()
@@ -565,9 +582,8 @@ void FixtureWindow::openInEditMode(const ilo::Fixture &fixtureData, int grpIndex
     editCorvaneIndex = corIndex;
     editFixtureIndex = fixIndex;
     workingFixture = fixtureData;
-    setWindowTitle(tr("Edit Fixture"));
-    ui->btn_AddnClose->setText(tr("Save & Close"));
-    ui->btn_Add->setText(tr("Apply Changes"));
+    // A literal ampersand is doubled: a single one would mark the next letter as a shortcut.
+    showModeTexts(tr("Edit Fixture"), tr("Apply Changes"), tr("Save && Close"));
     populateUIFromData();
     show();
 }
@@ -654,9 +670,7 @@ void FixtureWindow::closeEvent(QCloseEvent *event)
 {
     editMode = false;
     editGroupIndex = editCorvaneIndex = editFixtureIndex = -1;
-    setWindowTitle(tr("Add New Fixture"));
-    ui->btn_AddnClose->setText(tr("Add && Close"));
-    ui->btn_Add->setText(tr("Add"));
+    showModeTexts(tr("Add New Fixture"), tr("Add"), tr("Add && Close"));
     closePreviewWindow();
     event->accept();
 }

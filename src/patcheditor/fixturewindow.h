@@ -6,6 +6,7 @@
 // (updateEvent_triggered). It never changes the patch itself. Reused for every add and edit.
 
 #include "core/model/patch.h"
+#include "forms/roomfortexts.h"
 
 #include <QMainWindow>
 
@@ -96,6 +97,10 @@ private:
     // choice apart from the preview button, the buttons at the bottom apart from each other and
     // from the window's edge.
     void giveTextsRoom();
+    // The title and the texts of Add and Add and Close for adding or editing, with the buttons
+    // laid out again for them (a longer text gets its room, a shorter one gives it back).
+    void showModeTexts(const QString &title, const QString &add, const QString &addAndClose);
+    void layOutButtons();
     void setShape(int shapeType);
     void rebuildChannelTabs(int count);
     bool emitFixture();
@@ -113,4 +118,6 @@ private:
     int editFixtureIndex = -1;
     ilo::Fixture workingFixture;
     FixturePreviewWindow *previewWindow = nullptr;
+    ilo::forms::ButtonRowRoom buttonRow;
+    int buttonRowGrowth = 0; // pixels the window grew by for a button row on two lines
 };

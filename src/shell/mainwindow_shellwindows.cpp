@@ -67,9 +67,15 @@ void MainWindow::changeLanguage(QAction *action)
     }
     message.icon = ilo::DialogSeam::Icon::Information;
     message.title = tr("Language changed");
-    message.text = tr("The language has been set to %1.\n\nWindows that are already open keep "
-                      "their current text until they are reopened; restart Halvora ILO to change "
-                      "every text at once.")
+    // Windows already made are not translated again: only a restart changes their texts.
+    message.text = tr("The language has been set to %1.\n\nIt applies at once to messages and "
+                      "questions, to the windows built each time they open (Options, Period "
+                      "Planner, Auto Scene Shifting) and to windows opened for the first time from "
+                      "now on. Windows already made keep their language until Halvora ILO is "
+                      "restarted: the main window, the patch editor with its Fixture, Corvane and "
+                      "New Patch windows, the playlist editor, the scheduling overview, the Art-Net "
+                      "windows (configuration, Device Manager, Record), About, and any window opened "
+                      "before the switch, such as the Network Log or the Simulation.")
                        .arg(action->text());
     ilo::dialogs().message(message);
 }

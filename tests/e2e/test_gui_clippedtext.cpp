@@ -4,11 +4,15 @@
 // windows, the patch editor's LED settings, image adjuster and 3D preview, the simulation's export
 // and night conversion windows, auto scene shifting, the feedback window and every animation's
 // settings window) at their default sizes, in English and in every language whose catalogue holds
-// translations, and every visible label, button, tab, header section, combo box and list cell (the
-// device manager's lists with typical rows) is measured against
+// translations; the windows of the menus once more, as a second opening finds them after the
+// first was closed, and windows whose texts change while they are open (the fixture window as
+// Edit Fixture shows it and as Add Fixture shows it afterwards, the name question of Save
+// Custom Fixture in the real dialog). Every visible label, button, tab, header section, combo box
+// and list cell (the device manager's lists with typical rows) is measured against
 // the room it has (tests/e2e/textfit.h: check boxes and radio buttons with their indicators,
 // controls that overlap or run into each other, command tiles and tabs that shorten their texts,
-// one shortened text on two controls). One run lists every offender: run it alone to see them
+// one shortened text on two controls, a single "&" shown as an underlined gap), and every window
+// against its title (tests/e2e/neighbourgaps.h). One run lists every offender: run it alone to see them
 // all. CTest runs it on a bare 1920 × 1080 display and once more under openbox at 1366 × 768,
 // where the windows larger than the screen open maximised. Screenshots of the main windows go to "artefacts/" in the working folder. As a tool:
 // ILO_CATALOGUE_FOLDER=<folder of halvora_<code>.qm> measures catalogues that are not built in.
@@ -17,6 +21,8 @@
 
 #include "ui_mainwindow.h"
 #include "ui_openwindow.h"
+
+#include "dialogseam_widgets.h"
 
 #include "artnet/artnetrecordwindow.h"
 #include "artnet/devicemanagerwindow.h"
@@ -31,6 +37,7 @@
 #include "playlisteditor/playlistwindow.h"
 #include "privatenetwork.h"
 #include "scheduling/window/schedulinginfowindow.h"
+#include "scheduling/window/schedulingwindow.h"
 #include "scheduling/window/schedulingsettingswindow.h"
 #include "settingswindows/windowtables.h"
 #include "shell/artnetcomponents.h"
@@ -198,6 +205,13 @@ public:
 private:
     void check(QWidget *window, const QString &step)
     {
+        if (window->isWindow()) {
+            // The title bar shortens a title without room ("Save C… Fixture").
+            neighbourgaps::Checker titles;
+            titles.checkTitle(window);
+            for (const neighbourgaps::Finding &finding : titles.findings)
+                m_lines.insert(QStringLiteral("[%1] %2 | %3").arg(m_language, step, finding.describe()));
+        }
         textfit::Checker checker;
         checker.checkWindow(window);
         if (qEnvironmentVariableIsSet("ILO_TEXTFIT_VERBOSE"))
@@ -338,8 +352,8 @@ private slots:
 
     // The rest of the measure: a check box whose indicator and text need more than its width,
     // two radio buttons whose texts run into each other, a tab the bar shortens, a command tile
-    // that shortens its name and two source tiles shortened to the same text; with room,
-    // nothing.
+    // that shortens its name, two source tiles shortened to the same text and a button whose
+    // single "&" shows as an underlined gap; with room (and "&&"), nothing.
     void measureFindsCrowdedAndShortenedTexts_data()
     {
         QTest::addColumn<bool>("crowded");
@@ -364,6 +378,9 @@ private slots:
         // Side by side, the second one's indicator where the first one's text ends.
         multiple->setGeometry(crowded ? singleWidth - 12 : singleWidth + 10, 30,
                               multiple->sizeHint().width(), 22);
+        // A literal ampersand: single, it shows as an underlined gap; doubled, as itself.
+        auto *save = new QPushButton(crowded ? QStringLiteral("Save & Close") : QStringLiteral("Save && Close"), &window);
+        save->setGeometry(170, 0, save->sizeHint().width() + 20, 28);
         auto *tabs = new NarrowTabBar(crowded ? 50 : 200, &window);
         tabs->setElideMode(Qt::ElideRight);
         tabs->setExpanding(false);
@@ -397,6 +414,7 @@ private slots:
         QVERIFY2(lines.filter(QStringLiteral("AnimationBlockItem | \"Import\" | shortened to")).size() == (crowded ? 1 : 0),
                  qPrintable(all));
         QVERIFY2(lines.filter(QStringLiteral("the same shortened text")).size() == (crowded ? 2 : 0), qPrintable(all));
+        QVERIFY2(lines.filter(QStringLiteral("underlined gap")).size() == (crowded ? 1 : 0), qPrintable(all));
     }
 
     // Cells: a table whose columns are narrower than their texts and a spin box in a cell too
@@ -480,6 +498,37 @@ private slots:
                 windowtour::closeAllBut(keep);
             }
 
+            // The same windows opened a second time: a window made once shows what its first
+            // opening and its closing left behind.
+            for (const windowtour::Step &step : windowtour::menuSteps(window)) {
+                step.open();
+                tour.scanOpenWindows(step.name + QStringLiteral(", second opening"), keep);
+                for (QWidget *shown : QApplication::topLevelWidgets()) {
+                    if (shown != &window && windowtour::isTourWindow(shown))
+                        screenshot(shown, QStringLiteral("%1-%2-again-%3.png").arg(language, step.name, shown->objectName()));
+                }
+                windowtour::closeAllBut(keep);
+            }
+
+            // Texts that change while the window is open: the fixture window as the editor's Edit
+            // Fixture turns it into the editing window, then as Add Fixture opens it again.
+            {
+                ui->actionPatch_Editor->trigger();
+                PatchWindow *patch = window.patchWindow();
+                FixtureWindow *fixtures = patch->fixtureDefinitionWindow();
+                ilo::Fixture edited;
+                edited.fixtureName = QStringLiteral("Truss Left");
+                edited.countX = 10;
+                fixtures->openInEditMode(edited, 0, 0, 0);
+                tour.scanOpenWindows(QStringLiteral("fixture window, edit mode"), {&window, patch});
+                screenshot(fixtures, QStringLiteral("%1-fixture-edit.png").arg(language));
+                fixtures->close();
+                QTest::mouseClick(namedChild<QPushButton>(*patch, "btn_AddFixture"), Qt::LeftButton);
+                tour.scanOpenWindows(QStringLiteral("fixture window after editing"), {&window, patch});
+                screenshot(fixtures, QStringLiteral("%1-fixture-after-edit.png").arg(language));
+                windowtour::closeAllBut(keep);
+            }
+
             // Modal dialogs: measured while they run.
             tour.scanModal(QStringLiteral("options"), [&] { window.optionsAction()->trigger(); });
             QTest::mouseClick(window.playlistButton(), Qt::LeftButton);
@@ -496,6 +545,10 @@ private slots:
                 simulation.show();
                 tour.scanOpenWindows(QStringLiteral("simulation"), keep);
                 screenshot(&simulation, QStringLiteral("%1-simulation.png").arg(language));
+                // Its "Save as…" asks for the fixture's name in the program's real text dialog.
+                const ilo::ScopedDialogSeam realDialogs(std::make_unique<WidgetsDialogSeam>());
+                tour.scanModal(QStringLiteral("save custom fixture"),
+                               [&] { QTest::mouseClick(simulation.saveAsButton(), Qt::LeftButton); });
             }
             {
                 SimulationWindowLegacy simulation(&window.core());
@@ -576,6 +629,36 @@ private slots:
         QVERIFY2(lines.isEmpty(), qPrintable(QStringLiteral("%1 texts cut off (listed above)").arg(lines.size())));
     }
 
+    // The scheduling page's "Play From Scheduling" box has the room its text needs in the form
+    // itself, in every language: a page shown before its window is laid out cannot count on
+    // being widened when it shows.
+    void schedulingPageGivesPlayFromSchedulingRoom_data()
+    {
+        addLanguageRows();
+    }
+    void schedulingPageGivesPlayFromSchedulingRoom()
+    {
+        QFETCH(QString, language);
+        QVERIFY(LanguageManager::instance()->setLanguage(language));
+        Core core;
+        SchedulingWindow page(&core, nullptr);
+        QCheckBox *box = page.getPlayFromSchedulingCheckBox();
+        QVERIFY(box);
+        box->ensurePolished();
+        const int right = box->x() + box->width();
+        QVERIFY2(box->width() >= box->sizeHint().width(),
+                 qPrintable(QStringLiteral("\"%1\" needs %2 px, the form gives %3")
+                                .arg(box->text())
+                                .arg(box->sizeHint().width())
+                                .arg(box->width())));
+        // Clear of the buttons beside it.
+        for (QPushButton *button : page.findChildren<QPushButton *>()) {
+            const bool sameRow = button->y() < box->y() + box->height() && box->y() < button->y() + button->height();
+            if (button->parentWidget() == box->parentWidget() && sameRow && button->x() > box->x())
+                QVERIFY2(right + 4 <= button->x(), qPrintable(button->text()));
+        }
+    }
+
     // The neighbour measure: push buttons that touch, a button at the window's edge, a radio
     // button whose text runs up to the button after it, a caption that runs up to its field and
     // a window too narrow for its title are reported; the same controls with air are not.
@@ -632,8 +715,9 @@ private slots:
                  qPrintable(all));
     }
 
-    // The patch editor's fixture window and its Remove Fixture and Remove Group windows, in
-    // every language, as the editor's buttons open them: their buttons keep a margin to each
+    // The patch editor's fixture window (as Add Fixture opens it, as Edit Fixture turns it into
+    // the editing window, and as Add Fixture opens it again) and its Remove Fixture and Remove
+    // Group windows, in every language, as the editor's buttons open them: their buttons keep a margin to each
     // other and to the window's edge, radio buttons and captions keep clear of the control
     // beside them, and each window is wide enough for its whole title.
     void patchEditorWindowsKeepTheirNeighboursApart_data()
@@ -677,6 +761,19 @@ private slots:
             QTRY_VERIFY(fixtures->isVisible());
             QVERIFY(QTest::qWaitForWindowExposed(fixtures));
             check(fixtures, QStringLiteral("fixture window"));
+            fixtures->close();
+            // Its texts change with Edit Fixture and again when it closes: the buttons keep
+            // their air in both, and on every later opening.
+            ilo::Fixture edited;
+            edited.fixtureName = QStringLiteral("Truss Left");
+            fixtures->openInEditMode(edited, 0, 0, 0);
+            QVERIFY(QTest::qWaitForWindowExposed(fixtures));
+            check(fixtures, QStringLiteral("fixture window, edit mode"));
+            fixtures->close();
+            QTest::mouseClick(namedChild<QPushButton>(editor, "btn_AddFixture"), Qt::LeftButton);
+            QTRY_VERIFY(fixtures->isVisible());
+            QVERIFY(QTest::qWaitForWindowExposed(fixtures));
+            check(fixtures, QStringLiteral("fixture window, second opening"));
             fixtures->close();
             for (const char *button : {"btn_RemoveFixture", "btn_RemoveGroup"}) {
                 bool seen = false;

@@ -8,7 +8,8 @@
 // count only where shortening loses what a control is for: a tab or a command tile (a source
 // panel's "Add Source") that shortens its text, and two controls of one window that show the
 // same shortened text. Sibling controls whose texts, indicators or fields overlap are found
-// too (a text that runs into the next control).
+// too (a text that runs into the next control), and so is a button whose single "&" before a
+// space shows as an underlined gap instead of an ampersand.
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -63,6 +64,24 @@ inline QString shownText(QString text)
         out.append(text.at(i));
     }
     return out;
+}
+
+// A single ampersand before a space, or at the end, in a button's text: the button shows an
+// underlined gap instead of the "&" the text means ("Save & Close" reads "Save _Close"). A
+// literal ampersand is written "&&".
+inline bool showsGarbledAmpersand(const QString &text)
+{
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i) != QLatin1Char('&'))
+            continue;
+        if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('&')) {
+            ++i; // "&&": one ampersand, shown as such
+            continue;
+        }
+        if (i + 1 == text.size() || text.at(i + 1).isSpace())
+            return true;
+    }
+    return false;
 }
 
 inline bool elidedOnPurpose(const QString &text)
@@ -401,6 +420,9 @@ private:
     void checkButton(const QAbstractButton *button)
     {
         const QString text = shownText(button->text());
+        if (showsGarbledAmpersand(button->text()))
+            offenders.append({windowNameOf(button), nameOf(button), button->text(),
+                              QStringLiteral("a single \"&\" shows as an underlined gap (write \"&&\")"), 0, 0});
         if (text.trimmed().isEmpty() && !button->icon().isNull())
             addShape(button, button->rect()); // a picture button
         if (text.trimmed().isEmpty() || elidedOnPurpose(text))

@@ -214,6 +214,67 @@ private slots:
         if (wrapped)
             QVERIFY(a->text().contains(QLatin1Char('\n')));
     }
+
+    // A row whose texts change while its window lives (adding, then editing, then adding
+    // again): each lay-out starts from the form's places, so every text gets the room it needs
+    // and a shorter one gives it back.
+    void buttonRowWhoseTextsChange_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QStringList>("changed");
+        QTest::newRow("longer texts") << QStringList{QStringLiteral("Add"), QStringLiteral("Update"),
+                                                     QStringLiteral("Add and Close")}
+                                      << QStringList{QStringLiteral("Apply Changes"), QStringLiteral("Update"),
+                                                     QStringLiteral("Save & Close")};
+        QTest::newRow("one line again") << QStringList{QStringLiteral("Hinzufügen"), QStringLiteral("Aktualisieren"),
+                                                       QStringLiteral("Hinzufügen und schließen")}
+                                        << QStringList{QStringLiteral("Hinzufügen"), QStringLiteral("Aktualisieren"),
+                                                       QStringLiteral("Hinzufügen und schließen")};
+        QTest::newRow("shorter texts") << QStringList{QStringLiteral("Änderungen übernehmen"), QStringLiteral("Aktualisieren"),
+                                                      QStringLiteral("Speichern und schließen")}
+                                       << QStringList{QStringLiteral("Add"), QStringLiteral("Update"),
+                                                      QStringLiteral("Add and Close")};
+    }
+    void buttonRowWhoseTextsChange()
+    {
+        QFETCH(QStringList, texts);
+        QFETCH(QStringList, changed);
+        QWidget window;
+        window.resize(681, 601);
+        QList<QPushButton *> buttons;
+        const QList<QRect> form{{350, 560, 81, 30}, {440, 560, 91, 30}, {540, 560, 131, 30}};
+        for (int i = 0; i < 3; ++i) {
+            auto *button = new QPushButton(texts.at(i), &window);
+            button->setGeometry(form.at(i));
+            buttons << button;
+        }
+        ilo::forms::ButtonRowRoom row(buttons, 350, 671);
+        const auto fits = [&](const QString &when) {
+            for (int i = 0; i < buttons.size(); ++i) {
+                QPushButton *button = buttons.at(i);
+                const QString what = when + QLatin1Char(' ') + button->text();
+                QVERIFY2(button->width() >= ilo::forms::neededWidth(button), qPrintable(what));
+                QVERIFY2(button->x() >= 350 && button->geometry().right() < 671, qPrintable(what));
+                if (i > 0)
+                    QVERIFY2(buttons.at(i - 1)->geometry().right() + 1 + ilo::forms::kTextGap <= button->x(),
+                             qPrintable(what));
+            }
+        };
+        QVERIFY(row.layOut() >= 0);
+        fits(QStringLiteral("first"));
+        for (int i = 0; i < 3; ++i)
+            buttons.at(i)->setText(changed.at(i));
+        const int grown = row.layOut();
+        QVERIFY(grown >= 0);
+        fits(QStringLiteral("changed"));
+        for (QPushButton *button : buttons)
+            QCOMPARE(button->height(), 30 + grown);
+        // Texts that fit the form's places leave the row as the form has it.
+        if (changed.first() == QLatin1String("Add")) {
+            for (int i = 0; i < 3; ++i)
+                QCOMPARE(buttons.at(i)->geometry(), form.at(i));
+        }
+    }
 };
 
 QTEST_MAIN(TestRoomForTexts)

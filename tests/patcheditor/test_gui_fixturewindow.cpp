@@ -4,6 +4,7 @@
 #include "live/view3d/scenecarouselview3d.h"
 #include "live/view3d/universal3drenderer.h"
 #include "patcheditor/fixturepreviewwindow.h"
+#include "forms/roomfortexts.h"
 #include "patcheditor/fixturewindow.h"
 #include "patcheditor/groupstreewidget.h"
 
@@ -237,7 +238,9 @@ private slots:
         existing.ledPattern = 22; // outside the table: opens as pattern 0
         m_window->openInEditMode(existing, 0, 0, 2);
         auto *apply = namedChild<QPushButton>(*m_window, "btn_Add");
-        QCOMPARE(apply->text(), QStringLiteral("Apply Changes"));
+        // A row without room for it on one line breaks the text; the words stay the same.
+        QCOMPARE(apply->text().replace(QLatin1Char('\n'), QLatin1Char(' ')), QStringLiteral("Apply Changes"));
+        QVERIFY(apply->width() >= ilo::forms::neededWidth(apply));
         QCOMPARE(m_window->windowTitle(), QStringLiteral("Edit Fixture"));
         QTest::mouseClick(apply, Qt::LeftButton);
         QTest::mouseClick(apply, Qt::LeftButton);
