@@ -281,13 +281,14 @@ bool MainWindow::writeProjectCopy(const QString &folder, const QString &name, QS
 void MainWindow::finishSavedProject(const QString &folder, const QString &name)
 {
     const QString projectFile = QDir(folder).filePath(name + QStringLiteral(".hproj"));
+    // The autosave project (what an automatic start opened) keeps the recent list and the
+    // window title as they are; saved it is all the same.
     updateRecentProjects();
-    if (name != kAutosave) {
+    if (name != kAutosave)
         updateProjectWindowTitle(folder);
-        markProjectSaved();
-        statusBar()->showMessage(
-            tr("Project saved: %1").arg(QDir::toNativeSeparators(projectFile)), kSavedMessageMs);
-    }
+    markProjectSaved();
+    statusBar()->showMessage(tr("Project saved: %1").arg(QDir::toNativeSeparators(projectFile)),
+                             kSavedMessageMs);
 }
 
 namespace {
