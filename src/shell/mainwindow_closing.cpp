@@ -83,7 +83,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         const ilo::DialogSeam::Button answer = askToSaveChanges();
         // A project made in this run is never thrown away: it is saved whatever the answer.
         if (answer == ilo::DialogSeam::Yes || isNewProject) {
-            const SaveOutcome saved = saveOpenProject();
+            const SaveOutcome saved = saveOpenProject(answer == ilo::DialogSeam::No);
             if (saved == SaveOutcome::Saved) {
                 stopRenderThreadForClosing();
                 writeAutoSave = true;
@@ -124,7 +124,7 @@ void MainWindow::on_actionExit_triggered()
         return;
     SaveOutcome saved = SaveOutcome::Saved;
     if (answer == ilo::DialogSeam::Yes || (unsaved && isNewProject)) {
-        saved = saveOpenProject();
+        saved = saveOpenProject(answer == ilo::DialogSeam::No);
         // A save that was not tried, or failed (and said so) after Yes, ends nothing: the
         // window stays open with its changes and its output. After No a failed save ends the
         // program as closing does: its message named the copy that holds the work.

@@ -146,7 +146,7 @@ bool MainWindow::saveProject()
     return saveOpenProject() == SaveOutcome::Saved;
 }
 
-MainWindow::SaveOutcome MainWindow::saveOpenProject()
+MainWindow::SaveOutcome MainWindow::saveOpenProject(bool programCloses)
 {
     if (refusedWhilePatchLoads())
         return SaveOutcome::Refused;
@@ -155,7 +155,7 @@ MainWindow::SaveOutcome MainWindow::saveOpenProject()
     if (isUnsaved(currentProjectFolder, currentProjectName))
         return askLocationAndSave() ? SaveOutcome::Saved : SaveOutcome::Refused;
     return saveProjectInto(currentProjectFolder, currentProjectName, FolderCreation::MustExist,
-                           tr("The project could not be saved."));
+                           tr("The project could not be saved."), programCloses);
 }
 
 void MainWindow::on_actionSave_As_triggered()
@@ -210,9 +210,10 @@ bool MainWindow::saveCorvProjectToFolder(const QString &folder, const QString &n
 
 MainWindow::SaveOutcome MainWindow::saveProjectInto(const QString &folder, const QString &name,
                                                     FolderCreation creation,
-                                                    const QString &headline)
+                                                    const QString &headline, bool programCloses)
 {
     ilo::project::SaveFailure failure;
+    failure.programCloses = programCloses;
     const SaveOutcome outcome =
         writeProjectFolder(folder, name, SaveTarget::Project, creation, &failure);
     if (outcome == SaveOutcome::Failed) {

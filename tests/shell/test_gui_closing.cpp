@@ -890,6 +890,11 @@ private slots:
             QVERIFY2(told.contains(QStringLiteral("A copy of it was saved in ")
                                    + QDir::toNativeSeparators(failedSaveCopyFolder())),
                      qPrintable(told));
+            // It says what happens next.
+            QCOMPARE(told.contains(QStringLiteral("The program closes without saving, as you chose.")),
+                     ends);
+            QCOMPARE(told.contains(QStringLiteral("The project is still open with all its changes.")),
+                     !ends);
             // The copy holds the changes.
             QCOMPARE(readJson(failedSaveCopyFolder() + QStringLiteral("/Show.hproj"))
                          .value(QStringLiteral("coreState")).toObject()
