@@ -9470,6 +9470,10 @@ Möchten Sie die Playlist zuerst speichern?</translation>
         <source>No copy of it could be written to %1 either.</source>
         <translation>Auch eine Kopie konnte nicht in %1 geschrieben werden.</translation>
     </message>
+    <message>
+        <source>The program closes without saving, as you chose.</source>
+        <translation>Das Programm wird wie gewählt ohne Speichern beendet.</translation>
+    </message>
 </context>
 <context>
     <name>ProjetItemWindow</name>

@@ -9470,6 +9470,10 @@ Do you want to save the playlist first?</source>
         <source>No copy of it could be written to %1 either.</source>
         <translation>Tampoco se pudo escribir una copia en %1.</translation>
     </message>
+    <message>
+        <source>The program closes without saving, as you chose.</source>
+        <translation>El programa se cierra sin guardar, como ha elegido.</translation>
+    </message>
 </context>
 <context>
     <name>ProjetItemWindow</name>

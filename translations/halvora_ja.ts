@@ -9471,6 +9471,10 @@ Do you want to save the playlist first?</source>
         <source>No copy of it could be written to %1 either.</source>
         <translation>%1 へのコピーも書き込めませんでした。</translation>
     </message>
+    <message>
+        <source>The program closes without saving, as you chose.</source>
+        <translation>選択どおり、保存せずにプログラムを終了します。</translation>
+    </message>
 </context>
 <context>
     <name>ProjetItemWindow</name>

@@ -9469,6 +9469,10 @@ Do you want to save the playlist first?</source>
         <source>No copy of it could be written to %1 either.</source>
         <translation>%1 konumuna bir kopya da yazılamadı.</translation>
     </message>
+    <message>
+        <source>The program closes without saving, as you chose.</source>
+        <translation>Seçiminiz üzerine program kaydetmeden kapanıyor.</translation>
+    </message>
 </context>
 <context>
     <name>ProjetItemWindow</name>

@@ -114,7 +114,9 @@ QUuid presetOwningFile(const PresetLibrary &library, const QString &path, const 
         return QUuid();
     const QString wanted = QFileInfo(path).absoluteFilePath();
     for (const auto &[id, preset] : library) {
-        if (id == self || !preset || preset->filePath.isEmpty())
+        // A root preset never owns a file: the path it was last saved to is only a memory, and
+        // a copy opened from that file is the file's owner.
+        if (id == self || !preset || preset->isRoot || preset->filePath.isEmpty())
             continue;
         if (QFileInfo(preset->filePath).absoluteFilePath().compare(wanted, Qt::CaseInsensitive)
             == 0)

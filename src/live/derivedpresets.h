@@ -58,8 +58,8 @@ DerivedCommit commitDerivedBinding(Core &core, const DerivedBinding &binding);
 // Preset id to file path of every derived preset in the library that has a file.
 QHash<QUuid, QString> derivedPresetFileSnapshot(const PresetLibrary &library);
 
-// The id of another library preset (not `self`) whose file is `path`, compared by absolute path
-// without regard to case; the null id when none.
+// The id of another user preset (not `self`, never a root preset) whose file is `path`, compared
+// by absolute path without regard to case; the null id when none.
 QUuid presetOwningFile(const PresetLibrary &library, const QString &path, const QUuid &self);
 
 // The path of a "Save As" answer with ".hnm" appended unless it ends so (case ignored).

@@ -668,8 +668,15 @@ private:
                                    FolderCreation creation, ilo::project::SaveFailure *failure);
     // writeProjectFolder for the open project, with the recent list, title and status bar after
     // a success, and after a failure the failed-save copy and one message starting with headline.
-    bool saveProjectInto(const QString &folder, const QString &name, FolderCreation creation,
-                         const QString &headline);
+    // programCloses: the user chose not to save (a project made in this run is saved all the
+    // same), so the message about a failure says the program closes instead of staying open.
+    SaveOutcome saveProjectInto(const QString &folder, const QString &name,
+                                FolderCreation creation, const QString &headline,
+                                bool programCloses = false);
+    // File > Save's work with its outcome: Failed after a save that was tried, told and copied
+    // (saveProjectInto); Refused when nothing was tried, and for a project without a place yet
+    // whenever it was not saved.
+    SaveOutcome saveOpenProject(bool programCloses = false);
     // After a save: the recent list, the window title, the saved state and the status bar.
     void finishSavedProject(const QString &folder, const QString &name);
     // One message about a failed load or save (kept instead while m_keepFailure is set).

@@ -80,19 +80,23 @@ void MainWindow::closeEvent(QCloseEvent *event)
         stopRenderThreadForClosing();
         writeAutoSave = true;
     } else {
-        ilo::DialogSeam::Button answer = askToSaveChanges();
-        // A project made in this run is never thrown away.
-        if (isNewProject)
-            answer = ilo::DialogSeam::Yes;
-        if (answer == ilo::DialogSeam::Yes) {
-            // A save that was cancelled or failed (and said so) keeps the window open with its
-            // changes and its output.
-            if (!saveProject()) {
+        const ilo::DialogSeam::Button answer = askToSaveChanges();
+        // A project made in this run is never thrown away: it is saved whatever the answer.
+        if (answer == ilo::DialogSeam::Yes || isNewProject) {
+            const SaveOutcome saved = saveOpenProject(answer == ilo::DialogSeam::No);
+            if (saved == SaveOutcome::Saved) {
+                stopRenderThreadForClosing();
+                writeAutoSave = true;
+            } else if (saved == SaveOutcome::Failed && answer == ilo::DialogSeam::No) {
+                // The user chose not to save: the failed save's message named the copy that
+                // holds the work, and the program ends as asked. The autosave stays as it was.
+                stopRenderThreadForClosing();
+            } else {
+                // After Yes or Cancel a save that failed (and said so), or any save that was
+                // not tried, keeps the window open with its changes and its output.
                 event->ignore();
                 return;
             }
-            stopRenderThreadForClosing();
-            writeAutoSave = true;
         } else if (answer == ilo::DialogSeam::No) {
             stopRenderThreadForClosing();
         } else {
@@ -118,11 +122,17 @@ void MainWindow::on_actionExit_triggered()
     const ilo::DialogSeam::Button answer = unsaved ? askToSaveChanges() : ilo::DialogSeam::No;
     if (answer != ilo::DialogSeam::Yes && answer != ilo::DialogSeam::No)
         return;
-    // A save that was cancelled or failed (and said so) ends nothing: the window stays open
-    // with its changes and its output.
-    if ((answer == ilo::DialogSeam::Yes || (unsaved && isNewProject)) && !saveProject())
-        return;
-    if (answer == ilo::DialogSeam::Yes || isNewProject || !unsaved)
+    SaveOutcome saved = SaveOutcome::Saved;
+    if (answer == ilo::DialogSeam::Yes || (unsaved && isNewProject)) {
+        saved = saveOpenProject(answer == ilo::DialogSeam::No);
+        // A save that was not tried, or failed (and said so) after Yes, ends nothing: the
+        // window stays open with its changes and its output. After No a failed save ends the
+        // program as closing does: its message named the copy that holds the work.
+        if (saved == SaveOutcome::Refused
+            || (saved == SaveOutcome::Failed && answer == ilo::DialogSeam::Yes))
+            return;
+    }
+    if (saved == SaveOutcome::Saved && (answer == ilo::DialogSeam::Yes || isNewProject || !unsaved))
         AutoSave();
     // The question is answered: the close below does not ask again. The render thread winds
     // down before the window goes.

@@ -143,11 +143,19 @@ void MainWindow::on_actionSave_triggered()
 
 bool MainWindow::saveProject()
 {
+    return saveOpenProject() == SaveOutcome::Saved;
+}
+
+MainWindow::SaveOutcome MainWindow::saveOpenProject(bool programCloses)
+{
     if (refusedWhilePatchLoads())
-        return false;
+        return SaveOutcome::Refused;
+    // For a project without a place yet a cancelled question and a failed Save As count alike:
+    // the project is as it was.
     if (isUnsaved(currentProjectFolder, currentProjectName))
-        return askLocationAndSave();
-    return saveCorvProjectToFolder(currentProjectFolder, currentProjectName);
+        return askLocationAndSave() ? SaveOutcome::Saved : SaveOutcome::Refused;
+    return saveProjectInto(currentProjectFolder, currentProjectName, FolderCreation::MustExist,
+                           tr("The project could not be saved."), programCloses);
 }
 
 void MainWindow::on_actionSave_As_triggered()
@@ -176,7 +184,9 @@ bool MainWindow::askLocationAndSave()
     currentProjectFolder = folder;
     currentProjectName = name;
     m_core.projectFolder = folder;
-    if (saveProjectInto(folder, name, FolderCreation::WhenMissing, tr("The project could not be saved.")))
+    if (saveProjectInto(folder, name, FolderCreation::WhenMissing,
+                        tr("The project could not be saved."))
+        == SaveOutcome::Saved)
         return true;
     currentProjectFolder = keptFolder;
     currentProjectName = keptName;
@@ -194,25 +204,26 @@ bool MainWindow::askLocationAndSave()
 bool MainWindow::saveCorvProjectToFolder(const QString &folder, const QString &name)
 {
     return saveProjectInto(folder, name, FolderCreation::MustExist,
-                           tr("The project could not be saved."));
+                           tr("The project could not be saved."))
+           == SaveOutcome::Saved;
 }
 
-bool MainWindow::saveProjectInto(const QString &folder, const QString &name,
-                                 FolderCreation creation, const QString &headline)
+MainWindow::SaveOutcome MainWindow::saveProjectInto(const QString &folder, const QString &name,
+                                                    FolderCreation creation,
+                                                    const QString &headline, bool programCloses)
 {
     ilo::project::SaveFailure failure;
+    failure.programCloses = programCloses;
     const SaveOutcome outcome =
         writeProjectFolder(folder, name, SaveTarget::Project, creation, &failure);
-    if (outcome == SaveOutcome::Refused)
-        return false;
     if (outcome == SaveOutcome::Failed) {
         // What was typed since the last save is kept in a copy of its own.
         writeFailedSaveCopy(&failure);
         tellFailure(tr("Save Failed"), headline, ilo::project::saveFailureDetails(failure));
-        return false;
+    } else if (outcome == SaveOutcome::Saved) {
+        finishSavedProject(folder, name);
     }
-    finishSavedProject(folder, name);
-    return true;
+    return outcome;
 }
 
 void MainWindow::writeFailedSaveCopy(ilo::project::SaveFailure *failure)
@@ -271,13 +282,14 @@ bool MainWindow::writeProjectCopy(const QString &folder, const QString &name, QS
 void MainWindow::finishSavedProject(const QString &folder, const QString &name)
 {
     const QString projectFile = QDir(folder).filePath(name + QStringLiteral(".hproj"));
+    // The autosave project (what an automatic start opened) keeps the recent list and the
+    // window title as they are; saved it is all the same.
     updateRecentProjects();
-    if (name != kAutosave) {
+    if (name != kAutosave)
         updateProjectWindowTitle(folder);
-        markProjectSaved();
-        statusBar()->showMessage(
-            tr("Project saved: %1").arg(QDir::toNativeSeparators(projectFile)), kSavedMessageMs);
-    }
+    markProjectSaved();
+    statusBar()->showMessage(tr("Project saved: %1").arg(QDir::toNativeSeparators(projectFile)),
+                             kSavedMessageMs);
 }
 
 namespace {

@@ -196,6 +196,38 @@ private slots:
         QVERIFY(ilo::presetOwningFile(core.presetLibrary, QString(), a).isNull());
     }
 
+    // Only user presets own files. A root preset saved somewhere remembers the path, but a copy
+    // opened from that file (a user preset with the same path) owns it, and the root preset's
+    // own save onto it is refused; a path only a root preset names belongs to nobody.
+    void rootPresetsOwnNoFile_data()
+    {
+        QTest::addColumn<bool>("copyOpened");
+        QTest::addColumn<bool>("askedByRoot");
+        QTest::addColumn<bool>("ownedByCopy");
+        QTest::newRow("copy asks, root holds the path") << true << false << false;
+        QTest::newRow("root asks, copy holds the path") << true << true << true;
+        QTest::newRow("another user preset asks, only the root holds it") << false << false << false;
+    }
+
+    void rootPresetsOwnNoFile()
+    {
+        QFETCH(bool, copyOpened);
+        QFETCH(bool, askedByRoot);
+        QFETCH(bool, ownedByCopy);
+        Core core;
+        ilo::addRootPresets(core.presetLibrary);
+        const QString path = QStringLiteral("/show/Animations/Glow3.hnm");
+        const QUuid root = ilo::rootPresetId(QStringLiteral("Simple Color"));
+        core.presetLibrary.at(root)->filePath = path;
+        const QUuid user = addUserPreset(core, QStringLiteral("Glow3"));
+        if (copyOpened)
+            core.presetLibrary.at(user)->filePath = path;
+        const QUuid owner = ilo::presetOwningFile(core.presetLibrary,
+                                                  QStringLiteral("/show/Animations/GLOW3.hnm"),
+                                                  askedByRoot ? root : user);
+        QCOMPARE(owner, ownedByCopy ? user : QUuid());
+    }
+
     void presetFileSuffix_data()
     {
         QTest::addColumn<QString>("answer");

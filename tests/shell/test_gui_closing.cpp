@@ -707,24 +707,30 @@ private slots:
     // File > Exit, the update, a "save first" before New or Open), the program stays open with
     // its project, its changes and its output, the project file as it was, and one message names
     // the file, the system's reason and the autosave copy that now holds the changes.
+    // (A project made in this run that the user answered No for is the exception: see
+    // failedForcedSaveAfterNoEndsTheProgram.)
     void failedSaveKeepsTheProgramOpen_data()
     {
         QTest::addColumn<QString>("way");
         QTest::addColumn<bool>("madeInThisRun");
-        QTest::newRow("close, Yes") << "close" << false;
-        QTest::newRow("close, new project, Cancel") << "close" << true;
-        QTest::newRow("File > Exit, Yes") << "exit" << false;
-        QTest::newRow("File > Exit, new project, No") << "exit" << true;
-        QTest::newRow("File > New, Save first") << "new" << false;
-        QTest::newRow("File > Open, Save first") << "open" << false;
-        QTest::newRow("update, saving before the download") << "update" << false;
-        QTest::newRow("update, saving before the quit") << "update quit" << false;
+        QTest::addColumn<int>("answer"); // to the save question, where there is one
+        QTest::newRow("close, Yes") << "close" << false << int(Button::Yes);
+        QTest::newRow("close, new project, Yes") << "close" << true << int(Button::Yes);
+        QTest::newRow("close, new project, Cancel") << "close" << true << int(Button::Cancel);
+        QTest::newRow("close, new project, box closed") << "close" << true << int(Button::NoButton);
+        QTest::newRow("File > Exit, Yes") << "exit" << false << int(Button::Yes);
+        QTest::newRow("File > Exit, new project, Yes") << "exit" << true << int(Button::Yes);
+        QTest::newRow("File > New, Save first") << "new" << false << int(Button::Save);
+        QTest::newRow("File > Open, Save first") << "open" << false << int(Button::Save);
+        QTest::newRow("update, saving before the download") << "update" << false << int(Button::NoButton);
+        QTest::newRow("update, saving before the quit") << "update quit" << false << int(Button::NoButton);
     }
 
     void failedSaveKeepsTheProgramOpen()
     {
         QFETCH(QString, way);
         QFETCH(bool, madeInThisRun);
+        QFETCH(int, answer);
         QTemporaryDir base;
         failingdisk::SmallDisk disk(base.filePath(QStringLiteral("disk")), 4 << 20);
         if (!disk.mounted())
@@ -741,18 +747,17 @@ private slots:
         window.core().targetFPS.store(fps == 30 ? 25 : 30);
         QVERIFY(window.hasUnsavedChanges());
 
+        if (answer != int(Button::NoButton))
+            scriptedSeam().messageAnswers.enqueue(Button(answer));
         if (way == QLatin1String("close")) {
-            scriptedSeam().messageAnswers.enqueue(madeInThisRun ? Button::Cancel : Button::Yes);
             QVERIFY(!window.close());
         } else if (way == QLatin1String("exit")) {
-            scriptedSeam().messageAnswers.enqueue(madeInThisRun ? Button::No : Button::Yes);
             window.form()->menuFile->popup(window.mapToGlobal(QPoint(0, 0)));
             QTRY_VERIFY(window.form()->menuFile->isVisible());
             window.form()->menuFile->setActiveAction(window.form()->actionExit);
             QTest::keyClick(window.form()->menuFile, Qt::Key_Return);
             QTRY_VERIFY(!window.form()->menuFile->isVisible());
         } else if (way == QLatin1String("new") || way == QLatin1String("open")) {
-            scriptedSeam().messageAnswers.enqueue(Button::Save);
             (way == QLatin1String("new") ? window.form()->actionNew : window.form()->actionOpen)
                 ->trigger();
         } else if (way == QLatin1String("update")) {
@@ -806,6 +811,111 @@ private slots:
         scriptedSeam().messageAnswers.enqueue(Button::Yes);
         QVERIFY(window.close());
         QVERIFY(readAll(file) != kOldProject);
+    }
+
+    // A project made in this run is saved on closing whatever the answer. When that save fails
+    // and the user had answered No (closing the window or File > Exit), the program still ends
+    // after the message: the message names the copy that holds the work, and the autosave an
+    // automatic start plays stays as it was. After Cancel (or the box closed) it stays open.
+    void failedForcedSaveAfterNoEndsTheProgram_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("fullDisk");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("ends");
+        QTest::newRow("close, No, read-only folder") << "close" << false << int(Button::No) << true;
+        QTest::newRow("close, No, full folder") << "close" << true << int(Button::No) << true;
+        QTest::newRow("File > Exit, No, read-only folder") << "exit" << false << int(Button::No) << true;
+        QTest::newRow("File > Exit, No, full folder") << "exit" << true << int(Button::No) << true;
+        QTest::newRow("close, Cancel, read-only folder") << "close" << false << int(Button::Cancel) << false;
+        QTest::newRow("close, Cancel, full folder") << "close" << true << int(Button::Cancel) << false;
+        QTest::newRow("close, box closed, full folder") << "close" << true << int(Button::NoButton) << false;
+        QTest::newRow("File > Exit, Cancel, full folder") << "exit" << true << int(Button::Cancel) << false;
+    }
+
+    void failedForcedSaveAfterNoEndsTheProgram()
+    {
+        QFETCH(QString, way);
+        QFETCH(bool, fullDisk);
+        QFETCH(int, answer);
+        QFETCH(bool, ends);
+        QTemporaryDir base;
+        failingdisk::SmallDisk disk(base.filePath(QStringLiteral("disk")), 8 << 20);
+        if (!disk.mounted())
+            QSKIP("no private mount namespace for a failing disk");
+        const QString folder = QDir(disk.path()).filePath(QStringLiteral("Show"));
+        const QString file = QDir(folder).filePath(QStringLiteral("Show.hproj"));
+        QVERIFY(writeAll(file, kOldProject));
+        // What closing wrote last time.
+        QVERIFY(writeAll(autoSaveFolder() + QStringLiteral("/autosave.hproj"),
+                         "{\"autosave\": \"before\"}\n"));
+        QVERIFY(writeAll(autoSaveFolder() + QStringLiteral("/presetParams.json"),
+                         "{\"artnet_state\": false}\n"));
+        const QStringList autoSaveBefore = contentsOf(autoSaveFolder());
+
+        MainWindow window;
+        Access::openProject(window, folder, QStringLiteral("Show"), true);
+        showAndRun(window);
+        const int fps = window.core().targetFPS.load() == 30 ? 25 : 30;
+        window.core().targetFPS.store(fps);
+        QVERIFY(window.hasUnsavedChanges());
+        QVERIFY(fullDisk ? disk.fill() : disk.makeReadOnly());
+
+        if (answer != int(Button::NoButton))
+            scriptedSeam().messageAnswers.enqueue(Button(answer));
+        if (way == QLatin1String("close")) {
+            QCOMPARE(window.close(), ends);
+        } else {
+            window.form()->menuFile->popup(window.mapToGlobal(QPoint(0, 0)));
+            QTRY_VERIFY(window.form()->menuFile->isVisible());
+            window.form()->menuFile->setActiveAction(window.form()->actionExit);
+            QTest::keyClick(window.form()->menuFile, Qt::Key_Return);
+            QTRY_VERIFY(!window.form()->menuFile->isVisible());
+        }
+
+        // One question; a save that failed and said so, naming the copy, only when one was tried.
+        QCOMPARE(saveQuestions().size(), 1);
+        QList<ilo::DialogSeam::Message> failures;
+        for (const ilo::DialogSeam::Message &message : scriptedSeam().messages()) {
+            if (message.buttons == ilo::DialogSeam::Buttons(Button::Ok))
+                failures.append(message);
+        }
+        const bool saveTried = way == QLatin1String("close") || answer == int(Button::No);
+        QCOMPARE(failures.size(), saveTried ? 1 : 0);
+        if (saveTried) {
+            QCOMPARE(failures.first().title, QStringLiteral("Save Failed"));
+            const QString told = failures.first().text + QLatin1Char('\n')
+                                 + failures.first().informativeText;
+            QVERIFY2(told.contains(QDir::toNativeSeparators(file)), qPrintable(told));
+            QVERIFY2(told.contains(QStringLiteral("A copy of it was saved in ")
+                                   + QDir::toNativeSeparators(failedSaveCopyFolder())),
+                     qPrintable(told));
+            // It says what happens next.
+            QCOMPARE(told.contains(QStringLiteral("The program closes without saving, as you chose.")),
+                     ends);
+            QCOMPARE(told.contains(QStringLiteral("The project is still open with all its changes.")),
+                     !ends);
+            // The copy holds the changes.
+            QCOMPARE(readJson(failedSaveCopyFolder() + QStringLiteral("/Show.hproj"))
+                         .value(QStringLiteral("coreState")).toObject()
+                         .value(QStringLiteral("targetFPS")).toInt(),
+                     fps);
+        }
+
+        QTRY_COMPARE(window.isVisible(), !ends);
+        QCOMPARE(window.renderThread()->isRunning(), !ends);
+        QCOMPARE(geometryStored(), ends);
+        // The program ends with its last window; staying open, it keeps its changes.
+        QVERIFY(QGuiApplication::quitOnLastWindowClosed());
+        bool anyWindowShown = false;
+        for (const QWidget *widget : QApplication::topLevelWidgets())
+            anyWindowShown = anyWindowShown || widget->isVisible();
+        QCOMPARE(anyWindowShown, !ends);
+        if (!ends)
+            QVERIFY(window.hasUnsavedChanges());
+        QCOMPARE(readAll(file), kOldProject);
+        // Auto start would open the project from before: nothing in its folder changed.
+        QCOMPARE(contentsOf(autoSaveFolder()), autoSaveBefore);
     }
 
     // A save that failed, then closing with "No": the changes are thrown away as the user chose,

@@ -21,6 +21,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -28,6 +29,7 @@
 #include <QMenuBar>
 #include <QMutexLocker>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
@@ -76,7 +78,11 @@ public:
         return files.isEmpty() ? QString() : files.takeFirst();
     }
     QStringList openFileNames(const FileRequest &) override { return {}; }
-    QString saveFileName(const FileRequest &) override { return {}; }
+    QString saveFileName(const FileRequest &request) override
+    {
+        captions.append(request.caption + QStringLiteral(" | ") + request.filter);
+        return saveFiles.isEmpty() ? QString() : saveFiles.takeFirst();
+    }
     QString existingDirectory(const FileRequest &request) override
     {
         captions.append(request.caption);
@@ -89,6 +95,7 @@ public:
     QStringList captions;
     QStringList names;
     QStringList files;
+    QStringList saveFiles;
     QStringList folders;
     QList<Button> answers;
 };
@@ -563,6 +570,131 @@ private slots:
         for (const auto &[id, preset] : core.presetLibrary)
             QVERIFY2(preset->name != QLatin1String("Harbour Wash"), qPrintable(id.toString()));
         QVERIFY(!leftTileOf(window, kept));
+    }
+
+    // A root preset saved with the side's Save As, that file opened again with the side's Open
+    // and the opened copy's Transition changed in its settings window: File > Save writes the
+    // project (the copy owns its file, the root preset that wrote it first does not), and the
+    // project opened again shows the edited copy.
+    void presetFileOpenedFromTheProjectIsSaved_data()
+    {
+        QTest::addColumn<bool>("intoProject");
+        QTest::newRow("saved into the project's Animations folder") << true;
+        QTest::newRow("saved into a folder of its own") << false;
+    }
+
+    void presetFileOpenedFromTheProjectIsSaved()
+    {
+        QFETCH(bool, intoProject);
+        QTemporaryDir dir;
+        QTemporaryDir elsewhere;
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        newProject(window, dir.path(), QStringLiteral("Show"));
+        const QString folder = QDir(dir.path()).filePath("Show");
+        Core &core = window.core();
+        {
+            QMutexLocker lock(&core.parameterMutex);
+            addLeds(core.groups[0], 2);
+        }
+        emit window.patchWindow()->CreatePatch({core.groups[0].name});
+        auto *groups = window.findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+        QVERIFY(groups && groups->count() > 1);
+        QTest::mouseClick(groups->tabBar(), Qt::LeftButton, {}, groups->tabBar()->tabRect(1).center());
+
+        // Fade Pulse on the left side, saved as Glow3 (".hnm" added).
+        const QUuid fade = ilo::rootPresetId(QStringLiteral("Fade Pulse"));
+        clickLeftTile(window, fade);
+        if (QTest::currentTestFailed())
+            return;
+        const QString target = intoProject ? QDir(folder).filePath("Animations")
+                                           : elsewhere.path();
+        const QString file = QDir(target).filePath("Glow3.hnm");
+        m_seam->messages.clear();
+        m_seam->saveFiles = {QDir(target).filePath("Glow3")};
+        auto *saveAs = window.findChild<QPushButton *>(QStringLiteral("btn_SaveAsAnimationLeft"));
+        auto *open = window.findChild<QPushButton *>(QStringLiteral("btn_OpenAnimation_Left"));
+        QVERIFY(saveAs && open);
+        QTest::mouseClick(saveAs, Qt::LeftButton);
+        QCOMPARE(m_seam->messages, QStringList{"Animation saved successfully."});
+        QVERIFY(QFileInfo::exists(file));
+
+        // Opened on the left side: a copy of its own with a new tile.
+        m_seam->messages.clear();
+        m_seam->files = {file};
+        QTest::mouseClick(open, Qt::LeftButton);
+        QCOMPARE(m_seam->messages, QStringList{"Animation loaded successfully."});
+        QUuid copy;
+        for (const auto &[id, preset] : core.presetLibrary) {
+            if (!preset->isRoot && preset->filePath == file)
+                copy = id;
+        }
+        QVERIFY(!copy.isNull() && copy != fade);
+        clickLeftTile(window, copy);
+        if (QTest::currentTestFailed())
+            return;
+        ilo::Group *group = ilo::selectedGroup(core);
+        QVERIFY(group && ilo::currentScene(*group));
+        QCOMPARE(ilo::currentScene(*group)->left.selectedPreset, copy);
+
+        // Its Transition changed as a user does: typed into the box of its settings window.
+        auto *area = window.findChild<QScrollArea *>(QStringLiteral("scrArea_LeftAnimationWindow"));
+        QVERIFY(area);
+        QDoubleSpinBox *transition = nullptr;
+        QTRY_VERIFY((transition = area->findChild<QDoubleSpinBox *>(
+                         QStringLiteral("transitionDuration")))
+                    && transition->isVisible());
+        QTest::mouseClick(transition, Qt::LeftButton, {}, QPoint(4, transition->height() / 2));
+        transition->selectAll();
+        QTest::keyClicks(transition,
+                         transition->locale().toString(2.5, 'f', transition->decimals()));
+        QTest::keyClick(transition, Qt::Key_Return);
+        QCOMPARE(transition->value(), 2.5);
+        QVERIFY(window.hasUnsavedChanges());
+
+        // File > Save writes the whole project without a message.
+        m_seam->messages.clear();
+        m_seam->details.clear();
+        chooseFileMenuEntry(window, action(window, "actionSave"));
+        QVERIFY2(m_seam->messages.isEmpty(),
+                 qPrintable(m_seam->messages.join(" | ") + " " + m_seam->details.join(" | ")));
+        QVERIFY(!window.hasUnsavedChanges());
+        const auto transitionOf = [&core](const QUuid &id) {
+            const auto it = core.presetLibrary.find(id);
+            return it == core.presetLibrary.end()
+                       ? -1.0
+                       : dynamic_cast<const ilo::BrightnessPulsePreset &>(*it->second)
+                             .settings.transitionDuration;
+        };
+        QCOMPARE(transitionOf(copy), 2.5);
+        const QString projectFile = QDir(folder).filePath("Show.hproj");
+        QString indexed;
+        for (const QJsonValue &entry : readJson(projectFile).value("animationIndex").toArray()) {
+            if (QUuid::fromString("{" + entry.toObject().value("id").toString() + "}") == copy)
+                indexed = entry.toObject().value("file").toString();
+        }
+        QVERIFY(indexed.startsWith("Animations/"));
+        if (intoProject)
+            QCOMPARE(indexed, QStringLiteral("Animations/Glow3.hnm"));
+        // The root preset keeps its settings.
+        QCOMPARE(transitionOf(fade), 0.15);
+
+        // Opened again, the project shows the edited copy on the left side.
+        newProject(window, dir.path(), QStringLiteral("Other"));
+        QCOMPARE(transitionOf(copy), -1.0);
+        openProject(window, projectFile);
+        QCOMPARE(window.projectFolder(), folder);
+        QCOMPARE(transitionOf(copy), 2.5);
+        QCOMPARE(core.presetLibrary.at(copy)->filePath, QDir(folder).filePath(indexed));
+        QCOMPARE(transitionOf(fade), 0.15);
+        group = ilo::selectedGroup(core);
+        QVERIFY(group && ilo::currentScene(*group));
+        const ilo::PanelData &left = ilo::currentScene(*group)->left;
+        QCOMPARE(left.selectedPreset, copy);
+        QCOMPARE(left.instances.value(copy).animationParams.brightnessPulseSettings
+                     .transitionDuration,
+                 2.5);
     }
 
     void failedSaveIsReportedAndKeepsTheFiles()

@@ -14,6 +14,8 @@
 #include "ui_mainwindow.h"
 #include "ui_openwindow.h"
 
+#include "core/params/rootpresets.h"
+#include "live/animationblockitem.h"
 #include "platform/scripteddialogseam.h"
 #include "privatenetwork.h"
 
@@ -24,6 +26,8 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QStandardPaths>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QIODevice>
@@ -211,6 +215,76 @@ private slots:
         QTRY_VERIFY(welcome.isVisible());
         QVERIFY(!window.isVisible());
         QCOMPARE(window.projectName(), QStringLiteral("NaN"));
+    }
+
+    // A run that auto start opened shows the autosaved project. Saving it with File > Save
+    // leaves nothing to ask about when the window closes, and keeps the window title and the
+    // recent-projects list as they were.
+    void saveInAnAutoStartedRunLeavesNothingToAsk()
+    {
+        auto owned = std::make_unique<ilo::ScriptedDialogSeam>();
+        ilo::ScriptedDialogSeam *seam = owned.get();
+        ilo::ScopedDialogSeam scope(std::move(owned));
+        QTemporaryDir dir;
+        OpenWindow::saveAutoStartSetting(true);
+        auto off = qScopeGuard([] { OpenWindow::saveAutoStartSetting(false); });
+        {
+            // The run before closed with a project open: that wrote the autosave.
+            MainWindow before;
+            QVERIFY(before.createNewProject(QStringLiteral("Gala"),
+                                            dir.filePath(QStringLiteral("Gala"))));
+            QTRY_VERIFY(before.core().groups.isEmpty() || before.core().groups[0].sceneIsExpanded);
+            QVERIFY(before.close());
+            seam->records.clear();
+            seam->messageAnswers.clear();
+        }
+        QVERIFY(QFile::exists(OpenWindow::autoStartProjectPath()));
+        const QString recent = MainWindow::recentProjectsFilePath();
+        const auto recentBytes = [&recent] {
+            QFile file(recent);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        const QByteArray recentBefore = recentBytes();
+
+        MainWindow window;
+        MainWindowProjectHost host(window);
+        OpenWindow welcome(&host);
+        QVERIFY(welcome.tryAutoStart());
+        QTRY_VERIFY_WITH_TIMEOUT(window.isVisible(), 10000);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.projectName(), QStringLiteral("autosave"));
+        QVERIFY(!window.hasUnsavedChanges());
+        const QString title = window.windowTitle();
+
+        // The operator puts Simple Color on the left side of the shown scene.
+        const QUuid simple = ilo::rootPresetId(QStringLiteral("Simple Color"));
+        AnimationBlockItem *tile = nullptr;
+        for (const MainWindow::TilePair &pair : window.tilePairs()) {
+            if (pair.first->getPresetId() == simple)
+                tile = pair.first;
+        }
+        QVERIFY(tile);
+        QTabWidget *library = window.leftLibrary();
+        for (int i = 0; i < library->count(); ++i) {
+            if (library->widget(i)->isAncestorOf(tile))
+                QTest::mouseClick(library->tabBar(), Qt::LeftButton, {},
+                                  library->tabBar()->tabRect(i).center());
+        }
+        QTRY_VERIFY(tile->isVisible());
+        QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
+        QVERIFY(window.hasUnsavedChanges());
+
+        window.form()->actionSave->trigger();
+        QVERIFY(seam->messages().isEmpty());
+        QVERIFY(!window.hasUnsavedChanges());
+        QCOMPARE(window.windowTitle(), title);
+        QCOMPARE(recentBytes(), recentBefore);
+
+        // Closing asks nothing.
+        QVERIFY(window.close());
+        for (const ilo::DialogSeam::Message &message : seam->messages())
+            QVERIFY2(message.text != QStringLiteral("Do you want to save changes?"),
+                     qPrintable(message.text));
     }
 
     // Files named on the command line are never passed over in silence: whatever is not opened
