@@ -639,7 +639,8 @@ void PacketLogWindow::setFieldDetail(const QString &label, const QString &value,
         text += value + QStringLiteral("\n\n");
     const int captured = record ? record->validLength() : 0;
     if (record && offset >= 0 && length > 0 && captured != 0) {
-        text += tr("Offset %1, %2 byte(s)\n\n").arg(offset).arg(length);
+        text += (length == 1 ? tr("Offset %1, 1 byte\n\n").arg(offset)
+                             : tr("Offset %1, %2 bytes\n\n").arg(offset).arg(length));
         text += hexDump(record->data, captured, offset, length);
     } else if (record && captured != 0) {
         text += hexDump(record->data, captured, -1, 0);
@@ -699,15 +700,26 @@ void PacketLogWindow::onOpenClicked()
         box.parent = this;
         box.icon = ilo::DialogSeam::Icon::Warning;
         box.title = tr("Open Network Log");
-        box.text = tr("The network log ends inside a record: it was cut short while it was "
-                      "written or copied. Its %1 whole record(s) were opened; the last %2 "
-                      "byte(s) of the file were left out.")
-                       .arg(records.size())
-                       .arg(leftOut);
+        box.text = cutLogText(int(records.size()), leftOut);
         box.informativeText = ilo::fileProblemLines(path, QString());
         box.buttons = ilo::DialogSeam::Ok;
         ilo::dialogs().message(box);
     }
+}
+
+QString PacketLogWindow::cutLogText(int wholeRecords, qint64 leftOutBytes)
+{
+    // One sentence for one and one for more, each translated whole, so every language words
+    // its own singular and plural.
+    const QString opened = wholeRecords == 1
+                               ? tr("Its one whole record was opened.")
+                               : tr("Its %1 whole records were opened.").arg(wholeRecords);
+    const QString leftOut = leftOutBytes == 1
+                                ? tr("The last byte of the file was left out.")
+                                : tr("The last %1 bytes of the file were left out.").arg(leftOutBytes);
+    return tr("The network log ends inside a record: it was cut short while it was written or "
+              "copied.")
+           + u' ' + opened + u' ' + leftOut;
 }
 
 QString PacketLogWindow::rawSourceForExport(QString *error, bool *temporary)
