@@ -7315,6 +7315,10 @@ Das eigene Paketprotokoll von Halvora ILO funktioniert auch ohne und läuft bere
         <source>The network log ends inside a record: it was cut short while it was written or copied.</source>
         <translation>Das Netzwerkprotokoll endet mitten in einem Datensatz: Es wurde beim Schreiben oder Kopieren abgeschnitten.</translation>
     </message>
+    <message>
+        <source>1 packet</source>
+        <translation>1 Paket</translation>
+    </message>
 </context>
 <context>
     <name>PatchFile</name>

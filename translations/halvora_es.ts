@@ -7315,6 +7315,10 @@ El registro de paquetes propio de Halvora ILO funciona sin esto y ya está en ma
         <source>The network log ends inside a record: it was cut short while it was written or copied.</source>
         <translation>El registro de red termina en medio de un registro: se cortó al escribirlo o copiarlo.</translation>
     </message>
+    <message>
+        <source>1 packet</source>
+        <translation>1 paquete</translation>
+    </message>
 </context>
 <context>
     <name>PatchFile</name>

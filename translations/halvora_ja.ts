@@ -7316,6 +7316,10 @@ Halvora ILO 自身のパケットログはこれがなくても動作し、す�
         <source>The network log ends inside a record: it was cut short while it was written or copied.</source>
         <translation>ネットワークログがレコードの途中で終わっています。書き込みまたはコピーの途中で切れています。</translation>
     </message>
+    <message>
+        <source>1 packet</source>
+        <translation>1 パケット</translation>
+    </message>
 </context>
 <context>
     <name>PatchFile</name>

@@ -7314,6 +7314,10 @@ Halvora ILO'nun kendi paket günlüğü bunsuz da çalışır ve zaten çalış�
         <source>The network log ends inside a record: it was cut short while it was written or copied.</source>
         <translation>Ağ günlüğü bir kaydın ortasında bitiyor: yazılırken ya da kopyalanırken yarım kalmış.</translation>
     </message>
+    <message>
+        <source>1 packet</source>
+        <translation>1 paket</translation>
+    </message>
 </context>
 <context>
     <name>PatchFile</name>

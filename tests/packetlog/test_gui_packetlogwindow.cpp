@@ -517,6 +517,11 @@ private slots:
             QCOMPARE(model()->data(model()->index(row, 6)).toString(),
                      QStringLiteral("ArtDmx  Universe %1  (530 bytes)").arg(row + 1));
         QCOMPARE(window->currentFilePath(), path("cut.hlog"));
+        // The status line counts the opened records in the singular or plural.
+        const QString packets = records == 1 ? QStringLiteral("1 packet")
+                                              : QStringLiteral("%1 packets").arg(records);
+        QVERIFY2(window->statusText().contains("    |    " + packets + "    |    cut.hlog"),
+                 qPrintable(window->statusText()));
         if (extra == 0) {
             QVERIFY(messages().isEmpty());
             return;

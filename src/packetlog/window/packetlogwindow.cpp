@@ -502,7 +502,9 @@ QString PacketLogWindow::statusText() const
     // and once as the frame seen on the wire: the count then says which is which.
     const qint64 captured = m_model->capturedCount();
     if (captured == 0)
-        text += separator + tr("%1 packets").arg(m_model->totalCount());
+        text += separator
+                + (m_model->totalCount() == 1 ? tr("1 packet")
+                                              : tr("%1 packets").arg(m_model->totalCount()));
     else
         text += separator
                 + tr("%1 rows: %2 logged by ILO + %3 captured at the adapter")
