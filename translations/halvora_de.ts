@@ -3305,6 +3305,42 @@ Der Testversand sendet nur an Geräte, deren Kästchen „Aktiv“ in der Gerät
         <source>Address counting only runs on enabled devices. Enable the device in the list first, then start counting.</source>
         <translation>Das Adresszählen läuft nur auf aktivierten Geräten. Aktivieren Sie das Gerät zuerst in der Liste und starten Sie dann das Zählen.</translation>
     </message>
+    <message>
+        <source>Test Mode Is Off</source>
+        <translation>Testmodus ist aus</translation>
+    </message>
+    <message>
+        <source>Enable Test Mode first</source>
+        <translation>Zuerst den Testmodus aktivieren</translation>
+    </message>
+    <message>
+        <source>Address counting sends to the devices only while test mode is on. Tick 'Enable Test Mode', then start counting.</source>
+        <translation>Das Adresszählen sendet nur an die Geräte, solange der Testmodus an ist. Haken Sie „Testmodus aktivieren“ an und starten Sie dann das Zählen.</translation>
+    </message>
+    <message>
+        <source>Art-Net Output Is Off</source>
+        <translation>Art-Net-Ausgabe ist aus</translation>
+    </message>
+    <message>
+        <source>Enable Art-Net first</source>
+        <translation>Zuerst Art-Net aktivieren</translation>
+    </message>
+    <message>
+        <source>Test frames go out only while Art-Net output is on. Tick 'Enable Art-Net', then start counting.</source>
+        <translation>Testframes werden nur gesendet, solange die Art-Net-Ausgabe an ist. Haken Sie „Art-Net aktivieren“ an und starten Sie dann das Zählen.</translation>
+    </message>
+    <message>
+        <source>No Device Selected</source>
+        <translation>Kein Gerät ausgewählt</translation>
+    </message>
+    <message>
+        <source>Select a device in the list first</source>
+        <translation>Wählen Sie zuerst ein Gerät in der Liste aus</translation>
+    </message>
+    <message>
+        <source>Address counting starts at the device selected in the list. Click an enabled device's row, then start counting.</source>
+        <translation>Das Adresszählen beginnt bei dem Gerät, das in der Liste ausgewählt ist. Klicken Sie auf die Zeile eines aktivierten Geräts und starten Sie dann das Zählen.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceTable</name>
@@ -7088,14 +7124,6 @@ Schaltet sich ab, sobald Sie nach oben blättern oder eine Zeile anklicken, dami
         <translation>%1 Bytes aufgezeichnet</translation>
     </message>
     <message>
-        <source>Offset %1, %2 byte(s)
-
-</source>
-        <translation>Offset %1, %2 Byte(s)
-
-</translation>
-    </message>
-    <message>
         <source>No bytes were captured: the packet was abandoned before it was built.
 </source>
         <translation>Es wurden keine Bytes aufgezeichnet: Das Paket wurde verworfen, bevor es gebaut war.
@@ -7252,8 +7280,44 @@ Das eigene Paketprotokoll von Halvora ILO funktioniert auch ohne und läuft bere
         <translation>Die temporäre Kopie wird beim Beenden von Halvora ILO gelöscht; das Protokoll geht verloren, wenn Sie es nicht jetzt speichern.</translation>
     </message>
     <message>
-        <source>The network log ends inside a record: it was cut short while it was written or copied. Its %1 whole record(s) were opened; the last %2 byte(s) of the file were left out.</source>
-        <translation>Das Netzwerkprotokoll endet mitten in einem Datensatz: Es wurde beim Schreiben oder Kopieren abgeschnitten. Seine %1 vollständigen Datensätze wurden geöffnet; die letzten %2 Byte der Datei wurden ausgelassen.</translation>
+        <source>Offset %1, 1 byte
+
+</source>
+        <translation>Offset %1, 1 Byte
+
+</translation>
+    </message>
+    <message>
+        <source>Offset %1, %2 bytes
+
+</source>
+        <translation>Offset %1, %2 Byte
+
+</translation>
+    </message>
+    <message>
+        <source>Its one whole record was opened.</source>
+        <translation>Sein einziger vollständiger Datensatz wurde geöffnet.</translation>
+    </message>
+    <message>
+        <source>Its %1 whole records were opened.</source>
+        <translation>Seine %1 vollständigen Datensätze wurden geöffnet.</translation>
+    </message>
+    <message>
+        <source>The last byte of the file was left out.</source>
+        <translation>Das letzte Byte der Datei wurde ausgelassen.</translation>
+    </message>
+    <message>
+        <source>The last %1 bytes of the file were left out.</source>
+        <translation>Die letzten %1 Byte der Datei wurden ausgelassen.</translation>
+    </message>
+    <message>
+        <source>The network log ends inside a record: it was cut short while it was written or copied.</source>
+        <translation>Das Netzwerkprotokoll endet mitten in einem Datensatz: Es wurde beim Schreiben oder Kopieren abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>1 packet</source>
+        <translation>1 Paket</translation>
     </message>
 </context>
 <context>

@@ -3305,6 +3305,42 @@ La emisión de prueba solo envía datos a los dispositivos cuya casilla «Estado
         <source>Address counting only runs on enabled devices. Enable the device in the list first, then start counting.</source>
         <translation>El conteo de direcciones solo funciona en dispositivos activados. Active primero el dispositivo en la lista y después inicie el conteo.</translation>
     </message>
+    <message>
+        <source>Test Mode Is Off</source>
+        <translation>El modo de prueba está desactivado</translation>
+    </message>
+    <message>
+        <source>Enable Test Mode first</source>
+        <translation>Active primero el modo de prueba</translation>
+    </message>
+    <message>
+        <source>Address counting sends to the devices only while test mode is on. Tick 'Enable Test Mode', then start counting.</source>
+        <translation>El conteo de direcciones solo envía a los dispositivos mientras el modo de prueba está activado. Marque «Modo de prueba» y después inicie el conteo.</translation>
+    </message>
+    <message>
+        <source>Art-Net Output Is Off</source>
+        <translation>La salida Art-Net está desactivada</translation>
+    </message>
+    <message>
+        <source>Enable Art-Net first</source>
+        <translation>Active primero Art-Net</translation>
+    </message>
+    <message>
+        <source>Test frames go out only while Art-Net output is on. Tick 'Enable Art-Net', then start counting.</source>
+        <translation>Las tramas de prueba solo salen mientras la salida Art-Net está activada. Marque «Activar Art-Net» y después inicie el conteo.</translation>
+    </message>
+    <message>
+        <source>No Device Selected</source>
+        <translation>Ningún dispositivo seleccionado</translation>
+    </message>
+    <message>
+        <source>Select a device in the list first</source>
+        <translation>Seleccione primero un dispositivo en la lista</translation>
+    </message>
+    <message>
+        <source>Address counting starts at the device selected in the list. Click an enabled device's row, then start counting.</source>
+        <translation>El conteo de direcciones empieza en el dispositivo seleccionado en la lista. Haga clic en la fila de un dispositivo activado y después inicie el conteo.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceTable</name>
@@ -7088,14 +7124,6 @@ Se desactiva en cuanto se desplaza hacia arriba o hace clic en una fila, para qu
         <translation>%1 bytes capturados</translation>
     </message>
     <message>
-        <source>Offset %1, %2 byte(s)
-
-</source>
-        <translation>Desplazamiento %1, %2 byte(s)
-
-</translation>
-    </message>
-    <message>
         <source>No bytes were captured: the packet was abandoned before it was built.
 </source>
         <translation>No se capturó ningún byte: el paquete se abandonó antes de construirse.
@@ -7252,8 +7280,44 @@ El registro de paquetes propio de Halvora ILO funciona sin esto y ya está en ma
         <translation>La copia temporal se borra al cerrar Halvora ILO, así que el registro se perderá si no lo guarda ahora.</translation>
     </message>
     <message>
-        <source>The network log ends inside a record: it was cut short while it was written or copied. Its %1 whole record(s) were opened; the last %2 byte(s) of the file were left out.</source>
-        <translation>El registro de red termina en medio de un registro: se cortó al escribirlo o copiarlo. Se abrieron sus %1 registros completos; se omitieron los últimos %2 bytes del archivo.</translation>
+        <source>Offset %1, 1 byte
+
+</source>
+        <translation>Desplazamiento %1, 1 byte
+
+</translation>
+    </message>
+    <message>
+        <source>Offset %1, %2 bytes
+
+</source>
+        <translation>Desplazamiento %1, %2 bytes
+
+</translation>
+    </message>
+    <message>
+        <source>Its one whole record was opened.</source>
+        <translation>Se abrió su único registro completo.</translation>
+    </message>
+    <message>
+        <source>Its %1 whole records were opened.</source>
+        <translation>Se abrieron sus %1 registros completos.</translation>
+    </message>
+    <message>
+        <source>The last byte of the file was left out.</source>
+        <translation>Se omitió el último byte del archivo.</translation>
+    </message>
+    <message>
+        <source>The last %1 bytes of the file were left out.</source>
+        <translation>Se omitieron los últimos %1 bytes del archivo.</translation>
+    </message>
+    <message>
+        <source>The network log ends inside a record: it was cut short while it was written or copied.</source>
+        <translation>El registro de red termina en medio de un registro: se cortó al escribirlo o copiarlo.</translation>
+    </message>
+    <message>
+        <source>1 packet</source>
+        <translation>1 paquete</translation>
     </message>
 </context>
 <context>

@@ -3305,6 +3305,42 @@ Test broadcast only sends data to devices whose 'State' checkbox is ticked in th
         <source>Address counting only runs on enabled devices. Enable the device in the list first, then start counting.</source>
         <translation>アドレスカウントは有効なデバイスでのみ動作します。先にリストでデバイスを有効にしてから、カウントを開始してください。</translation>
     </message>
+    <message>
+        <source>Test Mode Is Off</source>
+        <translation>テストモードがオフです</translation>
+    </message>
+    <message>
+        <source>Enable Test Mode first</source>
+        <translation>先にテストモードを有効にしてください</translation>
+    </message>
+    <message>
+        <source>Address counting sends to the devices only while test mode is on. Tick 'Enable Test Mode', then start counting.</source>
+        <translation>アドレスカウントはテストモードがオンの間だけデバイスに送信します。「テストモードを有効化」にチェックを入れてから、カウントを開始してください。</translation>
+    </message>
+    <message>
+        <source>Art-Net Output Is Off</source>
+        <translation>Art-Net 出力がオフです</translation>
+    </message>
+    <message>
+        <source>Enable Art-Net first</source>
+        <translation>先に Art-Net を有効にしてください</translation>
+    </message>
+    <message>
+        <source>Test frames go out only while Art-Net output is on. Tick 'Enable Art-Net', then start counting.</source>
+        <translation>テストフレームは Art-Net 出力がオンの間だけ送信されます。「Art-Net を有効化」にチェックを入れてから、カウントを開始してください。</translation>
+    </message>
+    <message>
+        <source>No Device Selected</source>
+        <translation>デバイスが選択されていません</translation>
+    </message>
+    <message>
+        <source>Select a device in the list first</source>
+        <translation>先にリストでデバイスを選択してください</translation>
+    </message>
+    <message>
+        <source>Address counting starts at the device selected in the list. Click an enabled device's row, then start counting.</source>
+        <translation>アドレスカウントはリストで選択したデバイスから始まります。有効なデバイスの行をクリックしてから、カウントを開始してください。</translation>
+    </message>
 </context>
 <context>
     <name>DeviceTable</name>
@@ -7089,14 +7125,6 @@ Turns itself off as soon as you scroll up or click a row, so inspecting a packet
         <translation>%1 バイトをキャプチャ</translation>
     </message>
     <message>
-        <source>Offset %1, %2 byte(s)
-
-</source>
-        <translation>オフセット %1、%2 バイト
-
-</translation>
-    </message>
-    <message>
         <source>No bytes were captured: the packet was abandoned before it was built.
 </source>
         <translation>バイトはキャプチャされていません: パケットは作成前に破棄されました。
@@ -7253,8 +7281,44 @@ Halvora ILO 自身のパケットログはこれがなくても動作し、す�
         <translation>一時コピーは Halvora ILO の終了時に削除されるため、今保存しないとログは失われます。</translation>
     </message>
     <message>
-        <source>The network log ends inside a record: it was cut short while it was written or copied. Its %1 whole record(s) were opened; the last %2 byte(s) of the file were left out.</source>
-        <translation>ネットワークログがレコードの途中で終わっています。書き込みまたはコピーの途中で切れています。完全なレコード %1 件を開きました。ファイル末尾の %2 バイトは読み込んでいません。</translation>
+        <source>Offset %1, 1 byte
+
+</source>
+        <translation>オフセット %1、1 バイト
+
+</translation>
+    </message>
+    <message>
+        <source>Offset %1, %2 bytes
+
+</source>
+        <translation>オフセット %1、%2 バイト
+
+</translation>
+    </message>
+    <message>
+        <source>Its one whole record was opened.</source>
+        <translation>完全なレコード 1 件を開きました。</translation>
+    </message>
+    <message>
+        <source>Its %1 whole records were opened.</source>
+        <translation>完全なレコード %1 件を開きました。</translation>
+    </message>
+    <message>
+        <source>The last byte of the file was left out.</source>
+        <translation>ファイル末尾の 1 バイトは読み込んでいません。</translation>
+    </message>
+    <message>
+        <source>The last %1 bytes of the file were left out.</source>
+        <translation>ファイル末尾の %1 バイトは読み込んでいません。</translation>
+    </message>
+    <message>
+        <source>The network log ends inside a record: it was cut short while it was written or copied.</source>
+        <translation>ネットワークログがレコードの途中で終わっています。書き込みまたはコピーの途中で切れています。</translation>
+    </message>
+    <message>
+        <source>1 packet</source>
+        <translation>1 パケット</translation>
     </message>
 </context>
 <context>

@@ -3304,6 +3304,42 @@ Test yayını yalnızca cihaz tablosunda 'Durum' kutusu işaretli cihazlara veri
         <source>Address counting only runs on enabled devices. Enable the device in the list first, then start counting.</source>
         <translation>Adres sayma yalnızca etkin cihazlarda çalışır. Önce cihazı listede etkinleştirin, ardından saymayı başlatın.</translation>
     </message>
+    <message>
+        <source>Test Mode Is Off</source>
+        <translation>Test Modu Kapalı</translation>
+    </message>
+    <message>
+        <source>Enable Test Mode first</source>
+        <translation>Önce test modunu etkinleştirin</translation>
+    </message>
+    <message>
+        <source>Address counting sends to the devices only while test mode is on. Tick 'Enable Test Mode', then start counting.</source>
+        <translation>Adres sayma, cihazlara yalnızca test modu açıkken gönderir. 'Test Modu' kutusunu işaretleyin, ardından saymayı başlatın.</translation>
+    </message>
+    <message>
+        <source>Art-Net Output Is Off</source>
+        <translation>Art-Net Çıkışı Kapalı</translation>
+    </message>
+    <message>
+        <source>Enable Art-Net first</source>
+        <translation>Önce Art-Net'i etkinleştirin</translation>
+    </message>
+    <message>
+        <source>Test frames go out only while Art-Net output is on. Tick 'Enable Art-Net', then start counting.</source>
+        <translation>Test kareleri yalnızca Art-Net çıkışı açıkken gönderilir. 'Art-Net'i Etkinleştir' kutusunu işaretleyin, ardından saymayı başlatın.</translation>
+    </message>
+    <message>
+        <source>No Device Selected</source>
+        <translation>Cihaz Seçilmedi</translation>
+    </message>
+    <message>
+        <source>Select a device in the list first</source>
+        <translation>Önce listeden bir cihaz seçin</translation>
+    </message>
+    <message>
+        <source>Address counting starts at the device selected in the list. Click an enabled device's row, then start counting.</source>
+        <translation>Adres sayma, listede seçili cihazdan başlar. Etkin bir cihazın satırına tıklayın, ardından saymayı başlatın.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceTable</name>
@@ -7087,14 +7123,6 @@ Yukarı kaydırdığınızda veya bir satıra tıkladığınızda kendiliğinden
         <translation>%1 bayt yakalandı</translation>
     </message>
     <message>
-        <source>Offset %1, %2 byte(s)
-
-</source>
-        <translation>Konum %1, %2 bayt
-
-</translation>
-    </message>
-    <message>
         <source>No bytes were captured: the packet was abandoned before it was built.
 </source>
         <translation>Hiç bayt yakalanmadı: paket oluşturulmadan önce bırakıldı.
@@ -7251,8 +7279,44 @@ Halvora ILO'nun kendi paket günlüğü bunsuz da çalışır ve zaten çalış�
         <translation>Geçici kopya Halvora ILO kapanırken silinir; şimdi kaydetmezseniz günlük kaybolur.</translation>
     </message>
     <message>
-        <source>The network log ends inside a record: it was cut short while it was written or copied. Its %1 whole record(s) were opened; the last %2 byte(s) of the file were left out.</source>
-        <translation>Ağ günlüğü bir kaydın ortasında bitiyor: yazılırken ya da kopyalanırken yarım kalmış. Günlüğün %1 tam kaydı açıldı; dosyanın sonundaki %2 bayt dışarıda bırakıldı.</translation>
+        <source>Offset %1, 1 byte
+
+</source>
+        <translation>Konum %1, 1 bayt
+
+</translation>
+    </message>
+    <message>
+        <source>Offset %1, %2 bytes
+
+</source>
+        <translation>Konum %1, %2 bayt
+
+</translation>
+    </message>
+    <message>
+        <source>Its one whole record was opened.</source>
+        <translation>Günlüğün 1 tam kaydı açıldı.</translation>
+    </message>
+    <message>
+        <source>Its %1 whole records were opened.</source>
+        <translation>Günlüğün %1 tam kaydı açıldı.</translation>
+    </message>
+    <message>
+        <source>The last byte of the file was left out.</source>
+        <translation>Dosyanın sonundaki 1 bayt dışarıda bırakıldı.</translation>
+    </message>
+    <message>
+        <source>The last %1 bytes of the file were left out.</source>
+        <translation>Dosyanın sonundaki %1 bayt dışarıda bırakıldı.</translation>
+    </message>
+    <message>
+        <source>The network log ends inside a record: it was cut short while it was written or copied.</source>
+        <translation>Ağ günlüğü bir kaydın ortasında bitiyor: yazılırken ya da kopyalanırken yarım kalmış.</translation>
+    </message>
+    <message>
+        <source>1 packet</source>
+        <translation>1 paket</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class AddDeviceWindow;
 class CellWheelGuard;
@@ -139,8 +140,15 @@ private:
     void applySortOrder(int index);
 
     // Test panel (devicemanagerwindow_testpanel.cpp)
+    // Why counting cannot start or step now, each told to the operator in its own words.
+    enum class CountingProblem { TestModeOff, ArtNetOff, NoDeviceSelected, DeviceNotEnabled };
     void wireTestPanel();
     void stopCounting();
+    // What keeps a click of Play (fromSelectedRow) or of a step button from reaching a device.
+    std::optional<CountingProblem> countingProblem(bool fromSelectedRow) const;
+    void tellCountingProblem(CountingProblem problem);
+    // Back or Front (a TestBroadcastThread::ChannelCounterActions value).
+    void stepCounting(int action);
     int countEnabledDevices() const;
     void updateTestModeStatus();
     void loadTestParamsFromDevice(const ilo::DeviceManagerEntry &row);

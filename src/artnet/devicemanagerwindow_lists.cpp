@@ -6,6 +6,7 @@
 #include "ui_devicemanagerwindow.h"
 
 #include "deviceaddressitem.h"
+#include "draggedcolumnwidths.h"
 #include "devicetableguards.h"
 #include "portaddress.h"
 
@@ -116,6 +117,8 @@ void DeviceManagerWindow::setUpList(QTableWidget *list)
     QHeaderView *header = list->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Interactive);
     header->setStretchLastSection(false);
+    // A width the operator drags stays through every later fitting.
+    new DraggedColumnWidths(header);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     list->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
 
@@ -182,21 +185,30 @@ int DeviceManagerWindow::neededColumnWidth(const QTableWidget *list, int column)
 
 void DeviceManagerWindow::fitListColumns(QTableWidget *list)
 {
+    auto *dragged = list->horizontalHeader()->findChild<DraggedColumnWidths *>();
+    const auto draggedWidth = [dragged](int column) {
+        return dragged && dragged->isSet(column) ? dragged->width(column) : -1;
+    };
     QList<int> widths;
     int total = 0;
     for (int column = 0; column < ColumnCount; ++column) {
-        widths << neededColumnWidth(list, column);
+        const int chosen = draggedWidth(column);
+        widths << (chosen >= 0 ? chosen : neededColumnWidth(list, column));
         total += widths.last();
     }
-    // The name column takes the room the others leave; with too little room every column keeps
-    // what it needs and the list scrolls sideways.
+    // The name column takes the room the others leave (unless the operator sized it); with too
+    // little room every column keeps what it needs and the list scrolls sideways.
     int room = list->maximumViewportSize().width();
     if (list->verticalScrollBar()->isVisibleTo(list))
         room -= list->verticalScrollBar()->sizeHint().width();
-    widths[ColumnName] += std::max(0, room - total);
-    QHeaderView *header = list->horizontalHeader();
-    for (int column = 0; column < ColumnCount; ++column)
-        header->resizeSection(column, widths.at(column));
+    if (draggedWidth(ColumnName) < 0)
+        widths[ColumnName] += std::max(0, room - total);
+    for (int column = 0; column < ColumnCount; ++column) {
+        if (dragged)
+            dragged->resizeByProgram(column, widths.at(column));
+        else
+            list->horizontalHeader()->resizeSection(column, widths.at(column));
+    }
 }
 
 int DeviceManagerWindow::typicalListWidth()

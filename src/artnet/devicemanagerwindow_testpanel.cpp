@@ -20,6 +20,7 @@
 #include <QSpinBox>
 
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -233,39 +234,100 @@ void DeviceManagerWindow::on_btn_Play_clicked()
         stopCounting();
         return;
     }
-    if (tableIndexValid(selectedDeviceIndex) && core->devices.at(selectedDeviceIndex).isEnabled) {
-        testThread->requestCountingStartAt(selectedDeviceIndex);
-        testThread->setCounterAction(TestBroadcastThread::Play);
+    if (const std::optional<CountingProblem> problem = countingProblem(true)) {
+        {
+            const QSignalBlocker blocker(ui->btn_Play);
+            ui->btn_Play->setChecked(false);
+        }
+        ui->lbl_CountingIP->clear();
+        tellCountingProblem(*problem);
         return;
     }
-    {
-        const QSignalBlocker blocker(ui->btn_Play);
-        ui->btn_Play->setChecked(false);
+    testThread->requestCountingStartAt(selectedDeviceIndex);
+    testThread->setCounterAction(TestBroadcastThread::Play);
+}
+
+std::optional<DeviceManagerWindow::CountingProblem>
+DeviceManagerWindow::countingProblem(bool fromSelectedRow) const
+{
+    // The test thread sends nothing while either switch is off: a click would only arm the
+    // counting, with nothing on the wire to show for it.
+    if (!ui->cBox_TestModeEnable->isChecked())
+        return CountingProblem::TestModeOff;
+    if (!core->artnetEnabled.load(std::memory_order_relaxed))
+        return CountingProblem::ArtNetOff;
+    if (!fromSelectedRow)
+        return std::nullopt;
+    // Counting starts at the device highlighted in a list, whatever other rows are ticked.
+    if (!tableIndexValid(selectedDeviceIndex))
+        return CountingProblem::NoDeviceSelected;
+    if (!core->devices.at(selectedDeviceIndex).isEnabled)
+        return CountingProblem::DeviceNotEnabled;
+    return std::nullopt;
+}
+
+void DeviceManagerWindow::tellCountingProblem(CountingProblem problem)
+{
+    QString title;
+    QString headline;
+    QString explanation;
+    switch (problem) {
+    case CountingProblem::TestModeOff:
+        title = tr("Test Mode Is Off");
+        headline = tr("Enable Test Mode first");
+        explanation = tr("Address counting sends to the devices only while test mode is on. "
+                         "Tick 'Enable Test Mode', then start counting.");
+        break;
+    case CountingProblem::ArtNetOff:
+        title = tr("Art-Net Output Is Off");
+        headline = tr("Enable Art-Net first");
+        explanation = tr("Test frames go out only while Art-Net output is on. Tick "
+                         "'Enable Art-Net', then start counting.");
+        break;
+    case CountingProblem::NoDeviceSelected:
+        title = tr("No Device Selected");
+        headline = tr("Select a device in the list first");
+        explanation = tr("Address counting starts at the device selected in the list. Click an "
+                         "enabled device's row, then start counting.");
+        break;
+    case CountingProblem::DeviceNotEnabled:
+        title = tr("Device Is Not Enabled");
+        headline = tr("This device is not enabled");
+        explanation = tr("Address counting only runs on enabled devices. Enable the device in "
+                         "the list first, then start counting.");
+        break;
     }
-    ui->lbl_CountingIP->clear();
     ilo::DialogSeam::Message message;
     message.parent = this;
     message.icon = ilo::DialogSeam::Icon::Information;
-    message.title = tr("Device Is Not Enabled");
+    message.title = title;
     message.text = QStringLiteral(
         "<p style=\"font-size:12pt; font-weight:bold; color:#F08220; margin-bottom:8px;\">%1</p>")
-                       .arg(tr("This device is not enabled").toHtmlEscaped());
-    message.informativeText = tr(
-        "Address counting only runs on enabled devices. Enable the device in the list first, "
-        "then start counting.");
+                       .arg(headline.toHtmlEscaped());
+    message.informativeText = explanation;
     message.buttons = ilo::DialogSeam::Ok;
     ilo::dialogs().message(message);
 }
 
 void DeviceManagerWindow::on_btn_Back_clicked()
 {
-    testThread->setCounterAction(TestBroadcastThread::Back);
-    ui->btn_Play->setChecked(false);
+    stepCounting(TestBroadcastThread::Back);
 }
 
 void DeviceManagerWindow::on_btn_Front_clicked()
 {
-    testThread->setCounterAction(TestBroadcastThread::Front);
+    stepCounting(TestBroadcastThread::Front);
+}
+
+void DeviceManagerWindow::stepCounting(int action)
+{
+    // A step while nothing is sent would wait and be made later, unasked, when test mode
+    // comes on.
+    if (const std::optional<CountingProblem> problem = countingProblem(false)) {
+        tellCountingProblem(*problem);
+        return;
+    }
+    testThread->setCounterAction(static_cast<TestBroadcastThread::ChannelCounterActions>(action));
     ui->btn_Play->setChecked(false);
 }
 

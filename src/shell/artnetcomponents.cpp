@@ -9,6 +9,8 @@
 #include "live/periodcyclerecording.h"
 #include "shell/appoptions.h"
 
+#include <QCheckBox>
+#include <QSignalBlocker>
 #include <QWidget>
 
 namespace {
@@ -72,6 +74,16 @@ void ArtNetComponents::start()
 void ArtNetComponents::setRenderThread(FrameRendererThread *thread)
 {
     m_renderThread = thread;
+}
+
+void ArtNetComponents::showOutputEnabled(bool on)
+{
+    {
+        QCheckBox *adaptorBox = m_adaptorWindow->getArtNetEnableCbox();
+        const QSignalBlocker blocker(adaptorBox);
+        adaptorBox->setChecked(on);
+    }
+    m_deviceManager->onArtNetAdapterWindowArtnetCBoxStateChanged(on);
 }
 
 void ArtNetComponents::showDeviceManager()

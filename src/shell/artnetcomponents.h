@@ -37,6 +37,10 @@ public:
     DeviceManagerWindow *deviceManager() const { return m_deviceManager; }
     ArtNetRecordWindow *recordWindow() const { return m_recordWindow; }
 
+    // Ticks or unticks the "Enable Art-Net" boxes of the adapter window and the device manager
+    // together, with their signals blocked (a restored state, not the operator's click).
+    void showOutputEnabled(bool on);
+
 public slots:
     // The Device Manager menu action: rescan, then show the window.
     void showDeviceManager();

@@ -190,10 +190,10 @@ bool MainWindow::restoreCoreStateFromProject(const QJsonObject &state)
         else
             m_artNet->controller()->restoreAdapterSelection(out.adapterName);
     }
-    if (adaptor) {
-        const QSignalBlocker block(adaptor->getArtNetEnableCbox());
-        adaptor->getArtNetEnableCbox()->setChecked(out.artnetEnabled);
-    }
+    // Both "Enable Art-Net" boxes show the project's state; set without signals, so neither
+    // box echoes it to the other.
+    if (m_artNet)
+        m_artNet->showOutputEnabled(out.artnetEnabled);
     m_core.artnetEnabled.store(out.artnetEnabled);
     if (out.targetFps) {
         m_core.targetFPS.store(*out.targetFps);

@@ -86,6 +86,9 @@ void MainWindow::initializeSchedulingWindow()
     SchedulingWindow *page = m_schedulingWindow;
     SchedulingInfoWindow *overview = m_schedulingInfoWindow;
     connect(page, &SchedulingWindow::schedulingInfoButtonClicked, this, &MainWindow::showSchedulingInfo);
+    // The playlist editor's Scheduling > "Open Scheduling Screen" opens the same overview.
+    connect(m_playlistWindow, &PlaylistWindow::requestSchedulingScreen, this,
+            &MainWindow::showSchedulingInfo);
     connect(page, &SchedulingWindow::aSchedulingWasUpdated, overview, &SchedulingInfoWindow::populateTable);
     connect(page, &SchedulingWindow::schedulingNameChanged, overview, &SchedulingInfoWindow::applySchedulingName);
     connect(page, &SchedulingWindow::schedulingDeleted, overview, &SchedulingInfoWindow::onSchedulingDeleted);

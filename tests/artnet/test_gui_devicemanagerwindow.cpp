@@ -437,6 +437,70 @@ private slots:
             QVERIFY(!devices->isRowHidden(row));
     }
 
+    // A column width the operator drags in a list's header stays when later poll replies
+    // rebuild the lists and when the window is resized.
+    void draggedColumnWidthSurvivesRebuilds_data()
+    {
+        QTest::addColumn<bool>("addedList");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("by"); // pixels the section's right edge is dragged
+        QTest::newRow("device name wider") << false << 1 << 80;
+        QTest::newRow("device name narrower") << false << 1 << -40;
+        QTest::newRow("IP address wider") << false << 2 << 60;
+        QTest::newRow("port narrower") << false << 3 << -15;
+        QTest::newRow("added length wider") << true << 8 << 50;
+        QTest::newRow("added name narrower") << true << 1 << -40;
+    }
+    void draggedColumnWidthSurvivesRebuilds()
+    {
+        QFETCH(bool, addedList);
+        QFETCH(int, column);
+        QFETCH(int, by);
+        Fixture f;
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        setRows(f.core, {manualRow("Bench", "10.0.0.40", 1)});
+        f.window->updateDevicesTableWidget();
+        f.window->updateAddedDevicesTableWidget();
+        f.core.artPollReplies = twoNodes();
+        f.window->scanDevicesFromArtPollReply();
+        if (addedList) {
+            auto *tabs = f.w<QTabWidget>("tab_Devices");
+            QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
+            QCOMPARE(tabs->currentIndex(), 1);
+        }
+        QTableWidget *list = addedList ? devkit::addedList(f.window.get()) : deviceList(f.window.get());
+        QTRY_VERIFY(list->isVisible());
+        QHeaderView *header = list->horizontalHeader();
+        const int before = header->sectionSize(column);
+
+        // The operator drags the section's right edge in the header.
+        QWidget *viewport = header->viewport();
+        const int edge = header->sectionViewportPosition(column) + before - 1;
+        const int y = viewport->height() / 2;
+        QTest::mouseMove(viewport, QPoint(edge, y));
+        QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(edge, y));
+        for (int step = 1; step <= 4; ++step)
+            QTest::mouseMove(viewport, QPoint(edge + by * step / 4, y));
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(edge + by, y));
+        const int dragged = header->sectionSize(column);
+        QVERIFY2(std::abs(dragged - (before + by)) <= 2,
+                 qPrintable(QStringLiteral("%1 -> %2").arg(before).arg(dragged)));
+
+        // Poll replies change the table: both lists are rebuilt.
+        f.core.artPollReplies.append(node(QStringLiteral("10.0.0.77"), QStringLiteral("A Longer Node"), 0,
+                                          {{0x80, 0, 0x05}}));
+        f.window->scanDevicesFromArtPollReply();
+        QCOMPARE(deviceList(f.window.get())->rowCount(), 5);
+        QCOMPARE(header->sectionSize(column), dragged);
+        // A manual device added, and the window resized.
+        f.window->onAddDeviceEmitted(QStringLiteral("Second Bench"), QStringLiteral("10.0.0.41"), 6454, 2, 0, false);
+        QCOMPARE(header->sectionSize(column), dragged);
+        const int wider = f.window->width() + 120;
+        f.window->resize(wider, f.window->height());
+        QTRY_COMPARE(f.window->width(), wider);
+        QCOMPARE(header->sectionSize(column), dragged);
+    }
+
     void resizeScalesTheRightColumn_data()
     {
         QTest::addColumn<int>("width");

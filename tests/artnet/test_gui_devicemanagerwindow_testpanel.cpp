@@ -13,6 +13,14 @@ class TestGuiDeviceManagerTestPanel : public QObject
     Q_OBJECT
 
 private:
+    // Art-Net output and test mode on, as counting needs (a row must be enabled already).
+    static void startTestMode(Fixture &f)
+    {
+        f.core.artnetEnabled = true;
+        f.w<QCheckBox>("cBox_TestModeEnable")->click();
+        QVERIFY(f.core.testMode.load());
+    }
+
     static void addEnabledDevice(Fixture &f, int universe)
     {
         auto row = manualRow(QStringLiteral("Bench"), QStringLiteral("127.0.0.2"), universe);
@@ -66,17 +74,65 @@ private slots:
         QCOMPARE(f.window->windowTitle(), QStringLiteral("Device Manager"));
     }
 
-    void playWithoutEnabledRowIsRefused()
+    // Play reaches a device only with test mode and Art-Net on and an enabled row highlighted;
+    // otherwise it stays unticked and the message names what is missing.
+    void playIsRefusedWithItsReason_data()
     {
+        QTest::addColumn<bool>("testMode");
+        QTest::addColumn<bool>("artNet");
+        QTest::addColumn<QString>("highlight"); // IP of the row clicked in the list, or none
+        QTest::addColumn<QString>("title");     // of the message, empty when counting starts
+        QTest::addColumn<QString>("headline");
+        QTest::newRow("test mode off") << false << true << "10.0.0.1" << "Test Mode Is Off"
+                                       << "Enable Test Mode first";
+        QTest::newRow("Art-Net off") << true << false << "10.0.0.1" << "Art-Net Output Is Off"
+                                     << "Enable Art-Net first";
+        QTest::newRow("ticked row, none highlighted")
+            << true << true << "" << "No Device Selected" << "Select a device in the list first";
+        QTest::newRow("highlighted row not ticked")
+            << true << true << "10.0.0.2" << "Device Is Not Enabled" << "This device is not enabled";
+        QTest::newRow("highlighted ticked row") << true << true << "10.0.0.1" << "" << "";
+    }
+    void playIsRefusedWithItsReason()
+    {
+        QFETCH(bool, testMode);
+        QFETCH(bool, artNet);
+        QFETCH(QString, highlight);
+        QFETCH(QString, title);
+        QFETCH(QString, headline);
         Fixture f;
-        setRows(f.core, {manualRow("A", "10.0.0.1", 0)});
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        auto on = manualRow("On", "10.0.0.1", 0);
+        on.isEnabled = true;
+        setRows(f.core, {on, manualRow("Off", "10.0.0.2", 1)});
+        f.window->updateDevicesTableWidget();
         f.window->updateAddedDevicesTableWidget();
-        addedList(f.window.get())->selectRow(0);
+        f.core.artnetEnabled = artNet;
+        if (testMode)
+            f.w<QCheckBox>("cBox_TestModeEnable")->click();
+        QCOMPARE(f.core.testMode.load(), testMode);
+        QTableWidget *list = deviceList(f.window.get());
+        if (!highlight.isEmpty()) {
+            const QRect cell = list->visualItemRect(list->item(rowOfIp(list, highlight), 1));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+            QCOMPARE(f.core.devices.at(f.window->selectedIndex()).ip, highlight);
+        }
+        QVERIFY(f.dialogs->messages().isEmpty());
+
         auto *play = f.w<QPushButton>("btn_Play");
-        play->click();
-        QVERIFY(!play->isChecked());
-        QCOMPARE(f.dialogs->messages().size(), 1);
-        QCOMPARE(f.dialogs->messages().first().title, QStringLiteral("Device Is Not Enabled"));
+        QTest::mouseClick(play, Qt::LeftButton);
+        if (title.isEmpty()) {
+            QVERIFY(play->isChecked());
+            QVERIFY(f.dialogs->messages().isEmpty());
+        } else {
+            QVERIFY(!play->isChecked());
+            QCOMPARE(f.dialogs->messages().size(), 1);
+            QCOMPARE(f.dialogs->messages().first().title, title);
+            QVERIFY2(f.dialogs->messages().first().text.contains(headline),
+                     qPrintable(f.dialogs->messages().first().text));
+        }
+        if (testMode)
+            f.w<QCheckBox>("cBox_TestModeEnable")->click();
     }
 
     void selectingADisabledRowStopsCounting()
@@ -86,6 +142,7 @@ private slots:
         enabled.isEnabled = true;
         setRows(f.core, {enabled, manualRow("Off", "10.0.0.2", 0)});
         f.window->updateAddedDevicesTableWidget();
+        startTestMode(f);
         QTableWidget *added = addedList(f.window.get());
         auto *play = f.w<QPushButton>("btn_Play");
         added->selectRow(rowOfIp(added, "10.0.0.1"));
@@ -112,12 +169,44 @@ private slots:
         row.isEnabled = true;
         setRows(f.core, {row});
         f.window->updateAddedDevicesTableWidget();
+        startTestMode(f);
         addedList(f.window.get())->selectRow(0);
         auto *play = f.w<QPushButton>("btn_Play");
         play->click();
         QVERIFY(play->isChecked());
         f.window->findChild<QPushButton *>(button)->click();
         QVERIFY(!play->isChecked());
+        QVERIFY(f.dialogs->messages().isEmpty());
+    }
+
+    // Back and Front while nothing can be sent say why, like Play.
+    void stepButtonsWhileNothingIsSentSayWhy_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("testMode");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("back, test mode off") << "btn_Back" << false << "Test Mode Is Off";
+        QTest::newRow("front, test mode off") << "btn_Front" << false << "Test Mode Is Off";
+        QTest::newRow("front, Art-Net off") << "btn_Front" << true << "Art-Net Output Is Off";
+    }
+    void stepButtonsWhileNothingIsSentSayWhy()
+    {
+        QFETCH(QString, button);
+        QFETCH(bool, testMode);
+        QFETCH(QString, title);
+        Fixture f;
+        auto row = manualRow("On", "10.0.0.1", 0);
+        row.isEnabled = true;
+        setRows(f.core, {row});
+        f.window->updateAddedDevicesTableWidget();
+        f.core.artnetEnabled = !testMode; // the other switch off in each row
+        if (testMode)
+            f.w<QCheckBox>("cBox_TestModeEnable")->click();
+        f.window->findChild<QPushButton *>(button)->click();
+        QCOMPARE(f.dialogs->messages().size(), 1);
+        QCOMPARE(f.dialogs->messages().first().title, title);
+        if (testMode)
+            f.w<QCheckBox>("cBox_TestModeEnable")->click();
     }
 
     void resetShowsTheFirstChannel()

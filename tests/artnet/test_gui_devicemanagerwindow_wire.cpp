@@ -225,6 +225,44 @@ private slots:
         f.window.reset();
     }
 
+    // Play, Back and Front clicked while test mode is off are refused with the reason, and
+    // switching test mode on later sends no counted channel for them: the device stays dark
+    // until the operator counts again.
+    void countingClickBeforeTestModeIsNotMadeLater_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("play") << QStringLiteral("btn_Play");
+        QTest::newRow("front") << QStringLiteral("btn_Front");
+        QTest::newRow("back") << QStringLiteral("btn_Back");
+    }
+    void countingClickBeforeTestModeIsNotMadeLater()
+    {
+        QFETCH(QString, button);
+        Fixture f;
+        Wire wire(f.core);
+        addEnabledDevice(f, 4);
+        f.core.artnetEnabled = true;
+        addedList(f.window.get())->selectRow(0);
+        auto *play = f.w<QPushButton>("btn_Play");
+        f.window->findChild<QPushButton *>(button)->click();
+        QCOMPARE(f.dialogs->messages().size(), 1);
+        QCOMPARE(f.dialogs->messages().first().title, QStringLiteral("Test Mode Is Off"));
+        QVERIFY(!play->isChecked());
+
+        f.w<QCheckBox>("cBox_TestModeEnable")->click();
+        QVERIFY(f.core.testMode.load());
+        const auto lit = [](const ArtDmx &dmx) { return dmx.data.contains(char(255)); };
+        QVERIFY(!wire.waitFor(lit, 800));
+        // Now the same click counts.
+        f.window->findChild<QPushButton *>(button)->click();
+        QCOMPARE(f.dialogs->messages().size(), 1);
+        const auto frame = wire.waitFor(lit);
+        QVERIFY(frame);
+        QCOMPARE(frame->universe, 4);
+        f.w<QCheckBox>("cBox_TestModeEnable")->click();
+        f.window.reset();
+    }
+
     // Back and Front step the paused counting; the device gets one frame with the counted
     // channel at full level, and the label names that channel as the node numbers it (byte 0
     // is channel 1).

@@ -912,10 +912,13 @@ void TestFailures::readsThatFail()
         const qint64 whole = (content.size() - header) / record;
         const qint64 leftOut = content.size() - header - whole * record;
         QVERIFY(whole > 0 && leftOut > 0);
-        QVERIFY2(told.contains(QStringLiteral("Its %1 whole record(s) were opened; the last %2 byte(s)")
-                                       .arg(whole)
-                                       .arg(leftOut)),
-                 qPrintable(told));
+        const QString opened = whole == 1
+                                   ? QStringLiteral("Its one whole record was opened.")
+                                   : QStringLiteral("Its %1 whole records were opened.").arg(whole);
+        const QString cut = leftOut == 1
+                                ? QStringLiteral("The last byte of the file was left out.")
+                                : QStringLiteral("The last %1 bytes of the file were left out.").arg(leftOut);
+        QVERIFY2(told.contains(opened + u' ' + cut), qPrintable(told));
         QCOMPARE(document(), QByteArray::number(whole) + badFile.toUtf8());
         return;
     }

@@ -327,7 +327,7 @@ private slots:
         QCOMPARE(findItem(tree, "Source")->text(1), QStringLiteral("Halvora ILO"));
         chooseField(QStringLiteral("Sequence"));
         const QString text = bytes->toPlainText();
-        QVERIFY2(text.startsWith(QStringLiteral("Sequence\n========\n\n77\n\nOffset 12, 1 byte(s)\n\n")),
+        QVERIFY2(text.startsWith(QStringLiteral("Sequence\n========\n\n77\n\nOffset 12, 1 byte\n\n")),
                  qPrintable(text));
         const QString firstLine = text.section(u'\n', 7, 7);
         QCOMPARE(firstLine.count(u'>'), 1);
@@ -335,7 +335,7 @@ private slots:
         chooseField(QStringLiteral("Time"));
         QVERIFY(!bytes->toPlainText().contains(u'>'));
         chooseField(QStringLiteral("Data"));
-        QVERIFY(bytes->toPlainText().contains(QStringLiteral("Offset 0, 18 byte(s)")));
+        QVERIFY(bytes->toPlainText().contains(QStringLiteral("Offset 0, 18 bytes")));
 
         selectRow(1);
         QVERIFY(findItem(tree, "Opcode"));
@@ -471,16 +471,33 @@ private slots:
     {
         QTest::addColumn<int>("records");
         QTest::addColumn<int>("extra");
-        QTest::newRow("whole file") << 3 << 0;
-        QTest::newRow("three and 100 bytes") << 3 << 100;
-        QTest::newRow("two and 295 bytes") << 2 << 295;
-        QTest::newRow("one and one byte") << 1 << 1;
-        QTest::newRow("header and 7 bytes") << 0 << 7;
+        // What the warning says after its first sentence: singular and plural as each count needs.
+        QTest::addColumn<QString>("counted");
+        QTest::newRow("whole file") << 3 << 0 << QString();
+        QTest::newRow("three and 100 bytes")
+            << 3 << 100
+            << QStringLiteral("Its 3 whole records were opened. The last 100 bytes of the file were left out.");
+        QTest::newRow("two and 295 bytes")
+            << 2 << 295
+            << QStringLiteral("Its 2 whole records were opened. The last 295 bytes of the file were left out.");
+        QTest::newRow("one and one byte")
+            << 1 << 1
+            << QStringLiteral("Its one whole record was opened. The last byte of the file was left out.");
+        QTest::newRow("one and two bytes")
+            << 1 << 2
+            << QStringLiteral("Its one whole record was opened. The last 2 bytes of the file were left out.");
+        QTest::newRow("two and one byte")
+            << 2 << 1
+            << QStringLiteral("Its 2 whole records were opened. The last byte of the file was left out.");
+        QTest::newRow("header and 7 bytes")
+            << 0 << 7
+            << QStringLiteral("Its 0 whole records were opened. The last 7 bytes of the file were left out.");
     }
     void openingACutLogShowsItsWholeRecords()
     {
         QFETCH(int, records);
         QFETCH(int, extra);
+        QFETCH(QString, counted);
         QList<PacketRecord> held;
         for (int i = 0; i < records + 1; ++i) {
             PacketRecord r = recordfactory::record(recordfactory::artDmx(530, i + 1));
@@ -500,6 +517,11 @@ private slots:
             QCOMPARE(model()->data(model()->index(row, 6)).toString(),
                      QStringLiteral("ArtDmx  Universe %1  (530 bytes)").arg(row + 1));
         QCOMPARE(window->currentFilePath(), path("cut.hlog"));
+        // The status line counts the opened records in the singular or plural.
+        const QString packets = records == 1 ? QStringLiteral("1 packet")
+                                              : QStringLiteral("%1 packets").arg(records);
+        QVERIFY2(window->statusText().contains("    |    " + packets + "    |    cut.hlog"),
+                 qPrintable(window->statusText()));
         if (extra == 0) {
             QVERIFY(messages().isEmpty());
             return;
@@ -510,10 +532,8 @@ private slots:
         QCOMPARE(notice.icon, DialogSeam::Icon::Warning);
         QCOMPARE(notice.text,
                  QStringLiteral("The network log ends inside a record: it was cut short while it "
-                                "was written or copied. Its %1 whole record(s) were opened; the "
-                                "last %2 byte(s) of the file were left out.")
-                     .arg(records)
-                     .arg(extra));
+                                "was written or copied. ")
+                     + counted);
         QCOMPARE(notice.informativeText, "File: " + QDir::toNativeSeparators(path("cut.hlog")));
     }
 

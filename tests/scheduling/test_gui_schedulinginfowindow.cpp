@@ -87,6 +87,8 @@ private slots:
     void playlistChoice();
     void resets();
     void timeSettingsWindow();
+    void closingTheOverviewHidesItsTimeSettings_data();
+    void closingTheOverviewHidesItsTimeSettings();
 };
 
 void TestGuiSchedulingInfoWindow::tableHas150Rows()
@@ -272,6 +274,41 @@ void TestGuiSchedulingInfoWindow::timeSettingsWindow()
     QVERIFY(!settings->isVisible());
     QCOMPARE(settings->getTargetSchedulingIndex(), 7);
     QCOMPARE(settings->filePath(), QStringLiteral("NaN"));
+}
+
+void TestGuiSchedulingInfoWindow::closingTheOverviewHidesItsTimeSettings_data()
+{
+    QTest::addColumn<bool>("titleBar"); // the window's own close instead of its Close button
+    QTest::newRow("Close button") << false;
+    QTest::newRow("title bar") << true;
+}
+
+void TestGuiSchedulingInfoWindow::closingTheOverviewHidesItsTimeSettings()
+{
+    QFETCH(bool, titleBar);
+    Fixture f;
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    auto *open = f.window->table()->cellWidget(2, 1)->findChild<QPushButton *>();
+    QTRY_VERIFY(open->isVisible());
+    QTest::mouseClick(open, Qt::LeftButton);
+    SchedulingSettingsWindow *settings = f.window->settingsWindow();
+    QTRY_VERIFY(settings->isVisible());
+
+    if (titleBar)
+        QVERIFY(f.window->close());
+    else
+        QTest::mouseClick(f.window->closeButton(), Qt::LeftButton);
+    QVERIFY(!f.window->isVisible());
+    QVERIFY(!settings->isVisible());
+
+    // Shown again, the overview comes alone; its gear opens the settings again.
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    QVERIFY(!settings->isVisible());
+    QTRY_VERIFY(open->isVisible());
+    QTest::mouseClick(open, Qt::LeftButton);
+    QTRY_VERIFY(settings->isVisible());
+    QCOMPARE(settings->getTargetSchedulingIndex(), 2);
 }
 
 QTEST_MAIN(TestGuiSchedulingInfoWindow)

@@ -6,6 +6,8 @@
 // Save As and New onto a full disk leaving nothing behind; a new project opens its first scene a
 // moment after it was made, its group's overlay hidden until then.
 
+#include "artnet/artnetadaptorwindow.h"
+#include "artnet/devicemanagerwindow.h"
 #include "core/core.h"
 #include "core/params/presets.h"
 #include "core/params/rootpresets.h"
@@ -17,8 +19,10 @@
 #include "patcheditor/patchwindow.h"
 #include "platform/dialogseam.h"
 #include "scheduling/window/schedulingwindow.h"
+#include "shell/artnetcomponents.h"
 #include "shell/mainwindow.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QDoubleSpinBox>
@@ -513,6 +517,49 @@ private slots:
 
     // A kept preset removed from the library through the window: the next File > Save moves its
     // file into "Animations/Removed", and the project opened again does not bring it back.
+    // Opening a project shows its Art-Net output state in both "Enable Art-Net" boxes, the
+    // adapter window's and the device manager's, whatever they showed before.
+    void openedProjectSetsBothEnableArtNetBoxes_data()
+    {
+        QTest::addColumn<bool>("savedOn");
+        QTest::newRow("saved with output on") << true;
+        QTest::newRow("saved with output off") << false;
+    }
+    void openedProjectSetsBothEnableArtNetBoxes()
+    {
+        QFETCH(bool, savedOn);
+        QTemporaryDir dir;
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCheckBox *adaptorBox = window.artNet()->adaptorWindow()->getArtNetEnableCbox();
+        auto *managerBox = window.artNet()->deviceManager()->findChild<QCheckBox *>(
+            QStringLiteral("cBox_ArtnetEnable"));
+        QVERIFY(managerBox);
+
+        newProject(window, dir.path(), QStringLiteral("Show"));
+        if (adaptorBox->isChecked() != savedOn)
+            adaptorBox->click();
+        QCOMPARE(managerBox->isChecked(), savedOn);
+        chooseFileMenuEntry(window, action(window, "actionSave"));
+        const QString projectFile = QDir(dir.path()).filePath("Show/Show.hproj");
+        QCOMPARE(readJson(projectFile).value("coreState").toObject().value("artnet_state").toBool(),
+                 savedOn);
+
+        // Another project in between, its output switched the other way in the device manager.
+        newProject(window, dir.path(), QStringLiteral("Other"));
+        if (managerBox->isChecked() == savedOn)
+            managerBox->click();
+        QCOMPARE(adaptorBox->isChecked(), !savedOn);
+        QCOMPARE(window.core().artnetEnabled.load(), !savedOn);
+
+        openProject(window, projectFile);
+        QCOMPARE(window.projectName(), QStringLiteral("Show"));
+        QCOMPARE(window.core().artnetEnabled.load(), savedOn);
+        QCOMPARE(adaptorBox->isChecked(), savedOn);
+        QCOMPARE(managerBox->isChecked(), savedOn);
+    }
+
     void removedPresetStaysRemovedAfterSaveAndOpen()
     {
         QTemporaryDir dir;

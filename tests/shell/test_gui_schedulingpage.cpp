@@ -6,6 +6,7 @@
 
 
 #include "platform/scripteddialogseam.h"
+#include "playlisteditor/playlistwindow.h"
 #include "privatenetwork.h"
 #include "scheduling/window/schedulingblocklabel.h"
 #include "scheduling/window/schedulinginfowindow.h"
@@ -16,6 +17,8 @@
 #include <QDir>
 #include <QJsonArray>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -116,6 +119,33 @@ private slots:
         QCOMPARE(page->lastActiveIndex(), -2);
         core.playFromScheduling.store(false);
         page->getPlayFromSchedulingCheckBox()->setChecked(false);
+    }
+
+    // The playlist editor's Scheduling > "Open Scheduling Screen", clicked as a user does,
+    // brings up the same overview as the page's button.
+    void playlistEditorMenuOpensTheOverview()
+    {
+        MainWindow &window = *m_window;
+        SchedulingInfoWindow *overview = window.schedulingInfoWindow();
+        overview->hide();
+        QTest::mouseClick(window.schedulingWindow()->playlistButton(), Qt::LeftButton);
+        PlaylistWindow *editor = window.playlistWindow();
+        QTRY_VERIFY(editor->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(editor));
+
+        QMenuBar *bar = editor->menuBar();
+        auto *menu = editor->findChild<QMenu *>(QStringLiteral("menuPlaylistScheduling"));
+        QVERIFY(menu);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+        QTRY_VERIFY(menu->isVisible());
+        QAction *open = menu->actions().value(0);
+        QVERIFY(open);
+        QCOMPARE(open->text(), QStringLiteral("Open Scheduling Screen"));
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(open).center());
+        QTRY_VERIFY(overview->isVisible());
+        QCOMPARE(overview->table()->rowCount(), 150);
+        overview->hide();
+        editor->hide();
     }
 
     void cleanupTestCase() { m_window.reset(); }

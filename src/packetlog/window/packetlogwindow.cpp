@@ -502,7 +502,9 @@ QString PacketLogWindow::statusText() const
     // and once as the frame seen on the wire: the count then says which is which.
     const qint64 captured = m_model->capturedCount();
     if (captured == 0)
-        text += separator + tr("%1 packets").arg(m_model->totalCount());
+        text += separator
+                + (m_model->totalCount() == 1 ? tr("1 packet")
+                                              : tr("%1 packets").arg(m_model->totalCount()));
     else
         text += separator
                 + tr("%1 rows: %2 logged by ILO + %3 captured at the adapter")
@@ -639,7 +641,8 @@ void PacketLogWindow::setFieldDetail(const QString &label, const QString &value,
         text += value + QStringLiteral("\n\n");
     const int captured = record ? record->validLength() : 0;
     if (record && offset >= 0 && length > 0 && captured != 0) {
-        text += tr("Offset %1, %2 byte(s)\n\n").arg(offset).arg(length);
+        text += (length == 1 ? tr("Offset %1, 1 byte\n\n").arg(offset)
+                             : tr("Offset %1, %2 bytes\n\n").arg(offset).arg(length));
         text += hexDump(record->data, captured, offset, length);
     } else if (record && captured != 0) {
         text += hexDump(record->data, captured, -1, 0);
@@ -699,15 +702,26 @@ void PacketLogWindow::onOpenClicked()
         box.parent = this;
         box.icon = ilo::DialogSeam::Icon::Warning;
         box.title = tr("Open Network Log");
-        box.text = tr("The network log ends inside a record: it was cut short while it was "
-                      "written or copied. Its %1 whole record(s) were opened; the last %2 "
-                      "byte(s) of the file were left out.")
-                       .arg(records.size())
-                       .arg(leftOut);
+        box.text = cutLogText(int(records.size()), leftOut);
         box.informativeText = ilo::fileProblemLines(path, QString());
         box.buttons = ilo::DialogSeam::Ok;
         ilo::dialogs().message(box);
     }
+}
+
+QString PacketLogWindow::cutLogText(int wholeRecords, qint64 leftOutBytes)
+{
+    // One sentence for one and one for more, each translated whole, so every language words
+    // its own singular and plural.
+    const QString opened = wholeRecords == 1
+                               ? tr("Its one whole record was opened.")
+                               : tr("Its %1 whole records were opened.").arg(wholeRecords);
+    const QString leftOut = leftOutBytes == 1
+                                ? tr("The last byte of the file was left out.")
+                                : tr("The last %1 bytes of the file were left out.").arg(leftOutBytes);
+    return tr("The network log ends inside a record: it was cut short while it was written or "
+              "copied.")
+           + u' ' + opened + u' ' + leftOut;
 }
 
 QString PacketLogWindow::rawSourceForExport(QString *error, bool *temporary)

@@ -76,6 +76,8 @@ private:
     void buildDetailTree(const PacketRecord &record);
     void setFieldDetail(const QString &label, const QString &value, const PacketRecord *record,
                         int offset, int length);
+    // The warning for a log that ends inside a record, in the singular or plural each count needs.
+    static QString cutLogText(int wholeRecords, qint64 leftOutBytes);
     QString rawSourceForExport(QString *error, bool *temporary);
     bool saveTo(const QString &path);
     QPushButton *makeIconButton(const QString &icon, const QString &tooltip,

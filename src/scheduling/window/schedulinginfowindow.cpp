@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -490,6 +491,15 @@ void SchedulingInfoWindow::showEvent(QShowEvent *event)
     QMainWindow::showEvent(event);
     if (m_tableStale)
         populateTable();
+}
+
+void SchedulingInfoWindow::hideEvent(QHideEvent *event)
+{
+    QMainWindow::hideEvent(event);
+    // A window of its own, so it stays when the overview goes unless hidden here. Minimising
+    // (a hide the window system sends) keeps it.
+    if (!event->spontaneous() && m_settings)
+        m_settings->hide();
 }
 
 void SchedulingInfoWindow::onCloseButtonClicked()

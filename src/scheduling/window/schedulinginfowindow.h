@@ -52,6 +52,8 @@ public slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // Closing or hiding the overview hides its time settings too; minimising leaves them.
+    void hideEvent(QHideEvent *event) override;
 
 signals:
     void schedulingNameChanged(int index, const QString &name);
