@@ -78,6 +78,8 @@ private:
                         int offset, int length);
     QString rawSourceForExport(QString *error, bool *temporary);
     bool saveTo(const QString &path);
+    // Save As: asks for the file and saves; true when the log was saved.
+    bool saveAsChosenFile();
     QPushButton *makeIconButton(const QString &icon, const QString &tooltip,
                                 const QString &fallback, const char *name);
 
