@@ -81,7 +81,11 @@ bool FfmpegPipeEncoder::write(const QImage &frame, int repeat)
 {
     if (!m_process || m_process->state() != QProcess::Running) {
         collectStdErr();
+        // What ffmpeg said last tells the user why, e.g. that the disk is full.
         m_lastError = tr("ffmpeg closed unexpectedly.");
+        const QString said = stdErrTail();
+        if (!said.isEmpty())
+            m_lastError += QLatin1Char('\n') + said;
         return false;
     }
 

@@ -143,6 +143,10 @@ PlaylistWindow::~PlaylistWindow()
 
 void PlaylistWindow::Show()
 {
+    // A minimised editor comes back in front: show() alone would leave it minimised while the
+    // outputs already followed its preview, and the live picture would stop behind it.
+    if (isMinimized())
+        setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     if (core)
         core->playlistEditorVisible.store(true);
     ensureMonitorViewport();

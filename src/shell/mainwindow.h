@@ -252,6 +252,9 @@ public:
     // (of a project written before saves listed the whole folder: only files newer than it).
     void loadUnindexedProjectAnimations(const QDir &projectFolder, const QString &projectFilePath,
                                         const QJsonObject &projectObject);
+    // A project's preset file: read into the library, or, for the live screen's file (which holds
+    // nothing to read), the live-screen preset put back under its fixed id.
+    void loadProjectPresetFile(const QString &path, const QUuid &storedId);
     // False when the user declined (replacing an existing project, resetting the playlist)
     // or the project could not be started; the open project then stays.
     bool createNewProject(const QString &name, const QString &folder);

@@ -300,7 +300,7 @@ bool MainWindow::loadProject(const QString &path)
         const QString presetPath = QDir::cleanPath(folder.filePath(fileText));
         if (!fileText.isEmpty() && QDir::isRelativePath(fileText)
             && presetPath.startsWith(QDir::cleanPath(folder.absolutePath()) + QLatin1Char('/')))
-            loadPresetFromFile(presetPath);
+            loadProjectPresetFile(presetPath, id);
         else
             qWarning() << "loadProject: index entry outside the project folder skipped:"
                        << fileText;
@@ -457,6 +457,21 @@ void MainWindow::loadUnindexedProjectAnimations(const QDir &projectFolder,
         const auto existing = m_core.presetLibrary.find(id);
         if (existing != m_core.presetLibrary.end() && existing->second && !existing->second->isRoot)
             continue;
-        loadPresetFromFile(info.absoluteFilePath());
+        loadProjectPresetFile(info.absoluteFilePath(), id);
     }
+}
+
+void MainWindow::loadProjectPresetFile(const QString &path, const QUuid &storedId)
+{
+    // A save writes the live screen's preset like any other, but the file holds no settings and
+    // the preset cannot be read back: the scene sides that show the live screen name its fixed
+    // id, so the preset itself is put back, and keeps the file for the next save.
+    if (storedId == Core::LiveScreenPreset::fixedId()) {
+        const QUuid id = ensureLiveScreenPreset();
+        const auto preset = m_core.presetLibrary.find(id);
+        if (preset != m_core.presetLibrary.end() && preset->second)
+            preset->second->filePath = path;
+        return;
+    }
+    loadPresetFromFile(path);
 }

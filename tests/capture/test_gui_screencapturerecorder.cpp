@@ -1,8 +1,11 @@
 // The screen recorder on the real X screen (Xvfb, no window manager) with the real ffmpeg: a
 // window painted in four known colours is captured as a PNG and as an MP4, whose frames ffmpeg
-// decodes again. Stand-in encoders (shell scripts) start late or never read their input.
+// decodes again. Stand-in encoders (shell scripts) start late or never read their input. A video
+// onto a full disk (a small tmpfs in the test's own mount namespace) fails and says why.
 
 #include "capture/screencapturerecorder.h"
+
+#include "failingdisk.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -22,6 +25,9 @@
 #include <QFileDevice>
 #include <QFileInfo>
 #include <QIODevice>
+
+#include <cerrno>
+#include <cstring>
 
 using ilo::ScreenCaptureRecorder;
 using ilo::ScreenCaptureSelector;
@@ -235,6 +241,30 @@ private slots:
         QVERIFY(near(last.pixel(150, 120), qRgb(255, 255, 255), 20));
     }
 
+    // A video recorded onto a full disk: ffmpeg gives up at its first write, the recording fails
+    // and the reason the user reads says why (the disk is full); nothing is left on the disk.
+    void videoOntoAFullDiskSaysWhy()
+    {
+        failingdisk::SmallDisk disk(m_dir.filePath(QStringLiteral("full")), 256 * 1024);
+        if (!disk.mounted())
+            QSKIP("no private mount namespace for a full disk");
+        QVERIFY(disk.fill());
+        ScreenCaptureRecorder recorder;
+        QSignalSpy done(&recorder, &ScreenCaptureRecorder::recordingFinished);
+        QSignalSpy failed(&recorder, &ScreenCaptureRecorder::captureFailed);
+        auto r = request(ScreenCaptureSelector::Video);
+        r.outputDirectory = disk.path();
+        r.maxDurationMs = 20000;
+        QVERIFY(recorder.start(r));
+        QVERIFY(failed.wait(30000));
+        QCOMPARE(done.count(), 0);
+        const QString told = failed.first().first().toString();
+        QVERIFY2(told.contains(QString::fromLocal8Bit(std::strerror(ENOSPC))), qPrintable(told));
+        QTRY_VERIFY(!ScreenCaptureRecorder::anyBusy());
+        QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral(".filler")});
+    }
+
     // ffmpeg that starts late, with a tiny pipe backlog: the encoder falls behind, grabbing
     // pauses and pictures are repeated, yet the video has exactly fps × duration frames.
     void aSlowEncoderStillGetsEveryFrame()
@@ -435,5 +465,13 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestGuiScreenCaptureRecorder)
+int main(int argc, char *argv[])
+{
+    // Before any thread exists: a mount namespace of its own for the full disk.
+    failingdisk::enterPrivateMounts();
+    QApplication app(argc, argv);
+    TestGuiScreenCaptureRecorder test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_gui_screencapturerecorder.moc"

@@ -348,6 +348,49 @@ private slots:
         QCOMPARE(m_node->settled(), live);
     }
 
+    // The scheduling page's "Playlist" button brings a minimised editor back in front, and only
+    // then does its preview take the outputs: the live picture never stops behind an editor
+    // that nobody can see.
+    void playlistButtonRestoresTheMinimisedEditor()
+    {
+        if (!underWindowManager())
+            QSKIP("minimising needs a window manager (see e2e_test_gui_wirestates_openbox)");
+        MainWindow &window = *m_window;
+        const QByteArray live = m_node->settled();
+        QVERIFY(!live.isEmpty());
+        PlaylistWindow *editor = openPlaylistEditor();
+        QVERIFY(editor);
+        QTRY_VERIFY(editor->isActiveWindow());
+        displayTheGroup(*editor);
+        auto *play = namedChild<QPushButton>(*editor, "btn_StartStop");
+        QTest::mouseClick(play, Qt::LeftButton);
+        QVERIFY(play->isChecked());
+        QVERIFY(m_node->next([&](const QByteArray &data) { return lit(data) != lit(live); }));
+
+        editor->showMinimized();
+        QTRY_VERIFY(!window.core().playlistEditorVisible.load());
+        QCOMPARE(m_node->settled(), live);
+
+        // The same button again, as the user looks for the editor.
+        QPushButton *button = window.schedulingWindow()->playlistButton();
+        QVERIFY(button->isVisible());
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTRY_VERIFY(!editor->isMinimized());
+        QVERIFY(QTest::qWaitForWindowExposed(editor));
+        QTRY_VERIFY(editor->isActiveWindow());
+        QVERIFY(window.core().playlistEditorVisible.load());
+        // Opened again, it starts with every group shown; the chosen group drives the node.
+        displayTheGroup(*editor);
+        m_node->drain();
+        QVERIFY(m_node->next([&](const QByteArray &data) { return lit(data) != lit(live); }));
+
+        QTest::mouseClick(play, Qt::LeftButton);
+        QVERIFY(!play->isChecked());
+        editor->close();
+        QTRY_VERIFY(!editor->isVisible());
+        QCOMPARE(m_node->settled(), live);
+    }
+
     void openAsksToSaveAChangedProject_data()
     {
         QTest::addColumn<int>("answer");

@@ -30,6 +30,8 @@
 #include <QPointer>
 #include <QRegularExpression>
 
+#include <functional>
+
 #include <sched.h>
 
 using namespace PacketLog;
@@ -62,6 +64,19 @@ QByteArray hlog(const QList<PacketRecord> &records)
                  int(records.size() * sizeof(PacketRecord)));
     return bytes;
 }
+
+// A scripted seam that lets the program go on sending while a message box is up.
+class SendingDuringMessages : public ilo::ScriptedDialogSeam
+{
+public:
+    std::function<void(const DialogSeam::Message &)> whileShown;
+    Button message(const Message &request) override
+    {
+        if (whileShown)
+            whileShown(request);
+        return ScriptedDialogSeam::message(request);
+    }
+};
 
 QTreeWidgetItem *findItem(QTreeWidget *tree, const QString &label)
 {
@@ -568,6 +583,62 @@ private slots:
         seam->fileAnswers.enqueue({path("kept.hlog")});
         QVERIFY(window->confirmDiscardIfNeeded());
         QVERIFY(QFile::exists(path("kept.hlog")));
+    }
+
+    // The program keeps sending while the user answers: a packet goes out while the "Log Saved"
+    // box is up, as the live output's does. A save the user chose and that succeeded lets New,
+    // Open and the program's close go ahead all the same; what came after the save is not what
+    // the question was about.
+    void savingFromTheQuestionGoesAheadWhileCapturing_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("New") << QStringLiteral("new");
+        QTest::newRow("Open") << QStringLiteral("open");
+        QTest::newRow("closing the program") << QStringLiteral("close");
+    }
+    void savingFromTheQuestionGoesAheadWhileCapturing()
+    {
+        QFETCH(QString, command);
+        auto sending = std::make_unique<SendingDuringMessages>();
+        SendingDuringMessages *sender = sending.get();
+        seamScope.reset();
+        seam = sending.get();
+        seamScope = std::make_unique<ilo::ScopedDialogSeam>(std::move(sending));
+        PacketJournal *live = journal.get();
+        sender->whileShown = [live](const DialogSeam::Message &message) {
+            if (message.title == QLatin1String("Log Saved"))
+                live->logSend(QHostAddress("10.99.0.2"), 6454, "later", 5, 5);
+        };
+
+        QTest::mouseClick(button("btnStart"), Qt::LeftButton);
+        journal->logSend(QHostAddress("10.99.0.2"), 6454, "first", 5, 5);
+        QTRY_COMPARE(model()->rowCount(), 1);
+        const QString saved = path(QStringLiteral("before-%1.csv").arg(command));
+        seam->messageAnswers.enqueue(DialogSeam::Save);
+        seam->fileAnswers.enqueue({saved});
+
+        bool wentAhead = false;
+        if (command == QLatin1String("new")) {
+            QTest::mouseClick(button("btnNew"), Qt::LeftButton);
+            wentAhead = window->currentFilePath().isEmpty(); // New forgets the saved file
+        } else if (command == QLatin1String("open")) {
+            const QString other = path(QStringLiteral("other.hlog"));
+            QFile file(other);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(hlog({recordfactory::record(recordfactory::artDmx(40, 3))}));
+            file.close();
+            seam->fileAnswers.enqueue({other});
+            QTest::mouseClick(button("btnOpen"), Qt::LeftButton);
+            wentAhead = window->currentFilePath() == other;
+        } else {
+            wentAhead = window->confirmDiscardIfNeeded();
+        }
+        QCOMPARE(messages().first().title, QStringLiteral("Unsaved Network Log"));
+        QCOMPARE(messages().last().title, QStringLiteral("Log Saved"));
+        const QString csv = read(saved);
+        QVERIFY2(csv.contains(QStringLiteral(",OUT,ILO,10.99.0.2,")), qPrintable(csv));
+        QVERIFY(wentAhead);
+        QVERIFY(journal->isCapturing());
     }
 
     void closingOnlyHides()

@@ -1,13 +1,15 @@
 // A project's life through the File menu: New, Save, Open again with the same groups, scenes,
 // presets, overlay geometry, scheduling slots and manual devices; an older document restoring
 // the same state; a kept preset removed through the window archived into "Animations/Removed"
-// by the next save and gone after opening again; a save into a read-only folder reported with
+// by the next save and gone after opening again; a scene side showing the live screen kept
+// through Save and Open without a message; a save into a read-only folder reported with
 // the previous files intact; a broken project file reported without losing the open project;
 // Save As and New onto a full disk leaving nothing behind; a new project opens its first scene a
 // moment after it was made, its group's overlay hidden until then.
 
 #include "artnet/artnetadaptorwindow.h"
 #include "artnet/devicemanagerwindow.h"
+#include "capture/livescreensource.h"
 #include "core/core.h"
 #include "core/params/presets.h"
 #include "core/params/rootpresets.h"
@@ -742,6 +744,92 @@ private slots:
         QCOMPARE(left.instances.value(copy).animationParams.brightnessPulseSettings
                      .transitionDuration,
                  2.5);
+    }
+
+    // A scene side that shows the live screen keeps it through File > Save and File > Open, and
+    // the project opens without a message about the file the save wrote for it (nor about the
+    // one an earlier version left in "Animations"); the next save writes no second copy.
+    void liveScreenSideSurvivesSaveAndOpen()
+    {
+        QTemporaryDir dir;
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        newProject(window, dir.path(), QStringLiteral("Show"));
+        const QString folder = QDir(dir.path()).filePath("Show");
+        Core &core = window.core();
+        {
+            QMutexLocker lock(&core.parameterMutex);
+            addLeds(core.groups[0], 2);
+        }
+        emit window.patchWindow()->CreatePatch({core.groups[0].name});
+        auto *groups = window.findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+        QVERIFY(groups && groups->count() > 1);
+        QTest::mouseClick(groups->tabBar(), Qt::LeftButton, {}, groups->tabBar()->tabRect(1).center());
+
+        // The capture button beside the carousel puts the live screen on the left side; a second
+        // click stops the grabbing, the side keeps showing the source.
+        auto *capture = window.findChild<QPushButton *>(QStringLiteral("btn_Capture"));
+        QVERIFY(capture);
+        ilo::LiveScreenSource *source = ilo::LiveScreenSource::instance();
+        QTest::mouseClick(capture, Qt::LeftButton);
+        QVERIFY(source->isActive());
+        QTest::mouseClick(capture, Qt::LeftButton);
+        QVERIFY(!source->isActive());
+        const QUuid live = ilo::LiveScreenPreset::fixedId();
+        ilo::Group *group = ilo::selectedGroup(core);
+        QVERIFY(group && ilo::currentScene(*group));
+        QCOMPARE(ilo::currentScene(*group)->left.selectedPreset, live);
+        chooseFileMenuEntry(window, action(window, "actionSave"));
+        const QStringList written = QDir(QDir(folder).filePath("Animations")).entryList({"*.hanim"}, QDir::Files);
+
+        const QString projectFile = QDir(folder).filePath("Show.hproj");
+        newProject(window, dir.path(), QStringLiteral("Other"));
+        QVERIFY(core.presetLibrary.find(live) == core.presetLibrary.end());
+        m_seam->messages.clear();
+        openProject(window, projectFile);
+        QCOMPARE(window.projectFolder(), folder);
+        QVERIFY2(m_seam->messages.isEmpty(), qPrintable(m_seam->messages.join(" | ")));
+        const auto found = core.presetLibrary.find(live);
+        QVERIFY(found != core.presetLibrary.end() && found->second);
+        QCOMPARE(int(found->second->type), int(ilo::LiveScreenPreset::kType));
+        group = ilo::selectedGroup(core);
+        QVERIFY(group && ilo::currentScene(*group));
+        QCOMPARE(ilo::currentScene(*group)->left.selectedPreset, live);
+        source->stop();
+
+        // Saved again: the same files, no second copy of the live screen's.
+        chooseFileMenuEntry(window, action(window, "actionSave"));
+        QCOMPARE(QDir(QDir(folder).filePath("Animations")).entryList({"*.hanim"}, QDir::Files), written);
+        newProject(window, dir.path(), QStringLiteral("Other"));
+        m_seam->messages.clear();
+        openProject(window, projectFile);
+        QVERIFY2(m_seam->messages.isEmpty(), qPrintable(m_seam->messages.join(" | ")));
+        QVERIFY(core.presetLibrary.find(live) != core.presetLibrary.end());
+        source->stop();
+
+        // A project whose index does not list the file: the folder scan finds it.
+        QJsonObject project = readJson(projectFile);
+        QJsonArray index;
+        for (const QJsonValue &entry : project.value("animationIndex").toArray()) {
+            if (QUuid::fromString("{" + entry.toObject().value("id").toString() + "}") != live)
+                index.append(entry);
+        }
+        QVERIFY(index.size() < project.value("animationIndex").toArray().size());
+        project.insert("animationIndex", index);
+        const QString unlisted = QDir(folder).filePath("Unlisted.hproj");
+        {
+            QFile file(unlisted);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QJsonDocument(project).toJson());
+        }
+        newProject(window, dir.path(), QStringLiteral("Other"));
+        m_seam->messages.clear();
+        openProject(window, unlisted);
+        QCOMPARE(window.projectName(), QStringLiteral("Unlisted"));
+        QVERIFY2(m_seam->messages.isEmpty(), qPrintable(m_seam->messages.join(" | ")));
+        QVERIFY(core.presetLibrary.find(live) != core.presetLibrary.end());
+        source->stop();
     }
 
     void failedSaveIsReportedAndKeepsTheFiles()

@@ -813,6 +813,11 @@ void PacketLogWindow::onSaveClicked()
 
 void PacketLogWindow::onSaveAsClicked()
 {
+    saveAsChosenFile();
+}
+
+bool PacketLogWindow::saveAsChosenFile()
+{
     const QString name = QStringLiteral("halvora_netlog_%1.hlog")
                              .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss")));
     QString picked;
@@ -825,7 +830,7 @@ void PacketLogWindow::onSaveAsClicked()
     request.selectedFilter = &picked;
     QString path = ilo::dialogs().saveFileName(request);
     if (path.isEmpty())
-        return;
+        return false;
     if (QFileInfo(path).suffix().isEmpty()) {
         if (picked.contains(QLatin1String("pcapng")))
             path += QStringLiteral(".pcapng");
@@ -836,7 +841,7 @@ void PacketLogWindow::onSaveAsClicked()
         else
             path += QStringLiteral(".hlog");
     }
-    saveTo(path);
+    return saveTo(path);
 }
 
 bool PacketLogWindow::confirmDiscardIfNeeded()
@@ -859,8 +864,10 @@ bool PacketLogWindow::confirmDiscardIfNeeded()
         m_journal->markSaved();
         return true;
     }
-    onSaveAsClicked();
-    return !m_journal->hasUnsavedData();
+    // The save decides: the program goes on sending while the question and the "Log Saved"
+    // box are up, so the journal has taken in new packets by now, which the question was not
+    // about. A save that was abandoned or failed keeps the caller from going on.
+    return saveAsChosenFile();
 }
 
 } // namespace PacketLog

@@ -80,6 +80,8 @@ private:
     static QString cutLogText(int wholeRecords, qint64 leftOutBytes);
     QString rawSourceForExport(QString *error, bool *temporary);
     bool saveTo(const QString &path);
+    // Save As: asks for the file and saves; true when the log was saved.
+    bool saveAsChosenFile();
     QPushButton *makeIconButton(const QString &icon, const QString &tooltip,
                                 const QString &fallback, const char *name);
 
