@@ -215,6 +215,7 @@ void publishRequest(Core &core, const RecordStart &start)
     {
         QMutexLocker lock(&core.parameterMutex);
         core.recordFilePath = start.filePath;
+        core.recordFailure = {};
         core.recordMode = start.mode;
         core.recordAmount = start.count;
     }
