@@ -5,6 +5,7 @@
 #include "artnet/artnetrecordrequest.h"
 #include "core/core.h"
 #include "platform/dialogseam.h"
+#include "platform/filemessages.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -342,6 +343,7 @@ void ArtNetRecordWindow::startRecording()
 
     resetRequest(core);
     m_chaoticShown = false;
+    m_failureShown = false;
 
     int mode = ui->cBox_LengthMode->currentIndex();
     if (mode == ilo::RecordPeriods && !periodModeAllowed(core)) {
@@ -454,6 +456,7 @@ void ArtNetRecordWindow::updateStats()
         notify(this, ilo::DialogSeam::Icon::Information, tr("Recording Stopped"),
                chaoticStopText(core));
     }
+    showFailureOnce();
 
     QString path;
     {
@@ -464,6 +467,26 @@ void ArtNetRecordWindow::updateStats()
     ui->lbl_Size->setText(!path.isEmpty() && info.exists() && info.isFile()
                               ? tr("Size: %1").arg(formatFileSize(info.size()))
                               : tr("Size: 0 KB"));
+}
+
+void ArtNetRecordWindow::showFailureOnce()
+{
+    // Once the recording has ended and its files are finished, so the count is the final one.
+    if (m_failureShown || ui->btn_Record->isChecked() || m_finishing)
+        return;
+    ilo::RecordFailure failure;
+    {
+        QMutexLocker lock(&m_core->parameterMutex);
+        failure = m_core->recordFailure;
+    }
+    if (!failure.failed)
+        return;
+    m_failureShown = true;
+    ilo::showFileProblem(this, tr("Recording Stopped"),
+                         tr("The recording stopped early because a record file could not be "
+                            "written. The %1 whole frame(s) recorded before are kept.")
+                             .arg(m_core->recordedFrames.load()),
+                         failure.file, failure.reason);
 }
 
 void ArtNetRecordWindow::onSelectLocationClicked()
