@@ -369,6 +369,7 @@ void ArtNetRecordWindow::startRecording()
     start.perGroup = (ui->chBox_GpsSync->isEnabled() && ui->chBox_GpsSync->isChecked())
         || (ui->chBox_WiredSync->isEnabled() && ui->chBox_WiredSync->isChecked());
 
+    m_perGroup = start.perGroup;
     ui->btn_Record->setText(tr("Stop Recording"));
     setInputsEnabled(false);
     publishRequest(core, start); // raises Core::recording last
@@ -463,10 +464,9 @@ void ArtNetRecordWindow::updateStats()
         QMutexLocker lock(&core.parameterMutex);
         path = core.recordFilePath;
     }
-    const QFileInfo info(path);
-    ui->lbl_Size->setText(!path.isEmpty() && info.exists() && info.isFile()
-                              ? tr("Size: %1").arg(formatFileSize(info.size()))
-                              : tr("Size: 0 KB"));
+    const qint64 bytes = recordedBytes(core, path, m_perGroup);
+    ui->lbl_Size->setText(bytes >= 0 ? tr("Size: %1").arg(formatFileSize(bytes))
+                                     : tr("Size: 0 KB"));
 }
 
 void ArtNetRecordWindow::showFailureOnce()

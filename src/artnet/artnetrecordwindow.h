@@ -74,4 +74,5 @@ private:
     bool m_failureShown = false; // the failed-append message was shown for this recording
     bool m_finishing = false;    // group headers wait for the render thread's last pass
     QString m_finishFilePath;    // record file of the recording being finished
+    bool m_perGroup = false;     // the last recording started wrote one file per group
 };

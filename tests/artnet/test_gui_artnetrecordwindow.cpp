@@ -350,6 +350,8 @@ private slots:
         QCOMPARE(frameCountOf(frontPath), quint32(66));
         QCOMPARE(frameCountOf(backPath), quint32(26));
         QCOMPARE(QFile(sidePath).size(), 100);
+        // The size is that of the group files (the record file itself is never written).
+        QCOMPARE(f.child<QLabel>("lbl_Size")->text(), QStringLiteral("Size: 434.00 B"));
         QVERIFY(!f.core.recordPerGroup.load());
         QVERIFY(f.recordButton()->isEnabled());
         QCOMPARE(f.seam->messages().size(), 1); // only the confirmation
