@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QEvent>
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QShowEvent>
@@ -235,6 +236,15 @@ void ArtNetRecordWindow::showEvent(QShowEvent *event)
     updateTargetPreview();
 }
 
+void ArtNetRecordWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        refreshPeriodModeAvailability();
+        refreshSyncBoxAvailability();
+    }
+}
+
 int ArtNetRecordWindow::deviceType() const
 {
     return m_core->currentPatchProjectParams.device;
@@ -341,6 +351,8 @@ void ArtNetRecordWindow::startRecording()
         return;
     }
 
+    // A sync box counts only while the patch's device still allows it.
+    refreshSyncBoxAvailability();
     resetRequest(core);
     m_chaoticShown = false;
     m_failureShown = false;
@@ -366,8 +378,8 @@ void ArtNetRecordWindow::startRecording()
     start.mode = mode;
     start.count = count;
     start.channelMode = ui->cBox_ChannelMode->currentIndex();
-    start.perGroup = (ui->chBox_GpsSync->isEnabled() && ui->chBox_GpsSync->isChecked())
-        || (ui->chBox_WiredSync->isEnabled() && ui->chBox_WiredSync->isChecked());
+    // Checked only while the patch's device allows it (see the refresh above).
+    start.perGroup = ui->chBox_GpsSync->isChecked() || ui->chBox_WiredSync->isChecked();
 
     m_perGroup = start.perGroup;
     ui->btn_Record->setText(tr("Stop Recording"));

@@ -16,6 +16,7 @@
 #include <memory>
 
 class Core;
+class QEvent;
 class QShowEvent;
 class QTimer;
 
@@ -51,6 +52,9 @@ public slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // The patch may have changed its device or groups while the window stayed open behind
+    // others: coming to the front offers what they allow now.
+    void changeEvent(QEvent *event) override;
 
 private:
     void setupUi();

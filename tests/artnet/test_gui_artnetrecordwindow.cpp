@@ -269,6 +269,34 @@ private slots:
         QVERIFY(!f.gps()->isChecked() && !f.wired()->isChecked());
     }
 
+    // The patch's device changes while the window stays open behind another one: coming to the
+    // front offers the box the device allows, and a box the device no longer allows makes no
+    // per-group recording.
+    void syncBoxesFollowADeviceChangeWhileOpen()
+    {
+        Fixture f;
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        QVERIFY(!f.gps()->isEnabled());
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        f.core.currentPatchProjectParams.device = ilo::DeviceBalno;
+        f.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        QVERIFY(f.gps()->isEnabled());
+        f.seam->messageAnswers.enqueue(ilo::DialogSeam::Yes);
+        QTest::mouseClick(f.gps(), Qt::LeftButton);
+        QVERIFY(f.gps()->isChecked());
+
+        f.core.currentPatchProjectParams.device = 0; // plain Art-Net again, the window still in front
+        QTest::mouseClick(f.recordButton(), Qt::LeftButton);
+        QVERIFY(f.core.recording.load());
+        QVERIFY(!f.core.recordPerGroup.load());
+        QVERIFY(!f.gps()->isChecked());
+    }
+
     void syncBoxAsksAndIsUncheckedByDeviceChange()
     {
         Fixture f;
