@@ -581,9 +581,11 @@ private slots:
                     QThread::msleep(1);
                 break;
             case Step::Computing:
+                // Computes and notes its steps, so it moves however busy the machine is.
                 while (!release.tryAcquire() && polled.elapsed() < 10000) {
                     for (int i = 0; i < 100000; ++i)
                         sink = sink + std::sqrt(double(i));
+                    ilo::render::notePassProgress();
                 }
                 break;
             }
