@@ -5,13 +5,18 @@
 
 Every file the program writes goes through writeFileSafely, StagedFile or FileBatch: written
 beside the target and moved in once all of it is on disk. This scan reads every .cpp and .h file
-(comments and string literals blanked) and lists
+(comments and string literals blanked), cut into statements at semicolons and at the braces of
+blocks, and lists
 
-  - every use of QSaveFile (it reports success after a write it lost on a full disk), and
-  - every statement that opens a file for writing: a write mode (WriteOnly, ReadWrite, Append of
-    QIODevice, QIODeviceBase, QFile or QFileDevice) outside an open() on a QBuffer and outside a
-    process's start() or a socket's connectToHost(), and std::ofstream, std::fstream and fopen()
-    with a writing mode.
+  - every use of QSaveFile (it reports success after a write it lost on a full disk),
+  - every statement that opens a file for writing: a write mode (WriteOnly, ReadWrite, Append,
+    NewOnly of QIODevice, QIODeviceBase, QFile or QFileDevice, also as OpenModeFlag::...) that is
+    not an argument of the open() of a QBuffer (as declared where that open() is) or of a
+    process's start() or a socket's connectToHost(),
+  - std::ofstream, std::fstream and fopen() with a writing mode, and the system's open() or
+    openat() with O_WRONLY or O_RDWR, and creat(),
+  - a picture saved to a file name (QImage, QPixmap: save() with a path, not into "&buffer"),
+    and a QImageWriter made for a file name or given one.
 
 Writes that are right as they are (the writer itself, scratch files that are no documents, live
 logs and streams appended as they come, probes) are listed in tools/unsafe-writes-allowed.tsv:
@@ -30,10 +35,44 @@ ALLOWED = os.path.join(ROOT, 'tools', 'unsafe-writes-allowed.tsv')
 
 SAVE_FILE = re.compile(r'\bQSaveFile\b')
 WRITE_MODE = re.compile(r'\b(?:QIODevice|QIODeviceBase|QFile|QFileDevice)\s*::\s*'
-                        r'(?:WriteOnly|ReadWrite|Append)\b')
+                        r'(?:OpenModeFlag\s*::\s*)?(?:WriteOnly|ReadWrite|Append|NewOnly)\b')
 STREAMS = re.compile(r'\bstd\s*::\s*(?:ofstream|fstream)\b|\bfopen\s*\([^;]*"[^"]*[wa+][^"]*"')
+# open(), openat() or ::open() of the system with a writing flag, and creat().
+POSIX_OPEN = re.compile(r'(?:(?<![\w.>:])|(?<![\w:])::)(?:open|open64|openat)\s*\([^;]*'
+                        r'\bO_(?:WRONLY|RDWR)\b|(?<![\w.>:])creat\s*\(')
+# Calls whose argument lists may name a write mode without opening a file.
 NOT_FILES = re.compile(r'(?:\.|->)\s*(?:start|connectToHost|connectToServer)\s*\(')
 OPEN_CALL = re.compile(r'\b(\w+)\s*(?:\.|->)\s*open\s*\(')
+# save() of a picture with a file name (not into a device: "&buffer"), and the picture writer
+# made for a file name.
+SAVE_CALL = re.compile(r'(?:\.|->)\s*save\s*\((?!\s*[&)])')
+IMAGE_WRITER = re.compile(r'\bQImageWriter\b\s*(?:\w+\s*)?[({](?!\s*[&)}])')
+SET_FILE_NAME = re.compile(r'\b(\w+)\s*(?:\.|->)\s*setFileName\s*\(')
+
+PICTURES = {'QImage', 'QPixmap', 'QBitmap', 'QPicture'}
+# Calls that give a picture, so that "grab().save(path)" is seen as a picture's save.
+PICTURE_CALLS = PICTURES | {'toImage', 'toPixmap', 'grab', 'grabWindow', 'grabFramebuffer',
+                            'pixmap', 'scaled', 'scaledToWidth', 'scaledToHeight', 'copy',
+                            'mirrored', 'flipped', 'convertToFormat', 'convertedTo',
+                            'transformed', 'rgbSwapped', 'fromImage', 'fromData'}
+# Names a picture is usually given, for receivers declared elsewhere (members) or with auto.
+PICTURE_NAME = re.compile(r'image|pixmap|picture|bitmap|screenshot|snapshot|thumbnail', re.I)
+
+DECLARED_TYPES = r'QBuffer|QFile|QSaveFile|QTemporaryFile|QImage|QPixmap|QBitmap|QPicture|QImageWriter'
+DECLARATIONS = [
+    # QFile file(path);  QBuffer *buffer = ...;  QImage image;
+    (re.compile(r'\b(' + DECLARED_TYPES + r')\s*\*?\s*(\w+)\s*[({;=]'), 1, 2),
+    # auto *buffer = new QBuffer(...);  auto file = std::make_unique<QFile>(...)
+    (re.compile(r'\b(\w+)\s*=\s*(?:new\s+|std\s*::\s*make_(?:unique|shared)\s*<\s*)('
+                + DECLARED_TYPES + r')\b(?!\s*::)'), 2, 1),
+    # std::unique_ptr<QFile> file;
+    (re.compile(r'<\s*(' + DECLARED_TYPES + r')\s*>\s*(\w+)\s*[({;=]'), 1, 2),
+]
+
+BLOCK_WORDS = {'else', 'do', 'try', 'mutable', 'noexcept', 'const', 'override', 'final',
+               'namespace'}
+TYPE_HEAD = re.compile(r'^\s*(?:template\s*<.*>\s*)?(?:class|struct|union|enum|namespace|extern)\b',
+                       re.S)
 
 
 def blank(text):
@@ -48,41 +87,193 @@ def blank(text):
     return blank_comments(text, inside_blanked)
 
 
+def opens_block(code, i, last_cut, enclosing):
+    """Whether the brace at i opens a block (a body or scope) rather than a braced initialiser.
+
+    last_cut: where the text since the last ';', '{' or '}' begins; enclosing: whether the brace
+    around this one opens a block (None at file level)."""
+    before = code[:i].rstrip()
+    if not before:
+        return True
+    last = before[-1]
+    if last in ')];:}':
+        return True
+    if last == '{':
+        return enclosing is not False
+    if last in '=,(<[':
+        return False
+    word = re.search(r'(\w+)$', before)
+    if word:
+        if word.group(1) == 'return':
+            return False
+        if word.group(1) in BLOCK_WORDS:
+            return True
+        if TYPE_HEAD.match(code[last_cut:i]):
+            return True
+        # A lambda's or function's trailing return type: "-> bool {".
+        if re.search(r'->\s*[\w:<>,\s*&]*$', before):
+            return True
+    return False
+
+
 def statements(code):
-    """Yields (offset, text) for each piece of code between two semicolons."""
+    """Yields (offset, text) for each piece of code between two semicolons or block braces.
+
+    Braces of a body or scope end a piece (so nothing reaches from a condition into the block
+    below it); braces of an initialiser ("{1, 2}", "QFile file{path}") do not."""
     start = 0
+    kinds = []  # per open brace: True when it opened a block
     for i, c in enumerate(code):
         if c == ';':
             yield start, code[start:i + 1]
             start = i + 1
+        elif c == '{':
+            block = opens_block(code, i, start, kinds[-1] if kinds else None)
+            kinds.append(block)
+            if block:
+                yield start, code[start:i + 1]
+                start = i + 1
+        elif c == '}':
+            if kinds.pop() if kinds else True:
+                yield start, code[start:i + 1]
+                start = i + 1
     if code[start:].strip():
         yield start, code[start:]
 
 
-def buffers_of(code):
-    """Names declared in the file as QBuffer objects or pointers."""
-    names = set(re.findall(r'\bQBuffer\s*\*?\s*(\w+)\s*[({;=]', code))
-    names |= set(re.findall(r'\b(\w+)\s*=\s*new\s+QBuffer\b', code))
-    return names
+def closing_paren(text, opening):
+    """Offset of the parenthesis that closes the one at `opening` (len(text) when none)."""
+    depth = 0
+    for i in range(opening, len(text)):
+        if text[i] == '(':
+            depth += 1
+        elif text[i] == ')':
+            depth -= 1
+            if depth == 0:
+                return i
+    return len(text)
+
+
+def opening_paren(text, closing):
+    """Offset of the parenthesis that opens the one closed at `closing` (-1 when none)."""
+    depth = 0
+    for i in range(closing, -1, -1):
+        if text[i] == ')':
+            depth += 1
+        elif text[i] == '(':
+            depth -= 1
+            if depth == 0:
+                return i
+    return -1
+
+
+def inside_call(statement, pos, pattern):
+    """The match of a call of `pattern` (ending at its opening parenthesis) whose arguments
+    hold the offset pos, or None."""
+    for call in pattern.finditer(statement):
+        if call.end() <= pos < closing_paren(statement, call.end() - 1):
+            return call
+    return None
+
+
+class Scopes:
+    """Where in a file each object of the types above was declared, and which declaration a
+    use sees: the latest one before it whose block also holds the use."""
+
+    def __init__(self, code):
+        self.blocks = []
+        stack = []
+        for i, c in enumerate(code):
+            if c == '{':
+                stack.append(i)
+            elif c == '}' and stack:
+                self.blocks.append((stack.pop(), i))
+        self.declared = []
+        for pattern, type_group, name_group in DECLARATIONS:
+            for found in pattern.finditer(code):
+                self.declared.append((found.start(name_group), found.group(name_group),
+                                      found.group(type_group)))
+        self.declared.sort()
+
+    def block_of(self, offset):
+        inner = None
+        for begin, end in self.blocks:
+            if begin < offset < end and (inner is None or begin > inner[0]):
+                inner = (begin, end)
+        return inner
+
+    def type_of(self, name, offset):
+        """The declared type `name` has at offset; None when no declaration is seen there."""
+        seen = None
+        for at, declared, type_name in self.declared:
+            if at >= offset:
+                break
+            if declared != name:
+                continue
+            block = self.block_of(at)
+            if block is None or block[0] < offset < block[1]:
+                seen = type_name
+        return seen
+
+
+def picture_receiver(statement, at, offset, scopes):
+    """Whether the object before the '.save(' at `at` of the statement (at `offset` in the file)
+    is a picture."""
+    before = statement[:at].rstrip()
+    if before.endswith(')'):
+        opening = opening_paren(before, len(before) - 1)
+        called = re.search(r'(\w+)\s*(?:<[^<>]*>)?\s*$', before[:max(opening, 0)])
+        return bool(called) and called.group(1) in PICTURE_CALLS
+    name = re.search(r'(\w+)$', before)
+    if not name:
+        return False
+    declared = scopes.type_of(name.group(1), offset + at)
+    if declared is not None:
+        return declared in PICTURES
+    return bool(PICTURE_NAME.search(name.group(1)))
+
+
+def first_write(statement, offset, scopes):
+    """(match, kind) of the first write in one statement, or (None, None)."""
+    hit = SAVE_FILE.search(statement)
+    if hit:
+        return hit, 'QSaveFile'
+    hit = STREAMS.search(statement)
+    if hit:
+        return hit, 'stream'
+    hit = POSIX_OPEN.search(statement)
+    if hit:
+        return hit, 'open'
+    for hit in SAVE_CALL.finditer(statement):
+        if picture_receiver(statement, hit.start(), offset, scopes):
+            return hit, 'picture'
+    hit = IMAGE_WRITER.search(statement)
+    if hit:
+        return hit, 'picture'
+    for hit in SET_FILE_NAME.finditer(statement):
+        if scopes.type_of(hit.group(1), offset + hit.start()) == 'QImageWriter':
+            return hit, 'picture'
+    for hit in WRITE_MODE.finditer(statement):
+        # A write mode handed to a process or a socket opens no file; one in the open() of a
+        # QBuffer (as declared where that open() is) writes into memory.
+        if inside_call(statement, hit.start(), NOT_FILES):
+            continue
+        opened = inside_call(statement, hit.start(), OPEN_CALL)
+        if opened and scopes.type_of(opened.group(1), offset + opened.start()) == 'QBuffer':
+            continue
+        return hit, 'write'
+    return None, None
 
 
 def findings(text):
     """(line, kind, statement) for every unsafe write in one file's text."""
     code = blank(text)
-    buffers = buffers_of(code)
+    scopes = Scopes(code)
     found = []
     for offset, statement in statements(code):
-        hit = SAVE_FILE.search(statement)
-        kind = 'QSaveFile'
+        hit, kind = first_write(statement, offset, scopes)
         if not hit:
-            hit, kind = STREAMS.search(statement), 'stream'
-        if not hit:
-            hit, kind = WRITE_MODE.search(statement), 'write'
-            if not hit or NOT_FILES.search(statement):
-                continue
-            opened = OPEN_CALL.search(statement)
-            if opened and opened.group(1) in buffers:
-                continue
+            continue
         line = code.count('\n', 0, offset + hit.start()) + 1
         # Shown from the block or preprocessor line the write is in, up to the end of its line.
         before = re.split(r'[{}]', statement[:hit.start()])[-1].split('\n')

@@ -2136,6 +2136,10 @@ Do you approve?</source>
 
 Stimmen Sie zu?</translation>
     </message>
+    <message>
+        <source>The recording stopped early because a record file could not be written. The %1 whole frame(s) recorded before are kept.</source>
+        <translation>Die Aufnahme wurde vorzeitig beendet, weil eine Aufnahmedatei nicht geschrieben werden konnte. Die %1 zuvor aufgenommenen vollständigen Frames bleiben erhalten.</translation>
+    </message>
 </context>
 <context>
     <name>AudioReactionWindow</name>

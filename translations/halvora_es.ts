@@ -2136,6 +2136,10 @@ Do you approve?</source>
 
 ¿Lo aprueba?</translation>
     </message>
+    <message>
+        <source>The recording stopped early because a record file could not be written. The %1 whole frame(s) recorded before are kept.</source>
+        <translation>La grabación se detuvo antes de tiempo porque no se pudo escribir un archivo de grabación. Se conservan los %1 fotogramas completos grabados hasta entonces.</translation>
+    </message>
 </context>
 <context>
     <name>AudioReactionWindow</name>

@@ -2136,6 +2136,10 @@ Do you approve?</source>
 
 承認しますか?</translation>
     </message>
+    <message>
+        <source>The recording stopped early because a record file could not be written. The %1 whole frame(s) recorded before are kept.</source>
+        <translation>録画ファイルに書き込めなかったため、録画が途中で停止しました。それまでに録画した完全なフレーム %1 個は保持されます。</translation>
+    </message>
 </context>
 <context>
     <name>AudioReactionWindow</name>

@@ -2135,6 +2135,10 @@ Do you approve?</source>
 
 Onaylıyor musunuz?</translation>
     </message>
+    <message>
+        <source>The recording stopped early because a record file could not be written. The %1 whole frame(s) recorded before are kept.</source>
+        <translation>Bir kayıt dosyası yazılamadığı için kayıt erken durdu. O ana kadar kaydedilen %1 tam kare korunuyor.</translation>
+    </message>
 </context>
 <context>
     <name>AudioReactionWindow</name>

@@ -215,6 +215,7 @@ void publishRequest(Core &core, const RecordStart &start)
     {
         QMutexLocker lock(&core.parameterMutex);
         core.recordFilePath = start.filePath;
+        core.recordFailure = {};
         core.recordMode = start.mode;
         core.recordAmount = start.count;
     }
@@ -284,6 +285,21 @@ QStringList groupFilePaths(const Core &core, const QString &recordFilePath)
             paths.append(path);
     }
     return paths;
+}
+
+qint64 recordedBytes(const Core &core, const QString &recordFilePath, bool perGroup)
+{
+    if (recordFilePath.isEmpty())
+        return -1;
+    const QStringList paths = perGroup ? groupFilePaths(core, recordFilePath)
+                                       : QStringList{recordFilePath};
+    qint64 bytes = -1;
+    for (const QString &path : paths) {
+        const QFileInfo info(path);
+        if (info.exists() && info.isFile())
+            bytes = std::max<qint64>(bytes, 0) + info.size();
+    }
+    return bytes;
 }
 
 } // namespace ilo::artnetrecord

@@ -5,9 +5,11 @@
 #include "artnet/artnetrecordrequest.h"
 #include "core/core.h"
 #include "platform/dialogseam.h"
+#include "platform/filemessages.h"
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QEvent>
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QShowEvent>
@@ -234,6 +236,15 @@ void ArtNetRecordWindow::showEvent(QShowEvent *event)
     updateTargetPreview();
 }
 
+void ArtNetRecordWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        refreshPeriodModeAvailability();
+        refreshSyncBoxAvailability();
+    }
+}
+
 int ArtNetRecordWindow::deviceType() const
 {
     return m_core->currentPatchProjectParams.device;
@@ -340,8 +351,11 @@ void ArtNetRecordWindow::startRecording()
         return;
     }
 
+    // A sync box counts only while the patch's device still allows it.
+    refreshSyncBoxAvailability();
     resetRequest(core);
     m_chaoticShown = false;
+    m_failureShown = false;
 
     int mode = ui->cBox_LengthMode->currentIndex();
     if (mode == ilo::RecordPeriods && !periodModeAllowed(core)) {
@@ -364,9 +378,10 @@ void ArtNetRecordWindow::startRecording()
     start.mode = mode;
     start.count = count;
     start.channelMode = ui->cBox_ChannelMode->currentIndex();
-    start.perGroup = (ui->chBox_GpsSync->isEnabled() && ui->chBox_GpsSync->isChecked())
-        || (ui->chBox_WiredSync->isEnabled() && ui->chBox_WiredSync->isChecked());
+    // Checked only while the patch's device allows it (see the refresh above).
+    start.perGroup = ui->chBox_GpsSync->isChecked() || ui->chBox_WiredSync->isChecked();
 
+    m_perGroup = start.perGroup;
     ui->btn_Record->setText(tr("Stop Recording"));
     setInputsEnabled(false);
     publishRequest(core, start); // raises Core::recording last
@@ -454,16 +469,36 @@ void ArtNetRecordWindow::updateStats()
         notify(this, ilo::DialogSeam::Icon::Information, tr("Recording Stopped"),
                chaoticStopText(core));
     }
+    showFailureOnce();
 
     QString path;
     {
         QMutexLocker lock(&core.parameterMutex);
         path = core.recordFilePath;
     }
-    const QFileInfo info(path);
-    ui->lbl_Size->setText(!path.isEmpty() && info.exists() && info.isFile()
-                              ? tr("Size: %1").arg(formatFileSize(info.size()))
-                              : tr("Size: 0 KB"));
+    const qint64 bytes = recordedBytes(core, path, m_perGroup);
+    ui->lbl_Size->setText(bytes >= 0 ? tr("Size: %1").arg(formatFileSize(bytes))
+                                     : tr("Size: 0 KB"));
+}
+
+void ArtNetRecordWindow::showFailureOnce()
+{
+    // Once the recording has ended and its files are finished, so the count is the final one.
+    if (m_failureShown || ui->btn_Record->isChecked() || m_finishing)
+        return;
+    ilo::RecordFailure failure;
+    {
+        QMutexLocker lock(&m_core->parameterMutex);
+        failure = m_core->recordFailure;
+    }
+    if (!failure.failed)
+        return;
+    m_failureShown = true;
+    ilo::showFileProblem(this, tr("Recording Stopped"),
+                         tr("The recording stopped early because a record file could not be "
+                            "written. The %1 whole frame(s) recorded before are kept.")
+                             .arg(m_core->recordedFrames.load()),
+                         failure.file, failure.reason);
 }
 
 void ArtNetRecordWindow::onSelectLocationClicked()

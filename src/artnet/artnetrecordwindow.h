@@ -6,6 +6,8 @@
 // Core and raises Core::recording; the render thread records while it stands and lowers it when
 // the request is fulfilled. Every 100 ms the window shows duration, size and frame count; after a
 // per-group recording it adds the recorded frames to the frame count of each group file's header.
+// When an append fails, the render thread ends the recording with whole frames in the files; the
+// window then says which file failed and why.
 // Hiding or closing the window does not end a running recording.
 
 #include <QMainWindow>
@@ -14,6 +16,7 @@
 #include <memory>
 
 class Core;
+class QEvent;
 class QShowEvent;
 class QTimer;
 
@@ -49,6 +52,9 @@ public slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // The patch may have changed its device or groups while the window stayed open behind
+    // others: coming to the front offers what they allow now.
+    void changeEvent(QEvent *event) override;
 
 private:
     void setupUi();
@@ -57,6 +63,8 @@ private:
     void stopRecordingUi();
     // Adds the recorded frames to the group files' headers once no render pass writes them.
     void finishGroupFiles();
+    // Names the file and the reason once when an append failed and ended the recording.
+    void showFailureOnce();
     void setInputsEnabled(bool enabled);
     void onGpsSyncClicked(bool checked);
     void onWiredSyncClicked(bool checked);
@@ -67,6 +75,8 @@ private:
     QTimer *m_timer = nullptr;
     qint64 m_targetFrames = 0;   // target taken at the start; 0 = none
     bool m_chaoticShown = false; // the chaotic-stop message was shown for this recording
+    bool m_failureShown = false; // the failed-append message was shown for this recording
     bool m_finishing = false;    // group headers wait for the render thread's last pass
     QString m_finishFilePath;    // record file of the recording being finished
+    bool m_perGroup = false;     // the last recording started wrote one file per group
 };

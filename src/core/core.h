@@ -108,6 +108,7 @@ public:
     using artnet_reply_s = ilo::artnet_reply_s;
     using ArtPollReplyPackage = ilo::ArtPollReplyPackage;
     using RecordGroupHeader = ilo::RecordGroupHeader;
+    using RecordFailure = ilo::RecordFailure;
     using FadeEffect = ilo::FadeEffect;
     using RenderResolution = ilo::RenderResolution;
     using Scheduling_S = ilo::Scheduling_S;
@@ -274,6 +275,10 @@ public:
     QHostAddress adapterBroadcast{QHostAddress::Broadcast};
     int adapterPrefixLength = -1;
     QString recordFilePath;
+    // Why the running or last recording ended early (an append failed); empty otherwise. Under
+    // parameterMutex: the render thread writes it before it lowers recording, the record window
+    // clears it with each new request.
+    RecordFailure recordFailure;
     std::atomic<int> artnetChannelMode{0};
     std::atomic<int> recordChannelMode{0};
     int recordMode = 0;

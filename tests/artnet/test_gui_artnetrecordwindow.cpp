@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMutexLocker>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -268,6 +269,34 @@ private slots:
         QVERIFY(!f.gps()->isChecked() && !f.wired()->isChecked());
     }
 
+    // The patch's device changes while the window stays open behind another one: coming to the
+    // front offers the box the device allows, and a box the device no longer allows makes no
+    // per-group recording.
+    void syncBoxesFollowADeviceChangeWhileOpen()
+    {
+        Fixture f;
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        QVERIFY(!f.gps()->isEnabled());
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        f.core.currentPatchProjectParams.device = ilo::DeviceBalno;
+        f.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        QVERIFY(f.gps()->isEnabled());
+        f.seam->messageAnswers.enqueue(ilo::DialogSeam::Yes);
+        QTest::mouseClick(f.gps(), Qt::LeftButton);
+        QVERIFY(f.gps()->isChecked());
+
+        f.core.currentPatchProjectParams.device = 0; // plain Art-Net again, the window still in front
+        QTest::mouseClick(f.recordButton(), Qt::LeftButton);
+        QVERIFY(f.core.recording.load());
+        QVERIFY(!f.core.recordPerGroup.load());
+        QVERIFY(!f.gps()->isChecked());
+    }
+
     void syncBoxAsksAndIsUncheckedByDeviceChange()
     {
         Fixture f;
@@ -349,6 +378,8 @@ private slots:
         QCOMPARE(frameCountOf(frontPath), quint32(66));
         QCOMPARE(frameCountOf(backPath), quint32(26));
         QCOMPARE(QFile(sidePath).size(), 100);
+        // The size is that of the group files (the record file itself is never written).
+        QCOMPARE(f.child<QLabel>("lbl_Size")->text(), QStringLiteral("Size: 434.00 B"));
         QVERIFY(!f.core.recordPerGroup.load());
         QVERIFY(f.recordButton()->isEnabled());
         QCOMPARE(f.seam->messages().size(), 1); // only the confirmation
@@ -384,6 +415,84 @@ private slots:
         QCOMPARE(messages.last().icon, ilo::DialogSeam::Icon::Warning);
         QVERIFY(messages.last().text.contains(QStringLiteral("animation_record_Front.hpx")));
         QVERIFY(!messages.last().text.contains(QStringLiteral("animation_record_Back.hpx")));
+    }
+
+    // The render thread ended the recording at an append that failed (the disk filled up): one
+    // message names the file and the reason and says how many whole frames were kept, the frame
+    // count stays what the files hold (a group file's header gets it too), and the next
+    // recording starts without the old failure.
+    void aFailedAppendIsToldWithFileAndReason_data()
+    {
+        QTest::addColumn<bool>("perGroup");
+        QTest::newRow("one file") << false;
+        QTest::newRow("one file per group") << true;
+    }
+    void aFailedAppendIsToldWithFileAndReason()
+    {
+        QFETCH(bool, perGroup);
+        Fixture f;
+        ilo::Group front;
+        front.name = QStringLiteral("Front");
+        f.core.groups = {front};
+        f.core.currentPatchProjectParams.device = perGroup ? ilo::DeviceBalno : 0;
+        f.window->show();
+        if (perGroup) {
+            f.seam->messageAnswers.enqueue(ilo::DialogSeam::Yes);
+            QTest::mouseClick(f.gps(), Qt::LeftButton);
+            QVERIFY(f.gps()->isChecked());
+        }
+        f.lengthMode()->setCurrentIndex(1);
+        f.count()->setValue(20); // 660 frames at 33 per second
+        QTest::mouseClick(f.recordButton(), Qt::LeftButton);
+        QVERIFY(f.core.recording.load());
+        const QString file = perGroup ? f.dir.filePath(QStringLiteral("animation_record_Front.hpx"))
+                                      : f.dir.filePath(QStringLiteral("animation_record.hpx"));
+        if (perGroup) {
+            QFile written(file);
+            QVERIFY(written.open(QIODevice::WriteOnly));
+            QCOMPARE(written.write(groupFile(0)), qint64(groupFile(0).size()));
+        }
+        const QString reason = QStringLiteral("No space left on device");
+        const auto stops = [&f] {
+            QList<ilo::DialogSeam::Message> told;
+            for (const ilo::DialogSeam::Message &message : f.seam->messages()) {
+                if (message.title == QStringLiteral("Recording Stopped"))
+                    told.append(message);
+            }
+            return told;
+        };
+
+        // What the render thread leaves when an append fails: the failure, then the flag down.
+        {
+            QMutexLocker lock(&f.core.parameterMutex);
+            f.core.recordFailure = {file, reason, true};
+        }
+        f.core.recordedFrames = 468;
+        f.core.recording = false;
+        QTRY_VERIFY(!f.recordButton()->isChecked());
+        QTRY_VERIFY(!f.window->isFinishingFiles());
+        QTRY_COMPARE(stops().size(), 1);
+        const ilo::DialogSeam::Message message = stops().first();
+        QCOMPARE(message.icon, ilo::DialogSeam::Icon::Critical);
+        QVERIFY2(message.text.contains(QStringLiteral("468 whole frame(s)")), qPrintable(message.text));
+        QVERIFY2(message.informativeText.contains(QDir::toNativeSeparators(file)),
+                 qPrintable(message.informativeText));
+        QVERIFY2(message.informativeText.contains(reason), qPrintable(message.informativeText));
+        QCOMPARE(f.frames()->text(), QStringLiteral("Frames: 468 / 660"));
+        if (perGroup)
+            QCOMPARE(frameCountOf(file), quint32(468));
+        f.window->updateStats();
+        QCOMPARE(stops().size(), 1);
+
+        QTest::mouseClick(f.recordButton(), Qt::LeftButton);
+        QVERIFY(f.core.recording.load());
+        {
+            QMutexLocker lock(&f.core.parameterMutex);
+            QVERIFY(!f.core.recordFailure.failed);
+        }
+        QTest::mouseClick(f.recordButton(), Qt::LeftButton);
+        QTRY_VERIFY(!f.window->isFinishingFiles());
+        QCOMPARE(stops().size(), 1);
     }
 
     void chaoticStopIsShownOnce()

@@ -6,7 +6,9 @@
 // record opens its whole records and says how many bytes were left out), and for a write the
 // previous file as it was with nothing half-written beside it. A file the program keeps for itself (the
 // recent projects list) tells its failure, file and reason, in the log instead, and nothing is
-// said to the user. A write or read that joins the program joins these tables.
+// said to the user. A live recording meets a disk that fills while it runs: it stops at the first
+// append that fails, says so once with file and reason, and its file keeps the frames it counts,
+// whole. A write or read that joins the program joins these tables.
 //
 // The disks are small tmpfs mounts in the test's own mount namespace (tests/common/failingdisk.h),
 // so the failures are real for root too; the unreadable file is read without root's rights.
@@ -16,9 +18,14 @@
 #include "ui_mainwindow.h"
 #include "ui_projetitemwindow.h"
 
+#include "artnet/artnetrecordwindow.h"
 #include "core/core.h"
+#include "core/model/recording.h"
 #include "core/params/presets.h"
+#include "core/params/rootpresets.h"
 #include "fixtures/ledfixturelibrary.h"
+#include "live/animationblockitem.h"
+#include "live/scenebuttoncontainer.h"
 #include "live/scenesides.h"
 #include "packetlog/packetjournal.h"
 #include "packetlog/packetlogmodel.h"
@@ -34,6 +41,7 @@
 #include "scheduling/schedulingfile.h"
 #include "scheduling/window/schedulinginfowindow.h"
 #include "scheduling/window/schedulingsettingswindow.h"
+#include "shell/artnetcomponents.h"
 #include "shell/mainwindowprojecthost.h"
 #include "shell/startup/programwindows.h"
 #include "shell/welcome/openwindow.h"
@@ -46,6 +54,8 @@
 #include "privatenetwork.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -62,8 +72,12 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSpinBox>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
+#include <QtEndian>
 
 #include <cerrno>
 #include <cstring>
@@ -244,6 +258,41 @@ public:
     std::unique_ptr<MainWindow> window;
 };
 
+// Shows the left library tab that holds the preset's tile and clicks the tile.
+void clickLeftTile(MainWindow &window, const QUuid &id)
+{
+    AnimationBlockItem *tile = nullptr;
+    for (const MainWindow::TilePair &pair : window.tilePairs()) {
+        if (pair.first->getPresetId() == id)
+            tile = pair.first;
+    }
+    QVERIFY(tile);
+    QTabWidget *library = window.leftLibrary();
+    for (int i = 0; i < library->count(); ++i) {
+        if (library->widget(i)->isAncestorOf(tile))
+            QTest::mouseClick(library->tabBar(), Qt::LeftButton, {},
+                              library->tabBar()->tabRect(i).center());
+    }
+    QTRY_VERIFY(tile->isVisible());
+    QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
+}
+
+// The records of a whole-output recording, read one after the other (ArtDmx header, its data
+// length, two stamp bytes); -1 when the file does not end with a whole record.
+qint64 wholeRecordsOf(const QByteArray &bytes)
+{
+    constexpr qsizetype kHeader = 18;
+    qint64 records = 0;
+    qsizetype at = 0;
+    while (at < bytes.size()) {
+        if (bytes.size() - at < kHeader)
+            return -1;
+        at += kHeader + qFromBigEndian<quint16>(bytes.constData() + at + kHeader - 2) + 2;
+        ++records;
+    }
+    return at == bytes.size() ? records : -1;
+}
+
 // One write as a case of the table: what it replaces, what its message must name, the folder
 // that must keep its entries, the user's action and the open document's state.
 struct WriteCase {
@@ -301,6 +350,8 @@ private slots:
     void writesIntoARemovedFolder() { writesThatFail(); }
     void readsThatFail_data();
     void readsThatFail();
+    void recordingWhileTheDiskFills_data();
+    void recordingWhileTheDiskFills();
 
 private:
     static void writeRows(Failure failure);
@@ -669,6 +720,105 @@ void TestFailures::writesThatFail()
         QCOMPARE(bytesOf(c.previous), previous);
     QCOMPARE(entriesOf(c.watched), entries);
     QVERIFY(!QFileInfo::exists(c.named) || c.named == c.previous);
+}
+
+void TestFailures::recordingWhileTheDiskFills_data()
+{
+    QTest::addColumn<bool>("perGroup");
+    QTest::newRow("live recording") << false;
+    QTest::newRow("live recording, one file per group") << true;
+}
+
+// A live recording into the project's folder, made as a user makes it (a colour on the lights,
+// Record, a name, "..." for the folder, Duration 20 s, Start Record), while the disk fills up. The
+// recording stops at the first append the disk refuses, with one message that names the file and
+// the system's reason; the window and a group file's header count the frames the file holds, and
+// the file holds whole frames only.
+void TestFailures::recordingWhileTheDiskFills()
+{
+    QFETCH(bool, perGroup);
+    QTemporaryDir base;
+    ShowOnDisk show(base.path());
+    if (!show.disk.mounted())
+        QSKIP("no private mount namespace for the failing disks");
+    QVERIFY(show.start());
+    MainWindow &window = *show.window;
+    show.addLeds(60);
+    if (perGroup) {
+        // Group files with the synchronisation header belong to this device type.
+        QMutexLocker lock(&show.core().parameterMutex);
+        show.core().currentPatchProjectParams.device = ilo::DeviceBalno;
+    }
+    QTest::mouseClick(window.sceneButtons()->buttonAt(0), Qt::LeftButton);
+    clickLeftTile(window, ilo::rootPresetId(QStringLiteral("Simple Color")));
+    QTRY_VERIFY(window.renderThread()->isRunning());
+
+    QTest::mouseClick(window.recordButton(), Qt::LeftButton);
+    ArtNetRecordWindow *record = window.artNet()->recordWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(record));
+    const auto child = [record](const char *name) {
+        return record->findChild<QWidget *>(QLatin1String(name));
+    };
+    if (perGroup) {
+        seam().messageAnswers.enqueue(Button::Yes);
+        QTest::mouseClick(child("chBox_GpsSync"), Qt::LeftButton);
+        QVERIFY(qobject_cast<QCheckBox *>(child("chBox_GpsSync"))->isChecked());
+    }
+    auto *name = qobject_cast<QLineEdit *>(child("lEdit_FileName"));
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("Take"));
+    seam().fileAnswers.enqueue({show.folder});
+    QTest::mouseClick(child("tBtn_Location"), Qt::LeftButton);
+    auto *mode = qobject_cast<QComboBox *>(child("cBox_LengthMode"));
+    mode->setFocus();
+    QTest::keyClick(mode, Qt::Key_Down); // Manual -> Duration (Seconds)
+    QCOMPARE(mode->currentIndex(), 1);
+    auto *seconds = qobject_cast<QSpinBox *>(child("sBox_Count"));
+    seconds->selectAll();
+    QTest::keyClicks(seconds, QStringLiteral("20"));
+    QCOMPARE(seconds->value(), 20);
+    auto *start = qobject_cast<QPushButton *>(child("btn_Record"));
+    const qsizetype first = seam().messages().size();
+    QTest::mouseClick(start, Qt::LeftButton);
+    QVERIFY(start->isChecked());
+    const qint64 target = show.core().recordTargetFrames.load();
+    QVERIFY(target > 0);
+
+    const QString file = QDir(show.folder).filePath(
+        perGroup ? QStringLiteral("Take_%1.hpx").arg(show.core().groups[0].name)
+                 : QStringLiteral("Take.hpx"));
+    QTRY_VERIFY_WITH_TIMEOUT(show.core().recordedFrames.load() >= 5, 10000);
+    QVERIFY(QFileInfo::exists(file));
+    QVERIFY(show.disk.fill());
+
+    // It ends by itself at the first append that fails, long before its target.
+    QTRY_VERIFY_WITH_TIMEOUT(!start->isChecked(), 120000);
+    QTRY_VERIFY(!record->isFinishingFiles());
+    const qint64 frames = show.core().recordedFrames.load();
+    QVERIFY2(frames >= 5 && frames < target, qPrintable(QString::number(frames)));
+    const QList<ilo::DialogSeam::Message> messages = toldSince(first);
+    QCOMPARE(messages.size(), 1);
+    const QString told = wholeText(messages.first());
+    QVERIFY2(told.contains(native(file)), qPrintable(told));
+    QVERIFY2(told.contains(QString::fromLocal8Bit(strerror(ENOSPC))), qPrintable(told));
+    QVERIFY2(told.contains(QStringLiteral("%1 whole frame(s)").arg(frames)), qPrintable(told));
+    QCOMPARE(qobject_cast<QLabel *>(child("lbl_Frames"))->text(),
+             QStringLiteral("Frames: %1 / %2").arg(frames).arg(target));
+
+    // The file holds those frames whole and nothing of the next.
+    const QByteArray bytes = bytesOf(file);
+    if (perGroup) {
+        QVERIFY(bytes.size() >= ilo::RecordGroupHeader::Size);
+        const auto *header = reinterpret_cast<const uchar *>(bytes.constData());
+        const qint64 frameBytes = qFromLittleEndian<qint64>(header);
+        QCOMPARE(qint64(qFromLittleEndian<quint32>(header + ilo::RecordGroupHeader::OffsetFrameCount)),
+                 frames);
+        QVERIFY(frameBytes > 0);
+        QCOMPARE(qint64(bytes.size()), ilo::RecordGroupHeader::Size + frames * frameBytes);
+    } else {
+        QCOMPARE(wholeRecordsOf(bytes), frames); // one universe: one record a frame
+    }
+    QVERIFY(window.isVisible());
 }
 
 void TestFailures::readsThatFail_data()

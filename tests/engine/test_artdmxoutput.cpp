@@ -45,7 +45,11 @@ struct Recorder : ilo::IFrameRecorder {
     QList<QByteArray> packets;
     int frames = 0;
     void appendPacket(const QByteArray &packet) override { packets.append(packet); }
-    void endFrame() override { ++frames; }
+    bool endFrame() override
+    {
+        ++frames;
+        return true;
+    }
 };
 
 } // namespace

@@ -4,9 +4,11 @@
 #include "engine/render/dmxmapping.h"
 #include "renderpatch.h"
 
+#include "../common/filesizelimit.h"
 #include "../common/testutil.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QTest>
@@ -14,8 +16,11 @@
 #include <QIODevice>
 #include <QRegularExpression>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <memory>
 
 using namespace ilo;
 
@@ -268,18 +273,89 @@ private slots:
         QCOMPARE(path, QDir(dir.path()).filePath(fileName));
     }
 
-    void unwritableFileIsReportedAndRetried()
+    // The first append that fails ends the recording: every file keeps whole frames only, the
+    // frame that failed is not counted, and the failure names the file and the system's reason.
+    void anAppendThatFailsEndsTheRecording_data()
     {
+        QTest::addColumn<QString>("recordFile");
+        QTest::addColumn<bool>("perGroup");
+        QTest::addColumn<qint64>("sizeLimit"); // bytes any file may grow to; 0: no limit
+        QTest::addColumn<qint64>("wholeFrames");
+        QTest::addColumn<QString>("failedFile");
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QList<qint64>>("sizes"); // -1: no such file
+        // One file: two records of 4 bytes per frame; the limit falls inside frame 3's second
+        // record, which is written in part before the disk refuses the rest.
+        QTest::newRow("one file, full inside a record")
+            << "out.hpx" << false << qint64(3 * 8 + 6) << qint64(3) << "out.hpx"
+            << QStringList{"out.hpx"} << QList<qint64>{3 * 8};
+        // Group files: A takes one record of 22 bytes per frame, B two. B fills up in frame 2,
+        // after A had written all of it: A loses that frame too.
+        QTest::newRow("group files, full in the second group")
+            << "rec.hpx" << true << qint64(250) << qint64(2) << "rec_B.hpx"
+            << QStringList{"rec_A.hpx", "rec_B.hpx"} << QList<qint64>{143 + 2 * 22, 143 + 2 * 44};
+        QTest::newRow("group files, full inside the first header")
+            << "rec.hpx" << true << qint64(100) << qint64(0) << "rec_A.hpx"
+            << QStringList{"rec_A.hpx", "rec_B.hpx"} << QList<qint64>{0, -1};
+        QTest::newRow("one file, its folder gone")
+            << "gone/out.hpx" << false << qint64(0) << qint64(0) << "gone/out.hpx"
+            << QStringList{"gone/out.hpx"} << QList<qint64>{-1};
+    }
+
+    void anAppendThatFailsEndsTheRecording()
+    {
+        QFETCH(QString, recordFile);
+        QFETCH(bool, perGroup);
+        QFETCH(qint64, sizeLimit);
+        QFETCH(qint64, wholeFrames);
+        QFETCH(QString, failedFile);
+        QFETCH(QStringList, files);
+        QFETCH(QList<qint64>, sizes);
         QTemporaryDir dir;
         RecordRequest request;
-        request.filePath = dir.filePath("missing/out.hpx");
+        request.perGroup = perGroup;
+        request.filePath = dir.filePath(recordFile);
         HpxRecorder recorder;
         recorder.start(request);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Could not open record file for writing:"));
-        QVERIFY(!recorder.appendRecord(request.filePath, "ab"));
-        QVERIFY(QDir(dir.path()).mkdir("missing"));
-        QVERIFY(recorder.appendRecord(request.filePath, "ab"));
-        QCOMPARE(readAll(request.filePath), QByteArray("ab") + stamp(0));
+        const QString reason = QString::fromLocal8Bit(strerror(sizeLimit > 0 ? EFBIG : ENOENT));
+        if (sizeLimit == 0)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Could not open record file for writing:"));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("Could not write record file:.*"
+                                                + QRegularExpression::escape(failedFile) + ".*"
+                                                + QRegularExpression::escape(reason)));
+        QList<bool> counted;
+        {
+            std::unique_ptr<testutil::FileSizeLimit> limit;
+            if (sizeLimit > 0) {
+                limit = std::make_unique<testutil::FileSizeLimit>(rlim_t(sizeLimit));
+                QVERIFY(limit->active());
+            }
+            for (int frame = 0; frame < 6; ++frame) {
+                if (perGroup) {
+                    recorder.recordGroup(QStringLiteral("A"), {universe(2, 1)}, 0, QByteArray());
+                    recorder.recordGroup(QStringLiteral("B"), {universe(2, 1), universe(2, 9)}, 0,
+                                         QByteArray());
+                } else {
+                    recorder.recordOutputPacket("xy");
+                    recorder.recordOutputPacket("zw");
+                }
+                counted.append(recorder.finishFrame(33));
+            }
+        }
+        QList<bool> expected(6, false);
+        for (qint64 frame = 0; frame < wholeFrames; ++frame)
+            expected[frame] = true;
+        QCOMPARE(counted, expected);
+        QVERIFY(!recorder.isActive());
+        QCOMPARE(recorder.recordedFrameCount(), wholeFrames);
+        QVERIFY(recorder.failure().failed);
+        QCOMPARE(recorder.failure().file, dir.filePath(failedFile));
+        QCOMPARE(recorder.failure().reason, reason);
+        for (qsizetype i = 0; i < files.size(); ++i) {
+            const QFileInfo info(dir.filePath(files.at(i)));
+            QCOMPARE(info.exists() ? info.size() : qint64(-1), sizes.at(i));
+        }
     }
 
     void signatureMae_data()

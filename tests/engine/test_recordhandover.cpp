@@ -4,9 +4,16 @@
 #include "renderpatch.h"
 #include "rendertestkit.h"
 
+#include "../common/filesizelimit.h"
+
 #include <QFileInfo>
+#include <QMutexLocker>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cerrno>
+#include <cstring>
 
 using namespace renderpatch;
 using namespace rendertestkit;
@@ -42,7 +49,11 @@ private slots:
             QStringList groups;
             int frames = 0;
             void appendPacket(const QByteArray &) override {}
-            void endFrame() override { ++frames; }
+            bool endFrame() override
+            {
+                ++frames;
+                return true;
+            }
             void recordGroup(const ilo::Group &group, const ilo::UniverseMap &) override
             {
                 groups.append(group.name);
@@ -122,6 +133,58 @@ private slots:
         const qint64 record = 18 + 4 + 2; // 3 channels sent with a zero pad
         QCOMPARE(QFileInfo(dir.filePath(QStringLiteral("a.hpx"))).size(), record);
         QCOMPARE(QFileInfo(dir.filePath(QStringLiteral("b.hpx"))).size(), 2 * record);
+    }
+
+    // An append that fails (here the file may not grow any more) ends the recording in the frame
+    // it failed in: the files keep exactly the frames Core counted, no piece of the next, and
+    // Core names the file and the system's reason for the record window.
+    void aFailedAppendEndsTheRecordingWithWholeFrames_data()
+    {
+        QTest::addColumn<bool>("perGroup");
+        QTest::newRow("one file") << false;
+        QTest::newRow("one file per group") << true;
+    }
+    void aFailedAppendEndsTheRecordingWithWholeFrames()
+    {
+        QFETCH(bool, perGroup);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        Core core;
+        core.resolution = ilo::Resolution640x480;
+        FrameRendererThread thread(&core);
+        thread.setHooks(gradientHooks());
+        twoGroups(core, thread);
+        core.recordFilePath = dir.filePath(QStringLiteral("rec.hpx"));
+        core.recordPerGroup = perGroup;
+        core.recordSerial.fetch_add(1);
+        core.recording = true;
+        // Group A's file, or the one file; both groups' files grow alike.
+        const QString file = perGroup ? dir.filePath(QStringLiteral("rec_A.hpx")) : core.recordFilePath;
+        const qint64 header = perGroup ? ilo::RecordGroupHeader::Size : 0;
+        thread.renderOnePass();
+        const qint64 frame = QFileInfo(file).size() - header;
+        QVERIFY(frame > 0);
+
+        const QString reason = QString::fromLocal8Bit(strerror(EFBIG));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("Could not write record file:.*")
+                                                + QRegularExpression::escape(reason)));
+        {
+            // The third frame does not fit whole.
+            const testutil::FileSizeLimit limit(rlim_t(header + 2 * frame + frame / 2));
+            QVERIFY(limit.active());
+            for (int pass = 0; pass < 4; ++pass)
+                thread.renderOnePass();
+        }
+        QVERIFY(!core.recording.load());
+        QCOMPARE(core.recordedFrames.load(), qint64(2));
+        QCOMPARE(QFileInfo(file).size(), header + 2 * frame);
+        if (perGroup)
+            QCOMPARE(QFileInfo(dir.filePath(QStringLiteral("rec_B.hpx"))).size(), header + 2 * frame);
+        QMutexLocker lock(&core.parameterMutex);
+        QVERIFY(core.recordFailure.failed);
+        QCOMPARE(core.recordFailure.file, file);
+        QCOMPARE(core.recordFailure.reason, reason);
     }
 };
 

@@ -48,6 +48,9 @@ private:
     QList<double> *m_times;
 };
 
+// What the pass a pause waits for does meanwhile.
+enum class Step { Blocked, Polling, Computing };
+
 // A loop over one scene of one group that counts its passes, at `fps` frames a second.
 struct CountingLoop {
     explicit CountingLoop(int fps)
@@ -538,33 +541,53 @@ private slots:
     }
 
     // A pass that stands still, blocked or polling in short sleeps for something that does not
-    // come, is not waited for.
+    // come, is not waited for; nor, past the ceiling of the whole wait, one that computes without
+    // end (an endless loop in a step, a driver that spins).
     void pauseThatIsNotServedTimesOut_data()
     {
-        QTest::addColumn<bool>("polls");
-        QTest::newRow("blocked") << false;
-        QTest::newRow("polling every millisecond") << true;
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QString>("warning");
+        const QString stands = QStringLiteral("made no progress.*the pause is refused");
+        QTest::newRow("blocked") << int(Step::Blocked) << stands;
+        QTest::newRow("polling every millisecond") << int(Step::Polling) << stands;
+        QTest::newRow("computing past the ceiling")
+            << int(Step::Computing) << QStringLiteral("kept moving.*the pause is refused");
     }
     void pauseThatIsNotServedTimesOut()
     {
-        QFETCH(bool, polls);
+        QFETCH(int, step);
+        QFETCH(QString, warning);
         Core core;
         core.resolution = ilo::Resolution640x480;
         FrameRendererThread thread(&core);
+        // Five time-outs of the guard below: a computing step is waited for until then.
+        thread.setPauseCeiling(1000);
         QSemaphore inPass;
         QSemaphore release;
         ilo::RenderHooks hooks = gradientHooks();
         hooks.clock = [&] {
             inPass.release();
-            // A pass that does not end until the test lets it.
-            if (polls) {
-                // Gives up after fifty time-outs, so a pause that waits for it fails, not hangs.
-                QElapsedTimer polled;
-                polled.start();
+            // A pass that does not end until the test lets it; the polling and computing ones
+            // give up after fifty time-outs, so a pause that waits for them fails, not hangs.
+            QElapsedTimer polled;
+            polled.start();
+            volatile double sink = 0.0;
+            switch (Step(step)) {
+            case Step::Blocked:
+                release.acquire();
+                break;
+            case Step::Polling:
                 while (!release.tryAcquire() && polled.elapsed() < 10000)
                     QThread::msleep(1);
-            } else {
-                release.acquire();
+                break;
+            case Step::Computing:
+                // Computes and notes its steps, so it moves however busy the machine is.
+                while (!release.tryAcquire() && polled.elapsed() < 10000) {
+                    for (int i = 0; i < 100000; ++i)
+                        sink = sink + std::sqrt(double(i));
+                    ilo::render::notePassProgress();
+                }
+                break;
             }
             return 0.0;
         };
@@ -572,8 +595,7 @@ private slots:
         addSingleSceneGroup(core);
         thread.start();
         QVERIFY(inPass.tryAcquire(1, 5000));
-        QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression(QStringLiteral("made no progress.*the pause is refused")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
         {
             RendererPauseGuard guard(&thread, 200);
             QVERIFY(!guard.reachedSafePoint());

@@ -95,6 +95,58 @@ private slots:
                       "    process.start(path, {QStringLiteral(\"-v\")},\n"
                       "                  QIODevice::ReadWrite);\n    return true;\n}\n"
             << noAllowList << 0;
+        // A process or socket call before a block does not cover the writes inside the block.
+        QTest::newRow("process started in the condition of a block")
+            << head + "    QFile file(path);\n"
+                      "    if (QIODevice *sound = sink->start()) {\n"
+                      "        file.open(QIODevice::WriteOnly);\n    }\n    return true;\n}\n"
+            << noAllowList << 7;
+        QTest::newRow("write mode outside the process call")
+            << head + "    QFile file(path);\n"
+                      "    return process.start(path), file.open(QIODevice::WriteOnly);\n}\n"
+            << noAllowList << 6;
+        // A QBuffer's name covers only that buffer, not a file of the same name elsewhere.
+        QTest::newRow("QFile named like a QBuffer of another function")
+            << QByteArray("#include <QFile>\n\nbool fill(QByteArray &bytes)\n{\n"
+                          "    QBuffer buffer(&bytes);\n"
+                          "    return buffer.open(QIODevice::WriteOnly);\n}\n\n"
+                          "bool save(const QString &path)\n{\n    QFile buffer(path);\n"
+                          "    return buffer.open(QIODevice::WriteOnly);\n}\n")
+            << noAllowList << 12;
+        QTest::newRow("QIODevice::NewOnly")
+            << head + "    QFile file(path);\n    return file.open(QIODevice::NewOnly);\n}\n"
+            << noAllowList << 6;
+        QTest::newRow("OpenModeFlag::WriteOnly")
+            << head + "    QFile file(path);\n"
+                      "    return file.open(QIODeviceBase::OpenModeFlag::WriteOnly);\n}\n"
+            << noAllowList << 6;
+        QTest::newRow("QImage saved to a path")
+            << head + "    QImage image(16, 16, QImage::Format_RGB32);\n"
+                      "    return image.save(path, \"PNG\");\n}\n"
+            << noAllowList << 6;
+        QTest::newRow("QImage saved into a buffer")
+            << head + "    QImage image(16, 16, QImage::Format_RGB32);\n"
+                      "    QBuffer buffer;\n    return image.save(&buffer, \"PNG\");\n}\n"
+            << noAllowList << 0;
+        QTest::newRow("QPixmap of a grab saved to a path")
+            << head + "    return m_view->grab().save(path);\n}\n" << noAllowList << 5;
+        QTest::newRow("QImageWriter for a path")
+            << head + "    QImageWriter writer(path);\n    return writer.write(m_picture);\n}\n"
+            << noAllowList << 5;
+        QTest::newRow("QImageWriter into a buffer")
+            << head + "    QBuffer buffer;\n    QImageWriter writer(&buffer, \"PNG\");\n"
+                      "    return writer.write(m_picture);\n}\n"
+            << noAllowList << 0;
+        QTest::newRow("POSIX open for writing")
+            << head + "    const int fd = ::open(QFile::encodeName(path).constData(),\n"
+                      "                          O_WRONLY | O_CREAT | O_TRUNC, 0644);\n"
+                      "    return fd >= 0;\n}\n"
+            << noAllowList << 5;
+        QTest::newRow("POSIX open for reading and writing")
+            << head + "    return open(\"x\", O_RDWR) >= 0;\n}\n" << noAllowList << 5;
+        QTest::newRow("POSIX open for reading")
+            << head + "    return ::open(\"x\", O_RDONLY | O_CLOEXEC) >= 0;\n}\n"
+            << noAllowList << 0;
         QTest::newRow("only in a comment")
             << head + "    // Not QSaveFile, nor QIODevice::WriteOnly.\n    return true;\n}\n"
             << noAllowList << 0;

@@ -38,6 +38,14 @@ struct RecordGroupHeader {
     QByteArray toBytes() const;
 };
 
+// Why a live recording ended early: the record file an append failed on and the system's reason
+// (the reason may be empty when the file could not even be named).
+struct RecordFailure {
+    QString file;
+    QString reason;
+    bool failed = false;
+};
+
 // The records of a recording file, shared by the live recorder and the playlist renderer so that
 // both write the same bytes. A record is one packet, ArtDmx (18-byte header) or the device
 // dialect (30-byte header with marker and model name), followed by a 2-byte little-endian time

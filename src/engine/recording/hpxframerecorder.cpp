@@ -84,6 +84,12 @@ void HpxFrameRecorder::publishState()
     m_core->recordClock.store(int(m_recorder.timeAccumulator() % kStampCycle));
     m_core->periodsMatched.store(m_recorder.periodsFound());
     m_core->periodChaotic.store(m_recorder.isChaotic());
+    const RecordFailure &failure = m_recorder.failure();
+    if (failure.failed) {
+        QMutexLocker lock(&m_core->parameterMutex);
+        if (!m_core->recordFailure.failed)
+            m_core->recordFailure = failure;
+    }
 }
 
 bool HpxFrameRecorder::allowFrame(const UniverseMap &map)
@@ -101,10 +107,11 @@ void HpxFrameRecorder::appendPacket(const QByteArray &packet)
     m_recorder.recordOutputPacket(packet);
 }
 
-void HpxFrameRecorder::endFrame()
+bool HpxFrameRecorder::endFrame()
 {
-    m_recorder.finishFrame(std::max(0, m_core->targetFPS.load()));
+    const bool whole = m_recorder.finishFrame(std::max(0, m_core->targetFPS.load()));
     publishState();
+    return whole;
 }
 
 void HpxFrameRecorder::recordGroup(const Group &group, const UniverseMap &groupMap)

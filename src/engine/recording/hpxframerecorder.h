@@ -3,7 +3,8 @@
 // Feeds the render thread's output passes into an HpxRecorder. The recording starts from Core's
 // record settings when Core::recording turns on and stops when it turns off; after every frame the
 // recorder's clock, found periods and chaos verdict are copied back into Core for the record
-// window. The frame count itself is kept by the output step (Core::recordedFrames).
+// window, and a failed append (Core::recordFailure) before the output step lowers the recording.
+// The frame count itself is kept by the output step (Core::recordedFrames).
 
 #include "engine/recording/hpxrecorder.h"
 #include "engine/render/artdmxoutput.h"
@@ -20,7 +21,7 @@ public:
     void syncRecording(bool recording) override;
     bool allowFrame(const UniverseMap &map) override;
     void appendPacket(const QByteArray &packet) override;
-    void endFrame() override;
+    bool endFrame() override;
     void recordGroup(const Group &group, const UniverseMap &groupMap) override;
 
     const HpxRecorder &recorder() const { return m_recorder; }

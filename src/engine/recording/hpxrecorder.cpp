@@ -26,22 +26,61 @@ void HpxRecorder::start(const RecordRequest &request)
     m_active = true;
 }
 
-bool HpxRecorder::appendRecord(const QString &file, QByteArrayView packet) const
+bool HpxRecorder::appendRecord(const QString &file, QByteArrayView packet)
 {
-    QFile out(file);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Append)) {
-        qWarning() << "Could not open record file for writing:" << file;
-        return false;
-    }
     QByteArray record(packet.data(), packet.size());
     appendRecordTimeValue(record, currentStamp());
-    const bool ok = out.write(record) == record.size();
-    if (!ok)
-        qWarning() << "[RECORD] Could not write record file:" << file << out.errorString();
-    return ok;
+    return appendBytes(file, record);
 }
 
-void HpxRecorder::recordOutputPacket(QByteArrayView packet) const
+bool HpxRecorder::appendBytes(const QString &file, QByteArrayView bytes)
+{
+    QFile out(file);
+    // Unbuffered: every write reaches the system at once, so a full disk fails the write that
+    // meets it instead of a flush at close that nobody would see.
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
+        qWarning() << "Could not open record file for writing:" << file;
+        return fail(file, out.errorString());
+    }
+    if (!m_frameStarts.contains(file))
+        m_frameStarts.insert(file, out.size());
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        // A write cut short by a full disk returns what it wrote; the next one says why.
+        const qint64 n = out.write(bytes.data() + written, bytes.size() - written);
+        if (n <= 0)
+            break;
+        written += n;
+    }
+    if (written == bytes.size()) {
+        out.close();
+        if (out.error() == QFileDevice::NoError)
+            return true;
+    }
+    const QString reason = out.errorString();
+    out.close();
+    return fail(file, reason);
+}
+
+bool HpxRecorder::fail(const QString &file, const QString &reason)
+{
+    qWarning().noquote() << "[RECORD] Could not write record file:" << file << "-" << reason
+                         << "- the recording stops after" << m_frameCount << "whole frame(s).";
+    if (!m_failure.failed)
+        m_failure = {file, reason, true};
+    m_active = false;
+    // The frame that failed is not counted: none of its bytes may stay in any file.
+    for (auto it = m_frameStarts.cbegin(); it != m_frameStarts.cend(); ++it) {
+        QFile written(it.key());
+        if (written.size() > it.value() && !written.resize(it.value()))
+            qWarning().noquote() << "[RECORD] Could not cut the unfinished frame off" << it.key()
+                                 << "-" << written.errorString();
+    }
+    m_frameStarts.clear();
+    return false;
+}
+
+void HpxRecorder::recordOutputPacket(QByteArrayView packet)
 {
     if (!m_active || m_request.perGroup)
         return;
@@ -107,28 +146,21 @@ void HpxRecorder::recordGroup(const QString &groupName, const QList<RecordUniver
         return;
     const QString file = groupFilePath(m_request.filePath, groupName);
     if (file.isEmpty()) {
-        qWarning() << "Could not open record file for writing:" << groupName;
+        fail(groupName, QString());
         return;
     }
     if (m_frameCount == 0 && QFileInfo(file).size() == 0) {
-        QFile out(file);
-        if (!out.open(QIODevice::WriteOnly)) {
-            qWarning() << "Could not open record file for writing:" << file;
-            return;
-        }
         const QByteArray header =
             groupHeader(universes, device, m_request.channelMode, m_request.headerFrameRate).toBytes();
-        if (out.write(header) != header.size()) {
-            qWarning() << "[RECORD] Could not write record file:" << file << out.errorString();
+        if (!appendBytes(file, header))
             return;
-        }
     }
     for (const RecordUniverse &universe : universes) {
         if (universe.maxChannel <= 0)
             continue;
         const QByteArray packet = groupPacket(universe, device, modelName, m_request.channelMode);
-        if (!packet.isEmpty())
-            appendRecord(file, packet);
+        if (!packet.isEmpty() && !appendRecord(file, packet))
+            return;
     }
 }
 
@@ -197,14 +229,16 @@ bool HpxRecorder::periodicAllowsFrame(const QList<RecordUniverse> &universes)
     return true;
 }
 
-void HpxRecorder::finishFrame(int framesPerSecond)
+bool HpxRecorder::finishFrame(int framesPerSecond)
 {
+    m_frameStarts.clear();
     if (!m_active)
-        return;
+        return false;
     m_timeAccumulator += framesPerSecond;
     ++m_frameCount;
     if (m_request.targetFrames > 0 && m_frameCount >= m_request.targetFrames)
         m_active = false;
+    return true;
 }
 
 int HpxRecorder::headerFrameRate(int targetFps, int device, int recommendedFps)

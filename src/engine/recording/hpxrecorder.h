@@ -10,14 +10,21 @@
 // chosen number of times), or when no loop shows up within a frame limit.
 //
 // The recorder is a plain object owned by the thread that outputs frames; it opens, appends to
-// and closes its files per packet. Per output pass: ask periodicAllowsFrame() once with the
-// frame's universes (a refusal ends the recording, so later record calls of that frame write
-// nothing), record the packets or groups, then call finishFrame().
+// and closes its files per packet, unbuffered, and checks every write and close. Per output pass:
+// ask periodicAllowsFrame() once with the frame's universes (a refusal ends the recording, so
+// later record calls of that frame write nothing), record the packets or groups, then call
+// finishFrame().
+//
+// The first append that fails (a full disk, a folder that went away) ends the recording: every
+// file the unfinished frame had reached is cut back to where that frame began, so the files hold
+// whole frames only, and finishFrame() does not count the frame. failure() names the file and
+// the system's reason.
 
 #include "core/model/recording.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -62,18 +69,20 @@ public:
     int periodsFound() const { return m_periodsFound; }
     // True when a periodic recording stopped because no loop was found in time.
     bool isChaotic() const { return m_chaotic; }
+    // The append that ended the recording; empty while every append succeeded.
+    const RecordFailure &failure() const { return m_failure; }
 
     // The stamp that packets of the current frame carry.
     quint16 currentStamp() const { return quint16(m_timeAccumulator / 1000); }
 
-    // Appends packet and the current stamp to file; false (with a warning) when the file cannot
-    // be opened or written.
-    bool appendRecord(const QString &file, QByteArrayView packet) const;
+    // Appends packet and the current stamp to file; false when the file cannot be opened or
+    // written whole, which ends the recording (see above).
+    bool appendRecord(const QString &file, QByteArrayView packet);
 
     // Whole-output mode: appends one packet as it was produced for the output (length already
     // rewritten for the record channel mode) to the record file. Nothing happens in per-group
     // mode or when no recording runs.
-    void recordOutputPacket(QByteArrayView packet) const;
+    void recordOutputPacket(QByteArrayView packet);
 
     // Per-group mode: writes one group's universes (in key order) for the current frame, with
     // the header first when the group's file is new or empty. `device` is the patch's output
@@ -88,7 +97,8 @@ public:
 
     // Called once after every output pass that recorded: advances the stamp clock by fps and
     // the frame count by 1, and ends the recording when the target frame count is reached.
-    void finishFrame(int framesPerSecond);
+    // False, counting nothing, when no recording runs any more (an append of the frame failed).
+    bool finishFrame(int framesPerSecond);
 
     // The per-group file of a group: "<base>_<group>.hpx" beside the record file. The group
     // name is reduced to a bare file name; empty when the result would leave the folder.
@@ -123,6 +133,11 @@ public:
     static int headerFrameRate(int targetFps, int device, int recommendedFps);
 
 private:
+    // Appends bytes to file whole, or ends the recording.
+    bool appendBytes(const QString &file, QByteArrayView bytes);
+    // Ends the recording after a failed append and cuts the unfinished frame off every file.
+    bool fail(const QString &file, const QString &reason);
+
     RecordRequest m_request;
     bool m_active = false;
     qint64 m_frameCount = 0;
@@ -131,6 +146,9 @@ private:
     qint64 m_timeAccumulator = 0;
     int m_periodsFound = 0;
     bool m_chaotic = false;
+    RecordFailure m_failure;
+    // Size of every file the current frame has appended to, before its first append.
+    QHash<QString, qint64> m_frameStarts;
 
     // Loop detection
     QByteArray m_firstSignature;

@@ -332,8 +332,11 @@ void ArtDmxOutput::flush(const UniverseMap &map, bool recording)
     batch.send(core, journal);
 
     if (recording) {
-        if (m_recorder)
-            m_recorder->endFrame();
+        if (m_recorder && !m_recorder->endFrame()) {
+            // The recording ended at a failed append; the recorder kept whole frames only.
+            core.recording.store(false);
+            return;
+        }
         const qint64 frames = core.recordedFrames.fetch_add(1) + 1;
         const qint64 target = core.recordTargetFrames.load();
         if (target > 0 && frames >= target)

@@ -29,8 +29,9 @@ public:
     virtual bool allowFrame(const UniverseMap &map) { return true; }
     // One packet of the frame, header included, with the record channel mode's length.
     virtual void appendPacket(const QByteArray &packet) = 0;
-    // After the last packet of a recorded frame.
-    virtual void endFrame() {}
+    // After the last packet of a recorded frame. False when the frame did not reach the record
+    // files whole (an append failed): the recording has ended and the frame is not counted.
+    virtual bool endFrame() { return true; }
     // Per-group recording: the universes of one group's colours, mapped on their own.
     virtual void recordGroup(const Group &group, const UniverseMap &groupMap) {}
 };

@@ -13,6 +13,8 @@
 #include <QGuiApplication>
 #include <QMutexLocker>
 
+#include <algorithm>
+
 FrameRendererThread::FrameRendererThread(Core *core, QObject *parent)
     : QThread(parent), m_core(core), m_output(core),
       m_defaultRecorder(std::make_unique<ilo::HpxFrameRecorder>(core))
@@ -95,8 +97,12 @@ bool FrameRendererThread::pauseAndWait(int timeoutMs)
     m_resume.wakeAll(); // ends a pacing sleep
     // The time-out runs from the pass's last sign of life: a pass that moves on, however slowly
     // (a busy machine, software OpenGL), is waited out; a loop that stands still is not. Signs of
-    // life are the steps the pass notes and the processor time its thread spends.
-    QDeadlineTimer deadline(timeoutMs);
+    // life are the steps the pass notes and the processor time its thread spends. The ceiling
+    // bounds the whole wait: a step that computes without end (an endless loop, a driver that
+    // spins) would otherwise hold the caller, the GUI thread, for good.
+    const int ceilingMs = std::max(1, m_pauseCeilingMs);
+    const QDeadlineTimer ceiling(ceilingMs);
+    QDeadlineTimer deadline(std::min(timeoutMs, ceilingMs));
     QElapsedTimer waited;
     waited.start();
     quint64 progress = ilo::render::passProgress();
@@ -119,12 +125,21 @@ bool FrameRendererThread::pauseAndWait(int timeoutMs)
             const qint64 cpuNowNs = m_loopCpu.nanoseconds();
             const bool worked = cpuNs >= 0
                     && cpuNowNs - cpuNs >= qint64(timeoutMs) * 1000000 * kWorkingSharePercent / 100;
-            if (now != progress || worked) {
+            const bool moved = now != progress || worked;
+            if (moved && !ceiling.hasExpired()) {
                 progress = now;
                 cpuNs = cpuNowNs;
-                deadline.setRemainingTime(timeoutMs);
+                deadline.setRemainingTime(std::min<qint64>(timeoutMs, ceiling.remainingTime()));
                 extended = true;
                 continue;
+            }
+            if (moved || (extended && ceiling.hasExpired())) {
+                qWarning().noquote()
+                    << QStringLiteral("[RENDERER] The render loop kept moving but did not reach "
+                                      "its safe point within %1 ms; the pause is refused and the "
+                                      "change that asked for it is not made.")
+                           .arg(waited.elapsed());
+                return false;
             }
             qWarning().noquote()
                 << QStringLiteral("[RENDERER] The render loop made no progress for %1 ms and did "
@@ -135,6 +150,12 @@ bool FrameRendererThread::pauseAndWait(int timeoutMs)
         }
     }
     return granted();
+}
+
+void FrameRendererThread::setPauseCeiling(int ms)
+{
+    QMutexLocker lock(&m_stateMutex);
+    m_pauseCeilingMs = ms;
 }
 
 void FrameRendererThread::releasePause()

@@ -86,9 +86,13 @@ public:
     void Continue();
     // Counts a pause request and waits until the loop is parked; true when it is parked, stopping
     // or not running. The wait goes on while the pass in progress moves (its noted steps, its
-    // thread's processor time) and gives up after timeoutMs without either: false, with a warning.
+    // thread's processor time) and gives up after timeoutMs without either, or after the ceiling
+    // in all however the pass moves (a step that computes without end): false, with a warning.
     // The request stays counted: take it back with releasePause.
     bool pauseAndWait(int timeoutMs);
+    // The longest a pause waits in all, however the pass moves; kPauseCeilingMs unless set.
+    static constexpr int kPauseCeilingMs = 60000;
+    void setPauseCeiling(int ms);
     void releasePause();
     // Ends the loop at its next safe point; also wakes a sleep or an export wait.
     void Stop();
@@ -320,6 +324,7 @@ private:
     // The processor time of the thread that runs the loop (while it runs): a pause waits on while
     // it moves on.
     ilo::render::ThreadCpuClock m_loopCpu;
+    int m_pauseCeilingMs = kPauseCeilingMs;
     std::atomic<bool> m_stopFlag{false};
 
     mutable QMutex m_whiteMutex;
@@ -386,7 +391,8 @@ public:
     // The loop parks between passes, so the wait is the rest of the pass in progress: a few
     // milliseconds on a quiet machine, but on a busy one with software OpenGL a pass can take
     // seconds. The time-out counts only while the pass makes no progress at all (see
-    // pauseAndWait): an edit is refused for a loop that stands still, not for a slow machine.
+    // pauseAndWait): an edit is refused for a loop that stands still, not for a slow machine,
+    // and for one that never ends its pass once the ceiling is reached (about a minute).
     static constexpr int kDefaultTimeoutMs = 5000;
 
     explicit RendererPauseGuard(FrameRendererThread *thread,
