@@ -379,6 +379,9 @@ private:
     bool projectIsOpen() const;
     bool writePlaylistReporting(const QString &path);
     void rememberSavedPath(const QString &path);
+    // The file chosen in the save dialog, with ".hpn" added to a name typed without it; empty
+    // when nothing is to be written.
+    QString askPlaylistSavePath();
     std::function<bool(const std::function<void()> &)> renderPauseHook;
     bool blockReadRefused = false;
     // While a playlist file is read: the presets its blocks bring along, stored all at once

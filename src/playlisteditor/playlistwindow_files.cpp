@@ -514,20 +514,38 @@ bool PlaylistWindow::saveCurrentProject()
         rememberSavedPath(path);
         return true;
     }
-    const QString path =
-        ilo::dialogs().saveFileName({this, tr("Save Playlist As"), QString(), tr(hpnFilter)});
+    const QString path = askPlaylistSavePath();
     if (path.isEmpty() || !writePlaylistReporting(path))
         return false;
     rememberSavedPath(path);
     return true;
 }
 
+QString PlaylistWindow::askPlaylistSavePath()
+{
+    const QString chosen =
+        ilo::dialogs().saveFileName({this, tr("Save Playlist As"), QString(), tr(hpnFilter)});
+    // The dialog keeps a name typed without the suffix as it is. The dialogs that open
+    // playlists (the editor's Open, a schedule's playlist choice) list only ".hpn" files, so
+    // the playlist gets the suffix; a file of that name the dialog did not ask about is
+    // replaced only after the question.
+    if (chosen.isEmpty() || chosen.endsWith(QLatin1String(".hpn"), Qt::CaseInsensitive))
+        return chosen;
+    const QString path = chosen + QStringLiteral(".hpn");
+    if (QFileInfo::exists(path)
+        && !ilo::askYesNo(tr("Save Playlist"),
+                          tr("A playlist named \"%1\" already exists. Replace it?")
+                              .arg(QFileInfo(path).fileName()),
+                          this))
+        return QString();
+    return path;
+}
+
 void PlaylistWindow::on_btn_Save_clicked() { saveCurrentProject(); }
 
 void PlaylistWindow::on_btn_SaveAs_clicked()
 {
-    const QString path =
-        ilo::dialogs().saveFileName({this, tr("Save Playlist As"), QString(), tr(hpnFilter)});
+    const QString path = askPlaylistSavePath();
     if (path.isEmpty() || !writePlaylistReporting(path))
         return;
     rememberSavedPath(path);

@@ -441,7 +441,11 @@ MainWindow::collectAndSaveUsedAnimations(const QString &animationsFolder, ilo::F
     QList<SavedAnimInfo> index;
     QList<QUuid> ids;
     for (const auto &[id, preset] : m_core.presetLibrary) {
-        if (preset && !preset->isRoot)
+        // An audio file added to a playlist is a preset whose file is the audio file itself:
+        // the playlist editor, the render and the scheduled playback all play that file. A
+        // preset file keeps nothing of such a preset, and pointing the preset at one would
+        // silence every playlist that uses it. Those presets travel in the playlists instead.
+        if (preset && !preset->isRoot && preset->type != Core::AudioPreset::kType)
             ids.append(id);
     }
     const QDir folder(animationsFolder);

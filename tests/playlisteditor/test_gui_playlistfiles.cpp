@@ -200,6 +200,8 @@ private slots:
     void loadProcessesNoEvents();
     void saveInProjectAsksForASafeName();
     void failedSaveIsReported();
+    void savedPlaylistGetsItsSuffix_data();
+    void savedPlaylistGetsItsSuffix();
     void newAndOpenAskBeforeDroppingBlocks();
     void recentListHasOneEntryPerPath();
     void recentListKeepsTheNewestUpToTheLimit();
@@ -625,6 +627,62 @@ void TestPlaylistFiles::failedSaveIsReported()
     QVERIFY(recentEntries().isEmpty()
             || recentEntries().at(0).toObject().value("path").toString()
                    != dir.filePath("missing/folder/x.hpn"));
+}
+
+void TestPlaylistFiles::savedPlaylistGetsItsSuffix_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("existing");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("written"); // empty: nothing is written
+    const int none = int(DialogSeam::NoButton);
+    QTest::newRow("Save As, a bare name") << "btn_SaveAs" << "late" << false << none << "late.hpn";
+    QTest::newRow("Save As, the suffix typed") << "btn_SaveAs" << "late.HPN" << false << none
+                                               << "late.HPN";
+    QTest::newRow("Save without a project, a bare name")
+        << "btn_Save" << "late" << false << none << "late.hpn";
+    QTest::newRow("Save As, a bare name whose playlist exists, replaced")
+        << "btn_SaveAs" << "late" << true << int(DialogSeam::Yes) << "late.hpn";
+    QTest::newRow("Save As, a bare name whose playlist exists, kept")
+        << "btn_SaveAs" << "late" << true << int(DialogSeam::No) << "";
+}
+
+// A name typed into the save dialog without ".hpn" (the dialog adds no suffix of its own) is
+// saved as a playlist that the Open dialogs list; a playlist of the completed name is replaced
+// only after the question.
+void TestPlaylistFiles::savedPlaylistGetsItsSuffix()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, typed);
+    QFETCH(bool, existing);
+    QFETCH(int, answer);
+    QFETCH(QString, written);
+    ScriptedDialogSeam *seam = new ScriptedDialogSeam;
+    ilo::ScopedDialogSeam scoped{std::unique_ptr<DialogSeam>(seam)};
+    Editor e(false);
+    e.project = QStringLiteral("NaN");
+    e.addThreeBlocks();
+    QTemporaryDir dir;
+    const QString completed = dir.filePath(QStringLiteral("late.hpn"));
+    if (existing)
+        writeAll(completed, QByteArrayLiteral("{}"));
+    seam->fileAnswers.enqueue({dir.filePath(typed)});
+    if (answer != int(DialogSeam::NoButton))
+        seam->messageAnswers.enqueue(DialogSeam::Button(answer));
+    QTest::mouseClick(e.window->findChild<QPushButton *>(button), Qt::LeftButton);
+
+    QCOMPARE(seam->records.first().file.caption, QStringLiteral("Save Playlist As"));
+    if (written.isEmpty()) {
+        QCOMPARE(readAll(completed), QByteArrayLiteral("{}"));
+        QVERIFY(e.window->currentPlaylistFile().isEmpty());
+    } else {
+        QCOMPARE(e.window->currentPlaylistFile(), dir.filePath(written));
+        QVERIFY(readAll(dir.filePath(written)).contains("\"blocks\""));
+    }
+    // No file the Open dialogs would not list.
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("late"))));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
 void TestPlaylistFiles::newAndOpenAskBeforeDroppingBlocks()

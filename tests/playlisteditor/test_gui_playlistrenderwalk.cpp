@@ -3,7 +3,8 @@
 // dialog, a short recording is started and read back from disk, the editor returns with its
 // preview and scheduling windows; Ctrl+Shift+R
 // renders the same playlist as an MP4 that ffprobe checks. Also the render commands that are
-// refused before any dialog appears.
+// refused before any dialog appears, and a recording that the disk cuts short, whose result
+// names the file and the system's reason.
 
 #include "playlisteditor/playlistwindow.h"
 #include "playlisteditor/previewsceneitem.h"
@@ -11,6 +12,7 @@
 #include "playlisteditor/render/playlistrenderprogresswindow.h"
 
 #include "../simulation/videoprobe.h"
+#include "filesizelimit.h"
 
 #include "core/model/recording.h"
 #include "core/params/presets_media.h"
@@ -34,6 +36,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 using ilo::DialogSeam;
@@ -179,6 +183,7 @@ private slots:
     void recordingAndVideoFromTheMenu();
     void commandsRefusedBeforeTheDialog();
     void renderLocationStartsInTheProjectFolder();
+    void recordingCutShortByTheDiskSaysWhy();
 };
 
 void TestPlaylistRenderWalk::recordingAndVideoFromTheMenu()
@@ -375,6 +380,54 @@ void TestPlaylistRenderWalk::renderLocationStartsInTheProjectFolder()
     w->renderSetupDialog()->hide();
     w->openRenderDialog(0);
     QCOMPARE(location->text(), chosen);
+}
+
+void TestPlaylistRenderWalk::recordingCutShortByTheDiskSaysWhy()
+{
+    Editor e;
+    PlaylistWindow *w = e.window.get();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QTRY_VERIFY(w->monitorItem()->rect().width() > 10);
+    const QUuid block = w->placePresetOnTimeline(e.imageId, 0.0, 0);
+    w->updateBlockInModel(block, 0.0, 1.0, 0, 0.0);
+
+    // Ctrl+R: 2000 frames of two universes (about 100 KB) into a folder of its own.
+    QVERIFY(e.press(Qt::ControlModifier));
+    QTRY_VERIFY(w->renderSetupDialog() && w->renderSetupDialog()->isVisible());
+    const QString out = e.dir.filePath(QStringLiteral("out"));
+    QVERIFY(QDir().mkpath(out));
+    e.seam->fileAnswers.enqueue({out});
+    QTest::mouseClick(e.dialogChild<QToolButton>("btn_Browse"), Qt::LeftButton);
+    auto *length = e.dialogChild<QComboBox>("cbox_LengthMode");
+    length->setFocus();
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(length, Qt::Key_Down);
+    auto *value = e.dialogChild<QSpinBox>("spin_LengthValue");
+    value->setFocus();
+    QTest::keyClick(value, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(value, QStringLiteral("2000"));
+    QCOMPARE(value->value(), 2000);
+
+    // The disk takes the first 40 000 bytes of the file and cuts the next write short.
+    QString title;
+    {
+        testutil::FileSizeLimit limit(40000);
+        QVERIFY(limit.active());
+        QTest::mouseClick(e.dialogChild<QPushButton>("btn_StartRender"), Qt::LeftButton);
+        QVERIFY(w->activeRenderer());
+        title = e.waitForResult();
+    }
+    QCOMPARE(title, QStringLiteral("Render failed"));
+    const QString details =
+        w->renderProgress()->findChild<QLabel *>("label_Details")->text();
+    const QString part = QDir(out).filePath(QStringLiteral("playlist_render.hpx.part"));
+    QVERIFY2(details.contains(part), qPrintable(details));
+    QVERIFY2(details.contains(QString::fromLocal8Bit(strerror(EFBIG))), qPrintable(details));
+    QCOMPARE(QDir(out).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList());
+    QTest::mouseClick(w->renderProgress()->findChild<QPushButton *>("btn_Close"), Qt::LeftButton);
+    QVERIFY(w->isVisible());
+    QVERIFY(!w->activeRenderer());
 }
 
 #include "test_gui_playlistrenderwalk.moc"

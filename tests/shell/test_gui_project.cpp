@@ -5,7 +5,8 @@
 // through Save and Open without a message; a save into a read-only folder reported with
 // the previous files intact; a broken project file reported without losing the open project;
 // Save As and New onto a full disk leaving nothing behind; a new project opens its first scene a
-// moment after it was made, its group's overlay hidden until then.
+// moment after it was made, its group's overlay hidden until then; an audio file on a playlist
+// still plays its file after File > Save and after the project is opened again.
 
 #include "artnet/artnetadaptorwindow.h"
 #include "artnet/devicemanagerwindow.h"
@@ -20,9 +21,11 @@
 #include "live/videosceneitem.h"
 #include "patcheditor/patchwindow.h"
 #include "platform/dialogseam.h"
+#include "playlisteditor/playlistwindow.h"
 #include "scheduling/window/schedulingwindow.h"
 #include "shell/artnetcomponents.h"
 #include "shell/mainwindow.h"
+#include "shell/recentplaylists/recentprojectslist.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -48,6 +51,7 @@
 #include <QTimer>
 
 #include "failingdisk.h"
+#include "wavfile.h"
 
 #include <cerrno>
 #include <cmath>
@@ -1045,6 +1049,103 @@ private slots:
             if (GroupSceneItem *item = core.groups[g].displayItem)
                 QCOMPARE(item->isVisible(), g == shown);
         }
+    }
+
+    // An audio file placed on a playlist through the editor's "Add Source", then File > Save of
+    // the project: the source still plays its audio file, the playlist saved afterwards names
+    // that file, and the project and the playlist opened again play it too.
+    void audioSourceKeepsItsFileThroughProjectSave()
+    {
+        QTemporaryDir dir;
+        const QString wav = dir.filePath(QStringLiteral("tone.wav"));
+        QVERIFY(wavfile::writeFloatStereo(wav, 44100, [](int i, int) {
+            return float(0.5 * std::sin(i * 0.05));
+        }));
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        newProject(window, dir.path(), QStringLiteral("Show"));
+        const QString folder = window.projectFolder();
+        Core &core = window.core();
+
+        // Scheduling page > Playlist opens the editor.
+        auto *middle = window.findChild<QTabWidget *>(QStringLiteral("tab_MidProfile"));
+        QVERIFY(middle);
+        int page = -1;
+        for (int i = 0; i < middle->count(); ++i) {
+            if (middle->tabText(i) == QLatin1String("Scheduling"))
+                page = i;
+        }
+        QVERIFY(page >= 0);
+        QTest::mouseClick(middle->tabBar(), Qt::LeftButton, {},
+                          middle->tabBar()->tabRect(page).center());
+        QTRY_VERIFY(window.playlistButton()->isVisible());
+        QTest::mouseClick(window.playlistButton(), Qt::LeftButton);
+        PlaylistWindow *editor = window.playlistWindow();
+        QTRY_VERIFY(editor->isVisible());
+
+        // "Add Source" with the WAV, then a double click puts it on the timeline.
+        const QUuid addSource(QStringLiteral("{11111111-1111-1111-1111-111111111111}"));
+        m_seam->files = {wav};
+        QTest::mouseClick(editor->sourceTile(addSource), Qt::LeftButton);
+        AnimationBlockItem *tile = editor->sourcePanelTiles().last();
+        const QUuid id = tile->getPresetId();
+        QVERIFY(core.presetLibrary.find(id) != core.presetLibrary.end());
+        QCOMPARE(core.presetLibrary.at(id)->filePath, wav);
+        QTest::mouseDClick(tile, Qt::LeftButton);
+        QCOMPARE(editor->settings().blocks.size(), 1);
+
+        // The editor's Save names the playlist inside the project.
+        auto *save = editor->findChild<QPushButton *>(QStringLiteral("btn_Save"));
+        QVERIFY(save);
+        m_seam->names = {QStringLiteral("Evening")};
+        QTest::mouseClick(save, Qt::LeftButton);
+        const QString playlist = QDir(folder).filePath(QStringLiteral("Playlists/Evening.hpn"));
+        QVERIFY(QFileInfo::exists(playlist));
+
+        // File > Save of the project leaves the source on its audio file.
+        chooseFileMenuEntry(window, action(window, "actionSave"));
+        QCOMPARE(core.presetLibrary.at(id)->filePath, wav);
+        QVERIFY(!editor->hasUnsavedTimeline());
+
+        // The playlist saved again names the audio file.
+        QTest::mouseClick(save, Qt::LeftButton);
+        const auto audioKeys = [&playlist] {
+            const QJsonArray blocks = readJson(playlist).value("blocks").toArray();
+            return blocks.isEmpty() ? QJsonObject()
+                                    : blocks.at(0).toObject().value("executionParams").toObject()
+                                          .value("specificSettings").toObject();
+        };
+        QCOMPARE(audioKeys().value("audioFile").toString(), wav);
+        QCOMPARE(audioKeys().value("presetFilePath").toString(), wav);
+
+        // Another project in between, then the project and its playlist opened again.
+        newProject(window, dir.path(), QStringLiteral("Other"));
+        QVERIFY(core.presetLibrary.find(id) == core.presetLibrary.end());
+        openProject(window, QDir(folder).filePath(QStringLiteral("Show.hproj")));
+        QCOMPARE(window.projectFolder(), folder);
+        auto *recent = editor->findChild<RecentProjectsList *>(QStringLiteral("list_Playlists"));
+        QVERIFY(recent);
+        recent->refreshList();
+        int row = -1;
+        for (int i = 0; i < recent->count(); ++i) {
+            if (recent->item(i)->data(Qt::UserRole).toString() == playlist)
+                row = i;
+        }
+        QVERIFY(row >= 0);
+        auto *entry = qobject_cast<RecentProjectItemWidget *>(recent->itemWidget(recent->item(row)));
+        QVERIFY(entry);
+        QTest::mouseClick(entry->findChild<QPushButton *>(QStringLiteral("openButton")),
+                          Qt::LeftButton);
+        QTRY_COMPARE(editor->settings().blocks.size(), 1);
+        const QUuid opened = editor->settings().blocks.at(0).presetId;
+        QCOMPARE(opened, id);
+        const auto *audio = dynamic_cast<const Core::AudioPreset *>(core.presetLibrary.at(opened).get());
+        QVERIFY(audio);
+        QCOMPARE(audio->filePath, wav);
+        QCOMPARE(audio->settings.audioFilePath, wav);
+        QVERIFY(!audio->waveform.isEmpty());
+        editor->hide();
     }
 
     void newProjectAsksBeforeReplacing()
