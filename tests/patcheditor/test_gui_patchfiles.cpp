@@ -1,11 +1,13 @@
 // Patch files and autosave of the editor on real files in temporary folders: save, open and save
-// again give the same bytes (pictures included), failed writes keep file, checkpoint and path,
-// broken files change nothing, older layouts are converted with a backup, Save As proposes and
-// completes names, checkpoints are replaced safely, and the recovery offer comes once after an
-// unclean end.
+// again give the same bytes (pictures included), an adjusted picture whose copies went is never
+// filed as its own source, failed writes keep file, checkpoint and path, broken files change
+// nothing, older layouts are converted with a backup (and say why when it cannot be written),
+// Save As proposes and completes names, checkpoints are replaced safely, and the recovery offer
+// comes once after an unclean end.
 
 #include "editordocs.h"
 
+#include "patcheditor/imageoverlayitem.h"
 #include "patcheditor/patchwindow.h"
 
 #include "patch/patchfile.h"
@@ -132,6 +134,7 @@ private slots:
     void init();
     void cleanup();
     void saveOpenSaveGivesTheSameBytes();
+    void adjustedPictureIsNeverFiledAsItsSource();
     void failedWritesKeepFileCheckpointAndPath();
     void brokenFilesChangeNothing_data();
     void brokenFilesChangeNothing();
@@ -243,6 +246,62 @@ void TestGuiPatchFiles::saveOpenSaveGivesTheSameBytes()
     for (const QString &name : filesBelow(patchFolder))
         QCOMPARE(QFileInfo(QDir(patchFolder).filePath(name)).lastModified().toSecsSinceEpoch(),
                  old.toSecsSinceEpoch());
+    QVERIFY(m_seam->messages().isEmpty());
+}
+
+void TestGuiPatchFiles::adjustedPictureIsNeverFiledAsItsSource()
+{
+    const QString project = m_dir->filePath(QStringLiteral("project"));
+    QVERIFY(QDir().mkpath(project));
+    const QString patchFolder = QDir(project).filePath(QStringLiteral("Patch"));
+    // The background was made from plans/site.png and then adjusted (darker).
+    const QString source = m_dir->filePath(QStringLiteral("plans/site.png"));
+    QVERIFY(QDir().mkpath(QFileInfo(source).absolutePath()));
+    QImage plan(30, 20, QImage::Format_RGB32);
+    plan.fill(QColor(200, 120, 40));
+    QVERIFY(plan.save(source, "PNG"));
+
+    Core core;
+    core.projectFolder = project;
+    const QString path = QDir(project).filePath(QStringLiteral("show.hpatch"));
+    const QString keptSource = QDir(patchFolder).filePath(QStringLiteral("Originals/site.png"));
+    {
+        PatchWindow window(&core);
+        ilo::PatchDocument document = stageDocument(1);
+        document.ledItems << itemAt(0, QPointF(0, 0));
+        ilo::PatchOverlayItem background = overlay(1, QRectF(0, 0, 300, 200), QPointF(0, 0),
+                                                   pngBytes(30, 20, QColor(100, 60, 20)));
+        background.originalImagePath = source;
+        document.overlayItems << background;
+        QVERIFY(window.loadPatchDocument(json(document)));
+        QVERIFY(window.savePatchToJson(path));
+        QCOMPARE(filesBelow(patchFolder), (QStringList{"Originals/site.png", "site.png"}));
+        QCOMPARE(window.getOverlayItems().value(0)->originalImagePath(), keptSource);
+    }
+
+    // Every copy of the picture goes: the source and the project's patch folder.
+    QVERIFY(QFile::remove(source));
+    QVERIFY(QDir(patchFolder).removeRecursively());
+
+    // The editor's Open brings the patch back; its picture is adopted again, with the
+    // adjustments, and its source is found nowhere.
+    PatchWindow window(&core);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QPushButton *open = nullptr;
+    for (QPushButton *button : window.findChildren<QPushButton *>(QStringLiteral("btn_Open"))) {
+        if (button->isVisible())
+            open = button;
+    }
+    QVERIFY(open);
+    m_seam->fileAnswers.enqueue({path});
+    QTest::mouseClick(open, Qt::LeftButton);
+    QCOMPARE(window.patchFilePathValue(), path);
+    QCOMPARE(filesBelow(patchFolder), QStringList{"site.png"});
+    QVERIFY(!QFileInfo::exists(keptSource));
+    QCOMPARE(window.getOverlayItems().value(0)->originalImagePath(), keptSource);
+    QCOMPARE(core.patchImagePath, QDir(patchFolder).filePath(QStringLiteral("site.png")));
+    QCOMPARE(core.patchImageOriginalPath, keptSource);
     QVERIFY(m_seam->messages().isEmpty());
 }
 
