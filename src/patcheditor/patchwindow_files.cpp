@@ -47,16 +47,6 @@ void showPatchMessage(const QString &text, const QString &reason = QString())
     ilo::dialogs().message(request);
 }
 
-// The backup of an older file before it is converted: path + ".bak", or ".bak2" ... ".bak999"
-// when those exist; empty when all of them exist.
-QString legacyBackupPath(const QString &path)
-{
-    QString candidate = path + QStringLiteral(".bak");
-    for (int counter = 2; QFileInfo::exists(candidate) && counter <= 999; ++counter)
-        candidate = path + QStringLiteral(".bak%1").arg(counter);
-    return QFileInfo::exists(candidate) ? QString() : candidate;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- opening
@@ -107,9 +97,12 @@ bool PatchWindow::convertLegacyPatch(const QString &path, const QJsonObject &doc
             return false;
     }
 
-    const QString backup = legacyBackupPath(path);
-    if (!backup.isEmpty() && !QFile::copy(path, backup))
-        qCWarning(lcPatchEditor) << "the backup of the older patch could not be written:" << backup;
+    // A backup that could not be written is named in the summary; the conversion goes on, as
+    // the original file is never changed.
+    const ilo::LegacyBackup backup = ilo::backUpLegacyPatch(path);
+    if (!backup.failure.isEmpty())
+        qCWarning(lcPatchEditor) << "the backup of the older patch could not be written:" << path
+                                 << backup.failure;
 
     ilo::LegacyPatchConverter::Report report;
     QJsonObject converted;
@@ -148,8 +141,9 @@ bool PatchWindow::convertLegacyPatch(const QString &path, const QJsonObject &doc
     if (!m_migrationSink)
         m_migrationSink = std::make_unique<ilo::DialogSeamPatchMessageSink>(this);
     Core *state = core;
-    ilo::reportLegacyMigration(report, backup, m_migrationSink.get(), this,
-                               [state] { return state && state->projectLoading; });
+    ilo::reportLegacyMigration(report, backup.path, m_migrationSink.get(), this,
+                               [state] { return state && state->projectLoading; },
+                               backup.failure);
     return true;
 }
 

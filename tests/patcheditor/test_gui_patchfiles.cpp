@@ -11,7 +11,10 @@
 #include "patcheditor/patchwindow.h"
 
 #include "patch/patchfile.h"
+#include "platform/safewrite.h"
 #include "platform/scripteddialogseam.h"
+
+#include "../common/filesizelimit.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -26,6 +29,9 @@
 #include <QTest>
 #include <QTimer>
 #include <QUndoStack>
+
+#include <cerrno>
+#include <optional>
 
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -139,6 +145,8 @@ private slots:
     void brokenFilesChangeNothing_data();
     void brokenFilesChangeNothing();
     void olderLayoutIsConvertedWithABackup();
+    void olderLayoutWhoseBackupFailsSaysWhy_data();
+    void olderLayoutWhoseBackupFailsSaysWhy();
     void saveAsProposesAndCompletesNames_data();
     void saveAsProposesAndCompletesNames();
     void checkpointIsReplacedSafely();
@@ -455,6 +463,75 @@ void TestGuiPatchFiles::olderLayoutIsConvertedWithABackup()
     QVERIFY(!window.savePatchProject()); // the Save As dialog is cancelled
     QCOMPARE(m_seam->records.size(), dialogs + 1);
     QCOMPARE(m_seam->records.last().file.caption, QStringLiteral("Save Patch As"));
+}
+
+void TestGuiPatchFiles::olderLayoutWhoseBackupFailsSaysWhy_data()
+{
+    QTest::addColumn<bool>("readOnly");
+    QTest::newRow("read-only folder") << true;
+    QTest::newRow("no room for the copy") << false;
+}
+
+void TestGuiPatchFiles::olderLayoutWhoseBackupFailsSaysWhy()
+{
+    QFETCH(bool, readOnly);
+    const QString folder = m_dir->filePath(QStringLiteral("old"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = QDir(folder).filePath(QStringLiteral("x.hpatch"));
+    QVERIFY(QFile::copy(corpus("legacy/per_fixture_outputs.hpatch"), path));
+    const QByteArray original = bytesOf(path);
+
+    Core core;
+    PatchWindow window(&core);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QPushButton *open = nullptr;
+    for (QPushButton *button : window.findChildren<QPushButton *>(QStringLiteral("btn_Open"))) {
+        if (button->isVisible())
+            open = button;
+    }
+    QVERIFY(open);
+
+    // The editor's Open, Yes to the conversion; the copy cannot be written.
+    m_seam->fileAnswers.enqueue({path});
+    m_seam->messageAnswers << ilo::DialogSeam::Yes;
+    QString reason;
+    {
+        std::optional<ReadOnlyFolder> locked;
+        std::optional<testutil::FileSizeLimit> noRoom;
+        if (readOnly) {
+            locked.emplace(folder);
+            if (!locked->holds())
+                QSKIP("the folder cannot be made read-only here");
+        } else {
+            noRoom.emplace(64);
+            QVERIFY(noRoom->active());
+            reason = ilo::systemErrorText(EFBIG);
+        }
+        QTest::mouseClick(open, Qt::LeftButton);
+    }
+
+    // Converted and shown all the same; the original is untouched and no copy lies beside it.
+    QCOMPARE(window.getGroupNames(), QStringList{QStringLiteral("Facade")});
+    QCOMPARE(bytesOf(path), original);
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("x.hpatch")});
+    const ilo::DialogSeam::Message summary = m_seam->messages().last();
+    QVERIFY2(summary.title.startsWith(QStringLiteral("Conversion finished")),
+             qPrintable(summary.title));
+    QVERIFY2(!summary.text.contains(QStringLiteral("Backup of the original file")),
+             qPrintable(summary.text));
+    const QString line = QStringLiteral("\n\nThe backup of the original file could not be written: ");
+    const qsizetype at = summary.text.indexOf(line);
+    QVERIFY2(at >= 0, qPrintable(summary.text));
+    const QString given = summary.text.mid(at + line.size()).section(QLatin1Char('\n'), 0, 0);
+    if (readOnly) {
+        QVERIFY2(given == ilo::systemErrorText(EACCES) || given == ilo::systemErrorText(EPERM)
+                     || given == ilo::systemErrorText(EROFS),
+                 qPrintable(given));
+    } else {
+        QCOMPARE(given, reason);
+    }
 }
 
 void TestGuiPatchFiles::saveAsProposesAndCompletesNames_data()
