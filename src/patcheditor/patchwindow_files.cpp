@@ -14,6 +14,7 @@
 #include "platform/filemessages.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -71,6 +72,7 @@ bool PatchWindow::loadPatchFromJson(const QString &path)
     patchFilePath = path;
     updateWindowTitle();
     adoptOverlayImagesIntoProject(QFileInfo(path).absolutePath());
+    notePatchOnDisk();
     return true;
 }
 
@@ -134,6 +136,7 @@ bool PatchWindow::convertLegacyPatch(const QString &path, const QJsonObject &doc
     }
     // The converted patch is untitled: its next save asks for a name.
     patchFilePath = kUntitled;
+    notePatchNotOnDisk();
     updateWindowTitle();
     adoptOverlayImagesIntoProject(QFileInfo(path).absolutePath());
     if (m_history)
@@ -163,9 +166,24 @@ bool PatchWindow::openPatchProject()
     const QString path = ilo::dialogs().openFileName(request);
     if (path.isEmpty())
         return false;
+    QString writtenTo;
+    if (openPatchHook) {
+        const std::optional<QString> answer = openPatchHook(path);
+        if (!answer)
+            return false;
+        writtenTo = *answer;
+    }
     const int groupsBefore = core ? int(core->groups.size()) : 0;
     if (!loadPatchFromJson(path))
         return false;
+    // The opened patch takes the place of the project's own: saves go there, never into the
+    // file it came from. It is in no file under that name yet. (A converted patch is untitled
+    // and asks for a name of its own.)
+    if (!writtenTo.isEmpty() && !isUntitledPath(patchFilePath)) {
+        patchFilePath = writtenTo;
+        notePatchNotOnDisk();
+        updateWindowTitle();
+    }
     if (core && (groupsBefore > 0 || !core->groups.isEmpty())) {
         const bool wasVisible = isVisible();
         emit CreatePatch(getGroupNames());
@@ -191,9 +209,25 @@ std::optional<QByteArray> PatchWindow::patchFileTextForSave(const QString &path)
     return QJsonDocument(buildPatchJson(true)).toJson(QJsonDocument::Indented);
 }
 
+bool PatchWindow::hasUnsavedPatchChanges() const
+{
+    return m_patchOnDiskDigest.isEmpty() || patchDigest() != m_patchOnDiskDigest;
+}
+
+QByteArray PatchWindow::patchDigest() const
+{
+    return QCryptographicHash::hash(currentPatchSnapshot(), QCryptographicHash::Sha256);
+}
+
+void PatchWindow::notePatchOnDisk()
+{
+    m_patchOnDiskDigest = patchDigest();
+}
+
 void PatchWindow::patchWrittenTo(const QString &path)
 {
     // The new file is in place: only now the checkpoint of the current path goes.
+    notePatchOnDisk();
     clearAutosaveCheckpoint();
     statusBar()->showMessage(tr("Patch saved: %1").arg(QDir::toNativeSeparators(path)),
                              kSavedMessageMs);
