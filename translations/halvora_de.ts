@@ -6085,6 +6085,18 @@ ausblenden</translation>
         <source>%1 (Custom)</source>
         <translation>%1 (angepasst)</translation>
     </message>
+    <message>
+        <source>The patch "%1" becomes the patch of the project "%2" when the project is next saved.</source>
+        <translation>Der Patch „%1“ wird beim nächsten Speichern des Projekts zum Patch des Projekts „%2“.</translation>
+    </message>
+    <message>
+        <source>The changes to the project's current patch are saved into the project first. The file you open is not changed.</source>
+        <translation>Die Änderungen am aktuellen Patch des Projekts werden zuerst im Projekt gespeichert. Die geöffnete Datei wird nicht verändert.</translation>
+    </message>
+    <message>
+        <source>The file you open is not changed.</source>
+        <translation>Die geöffnete Datei wird nicht verändert.</translation>
+    </message>
 </context>
 <context>
     <name>NightConversionDialog</name>
@@ -8359,6 +8371,14 @@ Ihre Originaldatei wurde nicht verändert.</translation>
     <message>
         <source>ch %1 - %2</source>
         <translation>Kan. %1 - %2</translation>
+    </message>
+    <message>
+        <source>
+
+The backup of the original file could not be written: %1</source>
+        <translation>
+
+Die Sicherung der Originaldatei konnte nicht geschrieben werden: %1</translation>
     </message>
 </context>
 <context>

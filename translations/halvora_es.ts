@@ -6085,6 +6085,18 @@ fondo</translation>
         <source>%1 (Custom)</source>
         <translation>%1 (personalizado)</translation>
     </message>
+    <message>
+        <source>The patch "%1" becomes the patch of the project "%2" when the project is next saved.</source>
+        <translation>El patch «%1» pasa a ser el patch del proyecto «%2» la próxima vez que se guarde el proyecto.</translation>
+    </message>
+    <message>
+        <source>The changes to the project's current patch are saved into the project first. The file you open is not changed.</source>
+        <translation>Primero se guardan en el proyecto los cambios del patch actual del proyecto. El archivo que abre no se modifica.</translation>
+    </message>
+    <message>
+        <source>The file you open is not changed.</source>
+        <translation>El archivo que abre no se modifica.</translation>
+    </message>
 </context>
 <context>
     <name>NightConversionDialog</name>
@@ -8359,6 +8371,14 @@ El archivo original no se ha modificado.</translation>
     <message>
         <source>ch %1 - %2</source>
         <translation>can. %1 - %2</translation>
+    </message>
+    <message>
+        <source>
+
+The backup of the original file could not be written: %1</source>
+        <translation>
+
+No se pudo escribir la copia de seguridad del archivo original: %1</translation>
     </message>
 </context>
 <context>

@@ -6086,6 +6086,18 @@ Background</source>
         <source>%1 (Custom)</source>
         <translation>%1 (カスタム)</translation>
     </message>
+    <message>
+        <source>The patch "%1" becomes the patch of the project "%2" when the project is next saved.</source>
+        <translation>パッチ「%1」は、次にプロジェクトを保存したときにプロジェクト「%2」のパッチになります。</translation>
+    </message>
+    <message>
+        <source>The changes to the project's current patch are saved into the project first. The file you open is not changed.</source>
+        <translation>プロジェクトの現在のパッチの変更を先にプロジェクトへ保存します。開くファイルは変更されません。</translation>
+    </message>
+    <message>
+        <source>The file you open is not changed.</source>
+        <translation>開くファイルは変更されません。</translation>
+    </message>
 </context>
 <context>
     <name>NightConversionDialog</name>
@@ -8360,6 +8372,14 @@ Your original file was not changed.</source>
     <message>
         <source>ch %1 - %2</source>
         <translation>ch %1 - %2</translation>
+    </message>
+    <message>
+        <source>
+
+The backup of the original file could not be written: %1</source>
+        <translation>
+
+元ファイルのバックアップを書き込めませんでした: %1</translation>
     </message>
 </context>
 <context>

@@ -6084,6 +6084,18 @@ gizle</translation>
         <source>%1 (Custom)</source>
         <translation>%1 (Özel)</translation>
     </message>
+    <message>
+        <source>The patch "%1" becomes the patch of the project "%2" when the project is next saved.</source>
+        <translation>"%1" patch'i, proje bir sonraki kaydedilişinde "%2" projesinin patch'i olur.</translation>
+    </message>
+    <message>
+        <source>The changes to the project's current patch are saved into the project first. The file you open is not changed.</source>
+        <translation>Projenin mevcut patch'indeki değişiklikler önce projeye kaydedilir. Açtığınız dosya değiştirilmez.</translation>
+    </message>
+    <message>
+        <source>The file you open is not changed.</source>
+        <translation>Açtığınız dosya değiştirilmez.</translation>
+    </message>
 </context>
 <context>
     <name>NightConversionDialog</name>
@@ -8358,6 +8370,14 @@ Your original file was not changed.</source>
     <message>
         <source>ch %1 - %2</source>
         <translation>kanal %1 - %2</translation>
+    </message>
+    <message>
+        <source>
+
+The backup of the original file could not be written: %1</source>
+        <translation>
+
+Özgün dosyanın yedeği yazılamadı: %1</translation>
     </message>
 </context>
 <context>
