@@ -6125,6 +6125,18 @@ It applies at once to messages and questions, to the windows built each time the
 
 Sie gilt sofort für Meldungen und Rückfragen, für die Fenster, die bei jedem Öffnen neu aufgebaut werden (Optionen, Periodenplaner, Automatischer Szenenwechsel), und für Fenster, die von jetzt an zum ersten Mal geöffnet werden. Bereits erstellte Fenster behalten ihre Sprache, bis Halvora ILO neu gestartet wird: das Hauptfenster, der Patch-Editor mit seinen Fenstern für Fixture, Corvane und neues Patch-Projekt, der Playlist-Editor, die Zeitplanübersicht, die Art-Net-Fenster (Konfiguration, Geräte-Manager, Aufnahme), „Über“ und jedes Fenster, das vor dem Wechsel geöffnet wurde, etwa das Netzwerkprotokoll oder die Simulation.</translation>
     </message>
+    <message>
+        <source>The patch "%1" becomes the patch of the project "%2" when the project is next saved.</source>
+        <translation>Der Patch „%1“ wird beim nächsten Speichern des Projekts zum Patch des Projekts „%2“.</translation>
+    </message>
+    <message>
+        <source>The changes to the project's current patch are saved into the project first. The file you open is not changed.</source>
+        <translation>Die Änderungen am aktuellen Patch des Projekts werden zuerst im Projekt gespeichert. Die geöffnete Datei wird nicht verändert.</translation>
+    </message>
+    <message>
+        <source>The file you open is not changed.</source>
+        <translation>Die geöffnete Datei wird nicht verändert.</translation>
+    </message>
 </context>
 <context>
     <name>NightConversionDialog</name>
@@ -8427,6 +8439,14 @@ Ihre Originaldatei wurde nicht verändert.</translation>
     <message>
         <source>ch %1 - %2</source>
         <translation>Kan. %1 - %2</translation>
+    </message>
+    <message>
+        <source>
+
+The backup of the original file could not be written: %1</source>
+        <translation>
+
+Die Sicherung der Originaldatei konnte nicht geschrieben werden: %1</translation>
     </message>
 </context>
 <context>

@@ -6125,6 +6125,18 @@ It applies at once to messages and questions, to the windows built each time the
 
 Se aplica de inmediato a los mensajes y preguntas, a las ventanas que se crean cada vez que se abren (Opciones, Planificador de periodos, Cambio automático de escena) y a las ventanas que se abran por primera vez a partir de ahora. Las ventanas ya creadas conservan su idioma hasta que se reinicie Halvora ILO: la ventana principal, el Editor de patch con sus ventanas de fixture, de Corvane y de nuevo proyecto de patch, el editor de listas de reproducción, el resumen de programaciones, las ventanas de Art-Net (configuración, Administrador de dispositivos, Grabación), Acerca de y cualquier ventana abierta antes del cambio, como el Registro de red o la Simulación.</translation>
     </message>
+    <message>
+        <source>The patch "%1" becomes the patch of the project "%2" when the project is next saved.</source>
+        <translation>El patch «%1» pasa a ser el patch del proyecto «%2» la próxima vez que se guarde el proyecto.</translation>
+    </message>
+    <message>
+        <source>The changes to the project's current patch are saved into the project first. The file you open is not changed.</source>
+        <translation>Primero se guardan en el proyecto los cambios del patch actual del proyecto. El archivo que abre no se modifica.</translation>
+    </message>
+    <message>
+        <source>The file you open is not changed.</source>
+        <translation>El archivo que abre no se modifica.</translation>
+    </message>
 </context>
 <context>
     <name>NightConversionDialog</name>
@@ -8427,6 +8439,14 @@ El archivo original no se ha modificado.</translation>
     <message>
         <source>ch %1 - %2</source>
         <translation>can. %1 - %2</translation>
+    </message>
+    <message>
+        <source>
+
+The backup of the original file could not be written: %1</source>
+        <translation>
+
+No se pudo escribir la copia de seguridad del archivo original: %1</translation>
     </message>
 </context>
 <context>

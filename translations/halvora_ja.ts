@@ -6126,6 +6126,18 @@ It applies at once to messages and questions, to the windows built each time the
 
 メッセージと確認、開くたびに作り直されるウィンドウ（オプション、周期プランナー、自動シーン切り替え）、およびこれから初めて開くウィンドウにはすぐに反映されます。すでに作られたウィンドウは Halvora ILO を再起動するまで元の言語のままです：メインウィンドウ、パッチエディターとその灯体・Corvane・新規パッチプロジェクトのウィンドウ、プレイリストエディター、スケジュール一覧、Art-Net のウィンドウ（設定、デバイスマネージャー、録画）、バージョン情報、そして切り替え前に開いたウィンドウ（ネットワークログやシミュレーションなど）。</translation>
     </message>
+    <message>
+        <source>The patch "%1" becomes the patch of the project "%2" when the project is next saved.</source>
+        <translation>パッチ「%1」は、次にプロジェクトを保存したときにプロジェクト「%2」のパッチになります。</translation>
+    </message>
+    <message>
+        <source>The changes to the project's current patch are saved into the project first. The file you open is not changed.</source>
+        <translation>プロジェクトの現在のパッチの変更を先にプロジェクトへ保存します。開くファイルは変更されません。</translation>
+    </message>
+    <message>
+        <source>The file you open is not changed.</source>
+        <translation>開くファイルは変更されません。</translation>
+    </message>
 </context>
 <context>
     <name>NightConversionDialog</name>
@@ -8428,6 +8440,14 @@ Your original file was not changed.</source>
     <message>
         <source>ch %1 - %2</source>
         <translation>ch %1 - %2</translation>
+    </message>
+    <message>
+        <source>
+
+The backup of the original file could not be written: %1</source>
+        <translation>
+
+元ファイルのバックアップを書き込めませんでした: %1</translation>
     </message>
 </context>
 <context>

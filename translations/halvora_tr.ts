@@ -6124,6 +6124,18 @@ It applies at once to messages and questions, to the windows built each time the
 
 Yeni dil mesajlara ve sorulara, her açılışta yeniden oluşturulan pencerelere (Seçenekler, Periyod Planner, Otomatik Sahne Geçişi) ve bundan sonra ilk kez açılan pencerelere hemen uygulanır. Zaten oluşturulmuş pencereler Halvora ILO yeniden başlatılana kadar dillerini korur: ana pencere, Fikstür, Corvane ve Yeni Patch Projesi pencereleriyle Patch Düzenleyici, çalma listesi düzenleyici, zamanlama özeti, Art-Net pencereleri (yapılandırma, Cihaz Yöneticisi, Kayıt), Hakkında ve geçişten önce açılan her pencere, örneğin Ağ Günlüğü veya Simülasyon.</translation>
     </message>
+    <message>
+        <source>The patch "%1" becomes the patch of the project "%2" when the project is next saved.</source>
+        <translation>"%1" patch'i, proje bir sonraki kaydedilişinde "%2" projesinin patch'i olur.</translation>
+    </message>
+    <message>
+        <source>The changes to the project's current patch are saved into the project first. The file you open is not changed.</source>
+        <translation>Projenin mevcut patch'indeki değişiklikler önce projeye kaydedilir. Açtığınız dosya değiştirilmez.</translation>
+    </message>
+    <message>
+        <source>The file you open is not changed.</source>
+        <translation>Açtığınız dosya değiştirilmez.</translation>
+    </message>
 </context>
 <context>
     <name>NightConversionDialog</name>
@@ -8426,6 +8438,14 @@ Your original file was not changed.</source>
     <message>
         <source>ch %1 - %2</source>
         <translation>kanal %1 - %2</translation>
+    </message>
+    <message>
+        <source>
+
+The backup of the original file could not be written: %1</source>
+        <translation>
+
+Özgün dosyanın yedeği yazılamadı: %1</translation>
     </message>
 </context>
 <context>

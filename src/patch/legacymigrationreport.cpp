@@ -1,7 +1,11 @@
 #include "legacymigrationreport.h"
 
+#include "platform/safewrite.h"
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QTimer>
 
@@ -20,8 +24,35 @@ struct Texts {
 
 } // namespace
 
+LegacyBackup backUpLegacyPatch(const QString &path)
+{
+    LegacyBackup backup;
+    QString candidate = path + QStringLiteral(".bak");
+    for (int counter = 2; QFileInfo::exists(candidate) && counter <= 999; ++counter)
+        candidate = path + QStringLiteral(".bak%1").arg(counter);
+    if (QFileInfo::exists(candidate))
+        return backup;
+    QFile original(path);
+    if (!original.open(QIODevice::ReadOnly)) {
+        backup.failure = original.errorString();
+        return backup;
+    }
+    const QByteArray bytes = original.readAll();
+    if (original.error() != QFileDevice::NoError) {
+        backup.failure = original.errorString();
+        return backup;
+    }
+    QString reason;
+    if (!writeFileSafely(candidate, bytes, &reason)) {
+        backup.failure = reason;
+        return backup;
+    }
+    backup.path = candidate;
+    return backup;
+}
+
 PatchMessage legacyMigrationMessage(const LegacyPatchConverter::Report &report,
-                                    const QString &backupPath)
+                                    const QString &backupPath, const QString &backupFailure)
 {
     QString text = Texts::tr("The patch was converted to the new layout.\n\nGroups: %1\nCorvanes: %2  "
                              "(%3 Corvane records in the old file)\nFixtures: %4  (%5 in the old "
@@ -46,6 +77,9 @@ PatchMessage legacyMigrationMessage(const LegacyPatchConverter::Report &report,
     }
     if (!backupPath.isEmpty())
         text += Texts::tr("\n\nBackup of the original file:\n%1").arg(QDir::toNativeSeparators(backupPath));
+    else if (!backupFailure.isEmpty())
+        text += Texts::tr("\n\nThe backup of the original file could not be written: %1")
+                    .arg(backupFailure);
     text += Texts::tr("\n\nThe converted patch is not saved yet; saving it asks for a new name so "
                       "that the old file is not overwritten.");
     if (!report.ledsConserved())
@@ -66,14 +100,14 @@ PatchMessage legacyMigrationMessage(const LegacyPatchConverter::Report &report,
 
 void reportLegacyMigration(const LegacyPatchConverter::Report &report, const QString &backupPath,
                            PatchMessageSink *sink, QObject *owner,
-                           const std::function<bool()> &isLoading)
+                           const std::function<bool()> &isLoading, const QString &backupFailure)
 {
     for (const QString &warning : report.warnings)
         qCWarning(lcLegacyPatch).noquote() << "[LegacyPatchConverter]" << warning;
     if (!sink)
         return;
 
-    const PatchMessage message = legacyMigrationMessage(report, backupPath);
+    const PatchMessage message = legacyMigrationMessage(report, backupPath, backupFailure);
     if (!owner || !isLoading || !isLoading()) {
         sink->showMessage(message);
         return;

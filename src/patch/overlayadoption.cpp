@@ -140,12 +140,13 @@ OverlayAdopter::Result OverlayAdopter::adopt(int position, const Overlay &overla
         result.target = target;
     }
     result.adopted = true;
-    result.source = keepSource(result.projectFileName, overlay.originalImagePath);
+    result.source = keepSource(result.projectFileName, result.target, overlay.originalImagePath);
     result.sourceChanged = !result.source.isEmpty();
     return result;
 }
 
-QString OverlayAdopter::keepSource(const QString &name, const QString &src) const
+QString OverlayAdopter::keepSource(const QString &name, const QString &target,
+                                   const QString &src) const
 {
     if (src.isEmpty())
         return QString();
@@ -170,9 +171,14 @@ QString OverlayAdopter::keepSource(const QString &name, const QString &src) cons
         candidates << folder.filePath(QStringLiteral("Patch/Originals/") + bare)
                    << folder.filePath(QStringLiteral("Patch/") + bare) << folder.filePath(bare);
     }
+    const QString adopted = QFileInfo(target).canonicalFilePath();
     for (const QString &candidate : candidates) {
         // A path from a document is used only when it names a picture.
         if (!QFileInfo(candidate).isFile() || QImage(candidate).isNull())
+            continue;
+        // The file just adopted holds the picture as shown, adjustments included: it is no
+        // source, and filing it as one would make those adjustments impossible to undo.
+        if (!adopted.isEmpty() && QFileInfo(candidate).canonicalFilePath() == adopted)
             continue;
         return QFile::copy(candidate, kept) ? kept : QFileInfo(candidate).absoluteFilePath();
     }

@@ -56,7 +56,9 @@ public:
 private:
     enum class Fit { Free, Same, Taken };
     Fit fitOf(const QString &name, const QImage &image, const QByteArray &png) const;
-    QString keepSource(const QString &name, const QString &src) const;
+    // The kept copy of the source picture src of the overlay adopted as name at target; empty
+    // when it was found nowhere (the adopted file itself never counts as a source).
+    QString keepSource(const QString &name, const QString &target, const QString &src) const;
 
     QString m_folder;
     QString m_fileFolder;

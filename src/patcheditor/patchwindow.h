@@ -178,6 +178,11 @@ public:
     std::function<void(int)> groupRemovalHook;
     // The per-user Corvane channel limit (the main window reads the option); empty: 1024.
     std::function<int()> corvaneChannelLimitHook;
+    // Asked by Open once the user chose the file to open, before anything changes. Nothing: the
+    // open stops and the patch stays as it was. A path: the file the opened patch is written to
+    // from now on (an open project's own patch); the opened file itself is then never written.
+    // Empty text, or no hook: the opened file becomes the current file.
+    std::function<std::optional<QString>(const QString &path)> openPatchHook;
     // The limit the add operation checks a new fixture against, always within 1..4096; at most
     // 512 for a plain Art-Net patch.
     int corvaneChannelLimit() const;
@@ -247,6 +252,9 @@ public:
     // Reads the file (converting an older layout) and makes it the current patch. False, with
     // the patch, its path and its history unchanged, when it could not be loaded.
     bool loadPatchFromJson(const QString &path);
+    // Whether the patch differs from what was last read from a patch file or written to one;
+    // true for a patch never read or written, a converted patch and a recovered checkpoint.
+    bool hasUnsavedPatchChanges() const;
     void adoptOverlayImagesIntoProject(const QString &patchFileFolder);
     QString sessionMarkerPath() const;
     void beginAutosaveSession();
@@ -554,6 +562,10 @@ private:
     // ---- patch files and background images ----
     bool saveAsWithDialog();
     bool convertLegacyPatch(const QString &path, const QJsonObject &document);
+    // The patch as it is now is on disk (empty digest: it is not).
+    void notePatchOnDisk();
+    void notePatchNotOnDisk() { m_patchOnDiskDigest.clear(); }
+    QByteArray patchDigest() const;
     void moveKeepingTopLeft(ImageOverlayItem *item, const QSizeF &size);
 
     // ---- arranging: tree moves, fixture layer order, clipboards ----
@@ -666,6 +678,9 @@ private:
     LedItemClipboardData ledItemClipboard;
     TreeClipboard treeClipboard;
     bool m_loading = false;
+    // Digest of the patch when it was last read from or written to a file; empty: never, or
+    // the patch was replaced by one that is in no file.
+    QByteArray m_patchOnDiskDigest;
     int m_pauseDepth = 0;
     bool m_pauseHeld = false;
     // ---- arranging (state) ----

@@ -177,6 +177,7 @@ bool PatchWindow::loadAutosaveDocument(const QJsonObject &document)
         return false;
     }
     patchFilePath = QStringLiteral("NaND");
+    notePatchNotOnDisk();
     updateWindowTitle();
     return true;
 }

@@ -14,6 +14,7 @@
 #include "platform/filemessages.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -47,16 +48,6 @@ void showPatchMessage(const QString &text, const QString &reason = QString())
     ilo::dialogs().message(request);
 }
 
-// The backup of an older file before it is converted: path + ".bak", or ".bak2" ... ".bak999"
-// when those exist; empty when all of them exist.
-QString legacyBackupPath(const QString &path)
-{
-    QString candidate = path + QStringLiteral(".bak");
-    for (int counter = 2; QFileInfo::exists(candidate) && counter <= 999; ++counter)
-        candidate = path + QStringLiteral(".bak%1").arg(counter);
-    return QFileInfo::exists(candidate) ? QString() : candidate;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- opening
@@ -81,6 +72,7 @@ bool PatchWindow::loadPatchFromJson(const QString &path)
     patchFilePath = path;
     updateWindowTitle();
     adoptOverlayImagesIntoProject(QFileInfo(path).absolutePath());
+    notePatchOnDisk();
     return true;
 }
 
@@ -107,9 +99,12 @@ bool PatchWindow::convertLegacyPatch(const QString &path, const QJsonObject &doc
             return false;
     }
 
-    const QString backup = legacyBackupPath(path);
-    if (!backup.isEmpty() && !QFile::copy(path, backup))
-        qCWarning(lcPatchEditor) << "the backup of the older patch could not be written:" << backup;
+    // A backup that could not be written is named in the summary; the conversion goes on, as
+    // the original file is never changed.
+    const ilo::LegacyBackup backup = ilo::backUpLegacyPatch(path);
+    if (!backup.failure.isEmpty())
+        qCWarning(lcPatchEditor) << "the backup of the older patch could not be written:" << path
+                                 << backup.failure;
 
     ilo::LegacyPatchConverter::Report report;
     QJsonObject converted;
@@ -141,6 +136,7 @@ bool PatchWindow::convertLegacyPatch(const QString &path, const QJsonObject &doc
     }
     // The converted patch is untitled: its next save asks for a name.
     patchFilePath = kUntitled;
+    notePatchNotOnDisk();
     updateWindowTitle();
     adoptOverlayImagesIntoProject(QFileInfo(path).absolutePath());
     if (m_history)
@@ -148,8 +144,9 @@ bool PatchWindow::convertLegacyPatch(const QString &path, const QJsonObject &doc
     if (!m_migrationSink)
         m_migrationSink = std::make_unique<ilo::DialogSeamPatchMessageSink>(this);
     Core *state = core;
-    ilo::reportLegacyMigration(report, backup, m_migrationSink.get(), this,
-                               [state] { return state && state->projectLoading; });
+    ilo::reportLegacyMigration(report, backup.path, m_migrationSink.get(), this,
+                               [state] { return state && state->projectLoading; },
+                               backup.failure);
     return true;
 }
 
@@ -169,9 +166,24 @@ bool PatchWindow::openPatchProject()
     const QString path = ilo::dialogs().openFileName(request);
     if (path.isEmpty())
         return false;
+    QString writtenTo;
+    if (openPatchHook) {
+        const std::optional<QString> answer = openPatchHook(path);
+        if (!answer)
+            return false;
+        writtenTo = *answer;
+    }
     const int groupsBefore = core ? int(core->groups.size()) : 0;
     if (!loadPatchFromJson(path))
         return false;
+    // The opened patch takes the place of the project's own: saves go there, never into the
+    // file it came from. It is in no file under that name yet. (A converted patch is untitled
+    // and asks for a name of its own.)
+    if (!writtenTo.isEmpty() && !isUntitledPath(patchFilePath)) {
+        patchFilePath = writtenTo;
+        notePatchNotOnDisk();
+        updateWindowTitle();
+    }
     if (core && (groupsBefore > 0 || !core->groups.isEmpty())) {
         const bool wasVisible = isVisible();
         emit CreatePatch(getGroupNames());
@@ -197,9 +209,25 @@ std::optional<QByteArray> PatchWindow::patchFileTextForSave(const QString &path)
     return QJsonDocument(buildPatchJson(true)).toJson(QJsonDocument::Indented);
 }
 
+bool PatchWindow::hasUnsavedPatchChanges() const
+{
+    return m_patchOnDiskDigest.isEmpty() || patchDigest() != m_patchOnDiskDigest;
+}
+
+QByteArray PatchWindow::patchDigest() const
+{
+    return QCryptographicHash::hash(currentPatchSnapshot(), QCryptographicHash::Sha256);
+}
+
+void PatchWindow::notePatchOnDisk()
+{
+    m_patchOnDiskDigest = patchDigest();
+}
+
 void PatchWindow::patchWrittenTo(const QString &path)
 {
     // The new file is in place: only now the checkpoint of the current path goes.
+    notePatchOnDisk();
     clearAutosaveCheckpoint();
     statusBar()->showMessage(tr("Patch saved: %1").arg(QDir::toNativeSeparators(path)),
                              kSavedMessageMs);

@@ -33,6 +33,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class MainWindow;
@@ -743,6 +744,13 @@ private:
     void releaseGroupSceneItems(int groupIndex);
     void pauseRendererForPatchEditor();
     bool saveOutgoingPatch();
+    // Open Patch inside a project: says that the chosen file becomes the project's patch at the
+    // next save (Open or Cancel) and saves the outgoing patch's changes first. Nothing when the
+    // user cancelled or that save failed; otherwise the project's patch file (empty text
+    // without a project).
+    std::optional<QString> confirmOpenPatchIntoProject(const QString &path);
+    // A project with a folder and a name is open.
+    bool hasProjectFolder() const;
     // Shows a message and returns true while the patch editor is loading a patch (it processes
     // events between canvas entries): project and patch commands then change nothing.
     bool refusedWhilePatchLoads();

@@ -1,8 +1,9 @@
-// MainWindow: the patch hooks. The Patch menu's new, open and save commands, the new-patch
-// dialog, the hooks the patch editor calls, and the hand-over from the editor to live control:
-// rebuilding the groups' tabs, display items and scenes from the patch, releasing display items
-// while the editor changes groups, discarding the whole patch for a new one, and the frame-rate
-// advice after a patch edit.
+// MainWindow: the patch hooks. The Patch menu's new, open and save commands (an open inside a
+// project says that the opened patch replaces the project's own and saves that one first), the
+// new-patch dialog, the hooks the patch editor calls, and the hand-over from the editor to live
+// control: rebuilding the groups' tabs, display items and scenes from the patch, releasing
+// display items while the editor changes groups, discarding the whole patch for a new one, and
+// the frame-rate advice after a patch edit.
 //
 // The render thread reads the groups and their display items without a lock: every change of
 // them here happens inside a RendererPauseGuard that reached its safe point, and is refused
@@ -36,6 +37,7 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QFileInfo>
 #include <QGraphicsScene>
 #include <QJsonObject>
 #include <QMutexLocker>
@@ -181,6 +183,41 @@ void MainWindow::on_actionOpen_Patch_triggered()
     m_patchWindow->activateWindow();
 }
 
+std::optional<QString> MainWindow::confirmOpenPatchIntoProject(const QString &path)
+{
+    if (!hasProjectFolder())
+        return QString();
+    // Inside a project the editor's Save and the project save write the project's own patch:
+    // the user learns before anything changes that the opened patch takes its place there.
+    const bool unsaved = m_patchWindow && m_patchWindow->hasUnsavedPatchChanges();
+    ilo::DialogSeam::Message question;
+    question.parent =
+        m_patchWindow && m_patchWindow->isVisible() ? static_cast<QWidget *>(m_patchWindow) : this;
+    question.icon = ilo::DialogSeam::Icon::Question;
+    question.title = tr("Open Patch");
+    question.text =
+        tr("The patch \"%1\" becomes the patch of the project \"%2\" when the project is next saved.")
+            .arg(QFileInfo(path).fileName(), currentProjectName);
+    question.informativeText =
+        unsaved ? tr("The changes to the project's current patch are saved into the project "
+                     "first. The file you open is not changed.")
+                : tr("The file you open is not changed.");
+    question.buttons = ilo::DialogSeam::Open | ilo::DialogSeam::Cancel;
+    question.defaultButton = ilo::DialogSeam::Open;
+    if (ilo::dialogs().message(question) != ilo::DialogSeam::Open)
+        return std::nullopt;
+    // A failed save has said why; the open patch stays as it was.
+    if (unsaved && !savePatchIntoProject(currentProjectFolder, currentProjectName))
+        return std::nullopt;
+    return QDir(currentProjectFolder).filePath(currentProjectName + QStringLiteral(".hpatch"));
+}
+
+bool MainWindow::hasProjectFolder() const
+{
+    return !currentProjectFolder.isEmpty() && currentProjectFolder != QLatin1String("NaN")
+           && !currentProjectName.isEmpty() && currentProjectName != QLatin1String("NaN");
+}
+
 void MainWindow::on_actionSave_Patch_triggered()
 {
     pauseRendererForPatchEditor();
@@ -200,11 +237,7 @@ bool MainWindow::saveOutgoingPatch()
 {
     if (!m_patchWindow)
         return true;
-    const bool hasProject = !currentProjectFolder.isEmpty()
-                            && currentProjectFolder != QLatin1String("NaN")
-                            && !currentProjectName.isEmpty()
-                            && currentProjectName != QLatin1String("NaN");
-    if (hasProject) {
+    if (hasProjectFolder()) {
         return savePatchIntoProject(currentProjectFolder, currentProjectName);
     }
     const QString path = m_patchWindow->patchFilePathValue();
@@ -363,6 +396,9 @@ void MainWindow::installPatchWindowHooks()
     m_patchWindow->groupRemovalHook = [this](int groupIndex) { releaseGroupSceneItems(groupIndex); };
     // New fixtures are sliced at the channel limit the user set under File > Options.
     m_patchWindow->corvaneChannelLimitHook = [] { return AppOptions::corvaneChannelLimit(); };
+    m_patchWindow->openPatchHook = [this](const QString &path) {
+        return confirmOpenPatchIntoProject(path);
+    };
     connect(m_patchWindow, &PatchWindow::CreatePatch, this, &MainWindow::onCreatePatch);
     connect(m_patchWindow, &PatchWindow::ClosePatchWindow, this, &MainWindow::onPatchClosed);
     connect(m_patchWindow, &PatchWindow::PatchEditFinished, this,

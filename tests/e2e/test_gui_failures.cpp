@@ -883,6 +883,8 @@ void TestFailures::readsThatFail()
         PatchWindow *patch = window.patchWindow();
         open = [patch](const QString &path) {
             seam().fileAnswers.enqueue({path});
+            // Yes to the opened patch becoming the project's: the file is read.
+            seam().messageAnswers.enqueue(Button::Open);
             QVERIFY(!patch->openPatchProject());
         };
         document = [patch] {

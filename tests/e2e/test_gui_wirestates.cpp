@@ -267,9 +267,11 @@ private slots:
 
         const qsizetype asked = m_seam->records.size();
         m_seam->fileAnswers.enqueue({bad});
+        // Inside the project: yes, the opened patch is to become the project's.
+        m_seam->messageAnswers.enqueue(ilo::DialogSeam::Open);
         window.form()->actionOpen_Patch->trigger();
-        // The reader's message, and nothing else opened.
-        QCOMPARE(m_seam->records.size(), asked + 2);
+        // The question, the reader's message, and nothing else opened.
+        QCOMPARE(m_seam->records.size(), asked + 3);
         QCOMPARE(m_seam->records.last().kind, ilo::ScriptedDialogSeam::Record::Kind::Message);
         QVERIFY(!window.patchWindow()->isVisible());
         QCOMPARE(m_node->settled(), live);

@@ -80,6 +80,8 @@ private slots:
     void namedByPosition();
     void missingSourceIsLookedForBesideThePatchFile_data();
     void missingSourceIsLookedForBesideThePatchFile();
+    void theAdoptedFileIsNoSource_data();
+    void theAdoptedFileIsNoSource();
     void differentPictureUnderATakenNameGetsASuffix();
     void unchangedPictureIsNotRewritten();
     void namesFromDocumentsStayInside_data();
@@ -213,6 +215,47 @@ void TestOverlayAdoption::missingSourceIsLookedForBesideThePatchFile()
     const QString kept = QDir(m_patch).filePath(QStringLiteral("shot.jpg"));
     QCOMPARE(result.source, kept);
     QCOMPARE(bytesOf(kept), bytesOf(QDir(show).filePath(found)));
+}
+
+void TestOverlayAdoption::theAdoptedFileIsNoSource_data()
+{
+    QTest::addColumn<bool>("copyBesideThePatchFile");
+    QTest::newRow("every copy deleted: found nowhere") << false;
+    QTest::newRow("a copy beside the patch file") << true;
+}
+
+void TestOverlayAdoption::theAdoptedFileIsNoSource()
+{
+    QFETCH(bool, copyBesideThePatchFile);
+    // The patch lies in the project folder; its picture was adopted as Patch/site.png, its
+    // source kept as Patch/Originals/site.png. Both copies were deleted since, and the patch
+    // carries the picture with its adjustments (darker than the source).
+    const QString project = QFileInfo(m_patch).absolutePath();
+    const QString keptSource = QDir(m_patch).filePath(QStringLiteral("Originals/site.png"));
+    const QImage original = picture(16, 12, QColor(200, 100, 0));
+    const QImage adjusted = picture(16, 12, QColor(100, 50, 0));
+    const QString beside = QDir(project).filePath(QStringLiteral("site.png"));
+    if (copyBesideThePatchFile)
+        QVERIFY(original.save(beside, "PNG"));
+
+    OverlayAdopter adopter(m_patch, project);
+    const auto result =
+        adopter.adopt(0, overlayOf(adjusted, QStringLiteral("site.png"), keptSource));
+    QVERIFY(result.adopted);
+    QCOMPARE(result.target, QDir(m_patch).filePath(QStringLiteral("site.png")));
+    QCOMPARE(bytesOf(result.target), pngOf(adjusted));
+    if (copyBesideThePatchFile) {
+        // The source found beside the patch file is kept again.
+        QCOMPARE(result.source, keptSource);
+        QVERIFY(result.sourceChanged);
+        QCOMPARE(bytesOf(keptSource), bytesOf(beside));
+    } else {
+        // The adjusted picture just written is never filed as the source: the source path
+        // stays as it was and no copy is made.
+        QVERIFY2(result.source.isEmpty(), qPrintable(result.source));
+        QVERIFY(!result.sourceChanged);
+        QVERIFY(!QFileInfo::exists(keptSource));
+    }
 }
 
 void TestOverlayAdoption::differentPictureUnderATakenNameGetsASuffix()

@@ -1,15 +1,20 @@
 // Patch files and autosave of the editor on real files in temporary folders: save, open and save
-// again give the same bytes (pictures included), failed writes keep file, checkpoint and path,
-// broken files change nothing, older layouts are converted with a backup, Save As proposes and
-// completes names, checkpoints are replaced safely, and the recovery offer comes once after an
-// unclean end.
+// again give the same bytes (pictures included), an adjusted picture whose copies went is never
+// filed as its own source, failed writes keep file, checkpoint and path, broken files change
+// nothing, older layouts are converted with a backup (and say why when it cannot be written),
+// Save As proposes and completes names, checkpoints are replaced safely, and the recovery offer
+// comes once after an unclean end.
 
 #include "editordocs.h"
 
+#include "patcheditor/imageoverlayitem.h"
 #include "patcheditor/patchwindow.h"
 
 #include "patch/patchfile.h"
+#include "platform/safewrite.h"
 #include "platform/scripteddialogseam.h"
+
+#include "../common/filesizelimit.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -24,6 +29,9 @@
 #include <QTest>
 #include <QTimer>
 #include <QUndoStack>
+
+#include <cerrno>
+#include <optional>
 
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -132,10 +140,13 @@ private slots:
     void init();
     void cleanup();
     void saveOpenSaveGivesTheSameBytes();
+    void adjustedPictureIsNeverFiledAsItsSource();
     void failedWritesKeepFileCheckpointAndPath();
     void brokenFilesChangeNothing_data();
     void brokenFilesChangeNothing();
     void olderLayoutIsConvertedWithABackup();
+    void olderLayoutWhoseBackupFailsSaysWhy_data();
+    void olderLayoutWhoseBackupFailsSaysWhy();
     void saveAsProposesAndCompletesNames_data();
     void saveAsProposesAndCompletesNames();
     void checkpointIsReplacedSafely();
@@ -243,6 +254,62 @@ void TestGuiPatchFiles::saveOpenSaveGivesTheSameBytes()
     for (const QString &name : filesBelow(patchFolder))
         QCOMPARE(QFileInfo(QDir(patchFolder).filePath(name)).lastModified().toSecsSinceEpoch(),
                  old.toSecsSinceEpoch());
+    QVERIFY(m_seam->messages().isEmpty());
+}
+
+void TestGuiPatchFiles::adjustedPictureIsNeverFiledAsItsSource()
+{
+    const QString project = m_dir->filePath(QStringLiteral("project"));
+    QVERIFY(QDir().mkpath(project));
+    const QString patchFolder = QDir(project).filePath(QStringLiteral("Patch"));
+    // The background was made from plans/site.png and then adjusted (darker).
+    const QString source = m_dir->filePath(QStringLiteral("plans/site.png"));
+    QVERIFY(QDir().mkpath(QFileInfo(source).absolutePath()));
+    QImage plan(30, 20, QImage::Format_RGB32);
+    plan.fill(QColor(200, 120, 40));
+    QVERIFY(plan.save(source, "PNG"));
+
+    Core core;
+    core.projectFolder = project;
+    const QString path = QDir(project).filePath(QStringLiteral("show.hpatch"));
+    const QString keptSource = QDir(patchFolder).filePath(QStringLiteral("Originals/site.png"));
+    {
+        PatchWindow window(&core);
+        ilo::PatchDocument document = stageDocument(1);
+        document.ledItems << itemAt(0, QPointF(0, 0));
+        ilo::PatchOverlayItem background = overlay(1, QRectF(0, 0, 300, 200), QPointF(0, 0),
+                                                   pngBytes(30, 20, QColor(100, 60, 20)));
+        background.originalImagePath = source;
+        document.overlayItems << background;
+        QVERIFY(window.loadPatchDocument(json(document)));
+        QVERIFY(window.savePatchToJson(path));
+        QCOMPARE(filesBelow(patchFolder), (QStringList{"Originals/site.png", "site.png"}));
+        QCOMPARE(window.getOverlayItems().value(0)->originalImagePath(), keptSource);
+    }
+
+    // Every copy of the picture goes: the source and the project's patch folder.
+    QVERIFY(QFile::remove(source));
+    QVERIFY(QDir(patchFolder).removeRecursively());
+
+    // The editor's Open brings the patch back; its picture is adopted again, with the
+    // adjustments, and its source is found nowhere.
+    PatchWindow window(&core);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QPushButton *open = nullptr;
+    for (QPushButton *button : window.findChildren<QPushButton *>(QStringLiteral("btn_Open"))) {
+        if (button->isVisible())
+            open = button;
+    }
+    QVERIFY(open);
+    m_seam->fileAnswers.enqueue({path});
+    QTest::mouseClick(open, Qt::LeftButton);
+    QCOMPARE(window.patchFilePathValue(), path);
+    QCOMPARE(filesBelow(patchFolder), QStringList{"site.png"});
+    QVERIFY(!QFileInfo::exists(keptSource));
+    QCOMPARE(window.getOverlayItems().value(0)->originalImagePath(), keptSource);
+    QCOMPARE(core.patchImagePath, QDir(patchFolder).filePath(QStringLiteral("site.png")));
+    QCOMPARE(core.patchImageOriginalPath, keptSource);
     QVERIFY(m_seam->messages().isEmpty());
 }
 
@@ -396,6 +463,75 @@ void TestGuiPatchFiles::olderLayoutIsConvertedWithABackup()
     QVERIFY(!window.savePatchProject()); // the Save As dialog is cancelled
     QCOMPARE(m_seam->records.size(), dialogs + 1);
     QCOMPARE(m_seam->records.last().file.caption, QStringLiteral("Save Patch As"));
+}
+
+void TestGuiPatchFiles::olderLayoutWhoseBackupFailsSaysWhy_data()
+{
+    QTest::addColumn<bool>("readOnly");
+    QTest::newRow("read-only folder") << true;
+    QTest::newRow("no room for the copy") << false;
+}
+
+void TestGuiPatchFiles::olderLayoutWhoseBackupFailsSaysWhy()
+{
+    QFETCH(bool, readOnly);
+    const QString folder = m_dir->filePath(QStringLiteral("old"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = QDir(folder).filePath(QStringLiteral("x.hpatch"));
+    QVERIFY(QFile::copy(corpus("legacy/per_fixture_outputs.hpatch"), path));
+    const QByteArray original = bytesOf(path);
+
+    Core core;
+    PatchWindow window(&core);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QPushButton *open = nullptr;
+    for (QPushButton *button : window.findChildren<QPushButton *>(QStringLiteral("btn_Open"))) {
+        if (button->isVisible())
+            open = button;
+    }
+    QVERIFY(open);
+
+    // The editor's Open, Yes to the conversion; the copy cannot be written.
+    m_seam->fileAnswers.enqueue({path});
+    m_seam->messageAnswers << ilo::DialogSeam::Yes;
+    QString reason;
+    {
+        std::optional<ReadOnlyFolder> locked;
+        std::optional<testutil::FileSizeLimit> noRoom;
+        if (readOnly) {
+            locked.emplace(folder);
+            if (!locked->holds())
+                QSKIP("the folder cannot be made read-only here");
+        } else {
+            noRoom.emplace(64);
+            QVERIFY(noRoom->active());
+            reason = ilo::systemErrorText(EFBIG);
+        }
+        QTest::mouseClick(open, Qt::LeftButton);
+    }
+
+    // Converted and shown all the same; the original is untouched and no copy lies beside it.
+    QCOMPARE(window.getGroupNames(), QStringList{QStringLiteral("Facade")});
+    QCOMPARE(bytesOf(path), original);
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("x.hpatch")});
+    const ilo::DialogSeam::Message summary = m_seam->messages().last();
+    QVERIFY2(summary.title.startsWith(QStringLiteral("Conversion finished")),
+             qPrintable(summary.title));
+    QVERIFY2(!summary.text.contains(QStringLiteral("Backup of the original file")),
+             qPrintable(summary.text));
+    const QString line = QStringLiteral("\n\nThe backup of the original file could not be written: ");
+    const qsizetype at = summary.text.indexOf(line);
+    QVERIFY2(at >= 0, qPrintable(summary.text));
+    const QString given = summary.text.mid(at + line.size()).section(QLatin1Char('\n'), 0, 0);
+    if (readOnly) {
+        QVERIFY2(given == ilo::systemErrorText(EACCES) || given == ilo::systemErrorText(EPERM)
+                     || given == ilo::systemErrorText(EROFS),
+                 qPrintable(given));
+    } else {
+        QCOMPARE(given, reason);
+    }
 }
 
 void TestGuiPatchFiles::saveAsProposesAndCompletesNames_data()

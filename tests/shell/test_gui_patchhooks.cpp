@@ -1,6 +1,8 @@
 // The hand-over between the patch editor and live control: rebuilding tabs, display items and
 // scenes from the patch, releasing and restoring display items while the editor changes groups,
-// the New Patch command with its question and the save of the outgoing patch, the frame-rate
+// the New Patch command with its question and the save of the outgoing patch, Open Patch inside a
+// project (it says that the opened patch replaces the project's own, saves that one first and
+// never writes the opened file), the frame-rate
 // advice after a patch edit, and a new user's first show from New Patch to ArtDmx on the wire.
 
 #include "shell/mainwindow.h"
@@ -26,8 +28,10 @@
 #include "scheduling/window/schedulingwindow.h"
 #include "shell/artnetcomponents.h"
 #include "shell/windows/optionswindow.h"
+#include "patch/patchcodec.h"
 #include "patch/patchfile.h"
 
+#include "../common/filesizelimit.h"
 #include "../common/namedchild.h"
 #include "../patcheditor/editordocs.h"
 
@@ -134,6 +138,29 @@ public:
     QUdpSocket socket;
     bool bound = false;
 };
+
+// The group names of the patch file at path.
+QStringList groupNamesIn(const QString &path)
+{
+    const ilo::PatchFileResult file = ilo::readPatchFile(path);
+    QStringList names;
+    for (const ilo::Group &group : ilo::patchcodec::readDocument(file.document).groups)
+        names << group.name;
+    return names;
+}
+
+// The editor's own button (the LED settings panel inside it has a button of the same name).
+QPushButton *editorButton(PatchWindow *editor, const char *name)
+{
+    for (QPushButton *button : editor->findChildren<QPushButton *>(QLatin1String(name))) {
+        bool inLedSettings = false;
+        for (QObject *up = button->parent(); up && up != editor; up = up->parent())
+            inLedSettings = inLedSettings || up->inherits("LedSettingsWindow");
+        if (!inLedSettings)
+            return button;
+    }
+    return nullptr;
+}
 
 void clickTreeItem(QTreeWidget *tree, QTreeWidgetItem *item)
 {
@@ -415,6 +442,125 @@ private slots:
         QVERIFY(QFile::exists(project));
     }
 
+    void openPatchInsideAProjectAsksAndSavesFirst_data()
+    {
+        QTest::addColumn<bool>("edited");
+        QTest::addColumn<bool>("saveFails");
+        QTest::newRow("unsaved edits") << true << false;
+        QTest::newRow("no unsaved edits") << false << false;
+        QTest::newRow("unsaved edits, their save fails") << true << true;
+    }
+
+    void openPatchInsideAProjectAsksAndSavesFirst()
+    {
+        QFETCH(bool, edited);
+        QFETCH(bool, saveFails);
+        QTemporaryDir dir;
+        const QString folder = QDir(dir.path()).filePath(QStringLiteral("Show"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString projectPatch = QDir(folder).filePath(QStringLiteral("Show.hpatch"));
+        // The patch to open lies outside the project: the group "Stage" with a bar of 5 LEDs.
+        const QString other = QDir(dir.path()).filePath(QStringLiteral("elsewhere/other.hpatch"));
+        QVERIFY(QDir().mkpath(QFileInfo(other).absolutePath()));
+        QVERIFY(ilo::writePatchFile(other, editortest::json(editortest::stageDocument(1, 5)),
+                                    QJsonDocument::Indented));
+        const QByteArray otherBytes = readAll(other);
+
+        MainWindow window;
+        showWindow(window);
+        QVERIFY(window.createNewProject(QStringLiteral("Show"), folder));
+        window.form()->actionPatch_Editor->trigger();
+        PatchWindow *editor = window.patchWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(editor));
+        const QByteArray savedPatch = readAll(projectPatch);
+        const QStringList savedGroups = groupNamesIn(projectPatch);
+        QVERIFY(!savedGroups.isEmpty());
+        if (edited) {
+            // An edit: the group "Side" is added.
+            answerGroupNameDialog(QStringLiteral("Side"));
+            QTest::mouseClick(namedChild<QPushButton>(*editor, "btn_AddGroup"), Qt::LeftButton);
+            QVERIFY(m_dialogAnswered);
+        }
+        const QStringList groups = editor->getGroupNames();
+        QCOMPARE(groups, edited ? savedGroups + QStringList{QStringLiteral("Side")} : savedGroups);
+        QCOMPARE(editor->hasUnsavedPatchChanges(), edited);
+        const QString pathBefore = editor->patchFilePathValue();
+        const QString earlierChanges = QStringLiteral(
+            "The changes to the project's current patch are saved into the project first. The "
+            "file you open is not changed.");
+
+        // The editor's Open, cancelled at the question: nothing changes.
+        const int asked = int(m_seam->messages().size());
+        m_seam->fileAnswers.enqueue({other});
+        m_seam->messageAnswers.enqueue(ilo::DialogSeam::Cancel);
+        QTest::mouseClick(editorButton(editor, "btn_Open"), Qt::LeftButton);
+        QCOMPARE(int(m_seam->messages().size()), asked + 1);
+        const ilo::DialogSeam::Message question = m_seam->messages().last();
+        QCOMPARE(question.title, QStringLiteral("Open Patch"));
+        QCOMPARE(question.text, QStringLiteral("The patch \"other.hpatch\" becomes the patch of the "
+                                               "project \"Show\" when the project is next saved."));
+        QCOMPARE(question.informativeText,
+                 edited ? earlierChanges : QStringLiteral("The file you open is not changed."));
+        QCOMPARE(question.buttons, ilo::DialogSeam::Open | ilo::DialogSeam::Cancel);
+        QCOMPARE(editor->getGroupNames(), groups);
+        QCOMPARE(editor->patchFilePathValue(), pathBefore);
+        QCOMPARE(editor->hasUnsavedPatchChanges(), edited);
+        QCOMPARE(readAll(projectPatch), savedPatch);
+
+        // Patch > Open Patch, accepted.
+        const int messages = int(m_seam->messages().size());
+        m_seam->fileAnswers.enqueue({other});
+        m_seam->messageAnswers.enqueue(ilo::DialogSeam::Open);
+        {
+            std::optional<testutil::FileSizeLimit> noRoom;
+            if (saveFails) {
+                noRoom.emplace(64);
+                QVERIFY(noRoom->active());
+            }
+            window.form()->actionOpen_Patch->trigger();
+        }
+        QCOMPARE(readAll(other), otherBytes);
+        if (saveFails) {
+            // The earlier patch could not be kept: it stays open, with its changes.
+            QCOMPARE(int(m_seam->messages().size()), messages + 2);
+            QCOMPARE(m_seam->messages().last().text, QStringLiteral("The patch could not be saved."));
+            QCOMPARE(editor->getGroupNames(), groups);
+            QCOMPARE(editor->patchFilePathValue(), pathBefore);
+            QVERIFY(editor->hasUnsavedPatchChanges());
+            QCOMPARE(readAll(projectPatch), savedPatch);
+            return;
+        }
+        // The earlier patch was saved into the project first (when it had changes).
+        QCOMPARE(int(m_seam->messages().size()), messages + 1);
+        QCOMPARE(groupNamesIn(projectPatch), groups);
+        if (!edited)
+            QCOMPARE(readAll(projectPatch), savedPatch);
+        // The opened patch is in the editor and in live control, as the project's patch.
+        QCOMPARE(editor->getGroupNames(), QStringList{QStringLiteral("Stage")});
+        QCOMPARE(window.core().groups[0].name, QStringLiteral("Stage"));
+        QCOMPARE(editor->patchFilePathValue(), projectPatch);
+        QVERIFY2(editor->windowTitle().contains(QDir::toNativeSeparators(projectPatch)),
+                 qPrintable(editor->windowTitle()));
+        QVERIFY(editor->hasUnsavedPatchChanges());
+
+        // The editor's Save writes the project with the opened patch; the opened file stays as
+        // it was, and so it does after Patch > Save Patch.
+        QTest::mouseClick(editorButton(editor, "btn_Save"), Qt::LeftButton);
+        QCOMPARE(groupNamesIn(projectPatch), QStringList{QStringLiteral("Stage")});
+        QVERIFY(!editor->hasUnsavedPatchChanges());
+        window.form()->actionSave_Patch->trigger();
+        QCOMPARE(readAll(other), otherBytes);
+        QCOMPARE(QDir(QFileInfo(other).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("other.hpatch")});
+
+        // Opened again, the project has the opened patch.
+        QVERIFY(window.loadProject(QDir(folder).filePath(QStringLiteral("Show.hproj"))));
+        QCOMPARE(window.core().groups[0].name, QStringLiteral("Stage"));
+        QCOMPARE(window.core().groups[0].corvanes[0]->fixtures[0]->leds.size(), size_t(5));
+        QCOMPARE(window.patchWindow()->patchFilePathValue(), projectPatch);
+        QCOMPARE(readAll(other), otherBytes);
+    }
+
     void loadingTheAutosavedPatchAsksAndSavesFirst()
     {
         QTemporaryDir folder;
@@ -511,6 +657,8 @@ private slots:
             ui->actionNew->trigger();
         });
         m_seam->fileAnswers.enqueue({stage});
+        // Inside the project: the opened patch becomes the project's.
+        m_seam->messageAnswers.enqueue(ilo::DialogSeam::Open);
         watcher.start();
         window.form()->actionOpen_Patch->trigger();
         watcher.stop();
@@ -737,6 +885,28 @@ private:
         QTest::mouseClick(namedChild<QPushButton>(*dialog, "btn_Create"), Qt::LeftButton);
     }
 
+    // Types name into the group name dialog of the next Add Group and adds it.
+    void answerGroupNameDialog(const QString &name)
+    {
+        m_dialogAnswered = false;
+        auto *poll = new QTimer(this);
+        poll->setInterval(20);
+        connect(poll, &QTimer::timeout, this, [this, poll, name] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            if (!dialog || dialog->windowTitle() != QStringLiteral("Add New Group"))
+                return;
+            poll->stop();
+            poll->deleteLater();
+            QTest::keyClicks(namedChild<QLineEdit>(*dialog, "groupNameEdit"), name);
+            for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
+                if (button->text() == QStringLiteral("Add"))
+                    QTest::mouseClick(button, Qt::LeftButton);
+            }
+            m_dialogAnswered = true;
+        });
+        poll->start();
+    }
+
     ilo::DialogSeam::FileRequest lastSaveRequest() const
     {
         ilo::DialogSeam::FileRequest last;
@@ -755,6 +925,7 @@ private:
         return n;
     }
 
+    bool m_dialogAnswered = false;
     ilo::ScriptedDialogSeam *m_seam = nullptr;
     std::unique_ptr<ilo::ScopedDialogSeam> m_seamScope;
 
