@@ -48,10 +48,11 @@ QString overflowCorvaneName(const QString &source);
 SlicePlan planFixtureSlices(const DeepCopyList<Corvane> &corvanes, int target,
                             const Fixture &fixture, int used, int limit);
 
-// The fixture's LEDs of one piece, readdressed so that the piece's first LED starts at 0
-// (16-bit arithmetic), without kinetic items; the first piece keeps its addresses and every
-// kinetic item when it stays in the source Corvane.
-Fixture slicePieceFixture(const Fixture &fixture, const SlicePiece &piece, bool keepAddresses);
+// The fixture's share of one piece. The first piece keeps every kinetic item, the others none.
+// A piece that stays in the source Corvane keeps its addresses; a piece in a new Corvane is
+// readdressed (16-bit arithmetic) so that its lowest address becomes 0 and its spacing stays:
+// the new universe carries it from channel 1, as the preview says.
+Fixture slicePieceFixture(const Fixture &fixture, const SlicePiece &piece, bool firstPiece);
 
 // The rich text of the preview shown with the limit question; empty when the fixture is not cut.
 // At most maxRows rows are listed.

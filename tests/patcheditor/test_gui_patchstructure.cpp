@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDoubleSpinBox>
+#include <QJsonArray>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -125,6 +126,54 @@ private slots:
         QCOMPARE(m_window->undoStack()->text(0), QStringLiteral("Add Fixture"));
         m_window->performUndo();
         QCOMPARE(m_window->currentPatchSnapshot(), before);
+    }
+
+    // A Corvane full with 170 pixels; the fixture window proposes channel start address 510 for a
+    // 32 x 32 matrix, and the overflow goes to new Corvanes. The first of them carries its
+    // pixels from channel 1, as the preview promised, like every later one: in the model and in
+    // the saved patch.
+    void wholeFixtureInANewCorvaneStartsAtChannelOne()
+    {
+        ilo::PatchDocument document = stageDocument(1, 170);
+        document.groups[0].corvanes[0]->name = QStringLiteral("N");
+        QVERIFY(m_window->loadPatchDocument(json(document)));
+        m_window->corvaneChannelLimitHook = [] { return 512; };
+        FixtureWindow *fixtures = openFixtureWindow();
+        QCOMPARE(namedChild<QSpinBox>(*fixtures, "sbox_CStartAdd")->value(), 510);
+        setCounts(fixtures, 32, 32);
+        m_seam->choiceAnswers.enqueue(1);
+        clickAdd(fixtures);
+        fixtures->close();
+
+        QCOMPARE(m_seam->records.size(), 1);
+        const QString &preview = m_seam->records.first().choice.informativeText;
+        QCOMPARE(preview.count(QStringLiteral("&nbsp;170 px&nbsp;</td><td style=\"color:#FFFFFF; "
+                                              "text-align:right;\">&nbsp;ch 1 - 510<")),
+                 6);
+        QVERIFY(preview.contains(QStringLiteral("&nbsp;4 px&nbsp;</td><td style=\"color:#FFFFFF; "
+                                                "text-align:right;\">&nbsp;ch 1 - 12<")));
+        const Core::Group &group = m_core->groups[0];
+        QCOMPARE(int(group.corvanes.size()), 8);
+        QCOMPARE(Core::corvaneChannelCount(group.corvanes[0].get()), 510);
+        const QJsonArray saved = m_window->buildPatchJson(true)
+                                     .value(QStringLiteral("corePatchData")).toArray()
+                                     .at(0).toObject().value(QStringLiteral("corvanes")).toArray();
+        QCOMPARE(saved.size(), 8);
+        for (int i = 1; i < 8; ++i) {
+            const Core::Corvane &corvane = *group.corvanes[size_t(i)];
+            QCOMPARE(int(corvane.universe), i);
+            QCOMPARE(int(corvane.fixtures.size()), 1);
+            const int pixels = i < 7 ? 170 : 4;
+            QCOMPARE(int(corvane.fixtures[0]->leds.size()), pixels);
+            QCOMPARE(int(corvane.fixtures[0]->leds.front().address), 0);
+            QCOMPARE(Core::corvaneChannelCount(&corvane), 3 * pixels);
+            const QJsonArray leds = saved.at(i).toObject().value(QStringLiteral("fixtures")).toArray()
+                                        .at(0).toObject().value(QStringLiteral("leds")).toArray();
+            QCOMPARE(leds.size(), pixels);
+            QCOMPARE(leds.first().toObject().value(QStringLiteral("address")).toInt(), 0);
+            QCOMPARE(leds.last().toObject().value(QStringLiteral("address")).toInt(), 3 * pixels - 3);
+        }
+        QCOMPARE(m_window->undoStack()->count(), 1);
     }
 
     // The fixture window proposes the first channel after those the target Corvane's fixtures
