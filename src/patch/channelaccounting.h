@@ -77,6 +77,15 @@ struct UnsentChannels {
 // Empty for the device types that carry longer universes.
 QList<UnsentChannels> unsentChannels(const QList<Group> &groups, int device);
 
+// Whether two Corvane target addresses name the same controller as the output keys them: the
+// first four numbers, each taken as a byte; a list of fewer than four numbers counts as 0.0.0.0.
+bool sameTargetAddress(const QList<int> &a, const QList<int> &b);
+// The port-address keys of the Corvanes of every group but `group` (the all-groups entry left
+// out) that send to `target`. The output merges Corvanes with the same address and target into
+// one universe, so a Corvane the program makes for overflow keeps clear of these; a universe the
+// user shares by hand stays as it is.
+QSet<int> addressesOfOtherGroups(const QList<Group> &groups, int group, const QList<int> &target);
+
 // Moves Net/SubNet/Universe on to the next address that no Corvane of the list and no key of
 // extraUsed holds. The starting address itself is never taken; when all addresses are in use
 // the search ends where it started.

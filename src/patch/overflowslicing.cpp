@@ -45,7 +45,8 @@ SliceLimitSource sliceLimitSource(int device, int option)
 }
 
 SlicePlan planFixtureSlices(const DeepCopyList<Corvane> &corvanes, int target,
-                            const Fixture &fixture, int used, int limit)
+                            const Fixture &fixture, int used, int limit,
+                            const QSet<int> &reservedAddresses)
 {
     SlicePlan plan;
     if (target < 0 || target >= int(corvanes.size()) || !corvanes[size_t(target)])
@@ -56,7 +57,7 @@ SlicePlan planFixtureSlices(const DeepCopyList<Corvane> &corvanes, int target,
     int subNet = source.subNet;
     int universe = source.universe;
     QString name = source.name;
-    QSet<int> reserved;
+    QSet<int> reserved = reservedAddresses;
     bool inSource = true;
     int current = used;
     const int total = int(fixture.leds.size());

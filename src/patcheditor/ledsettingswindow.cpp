@@ -311,10 +311,12 @@ LedPlace LedSettingsWindow::autoSpill(ilo::LED led)
     const ilo::Fixture &targetFixture = *source.fixtures[size_t(m_targetFixture)];
 
     // Like the overflow Corvanes of a sliced fixture: the next free address after the target's,
-    // the target's IP.
+    // clear of the universes other groups send to the same target, and the target's IP.
     auto corvane = std::make_unique<ilo::Corvane>();
     int net = source.Net, subNet = source.subNet, universe = source.universe;
-    ilo::nextFreeCorvAddress(group.corvanes, {}, net, subNet, universe);
+    ilo::nextFreeCorvAddress(group.corvanes,
+                             ilo::addressesOfOtherGroups(*m_groups, m_targetGroup, source.targetIP),
+                             net, subNet, universe);
     corvane->Net = quint8(net);
     corvane->subNet = quint8(subNet);
     corvane->universe = quint16(universe);

@@ -5,7 +5,8 @@
 // standard node takes no more) and the live window's status bar names the Corvane and the
 // addresses that stay behind, through passing messages, until the patch changes. Sliced, both
 // Corvanes reach the node whole and nothing is named. A fixture that a full Corvane passes on
-// whole reaches the node from channel 1 of each new universe.
+// whole reaches the node from channel 1 of each new universe; an overflow beside another group's
+// Corvane on the same node takes a universe of its own.
 
 #include "shell/mainwindow.h"
 
@@ -29,6 +30,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -255,6 +257,59 @@ private slots:
                                         .toArray();
             QCOMPARE(leds.first().toObject().value(QStringLiteral("address")).toInt(), 0);
         }
+    }
+
+    // Group 1's Corvane on universe 1 holds an 8 x 8 matrix; another group's Corvane on the same
+    // node holds a 40-pixel strip on universe 2. A 150-pixel fixture added to the matrix's
+    // Corvane overflows onto universe 3, not onto the strip's: the node hears all three, each
+    // with its own pixels.
+    void overflowBesideAnotherGroupOnTheSameNode()
+    {
+        newProject(QStringLiteral("TwoGroups"));
+        ilo::PatchDocument document = editortest::stageDocument(1, 64);
+        ilo::Corvane &matrix = *document.groups[0].corvanes[0];
+        matrix.name = QStringLiteral("Matrix");
+        matrix.universe = 1;
+        matrix.PortNo = 1;
+        ilo::Group back;
+        back.name = QStringLiteral("Back");
+        auto strip = std::make_unique<ilo::Corvane>();
+        strip->name = QStringLiteral("Strip");
+        strip->universe = 2;
+        strip->PortNo = 2;
+        strip->fixtures.push_back(editortest::ledBar(QStringLiteral("Strip"), 40));
+        back.corvanes.push_back(std::move(strip));
+        document.groups.append(back);
+        PatchWindow *editor = openPatch(document);
+        QVERIFY(editor);
+
+        QTest::mouseClick(namedChild<QPushButton>(*editor, "btn_AddFixture"), Qt::LeftButton);
+        FixtureWindow *fixtures = editor->fixtureDefinitionWindow();
+        QTRY_VERIFY(fixtures->isVisible());
+        namedChild<QComboBox>(*fixtures, "cbox_TargetGroup")->setCurrentIndex(0);
+        namedChild<QSpinBox>(*fixtures, "sbox_CountX")->setValue(150);
+        namedChild<QSpinBox>(*fixtures, "sbox_CountY")->setValue(1);
+        const qsizetype asked = m_seam->records.size();
+        m_seam->choiceAnswers.enqueue(1);
+        QTest::mouseClick(namedChild<QPushButton>(*fixtures, "btn_AddnClose"), Qt::LeftButton);
+        QCOMPARE(m_seam->records.size(), asked + 1);
+        QVERIFY(m_seam->records.at(asked).choice.informativeText.contains(
+            QStringLiteral("Matrix - overflow</td><td style=\"color:#8C8C8C;\">&nbsp;0 / 0 / 3&nbsp;")));
+        QTest::mouseClick(namedChild<QPushButton>(*editor, "btn_CreateFixture"), Qt::LeftButton);
+        QTRY_VERIFY(!editor->isVisible());
+
+        showLiveColour(1);
+        showLiveColour(2);
+        m_node->drain();
+        QVERIFY2(m_node->hears({1, 2, 3}), qPrintable(heard()));
+        m_node->listen(300);
+        QCOMPARE(m_node->last.value(1).size(), 510); // 64 + 106 pixels
+        QCOMPARE(m_node->last.value(2).size(), 120); // the strip alone
+        QCOMPARE(m_node->last.value(3).size(), 132); // 44 pixels from channel 1
+        QVERIFY(m_node->last.value(3).left(3) != QByteArray(3, '\0'));
+
+        QCOMPARE(savedCorvanes(0).at(1).toObject().value(QStringLiteral("universe")).toInt(), 3);
+        QCOMPARE(savedCorvanes(1).at(0).toObject().value(QStringLiteral("universe")).toInt(), 2);
     }
 
 private:

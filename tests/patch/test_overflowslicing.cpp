@@ -220,6 +220,20 @@ private slots:
         }
     }
 
+    // New Corvanes pass over the universes they are told are taken (other groups' Corvanes on
+    // the same target) as they pass over the group's own.
+    void newCorvanesPassReservedAddresses()
+    {
+        const DeepCopyList<Corvane> corvanes = corvanesWith(QStringLiteral("A"), 0, 0, 1);
+        const SlicePlan plan =
+            planFixtureSlices(corvanes, 0, rgbFixture(3), 0, 3, QSet<int>{2, 4});
+        QCOMPARE(plan.pieces.size(), 3);
+        QCOMPARE(plan.pieces[1].universe, 3);
+        QCOMPARE(plan.pieces[2].universe, 5);
+        QVERIFY(slicePreviewMarkup(plan).contains(QStringLiteral("&nbsp;0 / 0 / 3&nbsp;")));
+        QCOMPARE(planFixtureSlices(corvanes, 0, rgbFixture(3), 0, 3).pieces[1].universe, 2);
+    }
+
     void previewMarkup()
     {
         const DeepCopyList<Corvane> corvanes = corvanesWith(QString(), 0, 0, 0);

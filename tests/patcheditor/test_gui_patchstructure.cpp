@@ -1,7 +1,9 @@
 // Adding, editing and removing fixtures and LEDs in the patch editor, driven through the fixture
 // window's buttons: the new Corvane and box of a first fixture, the channel-limit question whose
-// preview matches what is created, Cancel, the target group by position, LED deletion, removals
-// that rebuild the layer list, and a refused render pause that changes nothing.
+// preview matches what is created (new Corvanes from address 0, clear of other groups' universes
+// on the same target), Cancel, the target group by position, LED deletion, removals that rebuild
+// the layer list, the tree's texts where they show, and a refused render pause that changes
+// nothing.
 
 #include "editordocs.h"
 
@@ -174,6 +176,72 @@ private slots:
             QCOMPARE(leds.last().toObject().value(QStringLiteral("address")).toInt(), 3 * pixels - 3);
         }
         QCOMPARE(m_window->undoStack()->count(), 1);
+    }
+
+    // The overflow Corvane takes the next universe that neither its own group uses nor another
+    // group sends to the same target IP (the output would merge the two universes); the preview
+    // names the universe that is then made, and the saved patch holds it.
+    void overflowKeepsClearOfOtherGroupsOnTheSameTarget_data()
+    {
+        QTest::addColumn<QList<int>>("otherTarget");
+        QTest::addColumn<int>("overflowUniverse");
+        QTest::newRow("other group on the same target") << QList<int>{10, 99, 0, 7} << 3;
+        QTest::newRow("other group on another target") << QList<int>{10, 99, 0, 8} << 2;
+    }
+    void overflowKeepsClearOfOtherGroupsOnTheSameTarget()
+    {
+        QFETCH(QList<int>, otherTarget);
+        QFETCH(int, overflowUniverse);
+        // Group 1's Corvane on universe 1 holds a matrix of 8 x 8 (192 channels); another
+        // group's Corvane holds a 40-pixel strip on universe 2.
+        ilo::PatchDocument document = stageDocument(1, 64);
+        ilo::Corvane &matrix = *document.groups[0].corvanes[0];
+        matrix.name = QStringLiteral("Matrix");
+        matrix.universe = 1;
+        matrix.PortNo = 1;
+        matrix.targetIP = {10, 99, 0, 7};
+        ilo::Group back;
+        back.name = QStringLiteral("Back");
+        auto strip = std::make_unique<ilo::Corvane>();
+        strip->name = QStringLiteral("Strip");
+        strip->universe = 2;
+        strip->PortNo = 2;
+        strip->targetIP = otherTarget;
+        strip->fixtures.push_back(ledBar(QStringLiteral("Strip"), 40));
+        back.corvanes.push_back(std::move(strip));
+        document.groups.append(back);
+        QVERIFY(m_window->loadPatchDocument(json(document)));
+        m_window->corvaneChannelLimitHook = [] { return 512; };
+
+        FixtureWindow *fixtures = openFixtureWindow();
+        namedChild<QComboBox>(*fixtures, "cbox_TargetGroup")->setCurrentIndex(0);
+        setCounts(fixtures, 150, 1); // 450 channels: 106 pixels stay, 44 go on
+        m_seam->choiceAnswers.enqueue(1);
+        clickAdd(fixtures);
+        fixtures->close();
+
+        QCOMPARE(m_seam->records.size(), 1);
+        const QString &preview = m_seam->records.first().choice.informativeText;
+        QVERIFY2(preview.contains(QStringLiteral("Matrix - overflow</td><td style=\"color:#8C8C8C;\">"
+                                                 "&nbsp;0 / 0 / %1&nbsp;")
+                                      .arg(overflowUniverse)),
+                 qPrintable(preview));
+        const Core::Group &group = m_core->groups[0];
+        QCOMPARE(int(group.corvanes.size()), 2);
+        const Core::Corvane &overflow = *group.corvanes[1];
+        QCOMPARE(int(overflow.universe), overflowUniverse);
+        QCOMPARE(overflow.PortNo, overflowUniverse);
+        QCOMPARE(overflow.targetIP, (QList<int>{10, 99, 0, 7}));
+        QCOMPARE(int(overflow.fixtures[0]->leds.size()), 44);
+        QCOMPARE(int(m_core->groups[1].corvanes[0]->universe), 2);
+
+        const QJsonArray saved = m_window->buildPatchJson(true).value(QStringLiteral("corePatchData")).toArray();
+        QCOMPARE(saved.at(0).toObject().value(QStringLiteral("corvanes")).toArray().at(1).toObject()
+                     .value(QStringLiteral("universe")).toInt(),
+                 overflowUniverse);
+        QCOMPARE(saved.at(1).toObject().value(QStringLiteral("corvanes")).toArray().at(0).toObject()
+                     .value(QStringLiteral("universe")).toInt(),
+                 2);
     }
 
     // The fixture window proposes the first channel after those the target Corvane's fixtures
