@@ -21,6 +21,7 @@
 #include "artnet/targetipcombo.h"
 #include "artnet/universeconfigwindow.h"
 
+#include <QAbstractItemModel>
 #include <QCloseEvent>
 #include <QLayout>
 #include <QDir>
@@ -288,6 +289,13 @@ void PatchWindow::connectTreeSignals()
     connect(groupsTree, &GroupsTreeWidget::fixtureRemoveRequested, this,
             &PatchWindow::onFixtureRemoveRequested);
     connect(groupsTree, &QTreeWidget::itemClicked, this, &PatchWindow::onGroupsTreeItemClicked);
+    // The label beside "Target:" reads as its row, whichever edit rewrote the row's text.
+    connect(groupsTree->model(), &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
+                if (clickedRow.isValid() && clickedRow.parent() == topLeft.parent()
+                    && clickedRow.row() >= topLeft.row() && clickedRow.row() <= bottomRight.row())
+                    showClickedRow(groupsTree->rowOf(clickedRow));
+            });
 }
 
 std::pair<QComboBox *, QComboBox *> PatchWindow::getTargetIpCboxes()

@@ -385,6 +385,7 @@ void PatchWindow::restoreTreeSelection()
         }
     }
     groupsTree->setCurrentItem(item);
+    showClickedRow(item);
     onCorvaneItemClicked(g, c, f);
 }
 

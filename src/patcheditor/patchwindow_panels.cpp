@@ -129,6 +129,17 @@ void PatchWindow::updateTreeWidgetTexts()
             }
         }
     }
+    // The label beside "Target:" reads as its row does now.
+    showClickedRow(groupsTree->rowOf(clickedRow));
+}
+
+void PatchWindow::showClickedRow(QTreeWidgetItem *row)
+{
+    clickedRow = groupsTree ? groupsTree->rowHandle(row) : QPersistentModelIndex();
+    if (!clickedRow.isValid())
+        ui->lbl_ClckdCorvane->clear();
+    else if (ui->lbl_ClckdCorvane->text() != row->text(0))
+        ui->lbl_ClckdCorvane->setText(row->text(0));
 }
 
 void PatchWindow::onNewGroupAdded()
@@ -352,7 +363,7 @@ void PatchWindow::selectCanvasElement(LedItem *item, const QString &kind, int ro
         groupsTree->setCurrentItem(row, 0,
                                    ctrl ? QItemSelectionModel::NoUpdate
                                         : QItemSelectionModel::ClearAndSelect);
-        ui->lbl_ClckdCorvane->setText(row->text(0));
+        showClickedRow(row);
     }
     onCorvaneItemClicked(entry.grpIndex, entry.corvIndex, entry.fixIndex);
     // The element's row in the LED list (LED and KIN rows carry their own address role).
@@ -472,7 +483,7 @@ void PatchWindow::onGroupsTreeItemClicked(QTreeWidgetItem *clicked, int)
         groupsTree->deselectDescendants(clicked);
     if (f != -1)
         updateWidthHeightFromSelection();
-    ui->lbl_ClckdCorvane->setText(clicked->text(0));
+    showClickedRow(clicked);
 }
 
 void PatchWindow::onFixLayerItemClicked(QListWidgetItem *row)
@@ -485,7 +496,7 @@ void PatchWindow::onFixLayerItemClicked(QListWidgetItem *row)
     const int f = data.value(QStringLiteral("fixIndex")).toInt();
     if (QTreeWidgetItem *fixtureRow = groupsTree->itemAt(g, c, f)) {
         groupsTree->setCurrentItem(fixtureRow);
-        ui->lbl_ClckdCorvane->setText(fixtureRow->text(0));
+        showClickedRow(fixtureRow);
     }
     onCorvaneItemClicked(g, c, f);
     // The row's fixture becomes the canvas selection, as a click on the item itself does.

@@ -369,7 +369,7 @@ void PatchWindow::removeFixtureNow(int g, int c, int f)
     fixtures.erase(fixtures.begin() + f);
 
     ui->list_ZLayers->clear();
-    ui->lbl_ClckdCorvane->clear();
+    showClickedRow(nullptr);
     ledList->clear();
     ledSettingsWindow->setClickedLedIndexes(-1, -1, -1, -1);
     onCorvaneItemClicked(g, c, -1);

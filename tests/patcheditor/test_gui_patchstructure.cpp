@@ -23,6 +23,7 @@
 #include <QDialog>
 #include <QDoubleSpinBox>
 #include <QJsonArray>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -579,6 +580,46 @@ private slots:
         // A row that never showed the count keeps the plain form through all of it.
         QVERIFY(m_window->loadPatchDocument(json(document)));
         QCOMPARE(rowText(), QStringLiteral("Out 1 | P: 0"));
+    }
+
+    // The label beside "Target:" names the clicked tree row as the row reads now: a name typed in
+    // the Corvane panel, LEDs added and LEDs deleted show there at once.
+    void targetLabelReadsAsItsRow()
+    {
+        ilo::PatchDocument document = stageDocument(1, 0);
+        document.groups[0].corvanes[0]->fixtures.clear();
+        QVERIFY(m_window->loadPatchDocument(json(document)));
+        m_window->corvaneChannelLimitHook = [] { return 1024; };
+        GroupsTreeWidget *tree = m_window->groupsTreeWidget();
+        auto *target = namedChild<QLabel>(*m_window, "lbl_ClckdCorvane");
+        tree->expandAll();
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          tree->visualItemRect(tree->itemAt(0, 0)).center());
+        QCOMPARE(target->text(), tree->itemAt(0, 0)->text(0));
+        auto *name = namedChild<QLineEdit>(*m_window, "txt_CorvaneName");
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("Strip B"));
+        QCOMPARE(target->text(), QStringLiteral("Strip B (0) | P: 0"));
+
+        FixtureWindow *fixtures = openFixtureWindow();
+        setCounts(fixtures, 10, 1);
+        clickAdd(fixtures);
+        fixtures->close();
+        QCOMPARE(target->text(), QStringLiteral("Strip B (10) | P: 0"));
+
+        // The fixture's row, then one of its LEDs deleted from the LED list.
+        tree->expandAll();
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          tree->visualItemRect(tree->itemAt(0, 0, 0)).center());
+        QCOMPARE(target->text(), QStringLiteral("New Fixture (10)"));
+        auto *leds = m_window->findChild<QListWidget *>(QStringLiteral("ledList"));
+        QTest::mouseClick(leds->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          leds->visualItemRect(leds->item(0)).center());
+        QTest::mouseClick(namedChild<QPushButton>(*m_window, "btn_RemoveLed"), Qt::LeftButton);
+        QCOMPARE(target->text(), QStringLiteral("New Fixture (9)"));
+        // Undo shows the row the editor selects again, as it reads then.
+        m_window->performUndo();
+        QCOMPARE(target->text(), QStringLiteral("New Fixture (10)"));
     }
 
     void refusedPauseChangesNothing()
