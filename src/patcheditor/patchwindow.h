@@ -515,6 +515,11 @@ private:
     QByteArray buildSnapshotText() const override;
     void applySnapshotDocument(const QJsonObject &document) override;
     void undoHistoryChanged() override;
+    // The Corvane rows that show their device count, by position in the patch of the moment:
+    // each step carries them for its own patch, so after undo and redo the count stays with
+    // its Corvane whatever rows came or went.
+    QVariant viewState() const override;
+    void applyViewState(const QVariant &state) override;
 
     // The canvas, the project parameters and the view state; the groups stay in Core.
     ilo::PatchDocument buildCanvasDocument(bool embedImages) const;

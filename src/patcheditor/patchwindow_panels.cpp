@@ -447,6 +447,44 @@ void PatchWindow::showCorvaneSettingsInTree(int g, int, int c)
         row->setData(0, GroupsTreeWidget::deviceCountShownRole, true);
     }
     groupsTree->updateCorvaneName(g, c, corvaneTreeText(*group.corvanes[size_t(c)], true));
+    if (m_history)
+        m_history->refreshBaselineView();
+}
+
+namespace {
+
+using CountedRows = QList<std::pair<int, int>>; // (group, Corvane) rows that show the count
+
+} // namespace
+
+QVariant PatchWindow::viewState() const
+{
+    CountedRows counted;
+    for (int i = 0; groupsTree && i < groupsTree->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *groupItem = groupsTree->topLevelItem(i);
+        for (int j = 0; j < groupItem->childCount(); ++j) {
+            if (groupItem->child(j)->data(0, GroupsTreeWidget::deviceCountShownRole).toBool())
+                counted.append({i, j});
+        }
+    }
+    return QVariant::fromValue(counted);
+}
+
+void PatchWindow::applyViewState(const QVariant &state)
+{
+    if (!groupsTree || !state.canConvert<CountedRows>())
+        return;
+    const CountedRows counted = state.value<CountedRows>();
+    {
+        const QSignalBlocker blocker(groupsTree);
+        for (int i = 0; i < groupsTree->topLevelItemCount(); ++i) {
+            QTreeWidgetItem *groupItem = groupsTree->topLevelItem(i);
+            for (int j = 0; j < groupItem->childCount(); ++j)
+                groupItem->child(j)->setData(0, GroupsTreeWidget::deviceCountShownRole,
+                                             counted.contains({i, j}));
+        }
+    }
+    updateTreeWidgetTexts();
 }
 
 void PatchWindow::onGroupsTreeItemClicked(QTreeWidgetItem *clicked, int)

@@ -622,6 +622,47 @@ private slots:
         QCOMPARE(target->text(), QStringLiteral("New Fixture (10)"));
     }
 
+    // A Corvane row that shows its device count keeps it through undo and redo whatever rows
+    // came or went before it: the count belongs to the Corvane, not to the row's position.
+    void countedRowStaysWithItsCorvane()
+    {
+        QVERIFY(m_window->loadPatchDocument(json(stageDocument(3, 2))));
+        GroupsTreeWidget *tree = m_window->groupsTreeWidget();
+        const auto click = [tree](int corvane) {
+            tree->expandAll();
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              tree->visualItemRect(tree->itemAt(0, corvane)).center());
+        };
+        const auto rows = [tree] {
+            QStringList texts;
+            for (int i = 0; i < tree->topLevelItem(0)->childCount(); ++i)
+                texts << tree->itemAt(0, i)->text(0);
+            return texts;
+        };
+        click(2);
+        auto *name = namedChild<QLineEdit>(*m_window, "txt_CorvaneName");
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("Strip C"));
+        QCOMPARE(rows(), (QStringList{"Out 1 | P: 0", "Out 2 | P: 1", "Strip C (2) | P: 2"}));
+
+        // The first Corvane is shown in the panel, then removed.
+        click(0);
+        const QStringList beforeRemoval = rows();
+        QCOMPARE(beforeRemoval.last(), QStringLiteral("Strip C (2) | P: 2"));
+        QCOMPARE(beforeRemoval.at(1), QStringLiteral("Out 2 | P: 1"));
+        m_seam->messageAnswers.enqueue(ilo::DialogSeam::Yes);
+        QTest::mouseClick(namedChild<QPushButton>(*m_window, "btn_RemoveCorvane"), Qt::LeftButton);
+        QCOMPARE(int(m_core->groups[0].corvanes.size()), 2);
+        QCOMPARE(rows(), (QStringList{"Out 2 | P: 1", "Strip C (2) | P: 2"}));
+
+        m_window->performUndo();
+        QCOMPARE(rows(), beforeRemoval);
+        m_window->performRedo();
+        QCOMPARE(rows(), (QStringList{"Out 2 | P: 1", "Strip C (2) | P: 2"}));
+        m_window->performUndo();
+        QCOMPARE(rows(), beforeRemoval);
+    }
+
     void refusedPauseChangesNothing()
     {
         QVERIFY(m_window->loadPatchDocument(json(stageDocument(2))));
