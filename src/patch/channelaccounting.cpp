@@ -141,6 +141,12 @@ bool ledMoveNeedsSpill(const Corvane &corvane, const Fixture &destination, const
     return destination.maxChannelCount < corvaneLedSlotUsage(corvane) + ledChannelCount(moved);
 }
 
+int ledMoveCapacity(const Fixture &destination, int device)
+{
+    const int limit = destination.maxChannelCount;
+    return deviceHoldsStandardUniverse(device) ? std::min(limit, kStandardUniverseChannels) : limit;
+}
+
 QList<UnsentChannels> unsentChannels(const QList<Group> &groups, int device)
 {
     QList<UnsentChannels> unsent;

@@ -63,6 +63,10 @@ int corvaneLedSlotUsage(const Corvane &corvane);
 // Whether moving an LED into destination (a fixture of corvane) passes that fixture's channel
 // limit, so the user is asked to spill it into a new Corvane.
 bool ledMoveNeedsSpill(const Corvane &corvane, const Fixture &destination, const LED &moved);
+// The LED slots a Corvane may hold when an LED moves into destination, one of its fixtures: the
+// fixture's channel limit, and on plain Art-Net at most the one universe a standard node takes,
+// whatever that limit says (above it the move asks to spill, as adding a fixture asks to slice).
+int ledMoveCapacity(const Fixture &destination, int device);
 
 // A Corvane whose channels reach beyond the universe its output device carries, and the
 // addresses that therefore stay behind (0-based, as the patch editor shows addresses).

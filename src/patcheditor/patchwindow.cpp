@@ -217,6 +217,10 @@ void PatchWindow::initializeComponents()
         change();
         return true;
     };
+    // The GUI thread is the device's only writer: read without the lock.
+    ledSettingsWindow->outputDevice = [this] {
+        return core ? core->currentPatchProjectParams.device : -1;
+    };
     connect(ledSettingsWindow, &LedSettingsWindow::ledParamsChanged, this,
             &PatchWindow::onLedParamsChanged);
     connect(ledSettingsWindow, &LedSettingsWindow::ledRemoveRequested, this,

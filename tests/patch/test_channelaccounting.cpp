@@ -140,6 +140,13 @@ private slots:
         QVERIFY(ledMoveNeedsSpill(corvane, destination, makeLed({1, 2, 3, 4, 0, 0}, 0)));
         destination.kinetics.push_back(makeKinetic({{1, 1}}, 40)); // kinetic channels not counted
         QVERIFY(!ledMoveNeedsSpill(corvane, destination, rgb));
+        // Plain Art-Net holds one universe whatever the fixture's limit; the others keep it.
+        destination.maxChannelCount = 4096;
+        QCOMPARE(ilo::ledMoveCapacity(destination, DeviceArtNet), 512);
+        QCOMPARE(ilo::ledMoveCapacity(destination, DeviceBalno), 4096);
+        QCOMPARE(ilo::ledMoveCapacity(destination, DeviceTov8), 4096);
+        destination.maxChannelCount = 300;
+        QCOMPARE(ilo::ledMoveCapacity(destination, DeviceArtNet), 300);
     }
 
     void portAddress_data()
