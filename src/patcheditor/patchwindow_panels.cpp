@@ -11,6 +11,7 @@
 #include "ui_patchwindow.h"
 
 #include "artnet/universeconfigwindow.h"
+#include "patch/channelaccounting.h"
 #include "platform/dialogseam.h"
 
 #include <QGraphicsScene>
@@ -128,6 +129,20 @@ void PatchWindow::updateTreeWidgetTexts()
                                           int(fixture.leds.size() + fixture.kinetics.size())));
             }
         }
+    }
+    // The fixture layer list names its fixtures as the tree does.
+    for (int row = 0; fixtureLayersList && row < fixtureLayersList->count(); ++row) {
+        QListWidgetItem *item = fixtureLayersList->item(row);
+        const QVariantMap place = item->data(Qt::UserRole).toMap();
+        const Core::Fixture *fixture = fixtureAt(place.value(QStringLiteral("grpIndex")).toInt(),
+                                                 place.value(QStringLiteral("corvIndex")).toInt(),
+                                                 place.value(QStringLiteral("fixIndex")).toInt());
+        if (!fixture)
+            continue;
+        const QString text = formatFixtureTreeText(fixture->fixtureName,
+                                                   ilo::calculateTotalDeviceCount(*fixture));
+        if (item->text() != text)
+            item->setText(text);
     }
     // The label beside "Target:" reads as its row does now.
     showClickedRow(groupsTree->rowOf(clickedRow));

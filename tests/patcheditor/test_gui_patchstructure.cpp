@@ -622,6 +622,28 @@ private slots:
         QCOMPARE(target->text(), QStringLiteral("New Fixture (10)"));
     }
 
+    // The fixture layer list names each fixture as the tree does, with its number of devices
+    // as it is now.
+    void layerListCountsFollowTheTree()
+    {
+        ilo::PatchDocument document = stageDocument(2, 10);
+        document.ledItems << itemAt(0, QPointF(0, 0)) << itemAt(1, QPointF(0, 100));
+        QVERIFY(m_window->loadPatchDocument(json(document)));
+        auto *layers = namedChild<QListWidget>(*m_window, "fixtureLayersList");
+        QCOMPARE(layers->item(0)->text(), QStringLiteral("Bar 1 (10)"));
+        GroupsTreeWidget *tree = m_window->groupsTreeWidget();
+        tree->expandAll();
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          tree->visualItemRect(tree->itemAt(0, 0, 0)).center());
+        auto *leds = m_window->findChild<QListWidget *>(QStringLiteral("ledList"));
+        QTest::mouseClick(leds->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          leds->visualItemRect(leds->item(0)).center());
+        QTest::mouseClick(namedChild<QPushButton>(*m_window, "btn_RemoveLed"), Qt::LeftButton);
+        QCOMPARE(tree->itemAt(0, 0, 0)->text(0), QStringLiteral("Bar 1 (9)"));
+        QCOMPARE(layers->item(0)->text(), QStringLiteral("Bar 1 (9)"));
+        QCOMPARE(layers->item(1)->text(), QStringLiteral("Bar 2 (10)"));
+    }
+
     // A Corvane row that shows its device count keeps it through undo and redo whatever rows
     // came or went before it: the count belongs to the Corvane, not to the row's position.
     void countedRowStaysWithItsCorvane()
