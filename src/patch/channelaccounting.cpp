@@ -141,6 +141,12 @@ bool ledMoveNeedsSpill(const Corvane &corvane, const Fixture &destination, const
     return destination.maxChannelCount < corvaneLedSlotUsage(corvane) + ledChannelCount(moved);
 }
 
+int ledMoveCapacity(const Fixture &destination, int device)
+{
+    const int limit = destination.maxChannelCount;
+    return deviceHoldsStandardUniverse(device) ? std::min(limit, kStandardUniverseChannels) : limit;
+}
+
 QList<UnsentChannels> unsentChannels(const QList<Group> &groups, int device)
 {
     QList<UnsentChannels> unsent;
@@ -156,6 +162,39 @@ QList<UnsentChannels> unsentChannels(const QList<Group> &groups, int device)
         }
     }
     return unsent;
+}
+
+namespace {
+
+quint32 targetNumber(const QList<int> &target)
+{
+    quint32 number = 0;
+    if (target.size() >= 4) {
+        for (int i = 0; i < 4; ++i)
+            number = (number << 8) | (quint32(target.at(i)) & 0xFF);
+    }
+    return number;
+}
+
+} // namespace
+
+bool sameTargetAddress(const QList<int> &a, const QList<int> &b)
+{
+    return targetNumber(a) == targetNumber(b);
+}
+
+QSet<int> addressesOfOtherGroups(const QList<Group> &groups, int group, const QList<int> &target)
+{
+    QSet<int> keys;
+    for (int g = 0; g < groups.size(); ++g) {
+        if (g == group || groups.at(g).isAllGroups)
+            continue;
+        for (const auto &corvane : groups.at(g).corvanes) {
+            if (corvane && sameTargetAddress(corvane->targetIP, target))
+                keys.insert(corvane->Net * 256 + corvane->subNet * 16 + corvane->universe);
+        }
+    }
+    return keys;
 }
 
 void nextFreeCorvAddress(const DeepCopyList<Corvane> &corvanes, const QSet<int> &extraUsed,

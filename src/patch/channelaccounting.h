@@ -63,6 +63,10 @@ int corvaneLedSlotUsage(const Corvane &corvane);
 // Whether moving an LED into destination (a fixture of corvane) passes that fixture's channel
 // limit, so the user is asked to spill it into a new Corvane.
 bool ledMoveNeedsSpill(const Corvane &corvane, const Fixture &destination, const LED &moved);
+// The LED slots a Corvane may hold when an LED moves into destination, one of its fixtures: the
+// fixture's channel limit, and on plain Art-Net at most the one universe a standard node takes,
+// whatever that limit says (above it the move asks to spill, as adding a fixture asks to slice).
+int ledMoveCapacity(const Fixture &destination, int device);
 
 // A Corvane whose channels reach beyond the universe its output device carries, and the
 // addresses that therefore stay behind (0-based, as the patch editor shows addresses).
@@ -76,6 +80,15 @@ struct UnsentChannels {
 // (the all-groups entry left out) whose highest used channel lies beyond it, in patch order.
 // Empty for the device types that carry longer universes.
 QList<UnsentChannels> unsentChannels(const QList<Group> &groups, int device);
+
+// Whether two Corvane target addresses name the same controller as the output keys them: the
+// first four numbers, each taken as a byte; a list of fewer than four numbers counts as 0.0.0.0.
+bool sameTargetAddress(const QList<int> &a, const QList<int> &b);
+// The port-address keys of the Corvanes of every group but `group` (the all-groups entry left
+// out) that send to `target`. The output merges Corvanes with the same address and target into
+// one universe, so a Corvane the program makes for overflow keeps clear of these; a universe the
+// user shares by hand stays as it is.
+QSet<int> addressesOfOtherGroups(const QList<Group> &groups, int group, const QList<int> &target);
 
 // Moves Net/SubNet/Universe on to the next address that no Corvane of the list and no key of
 // extraUsed holds. The starting address itself is never taken; when all addresses are in use

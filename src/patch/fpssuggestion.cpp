@@ -1,5 +1,7 @@
 #include "fpssuggestion.h"
 
+#include "core/model/artnet.h"
+
 #include <algorithm>
 
 namespace ilo {
@@ -7,6 +9,16 @@ namespace ilo {
 namespace {
 
 constexpr double kMicrosecondsPerChannel = 44.0;
+
+// The channels of a Corvane that reach the wire: plain Art-Net sends a standard node one
+// universe of 512 and leaves the rest behind; every packet carries at most its longest data block.
+int sentChannelCount(const Corvane *corvane, int device)
+{
+    const int highest = Core::corvaneChannelCount(corvane);
+    const int carried = deviceHoldsStandardUniverse(device) ? kStandardUniverseChannels
+                                                            : artnet::kMaxDmxLength;
+    return std::min(highest, carried);
+}
 
 } // namespace
 
@@ -36,7 +48,7 @@ FpsSuggestion suggestFpsForChannelLoad(const QList<Group> &groups, int device, i
         if (group.isAllGroups)
             continue;
         for (const auto &corvane : group.corvanes) {
-            const int count = Core::corvaneChannelCount(corvane.get());
+            const int count = sentChannelCount(corvane.get(), device);
             if (count > result.heaviestChannels) {
                 result.heaviestChannels = count;
                 heaviest = corvane.get();
@@ -53,7 +65,7 @@ FpsSuggestion suggestFpsForChannelLoad(const QList<Group> &groups, int device, i
         for (const auto &corvane : group.corvanes) {
             if (!corvane || Core::IntIPtoQString(corvane->targetIP) != result.target)
                 continue;
-            result.totalChannels += Core::corvaneChannelCount(corvane.get());
+            result.totalChannels += sentChannelCount(corvane.get(), device);
             ++result.universes;
         }
     }

@@ -13,10 +13,10 @@ namespace ilo {
 
 struct FpsSuggestion {
     bool offered = false;       // true: the advised rate is below the current one
-    int heaviestChannels = 0;   // the highest channel count of any Corvane
+    int heaviestChannels = 0;   // the most channels any Corvane sends
     QString target;             // that Corvane's target address, dotted
     int universes = 0;          // Corvanes that send to the same target
-    int totalChannels = 0;      // their channel counts added up
+    int totalChannels = 0;      // the channels they send, added up
     double frameTimeUs = 0.0;   // wire time of the heaviest universe
     int theoreticalFps = 0;
     int recommendedFps = 0;     // bounded to [minFps, maxFps]
@@ -25,7 +25,9 @@ struct FpsSuggestion {
 // True for the device types that take standard ArtDmx (Art-Net, Balno, Ivra, Pelor, Dravo).
 bool deviceTakesStandardArtDmx(int device);
 
-// The advice for the groups (the "All Groups" entry is skipped) at the current rate; the
+// The advice for the groups (the "All Groups" entry is skipped) at the current rate. Each
+// Corvane counts the channels that reach the wire: its highest used channel, at most the one
+// universe of 512 that plain Art-Net sends (and at most one packet's data block). The
 // recommended rate is bounded to the range of the rate control. Nothing is offered for other
 // device types, an empty patch or a rate the wire carries.
 FpsSuggestion suggestFpsForChannelLoad(const QList<Group> &groups, int device, int currentFps,

@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QSet>
 
+#include <optional>
+
 namespace ilo {
 
 namespace {
@@ -43,7 +45,8 @@ SliceLimitSource sliceLimitSource(int device, int option)
 }
 
 SlicePlan planFixtureSlices(const DeepCopyList<Corvane> &corvanes, int target,
-                            const Fixture &fixture, int used, int limit)
+                            const Fixture &fixture, int used, int limit,
+                            const QSet<int> &reservedAddresses)
 {
     SlicePlan plan;
     if (target < 0 || target >= int(corvanes.size()) || !corvanes[size_t(target)])
@@ -54,7 +57,7 @@ SlicePlan planFixtureSlices(const DeepCopyList<Corvane> &corvanes, int target,
     int subNet = source.subNet;
     int universe = source.universe;
     QString name = source.name;
-    QSet<int> reserved;
+    QSet<int> reserved = reservedAddresses;
     bool inSource = true;
     int current = used;
     const int total = int(fixture.leds.size());
@@ -122,19 +125,32 @@ SlicePlan planFixtureSlices(const DeepCopyList<Corvane> &corvanes, int target,
     return plan;
 }
 
-Fixture slicePieceFixture(const Fixture &fixture, const SlicePiece &piece, bool keepAddresses)
+Fixture slicePieceFixture(const Fixture &fixture, const SlicePiece &piece, bool firstPiece)
 {
     Fixture part = fixture;
     const auto first = fixture.leds.begin() + piece.firstLed;
     part.leds.assign(first, first + piece.ledCount);
-    if (keepAddresses)
+    if (!firstPiece)
+        part.kinetics.clear();
+    if (firstPiece && !piece.isNew)
         return part;
-    part.kinetics.clear();
-    if (!part.leds.empty()) {
-        const quint16 base = part.leds.front().address;
-        for (LED &led : part.leds)
-            led.address = quint16(led.address - base);
-    }
+    // Generated fixtures rise from their first LED (or kinetic item); the lowest address is
+    // taken all the same, so that nothing wraps below 0.
+    std::optional<quint16> base;
+    const auto lower = [&base](quint16 address) {
+        if (!base || address < *base)
+            base = address;
+    };
+    for (const LED &led : part.leds)
+        lower(led.address);
+    for (const KineticItem &item : part.kinetics)
+        lower(item.address);
+    if (!base)
+        return part;
+    for (LED &led : part.leds)
+        led.address = quint16(led.address - *base);
+    for (KineticItem &item : part.kinetics)
+        item.address = quint16(item.address - *base);
     return part;
 }
 

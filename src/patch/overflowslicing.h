@@ -7,6 +7,7 @@
 #include "core/core.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 
 namespace ilo {
@@ -42,16 +43,19 @@ QString overflowCorvaneName(const QString &source);
 // The plan for adding fixture to Corvane target of group (whose Corvanes are corvanes) when the
 // Corvane uses `used` channels and the limit is `limit`. LEDs are taken in order while their
 // used slots fit; an LED that alone exceeds the limit still takes one Corvane of its own. New
-// Corvanes take the next free addresses one after another. Kinetic items stay with the first
-// piece and are not counted (a fixture without LEDs is one piece: the target, or a new Corvane
-// when the target is in use). An invalid target gives an empty plan.
+// Corvanes take the next free addresses one after another, passing over the group's Corvanes and
+// the port-address keys in `reserved` (see addressesOfOtherGroups). Kinetic items stay with the
+// first piece and are not counted (a fixture without LEDs is one piece: the target, or a new
+// Corvane when the target is in use). An invalid target gives an empty plan.
 SlicePlan planFixtureSlices(const DeepCopyList<Corvane> &corvanes, int target,
-                            const Fixture &fixture, int used, int limit);
+                            const Fixture &fixture, int used, int limit,
+                            const QSet<int> &reserved = {});
 
-// The fixture's LEDs of one piece, readdressed so that the piece's first LED starts at 0
-// (16-bit arithmetic), without kinetic items; the first piece keeps its addresses and every
-// kinetic item when it stays in the source Corvane.
-Fixture slicePieceFixture(const Fixture &fixture, const SlicePiece &piece, bool keepAddresses);
+// The fixture's share of one piece. The first piece keeps every kinetic item, the others none.
+// A piece that stays in the source Corvane keeps its addresses; a piece in a new Corvane is
+// readdressed (16-bit arithmetic) so that its lowest address becomes 0 and its spacing stays:
+// the new universe carries it from channel 1, as the preview says.
+Fixture slicePieceFixture(const Fixture &fixture, const SlicePiece &piece, bool firstPiece);
 
 // The rich text of the preview shown with the limit question; empty when the fixture is not cut.
 // At most maxRows rows are listed.

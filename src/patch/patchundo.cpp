@@ -43,8 +43,15 @@ QByteArray PatchUndoHistory::currentPatchSnapshot() const
 void PatchUndoHistory::resetUndoBaseline()
 {
     m_baseline = currentPatchSnapshot();
+    m_baselineView = m_host ? m_host->viewState() : QVariant();
     m_lastMergeKey.clear();
     m_mergeKeyActive = false;
+}
+
+void PatchUndoHistory::refreshBaselineView()
+{
+    if (m_host && m_scopeDepth <= 0 && !m_restoringSnapshot)
+        m_baselineView = m_host->viewState();
 }
 
 void PatchUndoHistory::clearHistory()
@@ -70,11 +77,15 @@ void PatchUndoHistory::commitUndoStep(const QString &label, const QString &merge
         return;
     if (m_baseline.isEmpty()) {
         m_baseline = currentPatchSnapshot();
+        m_baselineView = m_host ? m_host->viewState() : QVariant();
         return;
     }
     const QByteArray snapshot = currentPatchSnapshot();
-    if (snapshot == m_baseline)
+    const QVariant view = m_host ? m_host->viewState() : QVariant();
+    if (snapshot == m_baseline) {
+        m_baselineView = view;
         return;
+    }
 
     const qint64 now = m_clock();
     const int count = m_stack->count();
@@ -85,20 +96,22 @@ void PatchUndoHistory::commitUndoStep(const QString &label, const QString &merge
                        && now - m_mergeStartMs < mergeMs && top && m_stack->index() == count;
     if (merge) {
         // The stack hands out its commands as const; the top step is ours to extend.
-        const_cast<PatchSnapshotCommand *>(top)->setAfter(snapshot);
+        const_cast<PatchSnapshotCommand *>(top)->setAfter(snapshot, view);
     } else {
-        m_stack->push(new PatchSnapshotCommand(this, m_baseline, snapshot, label));
+        m_stack->push(
+            new PatchSnapshotCommand(this, m_baseline, snapshot, label, m_baselineView, view));
         m_lastMergeKey = mergeKey;
         m_mergeKeyActive = !mergeKey.isEmpty();
     }
     m_baseline = snapshot;
+    m_baselineView = view;
     m_mergeStartMs = now;
     m_mergeTimerStarted = true;
     if (m_host)
         m_host->undoHistoryChanged();
 }
 
-void PatchUndoHistory::restorePatchSnapshot(const QByteArray &snapshot)
+void PatchUndoHistory::restorePatchSnapshot(const QByteArray &snapshot, const QVariant &view)
 {
     if (snapshot.isEmpty())
         return;
@@ -119,6 +132,8 @@ void PatchUndoHistory::restorePatchSnapshot(const QByteArray &snapshot)
     m_captureSuppressed = true;
     m_restoringSnapshot = true;
     m_host->applySnapshotDocument(document.object());
+    if (view.isValid())
+        m_host->applyViewState(view);
     m_restoringSnapshot = false;
     m_captureSuppressed = false;
     m_host->undoHistoryChanged();
@@ -149,15 +164,17 @@ void PatchUndoHistory::performRedo()
 }
 
 PatchSnapshotCommand::PatchSnapshotCommand(PatchUndoHistory *history, QByteArray before,
-                                           QByteArray after, const QString &label)
-    : QUndoCommand(label), m_history(history), m_before(std::move(before)), m_after(std::move(after))
+                                           QByteArray after, const QString &label,
+                                           QVariant beforeView, QVariant afterView)
+    : QUndoCommand(label), m_history(history), m_before(std::move(before)), m_after(std::move(after)),
+      m_beforeView(std::move(beforeView)), m_afterView(std::move(afterView))
 {
 }
 
 void PatchSnapshotCommand::undo()
 {
     if (m_history)
-        m_history->restorePatchSnapshot(m_before);
+        m_history->restorePatchSnapshot(m_before, m_beforeView);
 }
 
 void PatchSnapshotCommand::redo()
@@ -167,7 +184,7 @@ void PatchSnapshotCommand::redo()
         return;
     }
     if (m_history)
-        m_history->restorePatchSnapshot(m_after);
+        m_history->restorePatchSnapshot(m_after, m_afterView);
 }
 
 PatchUndoScope::PatchUndoScope(PatchUndoHistory *history, const QString &label,

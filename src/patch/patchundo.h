@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QString>
 #include <QUndoCommand>
+#include <QVariant>
 
 #include <functional>
 #include <memory>
@@ -30,6 +31,11 @@ public:
     virtual void applySnapshotDocument(const QJsonObject &document) = 0;
     // Called after every push, merge, undo, redo and restore (the window title shows the state).
     virtual void undoHistoryChanged() {}
+    // What the editor's views show beside the patch (not part of it: never compared, never
+    // saved), taken with each snapshot and handed back when a step restores that snapshot, so
+    // that it stays with the items it belongs to whatever the step moved. Empty by default.
+    virtual QVariant viewState() const { return {}; }
+    virtual void applyViewState(const QVariant &state) { Q_UNUSED(state) }
 };
 
 // Compact JSON text compressed at level 1 (4-byte big-endian length, then a zlib stream).
@@ -56,6 +62,9 @@ public:
 
     QByteArray currentPatchSnapshot() const;
     void resetUndoBaseline();
+    // The host's view state changed while the patch did not: the next step starts from it.
+    // Ignored inside a scope and while a snapshot is restored (the patch may be half changed).
+    void refreshBaselineView();
     // Empties the history and takes the current patch as the baseline (after a load).
     void clearHistory();
 
@@ -64,8 +73,9 @@ public:
     void endUndoScope();
     void commitUndoStep(const QString &label, const QString &mergeKey = QString(), int mergeMs = 0);
 
-    // Replaces the patch by a snapshot; a snapshot that does not decode changes nothing.
-    void restorePatchSnapshot(const QByteArray &snapshot);
+    // Replaces the patch by a snapshot; a snapshot that does not decode changes nothing. A valid
+    // view state is handed to the host once the snapshot is in place.
+    void restorePatchSnapshot(const QByteArray &snapshot, const QVariant &view = QVariant());
     void performUndo();
     void performRedo();
 
@@ -79,6 +89,7 @@ private:
     bool m_restoringSnapshot = false;
     int m_scopeDepth = 0;
     QByteArray m_baseline;
+    QVariant m_baselineView;
     QString m_lastMergeKey;
     bool m_mergeKeyActive = false;
     bool m_mergeTimerStarted = false;
@@ -91,11 +102,16 @@ class PatchSnapshotCommand : public QUndoCommand
 {
 public:
     PatchSnapshotCommand(PatchUndoHistory *history, QByteArray before, QByteArray after,
-                         const QString &label);
+                         const QString &label, QVariant beforeView = QVariant(),
+                         QVariant afterView = QVariant());
 
     void undo() override;
     void redo() override;
-    void setAfter(const QByteArray &after) { m_after = after; }
+    void setAfter(const QByteArray &after, const QVariant &afterView = QVariant())
+    {
+        m_after = after;
+        m_afterView = afterView;
+    }
     QByteArray before() const { return m_before; }
     QByteArray after() const { return m_after; }
 
@@ -103,6 +119,8 @@ private:
     PatchUndoHistory *m_history;
     QByteArray m_before;
     QByteArray m_after;
+    QVariant m_beforeView;
+    QVariant m_afterView;
     bool m_skipFirstRedo = true;
 };
 

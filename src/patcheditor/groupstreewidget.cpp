@@ -80,6 +80,17 @@ QTreeWidgetItem *GroupsTreeWidget::itemAt(int group, int corvane, int fixture) c
     return fixture < item->childCount() ? item->child(fixture) : nullptr;
 }
 
+QPersistentModelIndex GroupsTreeWidget::rowHandle(const QTreeWidgetItem *item) const
+{
+    return item && item->treeWidget() == this ? QPersistentModelIndex(indexFromItem(item))
+                                              : QPersistentModelIndex();
+}
+
+QTreeWidgetItem *GroupsTreeWidget::rowOf(const QPersistentModelIndex &handle) const
+{
+    return handle.isValid() && handle.model() == model() ? itemFromIndex(handle) : nullptr;
+}
+
 std::tuple<int, int, int> GroupsTreeWidget::positionOf(const QTreeWidgetItem *item)
 {
     if (!item)

@@ -50,6 +50,11 @@ public:
     QTreeWidgetItem *itemAt(int group, int corvane = -1, int fixture = -1) const;
     // The position of a row as (group, Corvane, fixture), -1 for levels below the row.
     static std::tuple<int, int, int> positionOf(const QTreeWidgetItem *item);
+    // A handle on a row that follows it while other rows come and go; invalid once the row is
+    // gone (removed, or the tree rebuilt). Null item: an invalid handle.
+    QPersistentModelIndex rowHandle(const QTreeWidgetItem *item) const;
+    // The row of a handle, null when the handle is invalid.
+    QTreeWidgetItem *rowOf(const QPersistentModelIndex &handle) const;
 
 signals:
     void fixturesMoveRequested(QList<QTreeWidgetItem *> items, QTreeWidgetItem *target,

@@ -265,7 +265,8 @@ void LedSettingsWindow::on_btn_Save_clicked()
         int used = ilo::corvaneLedSlotUsage(corvane);
         if (m_targetGroup == m_clicked.group && m_targetCorvane == m_clicked.corvane)
             used -= ilo::ledChannelCount(*clickedLed());
-        if (used + ilo::ledChannelCount(edited) > target->maxChannelCount) {
+        const int device = outputDevice ? outputDevice() : -1;
+        if (used + ilo::ledChannelCount(edited) > ilo::ledMoveCapacity(*target, device)) {
             // Nothing is written before the answer: No leaves the LED as it was.
             if (!ilo::askYesNo(tr("Corvane Full"),
                                tr("The selected Corvane has reached its maximum capacity. Would "
@@ -311,10 +312,12 @@ LedPlace LedSettingsWindow::autoSpill(ilo::LED led)
     const ilo::Fixture &targetFixture = *source.fixtures[size_t(m_targetFixture)];
 
     // Like the overflow Corvanes of a sliced fixture: the next free address after the target's,
-    // the target's IP.
+    // clear of the universes other groups send to the same target, and the target's IP.
     auto corvane = std::make_unique<ilo::Corvane>();
     int net = source.Net, subNet = source.subNet, universe = source.universe;
-    ilo::nextFreeCorvAddress(group.corvanes, {}, net, subNet, universe);
+    ilo::nextFreeCorvAddress(group.corvanes,
+                             ilo::addressesOfOtherGroups(*m_groups, m_targetGroup, source.targetIP),
+                             net, subNet, universe);
     corvane->Net = quint8(net);
     corvane->subNet = quint8(subNet);
     corvane->universe = quint16(universe);
@@ -324,6 +327,9 @@ LedPlace LedSettingsWindow::autoSpill(ilo::LED led)
     auto fixture = std::make_unique<ilo::Fixture>();
     fixture->fixtureName = targetFixture.fixtureName + tr(" (Auto Spill)");
     fixture->maxChannelCount = targetFixture.maxChannelCount;
+    // The address was chosen for the full Corvane; the new one holds this LED alone and carries
+    // it from channel 1, as a sliced fixture's new Corvanes carry their pieces.
+    led.address = 0;
     fixture->leds.push_back(led);
     const QString fixtureName = fixture->fixtureName;
     corvane->fixtures.push_back(std::move(fixture));

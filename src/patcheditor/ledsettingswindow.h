@@ -46,6 +46,9 @@ public:
 
     // Runs one model change of the window; false when it was refused (nothing may change).
     std::function<bool(const std::function<void()> &change)> editRunner;
+    // The patch's output device type; plain Art-Net holds one universe of 512 channels per
+    // Corvane, whatever a fixture's channel limit says. Unset: the fixture's limit alone.
+    std::function<int()> outputDevice;
 
     void setClickedLedIndexes(int group, int fixture, int corvane, int led);
     LedPlace clickedPlace() const { return m_clicked; }

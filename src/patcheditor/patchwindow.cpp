@@ -21,6 +21,7 @@
 #include "artnet/targetipcombo.h"
 #include "artnet/universeconfigwindow.h"
 
+#include <QAbstractItemModel>
 #include <QCloseEvent>
 #include <QLayout>
 #include <QDir>
@@ -216,6 +217,10 @@ void PatchWindow::initializeComponents()
         change();
         return true;
     };
+    // The GUI thread is the device's only writer: read without the lock.
+    ledSettingsWindow->outputDevice = [this] {
+        return core ? core->currentPatchProjectParams.device : -1;
+    };
     connect(ledSettingsWindow, &LedSettingsWindow::ledParamsChanged, this,
             &PatchWindow::onLedParamsChanged);
     connect(ledSettingsWindow, &LedSettingsWindow::ledRemoveRequested, this,
@@ -288,6 +293,13 @@ void PatchWindow::connectTreeSignals()
     connect(groupsTree, &GroupsTreeWidget::fixtureRemoveRequested, this,
             &PatchWindow::onFixtureRemoveRequested);
     connect(groupsTree, &QTreeWidget::itemClicked, this, &PatchWindow::onGroupsTreeItemClicked);
+    // The label beside "Target:" reads as its row, whichever edit rewrote the row's text.
+    connect(groupsTree->model(), &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
+                if (clickedRow.isValid() && clickedRow.parent() == topLeft.parent()
+                    && clickedRow.row() >= topLeft.row() && clickedRow.row() <= bottomRight.row())
+                    showClickedRow(groupsTree->rowOf(clickedRow));
+            });
 }
 
 std::pair<QComboBox *, QComboBox *> PatchWindow::getTargetIpCboxes()

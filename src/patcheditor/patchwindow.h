@@ -32,6 +32,7 @@
 #include <QList>
 #include <QListWidgetItem>
 #include <QMainWindow>
+#include <QPersistentModelIndex>
 #include <QPointer>
 #include <QSet>
 #include <QUuid>
@@ -346,6 +347,9 @@ public slots:
     // A click in the groups tree: fills the panels and selects the clicked group's, Corvane's
     // or fixture's items on the canvas (Ctrl toggles them).
     void onGroupsTreeItemClicked(QTreeWidgetItem *item, int column);
+    // The tree row named beside "Target:" above the LED list; its text follows every refresh of
+    // the tree texts, and the label empties once the row is gone. Null clears the label.
+    void showClickedRow(QTreeWidgetItem *row);
     // The Corvane's tree row after its name or address changed in the settings panel: name,
     // number of devices (kinetic items of kinetic fixtures, LEDs of LED fixtures) and port.
     void showCorvaneSettingsInTree(int group, int, int corvane);
@@ -519,6 +523,11 @@ private:
     QByteArray buildSnapshotText() const override;
     void applySnapshotDocument(const QJsonObject &document) override;
     void undoHistoryChanged() override;
+    // The Corvane rows that show their device count, by position in the patch of the moment:
+    // each step carries them for its own patch, so after undo and redo the count stays with
+    // its Corvane whatever rows came or went.
+    QVariant viewState() const override;
+    void applyViewState(const QVariant &state) override;
 
     // The canvas, the project parameters and the view state; the groups stay in Core.
     ilo::PatchDocument buildCanvasDocument(bool embedImages) const;
@@ -657,6 +666,8 @@ private:
     // The size of the last compact text without images: the next one is about as large.
     mutable qsizetype m_compactTextSize = 0;
     bool updatingZLayerList = false;
+    // The tree row the "Target:" label names (showClickedRow).
+    QPersistentModelIndex clickedRow;
     QHash<quint64, QImage> imageRegistry;
     // The PNG bytes each registered picture was decoded from, so a restored item saves them
     // again without a new encoding.

@@ -185,7 +185,8 @@ void PatchWindow::loadPatchFromJsonObj(const QJsonObject &object)
     if (groupRemovalHook)
         groupRemovalHook(-1);
     const bool treeBlocked = groupsTree->blockSignals(true);
-    // An undo or redo keeps the rows that show their Corvane's device count as they were.
+    // A restored snapshot keeps the rows that show their Corvane's device count where they
+    // were; an undo or redo then hands over the step's own rows (applyViewState).
     QSet<std::pair<int, int>> countedCorvanes;
     if (restoring) {
         for (int i = 0; i < groupsTree->topLevelItemCount(); ++i) {
@@ -385,6 +386,7 @@ void PatchWindow::restoreTreeSelection()
         }
     }
     groupsTree->setCurrentItem(item);
+    showClickedRow(item);
     onCorvaneItemClicked(g, c, f);
 }
 

@@ -51,7 +51,7 @@ void PatchWindow::dropCanvasEntries(const std::function<bool(const LedItemS &)> 
 void PatchWindow::afterStructureRemoval(int group, int corvane)
 {
     ui->list_ZLayers->clear();
-    ui->lbl_ClckdCorvane->clear();
+    showClickedRow(nullptr);
     ledList->clear();
     ledSettingsWindow->setClickedLedIndexes(-1, -1, -1, -1);
     if (group >= 0)

@@ -272,7 +272,7 @@ void PatchWindow::onGroupTreeWidgetItemMoved(std::tuple<int, int, int> from,
     }
     updateTreeWidgetTexts();
     ledList->clear();
-    ui->lbl_ClckdCorvane->clear();
+    showClickedRow(nullptr);
     ledSettingsWindow->setClickedLedIndexes(-1, -1, -1, -1);
     groupsTree->clearSelection();
     scene->clearSelection();

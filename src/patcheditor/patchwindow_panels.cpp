@@ -11,6 +11,7 @@
 #include "ui_patchwindow.h"
 
 #include "artnet/universeconfigwindow.h"
+#include "patch/channelaccounting.h"
 #include "platform/dialogseam.h"
 
 #include <QGraphicsScene>
@@ -129,6 +130,31 @@ void PatchWindow::updateTreeWidgetTexts()
             }
         }
     }
+    // The fixture layer list names its fixtures as the tree does.
+    for (int row = 0; fixtureLayersList && row < fixtureLayersList->count(); ++row) {
+        QListWidgetItem *item = fixtureLayersList->item(row);
+        const QVariantMap place = item->data(Qt::UserRole).toMap();
+        const Core::Fixture *fixture = fixtureAt(place.value(QStringLiteral("grpIndex")).toInt(),
+                                                 place.value(QStringLiteral("corvIndex")).toInt(),
+                                                 place.value(QStringLiteral("fixIndex")).toInt());
+        if (!fixture)
+            continue;
+        const QString text = formatFixtureTreeText(fixture->fixtureName,
+                                                   ilo::calculateTotalDeviceCount(*fixture));
+        if (item->text() != text)
+            item->setText(text);
+    }
+    // The label beside "Target:" reads as its row does now.
+    showClickedRow(groupsTree->rowOf(clickedRow));
+}
+
+void PatchWindow::showClickedRow(QTreeWidgetItem *row)
+{
+    clickedRow = groupsTree ? groupsTree->rowHandle(row) : QPersistentModelIndex();
+    if (!clickedRow.isValid())
+        ui->lbl_ClckdCorvane->clear();
+    else if (ui->lbl_ClckdCorvane->text() != row->text(0))
+        ui->lbl_ClckdCorvane->setText(row->text(0));
 }
 
 void PatchWindow::onNewGroupAdded()
@@ -352,7 +378,7 @@ void PatchWindow::selectCanvasElement(LedItem *item, const QString &kind, int ro
         groupsTree->setCurrentItem(row, 0,
                                    ctrl ? QItemSelectionModel::NoUpdate
                                         : QItemSelectionModel::ClearAndSelect);
-        ui->lbl_ClckdCorvane->setText(row->text(0));
+        showClickedRow(row);
     }
     onCorvaneItemClicked(entry.grpIndex, entry.corvIndex, entry.fixIndex);
     // The element's row in the LED list (LED and KIN rows carry their own address role).
@@ -436,6 +462,44 @@ void PatchWindow::showCorvaneSettingsInTree(int g, int, int c)
         row->setData(0, GroupsTreeWidget::deviceCountShownRole, true);
     }
     groupsTree->updateCorvaneName(g, c, corvaneTreeText(*group.corvanes[size_t(c)], true));
+    if (m_history)
+        m_history->refreshBaselineView();
+}
+
+namespace {
+
+using CountedRows = QList<std::pair<int, int>>; // (group, Corvane) rows that show the count
+
+} // namespace
+
+QVariant PatchWindow::viewState() const
+{
+    CountedRows counted;
+    for (int i = 0; groupsTree && i < groupsTree->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *groupItem = groupsTree->topLevelItem(i);
+        for (int j = 0; j < groupItem->childCount(); ++j) {
+            if (groupItem->child(j)->data(0, GroupsTreeWidget::deviceCountShownRole).toBool())
+                counted.append({i, j});
+        }
+    }
+    return QVariant::fromValue(counted);
+}
+
+void PatchWindow::applyViewState(const QVariant &state)
+{
+    if (!groupsTree || !state.canConvert<CountedRows>())
+        return;
+    const CountedRows counted = state.value<CountedRows>();
+    {
+        const QSignalBlocker blocker(groupsTree);
+        for (int i = 0; i < groupsTree->topLevelItemCount(); ++i) {
+            QTreeWidgetItem *groupItem = groupsTree->topLevelItem(i);
+            for (int j = 0; j < groupItem->childCount(); ++j)
+                groupItem->child(j)->setData(0, GroupsTreeWidget::deviceCountShownRole,
+                                             counted.contains({i, j}));
+        }
+    }
+    updateTreeWidgetTexts();
 }
 
 void PatchWindow::onGroupsTreeItemClicked(QTreeWidgetItem *clicked, int)
@@ -472,7 +536,7 @@ void PatchWindow::onGroupsTreeItemClicked(QTreeWidgetItem *clicked, int)
         groupsTree->deselectDescendants(clicked);
     if (f != -1)
         updateWidthHeightFromSelection();
-    ui->lbl_ClckdCorvane->setText(clicked->text(0));
+    showClickedRow(clicked);
 }
 
 void PatchWindow::onFixLayerItemClicked(QListWidgetItem *row)
@@ -485,7 +549,7 @@ void PatchWindow::onFixLayerItemClicked(QListWidgetItem *row)
     const int f = data.value(QStringLiteral("fixIndex")).toInt();
     if (QTreeWidgetItem *fixtureRow = groupsTree->itemAt(g, c, f)) {
         groupsTree->setCurrentItem(fixtureRow);
-        ui->lbl_ClckdCorvane->setText(fixtureRow->text(0));
+        showClickedRow(fixtureRow);
     }
     onCorvaneItemClicked(g, c, f);
     // The row's fixture becomes the canvas selection, as a click on the item itself does.

@@ -146,9 +146,16 @@ void PatchWindow::onAddEvent_triggered(Core::Fixture fixture)
         return;
     }
 
-    // One plan gives the preview the user answers and the pieces that are then created.
-    const ilo::SlicePlan plan = ilo::planFixtureSlices(*corvanes, t, fixture, used, limit);
-    const QString sourceName = (*corvanes)[size_t(t)] ? (*corvanes)[size_t(t)]->name : QString();
+    // One plan gives the preview the user answers and the pieces that are then created. New
+    // Corvanes keep clear of the universes other groups send to the same target: the output
+    // would merge them with those.
+    const Core::Corvane *source = (*corvanes)[size_t(t)].get();
+    const QSet<int> otherGroups = source
+        ? ilo::addressesOfOtherGroups(core->groups, g, source->targetIP)
+        : QSet<int>();
+    const ilo::SlicePlan plan =
+        ilo::planFixtureSlices(*corvanes, t, fixture, used, limit, otherGroups);
+    const QString sourceName = source ? source->name : QString();
     const int answer = sliceInProgress
         ? 1
         : askCorvaneChannelLimit(sourceName, used, needed, limit, ilo::slicePreviewMarkup(plan));
@@ -362,7 +369,7 @@ void PatchWindow::removeFixtureNow(int g, int c, int f)
     fixtures.erase(fixtures.begin() + f);
 
     ui->list_ZLayers->clear();
-    ui->lbl_ClckdCorvane->clear();
+    showClickedRow(nullptr);
     ledList->clear();
     ledSettingsWindow->setClickedLedIndexes(-1, -1, -1, -1);
     onCorvaneItemClicked(g, c, -1);

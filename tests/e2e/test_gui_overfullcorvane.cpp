@@ -4,7 +4,9 @@
 // colour plays. Kept on the same Corvane, the node hears the strip's first 512 channels (a
 // standard node takes no more) and the live window's status bar names the Corvane and the
 // addresses that stay behind, through passing messages, until the patch changes. Sliced, both
-// Corvanes reach the node whole and nothing is named.
+// Corvanes reach the node whole and nothing is named. A fixture that a full Corvane passes on
+// whole reaches the node from channel 1 of each new universe; an overflow beside another group's
+// Corvane on the same node takes a universe of its own.
 
 #include "shell/mainwindow.h"
 
@@ -28,8 +30,13 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QHash>
 #include <QNetworkDatagram>
 #include <QPushButton>
@@ -202,6 +209,109 @@ private slots:
         QVERIFY(!notice->isVisible());
     }
 
+    // A Corvane full with 170 pixels; a 32 x 32 matrix goes on to new Corvanes, the first of them
+    // taking it whole. Each new universe carries its pixels from channel 1, as the question's
+    // preview promised: on the wire and in the saved patch.
+    void wholeFixtureInANewCorvaneFromChannelOne()
+    {
+        newProject(QStringLiteral("Matrix"));
+        ilo::PatchDocument document = editortest::stageDocument(1, 170);
+        PatchWindow *editor = openPatch(document);
+        QVERIFY(editor);
+
+        QTest::mouseClick(namedChild<QPushButton>(*editor, "btn_AddFixture"), Qt::LeftButton);
+        FixtureWindow *fixtures = editor->fixtureDefinitionWindow();
+        QTRY_VERIFY(fixtures->isVisible());
+        QCOMPARE(namedChild<QSpinBox>(*fixtures, "sbox_CStartAdd")->value(), 510);
+        namedChild<QSpinBox>(*fixtures, "sbox_CountX")->setValue(32);
+        namedChild<QSpinBox>(*fixtures, "sbox_CountY")->setValue(32);
+        const qsizetype asked = m_seam->records.size();
+        m_seam->choiceAnswers.enqueue(1); // move the overflow to a new Corvane
+        QTest::mouseClick(namedChild<QPushButton>(*fixtures, "btn_AddnClose"), Qt::LeftButton);
+        QCOMPARE(m_seam->records.size(), asked + 1);
+        const QString preview = m_seam->records.at(asked).choice.informativeText;
+        QCOMPARE(preview.count(QStringLiteral("&nbsp;ch 1 - 510<")), 6);
+        QVERIFY(preview.contains(QStringLiteral("&nbsp;ch 1 - 12<")));
+        QTest::mouseClick(namedChild<QPushButton>(*editor, "btn_CreateFixture"), Qt::LeftButton);
+        QTRY_VERIFY(!editor->isVisible());
+
+        showLiveColour(1);
+        m_node->drain();
+        const QList<int> universes{0, 1, 2, 3, 4, 5, 6, 7};
+        QVERIFY2(m_node->hears(universes), qPrintable(heard()));
+        m_node->listen(300);
+        for (int universe : universes) {
+            const QByteArray data = m_node->last.value(universe);
+            QCOMPARE(data.size(), universe == 7 ? 12 : 510);
+            // The first pixel is lit: the universe carries its pixels from channel 1.
+            QVERIFY2(data.left(3) != QByteArray(3, '\0'), qPrintable(QString::number(universe)));
+        }
+        QVERIFY(!m_node->last.contains(8));
+        QVERIFY(!m_window->unsentChannelsNotice()->isVisible());
+
+        const QJsonArray corvanes = savedCorvanes(0);
+        QCOMPARE(corvanes.size(), 8);
+        for (int i = 1; i < 8; ++i) {
+            const QJsonArray leds = corvanes.at(i).toObject().value(QStringLiteral("fixtures"))
+                                        .toArray().at(0).toObject().value(QStringLiteral("leds"))
+                                        .toArray();
+            QCOMPARE(leds.first().toObject().value(QStringLiteral("address")).toInt(), 0);
+        }
+    }
+
+    // Group 1's Corvane on universe 1 holds an 8 x 8 matrix; another group's Corvane on the same
+    // node holds a 40-pixel strip on universe 2. A 150-pixel fixture added to the matrix's
+    // Corvane overflows onto universe 3, not onto the strip's: the node hears all three, each
+    // with its own pixels.
+    void overflowBesideAnotherGroupOnTheSameNode()
+    {
+        newProject(QStringLiteral("TwoGroups"));
+        ilo::PatchDocument document = editortest::stageDocument(1, 64);
+        ilo::Corvane &matrix = *document.groups[0].corvanes[0];
+        matrix.name = QStringLiteral("Matrix");
+        matrix.universe = 1;
+        matrix.PortNo = 1;
+        ilo::Group back;
+        back.name = QStringLiteral("Back");
+        auto strip = std::make_unique<ilo::Corvane>();
+        strip->name = QStringLiteral("Strip");
+        strip->universe = 2;
+        strip->PortNo = 2;
+        strip->fixtures.push_back(editortest::ledBar(QStringLiteral("Strip"), 40));
+        back.corvanes.push_back(std::move(strip));
+        document.groups.append(back);
+        PatchWindow *editor = openPatch(document);
+        QVERIFY(editor);
+
+        QTest::mouseClick(namedChild<QPushButton>(*editor, "btn_AddFixture"), Qt::LeftButton);
+        FixtureWindow *fixtures = editor->fixtureDefinitionWindow();
+        QTRY_VERIFY(fixtures->isVisible());
+        namedChild<QComboBox>(*fixtures, "cbox_TargetGroup")->setCurrentIndex(0);
+        namedChild<QSpinBox>(*fixtures, "sbox_CountX")->setValue(150);
+        namedChild<QSpinBox>(*fixtures, "sbox_CountY")->setValue(1);
+        const qsizetype asked = m_seam->records.size();
+        m_seam->choiceAnswers.enqueue(1);
+        QTest::mouseClick(namedChild<QPushButton>(*fixtures, "btn_AddnClose"), Qt::LeftButton);
+        QCOMPARE(m_seam->records.size(), asked + 1);
+        QVERIFY(m_seam->records.at(asked).choice.informativeText.contains(
+            QStringLiteral("Matrix - overflow</td><td style=\"color:#8C8C8C;\">&nbsp;0 / 0 / 3&nbsp;")));
+        QTest::mouseClick(namedChild<QPushButton>(*editor, "btn_CreateFixture"), Qt::LeftButton);
+        QTRY_VERIFY(!editor->isVisible());
+
+        showLiveColour(1);
+        showLiveColour(2);
+        m_node->drain();
+        QVERIFY2(m_node->hears({1, 2, 3}), qPrintable(heard()));
+        m_node->listen(300);
+        QCOMPARE(m_node->last.value(1).size(), 510); // 64 + 106 pixels
+        QCOMPARE(m_node->last.value(2).size(), 120); // the strip alone
+        QCOMPARE(m_node->last.value(3).size(), 132); // 44 pixels from channel 1
+        QVERIFY(m_node->last.value(3).left(3) != QByteArray(3, '\0'));
+
+        QCOMPARE(savedCorvanes(0).at(1).toObject().value(QStringLiteral("universe")).toInt(), 3);
+        QCOMPARE(savedCorvanes(1).at(0).toObject().value(QStringLiteral("universe")).toInt(), 2);
+    }
+
 private:
     // The universes the node heard and their lengths, for a failure message.
     QString heard() const
@@ -248,12 +358,48 @@ private:
         return editor;
     }
 
-    // A solid colour on the left side of the group's first scene.
-    void showLiveColour()
+    // The patch editor with `document` (its Corvanes sending to the node), handed to live
+    // control once and opened again.
+    PatchWindow *openPatch(ilo::PatchDocument document)
+    {
+        MainWindow &window = *m_window;
+        window.form()->actionPatch_Editor->trigger();
+        PatchWindow *editor = window.patchWindow();
+        if (!QTest::qWaitFor([editor] { return editor->isVisible(); }))
+            return nullptr;
+        document.projectParams->device = ilo::DeviceArtNet;
+        for (ilo::Group &group : document.groups) {
+            for (auto &corvane : group.corvanes)
+                corvane->targetIP = {10, 88, 0, 2};
+        }
+        if (!editor->loadPatchDocument(editortest::json(document)))
+            return nullptr;
+        QTest::mouseClick(namedChild<QPushButton>(*editor, "btn_CreateFixture"), Qt::LeftButton);
+        window.form()->actionPatch_Editor->trigger();
+        if (!QTest::qWaitFor([editor] { return editor->isVisible(); }))
+            return nullptr;
+        return editor;
+    }
+
+    // The Corvanes of one group as the project's saved patch file holds them (the project is
+    // saved first).
+    QJsonArray savedCorvanes(int group)
+    {
+        m_window->form()->actionSave->trigger();
+        const QString name = m_window->projectName();
+        QFile file(QDir(m_window->projectFolder()).filePath(name + QStringLiteral(".hpatch")));
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("corePatchData"))
+            .toArray().at(group).toObject().value(QStringLiteral("corvanes")).toArray();
+    }
+
+    // A solid colour on the left side of the first scene of the group on tab `tab`.
+    void showLiveColour(int tab = 1)
     {
         QTabWidget *tabs = m_window->form()->tabWidget;
-        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
-        QCOMPARE(tabs->currentIndex(), 1);
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(tab).center());
+        QCOMPARE(tabs->currentIndex(), tab);
         QVERIFY(m_window->applyPresetSelection(ilo::rootPresetId(QStringLiteral("Simple Color")), true));
         QTRY_VERIFY(m_window->renderThread()->isRunning());
     }

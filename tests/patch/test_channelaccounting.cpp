@@ -140,6 +140,13 @@ private slots:
         QVERIFY(ledMoveNeedsSpill(corvane, destination, makeLed({1, 2, 3, 4, 0, 0}, 0)));
         destination.kinetics.push_back(makeKinetic({{1, 1}}, 40)); // kinetic channels not counted
         QVERIFY(!ledMoveNeedsSpill(corvane, destination, rgb));
+        // Plain Art-Net holds one universe whatever the fixture's limit; the others keep it.
+        destination.maxChannelCount = 4096;
+        QCOMPARE(ilo::ledMoveCapacity(destination, DeviceArtNet), 512);
+        QCOMPARE(ilo::ledMoveCapacity(destination, DeviceBalno), 4096);
+        QCOMPARE(ilo::ledMoveCapacity(destination, DeviceTov8), 4096);
+        destination.maxChannelCount = 300;
+        QCOMPARE(ilo::ledMoveCapacity(destination, DeviceArtNet), 300);
     }
 
     void portAddress_data()
@@ -273,6 +280,41 @@ private slots:
         QCOMPARE(unsent[0].corvaneName, QStringLiteral("Strip"));
         QCOMPARE(unsent[0].firstAddress, 512);
         QCOMPARE(unsent[0].lastAddress, lastUnsent);
+    }
+
+    // The universes a new overflow or spill Corvane must pass over besides its own group's: those
+    // other groups use on the same target (the output would merge them), never its own group's
+    // nor the all-groups entry's.
+    void addressesOfOtherGroupsOnTheSameTarget_data()
+    {
+        QTest::addColumn<QList<int>>("target");
+        QTest::addColumn<QList<int>>("keys");
+        QTest::newRow("same target") << QList<int>{10, 0, 0, 7} << QList<int>{2, 0x123};
+        // Numbers as bytes, as the output keys its universes.
+        QTest::newRow("same target as bytes") << QList<int>{266, 0, 0, 7} << QList<int>{2, 0x123};
+        QTest::newRow("another target") << QList<int>{10, 0, 0, 8} << QList<int>{4};
+        QTest::newRow("broadcast") << QList<int>{255, 255, 255, 255} << QList<int>{};
+    }
+    void addressesOfOtherGroupsOnTheSameTarget()
+    {
+        QFETCH(QList<int>, target);
+        QFETCH(QList<int>, keys);
+        const auto on = [](int net, int subNet, int universe, const QList<int> &ip) {
+            auto corvane = makeCorvane(net, subNet, universe);
+            corvane->targetIP = ip;
+            return corvane;
+        };
+        QList<Group> groups(4);
+        groups[0].corvanes.push_back(on(0, 0, 1, {10, 0, 0, 7})); // the source's own group
+        groups[1].corvanes.push_back(on(0, 0, 2, {10, 0, 0, 7}));
+        groups[1].corvanes.push_back(nullptr);
+        groups[1].corvanes.push_back(on(0, 0, 4, {10, 0, 0, 8}));
+        groups[2].corvanes.push_back(on(1, 2, 3, {10, 0, 0, 7}));
+        groups[3] = groups[0];
+        groups[3].isAllGroups = true;
+        groups[3].corvanes.push_back(on(0, 0, 9, {10, 0, 0, 7}));
+        const QSet<int> got = addressesOfOtherGroups(groups, 0, target);
+        QCOMPARE(got, QSet<int>(keys.cbegin(), keys.cend()));
     }
 };
 

@@ -43,20 +43,27 @@ private slots:
         QTest::addColumn<int>("theoretical");
         QTest::addColumn<int>("recommended");
         QTest::addColumn<double>("frameTimeUs");
+        QTest::addColumn<int>("sent"); // the channels of the universe that reach the wire
         // 1000 / (44 * 1024 / 1000) = 22.19 -> 22, two frames less: 20.
-        QTest::newRow("1024 ch at 33 fps") << 0 << 1024 << 33 << true << 22 << 20 << 45056.0;
+        QTest::newRow("1024 ch at 33 fps") << 3 << 1024 << 33 << true << 22 << 20 << 45056.0 << 1024;
         // 1000 / 22.528 = 44.39 -> 44, 42 is above 33: no advice.
-        QTest::newRow("512 ch at 33 fps") << 0 << 512 << 33 << false << 44 << 40 << 22528.0;
+        QTest::newRow("512 ch at 33 fps") << 0 << 512 << 33 << false << 44 << 40 << 22528.0 << 512;
         // 1000 / 180.224 = 5.55 -> 5, then 3.
-        QTest::newRow("4096 ch at 33 fps") << 0 << 4096 << 33 << true << 5 << 3 << 180224.0;
-        QTest::newRow("1024 ch at 20 fps") << 0 << 1024 << 20 << false << 22 << 20 << 45056.0;
-        QTest::newRow("Balno") << 3 << 1024 << 33 << true << 22 << 20 << 45056.0;
-        QTest::newRow("Ivra") << 4 << 1024 << 33 << true << 22 << 20 << 45056.0;
-        QTest::newRow("Pelor") << 6 << 1024 << 33 << true << 22 << 20 << 45056.0;
-        QTest::newRow("Dravo") << 7 << 1024 << 33 << true << 22 << 20 << 45056.0;
-        QTest::newRow("Tov 6S never") << 1 << 4096 << 33 << false << 0 << 0 << 0.0;
-        QTest::newRow("Tov 8 never") << 2 << 4096 << 33 << false << 0 << 0 << 0.0;
-        QTest::newRow("Cador never") << 5 << 4096 << 33 << false << 0 << 0 << 0.0;
+        QTest::newRow("4096 ch at 33 fps") << 3 << 4096 << 33 << true << 5 << 3 << 180224.0 << 4096;
+        QTest::newRow("1024 ch at 20 fps") << 3 << 1024 << 20 << false << 22 << 20 << 45056.0 << 1024;
+        // Plain Art-Net sends a standard node one universe of 512: the channels patched beyond
+        // it never reach the wire and cost no time there.
+        QTest::newRow("Art-Net, 1080 ch") << 0 << 1080 << 33 << false << 44 << 40 << 22528.0 << 512;
+        QTest::newRow("Art-Net, 4096 ch") << 0 << 4096 << 33 << false << 44 << 40 << 22528.0 << 512;
+        // No packet carries more than 4096 channels.
+        QTest::newRow("Balno, 6000 ch") << 3 << 6000 << 33 << true << 5 << 3 << 180224.0 << 4096;
+        QTest::newRow("Balno") << 3 << 1024 << 33 << true << 22 << 20 << 45056.0 << 1024;
+        QTest::newRow("Ivra") << 4 << 1024 << 33 << true << 22 << 20 << 45056.0 << 1024;
+        QTest::newRow("Pelor") << 6 << 1024 << 33 << true << 22 << 20 << 45056.0 << 1024;
+        QTest::newRow("Dravo") << 7 << 1024 << 33 << true << 22 << 20 << 45056.0 << 1024;
+        QTest::newRow("Tov 6S never") << 1 << 4096 << 33 << false << 0 << 0 << 0.0 << 0;
+        QTest::newRow("Tov 8 never") << 2 << 4096 << 33 << false << 0 << 0 << 0.0 << 0;
+        QTest::newRow("Cador never") << 5 << 4096 << 33 << false << 0 << 0 << 0.0 << 0;
     }
     void adviceFollowsTheHeaviestUniverse()
     {
@@ -67,6 +74,7 @@ private slots:
         QFETCH(int, theoretical);
         QFETCH(int, recommended);
         QFETCH(double, frameTimeUs);
+        QFETCH(int, sent);
         QList<ilo::Group> groups(1);
         groups[0].corvanes.push_back(corvaneUsing(channels, kNodeA));
         const ilo::FpsSuggestion s = ilo::suggestFpsForChannelLoad(groups, device, currentFps, 1, 40);
@@ -75,10 +83,10 @@ private slots:
         QCOMPARE(s.recommendedFps, recommended);
         QCOMPARE(s.frameTimeUs, frameTimeUs);
         if (theoretical > 0) {
-            QCOMPARE(s.heaviestChannels, channels);
+            QCOMPARE(s.heaviestChannels, sent);
             QCOMPARE(s.target, QStringLiteral("10.0.0.5"));
             QCOMPARE(s.universes, 1);
-            QCOMPARE(s.totalChannels, channels);
+            QCOMPARE(s.totalChannels, sent);
         }
     }
 
@@ -93,7 +101,7 @@ private slots:
         groups[1].corvanes.push_back(corvaneUsing(200, kNodeA));
         groups[2].isAllGroups = true;
         groups[2].corvanes.push_back(corvaneUsing(4096, kNodeA));
-        const ilo::FpsSuggestion s = ilo::suggestFpsForChannelLoad(groups, 0, 33, 1, 40);
+        const ilo::FpsSuggestion s = ilo::suggestFpsForChannelLoad(groups, 3, 33, 1, 40);
         QVERIFY(s.offered);
         QCOMPARE(s.heaviestChannels, 1024);
         QCOMPARE(s.target, QStringLiteral("10.0.0.5"));
@@ -114,13 +122,35 @@ private slots:
 
     void recommendationStaysInTheControlsRange()
     {
-        // A universe so heavy that the advised rate would be 0 still advises the lowest rate.
+        // A universe so heavy that the advised rate falls below the control's range still
+        // advises the lowest rate the control offers. A packet carries 4096 channels at most:
+        // 5 fps in theory, 3 advised.
         QList<ilo::Group> groups(1);
         groups[0].corvanes.push_back(corvaneUsing(30000, kNodeA));
-        const ilo::FpsSuggestion s = ilo::suggestFpsForChannelLoad(groups, 0, 33, 1, 40);
+        const ilo::FpsSuggestion s = ilo::suggestFpsForChannelLoad(groups, 3, 33, 10, 40);
         QVERIFY(s.offered);
-        QCOMPARE(s.theoreticalFps, 0);
-        QCOMPARE(s.recommendedFps, 1);
+        QCOMPARE(s.heaviestChannels, 4096);
+        QCOMPARE(s.theoreticalFps, 5);
+        QCOMPARE(s.recommendedFps, 10);
+    }
+
+    // On plain Art-Net every Corvane counts the one universe it sends: the heaviest universe
+    // and the total on its controller never hold channels that stay behind.
+    void plainArtNetCountsWhatEachCorvaneSends()
+    {
+        QList<ilo::Group> groups(2);
+        groups[0].corvanes.push_back(corvaneUsing(1080, kNodeA));
+        groups[0].corvanes.push_back(corvaneUsing(300, kNodeA));
+        groups[1].corvanes.push_back(corvaneUsing(2000, kNodeA));
+        groups[1].corvanes.push_back(corvaneUsing(2000, kNodeB));
+        const ilo::FpsSuggestion s = ilo::suggestFpsForChannelLoad(groups, 0, 40, 1, 40);
+        QVERIFY(!s.offered);
+        QCOMPARE(s.heaviestChannels, 512);
+        QCOMPARE(s.target, QStringLiteral("10.0.0.5"));
+        QCOMPARE(s.universes, 3);
+        QCOMPARE(s.totalChannels, 512 + 300 + 512);
+        QCOMPARE(s.theoreticalFps, 44);
+        QCOMPARE(s.recommendedFps, 40);
     }
 };
 

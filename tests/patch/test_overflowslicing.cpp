@@ -158,6 +158,82 @@ private slots:
         QCOMPARE(kept.kinetics.size(), size_t(1));
     }
 
+    // A fixture, or its first piece, that lands in a new Corvane starts there at 0 as a rest
+    // does: the new universe carries it from channel 1, as the preview promised. It keeps its
+    // kinetic items (moved down alike) and its spacing.
+    void firstPieceInANewCorvaneStartsAtZero_data()
+    {
+        QTest::addColumn<int>("leds");
+        QTest::addColumn<int>("start");    // the fixture's channel start address
+        QTest::addColumn<int>("used");     // channels the target Corvane uses
+        QTest::addColumn<int>("kinetics"); // kinetic items (a kinetic fixture has no LEDs)
+        QTest::addColumn<QList<int>>("firstAddresses"); // of each piece's first LED or item
+        QTest::addColumn<QList<int>>("highestChannels"); // each piece's highest channel, from 1
+        // 170 pixels fill the Corvane; a 32 x 32 matrix proposed at 510 moves on whole and is
+        // cut there: 1024 pixels over six full universes and one of 4.
+        QTest::newRow("32 x 32 after 170 pixels")
+            << 1024 << 510 << 510 << 0 << QList<int>{0, 0, 0, 0, 0, 0, 0}
+            << QList<int>{510, 510, 510, 510, 510, 510, 12};
+        QTest::newRow("whole strip into a new Corvane")
+            << 10 << 510 << 510 << 0 << QList<int>{0} << QList<int>{30};
+        QTest::newRow("kinetic fixture into a new Corvane")
+            << 0 << 300 << 512 << 3 << QList<int>{0} << QList<int>{3};
+        // Staying in the source Corvane, the first piece keeps its addresses.
+        QTest::newRow("first piece stays") << 200 << 0 << 0 << 0 << QList<int>{0, 0}
+                                           << QList<int>{510, 90};
+        QTest::newRow("first piece stays behind others")
+            << 100 << 300 << 300 << 0 << QList<int>{300, 0} << QList<int>{510, 90};
+    }
+    void firstPieceInANewCorvaneStartsAtZero()
+    {
+        QFETCH(int, leds);
+        QFETCH(int, start);
+        QFETCH(int, used);
+        QFETCH(int, kinetics);
+        QFETCH(QList<int>, firstAddresses);
+        QFETCH(QList<int>, highestChannels);
+        Fixture f = *patchtest::makeFixture(QStringLiteral("F"), leds, quint16(start));
+        if (kinetics > 0) {
+            f.fixtureType = 1;
+            f.kineticStructures[0] = {2, 5, 0};
+            f.kinetics.resize(size_t(kinetics));
+            assignFixtureAddresses(f);
+        }
+        const DeepCopyList<Corvane> corvanes = corvanesWith(QStringLiteral("N"), 0, 0, 0);
+        const SlicePlan plan = planFixtureSlices(corvanes, 0, f, used, 512);
+        QCOMPARE(plan.pieces.size(), firstAddresses.size());
+        for (int i = 0; i < plan.pieces.size(); ++i) {
+            const SlicePiece &piece = plan.pieces.at(i);
+            const Fixture part = slicePieceFixture(f, piece, i == 0);
+            Corvane receiver;
+            receiver.fixtures.push_back(std::make_unique<Fixture>(part));
+            const int first = part.leds.empty() ? int(part.kinetics.front().address)
+                                                : int(part.leds.front().address);
+            QCOMPARE(first, firstAddresses.at(i));
+            QCOMPARE(Core::corvaneChannelCount(&receiver), highestChannels.at(i));
+            // The preview's channels are the ones the piece takes.
+            if (!part.leds.empty())
+                QCOMPARE(piece.lastChannel - piece.firstChannel + 1 + first, highestChannels.at(i));
+            QCOMPARE(int(part.kinetics.size()), i == 0 ? kinetics : 0);
+            for (size_t k = 1; k < part.leds.size(); ++k)
+                QCOMPARE(part.leds[k].address - part.leds[k - 1].address, 3);
+        }
+    }
+
+    // New Corvanes pass over the universes they are told are taken (other groups' Corvanes on
+    // the same target) as they pass over the group's own.
+    void newCorvanesPassReservedAddresses()
+    {
+        const DeepCopyList<Corvane> corvanes = corvanesWith(QStringLiteral("A"), 0, 0, 1);
+        const SlicePlan plan =
+            planFixtureSlices(corvanes, 0, rgbFixture(3), 0, 3, QSet<int>{2, 4});
+        QCOMPARE(plan.pieces.size(), 3);
+        QCOMPARE(plan.pieces[1].universe, 3);
+        QCOMPARE(plan.pieces[2].universe, 5);
+        QVERIFY(slicePreviewMarkup(plan).contains(QStringLiteral("&nbsp;0 / 0 / 3&nbsp;")));
+        QCOMPARE(planFixtureSlices(corvanes, 0, rgbFixture(3), 0, 3).pieces[1].universe, 2);
+    }
+
     void previewMarkup()
     {
         const DeepCopyList<Corvane> corvanes = corvanesWith(QString(), 0, 0, 0);

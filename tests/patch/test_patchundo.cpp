@@ -28,8 +28,11 @@ public:
         depthDuringRestore = history ? history->undoScopeDepth() : -1;
     }
     void undoHistoryChanged() override { ++titleUpdates; }
+    QVariant viewState() const override { return view; }
+    void applyViewState(const QVariant &state) override { view = state.toString(); }
 
     PatchUndoHistory *history = nullptr;
+    QString view; // what the editor shows beside the patch
     int value = 0;
     int applied = 0;
     int titleUpdates = 0;
@@ -241,6 +244,44 @@ private slots:
         f.history.restorePatchSnapshot(encodePatchSnapshot(QJsonObject{{"value", 1}}));
         f.edit(2, "spin.width", 800, 10);
         QCOMPARE(f.count(), 2);
+    }
+
+    // The editor's view state travels with each step: undo and redo hand back the one that held
+    // when that snapshot was taken, including a change made between steps, while a view change
+    // alone records no step and one made inside a scope waits for the step.
+    void viewStateTravelsWithItsSnapshot()
+    {
+        Bench f;
+        f.editor.view = QStringLiteral("v0");
+        f.history.resetUndoBaseline();
+        f.editor.view = QStringLiteral("v0 shown"); // between steps, the patch unchanged
+        f.history.refreshBaselineView();
+        f.history.commitUndoStep(QStringLiteral("Nothing"));
+        QCOMPARE(f.count(), 0);
+        f.editor.view = QStringLiteral("v1");
+        f.edit(1);
+        {
+            PatchUndoScope scope(&f.history, QStringLiteral("Edit 2"));
+            f.editor.value = 2;
+            f.editor.view = QStringLiteral("v2");
+            f.history.refreshBaselineView(); // inside the scope: the patch is half changed
+        }
+        QCOMPARE(f.count(), 2);
+        f.history.performUndo();
+        QCOMPARE(f.editor.value, 1);
+        QCOMPARE(f.editor.view, QStringLiteral("v1"));
+        f.history.performUndo();
+        QCOMPARE(f.editor.value, 0);
+        QCOMPARE(f.editor.view, QStringLiteral("v0 shown"));
+        f.history.performRedo();
+        f.history.performRedo();
+        QCOMPARE(f.editor.value, 2);
+        QCOMPARE(f.editor.view, QStringLiteral("v2"));
+        // A snapshot restored without a step leaves the view to the editor.
+        f.editor.view = QStringLiteral("own");
+        f.history.restorePatchSnapshot(encodePatchSnapshot(QJsonObject{{"value", 5}}));
+        QCOMPARE(f.editor.value, 5);
+        QCOMPARE(f.editor.view, QStringLiteral("own"));
     }
 };
 

@@ -1,7 +1,8 @@
 // The LED settings panel inside the patch editor: Update in place, a move into a full Corvane
 // with "Corvane Full" answered No (nothing written) and Yes (Auto Spill at the next free address
-// with the target's IP), the clicked place checked against the patch, an empty target list, and
-// a refused render pause.
+// with the target's IP, clear of other groups' universes on that IP, the LED from address 0), a
+// plain Art-Net Corvane full at one universe, the clicked place checked against the patch, an
+// empty target list, and a refused render pause.
 
 #include "editordocs.h"
 
@@ -134,6 +135,91 @@ private slots:
         QCOMPARE(to, (LedPlace{0, 0, 2, 0}));
         QCOMPARE(m_window->undoStack()->count(), 1);
         QCOMPARE(m_window->undoStack()->text(0), QStringLiteral("Edit LED"));
+    }
+
+    // The spill Corvane passes over a universe that another group sends to the same target (the
+    // output would merge the two); on another target that universe stays free for it.
+    void autoSpillKeepsClearOfOtherGroups_data()
+    {
+        QTest::addColumn<QList<int>>("otherTarget");
+        QTest::addColumn<int>("spillUniverse"); // in SubNet 1
+        QTest::newRow("other group on the same target") << QList<int>{10, 99, 0, 7} << 1;
+        QTest::newRow("other group on another target") << QList<int>{10, 99, 0, 8} << 0;
+    }
+    void autoSpillKeepsClearOfOtherGroups()
+    {
+        QFETCH(QList<int>, otherTarget);
+        QFETCH(int, spillUniverse);
+        ilo::PatchDocument document = twoCorvanes();
+        ilo::Group back;
+        back.name = QStringLiteral("Back");
+        auto taken = std::make_unique<ilo::Corvane>();
+        taken->name = QStringLiteral("Wall");
+        taken->subNet = 1; // 0/1/0, the universe after "Full"
+        taken->PortNo = ilo::corvanePortAddress(*taken);
+        taken->targetIP = otherTarget;
+        taken->fixtures.push_back(ledBar(QStringLiteral("Wall bar"), 4));
+        back.corvanes.push_back(std::move(taken));
+        document.groups.append(back);
+        QVERIFY(m_window->loadPatchDocument(json(document)));
+
+        m_panel->setClickedLedIndexes(0, 0, 1, 0);
+        namedChild<QComboBox>(*m_panel, "cbox_CurrCorvane")->setCurrentIndex(0);
+        m_seam->messageAnswers.enqueue(ilo::DialogSeam::Yes);
+        save();
+        const Core::Group &group = m_core->groups[0];
+        QCOMPARE(int(group.corvanes.size()), 3);
+        const Core::Corvane &spill = *group.corvanes[2];
+        QCOMPARE(std::make_tuple(int(spill.Net), int(spill.subNet), int(spill.universe)),
+                 std::make_tuple(0, 1, spillUniverse));
+        QCOMPARE(spill.targetIP, (QList<int>{10, 99, 0, 7}));
+        // The other group keeps its universe.
+        QCOMPARE(int(m_core->groups[1].corvanes[0]->subNet), 1);
+        QCOMPARE(int(m_core->groups[1].corvanes[0]->universe), 0);
+    }
+
+    // Plain Art-Net nodes take one universe of 512 channels: an LED moved into a Corvane whose
+    // LEDs fill it asks "Corvane Full" however high the fixture's own limit lies. The device
+    // dialects keep the fixture's limit.
+    void corvaneFullAtOneUniverseOnPlainArtNet_data()
+    {
+        QTest::addColumn<int>("device");
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("plain Art-Net") << int(ilo::DeviceArtNet) << true;
+        QTest::newRow("Balno keeps the fixture's limit") << int(ilo::DeviceBalno) << false;
+    }
+    void corvaneFullAtOneUniverseOnPlainArtNet()
+    {
+        QFETCH(int, device);
+        QFETCH(bool, asked);
+        ilo::PatchDocument document = stageDocument(2, 3);
+        document.projectParams->device = device;
+        ilo::Corvane &full = *document.groups[0].corvanes[0];
+        full.fixtures[0] = ledBar(QStringLiteral("Strip"), 170); // 510 channels
+        full.fixtures[0]->maxChannelCount = 4096;
+        QVERIFY(m_window->loadPatchDocument(json(document)));
+        QCOMPARE(m_core->currentPatchProjectParams.device, device);
+
+        m_panel->setClickedLedIndexes(0, 0, 1, 0);
+        namedChild<QComboBox>(*m_panel, "cbox_CurrCorvane")->setCurrentIndex(0);
+        namedChild<QSpinBox>(*m_panel, "sbox_CurrentAdd")->setValue(510);
+        m_seam->messageAnswers.enqueue(ilo::DialogSeam::Yes);
+        save();
+        const Core::Group &group = m_core->groups[0];
+        if (!asked) {
+            QVERIFY(m_seam->messages().isEmpty());
+            QCOMPARE(group.corvanes[0]->fixtures[0]->leds.size(), size_t(171));
+            return;
+        }
+        QCOMPARE(m_seam->messages().size(), 1);
+        QCOMPARE(m_seam->messages().first().title, QStringLiteral("Corvane Full"));
+        QCOMPARE(group.corvanes[0]->fixtures[0]->leds.size(), size_t(170));
+        QCOMPARE(int(group.corvanes.size()), 3);
+        QCOMPARE(group.corvanes[2]->fixtures[0]->leds.size(), size_t(1));
+        // The address chosen for the full Corvane does not follow the LED into its own: the new
+        // universe carries it from channel 1, whole.
+        QCOMPARE(int(group.corvanes[2]->fixtures[0]->leds[0].address), 0);
+        QVERIFY(ilo::unsentChannels(m_core->groups, device).isEmpty());
     }
 
     // The spill fixture's name is made in the language shown, as the overflow Corvane's is; the

@@ -1,7 +1,9 @@
 // Adding, editing and removing fixtures and LEDs in the patch editor, driven through the fixture
 // window's buttons: the new Corvane and box of a first fixture, the channel-limit question whose
-// preview matches what is created, Cancel, the target group by position, LED deletion, removals
-// that rebuild the layer list, and a refused render pause that changes nothing.
+// preview matches what is created (new Corvanes from address 0, clear of other groups' universes
+// on the same target), Cancel, the target group by position, LED deletion, removals that rebuild
+// the layer list, the tree's texts where they show, and a refused render pause that changes
+// nothing.
 
 #include "editordocs.h"
 
@@ -20,6 +22,8 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDoubleSpinBox>
+#include <QJsonArray>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -125,6 +129,120 @@ private slots:
         QCOMPARE(m_window->undoStack()->text(0), QStringLiteral("Add Fixture"));
         m_window->performUndo();
         QCOMPARE(m_window->currentPatchSnapshot(), before);
+    }
+
+    // A Corvane full with 170 pixels; the fixture window proposes channel start address 510 for a
+    // 32 x 32 matrix, and the overflow goes to new Corvanes. The first of them carries its
+    // pixels from channel 1, as the preview promised, like every later one: in the model and in
+    // the saved patch.
+    void wholeFixtureInANewCorvaneStartsAtChannelOne()
+    {
+        ilo::PatchDocument document = stageDocument(1, 170);
+        document.groups[0].corvanes[0]->name = QStringLiteral("N");
+        QVERIFY(m_window->loadPatchDocument(json(document)));
+        m_window->corvaneChannelLimitHook = [] { return 512; };
+        FixtureWindow *fixtures = openFixtureWindow();
+        QCOMPARE(namedChild<QSpinBox>(*fixtures, "sbox_CStartAdd")->value(), 510);
+        setCounts(fixtures, 32, 32);
+        m_seam->choiceAnswers.enqueue(1);
+        clickAdd(fixtures);
+        fixtures->close();
+
+        QCOMPARE(m_seam->records.size(), 1);
+        const QString &preview = m_seam->records.first().choice.informativeText;
+        QCOMPARE(preview.count(QStringLiteral("&nbsp;170 px&nbsp;</td><td style=\"color:#FFFFFF; "
+                                              "text-align:right;\">&nbsp;ch 1 - 510<")),
+                 6);
+        QVERIFY(preview.contains(QStringLiteral("&nbsp;4 px&nbsp;</td><td style=\"color:#FFFFFF; "
+                                                "text-align:right;\">&nbsp;ch 1 - 12<")));
+        const Core::Group &group = m_core->groups[0];
+        QCOMPARE(int(group.corvanes.size()), 8);
+        QCOMPARE(Core::corvaneChannelCount(group.corvanes[0].get()), 510);
+        const QJsonArray saved = m_window->buildPatchJson(true)
+                                     .value(QStringLiteral("corePatchData")).toArray()
+                                     .at(0).toObject().value(QStringLiteral("corvanes")).toArray();
+        QCOMPARE(saved.size(), 8);
+        for (int i = 1; i < 8; ++i) {
+            const Core::Corvane &corvane = *group.corvanes[size_t(i)];
+            QCOMPARE(int(corvane.universe), i);
+            QCOMPARE(int(corvane.fixtures.size()), 1);
+            const int pixels = i < 7 ? 170 : 4;
+            QCOMPARE(int(corvane.fixtures[0]->leds.size()), pixels);
+            QCOMPARE(int(corvane.fixtures[0]->leds.front().address), 0);
+            QCOMPARE(Core::corvaneChannelCount(&corvane), 3 * pixels);
+            const QJsonArray leds = saved.at(i).toObject().value(QStringLiteral("fixtures")).toArray()
+                                        .at(0).toObject().value(QStringLiteral("leds")).toArray();
+            QCOMPARE(leds.size(), pixels);
+            QCOMPARE(leds.first().toObject().value(QStringLiteral("address")).toInt(), 0);
+            QCOMPARE(leds.last().toObject().value(QStringLiteral("address")).toInt(), 3 * pixels - 3);
+        }
+        QCOMPARE(m_window->undoStack()->count(), 1);
+    }
+
+    // The overflow Corvane takes the next universe that neither its own group uses nor another
+    // group sends to the same target IP (the output would merge the two universes); the preview
+    // names the universe that is then made, and the saved patch holds it.
+    void overflowKeepsClearOfOtherGroupsOnTheSameTarget_data()
+    {
+        QTest::addColumn<QList<int>>("otherTarget");
+        QTest::addColumn<int>("overflowUniverse");
+        QTest::newRow("other group on the same target") << QList<int>{10, 99, 0, 7} << 3;
+        QTest::newRow("other group on another target") << QList<int>{10, 99, 0, 8} << 2;
+    }
+    void overflowKeepsClearOfOtherGroupsOnTheSameTarget()
+    {
+        QFETCH(QList<int>, otherTarget);
+        QFETCH(int, overflowUniverse);
+        // Group 1's Corvane on universe 1 holds a matrix of 8 x 8 (192 channels); another
+        // group's Corvane holds a 40-pixel strip on universe 2.
+        ilo::PatchDocument document = stageDocument(1, 64);
+        ilo::Corvane &matrix = *document.groups[0].corvanes[0];
+        matrix.name = QStringLiteral("Matrix");
+        matrix.universe = 1;
+        matrix.PortNo = 1;
+        matrix.targetIP = {10, 99, 0, 7};
+        ilo::Group back;
+        back.name = QStringLiteral("Back");
+        auto strip = std::make_unique<ilo::Corvane>();
+        strip->name = QStringLiteral("Strip");
+        strip->universe = 2;
+        strip->PortNo = 2;
+        strip->targetIP = otherTarget;
+        strip->fixtures.push_back(ledBar(QStringLiteral("Strip"), 40));
+        back.corvanes.push_back(std::move(strip));
+        document.groups.append(back);
+        QVERIFY(m_window->loadPatchDocument(json(document)));
+        m_window->corvaneChannelLimitHook = [] { return 512; };
+
+        FixtureWindow *fixtures = openFixtureWindow();
+        namedChild<QComboBox>(*fixtures, "cbox_TargetGroup")->setCurrentIndex(0);
+        setCounts(fixtures, 150, 1); // 450 channels: 106 pixels stay, 44 go on
+        m_seam->choiceAnswers.enqueue(1);
+        clickAdd(fixtures);
+        fixtures->close();
+
+        QCOMPARE(m_seam->records.size(), 1);
+        const QString &preview = m_seam->records.first().choice.informativeText;
+        QVERIFY2(preview.contains(QStringLiteral("Matrix - overflow</td><td style=\"color:#8C8C8C;\">"
+                                                 "&nbsp;0 / 0 / %1&nbsp;")
+                                      .arg(overflowUniverse)),
+                 qPrintable(preview));
+        const Core::Group &group = m_core->groups[0];
+        QCOMPARE(int(group.corvanes.size()), 2);
+        const Core::Corvane &overflow = *group.corvanes[1];
+        QCOMPARE(int(overflow.universe), overflowUniverse);
+        QCOMPARE(overflow.PortNo, overflowUniverse);
+        QCOMPARE(overflow.targetIP, (QList<int>{10, 99, 0, 7}));
+        QCOMPARE(int(overflow.fixtures[0]->leds.size()), 44);
+        QCOMPARE(int(m_core->groups[1].corvanes[0]->universe), 2);
+
+        const QJsonArray saved = m_window->buildPatchJson(true).value(QStringLiteral("corePatchData")).toArray();
+        QCOMPARE(saved.at(0).toObject().value(QStringLiteral("corvanes")).toArray().at(1).toObject()
+                     .value(QStringLiteral("universe")).toInt(),
+                 overflowUniverse);
+        QCOMPARE(saved.at(1).toObject().value(QStringLiteral("corvanes")).toArray().at(0).toObject()
+                     .value(QStringLiteral("universe")).toInt(),
+                 2);
     }
 
     // The fixture window proposes the first channel after those the target Corvane's fixtures
@@ -462,6 +580,109 @@ private slots:
         // A row that never showed the count keeps the plain form through all of it.
         QVERIFY(m_window->loadPatchDocument(json(document)));
         QCOMPARE(rowText(), QStringLiteral("Out 1 | P: 0"));
+    }
+
+    // The label beside "Target:" names the clicked tree row as the row reads now: a name typed in
+    // the Corvane panel, LEDs added and LEDs deleted show there at once.
+    void targetLabelReadsAsItsRow()
+    {
+        ilo::PatchDocument document = stageDocument(1, 0);
+        document.groups[0].corvanes[0]->fixtures.clear();
+        QVERIFY(m_window->loadPatchDocument(json(document)));
+        m_window->corvaneChannelLimitHook = [] { return 1024; };
+        GroupsTreeWidget *tree = m_window->groupsTreeWidget();
+        auto *target = namedChild<QLabel>(*m_window, "lbl_ClckdCorvane");
+        tree->expandAll();
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          tree->visualItemRect(tree->itemAt(0, 0)).center());
+        QCOMPARE(target->text(), tree->itemAt(0, 0)->text(0));
+        auto *name = namedChild<QLineEdit>(*m_window, "txt_CorvaneName");
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("Strip B"));
+        QCOMPARE(target->text(), QStringLiteral("Strip B (0) | P: 0"));
+
+        FixtureWindow *fixtures = openFixtureWindow();
+        setCounts(fixtures, 10, 1);
+        clickAdd(fixtures);
+        fixtures->close();
+        QCOMPARE(target->text(), QStringLiteral("Strip B (10) | P: 0"));
+
+        // The fixture's row, then one of its LEDs deleted from the LED list.
+        tree->expandAll();
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          tree->visualItemRect(tree->itemAt(0, 0, 0)).center());
+        QCOMPARE(target->text(), QStringLiteral("New Fixture (10)"));
+        auto *leds = m_window->findChild<QListWidget *>(QStringLiteral("ledList"));
+        QTest::mouseClick(leds->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          leds->visualItemRect(leds->item(0)).center());
+        QTest::mouseClick(namedChild<QPushButton>(*m_window, "btn_RemoveLed"), Qt::LeftButton);
+        QCOMPARE(target->text(), QStringLiteral("New Fixture (9)"));
+        // Undo shows the row the editor selects again, as it reads then.
+        m_window->performUndo();
+        QCOMPARE(target->text(), QStringLiteral("New Fixture (10)"));
+    }
+
+    // The fixture layer list names each fixture as the tree does, with its number of devices
+    // as it is now.
+    void layerListCountsFollowTheTree()
+    {
+        ilo::PatchDocument document = stageDocument(2, 10);
+        document.ledItems << itemAt(0, QPointF(0, 0)) << itemAt(1, QPointF(0, 100));
+        QVERIFY(m_window->loadPatchDocument(json(document)));
+        auto *layers = namedChild<QListWidget>(*m_window, "fixtureLayersList");
+        QCOMPARE(layers->item(0)->text(), QStringLiteral("Bar 1 (10)"));
+        GroupsTreeWidget *tree = m_window->groupsTreeWidget();
+        tree->expandAll();
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          tree->visualItemRect(tree->itemAt(0, 0, 0)).center());
+        auto *leds = m_window->findChild<QListWidget *>(QStringLiteral("ledList"));
+        QTest::mouseClick(leds->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          leds->visualItemRect(leds->item(0)).center());
+        QTest::mouseClick(namedChild<QPushButton>(*m_window, "btn_RemoveLed"), Qt::LeftButton);
+        QCOMPARE(tree->itemAt(0, 0, 0)->text(0), QStringLiteral("Bar 1 (9)"));
+        QCOMPARE(layers->item(0)->text(), QStringLiteral("Bar 1 (9)"));
+        QCOMPARE(layers->item(1)->text(), QStringLiteral("Bar 2 (10)"));
+    }
+
+    // A Corvane row that shows its device count keeps it through undo and redo whatever rows
+    // came or went before it: the count belongs to the Corvane, not to the row's position.
+    void countedRowStaysWithItsCorvane()
+    {
+        QVERIFY(m_window->loadPatchDocument(json(stageDocument(3, 2))));
+        GroupsTreeWidget *tree = m_window->groupsTreeWidget();
+        const auto click = [tree](int corvane) {
+            tree->expandAll();
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              tree->visualItemRect(tree->itemAt(0, corvane)).center());
+        };
+        const auto rows = [tree] {
+            QStringList texts;
+            for (int i = 0; i < tree->topLevelItem(0)->childCount(); ++i)
+                texts << tree->itemAt(0, i)->text(0);
+            return texts;
+        };
+        click(2);
+        auto *name = namedChild<QLineEdit>(*m_window, "txt_CorvaneName");
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("Strip C"));
+        QCOMPARE(rows(), (QStringList{"Out 1 | P: 0", "Out 2 | P: 1", "Strip C (2) | P: 2"}));
+
+        // The first Corvane is shown in the panel, then removed.
+        click(0);
+        const QStringList beforeRemoval = rows();
+        QCOMPARE(beforeRemoval.last(), QStringLiteral("Strip C (2) | P: 2"));
+        QCOMPARE(beforeRemoval.at(1), QStringLiteral("Out 2 | P: 1"));
+        m_seam->messageAnswers.enqueue(ilo::DialogSeam::Yes);
+        QTest::mouseClick(namedChild<QPushButton>(*m_window, "btn_RemoveCorvane"), Qt::LeftButton);
+        QCOMPARE(int(m_core->groups[0].corvanes.size()), 2);
+        QCOMPARE(rows(), (QStringList{"Out 2 | P: 1", "Strip C (2) | P: 2"}));
+
+        m_window->performUndo();
+        QCOMPARE(rows(), beforeRemoval);
+        m_window->performRedo();
+        QCOMPARE(rows(), (QStringList{"Out 2 | P: 1", "Strip C (2) | P: 2"}));
+        m_window->performUndo();
+        QCOMPARE(rows(), beforeRemoval);
     }
 
     void refusedPauseChangesNothing()

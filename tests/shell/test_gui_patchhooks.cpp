@@ -283,9 +283,12 @@ private slots:
         QTest::addColumn<int>("answer");
         QTest::addColumn<bool>("asked");
         QTest::addColumn<int>("fps");
-        QTest::newRow("Art-Net, Apply") << 0 << 0 << true << 20;
-        QTest::newRow("Art-Net, Keep") << 0 << 1 << true << 33;
+        QTest::newRow("Ivra, Apply") << 4 << 0 << true << 20;
+        QTest::newRow("Ivra, Keep") << 4 << 1 << true << 33;
         QTest::newRow("Balno, Apply") << 3 << 0 << true << 20;
+        // Plain Art-Net sends the universe's first 512 channels (44 fps on the wire): the
+        // channels beyond them cost no time and bring no question.
+        QTest::newRow("Art-Net sends one universe") << 0 << 0 << false << 33;
         QTest::newRow("Tov 6S") << 1 << 0 << false << 33;
         QTest::newRow("Tov 8") << 2 << 0 << false << 33;
         QTest::newRow("Cador") << 5 << 0 << false << 33;
