@@ -278,14 +278,18 @@ void TestGuiSchedulingInfoWindow::timeSettingsWindow()
 
 void TestGuiSchedulingInfoWindow::closingTheOverviewHidesItsTimeSettings_data()
 {
-    QTest::addColumn<bool>("titleBar"); // the window's own close instead of its Close button
-    QTest::newRow("Close button") << false;
-    QTest::newRow("title bar") << true;
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("settingsStay");
+    QTest::newRow("Close button") << QStringLiteral("button") << false;
+    QTest::newRow("title bar") << QStringLiteral("close") << false;
+    // A render hides the editor's windows for its run and shows them again afterwards.
+    QTest::newRow("hidden by the program for a while") << QStringLiteral("hide") << true;
 }
 
 void TestGuiSchedulingInfoWindow::closingTheOverviewHidesItsTimeSettings()
 {
-    QFETCH(bool, titleBar);
+    QFETCH(QString, how);
+    QFETCH(bool, settingsStay);
     Fixture f;
     QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
     auto *open = f.window->table()->cellWidget(2, 1)->findChild<QPushButton *>();
@@ -294,12 +298,16 @@ void TestGuiSchedulingInfoWindow::closingTheOverviewHidesItsTimeSettings()
     SchedulingSettingsWindow *settings = f.window->settingsWindow();
     QTRY_VERIFY(settings->isVisible());
 
-    if (titleBar)
+    if (how == QLatin1String("close"))
         QVERIFY(f.window->close());
-    else
+    else if (how == QLatin1String("button"))
         QTest::mouseClick(f.window->closeButton(), Qt::LeftButton);
+    else
+        f.window->hide();
     QVERIFY(!f.window->isVisible());
-    QVERIFY(!settings->isVisible());
+    QCOMPARE(settings->isVisible(), settingsStay);
+    if (settingsStay)
+        return;
 
     // Shown again, the overview comes alone; its gear opens the settings again.
     f.window->show();

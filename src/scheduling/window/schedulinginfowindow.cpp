@@ -13,7 +13,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QHideEvent>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -493,16 +493,19 @@ void SchedulingInfoWindow::showEvent(QShowEvent *event)
         populateTable();
 }
 
-void SchedulingInfoWindow::hideEvent(QHideEvent *event)
+void SchedulingInfoWindow::closeEvent(QCloseEvent *event)
 {
-    QMainWindow::hideEvent(event);
-    // A window of its own, so it stays when the overview goes unless hidden here. Minimising
-    // (a hide the window system sends) keeps it.
-    if (!event->spontaneous() && m_settings)
+    QMainWindow::closeEvent(event);
+    // The time settings are a window of their own: they go when the user closes the overview.
+    // A hide the program makes for a while (a render hides the editor's windows and brings them
+    // back) and minimising leave them as they are.
+    if (event->isAccepted() && m_settings)
         m_settings->hide();
 }
 
 void SchedulingInfoWindow::onCloseButtonClicked()
 {
     hide();
+    if (m_settings)
+        m_settings->hide();
 }

@@ -52,8 +52,8 @@ public slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    // Closing or hiding the overview hides its time settings too; minimising leaves them.
-    void hideEvent(QHideEvent *event) override;
+    // Closing the overview hides its time settings too; a hide for a while and minimising leave them.
+    void closeEvent(QCloseEvent *event) override;
 
 signals:
     void schedulingNameChanged(int index, const QString &name);
