@@ -53,6 +53,8 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -466,7 +468,13 @@ private slots:
         // The first slot named and prioritised (above the 150 numbered priorities), played from
         // the scheduling (none is active: the live scenes play).
         nameSchedule(window, 0, QStringLiteral("B evening"), 207);
-        QTest::mouseClick(window.schedulingWindow()->getPlayFromSchedulingCheckBox(), Qt::LeftButton);
+        // Clicked on its text, as a user does (the box is wider than its text in English).
+        QCheckBox *play = window.schedulingWindow()->getPlayFromSchedulingCheckBox();
+        QStyleOptionButton option;
+        option.initFrom(play);
+        option.text = play->text();
+        QTest::mouseClick(play, Qt::LeftButton, {},
+                          play->style()->subElementRect(QStyle::SE_CheckBoxClickRect, &option, play).center());
         QVERIFY(core.playFromScheduling.load());
         // The scenes' background hidden.
         QTest::mouseClick(window.faceButtons()[8], Qt::LeftButton);
