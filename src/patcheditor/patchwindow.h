@@ -551,6 +551,12 @@ private:
     // Steps 5 to 11 of adding: the model fixture, its canvas item, tree rows and panels.
     // corvane -1 creates the group's first Corvane. Returns the Corvane index used.
     int placeNewFixture(int group, int corvane, const Core::Fixture &fixture);
+    // The canvas item of a fixture the editor has just put into the model: a box of its cells in
+    // the middle of the view (on the grid when snapping), with its entry in the canvas list.
+    // Null when the place names no fixture.
+    LedItem *addItemForNewFixture(int group, int corvane, int fixture);
+    // The canvas item of the fixture at a place; null when it has none.
+    LedItem *canvasItemAt(int group, int corvane, int fixture) const;
     // The Corvane a fixture added to a group without Corvanes creates: all numbers 0, named
     // "Corvane", sending to the broadcast address.
     static std::unique_ptr<Core::Corvane> newFirstCorvane();

@@ -1,12 +1,13 @@
 // The LED settings panel inside the patch editor: Update in place, a move into a full Corvane
 // with "Corvane Full" answered No (nothing written) and Yes (Auto Spill at the next free address
 // with the target's IP, clear of other groups' universes on that IP, the LED from address 0), a
-// plain Art-Net Corvane full at one universe, the clicked place checked against the patch, an
-// empty target list, and a refused render pause.
+// plain Art-Net Corvane full at one universe, the spilled fixture on the canvas, the clicked place
+// checked against the patch, an empty target list, and a refused render pause.
 
 #include "editordocs.h"
 
 #include "patcheditor/groupstreewidget.h"
+#include "patcheditor/leditem.h"
 #include "patcheditor/ledsettingswindow.h"
 #include "patcheditor/patchwindow.h"
 
@@ -17,9 +18,13 @@
 #include "../common/namedchild.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QGraphicsView>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
 
@@ -135,6 +140,63 @@ private slots:
         QCOMPARE(to, (LedPlace{0, 0, 2, 0}));
         QCOMPARE(m_window->undoStack()->count(), 1);
         QCOMPARE(m_window->undoStack()->text(0), QStringLiteral("Edit LED"));
+    }
+
+    // The fixture Auto Spill makes is on the canvas and in the layer list like any fixture the
+    // editor makes: the user sees its LED in the view, selects it from its layer row and deletes
+    // it with the Delete key. Undo and redo, and a save and reopen, keep it there.
+    void spilledFixtureIsOnTheCanvas()
+    {
+        m_panel->setClickedLedIndexes(0, 0, 1, 0);
+        namedChild<QComboBox>(*m_panel, "cbox_CurrCorvane")->setCurrentIndex(0);
+        m_seam->messageAnswers.enqueue(ilo::DialogSeam::Yes);
+        save();
+        QCOMPARE(int(m_core->groups[0].corvanes.size()), 3);
+        const Core::Fixture *spilled = m_core->groups[0].corvanes[2]->fixtures[0].get();
+        LedItem *item = canvasItemOf(0, 2, 0);
+        QVERIFY(item);
+        QCOMPARE(item->getTargetFixture(), spilled);
+        QVERIFY(item->isVisible());
+        auto *view = namedChild<QGraphicsView>(*m_window, "graphicsView");
+        QCOMPARE(item->scene(), view->scene());
+        QVERIFY(view->viewport()->rect().intersects(
+            view->mapFromScene(item->sceneBoundingRect()).boundingRect()));
+        QCOMPARE(item->getVisibleItems().size(), 1);
+        auto *layers = namedChild<QListWidget>(*m_window, "fixtureLayersList");
+        QCOMPARE(layers->count(), 3);
+        QListWidgetItem *row = layerRowOf(0, 2, 0);
+        QVERIFY(row);
+        QCOMPARE(row->text(), QStringLiteral("Bar 1 (Auto Spill) (1)"));
+        QCOMPARE(m_window->undoStack()->count(), 1);
+
+        // Undo takes it away with its Corvane, redo brings it back.
+        m_window->performUndo();
+        QCOMPARE(int(m_core->groups[0].corvanes.size()), 2);
+        QVERIFY(!canvasItemOf(0, 2, 0));
+        QCOMPARE(layers->count(), 2);
+        m_window->performRedo();
+        QVERIFY(canvasItemOf(0, 2, 0));
+        QCOMPARE(layers->count(), 3);
+
+        // Saved and opened again, it is still on the canvas.
+        QTemporaryDir dir;
+        const QString file = QDir(dir.path()).filePath(QStringLiteral("spill.hpatch"));
+        QVERIFY(m_window->savePatchAs(file));
+        QVERIFY(m_window->loadPatchDocument(json(twoCorvanes())));
+        QVERIFY(m_window->openPatchFile(file));
+        QCOMPARE(int(m_core->groups[0].corvanes.size()), 3);
+        QVERIFY(canvasItemOf(0, 2, 0));
+
+        // Its layer row selects it; Delete removes it.
+        row = layerRowOf(0, 2, 0);
+        QVERIFY(row);
+        layers->scrollToItem(row);
+        QTest::mouseClick(layers->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          layers->visualItemRect(row).center());
+        QVERIFY(canvasItemOf(0, 2, 0)->isSelected());
+        QTest::keyClick(m_window.get(), Qt::Key_Delete);
+        QTRY_VERIFY(m_core->groups[0].corvanes[2]->fixtures.empty());
+        QVERIFY(!canvasItemOf(0, 2, 0));
     }
 
     // The spill Corvane passes over a universe that another group sends to the same target (the
@@ -279,6 +341,26 @@ private slots:
     }
 
 private:
+    LedItem *canvasItemOf(int group, int corvane, int fixture) const
+    {
+        for (const PatchWindow::LedItemS &entry : m_window->getLedItems()) {
+            if (entry.grpIndex == group && entry.corvIndex == corvane && entry.fixIndex == fixture)
+                return entry.item;
+        }
+        return nullptr;
+    }
+    QListWidgetItem *layerRowOf(int group, int corvane, int fixture) const
+    {
+        auto *layers = namedChild<QListWidget>(*m_window, "fixtureLayersList");
+        for (int i = 0; i < layers->count(); ++i) {
+            const QVariantMap place = layers->item(i)->data(Qt::UserRole).toMap();
+            if (place.value(QStringLiteral("grpIndex")).toInt() == group
+                && place.value(QStringLiteral("corvIndex")).toInt() == corvane
+                && place.value(QStringLiteral("fixIndex")).toInt() == fixture)
+                return layers->item(i);
+        }
+        return nullptr;
+    }
     void save() { QTest::mouseClick(namedChild<QPushButton>(*m_panel, "btn_Save"), Qt::LeftButton); }
     const Core::Fixture &small() const { return *m_core->groups[0].corvanes[1]->fixtures[0]; }
 
