@@ -9,6 +9,7 @@
 #include "layerslist.h"
 #include "leditem.h"
 #include "ledlistwidget.h"
+#include "ledsettingswindow.h"
 #include "ui_patchwindow.h"
 
 #include "patch/channelaccounting.h"
@@ -350,6 +351,12 @@ void PatchWindow::loadPatchFromJsonObj(const QJsonObject &object)
             ui->btn_HidePatternLines->setChecked(document.uiState.hidePatternLines);
         }
     }
+    // The LED panel shows its LED as the restored patch has it; a patch opened anew leaves it
+    // without one, as a removal does.
+    if (restoring)
+        ledSettingsWindow->reloadFromPatch();
+    else
+        ledSettingsWindow->setClickedLedIndexes(-1, -1, -1, -1);
     refreshTargetCombos();
     updateTreeWidgetTexts();
     restoreTreeSelection();

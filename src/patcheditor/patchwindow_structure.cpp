@@ -465,8 +465,14 @@ void PatchWindow::onLedRemoveRequested(int g, int f, int c, int led)
     StructureEdit edit(this, QStringLiteral("Delete LED"));
     if (!edit.ok())
         return;
-    if (led >= 0 && led < int(fixture->leds.size()))
+    if (led >= 0 && led < int(fixture->leds.size())) {
         fixture->leds.erase(fixture->leds.begin() + led);
+        // The LED panel's place no longer names the LED it shows (that LED went, or an earlier
+        // one and the later ones moved up): it is left without an LED, as after a removal.
+        const LedPlace shown = ledSettingsWindow->clickedPlace();
+        if (shown.group == g && shown.corvane == c && shown.fixture == f && shown.led >= led)
+            ledSettingsWindow->setClickedLedIndexes(-1, -1, -1, -1);
+    }
     updateTreeWidgetTexts();
     for (const LedItemS &entry : std::as_const(ledItems)) {
         if (entry.grpIndex == g && entry.corvIndex == c && entry.fixIndex == f && entry.item) {

@@ -1,8 +1,9 @@
 // The LED settings panel inside the patch editor: Update in place, a move into a full Corvane
 // with "Corvane Full" answered No (nothing written) and Yes (Auto Spill at the next free address
 // with the target's IP, clear of other groups' universes on that IP, the LED from address 0), a
-// plain Art-Net Corvane full at one universe, the spilled fixture on the canvas, the clicked place
-// checked against the patch, an empty target list, and a refused render pause.
+// plain Art-Net Corvane full at one universe, the spilled fixture on the canvas, the heading and
+// address following the LED, the clicked place checked against the patch, an empty target list,
+// and a refused render pause.
 
 #include "editordocs.h"
 
@@ -20,12 +21,15 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGraphicsView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 #include <QUndoStack>
 
 using namespace editortest;
@@ -199,6 +203,79 @@ private slots:
         QVERIFY(!canvasItemOf(0, 2, 0));
     }
 
+    // The panel's heading and "Current Address:" read as the patch does. An LED moved into
+    // another fixture is shown there, so a second Update edits that LED and not the one that
+    // took its old place; a renamed Corvane shows in the heading at once; undo shows the values
+    // it restores, and an undo that takes the LED away leaves no LED, as does opening a patch.
+    void panelFollowsItsLed()
+    {
+        auto *heading = namedChild<QLabel>(*m_panel, "lbl_LedID");
+        auto *address = namedChild<QSpinBox>(*m_panel, "sbox_CurrentAdd");
+        auto *update = namedChild<QPushButton>(*m_panel, "btn_Save");
+        GroupsTreeWidget *tree = m_window->groupsTreeWidget();
+        const auto headingOf = [tree](int c, int f) {
+            return QStringLiteral("Gr: %1, Fx: %2, Cor: %3")
+                .arg(tree->itemAt(0)->text(0), tree->itemAt(0, c, f)->text(0),
+                     tree->itemAt(0, c)->text(0));
+        };
+        clickLed(0, 0, 0, 0); // Bar 1's first LED
+        QCOMPARE(heading->text(), headingOf(0, 0));
+        const ilo::LED nextInBar = bar().leds[1];
+
+        // Moved into "Small" at address 6.
+        namedChild<QComboBox>(*m_panel, "cbox_CurrCorvane")->setCurrentIndex(1);
+        address->setValue(6);
+        save();
+        QCOMPARE(small().leds.size(), size_t(3));
+        QCOMPARE(int(small().leds[2].address), 6);
+        QCOMPARE(bar().leds.size(), size_t(2));
+        QCOMPARE(heading->text(), headingOf(1, 0));
+        QVERIFY(heading->text().contains(QStringLiteral("Small (3)")));
+        QCOMPARE(address->value(), 6);
+        QCOMPARE(m_panel->clickedPlace(), (LedPlace{0, 0, 1, 2}));
+
+        // A second Update edits the moved LED; the LED now first in Bar 1 stays as it was.
+        address->setValue(9);
+        save();
+        QCOMPARE(int(small().leds[2].address), 9);
+        QCOMPARE(bar().leds[0].address, nextInBar.address);
+        QCOMPARE(bar().leds[0].position, nextInBar.position);
+
+        // The Corvane renamed in its panel: the heading reads the new row text.
+        tree->expandAll();
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          tree->visualItemRect(tree->itemAt(0, 1)).center());
+        auto *name = namedChild<QLineEdit>(*m_window, "txt_CorvaneName");
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("Side"));
+        QVERIFY(tree->itemAt(0, 1)->text(0).startsWith(QStringLiteral("Side")));
+        QCOMPARE(heading->text(), headingOf(1, 0));
+
+        // Undo: the name, then the address 9 (the panel shows 6 again), then the move (the LED
+        // is back in Bar 1: the panel has no LED).
+        m_window->performUndo();
+        QCOMPARE(heading->text(), headingOf(1, 0));
+        m_window->performUndo();
+        QCOMPARE(int(small().leds[2].address), 6);
+        QCOMPARE(address->value(), 6);
+        QCOMPARE(heading->text(), headingOf(1, 0));
+        QVERIFY(update->isEnabled());
+        m_window->performUndo();
+        QCOMPARE(small().leds.size(), size_t(2));
+        QCOMPARE(heading->text(), QString());
+        QVERIFY(!update->isEnabled());
+
+        // A patch opened in the editor: no LED in the panel, and Update writes nothing.
+        clickLed(0, 1, 0, 1);
+        QCOMPARE(heading->text(), headingOf(1, 0));
+        QVERIFY(m_window->loadPatchDocument(json(twoCorvanes())));
+        QCOMPARE(heading->text(), QString());
+        QVERIFY(!update->isEnabled());
+        const QByteArray opened = m_window->currentPatchSnapshot();
+        save();
+        QCOMPARE(m_window->currentPatchSnapshot(), opened);
+    }
+
     // The spill Corvane passes over a universe that another group sends to the same target (the
     // output would merge the two); on another target that universe stays free for it.
     void autoSpillKeepsClearOfOtherGroups_data()
@@ -341,6 +418,24 @@ private slots:
     }
 
 private:
+    // A click on the fixture's tree row, then on the LED's row of the LED list, as a user loads
+    // an LED into the panel.
+    void clickLed(int group, int corvane, int fixture, int led)
+    {
+        GroupsTreeWidget *tree = m_window->groupsTreeWidget();
+        tree->expandAll();
+        QTreeWidgetItem *row = tree->itemAt(group, corvane, fixture);
+        QVERIFY(row);
+        tree->scrollToItem(row);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          tree->visualItemRect(row).center());
+        auto *leds = m_window->findChild<QListWidget *>(QStringLiteral("ledList"));
+        QVERIFY(leds && led < leds->count());
+        leds->scrollToItem(leds->item(led));
+        QTest::mouseClick(leds->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          leds->visualItemRect(leds->item(led)).center());
+        QCOMPARE(m_panel->clickedPlace(), (LedPlace{group, fixture, corvane, led}));
+    }
     LedItem *canvasItemOf(int group, int corvane, int fixture) const
     {
         for (const PatchWindow::LedItemS &entry : m_window->getLedItems()) {
@@ -363,6 +458,7 @@ private:
     }
     void save() { QTest::mouseClick(namedChild<QPushButton>(*m_panel, "btn_Save"), Qt::LeftButton); }
     const Core::Fixture &small() const { return *m_core->groups[0].corvanes[1]->fixtures[0]; }
+    const Core::Fixture &bar() const { return *m_core->groups[0].corvanes[0]->fixtures[0]; }
 
     LedSettingsWindow *m_panel = nullptr;
 };
