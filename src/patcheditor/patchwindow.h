@@ -218,8 +218,12 @@ public:
 
     // ---- patch document ----
     QJsonObject buildPatchJson(bool embedImages) const;
-    // The same document as compact text, written without building the JSON tree.
-    QByteArray buildPatchCompactText(bool embedImages) const;
+    // The same document as compact text, written without building the JSON tree. Without the
+    // selection, the chosen group, Corvane and fixture are written as none.
+    QByteArray buildPatchCompactText(bool embedImages, bool withSelection = true) const;
+    // A digest of what saving keeps, less the chosen group, Corvane and fixture: a click that
+    // chooses another row is no change to save. Equal digests: nothing to save.
+    QByteArray changeFingerprint() const;
     // Replaces the patch by the document. The caller holds the render thread parked (use
     // loadPatchDocument otherwise).
     void loadPatchFromJsonObj(const QJsonObject &document);
@@ -529,8 +533,9 @@ private:
     QVariant viewState() const override;
     void applyViewState(const QVariant &state) override;
 
-    // The canvas, the project parameters and the view state; the groups stay in Core.
-    ilo::PatchDocument buildCanvasDocument(bool embedImages) const;
+    // The canvas, the project parameters and the view state; the groups stay in Core. Without
+    // the selection, the chosen group, Corvane and fixture are none.
+    ilo::PatchDocument buildCanvasDocument(bool embedImages, bool withSelection = true) const;
 
     void initializeComponents();
     // Closes the windows and dialogs the editor opened (fixture definition and its preview,

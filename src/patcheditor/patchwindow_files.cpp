@@ -216,7 +216,13 @@ bool PatchWindow::hasUnsavedPatchChanges() const
 
 QByteArray PatchWindow::patchDigest() const
 {
-    return QCryptographicHash::hash(currentPatchSnapshot(), QCryptographicHash::Sha256);
+    return changeFingerprint();
+}
+
+QByteArray PatchWindow::changeFingerprint() const
+{
+    return QCryptographicHash::hash(buildPatchCompactText(false, false),
+                                    QCryptographicHash::Sha256);
 }
 
 void PatchWindow::notePatchOnDisk()

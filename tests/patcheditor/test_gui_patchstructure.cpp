@@ -797,6 +797,40 @@ private slots:
         QCOMPARE(rows(), beforeRemoval);
     }
 
+    // Clicking through the tree only shows what is clicked: rows of Corvanes, fixtures and LEDs
+    // leave the patch saved (the chosen row is no change to keep) and add no undo step.
+    void clickingRowsLeavesThePatchSaved()
+    {
+        QVERIFY(m_window->loadPatchDocument(json(stageDocument(3, 2))));
+        QTemporaryDir dir;
+        const QString file = QDir(dir.path()).filePath(QStringLiteral("rows.hpatch"));
+        QVERIFY(m_window->savePatchAs(file));
+        QVERIFY(!m_window->hasUnsavedPatchChanges());
+        GroupsTreeWidget *tree = m_window->groupsTreeWidget();
+        const auto click = [tree](QTreeWidgetItem *row) {
+            tree->expandAll();
+            tree->scrollToItem(row);
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              tree->visualItemRect(row).center());
+        };
+        for (int corvane : {2, 0, 1}) {
+            click(tree->itemAt(0, corvane));
+            QCOMPARE(namedChild<QLineEdit>(*m_window, "txt_CorvaneName")->text(),
+                     QStringLiteral("Out %1").arg(corvane + 1));
+        }
+        click(tree->itemAt(0, 2, 0));
+        auto *leds = m_window->findChild<QListWidget *>(QStringLiteral("ledList"));
+        QTest::mouseClick(leds->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          leds->visualItemRect(leds->item(1)).center());
+        QVERIFY(!m_window->hasUnsavedPatchChanges());
+        QCOMPARE(m_window->undoStack()->count(), 0);
+        // A real change still counts, and undoing it leaves the patch as saved again.
+        namedChild<QPushButton>(*m_window, "btn_HidePatternLines")->click();
+        QVERIFY(m_window->hasUnsavedPatchChanges());
+        m_window->performUndo();
+        QVERIFY(!m_window->hasUnsavedPatchChanges());
+    }
+
     void refusedPauseChangesNothing()
     {
         QVERIFY(m_window->loadPatchDocument(json(stageDocument(2))));

@@ -2,8 +2,9 @@
 // scenes from the patch, releasing and restoring display items while the editor changes groups,
 // the New Patch command with its question and the save of the outgoing patch, Open Patch inside a
 // project (it says that the opened patch replaces the project's own, saves that one first and
-// never writes the opened file), the frame-rate
-// advice after a patch edit, and a new user's first show from New Patch to ArtDmx on the wire.
+// never writes the opened file), rows chosen in the editor leaving the project saved, the
+// frame-rate advice after a patch edit, and a new user's first show from New Patch to ArtDmx on
+// the wire.
 
 #include "shell/mainwindow.h"
 
@@ -443,6 +444,38 @@ private slots:
         QVERIFY(save && save->isVisible());
         QTest::mouseClick(save, Qt::LeftButton);
         QVERIFY(QFile::exists(project));
+    }
+
+    // Choosing rows in the patch editor's tree is no change to the project: after a save,
+    // clicking through groups, Corvanes and fixtures leaves nothing to save, in the editor and in
+    // the project; a real edit is still one.
+    void browsingThePatchLeavesTheProjectSaved()
+    {
+        QTemporaryDir dir;
+        MainWindow window;
+        showWindow(window);
+        const QString folder = QDir(dir.path()).filePath(QStringLiteral("Show"));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(window.createNewProject(QStringLiteral("Show"), folder));
+        window.form()->actionPatch_Editor->trigger();
+        PatchWindow *editor = window.patchWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(editor));
+        QVERIFY(editor->loadPatchDocument(editortest::json(editortest::stageDocument(3, 4))));
+        window.form()->actionSave->trigger();
+        QVERIFY(!window.hasUnsavedChanges());
+        QVERIFY(!editor->hasUnsavedPatchChanges());
+
+        auto *tree = editor->groupsTreeWidget();
+        tree->expandAll();
+        for (QTreeWidgetItem *row : {tree->itemAt(0), tree->itemAt(0, 2), tree->itemAt(0, 1, 0),
+                                     tree->itemAt(0, 0)})
+            clickTreeItem(tree, row);
+        QVERIFY(!editor->hasUnsavedPatchChanges());
+        QVERIFY(!window.hasUnsavedChanges());
+
+        QTest::mouseClick(namedChild<QPushButton>(*editor, "btn_HidePatternLines"), Qt::LeftButton);
+        QVERIFY(editor->hasUnsavedPatchChanges());
+        QVERIFY(window.hasUnsavedChanges());
     }
 
     void openPatchInsideAProjectAsksAndSavesFirst_data()
