@@ -239,6 +239,10 @@ public:
     bool savePatchProject();
     // Saves to path and makes it the current path (a failed save keeps the old one).
     bool savePatchAs(const QString &path);
+    // Makes path the patch's file from now on without reading or writing anything (inside a
+    // project: the project's own patch, which Save Patch then writes, as the project's save
+    // does). onDisk: the file holds the patch as it is now; otherwise there is something to save.
+    void adoptPatchFile(const QString &path, bool onDisk);
     // True while a patch is being loaded (events are processed between canvas entries; opens,
     // edits and autosave ticks wait until it ends).
     bool isLoading() const { return m_loading; }

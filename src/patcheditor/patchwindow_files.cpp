@@ -179,11 +179,8 @@ bool PatchWindow::openPatchProject()
     // The opened patch takes the place of the project's own: saves go there, never into the
     // file it came from. It is in no file under that name yet. (A converted patch is untitled
     // and asks for a name of its own.)
-    if (!writtenTo.isEmpty() && !isUntitledPath(patchFilePath)) {
-        patchFilePath = writtenTo;
-        notePatchNotOnDisk();
-        updateWindowTitle();
-    }
+    if (!writtenTo.isEmpty() && !isUntitledPath(patchFilePath))
+        adoptPatchFile(writtenTo, false);
     if (core && (groupsBefore > 0 || !core->groups.isEmpty())) {
         const bool wasVisible = isVisible();
         emit CreatePatch(getGroupNames());
@@ -261,6 +258,16 @@ bool PatchWindow::savePatchAs(const QString &path)
     patchFilePath = path;
     updateWindowTitle();
     return true;
+}
+
+void PatchWindow::adoptPatchFile(const QString &path, bool onDisk)
+{
+    if (path.isEmpty())
+        return;
+    if (!onDisk && path != patchFilePath)
+        notePatchNotOnDisk();
+    patchFilePath = path;
+    updateWindowTitle();
 }
 
 bool PatchWindow::savePatchProject()

@@ -218,6 +218,14 @@ bool MainWindow::hasProjectFolder() const
            && !currentProjectName.isEmpty() && currentProjectName != QLatin1String("NaN");
 }
 
+void MainWindow::adoptProjectPatchFile(bool onDisk)
+{
+    if (!m_patchWindow || !hasProjectFolder())
+        return;
+    m_patchWindow->adoptPatchFile(
+        QDir(currentProjectFolder).filePath(currentProjectName + QStringLiteral(".hpatch")), onDisk);
+}
+
 void MainWindow::on_actionSave_Patch_triggered()
 {
     pauseRendererForPatchEditor();
@@ -299,8 +307,10 @@ void MainWindow::onCreateNewPatchClicked()
     }
     resetPatchModel();
 
-    // Built as every editor is: hooks and the editor's Save included.
+    // Built as every editor is: hooks and the editor's Save included. Inside a project the new
+    // patch is the project's, to be saved into its file.
     createPatchEditor();
+    adoptProjectPatchFile(false);
 
     onCreatePatch({tr("Group 1")});
     removeAllGroupsEntry(true);

@@ -478,6 +478,54 @@ private slots:
         QVERIFY(window.hasUnsavedChanges());
     }
 
+    // Inside a project the patch's file is the project's .hpatch, however the project came to
+    // be: Patch > Save Patch writes it without asking for a name, as the editor's Save does,
+    // and the editor's title names it.
+    void savePatchInsideAProjectWritesTheProjectsPatch_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("new project") << QStringLiteral("new");
+        QTest::newRow("New Patch inside the project") << QStringLiteral("new patch");
+        QTest::newRow("project saved as another") << QStringLiteral("save as");
+        QTest::newRow("project opened") << QStringLiteral("open");
+        QTest::newRow("project opened, saved as another") << QStringLiteral("open, save as");
+    }
+    void savePatchInsideAProjectWritesTheProjectsPatch()
+    {
+        QFETCH(QString, how);
+        QTemporaryDir dir;
+        MainWindow window;
+        showWindow(window);
+        const QString folder = QDir(dir.path()).filePath(QStringLiteral("Show"));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(window.createNewProject(QStringLiteral("Show"), folder));
+        QString projectPatch = QDir(folder).filePath(QStringLiteral("Show.hpatch"));
+        if (how.startsWith(QStringLiteral("open")))
+            QVERIFY(window.loadProject(QDir(folder).filePath(QStringLiteral("Show.hproj"))));
+        if (how == QStringLiteral("new patch")) {
+            startNewPatch(window, QStringList());
+        } else if (how.endsWith(QStringLiteral("save as"))) {
+            m_seam->fileAnswers.enqueue({dir.path()});
+            m_seam->textAnswers.enqueue(QStringLiteral("Other"));
+            window.form()->actionSave_As->trigger();
+            projectPatch = QDir(dir.path()).filePath(QStringLiteral("Other/Other.hpatch"));
+            QVERIFY(QFile::exists(projectPatch));
+        }
+        PatchWindow *editor = window.patchWindow();
+        QCOMPARE(editor->patchFilePathValue(), projectPatch);
+        QVERIFY2(editor->windowTitle().contains(QDir::toNativeSeparators(projectPatch)),
+                 qPrintable(editor->windowTitle()));
+
+        // The patch changes; Patch > Save Patch keeps it in the project's file.
+        QVERIFY(editor->loadPatchDocument(editortest::json(editortest::stageDocument(2, 3))));
+        QVERIFY(editor->hasUnsavedPatchChanges());
+        const int asked = fileRequests();
+        window.form()->actionSave_Patch->trigger();
+        QCOMPARE(fileRequests(), asked);
+        QCOMPARE(groupNamesIn(projectPatch), QStringList{QStringLiteral("Stage")});
+        QVERIFY(!editor->hasUnsavedPatchChanges());
+    }
+
     void openPatchInsideAProjectAsksAndSavesFirst_data()
     {
         QTest::addColumn<bool>("edited");
