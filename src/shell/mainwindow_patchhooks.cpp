@@ -163,17 +163,10 @@ void MainWindow::on_actionOpen_Patch_triggered()
 {
     const bool editorWasShown = m_patchWindow->isVisible();
     pauseRendererForPatchEditor();
-    {
-        const RendererPauseGuard pause(m_renderThread);
-        if (refusedAsBusy(pause.reachedSafePoint())) {
-            if (!editorWasShown)
-                onPatchClosed();
-            return;
-        }
-        removeAllGroupsEntry(true);
-    }
-    // A cancelled or failed open leaves the patch as it was: live control and its output come
-    // back at once instead of waiting behind an editor the user never asked for.
+    // The "All Groups" entry stays until a patch is really loaded: the load releases every
+    // group's display items and that entry with them (groupRemovalHook). A cancelled or failed
+    // open leaves the patch as it was, and live control with it (the chosen tab included); its
+    // output comes back at once instead of waiting behind an editor the user never asked for.
     if (!m_patchWindow->openPatchProject() && !editorWasShown) {
         onPatchClosed();
         return;

@@ -278,6 +278,91 @@ private slots:
         QCOMPARE(tabTexts(window.form()->tabWidget), (QStringList{"All Groups", "Group 1"}));
     }
 
+    // Patch > Open Patch that ends without a patch opened changes nothing in live control: the
+    // "All Groups" tab stays the chosen one, and so does a group's tab. One that opens a patch
+    // shows it in the editor, and live control gets it when the editor closes.
+    void openPatchKeepsTheTabUntilAPatchOpens_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<bool>("allGroupsChosen");
+        QTest::newRow("file dialog cancelled, All Groups") << QStringLiteral("cancel") << true;
+        QTest::newRow("file dialog cancelled, a group") << QStringLiteral("cancel") << false;
+        QTest::newRow("unreadable file, All Groups") << QStringLiteral("unreadable") << true;
+        QTest::newRow("question cancelled in a project, All Groups")
+            << QStringLiteral("project") << true;
+        // Opened: the editor shows the opened patch, without the "All Groups" entry, which comes
+        // back with live control when the editor closes.
+        QTest::newRow("opened, All Groups") << QStringLiteral("open") << true;
+    }
+    void openPatchKeepsTheTabUntilAPatchOpens()
+    {
+        QFETCH(QString, ending);
+        QFETCH(bool, allGroupsChosen);
+        QTemporaryDir dir;
+        MainWindow window;
+        showWindow(window);
+        Core &core = window.core();
+        if (ending == QStringLiteral("project")) {
+            const QString folder = QDir(dir.path()).filePath(QStringLiteral("Show"));
+            QVERIFY(QDir().mkpath(folder));
+            QVERIFY(window.createNewProject(QStringLiteral("Show"), folder));
+        }
+        // The patch "Front" and "Side", handed to live control as the editor's Create Patch does.
+        ilo::PatchDocument document = editortest::stageDocument(1, 3);
+        document.groups[0].name = QStringLiteral("Front");
+        ilo::Group side;
+        side.name = QStringLiteral("Side");
+        side.corvanes.push_back(corvaneWithLeds(2));
+        document.groups.append(side);
+        QVERIFY(window.patchWindow()->loadPatchDocument(editortest::json(document)));
+        window.onCreatePatch(window.patchWindow()->getGroupNames());
+        QTabWidget *tabs = window.form()->tabWidget;
+        QCOMPARE(tabTexts(tabs), (QStringList{"All Groups", "Front", "Side"}));
+        const int chosenTab = allGroupsChosen ? 0 : 2;
+        tabs->tabBar()->setCurrentIndex(chosenTab);
+        QCOMPARE(tabs->currentIndex(), chosenTab);
+        const int chosenGroup = core.selectedGroupIndex.load();
+        QCOMPARE(chosenGroup, allGroupsChosen ? core.allGroupsIndex() : 1);
+
+        if (ending == QStringLiteral("cancel")) {
+            m_seam->fileAnswers.enqueue(QStringList());
+        } else if (ending == QStringLiteral("unreadable")) {
+            const QString broken = QDir(dir.path()).filePath(QStringLiteral("broken.hpatch"));
+            QFile file(broken);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("not a patch");
+            file.close();
+            m_seam->fileAnswers.enqueue({broken});
+        } else {
+            const QString other = QDir(dir.path()).filePath(QStringLiteral("other.hpatch"));
+            QVERIFY(ilo::writePatchFile(other, editortest::json(editortest::stageDocument(1, 5)),
+                                        QJsonDocument::Indented));
+            m_seam->fileAnswers.enqueue({other});
+            if (ending == QStringLiteral("project"))
+                m_seam->messageAnswers.enqueue(ilo::DialogSeam::Cancel);
+        }
+        window.form()->actionOpen_Patch->trigger();
+        if (ending == QStringLiteral("open")) {
+            PatchWindow *editor = window.patchWindow();
+            QVERIFY(editor->isVisible());
+            QCOMPARE(editor->getGroupNames(), QStringList{QStringLiteral("Stage")});
+            QCOMPARE(core.allGroupsIndex(), -1);
+            QCOMPARE(core.groups.size(), 1);
+            QCOMPARE(core.groups[0].corvanes[0]->fixtures[0]->leds.size(), size_t(5));
+            QVERIFY(editor->close());
+            QCOMPARE(tabTexts(tabs), (QStringList{"All Groups", "Stage"}));
+            QCOMPARE(core.groups[0].displayItem->ledCount(), 5);
+            QVERIFY(!window.renderThread()->isPaused());
+            return;
+        }
+        QVERIFY(!window.patchWindow()->isVisible());
+        QCOMPARE(tabTexts(tabs), (QStringList{"All Groups", "Front", "Side"}));
+        QCOMPARE(tabs->currentIndex(), chosenTab);
+        QCOMPARE(core.selectedGroupIndex.load(),
+                 allGroupsChosen ? core.allGroupsIndex() : chosenGroup);
+        QVERIFY(!window.renderThread()->isPaused());
+    }
+
     void frameRateAdviceAfterAPatchEdit_data()
     {
         QTest::addColumn<int>("device");
