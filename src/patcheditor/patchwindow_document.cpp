@@ -351,14 +351,14 @@ void PatchWindow::loadPatchFromJsonObj(const QJsonObject &object)
             ui->btn_HidePatternLines->setChecked(document.uiState.hidePatternLines);
         }
     }
-    // The LED panel shows its LED as the restored patch has it; a patch opened anew leaves it
-    // without one, as a removal does.
+    refreshTargetCombos();
+    updateTreeWidgetTexts();
+    // The LED panel shows its LED as the restored patch has it (its lists with the rows' texts
+    // as they read now); a patch opened anew leaves it without one, as a removal does.
     if (restoring)
         ledSettingsWindow->reloadFromPatch();
     else
         ledSettingsWindow->setClickedLedIndexes(-1, -1, -1, -1);
-    refreshTargetCombos();
-    updateTreeWidgetTexts();
     restoreTreeSelection();
     if (refresh3DPreview)
         refresh3DPreview();

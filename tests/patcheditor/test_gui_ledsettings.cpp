@@ -255,6 +255,8 @@ private slots:
         // is back in Bar 1: the panel has no LED).
         m_window->performUndo();
         QCOMPARE(heading->text(), headingOf(1, 0));
+        QCOMPARE(namedChild<QComboBox>(*m_panel, "cbox_CurrCorvane")->currentText(),
+                 tree->itemAt(0, 1)->text(0));
         m_window->performUndo();
         QCOMPARE(int(small().leds[2].address), 6);
         QCOMPARE(address->value(), 6);
