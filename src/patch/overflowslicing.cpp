@@ -151,6 +151,9 @@ Fixture slicePieceFixture(const Fixture &fixture, const SlicePiece &piece, bool 
         led.address = quint16(led.address - *base);
     for (KineticItem &item : part.kinetics)
         item.address = quint16(item.address - *base);
+    // The piece's own start address says where it starts now: a later Edit Fixture makes its
+    // elements from there, in its own Corvane, not from where the whole fixture began.
+    part.cStartAdd = 0;
     return part;
 }
 

@@ -54,7 +54,8 @@ SlicePlan planFixtureSlices(const DeepCopyList<Corvane> &corvanes, int target,
 // The fixture's share of one piece. The first piece keeps every kinetic item, the others none.
 // A piece that stays in the source Corvane keeps its addresses; a piece in a new Corvane is
 // readdressed (16-bit arithmetic) so that its lowest address becomes 0 and its spacing stays:
-// the new universe carries it from channel 1, as the preview says.
+// the new universe carries it from channel 1, as the preview says. Its channel start address
+// becomes 0 with it.
 Fixture slicePieceFixture(const Fixture &fixture, const SlicePiece &piece, bool firstPiece);
 
 // The rich text of the preview shown with the limit question; empty when the fixture is not cut.

@@ -471,7 +471,14 @@ ilo::Fixture FixtureWindow::getUpdatedFixtureData()
 {
     workingFixture.fixtureName = ui->txt_FixtureName->text();
     workingFixture.groupName = ui->cbox_TargetGroup->currentText();
-    if (LedPatternCreation::sizeProblem(workingFixture).isEmpty()) {
+    if (editMode && openedForEdit
+        && !(openedForEdit->leds.empty() && openedForEdit->kinetics.empty())
+        && LedPatternCreation::sameElementFields(workingFixture, *openedForEdit)) {
+        // Nothing its elements are made from changed: the fixture keeps the ones it has (a
+        // fixture without any gets them made).
+        workingFixture.leds = openedForEdit->leds;
+        workingFixture.kinetics = openedForEdit->kinetics;
+    } else if (LedPatternCreation::sizeProblem(workingFixture).isEmpty()) {
         patternCreator->generateLEDStructure();
     } else {
         // Too large for the element fields: nothing is generated (the preview shows no layout).
@@ -584,7 +591,12 @@ void FixtureWindow::openInEditMode(const ilo::Fixture &fixtureData, int grpIndex
     workingFixture = fixtureData;
     // A literal ampersand is doubled: a single one would mark the next letter as a shortcut.
     showModeTexts(tr("Edit Fixture"), tr("Apply Changes"), tr("Save && Close"));
+    openedForEdit.reset();
     populateUIFromData();
+    // Taken after the form has shown it: what the form itself brought in step counts as shown.
+    openedForEdit = workingFixture;
+    openedForEdit->leds = fixtureData.leds;
+    openedForEdit->kinetics = fixtureData.kinetics;
     show();
 }
 
@@ -670,6 +682,7 @@ void FixtureWindow::closeEvent(QCloseEvent *event)
 {
     editMode = false;
     editGroupIndex = editCorvaneIndex = editFixtureIndex = -1;
+    openedForEdit.reset();
     showModeTexts(tr("Add New Fixture"), tr("Add"), tr("Add && Close"));
     closePreviewWindow();
     event->accept();

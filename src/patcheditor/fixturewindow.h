@@ -3,12 +3,15 @@
 // The fixture definition window: the user sets counts, gaps, address order, channels, shape and
 // target of a fixture; Add regenerates the fixture's elements and hands a copy to the patch
 // editor (addEvent_triggered), or, in edit mode, the replacement of an existing fixture
-// (updateEvent_triggered). It never changes the patch itself. Reused for every add and edit.
+// (updateEvent_triggered), whose elements are made again only when a field they are made from
+// changed or it has none. It never changes the patch itself. Reused for every add and edit.
 
 #include "core/model/patch.h"
 #include "forms/roomfortexts.h"
 
 #include <QMainWindow>
+
+#include <optional>
 
 class Core;
 class FixturePreviewWindow;
@@ -117,6 +120,10 @@ private:
     int editCorvaneIndex = -1;
     int editFixtureIndex = -1;
     ilo::Fixture workingFixture;
+    // The fixture being edited as the window showed it when it opened: while the fields its
+    // elements are made from stay as they were, it keeps its own elements (a piece of a cut
+    // fixture, LEDs moved, deleted or readdressed one by one); one without elements gets them.
+    std::optional<ilo::Fixture> openedForEdit;
     FixturePreviewWindow *previewWindow = nullptr;
     ilo::forms::ButtonRowRoom buttonRow;
     int buttonRowGrowth = 0; // pixels the window grew by for a button row on two lines

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <tuple>
+
 LedPatternCreation::LedPatternCreation(Core *core, ilo::Fixture *fixture)
     : m_core(core), m_fixture(fixture)
 {
@@ -136,6 +138,27 @@ ilo::KineticItem LedPatternCreation::createKinetic(int x, int y, int z, int addr
     item.position = gridPosition(*m_fixture, x, y, z);
     item.address = quint16(address);
     return item;
+}
+
+bool LedPatternCreation::sameElementFields(const ilo::Fixture &a, const ilo::Fixture &b)
+{
+    const auto grid = [](const ilo::Fixture &f) {
+        return std::make_tuple(f.fixtureType != 0, f.ledPattern, f.zPattern, f.countX, f.countY,
+                               f.countZ, f.offsetX, f.offsetY, f.offsetZ, f.startDistZ,
+                               f.cStartAdd);
+    };
+    if (grid(a) != grid(b))
+        return false;
+    if (a.fixtureType != 0) {
+        for (size_t i = 0; i < a.kineticStructures.size(); ++i) {
+            const ilo::KineticStructure &x = a.kineticStructures[i];
+            const ilo::KineticStructure &y = b.kineticStructures[i];
+            if (x.channel != y.channel || x.role != y.role || x.bitRes != y.bitRes)
+                return false;
+        }
+        return true;
+    }
+    return a.ledChannels == b.ledChannels;
 }
 
 QString LedPatternCreation::sizeProblem(const ilo::Fixture &f)

@@ -27,6 +27,11 @@ public:
     int getNChannelValue() const;
     static int channelStep(const ilo::Fixture &fixture);
 
+    // True when the two fixtures hold the same values in every field the elements are made
+    // from (type, counts, gaps, start distance, orders, start address, channels): generating
+    // would give both the same elements.
+    static bool sameElementFields(const ilo::Fixture &a, const ilo::Fixture &b);
+
     // Empty when the fixture's counts, gaps, start distance and addresses fit the 16-bit fields
     // and the element limit; otherwise the message to show the user.
     static QString sizeProblem(const ilo::Fixture &fixture);

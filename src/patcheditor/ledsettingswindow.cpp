@@ -72,7 +72,23 @@ void LedSettingsWindow::setClickedLedIndexes(int group, int fixture, int corvane
     if (group != -1 && clickedLed()) {
         loadLedParams();
         updateWidgetValues();
+    } else {
+        ui->lbl_LedID->clear();
     }
+    updateSaveAccess();
+}
+
+void LedSettingsWindow::reloadFromPatch()
+{
+    setClickedLedIndexes(m_clicked.group, m_clicked.fixture, m_clicked.corvane, m_clicked.led);
+}
+
+void LedSettingsWindow::refreshHeading()
+{
+    if (!m_clicked.isNone() && clickedLed())
+        updateLabel();
+    else
+        ui->lbl_LedID->clear();
     updateSaveAccess();
 }
 
@@ -202,8 +218,8 @@ void LedSettingsWindow::on_cbox_CurrFixture_currentIndexChanged(int index)
 
 void LedSettingsWindow::updateSaveAccess()
 {
-    // Without a target fixture there is nothing Update could write to.
-    ui->btn_Save->setEnabled(ui->cbox_CurrGroup->currentIndex() >= 0
+    // Without an LED, or without a target fixture, there is nothing Update could write.
+    ui->btn_Save->setEnabled(clickedLed() && ui->cbox_CurrGroup->currentIndex() >= 0
                              && ui->cbox_CurrCorvane->currentIndex() >= 0
                              && ui->cbox_CurrFixture->currentIndex() >= 0);
 }
@@ -278,6 +294,7 @@ void LedSettingsWindow::on_btn_Save_clicked()
     }
 
     const LedPlace from = m_clicked;
+    bool changed = false;
     const auto change = [&] {
         // Found again: the question above ran an event loop.
         ilo::Fixture *source = fixtureAt(from.group, from.corvane, from.fixture);
@@ -298,11 +315,17 @@ void LedSettingsWindow::on_btn_Save_clicked()
             }
         }
         emit ledParamsChanged(from, to);
+        // The panel goes on showing this LED where it is now, as the patch reads it.
+        m_clicked = to.isNone() ? from : to;
+        changed = true;
     };
     if (editRunner)
         editRunner(change);
     else
         change();
+    // A refused change keeps what the user typed.
+    if (changed)
+        reloadFromPatch();
 }
 
 LedPlace LedSettingsWindow::autoSpill(ilo::LED led)

@@ -50,7 +50,14 @@ public:
     // Corvane, whatever a fixture's channel limit says. Unset: the fixture's limit alone.
     std::function<int()> outputDevice;
 
+    // Loads the LED at the place; a place that names no LED (none included) leaves the panel
+    // without an LED: no heading, Update disabled, the fields as they were.
     void setClickedLedIndexes(int group, int fixture, int corvane, int led);
+    // The panel again as the patch reads now: its LED's values and heading, or no LED when the
+    // place names none any more (after the patch was restored by undo or redo).
+    void reloadFromPatch();
+    // The heading again from the tree rows, as they read now (after the tree rewrote them).
+    void refreshHeading();
     LedPlace clickedPlace() const { return m_clicked; }
     // The LED the clicked place names, or null when the patch no longer has it.
     ilo::LED *clickedLed() const;

@@ -299,6 +299,10 @@ void PatchWindow::connectTreeSignals()
                 if (clickedRow.isValid() && clickedRow.parent() == topLeft.parent()
                     && clickedRow.row() >= topLeft.row() && clickedRow.row() <= bottomRight.row())
                     showClickedRow(groupsTree->rowOf(clickedRow));
+                // So does the LED panel's heading, which names the LED's group, fixture and
+                // Corvane rows.
+                if (ledSettingsWindow)
+                    ledSettingsWindow->refreshHeading();
             });
 }
 

@@ -218,8 +218,12 @@ public:
 
     // ---- patch document ----
     QJsonObject buildPatchJson(bool embedImages) const;
-    // The same document as compact text, written without building the JSON tree.
-    QByteArray buildPatchCompactText(bool embedImages) const;
+    // The same document as compact text, written without building the JSON tree. Without the
+    // selection, the chosen group, Corvane and fixture are written as none.
+    QByteArray buildPatchCompactText(bool embedImages, bool withSelection = true) const;
+    // A digest of what saving keeps, less the chosen group, Corvane and fixture: a click that
+    // chooses another row is no change to save. Equal digests: nothing to save.
+    QByteArray changeFingerprint() const;
     // Replaces the patch by the document. The caller holds the render thread parked (use
     // loadPatchDocument otherwise).
     void loadPatchFromJsonObj(const QJsonObject &document);
@@ -235,6 +239,10 @@ public:
     bool savePatchProject();
     // Saves to path and makes it the current path (a failed save keeps the old one).
     bool savePatchAs(const QString &path);
+    // Makes path the patch's file from now on without reading or writing anything (inside a
+    // project: the project's own patch, which Save Patch then writes, as the project's save
+    // does). onDisk: the file holds the patch as it is now; otherwise there is something to save.
+    void adoptPatchFile(const QString &path, bool onDisk);
     // True while a patch is being loaded (events are processed between canvas entries; opens,
     // edits and autosave ticks wait until it ends).
     bool isLoading() const { return m_loading; }
@@ -529,8 +537,9 @@ private:
     QVariant viewState() const override;
     void applyViewState(const QVariant &state) override;
 
-    // The canvas, the project parameters and the view state; the groups stay in Core.
-    ilo::PatchDocument buildCanvasDocument(bool embedImages) const;
+    // The canvas, the project parameters and the view state; the groups stay in Core. Without
+    // the selection, the chosen group, Corvane and fixture are none.
+    ilo::PatchDocument buildCanvasDocument(bool embedImages, bool withSelection = true) const;
 
     void initializeComponents();
     // Closes the windows and dialogs the editor opened (fixture definition and its preview,
@@ -551,6 +560,12 @@ private:
     // Steps 5 to 11 of adding: the model fixture, its canvas item, tree rows and panels.
     // corvane -1 creates the group's first Corvane. Returns the Corvane index used.
     int placeNewFixture(int group, int corvane, const Core::Fixture &fixture);
+    // The canvas item of a fixture the editor has just put into the model: a box of its cells in
+    // the middle of the view (on the grid when snapping), with its entry in the canvas list.
+    // Null when the place names no fixture.
+    LedItem *addItemForNewFixture(int group, int corvane, int fixture);
+    // The canvas item of the fixture at a place; null when it has none.
+    LedItem *canvasItemAt(int group, int corvane, int fixture) const;
     // The Corvane a fixture added to a group without Corvanes creates: all numbers 0, named
     // "Corvane", sending to the broadcast address.
     static std::unique_ptr<Core::Corvane> newFirstCorvane();

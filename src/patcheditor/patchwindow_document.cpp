@@ -9,6 +9,7 @@
 #include "layerslist.h"
 #include "leditem.h"
 #include "ledlistwidget.h"
+#include "ledsettingswindow.h"
 #include "ui_patchwindow.h"
 
 #include "patch/channelaccounting.h"
@@ -47,7 +48,7 @@ QVariantMap layerData(int g, int c, int f)
 
 // ---------------------------------------------------------------- building the document
 
-ilo::PatchDocument PatchWindow::buildCanvasDocument(bool embedImages) const
+ilo::PatchDocument PatchWindow::buildCanvasDocument(bool embedImages, bool withSelection) const
 {
     ilo::PatchDocument document;
     if (core)
@@ -100,9 +101,9 @@ ilo::PatchDocument PatchWindow::buildCanvasDocument(bool embedImages) const
             record.pngData = item->encodedPng();
         document.overlayItems.append(record);
     }
-    document.uiState.currentGroupIndex = currentGroupIndex;
-    document.uiState.currentFixtureIndex = currentFixtureIndex;
-    document.uiState.currentCorvaneIndex = currentCorvaneIndex;
+    document.uiState.currentGroupIndex = withSelection ? currentGroupIndex : -1;
+    document.uiState.currentFixtureIndex = withSelection ? currentFixtureIndex : -1;
+    document.uiState.currentCorvaneIndex = withSelection ? currentCorvaneIndex : -1;
     document.uiState.sortingMethod = ui->cboxSortingMethod->currentIndex();
     document.uiState.textContentIndex = ui->cbox_TextContent->currentIndex();
     document.uiState.hidePatternLines = ui->btn_HidePatternLines->isChecked();
@@ -125,11 +126,11 @@ QJsonObject PatchWindow::buildPatchJson(bool embedImages) const
     return object;
 }
 
-QByteArray PatchWindow::buildPatchCompactText(bool embedImages) const
+QByteArray PatchWindow::buildPatchCompactText(bool embedImages, bool withSelection) const
 {
     static const QList<Core::Group> noGroups;
     QByteArray text = codec::writeCompactDocumentText(
-        buildCanvasDocument(embedImages), core ? core->groups : noGroups, embedImages,
+        buildCanvasDocument(embedImages, withSelection), core ? core->groups : noGroups, embedImages,
         m_compactTextSize + m_compactTextSize / 16);
     if (!embedImages)
         m_compactTextSize = text.size();
@@ -352,6 +353,12 @@ void PatchWindow::loadPatchFromJsonObj(const QJsonObject &object)
     }
     refreshTargetCombos();
     updateTreeWidgetTexts();
+    // The LED panel shows its LED as the restored patch has it (its lists with the rows' texts
+    // as they read now); a patch opened anew leaves it without one, as a removal does.
+    if (restoring)
+        ledSettingsWindow->reloadFromPatch();
+    else
+        ledSettingsWindow->setClickedLedIndexes(-1, -1, -1, -1);
     restoreTreeSelection();
     if (refresh3DPreview)
         refresh3DPreview();

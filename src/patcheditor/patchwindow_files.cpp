@@ -179,11 +179,8 @@ bool PatchWindow::openPatchProject()
     // The opened patch takes the place of the project's own: saves go there, never into the
     // file it came from. It is in no file under that name yet. (A converted patch is untitled
     // and asks for a name of its own.)
-    if (!writtenTo.isEmpty() && !isUntitledPath(patchFilePath)) {
-        patchFilePath = writtenTo;
-        notePatchNotOnDisk();
-        updateWindowTitle();
-    }
+    if (!writtenTo.isEmpty() && !isUntitledPath(patchFilePath))
+        adoptPatchFile(writtenTo, false);
     if (core && (groupsBefore > 0 || !core->groups.isEmpty())) {
         const bool wasVisible = isVisible();
         emit CreatePatch(getGroupNames());
@@ -216,7 +213,13 @@ bool PatchWindow::hasUnsavedPatchChanges() const
 
 QByteArray PatchWindow::patchDigest() const
 {
-    return QCryptographicHash::hash(currentPatchSnapshot(), QCryptographicHash::Sha256);
+    return changeFingerprint();
+}
+
+QByteArray PatchWindow::changeFingerprint() const
+{
+    return QCryptographicHash::hash(buildPatchCompactText(false, false),
+                                    QCryptographicHash::Sha256);
 }
 
 void PatchWindow::notePatchOnDisk()
@@ -255,6 +258,16 @@ bool PatchWindow::savePatchAs(const QString &path)
     patchFilePath = path;
     updateWindowTitle();
     return true;
+}
+
+void PatchWindow::adoptPatchFile(const QString &path, bool onDisk)
+{
+    if (path.isEmpty())
+        return;
+    if (!onDisk && path != patchFilePath)
+        notePatchNotOnDisk();
+    patchFilePath = path;
+    updateWindowTitle();
 }
 
 bool PatchWindow::savePatchProject()

@@ -144,8 +144,10 @@ void PatchWindow::updateTreeWidgetTexts()
         if (item->text() != text)
             item->setText(text);
     }
-    // The label beside "Target:" reads as its row does now.
+    // The label beside "Target:" and the LED panel's heading read as their rows do now.
     showClickedRow(groupsTree->rowOf(clickedRow));
+    if (ledSettingsWindow)
+        ledSettingsWindow->refreshHeading();
 }
 
 void PatchWindow::showClickedRow(QTreeWidgetItem *row)

@@ -220,6 +220,50 @@ std::unique_ptr<Core::Corvane> PatchWindow::newFirstCorvane()
 int PatchWindow::placeNewFixture(int g, int corvaneIndex, const Core::Fixture &p)
 {
     Core::Group &group = core->groups[g];
+    if (group.corvanes.empty() || corvaneIndex < 0) {
+        if (group.corvanes.empty())
+            group.corvanes.push_back(newFirstCorvane());
+        corvaneIndex = 0;
+    } else if (corvaneIndex >= int(group.corvanes.size())) {
+        corvaneIndex = int(group.corvanes.size()) - 1;
+    }
+    Core::Corvane &corvane = *group.corvanes[size_t(corvaneIndex)];
+    auto owned = std::make_unique<Core::Fixture>(p);
+    Core::Fixture *model = owned.get();
+    model->fixtureName = p.fixtureName;
+    corvane.fixtures.push_back(std::move(owned));
+    const int f = int(corvane.fixtures.size()) - 1;
+    LedItem *item = addItemForNewFixture(g, corvaneIndex, f);
+
+    QTreeWidgetItem *groupItem = groupsTree->topLevelItem(g);
+    if (groupItem && groupItem->childCount() < corvaneIndex + 1)
+        groupsTree->addCorvane(g, corvane.name + QStringLiteral(" | P: %1").arg(corvane.PortNo));
+    groupsTree->addFixture(g, corvaneIndex, formatFixtureTreeText(model->fixtureName,
+                                                                  ilo::calculateTotalDeviceCount(*model)));
+    // The Corvane's row may show its device count, which has just grown.
+    updateTreeWidgetTexts();
+    refreshTargetCombos();
+
+    updateCorvaneSettingsAccess();
+    rebuildFixtureLayerList();
+    onCorvaneItemClicked(g, corvaneIndex, f);
+    {
+        const QSignalBlocker bw(ui->spin_Width);
+        const QSignalBlocker bh(ui->spin_Height);
+        ui->spin_Width->setValue(30.0 * p.countX);
+        ui->spin_Height->setValue(30.0 * p.countY);
+    }
+    if (item)
+        item->update();
+    return corvaneIndex;
+}
+
+LedItem *PatchWindow::addItemForNewFixture(int g, int c, int f)
+{
+    Core::Fixture *model = fixtureAt(g, c, f);
+    if (!model)
+        return nullptr;
+    const Core::Fixture &p = *model;
 
     // Box size in scene units from the cells along X and Y, depth from the Z layers.
     const auto cells = [](int count, int gap) { return count == 0 ? 0 : count + (count - 1) * gap; };
@@ -234,21 +278,7 @@ int PatchWindow::placeNewFixture(int g, int corvaneIndex, const Core::Fixture &p
         position = QPointF(std::round(position.x() / gridSize) * gridSize,
                            std::round(position.y() / gridSize) * gridSize);
 
-    if (group.corvanes.empty() || corvaneIndex < 0) {
-        if (group.corvanes.empty())
-            group.corvanes.push_back(newFirstCorvane());
-        corvaneIndex = 0;
-    } else if (corvaneIndex >= int(group.corvanes.size())) {
-        corvaneIndex = int(group.corvanes.size()) - 1;
-    }
-    Core::Corvane &corvane = *group.corvanes[size_t(corvaneIndex)];
-    auto owned = std::make_unique<Core::Fixture>(p);
-    Core::Fixture *model = owned.get();
-    model->fixtureName = p.fixtureName;
-    corvane.fixtures.push_back(std::move(owned));
-    const int f = int(corvane.fixtures.size()) - 1;
-
-    LedItem *item = createLedItem(model, g, corvaneIndex, f);
+    LedItem *item = createLedItem(model, g, c, f);
     item->setHidePatternState(ui->btn_HidePatternLines->isChecked());
     const QRectF box(0, 0, w, h);
     item->setRect(box);
@@ -268,28 +298,17 @@ int PatchWindow::placeNewFixture(int g, int corvaneIndex, const Core::Fixture &p
     scene->addItem(item);
     item->setResizeFactor(8);
     item->commitGeometryChange();
+    ledItems.append({item, g, c, f});
+    return item;
+}
 
-    QTreeWidgetItem *groupItem = groupsTree->topLevelItem(g);
-    if (groupItem && groupItem->childCount() < corvaneIndex + 1)
-        groupsTree->addCorvane(g, corvane.name + QStringLiteral(" | P: %1").arg(corvane.PortNo));
-    groupsTree->addFixture(g, corvaneIndex, formatFixtureTreeText(model->fixtureName,
-                                                                  ilo::calculateTotalDeviceCount(*model)));
-    // The Corvane's row may show its device count, which has just grown.
-    updateTreeWidgetTexts();
-    refreshTargetCombos();
-
-    ledItems.append({item, g, corvaneIndex, f});
-    updateCorvaneSettingsAccess();
-    rebuildFixtureLayerList();
-    onCorvaneItemClicked(g, corvaneIndex, f);
-    {
-        const QSignalBlocker bw(ui->spin_Width);
-        const QSignalBlocker bh(ui->spin_Height);
-        ui->spin_Width->setValue(30.0 * p.countX);
-        ui->spin_Height->setValue(30.0 * p.countY);
+LedItem *PatchWindow::canvasItemAt(int g, int c, int f) const
+{
+    for (const LedItemS &entry : ledItems) {
+        if (entry.grpIndex == g && entry.corvIndex == c && entry.fixIndex == f && entry.item)
+            return entry.item;
     }
-    item->update();
-    return corvaneIndex;
+    return nullptr;
 }
 
 // ---------------------------------------------------------------- editing
@@ -446,8 +465,14 @@ void PatchWindow::onLedRemoveRequested(int g, int f, int c, int led)
     StructureEdit edit(this, QStringLiteral("Delete LED"));
     if (!edit.ok())
         return;
-    if (led >= 0 && led < int(fixture->leds.size()))
+    if (led >= 0 && led < int(fixture->leds.size())) {
         fixture->leds.erase(fixture->leds.begin() + led);
+        // The LED panel's place no longer names the LED it shows (that LED went, or an earlier
+        // one and the later ones moved up): it is left without an LED, as after a removal.
+        const LedPlace shown = ledSettingsWindow->clickedPlace();
+        if (shown.group == g && shown.corvane == c && shown.fixture == f && shown.led >= led)
+            ledSettingsWindow->setClickedLedIndexes(-1, -1, -1, -1);
+    }
     updateTreeWidgetTexts();
     for (const LedItemS &entry : std::as_const(ledItems)) {
         if (entry.grpIndex == g && entry.corvIndex == c && entry.fixIndex == f && entry.item) {
@@ -463,6 +488,18 @@ void PatchWindow::onLedParamsChanged(const LedPlace &from, const LedPlace &to)
     StructureEdit edit(this, QStringLiteral("Edit LED"));
     if (!edit.ok())
         return;
+    // An LED that went into a fixture without a canvas item (the fixture Auto Spill makes)
+    // gives it one, where a new fixture appears: the user sees the LED, selects, moves and
+    // deletes its fixture as any other.
+    LedItem *madeItem = nullptr;
+    if (to.led != -1 && fixtureAt(to.group, to.corvane, to.fixture)
+        && !canvasItemAt(to.group, to.corvane, to.fixture)) {
+        madeItem = addItemForNewFixture(to.group, to.corvane, to.fixture);
+        updateCorvaneSettingsAccess();
+        rebuildFixtureLayerList();
+        if (refresh3DPreview)
+            refresh3DPreview();
+    }
     for (const LedItemS &entry : std::as_const(ledItems)) {
         if (!entry.item)
             continue;
@@ -477,7 +514,9 @@ void PatchWindow::onLedParamsChanged(const LedPlace &from, const LedPlace &to)
         entry.item->update();
         if (isTo && z != ui->list_ZLayers->count()) {
             updateZLayerList(entry.item);
-            entry.item->setSelectedZDepth(0);
+            // A new item shows the layer its LED lies in (the lowest one, set by the extent).
+            if (entry.item != madeItem)
+                entry.item->setSelectedZDepth(0);
         }
     }
     updateTreeWidgetTexts();

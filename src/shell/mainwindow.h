@@ -751,6 +751,10 @@ private:
     std::optional<QString> confirmOpenPatchIntoProject(const QString &path);
     // A project with a folder and a name is open.
     bool hasProjectFolder() const;
+    // Inside a project the patch's file is the project's own "<name>.hpatch", which the
+    // project's save writes: the editor takes it as its file, so Patch > Save Patch writes
+    // there too. onDisk: the file holds the patch as it is now. Nothing without a project.
+    void adoptProjectPatchFile(bool onDisk);
     // Shows a message and returns true while the patch editor is loading a patch (it processes
     // events between canvas entries): project and patch commands then change nothing.
     bool refusedWhilePatchLoads();

@@ -163,17 +163,10 @@ void MainWindow::on_actionOpen_Patch_triggered()
 {
     const bool editorWasShown = m_patchWindow->isVisible();
     pauseRendererForPatchEditor();
-    {
-        const RendererPauseGuard pause(m_renderThread);
-        if (refusedAsBusy(pause.reachedSafePoint())) {
-            if (!editorWasShown)
-                onPatchClosed();
-            return;
-        }
-        removeAllGroupsEntry(true);
-    }
-    // A cancelled or failed open leaves the patch as it was: live control and its output come
-    // back at once instead of waiting behind an editor the user never asked for.
+    // The "All Groups" entry stays until a patch is really loaded: the load releases every
+    // group's display items and that entry with them (groupRemovalHook). A cancelled or failed
+    // open leaves the patch as it was, and live control with it (the chosen tab included); its
+    // output comes back at once instead of waiting behind an editor the user never asked for.
     if (!m_patchWindow->openPatchProject() && !editorWasShown) {
         onPatchClosed();
         return;
@@ -216,6 +209,14 @@ bool MainWindow::hasProjectFolder() const
 {
     return !currentProjectFolder.isEmpty() && currentProjectFolder != QLatin1String("NaN")
            && !currentProjectName.isEmpty() && currentProjectName != QLatin1String("NaN");
+}
+
+void MainWindow::adoptProjectPatchFile(bool onDisk)
+{
+    if (!m_patchWindow || !hasProjectFolder())
+        return;
+    m_patchWindow->adoptPatchFile(
+        QDir(currentProjectFolder).filePath(currentProjectName + QStringLiteral(".hpatch")), onDisk);
 }
 
 void MainWindow::on_actionSave_Patch_triggered()
@@ -299,8 +300,10 @@ void MainWindow::onCreateNewPatchClicked()
     }
     resetPatchModel();
 
-    // Built as every editor is: hooks and the editor's Save included.
+    // Built as every editor is: hooks and the editor's Save included. Inside a project the new
+    // patch is the project's, to be saved into its file.
     createPatchEditor();
+    adoptProjectPatchFile(false);
 
     onCreatePatch({tr("Group 1")});
     removeAllGroupsEntry(true);

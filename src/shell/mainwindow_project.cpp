@@ -398,8 +398,12 @@ MainWindow::SaveOutcome MainWindow::writeProjectFolder(const QString &folder, co
             if (preset != m_core.presetLibrary.end() && preset->second)
                 preset->second->filePath = it.value();
         }
-        if (m_patchWindow)
+        if (m_patchWindow) {
             m_patchWindow->patchWrittenTo(patchFile);
+            // The project's patch file is the editor's from now on (a new project, or one saved
+            // under another name): Patch > Save Patch writes where the project keeps it.
+            m_patchWindow->adoptPatchFile(patchFile, true);
+        }
     }
     archiveRemovedAnimationFiles(animationsFolder, index);
     return SaveOutcome::Saved;

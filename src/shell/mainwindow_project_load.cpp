@@ -321,6 +321,8 @@ bool MainWindow::loadProject(const QString &path)
         if (QFileInfo::exists(patchPath) && m_patchWindow->openPatchFile(patchPath))
             onCreatePatch(m_patchWindow->getGroupNames());
     }
+    // The project saves its patch as "<name>.hpatch", whatever file it was read from.
+    adoptProjectPatchFile(false);
     if (!m_core.groups.isEmpty() && m_core.allGroupsIndex() < 0) {
         disconnect(ui->tabWidget, &QTabWidget::currentChanged, this,
                    &MainWindow::onGroupTabWidgetChanged);

@@ -16,7 +16,7 @@ QByteArray MainWindow::projectFingerprint() const
     QCryptographicHash hash(QCryptographicHash::Sha256);
     hash.addData(QJsonDocument(captureCoreStateForProject()).toJson(QJsonDocument::Compact));
     if (m_patchWindow)
-        hash.addData(m_patchWindow->currentPatchSnapshot());
+        hash.addData(m_patchWindow->changeFingerprint());
     for (const auto &[id, preset] : m_core.presetLibrary) {
         if (!preset || preset->isRoot)
             continue;

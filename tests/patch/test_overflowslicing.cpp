@@ -160,7 +160,7 @@ private slots:
 
     // A fixture, or its first piece, that lands in a new Corvane starts there at 0 as a rest
     // does: the new universe carries it from channel 1, as the preview promised. It keeps its
-    // kinetic items (moved down alike) and its spacing.
+    // kinetic items (moved down alike) and its spacing, and its start address says 0 too.
     void firstPieceInANewCorvaneStartsAtZero_data()
     {
         QTest::addColumn<int>("leds");
@@ -210,6 +210,8 @@ private slots:
             const int first = part.leds.empty() ? int(part.kinetics.front().address)
                                                 : int(part.leds.front().address);
             QCOMPARE(first, firstAddresses.at(i));
+            // The piece's own start address is where it starts: a later edit makes it there.
+            QCOMPARE(int(part.cStartAdd), first);
             QCOMPARE(Core::corvaneChannelCount(&receiver), highestChannels.at(i));
             // The preview's channels are the ones the piece takes.
             if (!part.leds.empty())

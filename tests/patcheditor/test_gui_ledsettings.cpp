@@ -1,12 +1,14 @@
 // The LED settings panel inside the patch editor: Update in place, a move into a full Corvane
 // with "Corvane Full" answered No (nothing written) and Yes (Auto Spill at the next free address
 // with the target's IP, clear of other groups' universes on that IP, the LED from address 0), a
-// plain Art-Net Corvane full at one universe, the clicked place checked against the patch, an
-// empty target list, and a refused render pause.
+// plain Art-Net Corvane full at one universe, the spilled fixture on the canvas, the heading and
+// address following the LED, the clicked place checked against the patch, an empty target list,
+// and a refused render pause.
 
 #include "editordocs.h"
 
 #include "patcheditor/groupstreewidget.h"
+#include "patcheditor/leditem.h"
 #include "patcheditor/ledsettingswindow.h"
 #include "patcheditor/patchwindow.h"
 
@@ -17,10 +19,17 @@
 #include "../common/namedchild.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QGraphicsView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 #include <QUndoStack>
 
 using namespace editortest;
@@ -135,6 +144,138 @@ private slots:
         QCOMPARE(to, (LedPlace{0, 0, 2, 0}));
         QCOMPARE(m_window->undoStack()->count(), 1);
         QCOMPARE(m_window->undoStack()->text(0), QStringLiteral("Edit LED"));
+    }
+
+    // The fixture Auto Spill makes is on the canvas and in the layer list like any fixture the
+    // editor makes: the user sees its LED in the view, selects it from its layer row and deletes
+    // it with the Delete key. Undo and redo, and a save and reopen, keep it there.
+    void spilledFixtureIsOnTheCanvas()
+    {
+        m_panel->setClickedLedIndexes(0, 0, 1, 0);
+        namedChild<QComboBox>(*m_panel, "cbox_CurrCorvane")->setCurrentIndex(0);
+        m_seam->messageAnswers.enqueue(ilo::DialogSeam::Yes);
+        save();
+        QCOMPARE(int(m_core->groups[0].corvanes.size()), 3);
+        const Core::Fixture *spilled = m_core->groups[0].corvanes[2]->fixtures[0].get();
+        LedItem *item = canvasItemOf(0, 2, 0);
+        QVERIFY(item);
+        QCOMPARE(item->getTargetFixture(), spilled);
+        QVERIFY(item->isVisible());
+        auto *view = namedChild<QGraphicsView>(*m_window, "graphicsView");
+        QCOMPARE(item->scene(), view->scene());
+        QVERIFY(view->viewport()->rect().intersects(
+            view->mapFromScene(item->sceneBoundingRect()).boundingRect()));
+        QCOMPARE(item->getVisibleItems().size(), 1);
+        auto *layers = namedChild<QListWidget>(*m_window, "fixtureLayersList");
+        QCOMPARE(layers->count(), 3);
+        QListWidgetItem *row = layerRowOf(0, 2, 0);
+        QVERIFY(row);
+        QCOMPARE(row->text(), QStringLiteral("Bar 1 (Auto Spill) (1)"));
+        QCOMPARE(m_window->undoStack()->count(), 1);
+
+        // Undo takes it away with its Corvane, redo brings it back.
+        m_window->performUndo();
+        QCOMPARE(int(m_core->groups[0].corvanes.size()), 2);
+        QVERIFY(!canvasItemOf(0, 2, 0));
+        QCOMPARE(layers->count(), 2);
+        m_window->performRedo();
+        QVERIFY(canvasItemOf(0, 2, 0));
+        QCOMPARE(layers->count(), 3);
+
+        // Saved and opened again, it is still on the canvas.
+        QTemporaryDir dir;
+        const QString file = QDir(dir.path()).filePath(QStringLiteral("spill.hpatch"));
+        QVERIFY(m_window->savePatchAs(file));
+        QVERIFY(m_window->loadPatchDocument(json(twoCorvanes())));
+        QVERIFY(m_window->openPatchFile(file));
+        QCOMPARE(int(m_core->groups[0].corvanes.size()), 3);
+        QVERIFY(canvasItemOf(0, 2, 0));
+
+        // Its layer row selects it; Delete removes it.
+        row = layerRowOf(0, 2, 0);
+        QVERIFY(row);
+        layers->scrollToItem(row);
+        QTest::mouseClick(layers->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          layers->visualItemRect(row).center());
+        QVERIFY(canvasItemOf(0, 2, 0)->isSelected());
+        QTest::keyClick(m_window.get(), Qt::Key_Delete);
+        QTRY_VERIFY(m_core->groups[0].corvanes[2]->fixtures.empty());
+        QVERIFY(!canvasItemOf(0, 2, 0));
+    }
+
+    // The panel's heading and "Current Address:" read as the patch does. An LED moved into
+    // another fixture is shown there, so a second Update edits that LED and not the one that
+    // took its old place; a renamed Corvane shows in the heading at once; undo shows the values
+    // it restores, and an undo that takes the LED away leaves no LED, as does opening a patch.
+    void panelFollowsItsLed()
+    {
+        auto *heading = namedChild<QLabel>(*m_panel, "lbl_LedID");
+        auto *address = namedChild<QSpinBox>(*m_panel, "sbox_CurrentAdd");
+        auto *update = namedChild<QPushButton>(*m_panel, "btn_Save");
+        GroupsTreeWidget *tree = m_window->groupsTreeWidget();
+        const auto headingOf = [tree](int c, int f) {
+            return QStringLiteral("Gr: %1, Fx: %2, Cor: %3")
+                .arg(tree->itemAt(0)->text(0), tree->itemAt(0, c, f)->text(0),
+                     tree->itemAt(0, c)->text(0));
+        };
+        clickLed(0, 0, 0, 0); // Bar 1's first LED
+        QCOMPARE(heading->text(), headingOf(0, 0));
+        const ilo::LED nextInBar = bar().leds[1];
+
+        // Moved into "Small" at address 6.
+        namedChild<QComboBox>(*m_panel, "cbox_CurrCorvane")->setCurrentIndex(1);
+        address->setValue(6);
+        save();
+        QCOMPARE(small().leds.size(), size_t(3));
+        QCOMPARE(int(small().leds[2].address), 6);
+        QCOMPARE(bar().leds.size(), size_t(2));
+        QCOMPARE(heading->text(), headingOf(1, 0));
+        QVERIFY(heading->text().contains(QStringLiteral("Small (3)")));
+        QCOMPARE(address->value(), 6);
+        QCOMPARE(m_panel->clickedPlace(), (LedPlace{0, 0, 1, 2}));
+
+        // A second Update edits the moved LED; the LED now first in Bar 1 stays as it was.
+        address->setValue(9);
+        save();
+        QCOMPARE(int(small().leds[2].address), 9);
+        QCOMPARE(bar().leds[0].address, nextInBar.address);
+        QCOMPARE(bar().leds[0].position, nextInBar.position);
+
+        // The Corvane renamed in its panel: the heading reads the new row text.
+        tree->expandAll();
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          tree->visualItemRect(tree->itemAt(0, 1)).center());
+        auto *name = namedChild<QLineEdit>(*m_window, "txt_CorvaneName");
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("Side"));
+        QVERIFY(tree->itemAt(0, 1)->text(0).startsWith(QStringLiteral("Side")));
+        QCOMPARE(heading->text(), headingOf(1, 0));
+
+        // Undo: the name, then the address 9 (the panel shows 6 again), then the move (the LED
+        // is back in Bar 1: the panel has no LED).
+        m_window->performUndo();
+        QCOMPARE(heading->text(), headingOf(1, 0));
+        QCOMPARE(namedChild<QComboBox>(*m_panel, "cbox_CurrCorvane")->currentText(),
+                 tree->itemAt(0, 1)->text(0));
+        m_window->performUndo();
+        QCOMPARE(int(small().leds[2].address), 6);
+        QCOMPARE(address->value(), 6);
+        QCOMPARE(heading->text(), headingOf(1, 0));
+        QVERIFY(update->isEnabled());
+        m_window->performUndo();
+        QCOMPARE(small().leds.size(), size_t(2));
+        QCOMPARE(heading->text(), QString());
+        QVERIFY(!update->isEnabled());
+
+        // A patch opened in the editor: no LED in the panel, and Update writes nothing.
+        clickLed(0, 1, 0, 1);
+        QCOMPARE(heading->text(), headingOf(1, 0));
+        QVERIFY(m_window->loadPatchDocument(json(twoCorvanes())));
+        QCOMPARE(heading->text(), QString());
+        QVERIFY(!update->isEnabled());
+        const QByteArray opened = m_window->currentPatchSnapshot();
+        save();
+        QCOMPARE(m_window->currentPatchSnapshot(), opened);
     }
 
     // The spill Corvane passes over a universe that another group sends to the same target (the
@@ -279,8 +420,47 @@ private slots:
     }
 
 private:
+    // A click on the fixture's tree row, then on the LED's row of the LED list, as a user loads
+    // an LED into the panel.
+    void clickLed(int group, int corvane, int fixture, int led)
+    {
+        GroupsTreeWidget *tree = m_window->groupsTreeWidget();
+        tree->expandAll();
+        QTreeWidgetItem *row = tree->itemAt(group, corvane, fixture);
+        QVERIFY(row);
+        tree->scrollToItem(row);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          tree->visualItemRect(row).center());
+        auto *leds = m_window->findChild<QListWidget *>(QStringLiteral("ledList"));
+        QVERIFY(leds && led < leds->count());
+        leds->scrollToItem(leds->item(led));
+        QTest::mouseClick(leds->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          leds->visualItemRect(leds->item(led)).center());
+        QCOMPARE(m_panel->clickedPlace(), (LedPlace{group, fixture, corvane, led}));
+    }
+    LedItem *canvasItemOf(int group, int corvane, int fixture) const
+    {
+        for (const PatchWindow::LedItemS &entry : m_window->getLedItems()) {
+            if (entry.grpIndex == group && entry.corvIndex == corvane && entry.fixIndex == fixture)
+                return entry.item;
+        }
+        return nullptr;
+    }
+    QListWidgetItem *layerRowOf(int group, int corvane, int fixture) const
+    {
+        auto *layers = namedChild<QListWidget>(*m_window, "fixtureLayersList");
+        for (int i = 0; i < layers->count(); ++i) {
+            const QVariantMap place = layers->item(i)->data(Qt::UserRole).toMap();
+            if (place.value(QStringLiteral("grpIndex")).toInt() == group
+                && place.value(QStringLiteral("corvIndex")).toInt() == corvane
+                && place.value(QStringLiteral("fixIndex")).toInt() == fixture)
+                return layers->item(i);
+        }
+        return nullptr;
+    }
     void save() { QTest::mouseClick(namedChild<QPushButton>(*m_panel, "btn_Save"), Qt::LeftButton); }
     const Core::Fixture &small() const { return *m_core->groups[0].corvanes[1]->fixtures[0]; }
+    const Core::Fixture &bar() const { return *m_core->groups[0].corvanes[0]->fixtures[0]; }
 
     LedSettingsWindow *m_panel = nullptr;
 };

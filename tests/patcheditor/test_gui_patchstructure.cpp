@@ -1,9 +1,9 @@
 // Adding, editing and removing fixtures and LEDs in the patch editor, driven through the fixture
 // window's buttons: the new Corvane and box of a first fixture, the channel-limit question whose
 // preview matches what is created (new Corvanes from address 0, clear of other groups' universes
-// on the same target), Cancel, the target group by position, LED deletion, removals that rebuild
-// the layer list, the tree's texts where they show, and a refused render pause that changes
-// nothing.
+// on the same target; a piece in a new Corvane edited, undone, saved and reopened), Cancel, the
+// target group by position, LED deletion, removals that rebuild the layer list, the tree's texts
+// where they show, and a refused render pause that changes nothing.
 
 #include "editordocs.h"
 
@@ -16,18 +16,24 @@
 #include "platform/scripteddialogseam.h"
 
 #include "../common/editorfixture.h"
+#include "../common/filebytes.h"
 #include "../common/namedchild.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDir>
 #include <QDialog>
 #include <QDoubleSpinBox>
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
+#include <QJsonDocument>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -177,6 +183,112 @@ private slots:
             QCOMPARE(leds.last().toObject().value(QStringLiteral("address")).toInt(), 3 * pixels - 3);
         }
         QCOMPARE(m_window->undoStack()->count(), 1);
+    }
+
+    // A fixture, or the rest of one, that the overflow put into a new Corvane is a fixture of its
+    // own there, from channel 1. Edit Fixture on it (the tree's Edit), applied unchanged or with
+    // a new name, keeps its LEDs where they are; a new channel layout makes them again from
+    // channel 1. Undo, redo, the saved patch and an edit after reopening agree.
+    void editedOverflowPieceKeepsChannelOne_data()
+    {
+        QTest::addColumn<int>("usedLeds"); // RGB LEDs already in the target Corvane
+        QTest::addColumn<int>("stripLeds"); // the strip added
+        QTest::addColumn<QString>("newName"); // typed into the name field; empty: left alone
+        QTest::addColumn<int>("channels"); // LED channels chosen in the edit
+        QTest::addColumn<int>("pieceLeds"); // LEDs of the piece in the new Corvane afterwards
+        // 170 LEDs fill the universe: the whole strip goes on, proposed at channel 511.
+        QTest::newRow("whole strip, applied unchanged") << 170 << 10 << QString() << 3 << 10;
+        QTest::newRow("whole strip, renamed") << 170 << 10 << QStringLiteral("Moved") << 3 << 10;
+        QTest::newRow("whole strip, four channels") << 170 << 10 << QString() << 4 << 10;
+        // 100 LEDs leave room for 70: the other 130 go on, proposed at channel 301.
+        QTest::newRow("rest of a cut, applied unchanged") << 100 << 200 << QString() << 3 << 130;
+        QTest::newRow("rest of a cut, renamed") << 100 << 200 << QStringLiteral("Rest") << 3 << 130;
+    }
+    void editedOverflowPieceKeepsChannelOne()
+    {
+        QFETCH(int, usedLeds);
+        QFETCH(int, stripLeds);
+        QFETCH(QString, newName);
+        QFETCH(int, channels);
+        QFETCH(int, pieceLeds);
+        QVERIFY(m_window->loadPatchDocument(json(stageDocument(1, usedLeds))));
+        m_window->corvaneChannelLimitHook = [] { return 512; };
+        FixtureWindow *fixtures = openFixtureWindow();
+        QCOMPARE(namedChild<QSpinBox>(*fixtures, "sbox_CStartAdd")->value(), 3 * usedLeds);
+        setCounts(fixtures, stripLeds, 1);
+        m_seam->choiceAnswers.enqueue(1); // move the overflow to a new Corvane
+        clickAdd(fixtures);
+        fixtures->close();
+        QCOMPARE(int(m_core->groups[0].corvanes.size()), 2);
+        // The piece in the new Corvane as its LEDs and its own start address read, and what
+        // they read when it starts at channel 1 with `stride` channels per LED.
+        const auto pieceReads = [this] {
+            const Core::Corvane &corvane = *m_core->groups[0].corvanes[1];
+            const Core::Fixture &f = *corvane.fixtures.back();
+            return QStringLiteral("%1 LEDs, start %2, addresses %3 - %4, %5 channels")
+                .arg(f.leds.size())
+                .arg(f.cStartAdd)
+                .arg(f.leds.empty() ? -1 : int(f.leds.front().address))
+                .arg(f.leds.empty() ? -1 : int(f.leds.back().address))
+                .arg(Core::corvaneChannelCount(&corvane));
+        };
+        const auto fromChannelOne = [](int leds, int stride) {
+            return QStringLiteral("%1 LEDs, start 0, addresses 0 - %2, %3 channels")
+                .arg(leds)
+                .arg(stride * (leds - 1))
+                .arg(stride * leds);
+        };
+        QCOMPARE(pieceReads(), fromChannelOne(pieceLeds, 3));
+        const QByteArray beforeEdit = m_window->currentPatchSnapshot();
+
+        editThroughTheTree(0, 1, int(m_core->groups[0].corvanes[1]->fixtures.size()) - 1);
+        fixtures = m_window->fixtureDefinitionWindow();
+        QVERIFY(fixtures->isEditMode());
+        QCOMPARE(namedChild<QSpinBox>(*fixtures, "sbox_CStartAdd")->value(), 0);
+        if (!newName.isEmpty()) {
+            auto *name = namedChild<QLineEdit>(*fixtures, "txt_FixtureName");
+            name->selectAll();
+            QTest::keyClicks(name, newName);
+        }
+        if (channels == 4) {
+            namedChild<QComboBox>(*fixtures, "cbox_LedChannel")->setCurrentIndex(3);
+            namedChild<QComboBox>(*fixtures, "cbox_LightingCh3")->setCurrentIndex(ilo::ChannelWhite);
+        }
+        QTest::mouseClick(namedChild<QPushButton>(*fixtures, "btn_AddnClose"), Qt::LeftButton);
+        QVERIFY(!fixtures->isVisible());
+        QCOMPARE(pieceReads(), fromChannelOne(pieceLeds, channels));
+        if (!newName.isEmpty())
+            QCOMPARE(m_core->groups[0].corvanes[1]->fixtures.back()->fixtureName, newName);
+        const QByteArray afterEdit = m_window->currentPatchSnapshot();
+
+        if (afterEdit != beforeEdit) {
+            QCOMPARE(m_window->undoStack()->text(m_window->undoStack()->count() - 1),
+                     QStringLiteral("Edit Fixture"));
+            m_window->performUndo();
+            QCOMPARE(m_window->currentPatchSnapshot(), beforeEdit);
+            QCOMPARE(pieceReads(), fromChannelOne(pieceLeds, 3));
+            m_window->performRedo();
+            QCOMPARE(m_window->currentPatchSnapshot(), afterEdit);
+        }
+        QCOMPARE(pieceReads(), fromChannelOne(pieceLeds, channels));
+
+        // Saved and opened again, the piece reads the same, and a second edit keeps it so.
+        QTemporaryDir dir;
+        const QString file = QDir(dir.path()).filePath(QStringLiteral("cut.hpatch"));
+        QVERIFY(m_window->savePatchAs(file));
+        const QJsonArray savedLeds = QJsonDocument::fromJson(testutil::readAll(file))
+                                         .object().value(QStringLiteral("corePatchData")).toArray()
+                                         .at(0).toObject().value(QStringLiteral("corvanes")).toArray()
+                                         .at(1).toObject().value(QStringLiteral("fixtures")).toArray()
+                                         .last().toObject().value(QStringLiteral("leds")).toArray();
+        QCOMPARE(savedLeds.size(), pieceLeds);
+        QCOMPARE(savedLeds.first().toObject().value(QStringLiteral("address")).toInt(), 0);
+        QVERIFY(m_window->loadPatchDocument(json(stageDocument(1, 1))));
+        QVERIFY(m_window->openPatchFile(file));
+        QCOMPARE(pieceReads(), fromChannelOne(pieceLeds, channels));
+        editThroughTheTree(0, 1, int(m_core->groups[0].corvanes[1]->fixtures.size()) - 1);
+        QTest::mouseClick(namedChild<QPushButton>(*fixtures, "btn_AddnClose"), Qt::LeftButton);
+        QCOMPARE(pieceReads(), fromChannelOne(pieceLeds, channels));
     }
 
     // The overflow Corvane takes the next universe that neither its own group uses nor another
@@ -685,6 +797,40 @@ private slots:
         QCOMPARE(rows(), beforeRemoval);
     }
 
+    // Clicking through the tree only shows what is clicked: rows of Corvanes, fixtures and LEDs
+    // leave the patch saved (the chosen row is no change to keep) and add no undo step.
+    void clickingRowsLeavesThePatchSaved()
+    {
+        QVERIFY(m_window->loadPatchDocument(json(stageDocument(3, 2))));
+        QTemporaryDir dir;
+        const QString file = QDir(dir.path()).filePath(QStringLiteral("rows.hpatch"));
+        QVERIFY(m_window->savePatchAs(file));
+        QVERIFY(!m_window->hasUnsavedPatchChanges());
+        GroupsTreeWidget *tree = m_window->groupsTreeWidget();
+        const auto click = [tree](QTreeWidgetItem *row) {
+            tree->expandAll();
+            tree->scrollToItem(row);
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              tree->visualItemRect(row).center());
+        };
+        for (int corvane : {2, 0, 1}) {
+            click(tree->itemAt(0, corvane));
+            QCOMPARE(namedChild<QLineEdit>(*m_window, "txt_CorvaneName")->text(),
+                     QStringLiteral("Out %1").arg(corvane + 1));
+        }
+        click(tree->itemAt(0, 2, 0));
+        auto *leds = m_window->findChild<QListWidget *>(QStringLiteral("ledList"));
+        QTest::mouseClick(leds->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          leds->visualItemRect(leds->item(1)).center());
+        QVERIFY(!m_window->hasUnsavedPatchChanges());
+        QCOMPARE(m_window->undoStack()->count(), 0);
+        // A real change still counts, and undoing it leaves the patch as saved again.
+        namedChild<QPushButton>(*m_window, "btn_HidePatternLines")->click();
+        QVERIFY(m_window->hasUnsavedPatchChanges());
+        m_window->performUndo();
+        QVERIFY(!m_window->hasUnsavedPatchChanges());
+    }
+
     void refusedPauseChangesNothing()
     {
         QVERIFY(m_window->loadPatchDocument(json(stageDocument(2))));
@@ -713,6 +859,41 @@ private:
         FixtureWindow *fixtures = m_window->fixtureDefinitionWindow();
         [&] { QVERIFY(fixtures && fixtures->isVisible()); }();
         return fixtures;
+    }
+
+    // Right-click on the fixture's tree row and "Edit", as a user opens a fixture to edit.
+    void editThroughTheTree(int group, int corvane, int fixture)
+    {
+        GroupsTreeWidget *tree = m_window->groupsTreeWidget();
+        tree->expandAll();
+        QTreeWidgetItem *row = tree->itemAt(group, corvane, fixture);
+        QVERIFY(row);
+        tree->scrollToItem(row);
+        const QPoint at = tree->visualItemRect(row).center();
+        bool found = false;
+        auto *timer = new QTimer(m_window.get());
+        timer->setInterval(20);
+        connect(timer, &QTimer::timeout, timer, [timer, &found] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            timer->stop();
+            timer->deleteLater();
+            for (QAction *action : menu->actions()) {
+                if (action->text() == QStringLiteral("Edit")) {
+                    found = true;
+                    menu->setActiveAction(action);
+                    QTest::keyClick(menu, Qt::Key_Return);
+                    return;
+                }
+            }
+            menu->close();
+        });
+        timer->start();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, tree->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(tree->viewport(), &event);
+        QVERIFY(found);
+        QVERIFY(m_window->fixtureDefinitionWindow()->isVisible());
     }
 
     static void setCounts(FixtureWindow *fixtures, int x, int y)

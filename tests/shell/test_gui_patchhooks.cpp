@@ -2,8 +2,9 @@
 // scenes from the patch, releasing and restoring display items while the editor changes groups,
 // the New Patch command with its question and the save of the outgoing patch, Open Patch inside a
 // project (it says that the opened patch replaces the project's own, saves that one first and
-// never writes the opened file), the frame-rate
-// advice after a patch edit, and a new user's first show from New Patch to ArtDmx on the wire.
+// never writes the opened file), rows chosen in the editor leaving the project saved, the
+// frame-rate advice after a patch edit, and a new user's first show from New Patch to ArtDmx on
+// the wire.
 
 #include "shell/mainwindow.h"
 
@@ -277,6 +278,91 @@ private slots:
         QCOMPARE(tabTexts(window.form()->tabWidget), (QStringList{"All Groups", "Group 1"}));
     }
 
+    // Patch > Open Patch that ends without a patch opened changes nothing in live control: the
+    // "All Groups" tab stays the chosen one, and so does a group's tab. One that opens a patch
+    // shows it in the editor, and live control gets it when the editor closes.
+    void openPatchKeepsTheTabUntilAPatchOpens_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<bool>("allGroupsChosen");
+        QTest::newRow("file dialog cancelled, All Groups") << QStringLiteral("cancel") << true;
+        QTest::newRow("file dialog cancelled, a group") << QStringLiteral("cancel") << false;
+        QTest::newRow("unreadable file, All Groups") << QStringLiteral("unreadable") << true;
+        QTest::newRow("question cancelled in a project, All Groups")
+            << QStringLiteral("project") << true;
+        // Opened: the editor shows the opened patch, without the "All Groups" entry, which comes
+        // back with live control when the editor closes.
+        QTest::newRow("opened, All Groups") << QStringLiteral("open") << true;
+    }
+    void openPatchKeepsTheTabUntilAPatchOpens()
+    {
+        QFETCH(QString, ending);
+        QFETCH(bool, allGroupsChosen);
+        QTemporaryDir dir;
+        MainWindow window;
+        showWindow(window);
+        Core &core = window.core();
+        if (ending == QStringLiteral("project")) {
+            const QString folder = QDir(dir.path()).filePath(QStringLiteral("Show"));
+            QVERIFY(QDir().mkpath(folder));
+            QVERIFY(window.createNewProject(QStringLiteral("Show"), folder));
+        }
+        // The patch "Front" and "Side", handed to live control as the editor's Create Patch does.
+        ilo::PatchDocument document = editortest::stageDocument(1, 3);
+        document.groups[0].name = QStringLiteral("Front");
+        ilo::Group side;
+        side.name = QStringLiteral("Side");
+        side.corvanes.push_back(corvaneWithLeds(2));
+        document.groups.append(side);
+        QVERIFY(window.patchWindow()->loadPatchDocument(editortest::json(document)));
+        window.onCreatePatch(window.patchWindow()->getGroupNames());
+        QTabWidget *tabs = window.form()->tabWidget;
+        QCOMPARE(tabTexts(tabs), (QStringList{"All Groups", "Front", "Side"}));
+        const int chosenTab = allGroupsChosen ? 0 : 2;
+        tabs->tabBar()->setCurrentIndex(chosenTab);
+        QCOMPARE(tabs->currentIndex(), chosenTab);
+        const int chosenGroup = core.selectedGroupIndex.load();
+        QCOMPARE(chosenGroup, allGroupsChosen ? core.allGroupsIndex() : 1);
+
+        if (ending == QStringLiteral("cancel")) {
+            m_seam->fileAnswers.enqueue(QStringList());
+        } else if (ending == QStringLiteral("unreadable")) {
+            const QString broken = QDir(dir.path()).filePath(QStringLiteral("broken.hpatch"));
+            QFile file(broken);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("not a patch");
+            file.close();
+            m_seam->fileAnswers.enqueue({broken});
+        } else {
+            const QString other = QDir(dir.path()).filePath(QStringLiteral("other.hpatch"));
+            QVERIFY(ilo::writePatchFile(other, editortest::json(editortest::stageDocument(1, 5)),
+                                        QJsonDocument::Indented));
+            m_seam->fileAnswers.enqueue({other});
+            if (ending == QStringLiteral("project"))
+                m_seam->messageAnswers.enqueue(ilo::DialogSeam::Cancel);
+        }
+        window.form()->actionOpen_Patch->trigger();
+        if (ending == QStringLiteral("open")) {
+            PatchWindow *editor = window.patchWindow();
+            QVERIFY(editor->isVisible());
+            QCOMPARE(editor->getGroupNames(), QStringList{QStringLiteral("Stage")});
+            QCOMPARE(core.allGroupsIndex(), -1);
+            QCOMPARE(core.groups.size(), 1);
+            QCOMPARE(core.groups[0].corvanes[0]->fixtures[0]->leds.size(), size_t(5));
+            QVERIFY(editor->close());
+            QCOMPARE(tabTexts(tabs), (QStringList{"All Groups", "Stage"}));
+            QCOMPARE(core.groups[0].displayItem->ledCount(), 5);
+            QVERIFY(!window.renderThread()->isPaused());
+            return;
+        }
+        QVERIFY(!window.patchWindow()->isVisible());
+        QCOMPARE(tabTexts(tabs), (QStringList{"All Groups", "Front", "Side"}));
+        QCOMPARE(tabs->currentIndex(), chosenTab);
+        QCOMPARE(core.selectedGroupIndex.load(),
+                 allGroupsChosen ? core.allGroupsIndex() : chosenGroup);
+        QVERIFY(!window.renderThread()->isPaused());
+    }
+
     void frameRateAdviceAfterAPatchEdit_data()
     {
         QTest::addColumn<int>("device");
@@ -443,6 +529,86 @@ private slots:
         QVERIFY(save && save->isVisible());
         QTest::mouseClick(save, Qt::LeftButton);
         QVERIFY(QFile::exists(project));
+    }
+
+    // Choosing rows in the patch editor's tree is no change to the project: after a save,
+    // clicking through groups, Corvanes and fixtures leaves nothing to save, in the editor and in
+    // the project; a real edit is still one.
+    void browsingThePatchLeavesTheProjectSaved()
+    {
+        QTemporaryDir dir;
+        MainWindow window;
+        showWindow(window);
+        const QString folder = QDir(dir.path()).filePath(QStringLiteral("Show"));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(window.createNewProject(QStringLiteral("Show"), folder));
+        window.form()->actionPatch_Editor->trigger();
+        PatchWindow *editor = window.patchWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(editor));
+        QVERIFY(editor->loadPatchDocument(editortest::json(editortest::stageDocument(3, 4))));
+        window.form()->actionSave->trigger();
+        QVERIFY(!window.hasUnsavedChanges());
+        QVERIFY(!editor->hasUnsavedPatchChanges());
+
+        auto *tree = editor->groupsTreeWidget();
+        tree->expandAll();
+        for (QTreeWidgetItem *row : {tree->itemAt(0), tree->itemAt(0, 2), tree->itemAt(0, 1, 0),
+                                     tree->itemAt(0, 0)})
+            clickTreeItem(tree, row);
+        QVERIFY(!editor->hasUnsavedPatchChanges());
+        QVERIFY(!window.hasUnsavedChanges());
+
+        QTest::mouseClick(namedChild<QPushButton>(*editor, "btn_HidePatternLines"), Qt::LeftButton);
+        QVERIFY(editor->hasUnsavedPatchChanges());
+        QVERIFY(window.hasUnsavedChanges());
+    }
+
+    // Inside a project the patch's file is the project's .hpatch, however the project came to
+    // be: Patch > Save Patch writes it without asking for a name, as the editor's Save does,
+    // and the editor's title names it.
+    void savePatchInsideAProjectWritesTheProjectsPatch_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("new project") << QStringLiteral("new");
+        QTest::newRow("New Patch inside the project") << QStringLiteral("new patch");
+        QTest::newRow("project saved as another") << QStringLiteral("save as");
+        QTest::newRow("project opened") << QStringLiteral("open");
+        QTest::newRow("project opened, saved as another") << QStringLiteral("open, save as");
+    }
+    void savePatchInsideAProjectWritesTheProjectsPatch()
+    {
+        QFETCH(QString, how);
+        QTemporaryDir dir;
+        MainWindow window;
+        showWindow(window);
+        const QString folder = QDir(dir.path()).filePath(QStringLiteral("Show"));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(window.createNewProject(QStringLiteral("Show"), folder));
+        QString projectPatch = QDir(folder).filePath(QStringLiteral("Show.hpatch"));
+        if (how.startsWith(QStringLiteral("open")))
+            QVERIFY(window.loadProject(QDir(folder).filePath(QStringLiteral("Show.hproj"))));
+        if (how == QStringLiteral("new patch")) {
+            startNewPatch(window, QStringList());
+        } else if (how.endsWith(QStringLiteral("save as"))) {
+            m_seam->fileAnswers.enqueue({dir.path()});
+            m_seam->textAnswers.enqueue(QStringLiteral("Other"));
+            window.form()->actionSave_As->trigger();
+            projectPatch = QDir(dir.path()).filePath(QStringLiteral("Other/Other.hpatch"));
+            QVERIFY(QFile::exists(projectPatch));
+        }
+        PatchWindow *editor = window.patchWindow();
+        QCOMPARE(editor->patchFilePathValue(), projectPatch);
+        QVERIFY2(editor->windowTitle().contains(QDir::toNativeSeparators(projectPatch)),
+                 qPrintable(editor->windowTitle()));
+
+        // The patch changes; Patch > Save Patch keeps it in the project's file.
+        QVERIFY(editor->loadPatchDocument(editortest::json(editortest::stageDocument(2, 3))));
+        QVERIFY(editor->hasUnsavedPatchChanges());
+        const int asked = fileRequests();
+        window.form()->actionSave_Patch->trigger();
+        QCOMPARE(fileRequests(), asked);
+        QCOMPARE(groupNamesIn(projectPatch), QStringList{QStringLiteral("Stage")});
+        QVERIFY(!editor->hasUnsavedPatchChanges());
     }
 
     void openPatchInsideAProjectAsksAndSavesFirst_data()
