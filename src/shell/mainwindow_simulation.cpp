@@ -32,6 +32,8 @@ SimulationFeed::FrameContext frameContextOf(const MainWindow &window)
     const SceneCarouselView *carousel = window.carousel();
     const VideoSceneItem *tile = carousel ? carousel->getCurrentVideoItem() : nullptr;
     context.tileExpanded = tile && tile->isExpanded();
+    const FrameRendererThread *renderer = window.renderThread();
+    context.scheduledPlayback = renderer && renderer->playsScheduledPlaylist();
     return context;
 }
 
@@ -42,12 +44,15 @@ void MainWindow::initializeSimulation()
     m_simulationFeed = std::make_unique<SimulationFeed>(m_core);
     connect(m_simulationButton, &QPushButton::clicked, this, &MainWindow::onSimulationButtonClicked);
     // The live simulation view follows the colours the render thread hands to the shown
-    // group's display item (onGroupColorsHandedOver); the export lock-step goes by
+    // group's display item (onGroupColorsHandedOver), during scheduled playback the end of each
+    // playlist pass (which comes after that pass's colours); the export lock-step goes by
     // exportPassRendered.
     connect(m_renderThread, &FrameRendererThread::exportPassRendered, this,
             [this](quint64 grant) {
                 m_simulationFeed->onExportPass(grant, frameContextOf(*this));
             });
+    connect(m_renderThread, &FrameRendererThread::playlistPreviewReady, this,
+            [this] { m_simulationFeed->onScheduledPass(frameContextOf(*this)); });
 }
 
 void MainWindow::createSimulationWindow(bool legacy)

@@ -140,8 +140,12 @@ public:
     // Playlist mode when playing from scheduling with a read playlist and the editor hidden;
     // leaving it stops the playlist audio, entering it asks for a reload. Render thread.
     bool choosePlaylistMode();
-    // One playlist pass (render thread, or directly in tests).
+    // One playlist pass (render thread, or directly in tests). Like a live pass it hands each
+    // group's colours to the group's display target, so whatever shows what the rig shows (the
+    // live simulation, its export) follows the playlist too.
     void renderPlaylistMode();
+    // Whether the loop's latest pass played the scheduled playlist (any thread).
+    bool playsScheduledPlaylist() const { return m_playsPlaylist.load(); }
     void reloadPlaylistAudio(const HpnPlaylistData &playlist);
     void clearPlaylistAudio();
     // The seconds the playlist clock has run come from `clock` instead (tests); empty: the clock
@@ -362,6 +366,8 @@ private:
     // Scheduled playlist playback.
     double playlistClockSecLocked() const; // under m_playlistMutex
     void updatePlaylistAudioLevels(const HpnPlaylistData &playlist, double t);
+    // Hands a group's colours to its display target, when it has one that shows them.
+    void publishGroupColors(const ilo::Group &group, const QList<QColor> &colors);
     QImage playlistBlockPicture(const ilo::AnimationBlockParams &block, const QString &contextKey,
                                 double t, const QList<QVector3D> &positions,
                                 QList<QColor> &perPosition);
@@ -372,6 +378,7 @@ private:
     std::map<QUuid, std::unique_ptr<AudioPlaybackEngine>> m_playlistAudio; // by block id
     std::atomic<bool> m_audioReloadRequested{false};
     bool m_wasPlaylistMode = false;
+    std::atomic<bool> m_playsPlaylist{false}; // m_wasPlaylistMode for other threads
     double m_playlistExportOffset = 0.0;
     mutable QMutex m_playlistLevelsMutex;
     std::array<double, 3> m_playlistPeaks{0.001, 0.001, 0.001};
