@@ -10541,6 +10541,38 @@ Sollen die vorhandenen Prioritäten geändert werden?</translation>
         <source>Clip recording aborted. Previous clips are saved.</source>
         <translation>Clip-Aufnahme abgebrochen. Frühere Clips sind gespeichert.</translation>
     </message>
+    <message>
+        <source>The recording is not lost: save it somewhere else, or keep it for later in the program's folder.</source>
+        <translation>Die Aufnahme ist nicht verloren: Speichern Sie sie an einem anderen Ort, oder bewahren Sie sie für später im Ordner des Programms auf.</translation>
+    </message>
+    <message>
+        <source>Save Elsewhere...</source>
+        <translation>Anderswo speichern …</translation>
+    </message>
+    <message>
+        <source>Keep for Later</source>
+        <translation>Für später aufbewahren</translation>
+    </message>
+    <message>
+        <source>Recording Kept</source>
+        <translation>Aufnahme aufbewahrt</translation>
+    </message>
+    <message>
+        <source>The recording was kept here:
+%1</source>
+        <translation>Die Aufnahme wurde hier aufbewahrt:
+%1</translation>
+    </message>
+    <message>
+        <source>The recording could not be moved to a safe place. Copy it elsewhere before you record again, which clears this file:
+%1</source>
+        <translation>Die Aufnahme konnte nicht an einen sicheren Ort verschoben werden. Kopieren Sie sie an einen anderen Ort, bevor Sie erneut aufnehmen, denn dabei wird diese Datei gelöscht:
+%1</translation>
+    </message>
+    <message>
+        <source>Recording Not Kept</source>
+        <translation>Aufnahme nicht aufbewahrt</translation>
+    </message>
 </context>
 <context>
     <name>SimulationWindow</name>

@@ -10541,6 +10541,38 @@ Would you like to change the existing priorities?</source>
         <source>Clip recording aborted. Previous clips are saved.</source>
         <translation>Grabación del clip abortada. Los clips anteriores están guardados.</translation>
     </message>
+    <message>
+        <source>The recording is not lost: save it somewhere else, or keep it for later in the program's folder.</source>
+        <translation>La grabación no se ha perdido: guárdela en otro lugar o consérvela para más tarde en la carpeta del programa.</translation>
+    </message>
+    <message>
+        <source>Save Elsewhere...</source>
+        <translation>Guardar en otro lugar...</translation>
+    </message>
+    <message>
+        <source>Keep for Later</source>
+        <translation>Conservar para más tarde</translation>
+    </message>
+    <message>
+        <source>Recording Kept</source>
+        <translation>Grabación conservada</translation>
+    </message>
+    <message>
+        <source>The recording was kept here:
+%1</source>
+        <translation>La grabación se ha conservado aquí:
+%1</translation>
+    </message>
+    <message>
+        <source>The recording could not be moved to a safe place. Copy it elsewhere before you record again, which clears this file:
+%1</source>
+        <translation>No se pudo mover la grabación a un lugar seguro. Cópiela a otro lugar antes de volver a grabar, ya que eso borra este archivo:
+%1</translation>
+    </message>
+    <message>
+        <source>Recording Not Kept</source>
+        <translation>Grabación no conservada</translation>
+    </message>
 </context>
 <context>
     <name>SimulationWindow</name>

@@ -10542,6 +10542,38 @@ Would you like to change the existing priorities?</source>
         <source>Clip recording aborted. Previous clips are saved.</source>
         <translation>クリップの録画を中止しました。それまでのクリップは保存されています。</translation>
     </message>
+    <message>
+        <source>The recording is not lost: save it somewhere else, or keep it for later in the program's folder.</source>
+        <translation>録画は失われていません。別の場所に保存するか、後で使うためにプログラムのフォルダーに保管してください。</translation>
+    </message>
+    <message>
+        <source>Save Elsewhere...</source>
+        <translation>別の場所に保存…</translation>
+    </message>
+    <message>
+        <source>Keep for Later</source>
+        <translation>後で使うために保管</translation>
+    </message>
+    <message>
+        <source>Recording Kept</source>
+        <translation>録画を保管しました</translation>
+    </message>
+    <message>
+        <source>The recording was kept here:
+%1</source>
+        <translation>録画は次の場所に保管されました:
+%1</translation>
+    </message>
+    <message>
+        <source>The recording could not be moved to a safe place. Copy it elsewhere before you record again, which clears this file:
+%1</source>
+        <translation>録画を安全な場所に移動できませんでした。次の録画でこのファイルは消去されるため、その前に別の場所へコピーしてください:
+%1</translation>
+    </message>
+    <message>
+        <source>Recording Not Kept</source>
+        <translation>録画を保管できませんでした</translation>
+    </message>
 </context>
 <context>
     <name>SimulationWindow</name>

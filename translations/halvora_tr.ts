@@ -10540,6 +10540,38 @@ Mevcut öncelikler değiştirilsin mi?</translation>
         <source>Clip recording aborted. Previous clips are saved.</source>
         <translation>Klip kaydı durduruldu. Önceki klipler kaydedildi.</translation>
     </message>
+    <message>
+        <source>The recording is not lost: save it somewhere else, or keep it for later in the program's folder.</source>
+        <translation>Kayıt kaybolmadı: Başka bir yere kaydedin ya da daha sonra kullanmak üzere programın klasöründe saklayın.</translation>
+    </message>
+    <message>
+        <source>Save Elsewhere...</source>
+        <translation>Başka Yere Kaydet...</translation>
+    </message>
+    <message>
+        <source>Keep for Later</source>
+        <translation>Sonrası İçin Sakla</translation>
+    </message>
+    <message>
+        <source>Recording Kept</source>
+        <translation>Kayıt Saklandı</translation>
+    </message>
+    <message>
+        <source>The recording was kept here:
+%1</source>
+        <translation>Kayıt şurada saklandı:
+%1</translation>
+    </message>
+    <message>
+        <source>The recording could not be moved to a safe place. Copy it elsewhere before you record again, which clears this file:
+%1</source>
+        <translation>Kayıt güvenli bir yere taşınamadı. Yeniden kayıt yapmadan önce başka bir yere kopyalayın; yeni kayıt bu dosyayı siler:
+%1</translation>
+    </message>
+    <message>
+        <source>Recording Not Kept</source>
+        <translation>Kayıt Saklanamadı</translation>
+    </message>
 </context>
 <context>
     <name>SimulationWindow</name>
