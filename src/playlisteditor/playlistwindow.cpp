@@ -232,6 +232,9 @@ int PlaylistWindow::groupFilterIndex(const QString &name) const
 
 void PlaylistWindow::updateUIGroupCombobox()
 {
+    // The group shown under "Displayed Group" stays shown while the patch still has it: it is
+    // the one the preview hands to the outputs.
+    const QString shownBefore = shownGroupName();
     {
         const QSignalBlocker block(ui->cbox_Groups);
         ui->cbox_currAnimationTargetGroup->clear();
@@ -259,11 +262,26 @@ void PlaylistWindow::updateUIGroupCombobox()
     }
     if (previewItem)
         previewItem->setGroupOrder(playlistGroupNames());
-    ui->cbox_Groups->setProperty("lastSelectedGroup", QString());
-    ui->cbox_Groups->setCurrentIndex(-1);
-    ui->cbox_Groups->setCurrentIndex(0);
-    if (previewItem)
-        previewItem->setFilterGroup(QStringLiteral("All Groups"));
+    const int kept = shownBefore == QLatin1String("All Groups") || shownBefore.isEmpty()
+                         ? -1
+                         : groupFilterIndex(shownBefore);
+    if (kept > 0) {
+        // Its layout item never left the monitor's frame: nothing to remap.
+        {
+            const QSignalBlocker block(ui->cbox_Groups);
+            ui->cbox_Groups->setCurrentIndex(kept);
+        }
+        ui->cbox_Groups->setProperty("lastSelectedGroup", shownBefore);
+        if (previewItem)
+            previewItem->setFilterGroup(shownBefore);
+        applyPreviewGsiNorms();
+    } else {
+        ui->cbox_Groups->setProperty("lastSelectedGroup", QString());
+        ui->cbox_Groups->setCurrentIndex(-1);
+        ui->cbox_Groups->setCurrentIndex(0);
+        if (previewItem)
+            previewItem->setFilterGroup(QStringLiteral("All Groups"));
+    }
     if (timelineRuler)
         renderActiveBlocksAtTime(timelineRuler->getCursorPos());
     syncPreviewGsiState();
