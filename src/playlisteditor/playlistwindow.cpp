@@ -235,8 +235,14 @@ void PlaylistWindow::updateUIGroupCombobox()
     // The group shown under "Displayed Group" stays shown while the patch still has it: it is
     // the one the preview hands to the outputs.
     const QString shownBefore = shownGroupName();
+    // The target combo keeps its group too; refilling it is no choice of the user's, so no
+    // block is moved to another group by it.
+    const int targetBefore = ui->cbox_currAnimationTargetGroup->currentIndex() < 0
+                                 ? -1
+                                 : ui->cbox_currAnimationTargetGroup->currentData().toInt();
     {
         const QSignalBlocker block(ui->cbox_Groups);
+        const QSignalBlocker blockTarget(ui->cbox_currAnimationTargetGroup);
         ui->cbox_currAnimationTargetGroup->clear();
         ui->cbox_Groups->clear();
         ui->cbox_Groups->addItem(tr("All Groups"));
@@ -259,6 +265,10 @@ void PlaylistWindow::updateUIGroupCombobox()
                 }
             }
         }
+        QComboBox *target = ui->cbox_currAnimationTargetGroup;
+        const int kept = targetBefore >= 0 ? target->findData(targetBefore) : -1;
+        if (kept >= 0)
+            target->setCurrentIndex(kept);
     }
     if (previewItem)
         previewItem->setGroupOrder(playlistGroupNames());
