@@ -1,7 +1,7 @@
 // No window shows a text cut off. The program's windows are opened as a user reaches them (the
 // welcome window, the main window with every tab of its panels, the menus' windows and dialogs,
 // the patch editor and the windows it opens, the playlist editor, scheduling and simulation
-// windows, the patch editor's LED settings, image adjuster and 3D preview, the simulation's export
+// windows, the patch editor's LED settings, image adjuster, "Add Group" question and 3D preview, the simulation's export
 // and night conversion windows, auto scene shifting, the feedback window and every animation's
 // settings window) at their default sizes, in English and in every language whose catalogue holds
 // translations; the windows of the menus once more, as a second opening finds them after the
@@ -585,6 +585,10 @@ private slots:
             }
             patch->imageAdjuster()->show();
             tour.scanOpenWindows(QStringLiteral("image adjuster"), {&window, patch});
+            // The name question of "Add Group", a modal dialog made for each question.
+            tour.scanModal(QStringLiteral("add group"), [&] {
+                QTest::mouseClick(namedChild<QPushButton>(*patch, "btn_AddGroup"), Qt::LeftButton);
+            });
             windowtour::closeAllBut({&window, patch});
             QTest::mouseClick(namedChild<QPushButton>(*patch, "btn_3DPreview"), Qt::LeftButton);
             tour.scanOpenWindows(QStringLiteral("3d preview"), {&window, patch});
@@ -775,7 +779,9 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(fixtures));
             check(fixtures, QStringLiteral("fixture window, second opening"));
             fixtures->close();
-            for (const char *button : {"btn_RemoveFixture", "btn_RemoveGroup"}) {
+            // The editor's questions run as modal dialogs that exist only while they are asked:
+            // no scan of the shown windows finds them, so each is opened here.
+            for (const char *button : {"btn_AddGroup", "btn_RemoveFixture", "btn_RemoveGroup"}) {
                 bool seen = false;
                 QTimer::singleShot(0, &editor, [&] {
                     QTRY_VERIFY(QApplication::activeModalWidget());
