@@ -1,6 +1,7 @@
 // No window shows a text cut off. The program's windows are opened as a user reaches them (the
 // welcome window, the main window with every tab of its panels, the menus' windows and dialogs,
-// the patch editor and the windows it opens, the playlist editor, scheduling and simulation
+// the patch editor and the windows it opens, the playlist editor with a block's "Set Target
+// Group" question, scheduling and simulation
 // windows, the patch editor's LED settings, image adjuster, "Add Group" question and 3D preview, the simulation's export
 // and night conversion windows, auto scene shifting, the feedback window and every animation's
 // settings window) at their default sizes, in English and in every language whose catalogue holds
@@ -537,6 +538,10 @@ private slots:
                 render->trigger();
                 tour.scanOpenWindows(QStringLiteral("render dialog"), keep);
             }
+            // A block's "Set Target Group" question, as its context menu asks it.
+            tour.scanModal(QStringLiteral("set target group"), [&] {
+                window.playlistWindow()->onBlockGroupChangeRequested(QUuid());
+            });
             windowtour::closeAllBut(keep);
 
             // Both simulation windows, as the Simulation button shows them for a patch.
