@@ -2140,6 +2140,30 @@ Stimmen Sie zu?</translation>
         <source>The recording stopped early because a record file could not be written. The %1 whole frame(s) recorded before are kept.</source>
         <translation>Die Aufnahme wurde vorzeitig beendet, weil eine Aufnahmedatei nicht geschrieben werden konnte. Die %1 zuvor aufgenommenen vollständigen Frames bleiben erhalten.</translation>
     </message>
+    <message>
+        <source>Record File Exists</source>
+        <translation>Aufnahmedatei vorhanden</translation>
+    </message>
+    <message>
+        <source>A recording with this name exists already. A new recording is added to the end of it.</source>
+        <translation>Eine Aufnahme mit diesem Namen ist bereits vorhanden. Eine neue Aufnahme wird an ihr Ende angehängt.</translation>
+    </message>
+    <message>
+        <source>Recordings with this name exist already. A new recording is added to the end of each of these files.</source>
+        <translation>Aufnahmen mit diesem Namen sind bereits vorhanden. Eine neue Aufnahme wird an das Ende jeder dieser Dateien angehängt.</translation>
+    </message>
+    <message>
+        <source>Add to the end, or cancel and choose another file name.</source>
+        <translation>Hängen Sie die Aufnahme an, oder brechen Sie ab und wählen Sie einen anderen Dateinamen.</translation>
+    </message>
+    <message>
+        <source>Add to the End</source>
+        <translation>Ans Ende anhängen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>AudioReactionWindow</name>

@@ -2140,6 +2140,30 @@ Do you approve?</source>
         <source>The recording stopped early because a record file could not be written. The %1 whole frame(s) recorded before are kept.</source>
         <translation>La grabación se detuvo antes de tiempo porque no se pudo escribir un archivo de grabación. Se conservan los %1 fotogramas completos grabados hasta entonces.</translation>
     </message>
+    <message>
+        <source>Record File Exists</source>
+        <translation>El archivo de grabación ya existe</translation>
+    </message>
+    <message>
+        <source>A recording with this name exists already. A new recording is added to the end of it.</source>
+        <translation>Ya existe una grabación con este nombre. Una grabación nueva se añade al final de ella.</translation>
+    </message>
+    <message>
+        <source>Recordings with this name exist already. A new recording is added to the end of each of these files.</source>
+        <translation>Ya existen grabaciones con este nombre. Una grabación nueva se añade al final de cada uno de estos archivos.</translation>
+    </message>
+    <message>
+        <source>Add to the end, or cancel and choose another file name.</source>
+        <translation>Añádala al final, o cancele y elija otro nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>Add to the End</source>
+        <translation>Añadir al final</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>AudioReactionWindow</name>

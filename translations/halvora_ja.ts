@@ -2140,6 +2140,30 @@ Do you approve?</source>
         <source>The recording stopped early because a record file could not be written. The %1 whole frame(s) recorded before are kept.</source>
         <translation>録画ファイルに書き込めなかったため、録画が途中で停止しました。それまでに録画した完全なフレーム %1 個は保持されます。</translation>
     </message>
+    <message>
+        <source>Record File Exists</source>
+        <translation>録画ファイルが既にあります</translation>
+    </message>
+    <message>
+        <source>A recording with this name exists already. A new recording is added to the end of it.</source>
+        <translation>この名前の録画は既にあります。新しい録画はその末尾に追加されます。</translation>
+    </message>
+    <message>
+        <source>Recordings with this name exist already. A new recording is added to the end of each of these files.</source>
+        <translation>この名前の録画は既にあります。新しい録画はこれらの各ファイルの末尾に追加されます。</translation>
+    </message>
+    <message>
+        <source>Add to the end, or cancel and choose another file name.</source>
+        <translation>末尾に追加するか、キャンセルして別のファイル名を選んでください。</translation>
+    </message>
+    <message>
+        <source>Add to the End</source>
+        <translation>末尾に追加</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
 </context>
 <context>
     <name>AudioReactionWindow</name>

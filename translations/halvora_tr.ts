@@ -2139,6 +2139,30 @@ Onaylıyor musunuz?</translation>
         <source>The recording stopped early because a record file could not be written. The %1 whole frame(s) recorded before are kept.</source>
         <translation>Bir kayıt dosyası yazılamadığı için kayıt erken durdu. O ana kadar kaydedilen %1 tam kare korunuyor.</translation>
     </message>
+    <message>
+        <source>Record File Exists</source>
+        <translation>Kayıt Dosyası Zaten Var</translation>
+    </message>
+    <message>
+        <source>A recording with this name exists already. A new recording is added to the end of it.</source>
+        <translation>Bu adla bir kayıt zaten var. Yeni kayıt onun sonuna eklenir.</translation>
+    </message>
+    <message>
+        <source>Recordings with this name exist already. A new recording is added to the end of each of these files.</source>
+        <translation>Bu adla kayıtlar zaten var. Yeni kayıt bu dosyaların her birinin sonuna eklenir.</translation>
+    </message>
+    <message>
+        <source>Add to the end, or cancel and choose another file name.</source>
+        <translation>Sonuna ekleyin ya da iptal edip başka bir dosya adı seçin.</translation>
+    </message>
+    <message>
+        <source>Add to the End</source>
+        <translation>Sonuna Ekle</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
 </context>
 <context>
     <name>AudioReactionWindow</name>
