@@ -33,7 +33,7 @@ SimulationFeed::FrameContext frameContextOf(const MainWindow &window)
     const VideoSceneItem *tile = carousel ? carousel->getCurrentVideoItem() : nullptr;
     context.tileExpanded = tile && tile->isExpanded();
     const FrameRendererThread *renderer = window.renderThread();
-    context.scheduledPlayback = renderer && renderer->playsScheduledPlaylist();
+    context.playlistOutput = renderer && renderer->sendsPlaylistColors();
     return context;
 }
 
@@ -44,15 +44,15 @@ void MainWindow::initializeSimulation()
     m_simulationFeed = std::make_unique<SimulationFeed>(m_core);
     connect(m_simulationButton, &QPushButton::clicked, this, &MainWindow::onSimulationButtonClicked);
     // The live simulation view follows the colours the render thread hands to the shown
-    // group's display item (onGroupColorsHandedOver), during scheduled playback the end of each
-    // playlist pass (which comes after that pass's colours); the export lock-step goes by
-    // exportPassRendered.
+    // group's display item (onGroupColorsHandedOver); while the playlist drives the outputs
+    // (scheduled playback, the editor's preview) the end of each such pass, which comes after
+    // its colours; the export lock-step goes by exportPassRendered.
     connect(m_renderThread, &FrameRendererThread::exportPassRendered, this,
             [this](quint64 grant) {
                 m_simulationFeed->onExportPass(grant, frameContextOf(*this));
             });
-    connect(m_renderThread, &FrameRendererThread::playlistPreviewReady, this,
-            [this] { m_simulationFeed->onScheduledPass(frameContextOf(*this)); });
+    connect(m_renderThread, &FrameRendererThread::playlistColorsPublished, this,
+            [this] { m_simulationFeed->onPlaylistPass(frameContextOf(*this)); });
 }
 
 void MainWindow::createSimulationWindow(bool legacy)

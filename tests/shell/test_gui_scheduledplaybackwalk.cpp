@@ -23,6 +23,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QGraphicsScene>
 #include <QLineEdit>
@@ -218,6 +219,40 @@ bool playlistColours(const QByteArray &data)
     return colours.size() > 1;
 }
 
+// Gathers every picture the node hears and every list the simulation shows until the
+// simulation has shown three of the playlist's pictures the node heard as well; false (with
+// what was seen in `why`) when that does not happen in time.
+bool shownAsHeard(DmxListener &listener, const SimulationWindow *sim, QString *why)
+{
+    QSet<QByteArray> heard;
+    QSet<QByteArray> shown;
+    QElapsedTimer timer;
+    timer.start();
+    const auto shownAndHeard = [&] {
+        int both = 0;
+        for (const QByteArray &picture : std::as_const(shown))
+            both += heard.contains(picture) ? 1 : 0;
+        return both;
+    };
+    while (timer.elapsed() < testutil::kWireWaitMs && shownAndHeard() < 3) {
+        listener.next([&](const QByteArray &data) {
+            heard.insert(data.left(3 * kLeds));
+            return true;
+        });
+        const QByteArray picture = bytesOf(sim->model().ledColors());
+        if (playlistColours(picture))
+            shown.insert(picture);
+        QTest::qWait(5);
+    }
+    *why = QStringLiteral("%1 playlist pictures shown, %2 heard, %3 of them both; the simulation "
+                          "shows %4")
+               .arg(shown.size())
+               .arg(heard.size())
+               .arg(shownAndHeard())
+               .arg(QString::fromLatin1(bytesOf(sim->model().ledColors()).toHex(' ')));
+    return shownAndHeard() >= 3;
+}
+
 } // namespace
 
 class TestScheduledPlaybackWalk : public QObject
@@ -342,36 +377,8 @@ private slots:
         clickPlayFromScheduling(window);
         QVERIFY(core.playFromScheduling.load());
 
-        // Every picture the node hears and every list the simulation shows, until the
-        // simulation has shown three of the playlist's pictures the node heard as well.
-        QSet<QByteArray> heard;
-        QSet<QByteArray> shown;
-        QElapsedTimer timer;
-        timer.start();
-        const auto shownAndHeard = [&] {
-            int both = 0;
-            for (const QByteArray &picture : std::as_const(shown))
-                both += heard.contains(picture) ? 1 : 0;
-            return both;
-        };
-        while (timer.elapsed() < testutil::kWireWaitMs && shownAndHeard() < 3) {
-            listener.next([&](const QByteArray &data) {
-                heard.insert(data.left(3 * kLeds));
-                return true;
-            });
-            const QByteArray picture = bytesOf(sim->model().ledColors());
-            if (playlistColours(picture))
-                shown.insert(picture);
-            QTest::qWait(5);
-        }
-        QVERIFY2(shownAndHeard() >= 3,
-                 qPrintable(QStringLiteral("%1 playlist pictures shown, %2 heard, %3 of them both; "
-                                           "the simulation shows %4")
-                                .arg(shown.size())
-                                .arg(heard.size())
-                                .arg(shownAndHeard())
-                                .arg(QString::fromLatin1(
-                                    bytesOf(sim->model().ledColors()).toHex(' ')))));
+        QString why;
+        QVERIFY2(shownAsHeard(listener, sim, &why), qPrintable(why));
 
         if (!view3D) {
             // A clip of the simulation records the playlist too.
@@ -405,6 +412,64 @@ private slots:
         QVERIFY(!core.playFromScheduling.load());
         if (view3D) // the live scene reaches the simulation from the tiles only
             QTest::mouseClick(window.faceButtons()[6], Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(allWhite(bytesOf(sim->model().ledColors())), testutil::kWireWaitMs);
+        window.patchWindow()->getLedItems().clear();
+    }
+
+    // While the playlist editor plays its preview of the group under "Displayed Group", that
+    // group's colours go out instead of the live scene: the simulation shows them as the node
+    // receives them, and the live white again once the editor closes.
+    void simulationShowsTheEditorsPreview()
+    {
+        ilo::ScopedDialogSeam seam(std::make_unique<ilo::ScriptedDialogSeam>());
+        DmxListener listener;
+        QVERIFY(listener.bound);
+        MainWindow window;
+        window.resize(1280, 736);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        Core &core = window.core();
+        core.artnetEnabled = true;
+        core.setManualDeviceIps({kDevice.toString()});
+        patchOneGroup(window);
+        QGraphicsScene canvas;
+        placeOnCanvas(window, canvas);
+        QTest::mouseClick(window.sceneButtons()->buttonAt(0), Qt::LeftButton);
+        clickTile(window, ilo::rootPresetId(QStringLiteral("Simple Color")));
+        QTRY_VERIFY(window.renderThread()->isRunning());
+        QTest::mouseClick(window.simulationButton(), Qt::LeftButton);
+        auto *sim = qobject_cast<SimulationWindow *>(window.simulationWindow());
+        QVERIFY(sim);
+        QVERIFY(QTest::qWaitForWindowExposed(sim));
+        QTRY_VERIFY_WITH_TIMEOUT(allWhite(bytesOf(sim->model().ledColors())), testutil::kWireWaitMs);
+
+        // The scheduling page's "Playlist" button, a rainbow on the timeline, the group shown
+        // under "Displayed Group", looping play.
+        auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("tab_MidProfile"));
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
+        QPushButton *open = window.schedulingWindow()->playlistButton();
+        QTRY_VERIFY(open->isVisible());
+        QTest::mouseClick(open, Qt::LeftButton);
+        PlaylistWindow *editor = window.playlistWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(editor));
+        QVERIFY(!editor->placePresetOnTimeline(ilo::rootPresetId(QStringLiteral("Rainbow")), 0.0, 0)
+                     .isNull());
+        auto *displayed = editor->findChild<QComboBox *>(QStringLiteral("cbox_Groups"));
+        displayed->setCurrentText(core.groups[0].name);
+        QCOMPARE(displayed->currentText(), core.groups[0].name);
+        auto *loop = editor->findChild<QPushButton *>(QStringLiteral("btn_Loop"));
+        if (!loop->isChecked())
+            QTest::mouseClick(loop, Qt::LeftButton);
+        auto *play = editor->findChild<QPushButton *>(QStringLiteral("btn_StartStop"));
+        QTest::mouseClick(play, Qt::LeftButton);
+        QVERIFY(play->isChecked());
+
+        QString why;
+        QVERIFY2(shownAsHeard(listener, sim, &why), qPrintable(why));
+
+        QTest::mouseClick(play, Qt::LeftButton);
+        editor->close();
+        QTRY_VERIFY(!core.playlistEditorVisible.load());
         QTRY_VERIFY_WITH_TIMEOUT(allWhite(bytesOf(sim->model().ledColors())), testutil::kWireWaitMs);
         window.patchWindow()->getLedItems().clear();
     }

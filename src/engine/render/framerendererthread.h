@@ -144,8 +144,9 @@ public:
     // group's colours to the group's display target, so whatever shows what the rig shows (the
     // live simulation, its export) follows the playlist too.
     void renderPlaylistMode();
-    // Whether the loop's latest pass played the scheduled playlist (any thread).
-    bool playsScheduledPlaylist() const { return m_playsPlaylist.load(); }
+    // Whether the loop's latest pass sent playlist colours instead of the live scenes: scheduled
+    // playback, or the playlist editor's preview while the editor is shown (any thread).
+    bool sendsPlaylistColors() const { return m_sendsPlaylist.load(); }
     void reloadPlaylistAudio(const HpnPlaylistData &playlist);
     void clearPlaylistAudio();
     // The seconds the playlist clock has run come from `clock` instead (tests); empty: the clock
@@ -183,6 +184,9 @@ signals:
     // Scheduled playback: each group's picture and its rectangle in the preview frame, by name.
     void playlistPreviewReady(const QMap<QString, QImage> &frames,
                               const QMap<QString, QRectF> &layoutRects);
+    // A pass of scheduled playback, or of the playlist editor's preview that sent colours, has
+    // handed them to the groups' display targets (after every colour hand-over of that pass).
+    void playlistColorsPublished();
     // A lock-step export pass answering grant `grant` (Core::exportGrantSerial) is complete: its
     // colours are published. Emitted once per granted pass, also when nothing could be rendered.
     void exportPassRendered(quint64 grant);
@@ -378,7 +382,7 @@ private:
     std::map<QUuid, std::unique_ptr<AudioPlaybackEngine>> m_playlistAudio; // by block id
     std::atomic<bool> m_audioReloadRequested{false};
     bool m_wasPlaylistMode = false;
-    std::atomic<bool> m_playsPlaylist{false}; // m_wasPlaylistMode for other threads
+    std::atomic<bool> m_sendsPlaylist{false}; // see sendsPlaylistColors
     double m_playlistExportOffset = 0.0;
     mutable QMutex m_playlistLevelsMutex;
     std::array<double, 3> m_playlistPeaks{0.001, 0.001, 0.001};

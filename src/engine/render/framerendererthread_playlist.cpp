@@ -89,7 +89,7 @@ bool FrameRendererThread::choosePlaylistMode()
     else if (!m_wasPlaylistMode && playlist)
         m_audioReloadRequested.store(true);
     m_wasPlaylistMode = playlist;
-    m_playsPlaylist.store(playlist);
+    m_sendsPlaylist.store(playlist);
     return playlist;
 }
 
@@ -443,6 +443,7 @@ void FrameRendererThread::renderPlaylistMode()
             publishGroupColors(group, everyGroup);
     }
     ilo::dropStaleUniverses(map);
+    emit playlistColorsPublished();
     if (!exporting) {
         if (core.sceneVision.load() == 1) {
             emit ledColorsReadyFor3D({});

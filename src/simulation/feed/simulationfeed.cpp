@@ -93,7 +93,7 @@ void SimulationFeed::sendModel(AbstractSimulationWindow *window, PatchWindow *pa
 void SimulationFeed::onColorsHandedOver(const GroupSceneItem *item, const FrameContext &context)
 {
     AbstractSimulationWindow *window = context.window;
-    if (!item || !window || !context.patch || context.scheduledPlayback || exportLockStep()
+    if (!item || !window || !context.patch || context.playlistOutput || exportLockStep()
         || !window->isVisible())
         return;
     // The 3D view takes the place of the scene tiles: the live view follows only the tiles.
@@ -108,7 +108,7 @@ void SimulationFeed::onColorsHandedOver(const GroupSceneItem *item, const FrameC
     sendColors(context, false);
 }
 
-void SimulationFeed::onScheduledPass(const FrameContext &context)
+void SimulationFeed::onPlaylistPass(const FrameContext &context)
 {
     AbstractSimulationWindow *window = context.window;
     if (!window || !context.patch || exportLockStep() || !window->isVisible())
