@@ -2140,6 +2140,30 @@ Stimmen Sie zu?</translation>
         <source>The recording stopped early because a record file could not be written. The %1 whole frame(s) recorded before are kept.</source>
         <translation>Die Aufnahme wurde vorzeitig beendet, weil eine Aufnahmedatei nicht geschrieben werden konnte. Die %1 zuvor aufgenommenen vollständigen Frames bleiben erhalten.</translation>
     </message>
+    <message>
+        <source>Record File Exists</source>
+        <translation>Aufnahmedatei vorhanden</translation>
+    </message>
+    <message>
+        <source>A recording with this name exists already. A new recording is added to the end of it.</source>
+        <translation>Eine Aufnahme mit diesem Namen ist bereits vorhanden. Eine neue Aufnahme wird an ihr Ende angehängt.</translation>
+    </message>
+    <message>
+        <source>Recordings with this name exist already. A new recording is added to the end of each of these files.</source>
+        <translation>Aufnahmen mit diesem Namen sind bereits vorhanden. Eine neue Aufnahme wird an das Ende jeder dieser Dateien angehängt.</translation>
+    </message>
+    <message>
+        <source>Add to the end, or cancel and choose another file name.</source>
+        <translation>Hängen Sie die Aufnahme an, oder brechen Sie ab und wählen Sie einen anderen Dateinamen.</translation>
+    </message>
+    <message>
+        <source>Add to the End</source>
+        <translation>Ans Ende anhängen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>AudioReactionWindow</name>
@@ -10560,6 +10584,38 @@ Sollen die vorhandenen Prioritäten geändert werden?</translation>
     <message>
         <source>Clip recording aborted. Previous clips are saved.</source>
         <translation>Clip-Aufnahme abgebrochen. Frühere Clips sind gespeichert.</translation>
+    </message>
+    <message>
+        <source>The recording is not lost: save it somewhere else, or keep it for later in the program's folder.</source>
+        <translation>Die Aufnahme ist nicht verloren: Speichern Sie sie an einem anderen Ort, oder bewahren Sie sie für später im Ordner des Programms auf.</translation>
+    </message>
+    <message>
+        <source>Save Elsewhere...</source>
+        <translation>Anderswo speichern …</translation>
+    </message>
+    <message>
+        <source>Keep for Later</source>
+        <translation>Für später aufbewahren</translation>
+    </message>
+    <message>
+        <source>Recording Kept</source>
+        <translation>Aufnahme aufbewahrt</translation>
+    </message>
+    <message>
+        <source>The recording was kept here:
+%1</source>
+        <translation>Die Aufnahme wurde hier aufbewahrt:
+%1</translation>
+    </message>
+    <message>
+        <source>The recording could not be moved to a safe place. Copy it elsewhere before you record again, which clears this file:
+%1</source>
+        <translation>Die Aufnahme konnte nicht an einen sicheren Ort verschoben werden. Kopieren Sie sie an einen anderen Ort, bevor Sie erneut aufnehmen, denn dabei wird diese Datei gelöscht:
+%1</translation>
+    </message>
+    <message>
+        <source>Recording Not Kept</source>
+        <translation>Aufnahme nicht aufbewahrt</translation>
     </message>
 </context>
 <context>

@@ -2140,6 +2140,30 @@ Do you approve?</source>
         <source>The recording stopped early because a record file could not be written. The %1 whole frame(s) recorded before are kept.</source>
         <translation>La grabación se detuvo antes de tiempo porque no se pudo escribir un archivo de grabación. Se conservan los %1 fotogramas completos grabados hasta entonces.</translation>
     </message>
+    <message>
+        <source>Record File Exists</source>
+        <translation>El archivo de grabación ya existe</translation>
+    </message>
+    <message>
+        <source>A recording with this name exists already. A new recording is added to the end of it.</source>
+        <translation>Ya existe una grabación con este nombre. Una grabación nueva se añade al final de ella.</translation>
+    </message>
+    <message>
+        <source>Recordings with this name exist already. A new recording is added to the end of each of these files.</source>
+        <translation>Ya existen grabaciones con este nombre. Una grabación nueva se añade al final de cada uno de estos archivos.</translation>
+    </message>
+    <message>
+        <source>Add to the end, or cancel and choose another file name.</source>
+        <translation>Añádala al final, o cancele y elija otro nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>Add to the End</source>
+        <translation>Añadir al final</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>AudioReactionWindow</name>
@@ -10560,6 +10584,38 @@ Would you like to change the existing priorities?</source>
     <message>
         <source>Clip recording aborted. Previous clips are saved.</source>
         <translation>Grabación del clip abortada. Los clips anteriores están guardados.</translation>
+    </message>
+    <message>
+        <source>The recording is not lost: save it somewhere else, or keep it for later in the program's folder.</source>
+        <translation>La grabación no se ha perdido: guárdela en otro lugar o consérvela para más tarde en la carpeta del programa.</translation>
+    </message>
+    <message>
+        <source>Save Elsewhere...</source>
+        <translation>Guardar en otro lugar...</translation>
+    </message>
+    <message>
+        <source>Keep for Later</source>
+        <translation>Conservar para más tarde</translation>
+    </message>
+    <message>
+        <source>Recording Kept</source>
+        <translation>Grabación conservada</translation>
+    </message>
+    <message>
+        <source>The recording was kept here:
+%1</source>
+        <translation>La grabación se ha conservado aquí:
+%1</translation>
+    </message>
+    <message>
+        <source>The recording could not be moved to a safe place. Copy it elsewhere before you record again, which clears this file:
+%1</source>
+        <translation>No se pudo mover la grabación a un lugar seguro. Cópiela a otro lugar antes de volver a grabar, ya que eso borra este archivo:
+%1</translation>
+    </message>
+    <message>
+        <source>Recording Not Kept</source>
+        <translation>Grabación no conservada</translation>
     </message>
 </context>
 <context>

@@ -2140,6 +2140,30 @@ Do you approve?</source>
         <source>The recording stopped early because a record file could not be written. The %1 whole frame(s) recorded before are kept.</source>
         <translation>録画ファイルに書き込めなかったため、録画が途中で停止しました。それまでに録画した完全なフレーム %1 個は保持されます。</translation>
     </message>
+    <message>
+        <source>Record File Exists</source>
+        <translation>録画ファイルが既にあります</translation>
+    </message>
+    <message>
+        <source>A recording with this name exists already. A new recording is added to the end of it.</source>
+        <translation>この名前の録画は既にあります。新しい録画はその末尾に追加されます。</translation>
+    </message>
+    <message>
+        <source>Recordings with this name exist already. A new recording is added to the end of each of these files.</source>
+        <translation>この名前の録画は既にあります。新しい録画はこれらの各ファイルの末尾に追加されます。</translation>
+    </message>
+    <message>
+        <source>Add to the end, or cancel and choose another file name.</source>
+        <translation>末尾に追加するか、キャンセルして別のファイル名を選んでください。</translation>
+    </message>
+    <message>
+        <source>Add to the End</source>
+        <translation>末尾に追加</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
 </context>
 <context>
     <name>AudioReactionWindow</name>
@@ -10561,6 +10585,38 @@ Would you like to change the existing priorities?</source>
     <message>
         <source>Clip recording aborted. Previous clips are saved.</source>
         <translation>クリップの録画を中止しました。それまでのクリップは保存されています。</translation>
+    </message>
+    <message>
+        <source>The recording is not lost: save it somewhere else, or keep it for later in the program's folder.</source>
+        <translation>録画は失われていません。別の場所に保存するか、後で使うためにプログラムのフォルダーに保管してください。</translation>
+    </message>
+    <message>
+        <source>Save Elsewhere...</source>
+        <translation>別の場所に保存…</translation>
+    </message>
+    <message>
+        <source>Keep for Later</source>
+        <translation>後で使うために保管</translation>
+    </message>
+    <message>
+        <source>Recording Kept</source>
+        <translation>録画を保管しました</translation>
+    </message>
+    <message>
+        <source>The recording was kept here:
+%1</source>
+        <translation>録画は次の場所に保管されました:
+%1</translation>
+    </message>
+    <message>
+        <source>The recording could not be moved to a safe place. Copy it elsewhere before you record again, which clears this file:
+%1</source>
+        <translation>録画を安全な場所に移動できませんでした。次の録画でこのファイルは消去されるため、その前に別の場所へコピーしてください:
+%1</translation>
+    </message>
+    <message>
+        <source>Recording Not Kept</source>
+        <translation>録画を保管できませんでした</translation>
     </message>
 </context>
 <context>

@@ -2139,6 +2139,30 @@ Onaylıyor musunuz?</translation>
         <source>The recording stopped early because a record file could not be written. The %1 whole frame(s) recorded before are kept.</source>
         <translation>Bir kayıt dosyası yazılamadığı için kayıt erken durdu. O ana kadar kaydedilen %1 tam kare korunuyor.</translation>
     </message>
+    <message>
+        <source>Record File Exists</source>
+        <translation>Kayıt Dosyası Zaten Var</translation>
+    </message>
+    <message>
+        <source>A recording with this name exists already. A new recording is added to the end of it.</source>
+        <translation>Bu adla bir kayıt zaten var. Yeni kayıt onun sonuna eklenir.</translation>
+    </message>
+    <message>
+        <source>Recordings with this name exist already. A new recording is added to the end of each of these files.</source>
+        <translation>Bu adla kayıtlar zaten var. Yeni kayıt bu dosyaların her birinin sonuna eklenir.</translation>
+    </message>
+    <message>
+        <source>Add to the end, or cancel and choose another file name.</source>
+        <translation>Sonuna ekleyin ya da iptal edip başka bir dosya adı seçin.</translation>
+    </message>
+    <message>
+        <source>Add to the End</source>
+        <translation>Sonuna Ekle</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
 </context>
 <context>
     <name>AudioReactionWindow</name>
@@ -10559,6 +10583,38 @@ Mevcut öncelikler değiştirilsin mi?</translation>
     <message>
         <source>Clip recording aborted. Previous clips are saved.</source>
         <translation>Klip kaydı durduruldu. Önceki klipler kaydedildi.</translation>
+    </message>
+    <message>
+        <source>The recording is not lost: save it somewhere else, or keep it for later in the program's folder.</source>
+        <translation>Kayıt kaybolmadı: Başka bir yere kaydedin ya da daha sonra kullanmak üzere programın klasöründe saklayın.</translation>
+    </message>
+    <message>
+        <source>Save Elsewhere...</source>
+        <translation>Başka Yere Kaydet...</translation>
+    </message>
+    <message>
+        <source>Keep for Later</source>
+        <translation>Sonrası İçin Sakla</translation>
+    </message>
+    <message>
+        <source>Recording Kept</source>
+        <translation>Kayıt Saklandı</translation>
+    </message>
+    <message>
+        <source>The recording was kept here:
+%1</source>
+        <translation>Kayıt şurada saklandı:
+%1</translation>
+    </message>
+    <message>
+        <source>The recording could not be moved to a safe place. Copy it elsewhere before you record again, which clears this file:
+%1</source>
+        <translation>Kayıt güvenli bir yere taşınamadı. Yeniden kayıt yapmadan önce başka bir yere kopyalayın; yeni kayıt bu dosyayı siler:
+%1</translation>
+    </message>
+    <message>
+        <source>Recording Not Kept</source>
+        <translation>Kayıt Saklanamadı</translation>
     </message>
 </context>
 <context>

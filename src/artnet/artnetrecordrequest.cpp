@@ -287,6 +287,19 @@ QStringList groupFilePaths(const Core &core, const QString &recordFilePath)
     return paths;
 }
 
+QStringList earlierTakes(const Core &core, const QString &recordFilePath, bool perGroup)
+{
+    const QStringList paths = perGroup ? groupFilePaths(core, recordFilePath)
+                                       : QStringList{recordFilePath};
+    QStringList taken;
+    for (const QString &path : paths) {
+        const QFileInfo info(path);
+        if (info.exists() && info.size() > 0)
+            taken.append(path);
+    }
+    return taken;
+}
+
 qint64 recordedBytes(const Core &core, const QString &recordFilePath, bool perGroup)
 {
     if (recordFilePath.isEmpty())

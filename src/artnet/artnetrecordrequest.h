@@ -98,6 +98,10 @@ HeaderPatch addFramesToGroupHeader(const QString &path, qint64 frames, QString *
 // The per-group files of a recording that are finished: one per ordinary group.
 QStringList groupFilePaths(const Core &core, const QString &recordFilePath);
 
+// The files a recording would write (the record file, or in per-group mode every group's file)
+// that exist already and hold something: a new recording is appended to them.
+QStringList earlierTakes(const Core &core, const QString &recordFilePath, bool perGroup);
+
 // Bytes in the files of a recording: the record file, or in per-group mode every group's file
 // (the record file itself is never written then); -1 while none of them exists.
 qint64 recordedBytes(const Core &core, const QString &recordFilePath, bool perGroup);

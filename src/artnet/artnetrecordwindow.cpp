@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QMutexLocker>
@@ -353,6 +354,13 @@ void ArtNetRecordWindow::startRecording()
 
     // A sync box counts only while the patch's device still allows it.
     refreshSyncBoxAvailability();
+    const bool perGroup = ui->chBox_GpsSync->isChecked() || ui->chBox_WiredSync->isChecked();
+    if (!addToEarlierTakes(earlierTakes(core, path, perGroup))) {
+        ui->btn_Record->setChecked(false);
+        ui->lEdit_FileName->setFocus();
+        ui->lEdit_FileName->selectAll();
+        return;
+    }
     resetRequest(core);
     m_chaoticShown = false;
     m_failureShown = false;
@@ -379,13 +387,39 @@ void ArtNetRecordWindow::startRecording()
     start.count = count;
     start.channelMode = ui->cBox_ChannelMode->currentIndex();
     // Checked only while the patch's device allows it (see the refresh above).
-    start.perGroup = ui->chBox_GpsSync->isChecked() || ui->chBox_WiredSync->isChecked();
+    start.perGroup = perGroup;
 
     m_perGroup = start.perGroup;
     ui->btn_Record->setText(tr("Stop Recording"));
     setInputsEnabled(false);
     publishRequest(core, start); // raises Core::recording last
     m_timer->start();
+}
+
+bool ArtNetRecordWindow::addToEarlierTakes(const QStringList &files)
+{
+    if (files.isEmpty())
+        return true;
+    // The recorder appends: a second take under a used name would join the first unasked. The
+    // old take is never deleted here, so the choice is to add to it or to pick another name.
+    QStringList lines;
+    for (const QString &file : files)
+        lines.append(QDir::toNativeSeparators(file));
+    ilo::DialogSeam::ChoiceMessage question;
+    question.parent = this;
+    question.icon = ilo::DialogSeam::Icon::Warning;
+    question.title = tr("Record File Exists");
+    question.text = files.size() == 1
+                        ? tr("A recording with this name exists already. A new recording is added "
+                             "to the end of it.")
+                        : tr("Recordings with this name exist already. A new recording is added to "
+                             "the end of each of these files.");
+    question.informativeText = lines.join(QLatin1Char('\n')) + QStringLiteral("\n\n")
+                               + tr("Add to the end, or cancel and choose another file name.");
+    question.buttonTexts = {tr("Add to the End"), tr("Cancel")};
+    question.defaultIndex = 1;
+    question.escapeIndex = 1;
+    return ilo::dialogs().choiceMessage(question) == 0;
 }
 
 void ArtNetRecordWindow::setInputsEnabled(bool enabled)

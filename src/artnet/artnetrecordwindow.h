@@ -12,6 +12,7 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -66,6 +67,9 @@ private:
     // Names the file and the reason once when an append failed and ended the recording.
     void showFailureOnce();
     void setInputsEnabled(bool enabled);
+    // Asks whether a new recording may be added to the end of the earlier takes in `files`;
+    // true when there are none.
+    bool addToEarlierTakes(const QStringList &files);
     void onGpsSyncClicked(bool checked);
     void onWiredSyncClicked(bool checked);
     int deviceType() const;

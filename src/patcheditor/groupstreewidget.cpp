@@ -1,6 +1,7 @@
 #include "groupstreewidget.h"
 
 #include "canvaslook.h"
+#include "forms/roomfortexts.h"
 
 #include <QDialog>
 #include <QDrag>
@@ -315,6 +316,7 @@ void GroupsTreeWidget::on_BtnAddGroupClicked()
     layout->addWidget(edit);
     layout->addWidget(add);
     connect(add, &QPushButton::clicked, &dialog, &QDialog::accept);
+    ilo::forms::keepTitleWhole(&dialog); // the title bar shows its title whole in every language
     if (dialog.exec() == QDialog::Accepted && !edit->text().isEmpty())
         addGroup(edit->text());
 }

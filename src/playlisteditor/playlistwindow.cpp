@@ -232,8 +232,17 @@ int PlaylistWindow::groupFilterIndex(const QString &name) const
 
 void PlaylistWindow::updateUIGroupCombobox()
 {
+    // The group shown under "Displayed Group" stays shown while the patch still has it: it is
+    // the one the preview hands to the outputs.
+    const QString shownBefore = shownGroupName();
+    // The target combo keeps its group too; refilling it is no choice of the user's, so no
+    // block is moved to another group by it.
+    const int targetBefore = ui->cbox_currAnimationTargetGroup->currentIndex() < 0
+                                 ? -1
+                                 : ui->cbox_currAnimationTargetGroup->currentData().toInt();
     {
         const QSignalBlocker block(ui->cbox_Groups);
+        const QSignalBlocker blockTarget(ui->cbox_currAnimationTargetGroup);
         ui->cbox_currAnimationTargetGroup->clear();
         ui->cbox_Groups->clear();
         ui->cbox_Groups->addItem(tr("All Groups"));
@@ -256,14 +265,33 @@ void PlaylistWindow::updateUIGroupCombobox()
                 }
             }
         }
+        QComboBox *target = ui->cbox_currAnimationTargetGroup;
+        const int kept = targetBefore >= 0 ? target->findData(targetBefore) : -1;
+        if (kept >= 0)
+            target->setCurrentIndex(kept);
     }
     if (previewItem)
         previewItem->setGroupOrder(playlistGroupNames());
-    ui->cbox_Groups->setProperty("lastSelectedGroup", QString());
-    ui->cbox_Groups->setCurrentIndex(-1);
-    ui->cbox_Groups->setCurrentIndex(0);
-    if (previewItem)
-        previewItem->setFilterGroup(QStringLiteral("All Groups"));
+    const int kept = shownBefore == QLatin1String("All Groups") || shownBefore.isEmpty()
+                         ? -1
+                         : groupFilterIndex(shownBefore);
+    if (kept > 0) {
+        // Its layout item never left the monitor's frame: nothing to remap.
+        {
+            const QSignalBlocker block(ui->cbox_Groups);
+            ui->cbox_Groups->setCurrentIndex(kept);
+        }
+        ui->cbox_Groups->setProperty("lastSelectedGroup", shownBefore);
+        if (previewItem)
+            previewItem->setFilterGroup(shownBefore);
+        applyPreviewGsiNorms();
+    } else {
+        ui->cbox_Groups->setProperty("lastSelectedGroup", QString());
+        ui->cbox_Groups->setCurrentIndex(-1);
+        ui->cbox_Groups->setCurrentIndex(0);
+        if (previewItem)
+            previewItem->setFilterGroup(QStringLiteral("All Groups"));
+    }
     if (timelineRuler)
         renderActiveBlocksAtTime(timelineRuler->getCursorPos());
     syncPreviewGsiState();

@@ -12,6 +12,7 @@
 #include "ui_playlistwindow.h"
 
 #include "engine/audio/audioplaybackengine.h"
+#include "forms/roomfortexts.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -159,6 +160,7 @@ void PlaylistWindow::onBlockGroupChangeRequested(const QUuid &blockId)
     auto *ok = new QPushButton(tr("OK"), &dialog);
     connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
     layout->addWidget(ok);
+    ilo::forms::keepTitleWhole(&dialog); // the title bar shows its title whole in every language
     if (dialog.exec() == QDialog::Accepted && combo->currentIndex() >= 0)
         applyBlockTargetGroup(blockId, combo->currentData().toInt());
 }

@@ -32,6 +32,8 @@ SimulationFeed::FrameContext frameContextOf(const MainWindow &window)
     const SceneCarouselView *carousel = window.carousel();
     const VideoSceneItem *tile = carousel ? carousel->getCurrentVideoItem() : nullptr;
     context.tileExpanded = tile && tile->isExpanded();
+    const FrameRendererThread *renderer = window.renderThread();
+    context.playlistOutput = renderer && renderer->sendsPlaylistColors();
     return context;
 }
 
@@ -42,12 +44,15 @@ void MainWindow::initializeSimulation()
     m_simulationFeed = std::make_unique<SimulationFeed>(m_core);
     connect(m_simulationButton, &QPushButton::clicked, this, &MainWindow::onSimulationButtonClicked);
     // The live simulation view follows the colours the render thread hands to the shown
-    // group's display item (onGroupColorsHandedOver); the export lock-step goes by
-    // exportPassRendered.
+    // group's display item (onGroupColorsHandedOver); while the playlist drives the outputs
+    // (scheduled playback, the editor's preview) the end of each such pass, which comes after
+    // its colours; the export lock-step goes by exportPassRendered.
     connect(m_renderThread, &FrameRendererThread::exportPassRendered, this,
             [this](quint64 grant) {
                 m_simulationFeed->onExportPass(grant, frameContextOf(*this));
             });
+    connect(m_renderThread, &FrameRendererThread::playlistColorsPublished, this,
+            [this] { m_simulationFeed->onPlaylistPass(frameContextOf(*this)); });
 }
 
 void MainWindow::createSimulationWindow(bool legacy)

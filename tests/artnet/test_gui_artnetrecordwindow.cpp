@@ -484,6 +484,8 @@ private slots:
         f.window->updateStats();
         QCOMPARE(stops().size(), 1);
 
+        // Under the same name (per group, the group file holds the kept frames): added to.
+        f.seam->choiceAnswers.enqueue(0);
         QTest::mouseClick(f.recordButton(), Qt::LeftButton);
         QVERIFY(f.core.recording.load());
         {
@@ -493,6 +495,93 @@ private slots:
         QTest::mouseClick(f.recordButton(), Qt::LeftButton);
         QTRY_VERIFY(!f.window->isFinishingFiles());
         QCOMPARE(stops().size(), 1);
+    }
+
+    // Recording under a name whose file (or, per group, any group's file) already holds a take:
+    // the window asks first, naming those files. "Add to the End" starts the recording on them;
+    // Cancel starts nothing and leaves the old take as it was, so another name can be typed.
+    // Empty or missing files need no question.
+    void anEarlierTakeIsAskedAbout_data()
+    {
+        QTest::addColumn<bool>("perGroup");
+        QTest::addColumn<bool>("empty");
+        QTest::addColumn<int>("answer"); // 0 add to the end, 1 cancel
+        QTest::newRow("one file, added to") << false << false << 0;
+        QTest::newRow("one file, cancelled") << false << false << 1;
+        QTest::newRow("one file, empty") << false << true << 1;
+        QTest::newRow("per group, added to") << true << false << 0;
+        QTest::newRow("per group, cancelled") << true << false << 1;
+        QTest::newRow("per group, empty") << true << true << 1;
+    }
+    void anEarlierTakeIsAskedAbout()
+    {
+        QFETCH(bool, perGroup);
+        QFETCH(bool, empty);
+        QFETCH(int, answer);
+        Fixture f;
+        ilo::Group front;
+        front.name = QStringLiteral("Front");
+        ilo::Group back;
+        back.name = QStringLiteral("Back");
+        f.core.groups = {front, back};
+        f.core.currentPatchProjectParams.device = perGroup ? ilo::DeviceBalno : 0;
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        if (perGroup) {
+            f.seam->messageAnswers.enqueue(ilo::DialogSeam::Yes);
+            QTest::mouseClick(f.gps(), Qt::LeftButton);
+            QVERIFY(f.gps()->isChecked());
+        }
+        f.child<QLineEdit>("lEdit_FileName")->setText(QStringLiteral("evening"));
+        // The earlier take: Front's file per group (Back has none yet), else the record file.
+        const QString taken = f.dir.filePath(perGroup ? QStringLiteral("evening_Front.hpx")
+                                                      : QStringLiteral("evening.hpx"));
+        const QByteArray before = empty ? QByteArray() : groupFile(40);
+        {
+            QFile file(taken);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(before), before.size());
+        }
+        f.seam->choiceAnswers.enqueue(answer);
+        QTest::mouseClick(f.recordButton(), Qt::LeftButton);
+
+        QList<Seam::Record> asked;
+        for (const Seam::Record &record : std::as_const(f.seam->records)) {
+            if (record.kind == Seam::Record::Kind::ChoiceMessage)
+                asked.append(record);
+        }
+        const bool starts = empty || answer == 0;
+        QCOMPARE(f.core.recording.load(), starts);
+        QCOMPARE(f.recordButton()->isChecked(), starts);
+        QCOMPARE(f.child<QLineEdit>("lEdit_FileName")->isEnabled(), !starts);
+        QCOMPARE(f.core.recordPerGroup.load(), starts && perGroup);
+        if (empty) {
+            QVERIFY(asked.isEmpty());
+        } else {
+            QCOMPARE(asked.size(), 1);
+            const ilo::DialogSeam::ChoiceMessage &question = asked.first().choice;
+            QCOMPARE(question.title, QStringLiteral("Record File Exists"));
+            QCOMPARE(question.buttonTexts,
+                     QStringList({QStringLiteral("Add to the End"), QStringLiteral("Cancel")}));
+            QCOMPARE(question.escapeIndex, 1);
+            QCOMPARE(question.defaultIndex, 1);
+            QVERIFY2(question.informativeText.contains(QDir::toNativeSeparators(taken)),
+                     qPrintable(question.informativeText));
+            QVERIFY2(!question.informativeText.contains(QStringLiteral("evening_Back.hpx")),
+                     qPrintable(question.informativeText));
+        }
+        // The old take is never touched before the renderer appends to it.
+        QFile file(taken);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+        if (starts) {
+            QMutexLocker lock(&f.core.parameterMutex);
+            QCOMPARE(f.core.recordFilePath, f.dir.filePath(QStringLiteral("evening.hpx")));
+        }
+        if (f.recordButton()->isChecked()) {
+            QTest::mouseClick(f.recordButton(), Qt::LeftButton);
+            QTRY_VERIFY(!f.window->isFinishingFiles());
+        }
     }
 
     void chaoticStopIsShownOnce()

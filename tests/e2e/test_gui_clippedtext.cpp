@@ -1,7 +1,8 @@
 // No window shows a text cut off. The program's windows are opened as a user reaches them (the
 // welcome window, the main window with every tab of its panels, the menus' windows and dialogs,
-// the patch editor and the windows it opens, the playlist editor, scheduling and simulation
-// windows, the patch editor's LED settings, image adjuster and 3D preview, the simulation's export
+// the patch editor and the windows it opens, the playlist editor with a block's "Set Target
+// Group" question, scheduling and simulation
+// windows, the patch editor's LED settings, image adjuster, "Add Group" question and 3D preview, the simulation's export
 // and night conversion windows, auto scene shifting, the feedback window and every animation's
 // settings window) at their default sizes, in English and in every language whose catalogue holds
 // translations; the windows of the menus once more, as a second opening finds them after the
@@ -537,6 +538,10 @@ private slots:
                 render->trigger();
                 tour.scanOpenWindows(QStringLiteral("render dialog"), keep);
             }
+            // A block's "Set Target Group" question, as its context menu asks it.
+            tour.scanModal(QStringLiteral("set target group"), [&] {
+                window.playlistWindow()->onBlockGroupChangeRequested(QUuid());
+            });
             windowtour::closeAllBut(keep);
 
             // Both simulation windows, as the Simulation button shows them for a patch.
@@ -585,6 +590,10 @@ private slots:
             }
             patch->imageAdjuster()->show();
             tour.scanOpenWindows(QStringLiteral("image adjuster"), {&window, patch});
+            // The name question of "Add Group", a modal dialog made for each question.
+            tour.scanModal(QStringLiteral("add group"), [&] {
+                QTest::mouseClick(namedChild<QPushButton>(*patch, "btn_AddGroup"), Qt::LeftButton);
+            });
             windowtour::closeAllBut({&window, patch});
             QTest::mouseClick(namedChild<QPushButton>(*patch, "btn_3DPreview"), Qt::LeftButton);
             tour.scanOpenWindows(QStringLiteral("3d preview"), {&window, patch});
@@ -775,7 +784,9 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(fixtures));
             check(fixtures, QStringLiteral("fixture window, second opening"));
             fixtures->close();
-            for (const char *button : {"btn_RemoveFixture", "btn_RemoveGroup"}) {
+            // The editor's questions run as modal dialogs that exist only while they are asked:
+            // no scan of the shown windows finds them, so each is opened here.
+            for (const char *button : {"btn_AddGroup", "btn_RemoveFixture", "btn_RemoveGroup"}) {
                 bool seen = false;
                 QTimer::singleShot(0, &editor, [&] {
                     QTRY_VERIFY(QApplication::activeModalWidget());

@@ -7,7 +7,8 @@
 // - the playlist editor playing its preview: with all groups shown nothing reaches the node;
 //   with a group shown its colours do, also when no live scene has an animation;
 // - the playlist editor closed with a timeline that was never saved: it hides without a
-//   question, keeps its timeline, and the live picture comes back.
+//   question, keeps its timeline, and the live picture comes back;
+// - the playlist editor opened again: the group shown before is still shown and drives the node.
 // And File > Open over a changed project: the save question first; the project's adapter is
 // bound as soon as the project is open. The walk runs twice: on the shared display without a
 // window manager, and on a display of its own under openbox (tests/common/with-openbox.sh),
@@ -314,6 +315,40 @@ private slots:
         QTRY_VERIFY(!editor->isVisible());
     }
 
+    // The group chosen under "Displayed Group" is still chosen when the editor opens again, so
+    // its preview reaches the node again without being chosen anew.
+    void theDisplayedGroupStaysChosen()
+    {
+        const QByteArray live = m_node->settled();
+        QVERIFY(!live.isEmpty());
+        PlaylistWindow *editor = openPlaylistEditor();
+        QVERIFY(editor);
+        displayTheGroup(*editor);
+        auto *play = namedChild<QPushButton>(*editor, "btn_StartStop");
+        if (!play->isChecked())
+            QTest::mouseClick(play, Qt::LeftButton);
+        QVERIFY(play->isChecked());
+        QVERIFY(m_node->next([&](const QByteArray &data) { return lit(data) != lit(live); }));
+        editor->close();
+        QTRY_VERIFY(!editor->isVisible());
+        QCOMPARE(m_node->settled(), live);
+
+        // Opened again from the scheduling page, its preview still playing.
+        editor = openPlaylistEditor();
+        QVERIFY(editor);
+        QVERIFY(play->isChecked());
+        QCOMPARE(namedChild<QComboBox>(*editor, "cbox_Groups")->currentText(),
+                 QStringLiteral("Group 1"));
+        m_node->drain();
+        QVERIFY(m_node->next([&](const QByteArray &data) { return lit(data) != lit(live); }));
+
+        QTest::mouseClick(play, Qt::LeftButton);
+        QVERIFY(!play->isChecked());
+        editor->close();
+        QTRY_VERIFY(!editor->isVisible());
+        QCOMPARE(m_node->settled(), live);
+    }
+
     // Minimised, the editor gives the outputs back to live control; restored, it takes them
     // again. Only a window manager minimises: the walk's openbox run does this part.
     void minimisedPlaylistEditorGivesTheWireBack()
@@ -381,8 +416,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(editor));
         QTRY_VERIFY(editor->isActiveWindow());
         QVERIFY(window.core().playlistEditorVisible.load());
-        // Opened again, it starts with every group shown; the chosen group drives the node.
-        displayTheGroup(*editor);
+        // The group chosen before is still shown and drives the node.
+        QCOMPARE(namedChild<QComboBox>(*editor, "cbox_Groups")->currentText(),
+                 QStringLiteral("Group 1"));
         m_node->drain();
         QVERIFY(m_node->next([&](const QByteArray &data) { return lit(data) != lit(live); }));
 
@@ -521,8 +557,7 @@ private:
         return loop->isChecked() ? editor : nullptr;
     }
 
-    // Only a group chosen under "Displayed Group" drives the outputs; each opening of the editor
-    // starts with every group shown.
+    // Only a group chosen under "Displayed Group" drives the outputs.
     static void displayTheGroup(PlaylistWindow &editor)
     {
         auto *displayed = namedChild<QComboBox>(editor, "cbox_Groups");

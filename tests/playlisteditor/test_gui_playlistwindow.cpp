@@ -627,6 +627,49 @@ private slots:
         QCOMPARE(w->settings().blocks.at(1).groupIndex, -1);
     }
 
+    // Opening the editor again (the scheduling page refills its group lists each time) keeps
+    // what the user chose: the group under "Displayed Group" while the patch still has it, and
+    // the selected block's group, which refilling the target list never changes.
+    void reopeningKeepsTheChosenGroups_data()
+    {
+        QTest::addColumn<bool>("renamed");
+        QTest::addColumn<QString>("displayed");
+        QTest::newRow("same patch") << false << QStringLiteral("Back");
+        QTest::newRow("displayed group renamed") << true << QStringLiteral("All Groups");
+    }
+    void reopeningKeepsTheChosenGroups()
+    {
+        QFETCH(bool, renamed);
+        QFETCH(QString, displayed);
+        Fixture f;
+        PlaylistWindow *w = f.window.get();
+        w->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        TimelineView *view = w->timeline();
+        dropText(view, f.tileText(f.imageId), viewPointAt(w, 1.0, 0));
+        const QUuid image = w->settings().blocks.at(0).blockId;
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          view->mapFromScene(w->itemForBlock(image)->pos() + QPointF(150, 25)));
+        QComboBox *target = w->form()->cbox_currAnimationTargetGroup;
+        target->setCurrentIndex(1);
+        QCOMPARE(w->settings().blocks.at(0).groupIndex, 1);
+        QComboBox *shown = w->form()->cbox_Groups;
+        shown->setCurrentText(QStringLiteral("Back"));
+        QCOMPARE(shown->currentText(), QStringLiteral("Back"));
+
+        w->close();
+        if (renamed)
+            f.core.groups[1].name = QStringLiteral("Rear");
+        w->updateUIGroupCombobox();
+        w->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QCOMPARE(shown->currentText(), displayed);
+        QCOMPARE(w->monitorItem()->filterGroup(), displayed);
+        QCOMPARE(w->settings().blocks.at(0).groupIndex, 1);
+        QCOMPARE(target->currentData().toInt(), 1);
+        QCOMPARE(target->currentText(), renamed ? QStringLiteral("Rear") : QStringLiteral("Back"));
+    }
+
     // While a block is pressed the scene is not rebuilt, so the pressed item survives; the
     // rebuild happens at the next change after the release.
     void noRebuildWhileABlockIsPressed()

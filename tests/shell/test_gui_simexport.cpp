@@ -1,6 +1,6 @@
 // Recording the simulation through the main window's real render thread in lock-step: clips and
 // their frame counts, the even video size, background music, cancelling, saving over a file,
-// reopening after Escape and a failing encoder. After each way a recording ends the render
+// a destination that cannot take the video, reopening after Escape and a failing encoder. After each way a recording ends the render
 // thread runs freely again.
 
 #include "core/core.h"
@@ -16,6 +16,7 @@
 #include "simulation/export/simulationexportsession.h"
 #include "simulation/realistic/simulationwindow.h"
 
+#include "failingdisk.h"
 #include "privatenetwork.h"
 #include "queuedsignalcounter.h"
 #include "../engine/rendertestkit.h"
@@ -24,11 +25,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QGraphicsScene>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMutexLocker>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -49,8 +53,11 @@ struct SeamLog
     QStringList titles;
     QStringList texts;
     QString saveAnswer;
+    QStringList saveAnswers; // taken first, one per save dialog; "" cancels
     QString openAnswer;
     ilo::DialogSeam::Button questionAnswer = ilo::DialogSeam::Yes;
+    QList<int> choiceAnswers; // one per choice box; none left: the box is closed
+    QList<ilo::DialogSeam::ChoiceMessage> choices;
 };
 
 class ScriptedSeam : public ilo::DialogSeam
@@ -65,8 +72,17 @@ public:
     }
     QString openFileName(const FileRequest &) override { return m_log->openAnswer; }
     QStringList openFileNames(const FileRequest &) override { return {}; }
-    QString saveFileName(const FileRequest &) override { return m_log->saveAnswer; }
+    QString saveFileName(const FileRequest &) override
+    {
+        return m_log->saveAnswers.isEmpty() ? m_log->saveAnswer : m_log->saveAnswers.takeFirst();
+    }
     QString existingDirectory(const FileRequest &) override { return {}; }
+    int choiceMessage(const ChoiceMessage &request) override
+    {
+        m_log->choices << request;
+        return m_log->choiceAnswers.isEmpty() ? request.escapeIndex
+                                              : m_log->choiceAnswers.takeFirst();
+    }
 
 private:
     SeamLog *m_log;
@@ -467,6 +483,120 @@ private slots:
         QVERIFY(videoprobe::frameCount(out) >= 3);
     }
 
+    // The destination cannot take the video (a read-only or a full disk): the question says why
+    // and offers another place, which may fail as well or be cancelled; a video that reaches no
+    // destination is moved into the kept folder, whose file the message names and the next
+    // session leaves alone. Both windows share this.
+    void aFailedCopyNeverLosesTheRecording_data()
+    {
+        QTest::addColumn<bool>("legacy");
+        QTest::addColumn<bool>("full");
+        QTest::addColumn<QString>("elsewhere"); // "": kept at once; "cancel", "fails", "works"
+        QTest::newRow("read-only, kept for later") << false << false << QString();
+        QTest::newRow("full, saved elsewhere (classic)") << true << true << QStringLiteral("works");
+        QTest::newRow("full, other place cancelled") << false << true << QStringLiteral("cancel");
+        QTest::newRow("read-only, other place read-only too (classic)")
+            << true << false << QStringLiteral("fails");
+    }
+
+    void aFailedCopyNeverLosesTheRecording()
+    {
+        QFETCH(bool, legacy);
+        QFETCH(bool, full);
+        QFETCH(QString, elsewhere);
+        QTemporaryDir here;
+        failingdisk::SmallDisk disk(QDir(here.path()).filePath(QStringLiteral("disk")), 1 << 20);
+        if (!disk.mounted())
+            QSKIP("needs a mount namespace of its own");
+        QVERIFY(full ? disk.fill() : disk.makeReadOnly());
+        const QString destination = QDir(disk.path()).filePath(QStringLiteral("clip.mp4"));
+        const QString other = QDir(disk.path()).filePath(QStringLiteral("other.mp4"));
+        const QString writable = QDir(here.path()).filePath(QStringLiteral("elsewhere.mp4"));
+
+        AbstractSimulationWindow *sim = openSimulation(legacy);
+        QVERIFY(sim);
+        recordActionOf(sim)->trigger();
+        SimulationExportSession *session = sessionOf(sim);
+        SimulationExportDialog *d = session->dialog();
+        seam.saveAnswer = destination;
+        QTest::mouseClick(d->browseLocationButton(), Qt::LeftButton);
+        setSize(session, 320, 180);
+        recordClip(session);
+        const QString temp = session->tempRecordingPath();
+        QVERIFY(QFile::exists(temp));
+
+        if (elsewhere.isEmpty()) {
+            seam.choiceAnswers = {1};
+        } else if (elsewhere == QLatin1String("cancel")) {
+            seam.choiceAnswers = {0};
+            seam.saveAnswers = {QString()};
+        } else if (elsewhere == QLatin1String("fails")) {
+            seam.choiceAnswers = {0, 1};
+            seam.saveAnswers = {other};
+        } else {
+            seam.choiceAnswers = {0};
+            seam.saveAnswers = {writable};
+        }
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not saved to")));
+        if (elsewhere == QLatin1String("fails"))
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not saved to")));
+        QTest::mouseClick(d->saveFinishButton(), Qt::LeftButton);
+
+        // The question names the file and the reason, and offers another place.
+        QVERIFY(!seam.choices.isEmpty());
+        const ilo::DialogSeam::ChoiceMessage asked = seam.choices.first();
+        QCOMPARE(asked.title, QStringLiteral("Error"));
+        QCOMPARE(asked.text, QStringLiteral("Failed to save video to destination."));
+        QVERIFY2(asked.informativeText.contains(QDir::toNativeSeparators(destination)),
+                 qPrintable(asked.informativeText));
+        QVERIFY2(asked.informativeText.contains(QStringLiteral("Reason: ")),
+                 qPrintable(asked.informativeText));
+        QCOMPARE(asked.buttonTexts,
+                 QStringList({QStringLiteral("Save Elsewhere..."), QStringLiteral("Keep for Later")}));
+        if (elsewhere == QLatin1String("fails")) {
+            QCOMPARE(seam.choices.size(), 2);
+            QVERIFY(seam.choices.last().informativeText.contains(QDir::toNativeSeparators(other)));
+        } else {
+            QCOMPARE(seam.choices.size(), 1);
+        }
+        // The dialog closes whatever became of the copy.
+        QVERIFY(!d->isVisible());
+        QVERIFY(sim->isVisible());
+        QVERIFY(!QFile::exists(temp));
+
+        QString kept;
+        if (elsewhere == QLatin1String("works")) {
+            QCOMPARE(seam.titles.last(), QStringLiteral("Success"));
+            QCOMPARE(seam.texts.last(), QStringLiteral("Recording saved successfully!\n%1").arg(writable));
+            QCOMPARE(videoprobe::frameCount(writable), 30);
+            QCOMPARE(d->getOutputLocation(), writable); // the next save goes there too
+        } else {
+            QCOMPARE(seam.titles.last(), QStringLiteral("Recording Kept"));
+            const QString prefix = QStringLiteral("The recording was kept here:\n");
+            QVERIFY2(seam.texts.last().startsWith(prefix), qPrintable(seam.texts.last()));
+            kept = QDir::fromNativeSeparators(seam.texts.last().mid(prefix.size()));
+            QCOMPARE(QFileInfo(kept).absolutePath(), simexport::keptRecordingsFolder());
+            // Named after the last place tried.
+            const QString name = elsewhere == QLatin1String("fails") ? QStringLiteral("other ")
+                                                                    : QStringLiteral("clip ");
+            QVERIFY2(QFileInfo(kept).fileName().startsWith(name), qPrintable(kept));
+            QCOMPARE(videoprobe::frameCount(kept), 30);
+        }
+        verifyRunsFreely();
+
+        // The next session starts a new temporary file; the kept video stays.
+        recordActionOf(sim)->trigger();
+        recordClip(session);
+        QVERIFY(QFile::exists(session->tempRecordingPath()));
+        seam.questionAnswer = ilo::DialogSeam::Yes;
+        QTest::mouseClick(d->cancelAbortButton(), Qt::LeftButton);
+        QVERIFY(!session->sessionActive());
+        if (!kept.isEmpty()) {
+            QCOMPARE(videoprobe::frameCount(kept), 30);
+            QVERIFY(QFile::remove(kept));
+        }
+    }
+
     void failingEncoders_data()
     {
         QTest::addColumn<QString>("script");
@@ -626,6 +756,8 @@ private slots:
 
 int main(int argc, char *argv[])
 {
+    // Read-only and full disks of the test's own, made while the process has one thread.
+    failingdisk::enterPrivateMounts();
     // The main window binds 0.0.0.0:6454.
     privatenetwork::enter();
     QSurfaceFormat format;

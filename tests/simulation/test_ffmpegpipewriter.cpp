@@ -8,6 +8,7 @@
 #include "videoprobe.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -281,6 +282,42 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 2); // no copy left behind
         // A destination folder that does not exist fails cleanly.
         QVERIFY(!simexport::replaceWithCopy(source, dir.filePath(QStringLiteral("no/such/out.mp4"))));
+    }
+
+    // A video that reached no destination moves into the kept folder under the destination's
+    // name and the time; a second one of the same second gets a number.
+    void keptRecordingsAreNamedAfterTheirDestination()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        const QDateTime now(QDate(2025, 3, 1), QTime(18, 5, 9));
+        const QString folder = simexport::keptRecordingsFolder();
+        QDir(folder).removeRecursively();
+        QStringList kept;
+        for (int i = 0; i < 2; ++i) {
+            const QString temp = simexport::temporaryRecordingPath();
+            QFile file(temp);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("video " + QByteArray::number(i));
+            file.close();
+            QString error;
+            kept << simexport::keepRecording(temp, QStringLiteral("/media/stick/Show.mp4"), now,
+                                             &error);
+            QVERIFY2(!kept.last().isEmpty(), qPrintable(error));
+            QVERIFY(!QFile::exists(temp));
+        }
+        QCOMPARE(kept, QStringList({QDir(folder).filePath(QStringLiteral("Show 2025-03-01 18-05-09.mp4")),
+                                    QDir(folder).filePath(QStringLiteral("Show 2025-03-01 18-05-09 (2).mp4"))}));
+        QFile second(kept.last());
+        QVERIFY(second.open(QIODevice::ReadOnly));
+        QCOMPARE(second.readAll(), QByteArray("video 1"));
+        // Nothing to move: nothing kept, and the reason says why.
+        QString error;
+        QVERIFY(simexport::keepRecording(simexport::temporaryRecordingPath(),
+                                         QStringLiteral("Show.mp4"), now, &error)
+                    .isEmpty());
+        QVERIFY(!error.isEmpty());
+        QDir(folder).removeRecursively();
+        QStandardPaths::setTestModeEnabled(false);
     }
 
     void defaultDestinationFallsBackToHome()

@@ -366,6 +366,7 @@ void FrameRendererThread::run()
     // A stopped loop plays no playlist: its audio stops with it; the next run reloads it.
     clearPlaylistAudio();
     m_wasPlaylistMode = false;
+    m_sendsPlaylist.store(false);
     {
         QMutexLocker lock(&m_stateMutex);
         m_stopRequested = false;

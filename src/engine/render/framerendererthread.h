@@ -140,8 +140,13 @@ public:
     // Playlist mode when playing from scheduling with a read playlist and the editor hidden;
     // leaving it stops the playlist audio, entering it asks for a reload. Render thread.
     bool choosePlaylistMode();
-    // One playlist pass (render thread, or directly in tests).
+    // One playlist pass (render thread, or directly in tests). Like a live pass it hands each
+    // group's colours to the group's display target, so whatever shows what the rig shows (the
+    // live simulation, its export) follows the playlist too.
     void renderPlaylistMode();
+    // Whether the loop's latest pass sent playlist colours instead of the live scenes: scheduled
+    // playback, or the playlist editor's preview while the editor is shown (any thread).
+    bool sendsPlaylistColors() const { return m_sendsPlaylist.load(); }
     void reloadPlaylistAudio(const HpnPlaylistData &playlist);
     void clearPlaylistAudio();
     // The seconds the playlist clock has run come from `clock` instead (tests); empty: the clock
@@ -179,6 +184,9 @@ signals:
     // Scheduled playback: each group's picture and its rectangle in the preview frame, by name.
     void playlistPreviewReady(const QMap<QString, QImage> &frames,
                               const QMap<QString, QRectF> &layoutRects);
+    // A pass of scheduled playback, or of the playlist editor's preview that sent colours, has
+    // handed them to the groups' display targets (after every colour hand-over of that pass).
+    void playlistColorsPublished();
     // A lock-step export pass answering grant `grant` (Core::exportGrantSerial) is complete: its
     // colours are published. Emitted once per granted pass, also when nothing could be rendered.
     void exportPassRendered(quint64 grant);
@@ -362,6 +370,8 @@ private:
     // Scheduled playlist playback.
     double playlistClockSecLocked() const; // under m_playlistMutex
     void updatePlaylistAudioLevels(const HpnPlaylistData &playlist, double t);
+    // Hands a group's colours to its display target, when it has one that shows them.
+    void publishGroupColors(const ilo::Group &group, const QList<QColor> &colors);
     QImage playlistBlockPicture(const ilo::AnimationBlockParams &block, const QString &contextKey,
                                 double t, const QList<QVector3D> &positions,
                                 QList<QColor> &perPosition);
@@ -372,6 +382,7 @@ private:
     std::map<QUuid, std::unique_ptr<AudioPlaybackEngine>> m_playlistAudio; // by block id
     std::atomic<bool> m_audioReloadRequested{false};
     bool m_wasPlaylistMode = false;
+    std::atomic<bool> m_sendsPlaylist{false}; // see sendsPlaylistColors
     double m_playlistExportOffset = 0.0;
     mutable QMutex m_playlistLevelsMutex;
     std::array<double, 3> m_playlistPeaks{0.001, 0.001, 0.001};

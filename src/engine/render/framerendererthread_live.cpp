@@ -390,18 +390,25 @@ bool FrameRendererThread::renderPlaylistHandOver()
     }
     if (!editorShown)
         return false;
+    m_sendsPlaylist.store(true);
     // The editor hands over only the group chosen under "Displayed Group" (nothing while it
-    // shows "All Groups"); whatever arrived since the last pass goes out in one flush.
+    // shows "All Groups"); whatever arrived since the last pass goes out in one flush. What
+    // goes out reaches the group's display item too, as in the other passes.
     ilo::UniverseMap map;
     bool any = false;
     for (auto it = handOvers.cbegin(); it != handOvers.cend(); ++it) {
         if (it.key() < 0 || it.key() >= m_core->groups.size())
             continue;
-        mapAndRecordGroup(m_core->groups.at(it.key()), it->colors, map, it->white);
+        const ilo::Group &group = m_core->groups.at(it.key());
+        mapAndRecordGroup(group, it->colors, map, it->white);
+        if (!group.isAllGroups)
+            publishGroupColors(group, it->colors);
         any = true;
     }
-    if (any)
+    if (any) {
         m_output.flush(map, passRecordsFrame());
+        emit playlistColorsPublished();
+    }
     return true;
 }
 

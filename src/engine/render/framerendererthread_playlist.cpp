@@ -89,6 +89,7 @@ bool FrameRendererThread::choosePlaylistMode()
     else if (!m_wasPlaylistMode && playlist)
         m_audioReloadRequested.store(true);
     m_wasPlaylistMode = playlist;
+    m_sendsPlaylist.store(playlist);
     return playlist;
 }
 
@@ -263,6 +264,13 @@ QImage FrameRendererThread::playlistBlockPicture(const ilo::AnimationBlockParams
     return m_hooks.frameEdit(picture, size, block.frameEditParams);
 }
 
+void FrameRendererThread::publishGroupColors(const ilo::Group &group, const QList<QColor> &colors)
+{
+    const auto target = m_targets.target(group.id);
+    if (target && target->showsColors())
+        target->publishColors(colors);
+}
+
 void FrameRendererThread::renderPlaylistMode()
 {
     Core &core = *m_core;
@@ -336,6 +344,8 @@ void FrameRendererThread::renderPlaylistMode()
 
     QMap<QString, QImage> frames;
     QMap<QString, QRectF> rects;
+    // Every group's colours one after another, as the all-groups entry lists the LEDs.
+    QList<QColor> everyGroup;
     ilo::UniverseMap &map = m_universes;
     ilo::beginUniverseFrame(map);
     const int groupCount = int(core.groups.size());
@@ -420,8 +430,20 @@ void FrameRendererThread::renderPlaylistMode()
         }
         if (!exporting)
             mapAndRecordGroup(group, colors, map, white);
+        // What goes out reaches the group's display item as in a live pass (also while an
+        // export runs, which takes its frames from there). The all-groups entry drives no LED of
+        // its own: its item shows the groups' colours below.
+        if (!group.isAllGroups) {
+            everyGroup.append(colors);
+            publishGroupColors(group, colors);
+        }
+    }
+    for (const ilo::Group &group : std::as_const(core.groups)) {
+        if (group.isAllGroups)
+            publishGroupColors(group, everyGroup);
     }
     ilo::dropStaleUniverses(map);
+    emit playlistColorsPublished();
     if (!exporting) {
         if (core.sceneVision.load() == 1) {
             emit ledColorsReadyFor3D({});

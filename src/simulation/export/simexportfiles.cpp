@@ -47,12 +47,51 @@ QStringList encoderArguments(QSize size, int fps, const QString &mp3Path, bool f
     return args;
 }
 
+namespace {
+
+QString recordingsRoot()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+           + QStringLiteral("/Halvora ILO");
+}
+
+} // namespace
+
 QString temporaryRecordingPath()
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
-                           QStringLiteral("/Halvora ILO/Temp");
+    const QString folder = recordingsRoot() + QStringLiteral("/Temp");
     QDir().mkpath(folder);
     return folder + QStringLiteral("/temp_recording.mp4");
+}
+
+QString keptRecordingsFolder()
+{
+    return recordingsRoot() + QStringLiteral("/Kept Recordings");
+}
+
+QString keepRecording(const QString &temporary, const QString &destination, const QDateTime &now,
+                      QString *error)
+{
+    QString base = QFileInfo(destination).completeBaseName();
+    if (base.isEmpty())
+        base = QStringLiteral("RecordedSimulation");
+    const QString stamp = now.toString(QStringLiteral("yyyy-MM-dd HH-mm-ss"));
+    QString reason;
+    // A move within the same disk: nothing is written, so it works where a copy found no room.
+    for (const QString &folder : {keptRecordingsFolder(), QFileInfo(temporary).absolutePath()}) {
+        if (!QDir().mkpath(folder))
+            continue; // the temporary file's own folder is tried next
+        QString kept = QDir(folder).filePath(QStringLiteral("%1 %2.mp4").arg(base, stamp));
+        for (int n = 2; QFileInfo::exists(kept); ++n)
+            kept = QDir(folder).filePath(QStringLiteral("%1 %2 (%3).mp4").arg(base, stamp).arg(n));
+        QFile file(temporary);
+        if (file.rename(kept))
+            return kept;
+        reason = file.errorString();
+    }
+    if (error)
+        *error = reason;
+    return QString();
 }
 
 QString defaultDestination()

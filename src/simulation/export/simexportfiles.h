@@ -4,6 +4,7 @@
 // size, the temporary and default files, the total-time text and saving the finished video over
 // its destination.
 
+#include <QDateTime>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -21,8 +22,18 @@ QSize evenSize(QSize size);
 QStringList encoderArguments(QSize size, int fps, const QString &mp3Path, bool flipRows,
                              const QString &outputPath);
 
-// The encoder's temporary output under the per-user data folder; its folder is created.
+// The encoder's temporary output under the per-user data folder; its folder is created. Each new
+// session deletes what an earlier one left there.
 QString temporaryRecordingPath();
+// Where a finished video that reached no destination is kept: a folder of its own beside the
+// temporary one, which no session clears.
+QString keptRecordingsFolder();
+// Moves the finished video `temporary` into the kept folder (into the temporary file's own folder
+// when the kept one cannot be made), named after `destination` with `now` added
+// ("RecordedSimulation 2025-03-01 18-05-09.mp4", a number added when that exists). Returns the
+// kept file, or empty with `error` set when it could not be moved; `temporary` then stays.
+QString keepRecording(const QString &temporary, const QString &destination, const QDateTime &now,
+                      QString *error = nullptr);
 // "RecordedSimulation.mp4" on the desktop, or in the home folder when there is no desktop folder.
 QString defaultDestination();
 

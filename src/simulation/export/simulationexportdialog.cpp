@@ -156,6 +156,11 @@ void SimulationExportDialog::applyStyles()
 
 void SimulationExportDialog::onBrowseClicked()
 {
+    chooseOutputLocation();
+}
+
+QString SimulationExportDialog::chooseOutputLocation()
+{
     ilo::DialogSeam::FileRequest request;
     request.parent = this;
     request.caption = tr("Save Video");
@@ -163,10 +168,11 @@ void SimulationExportDialog::onBrowseClicked()
     request.filter = tr("MP4 Video (*.mp4)");
     QString file = ilo::dialogs().saveFileName(request);
     if (file.isEmpty())
-        return;
+        return QString();
     if (!file.endsWith(QStringLiteral(".mp4"), Qt::CaseInsensitive))
         file += QStringLiteral(".mp4");
     locationEdit->setText(file);
+    return file;
 }
 
 void SimulationExportDialog::onResolutionChanged()

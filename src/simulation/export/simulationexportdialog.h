@@ -31,6 +31,10 @@ public:
     void setProgress(int percent);
 
     QString getOutputLocation() const;
+    // Asks where the video goes (the file dialog of the browse button); the chosen file, with
+    // ".mp4" added when it has no such ending, becomes the location and is returned. Empty when
+    // the user cancelled; the location then stays.
+    QString chooseOutputLocation();
     QSize getResolution() const;
     int getDurationInSeconds() const;
     bool isNightCycleAnimated() const;

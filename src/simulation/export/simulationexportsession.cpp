@@ -10,7 +10,9 @@
 #include "platform/dialogseam.h"
 #include "platform/filemessages.h"
 
+#include <QDateTime>
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
@@ -303,17 +305,7 @@ void SimulationExportSession::finishAndSave()
     if (destination.isEmpty())
         destination = simexport::defaultDestination();
     if (QFileInfo::exists(m_tempRecordingPath)) {
-        QString error;
-        if (simexport::replaceWithCopy(m_tempRecordingPath, destination, &error)) {
-            QFile::remove(m_tempRecordingPath);
-            message(int(ilo::DialogSeam::Icon::Information), tr("Success"),
-                    tr("Recording saved successfully!\n%1").arg(destination));
-        } else {
-            qWarning() << "Simulation video not saved to" << destination << error;
-            message(int(ilo::DialogSeam::Icon::Critical), tr("Error"),
-                    tr("Failed to save video to destination.") + QLatin1Char('\n')
-                        + ilo::fileProblemLines(destination, error));
-        }
+        saveRecording(destination);
     } else {
         message(int(ilo::DialogSeam::Icon::Critical), tr("Error"),
                 tr("Temporary recording file not found."));
@@ -321,6 +313,57 @@ void SimulationExportSession::finishAndSave()
     m_dialog->hide();
     showWindow();
     emit recordingFinished();
+}
+
+void SimulationExportSession::saveRecording(QString destination)
+{
+    // The video is the user's work: while a copy fails the user may pick another place, and a
+    // video that reaches none is moved where no later session deletes it.
+    while (true) {
+        QString error;
+        if (simexport::replaceWithCopy(m_tempRecordingPath, destination, &error)) {
+            QFile::remove(m_tempRecordingPath);
+            message(int(ilo::DialogSeam::Icon::Information), tr("Success"),
+                    tr("Recording saved successfully!\n%1").arg(destination));
+            return;
+        }
+        qWarning() << "Simulation video not saved to" << destination << error;
+        ilo::DialogSeam::ChoiceMessage question;
+        question.parent = m_dialog;
+        question.icon = ilo::DialogSeam::Icon::Critical;
+        question.title = tr("Error");
+        question.text = tr("Failed to save video to destination.");
+        question.informativeText =
+            ilo::fileProblemLines(destination, error) + QStringLiteral("\n\n")
+            + tr("The recording is not lost: save it somewhere else, or keep it for later in the "
+                 "program's folder.");
+        question.buttonTexts = {tr("Save Elsewhere..."), tr("Keep for Later")};
+        question.defaultIndex = 0;
+        question.escapeIndex = 1;
+        if (ilo::dialogs().choiceMessage(question) != 0)
+            break;
+        const QString other = m_dialog->chooseOutputLocation();
+        if (other.isEmpty())
+            break;
+        destination = other;
+    }
+    QString error;
+    const QString kept = simexport::keepRecording(m_tempRecordingPath, destination,
+                                                  QDateTime::currentDateTime(), &error);
+    if (!kept.isEmpty()) {
+        message(int(ilo::DialogSeam::Icon::Information), tr("Recording Kept"),
+                tr("The recording was kept here:\n%1").arg(QDir::toNativeSeparators(kept)));
+        return;
+    }
+    // Not even moved: it stays where the encoder wrote it, which the next session clears.
+    qWarning() << "Simulation video not kept:" << m_tempRecordingPath << error;
+    QString text = tr("The recording could not be moved to a safe place. Copy it elsewhere before "
+                      "you record again, which clears this file:\n%1")
+                       .arg(QDir::toNativeSeparators(m_tempRecordingPath));
+    const QString reason = ilo::fileReasonLine(error);
+    if (!reason.isEmpty())
+        text += QLatin1Char('\n') + reason;
+    message(int(ilo::DialogSeam::Icon::Critical), tr("Recording Not Kept"), text);
 }
 
 void SimulationExportSession::cancelRecording()

@@ -87,6 +87,9 @@ private:
     void abortWriter();
     void endSessionState();
     void encoderFailed();
+    // Copies the finished video to `destination`, or where the user chooses when that fails,
+    // else keeps it in the kept folder; tells the user where it went.
+    void saveRecording(QString destination);
     void completeClip();
     void setLockStep(bool on);
     void grantNextFrame(bool advanceClock);

@@ -93,7 +93,8 @@ void SimulationFeed::sendModel(AbstractSimulationWindow *window, PatchWindow *pa
 void SimulationFeed::onColorsHandedOver(const GroupSceneItem *item, const FrameContext &context)
 {
     AbstractSimulationWindow *window = context.window;
-    if (!item || !window || !context.patch || exportLockStep() || !window->isVisible())
+    if (!item || !window || !context.patch || context.playlistOutput || exportLockStep()
+        || !window->isVisible())
         return;
     // The 3D view takes the place of the scene tiles: the live view follows only the tiles.
     if (m_core.sceneVision.load() == 1 || !context.tileExpanded)
@@ -103,6 +104,14 @@ void SimulationFeed::onColorsHandedOver(const GroupSceneItem *item, const FrameC
         return;
     const GroupSceneItem *shown = m_core.groups[selected].displayItem;
     if (shown != item || shown->isBeingInteractedWith())
+        return;
+    sendColors(context, false);
+}
+
+void SimulationFeed::onPlaylistPass(const FrameContext &context)
+{
+    AbstractSimulationWindow *window = context.window;
+    if (!window || !context.patch || exportLockStep() || !window->isVisible())
         return;
     sendColors(context, false);
 }

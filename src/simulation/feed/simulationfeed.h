@@ -28,6 +28,7 @@ public:
         PatchWindow *patch = nullptr;
         AbstractSimulationWindow *window = nullptr;
         bool tileExpanded = false; // the carousel's current tile exists and is expanded
+        bool playlistOutput = false; // the render thread sends playlist colours, not the scenes'
     };
 
     explicit SimulationFeed(Core &core);
@@ -42,6 +43,12 @@ public:
     // nothing is sampled again here). During the export lock-step the window takes nothing from
     // here: the colours may come from a free pass queued before the clip began.
     void onColorsHandedOver(const GroupSceneItem *item, const FrameContext &context);
+    // Called after each pass of scheduled playback or of the playlist editor's preview, once
+    // its colours reached the display items: every group's colours go to the visible window,
+    // whatever the scene view shows (the playlist, not the scene tiles, drives the rig then).
+    // Outside the export lock-step only; while playlist colours go out onColorsHandedOver
+    // leaves the window to this call.
+    void onPlaylistPass(const FrameContext &context);
     // Called when the render thread completed the export pass answering grant `grant`. While
     // that grant is the latest one, the pass's colours reach the window exactly once, whatever
     // the selection, the tile or a drag, so the render thread never waits for nothing; a pass of
