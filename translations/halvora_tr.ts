@@ -3712,10 +3712,6 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
         <translation>Yeni Fikstür</translation>
     </message>
     <message>
-        <source>Update</source>
-        <translation>Güncelle</translation>
-    </message>
-    <message>
         <source>Target Group</source>
         <translation>Hedef Grup</translation>
     </message>

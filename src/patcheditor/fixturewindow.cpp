@@ -120,7 +120,7 @@ void FixtureWindow::giveTextsRoom()
     // The buttons at the bottom: apart, inside the right column, 10 pixels from the window's
     // edge as the form has them; a row on two lines makes the window taller. Their texts change
     // with the mode, so the row keeps the form's places to start from.
-    buttonRow = ButtonRowRoom({ui->btn_Add, ui->btn_Add_2, ui->btn_AddnClose}, ui->groupBox_4->x(),
+    buttonRow = ButtonRowRoom({ui->btn_Add, ui->btn_AddnClose}, ui->groupBox_4->x(),
                               ui->groupBox_4->geometry().right() + 1);
     layOutButtons();
 }

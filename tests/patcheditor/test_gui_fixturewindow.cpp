@@ -242,6 +242,15 @@ private slots:
         QCOMPARE(apply->text().replace(QLatin1Char('\n'), QLatin1Char(' ')), QStringLiteral("Apply Changes"));
         QVERIFY(apply->width() >= ilo::forms::neededWidth(apply));
         QCOMPARE(m_window->windowTitle(), QStringLiteral("Edit Fixture"));
+        // The row at the bottom holds only buttons that do something: no "Update" beside Apply
+        // Changes that a user could press and lose the edit.
+        QStringList row;
+        for (const QPushButton *button : m_window->findChildren<QPushButton *>()) {
+            if (button->isVisible() && button->y() >= apply->y() - 5)
+                row << button->text().replace(QLatin1Char('\n'), QLatin1Char(' '));
+        }
+        row.sort();
+        QCOMPARE(row, QStringList({"Apply Changes", "Save && Close"}));
         QTest::mouseClick(apply, Qt::LeftButton);
         QTest::mouseClick(apply, Qt::LeftButton);
         QCOMPARE(updated.count(), 2);
