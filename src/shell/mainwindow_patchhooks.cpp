@@ -16,6 +16,7 @@
 #include "artnet/artnetadaptorwindow.h"
 #include "artnet/artnetcontroller.h"
 #include "engine/render/framerendererthread.h"
+#include "forms/showinfront.h"
 #include "live/groupsceneitem.h"
 #include "live/scenecarouselview.h"
 #include "patch/channelaccounting.h"
@@ -152,9 +153,7 @@ void MainWindow::on_actionNew_Patch_triggered()
     if (refusedWhilePatchLoads())
         return;
     pauseRendererForPatchEditor();
-    m_patchStartWindow->show();
-    m_patchStartWindow->raise();
-    m_patchStartWindow->activateWindow();
+    ilo::forms::showInFront(m_patchStartWindow);
 }
 
 void MainWindow::on_actionOpen_Patch_triggered()
@@ -176,9 +175,7 @@ void MainWindow::on_actionOpen_Patch_triggered()
         onPatchClosed();
         return;
     }
-    m_patchWindow->show();
-    m_patchWindow->raise();
-    m_patchWindow->activateWindow();
+    ilo::forms::showInFront(m_patchWindow);
 }
 
 void MainWindow::on_actionSave_Patch_triggered()
@@ -272,9 +269,7 @@ void MainWindow::onCreateNewPatchClicked()
     onCreatePatch({tr("Group 1")});
     removeAllGroupsEntry(true);
     pauseRendererForPatchEditor();
-    m_patchWindow->show();
-    m_patchWindow->raise();
-    m_patchWindow->activateWindow();
+    ilo::forms::showInFront(m_patchWindow);
 }
 
 void MainWindow::loadAutosavedPatchWithConfirmation()

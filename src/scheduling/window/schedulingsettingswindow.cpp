@@ -1,6 +1,7 @@
 #include "schedulingsettingswindow.h"
 
 #include "forms/roomfortexts.h"
+#include "forms/showinfront.h"
 
 #include "ui_schedulingsettingswindow.h"
 
@@ -157,9 +158,7 @@ void SchedulingSettingsWindow::openForScheduling(int index)
     setTargetSchedulingIndex(index);
     loadScheduleToUI();
     setSelectedSchedulingSettings();
-    show();
-    raise();
-    activateWindow();
+    ilo::forms::showInFront(this);
 }
 
 void SchedulingSettingsWindow::setTargetSchedulingIndex(int index)
