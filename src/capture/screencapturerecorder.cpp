@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QGuiApplication>
@@ -510,6 +511,68 @@ void ScreenCaptureRecorder::stop()
         return;
     }
     m_cancelRequested = true;
+}
+
+bool ScreenCaptureRecorder::finishBeforeExit()
+{
+    if (!m_busy)
+        return true;
+    bool saved = false;
+    QEventLoop loop;
+    const auto done = [&loop] { loop.quit(); };
+    const auto savedDone = [&loop, &saved] {
+        saved = true;
+        loop.quit();
+    };
+    // Connected after the owner's handlers: those run first (a finished video becomes a preset).
+    const QList<QMetaObject::Connection> connections{
+        connect(this, &ScreenCaptureRecorder::recordingFinished, &loop, savedDone),
+        connect(this, &ScreenCaptureRecorder::snapshotFinished, &loop, savedDone),
+        connect(this, &ScreenCaptureRecorder::captureFailed, &loop, done),
+        connect(this, &ScreenCaptureRecorder::captureCancelled, &loop, done),
+    };
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    connect(&deadline, &QTimer::timeout, &loop, done);
+    deadline.start(std::max(0, m_exitWaitMs));
+    // A snapshot is taken and saved by itself; a video ends as the frame's Stop button ends it.
+    if (m_request.mode == ScreenCaptureSelector::Video)
+        stop();
+    if (m_busy)
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    for (const QMetaObject::Connection &connection : connections)
+        disconnect(connection);
+    if (m_busy) {
+        abandonForExit();
+        return false;
+    }
+    return saved;
+}
+
+void ScreenCaptureRecorder::abandonForExit()
+{
+    qCWarning(lcRecorder) << "[ScreenCaptureRecorder] not finished before the program ended:"
+                          << m_outputPath;
+    m_frameTimer->stop();
+    ++m_generation;
+    if (m_encoderFailed)
+        m_encoderFailed->store(true);
+    if (m_abortFlag)
+        m_abortFlag->store(true);
+    shutdownEncoder(true);
+    m_firstPicture = QImage();
+    m_lastPicture = QImage();
+    m_stopping = false;
+    restoreApplicationWindows();
+    setBusy(false);
+    if (m_request.mode == ScreenCaptureSelector::Video)
+        emit captureFailed(ScreenCaptureRecorder::tr("The video recording could not be finished "
+                                                     "before the program closed; no file was "
+                                                     "kept:\n%1")
+                               .arg(m_outputPath));
+    else
+        emit captureFailed(ScreenCaptureRecorder::tr(
+            "The snapshot could not be saved before the program closed."));
 }
 
 void ScreenCaptureRecorder::cancel()

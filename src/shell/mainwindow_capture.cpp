@@ -25,6 +25,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QTime>
 
@@ -259,6 +260,19 @@ void MainWindow::onLiveScreenCaptureFinished(const QString &path, bool isVideo, 
             true);
     }
     assignCapturedPresetToScene(id, left);
+}
+
+bool MainWindow::finishScreenCaptureBeforeClosing()
+{
+    if (m_finishingCapture)
+        return false;
+    if (!m_captureRecorder || !m_captureRecorder->isBusy())
+        return true;
+    const QScopedValueRollback<bool> finishing(m_finishingCapture, true);
+    // A finished video becomes a preset of the selected scene (a change the save question then
+    // offers to keep); a failure or a recording abandoned after the wait is told in a message.
+    m_captureRecorder->finishBeforeExit();
+    return true;
 }
 
 void MainWindow::assignCapturedPresetToScene(const QUuid &id, bool left)
