@@ -33,6 +33,8 @@ namespace ilo {
 namespace {
 
 std::atomic_int g_busyCount{0};
+// The one recorder that captures now (one capture at a time in the whole process).
+ScreenCaptureRecorder *g_busyRecorder = nullptr;
 
 // Empty when the picture is on disk, the reason otherwise.
 QString savePng(const QImage &image, const QString &path)
@@ -76,15 +78,24 @@ bool ScreenCaptureRecorder::anyBusy()
     return g_busyCount.load() > 0;
 }
 
+ScreenCaptureRecorder *ScreenCaptureRecorder::busyRecorder()
+{
+    return g_busyRecorder;
+}
+
 void ScreenCaptureRecorder::setBusy(bool busy)
 {
     if (busy == m_busy)
         return;
     m_busy = busy;
-    if (busy)
+    if (busy) {
         ++g_busyCount;
-    else
+        g_busyRecorder = this;
+    } else {
         --g_busyCount;
+        if (g_busyRecorder == this)
+            g_busyRecorder = nullptr;
+    }
 }
 
 QString ScreenCaptureRecorder::ffmpegExecutable()

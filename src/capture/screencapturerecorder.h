@@ -74,6 +74,9 @@ public:
     const Request &activeRequest() const { return m_request; }
 
     static bool anyBusy();
+    // The recorder whose capture runs (the main window's or the playlist editor's); null when
+    // none does. GUI thread only.
+    static ScreenCaptureRecorder *busyRecorder();
     static QString ffmpegExecutable();
     static QString captureDirectory(const QString &projectDir);
     static QString uniqueFilePath(const QString &dir, const QString &baseName, const QString &extension);

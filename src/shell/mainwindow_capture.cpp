@@ -266,12 +266,15 @@ bool MainWindow::finishScreenCaptureBeforeClosing()
 {
     if (m_finishingCapture)
         return false;
-    if (!m_captureRecorder || !m_captureRecorder->isBusy())
+    // The screen recorder of the playlist editor's source panel, or this window's.
+    ilo::ScreenCaptureRecorder *recorder = ilo::ScreenCaptureRecorder::busyRecorder();
+    if (!recorder)
         return true;
     const QScopedValueRollback<bool> finishing(m_finishingCapture, true);
-    // A finished video becomes a preset of the selected scene (a change the save question then
-    // offers to keep); a failure or a recording abandoned after the wait is told in a message.
-    m_captureRecorder->finishBeforeExit();
+    // A finished capture becomes a source where it was asked for (a preset of the selected
+    // scene, or a playlist block), a change the questions that follow offer to keep; a failure
+    // or a recording abandoned after the wait is told in a message.
+    recorder->finishBeforeExit();
     return true;
 }
 

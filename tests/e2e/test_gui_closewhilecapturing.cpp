@@ -1,10 +1,10 @@
-// Ending the program while the screen recorder or the live screen is in use, with the real
-// message boxes and real clicks of the X server's pointer (xdotool), on a desktop with a window
-// manager (e2e_test_gui_closewhilecapturing_openbox):
+// Ending the program while the screen recorder (the playlist editor's "Screen Recorder" tile) or
+// the live screen is in use, with the real message boxes and real clicks of the X server's
+// pointer (xdotool), on a desktop with a window manager (e2e_test_gui_closewhilecapturing_openbox):
 // - a video or snapshot that runs when File > Exit or the title bar's close is used is finished
-//   and saved as its Stop does, whatever the answer to the save question, and the question's
-//   buttons can be clicked; an encoder that does not finish in time is abandoned and the user is
-//   told before the program ends;
+//   and saved as its Stop does (it becomes a playlist block), whatever the answers to the
+//   questions that follow, and their buttons can be clicked; an encoder that does not finish in
+//   time is abandoned and the user is told before the program ends;
 // - the recorder's frame and the live-screen frame, which stay above every window, step aside
 //   while a question is open, so a click on "No" reaches "No", and come back after "Cancel".
 
@@ -20,9 +20,13 @@
 #include "capture/screencaptureselector.h"
 #include "core/core.h"
 #include "dialogseam_widgets.h"
+#include "live/animationblockitem.h"
 #include "patcheditor/patchwindow.h"
+#include "playlisteditor/playlistwindow.h"
+#include "playlisteditor/screencapturecard.h"
 #include "platform/scripteddialogseam.h"
 #include "privatenetwork.h"
+#include "scheduling/window/schedulingwindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -212,16 +216,12 @@ private slots:
             return;
         const QString captures = QDir(QFileInfo(project).absolutePath()).filePath(QStringLiteral("Captures"));
         const QByteArray savedProject = readFile(project);
-        ilo::ScreenCaptureRecorder *recorder = window->screenCaptureRecorder();
-        if (stuck) {
-            recorder->setEncoderProgram(writeStuckEncoder(dir));
-            recorder->setExitWaitMs(1500);
-        }
 
         auto seam = std::make_unique<ClickingSeam>();
         ClickingSeam *clicking = seam.get();
         const ilo::ScopedDialogSeam scope(std::move(seam));
-        startCapture(*window, video);
+        ilo::ScreenCaptureRecorder *recorder = nullptr;
+        startCapture(*window, video, stuck ? writeStuckEncoder(dir) : QString(), recorder);
         if (QTest::currentTestFailed())
             return;
 
@@ -229,6 +229,8 @@ private slots:
         QSignalSpy snapshot(recorder, &ilo::ScreenCaptureRecorder::snapshotFinished);
         if (stuck)
             clicking->answers << ilo::DialogSeam::Ok; // the message that the video was lost
+        else
+            clicking->answers << ilo::DialogSeam::Discard; // the playlist with the capture's block
         clicking->answers << ilo::DialogSeam::Button(answer);
         if (viaExit)
             window->form()->actionExit->trigger();
@@ -247,9 +249,12 @@ private slots:
             QVERIFY2(filesBelow(captures).isEmpty(), qPrintable(filesBelow(captures).join(' ')));
             return;
         }
-        // The capture was saved whole, as its Stop saves it, before the question.
-        QCOMPARE(clicking->texts.size(), 1);
-        QVERIFY(clicking->texts.first().contains(QStringLiteral("save changes")));
+        // The capture was saved whole, as its Stop saves it, before the questions: it became a
+        // block of the playlist, which the editor's question offers to save, then the project's.
+        QVERIFY2(clicking->texts.size() == 2
+                     && clicking->texts.at(0).contains(QStringLiteral("playlist timeline"))
+                     && clicking->texts.at(1).contains(QStringLiteral("save changes")),
+                 qPrintable(clicking->texts.join(QStringLiteral(" | "))));
         QCOMPARE((video ? finished : snapshot).size(), 1);
         const QString file = (video ? finished : snapshot).first().first().toString();
         QCOMPARE(filesBelow(captures), QStringList{file});
@@ -261,16 +266,16 @@ private slots:
             QVERIFY(file.endsWith(QStringLiteral(".png")));
             QVERIFY(!QImage(file).isNull());
         }
-        // Yes keeps the capture's preset in the project; No leaves the project as it was.
+        // Yes keeps the capture's source in the project; No leaves the project as it was.
         const QByteArray projectNow = readFile(project);
         if (answer == ilo::DialogSeam::Yes)
             QVERIFY(projectNow != savedProject);
         else
             QCOMPARE(projectNow, savedProject);
-        QVERIFY(projectMentions(QFileInfo(project).absolutePath(), QFileInfo(file).fileName())
-                == (answer == ilo::DialogSeam::Yes));
+        QCOMPARE(projectMentions(QFileInfo(project).absolutePath(), QFileInfo(file).fileName()),
+                 answer == ilo::DialogSeam::Yes);
         if (stays) {
-            clicking->answers << ilo::DialogSeam::No;
+            clicking->answers << ilo::DialogSeam::Discard << ilo::DialogSeam::No;
             window->close();
             QVERIFY(!window->isVisible());
         }
@@ -304,8 +309,15 @@ private slots:
             QTRY_VERIFY(ilo::LiveScreenSource::instance()->isActive());
             frame = liveScreenFrame();
         } else {
-            window->openScreenCaptureSelector(true);
-            ilo::ScreenCaptureSelector *panel = window->screenCaptureSelector();
+            // The playlist editor's recorder with its frame open, nothing captured yet.
+            PlaylistWindow *editor = openPlaylistEditor(*window);
+            QVERIFY(editor);
+            AnimationBlockItem *tile = editor->sourceTile(ScreenCaptureCard::id());
+            QVERIFY(tile);
+            QTRY_VERIFY(tile->isVisible());
+            QTest::mouseClick(tile, Qt::LeftButton);
+            auto *panel = editor->findChild<ilo::ScreenCaptureSelector *>();
+            QVERIFY(panel);
             QVERIFY(QTest::qWaitForWindowExposed(panel));
             QTest::mouseClick(panel->snapshotButton(), Qt::LeftButton);
             frame = panel->overlay();
@@ -375,12 +387,25 @@ private:
         QTRY_VERIFY(QTest::qWaitForWindowActive(&window));
     }
 
-    // The recorder's panel, "Leave as is" for the program's windows, a 60 s video at 10 frames
-    // per second (or a snapshot) of a corner of the screen, started with the frame's red button.
-    void startCapture(MainWindow &window, bool video)
+    // The playlist editor's "Screen Recorder" tile, "Leave as is" for the program's windows, a
+    // 60 s video at 10 frames per second (or a snapshot) of a corner of the screen, started with
+    // the frame's red button. `encoder`: an ffmpeg stand-in, empty for ffmpeg itself.
+    void startCapture(MainWindow &window, bool video, const QString &encoder,
+                      ilo::ScreenCaptureRecorder *&recorder)
     {
-        window.openScreenCaptureSelector(true);
-        ilo::ScreenCaptureSelector *panel = window.screenCaptureSelector();
+        PlaylistWindow *editor = openPlaylistEditor(window);
+        QVERIFY(editor);
+        AnimationBlockItem *tile = editor->sourceTile(ScreenCaptureCard::id());
+        QVERIFY(tile);
+        QTRY_VERIFY(tile->isVisible());
+        QTest::mouseClick(tile, Qt::LeftButton);
+        auto *panel = editor->findChild<ilo::ScreenCaptureSelector *>();
+        recorder = editor->findChild<ilo::ScreenCaptureRecorder *>();
+        QVERIFY(panel && recorder);
+        if (!encoder.isEmpty()) {
+            recorder->setEncoderProgram(encoder);
+            recorder->setExitWaitMs(1500);
+        }
         QVERIFY(QTest::qWaitForWindowExposed(panel));
         panel->hideModeBox()->setCurrentIndex(2);
         panel->fpsBox()->setValue(10);
@@ -390,10 +415,22 @@ private:
         QVERIFY(QTest::qWaitForWindowExposed(overlay));
         overlay->setCaptureRect(QRect(1400, 80, 320, 200));
         QTest::mouseClick(overlay, Qt::LeftButton, {}, overlay->primaryHandleRect().center());
-        ilo::ScreenCaptureRecorder *recorder = window.screenCaptureRecorder();
         QVERIFY(recorder->isBusy());
         if (video)
             QTRY_VERIFY_WITH_TIMEOUT(recorder->framesSent() >= 10, 10000);
+    }
+
+    // The scheduling page's "Playlist" button, as the user opens the playlist editor.
+    static PlaylistWindow *openPlaylistEditor(MainWindow &window)
+    {
+        QTabWidget *tabs = window.form()->tab_MidProfile;
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
+        QPushButton *button = window.schedulingWindow()->playlistButton();
+        if (!QTest::qWaitFor([&] { return button->isVisible(); }))
+            return nullptr;
+        QTest::mouseClick(button, Qt::LeftButton);
+        PlaylistWindow *editor = window.playlistWindow();
+        return QTest::qWaitForWindowExposed(editor) ? editor : nullptr;
     }
 
     static QByteArray readFile(const QString &path)
