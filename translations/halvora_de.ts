@@ -11885,6 +11885,16 @@ QSlider::handle:horizontal:hover { border: 1px solid rgba(240, 130, 32, 190); }<
         <source>Video encoder error.</source>
         <translation>Fehler des Video-Encoders.</translation>
     </message>
+    <message>
+        <source>The video recording could not be finished before the program closed; no file was kept:
+%1</source>
+        <translation>Die Videoaufnahme konnte nicht abgeschlossen werden, bevor das Programm beendet wurde; es wurde keine Datei behalten:
+%1</translation>
+    </message>
+    <message>
+        <source>The snapshot could not be saved before the program closed.</source>
+        <translation>Der Schnappschuss konnte nicht gespeichert werden, bevor das Programm beendet wurde.</translation>
+    </message>
 </context>
 <context>
     <name>ilo::ScreenCaptureSelector</name>

@@ -11885,6 +11885,16 @@ QSlider::handle:horizontal:hover { border: 1px solid rgba(240, 130, 32, 190); }<
         <source>Video encoder error.</source>
         <translation>Error del codificador de vídeo.</translation>
     </message>
+    <message>
+        <source>The video recording could not be finished before the program closed; no file was kept:
+%1</source>
+        <translation>La grabación de vídeo no se pudo terminar antes de que se cerrara el programa; no se conservó ningún archivo:
+%1</translation>
+    </message>
+    <message>
+        <source>The snapshot could not be saved before the program closed.</source>
+        <translation>La captura no se pudo guardar antes de que se cerrara el programa.</translation>
+    </message>
 </context>
 <context>
     <name>ilo::ScreenCaptureSelector</name>

@@ -11886,6 +11886,16 @@ QSlider::handle:horizontal:hover { border: 1px solid rgba(240, 130, 32, 190); }<
         <source>Video encoder error.</source>
         <translation>ビデオエンコーダーのエラー。</translation>
     </message>
+    <message>
+        <source>The video recording could not be finished before the program closed; no file was kept:
+%1</source>
+        <translation>プログラムの終了前にビデオ録画を完了できませんでした。ファイルは残っていません:
+%1</translation>
+    </message>
+    <message>
+        <source>The snapshot could not be saved before the program closed.</source>
+        <translation>プログラムの終了前にスナップショットを保存できませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>ilo::ScreenCaptureSelector</name>

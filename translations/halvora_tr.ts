@@ -11884,6 +11884,16 @@ QSlider::handle:horizontal:hover { border: 1px solid rgba(240, 130, 32, 190); }<
         <source>Video encoder error.</source>
         <translation>Video kodlayıcı hatası.</translation>
     </message>
+    <message>
+        <source>The video recording could not be finished before the program closed; no file was kept:
+%1</source>
+        <translation>Video kaydı program kapanmadan önce tamamlanamadı; hiçbir dosya tutulmadı:
+%1</translation>
+    </message>
+    <message>
+        <source>The snapshot could not be saved before the program closed.</source>
+        <translation>Ekran görüntüsü program kapanmadan önce kaydedilemedi.</translation>
+    </message>
 </context>
 <context>
     <name>ilo::ScreenCaptureSelector</name>

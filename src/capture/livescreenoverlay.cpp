@@ -1,5 +1,6 @@
 #include "livescreenoverlay.h"
 
+#include "capture/modalgiveway.h"
 #include "capture/overlayframe.h"
 #include "platform/overlaywindow.h"
 
@@ -40,6 +41,7 @@ LiveScreenOverlay::LiveScreenOverlay(QWidget *parent)
     : QWidget(parent, kOverlayWindowFlags)
 {
     prepareOverlayWidget(*this);
+    m_giveWay = new ModalGiveWay(this);
     setMinimumSize(minimumCaptureSize() + QSize(2 * kBand, 2 * kBand));
     m_moveIcon.load(QStringLiteral(":/icons/move_capture_icon.png"));
 
@@ -100,6 +102,18 @@ LiveScreenOverlay::Hit LiveScreenOverlay::hitTest(const QPoint &pos) const
     if (stopHandleRect().contains(pos))
         return Stop;
     return edgeHitOf(m_gesture.edgeAt(size(), pos), Left, None);
+}
+
+bool LiveScreenOverlay::isMarkerVisible() const
+{
+    return isVisible() || m_giveWay->isAside();
+}
+
+void LiveScreenOverlay::setVisible(bool visible)
+{
+    if (m_giveWay)
+        m_giveWay->ownerSetsVisible();
+    QWidget::setVisible(visible);
 }
 
 void LiveScreenOverlay::keepOnTop()

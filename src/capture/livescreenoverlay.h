@@ -15,6 +15,8 @@
 
 namespace ilo {
 
+class ModalGiveWay;
+
 class LiveScreenOverlay : public QWidget, public LiveScreenMarker
 {
     Q_OBJECT
@@ -48,7 +50,8 @@ public:
     // LiveScreenMarker
     void showMarker() override { show(); }
     void hideMarker() override { hide(); }
-    bool isMarkerVisible() const override { return isVisible(); }
+    bool isMarkerVisible() const override;
+    void setVisible(bool visible) override;
 
     // Registers this overlay as the live-screen source's frame; its stop handle stops the source.
     static void installAsLiveScreenMarker();
@@ -73,6 +76,7 @@ private:
     FrameGesture m_gesture{kBand, kCorner};
     FramePointer<Hit> m_pointer;
     QPixmap m_moveIcon;
+    ModalGiveWay *m_giveWay = nullptr;
 };
 
 } // namespace ilo

@@ -1,5 +1,6 @@
 #include "screencaptureoverlay.h"
 
+#include "capture/modalgiveway.h"
 #include "capture/overlayframe.h"
 #include "platform/overlaywindow.h"
 
@@ -66,6 +67,7 @@ ScreenCaptureOverlay::ScreenCaptureOverlay(QWidget *parent)
 {
     prepareOverlayWidget(*this);
     setProperty("iloCaptureOverlay", true);
+    m_giveWay = new ModalGiveWay(this);
 
     m_topTimer = new QTimer(this);
     m_topTimer->setInterval(1000);
@@ -140,6 +142,18 @@ QRect ScreenCaptureOverlay::captureRect() const
 void ScreenCaptureOverlay::setCaptureRect(const QRect &rect)
 {
     setGeometry(m_gesture.outerOf(rect, minimumCaptureSize()));
+}
+
+bool ScreenCaptureOverlay::isOpen() const
+{
+    return isVisible() || m_giveWay->isAside();
+}
+
+void ScreenCaptureOverlay::setVisible(bool visible)
+{
+    if (m_giveWay)
+        m_giveWay->ownerSetsVisible();
+    QWidget::setVisible(visible);
 }
 
 void ScreenCaptureOverlay::keepOnTop()
@@ -369,6 +383,9 @@ void ScreenCaptureOverlay::showEvent(QShowEvent *event)
     applyCaptureExclusion();
     keepOnTop();
     m_topTimer->start();
+    // Back from stepping aside for a modal window while recording: the time blinks again.
+    if (m_state == Recording && !m_blinkTimer->isActive())
+        m_blinkTimer->start();
 }
 
 void ScreenCaptureOverlay::hideEvent(QHideEvent *event)

@@ -16,6 +16,8 @@ class QTimer;
 
 namespace ilo {
 
+class ModalGiveWay;
+
 class ScreenCaptureOverlay : public QWidget
 {
     Q_OBJECT
@@ -59,6 +61,9 @@ public:
     void setCaptureRect(const QRect &rect);
 
     void keepOnTop();
+    // Shown, or only out of the way of a modal window for now.
+    bool isOpen() const;
+    void setVisible(bool visible) override;
 
     // Geometry, in widget coordinates.
     bool geometryLocked() const { return m_state != Idle; }
@@ -117,6 +122,7 @@ private:
     bool m_blink = true;
     QTimer *m_topTimer = nullptr;
     QTimer *m_blinkTimer = nullptr;
+    ModalGiveWay *m_giveWay = nullptr;
 };
 
 } // namespace ilo

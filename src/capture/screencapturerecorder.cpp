@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QGuiApplication>
@@ -32,6 +33,8 @@ namespace ilo {
 namespace {
 
 std::atomic_int g_busyCount{0};
+// The one recorder that captures now (one capture at a time in the whole process).
+ScreenCaptureRecorder *g_busyRecorder = nullptr;
 
 // Empty when the picture is on disk, the reason otherwise.
 QString savePng(const QImage &image, const QString &path)
@@ -75,15 +78,24 @@ bool ScreenCaptureRecorder::anyBusy()
     return g_busyCount.load() > 0;
 }
 
+ScreenCaptureRecorder *ScreenCaptureRecorder::busyRecorder()
+{
+    return g_busyRecorder;
+}
+
 void ScreenCaptureRecorder::setBusy(bool busy)
 {
     if (busy == m_busy)
         return;
     m_busy = busy;
-    if (busy)
+    if (busy) {
         ++g_busyCount;
-    else
+        g_busyRecorder = this;
+    } else {
         --g_busyCount;
+        if (g_busyRecorder == this)
+            g_busyRecorder = nullptr;
+    }
 }
 
 QString ScreenCaptureRecorder::ffmpegExecutable()
@@ -510,6 +522,68 @@ void ScreenCaptureRecorder::stop()
         return;
     }
     m_cancelRequested = true;
+}
+
+bool ScreenCaptureRecorder::finishBeforeExit()
+{
+    if (!m_busy)
+        return true;
+    bool saved = false;
+    QEventLoop loop;
+    const auto done = [&loop] { loop.quit(); };
+    const auto savedDone = [&loop, &saved] {
+        saved = true;
+        loop.quit();
+    };
+    // Connected after the owner's handlers: those run first (a finished video becomes a preset).
+    const QList<QMetaObject::Connection> connections{
+        connect(this, &ScreenCaptureRecorder::recordingFinished, &loop, savedDone),
+        connect(this, &ScreenCaptureRecorder::snapshotFinished, &loop, savedDone),
+        connect(this, &ScreenCaptureRecorder::captureFailed, &loop, done),
+        connect(this, &ScreenCaptureRecorder::captureCancelled, &loop, done),
+    };
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    connect(&deadline, &QTimer::timeout, &loop, done);
+    deadline.start(std::max(0, m_exitWaitMs));
+    // A snapshot is taken and saved by itself; a video ends as the frame's Stop button ends it.
+    if (m_request.mode == ScreenCaptureSelector::Video)
+        stop();
+    if (m_busy)
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    for (const QMetaObject::Connection &connection : connections)
+        disconnect(connection);
+    if (m_busy) {
+        abandonForExit();
+        return false;
+    }
+    return saved;
+}
+
+void ScreenCaptureRecorder::abandonForExit()
+{
+    qCWarning(lcRecorder) << "[ScreenCaptureRecorder] not finished before the program ended:"
+                          << m_outputPath;
+    m_frameTimer->stop();
+    ++m_generation;
+    if (m_encoderFailed)
+        m_encoderFailed->store(true);
+    if (m_abortFlag)
+        m_abortFlag->store(true);
+    shutdownEncoder(true);
+    m_firstPicture = QImage();
+    m_lastPicture = QImage();
+    m_stopping = false;
+    restoreApplicationWindows();
+    setBusy(false);
+    if (m_request.mode == ScreenCaptureSelector::Video)
+        emit captureFailed(ScreenCaptureRecorder::tr("The video recording could not be finished "
+                                                     "before the program closed; no file was "
+                                                     "kept:\n%1")
+                               .arg(m_outputPath));
+    else
+        emit captureFailed(ScreenCaptureRecorder::tr(
+            "The snapshot could not be saved before the program closed."));
 }
 
 void ScreenCaptureRecorder::cancel()

@@ -55,14 +55,28 @@ public:
     explicit ScreenCaptureRecorder(QObject *parent = nullptr);
     ~ScreenCaptureRecorder() override;
 
+    // The longest finishBeforeExit() waits by default.
+    static constexpr int kExitWaitMs = 30000;
+
     bool start(const Request &request);
     void stop();
     void cancel();
+    // For a program about to end: a capture that runs ends as its Stop ends it (a video is
+    // finished and saved, a snapshot is taken and saved), waiting for that with events processed
+    // at most exitWaitMs(). A video still being written then is abandoned, and captureFailed says
+    // so. The usual signals report the outcome (recordingFinished, snapshotFinished,
+    // captureFailed, captureCancelled). True when no capture ran or its file was saved.
+    bool finishBeforeExit();
+    int exitWaitMs() const { return m_exitWaitMs; }
+    void setExitWaitMs(int ms) { m_exitWaitMs = ms; }
     bool isBusy() const { return m_busy; }
     // The request being served, with the region normalised and the numbers clamped.
     const Request &activeRequest() const { return m_request; }
 
     static bool anyBusy();
+    // The recorder whose capture runs (the main window's or the playlist editor's); null when
+    // none does. GUI thread only.
+    static ScreenCaptureRecorder *busyRecorder();
     static QString ffmpegExecutable();
     static QString captureDirectory(const QString &projectDir);
     static QString uniqueFilePath(const QString &dir, const QString &baseName, const QString &extension);
@@ -108,6 +122,7 @@ private:
     void onEncoderFinished(bool ok, const QString &reason);
     void onEncoderError(const QString &text);
     void shutdownEncoder(bool abort);
+    void abandonForExit();
 
     Request m_request;
     bool m_busy = false;
@@ -131,6 +146,7 @@ private:
     QString m_outputPath;
     QString m_encoderProgram;
     int m_backlogWaitMs = 0;
+    int m_exitWaitMs = kExitWaitMs;
     qint64 m_backlogBytes = 0;
     quint64 m_generation = 0;
 };

@@ -1,5 +1,6 @@
 #include "screencaptureselector.h"
 
+#include "capture/modalgiveway.h"
 #include "capture/screencaptureoverlay.h"
 #include "capture/screencapturerecorder.h"
 
@@ -61,6 +62,7 @@ ScreenCaptureSelector::ScreenCaptureSelector(QWidget *parent)
 {
     setAttribute(Qt::WA_QuitOnClose, false);
     setAttribute(Qt::WA_StyledBackground);
+    m_giveWay = new ModalGiveWay(this);
     setFont(panelFont(9, false));
     setStyleSheet(QString::fromLatin1(kPanelStyle));
 
@@ -175,29 +177,29 @@ void ScreenCaptureSelector::setRecorder(ScreenCaptureRecorder *recorder)
         return;
 
     connect(recorder, &ScreenCaptureRecorder::captureStarted, this, [this](CaptureMode mode) {
-        if (!m_overlay->isVisible())
+        if (!m_overlay->isOpen())
             return;
         if (mode == Video)
             m_overlay->setState(ScreenCaptureOverlay::Recording);
         m_overlay->keepOnTop();
     });
     connect(recorder, &ScreenCaptureRecorder::progressChanged, this, [this](int elapsedMs, int totalMs) {
-        if (m_overlay->isVisible())
+        if (m_overlay->isOpen())
             m_overlay->setProgress(elapsedMs, totalMs);
     });
     connect(recorder, &ScreenCaptureRecorder::progressChanged, this, [this](int elapsedMs, int totalMs) {
-        if (m_overlay->isVisible() && m_overlay->state() == ScreenCaptureOverlay::Recording && totalMs > 0
+        if (m_overlay->isOpen() && m_overlay->state() == ScreenCaptureOverlay::Recording && totalMs > 0
             && elapsedMs >= totalMs)
             m_overlay->setState(ScreenCaptureOverlay::Saving);
     });
     connect(recorder, &ScreenCaptureRecorder::snapshotFinished, this, &ScreenCaptureSelector::finishOverlay);
     connect(recorder, &ScreenCaptureRecorder::recordingFinished, this, &ScreenCaptureSelector::finishOverlay);
     connect(recorder, &ScreenCaptureRecorder::captureFailed, this, [this] {
-        if (m_overlay->isVisible())
+        if (m_overlay->isOpen())
             m_overlay->setState(ScreenCaptureOverlay::Idle);
     });
     connect(recorder, &ScreenCaptureRecorder::captureCancelled, this, [this] {
-        if (m_overlay->isVisible())
+        if (m_overlay->isOpen())
             m_overlay->setState(ScreenCaptureOverlay::Idle);
     });
 }
@@ -209,7 +211,7 @@ ScreenCaptureRecorder *ScreenCaptureSelector::recorder() const
 
 void ScreenCaptureSelector::showSelector()
 {
-    if (m_overlay->isVisible() && m_overlay->state() != ScreenCaptureOverlay::Idle) {
+    if (m_overlay->isOpen() && m_overlay->state() != ScreenCaptureOverlay::Idle) {
         m_overlay->keepOnTop();
         return;
     }
@@ -294,10 +296,17 @@ void ScreenCaptureSelector::finishOverlay()
 
 void ScreenCaptureSelector::cancelSelection()
 {
-    if (!(m_overlay->isVisible() && m_overlay->state() != ScreenCaptureOverlay::Idle))
+    if (!(m_overlay->isOpen() && m_overlay->state() != ScreenCaptureOverlay::Idle))
         m_overlay->hide();
     hide();
     emit selectionCancelled();
+}
+
+void ScreenCaptureSelector::setVisible(bool visible)
+{
+    if (m_giveWay)
+        m_giveWay->ownerSetsVisible();
+    QWidget::setVisible(visible);
 }
 
 void ScreenCaptureSelector::closeEvent(QCloseEvent *event)

@@ -18,6 +18,7 @@ class QSpinBox;
 
 namespace ilo {
 
+class ModalGiveWay;
 class ScreenCaptureOverlay;
 class ScreenCaptureRecorder;
 
@@ -47,6 +48,7 @@ public:
     void onOverlayClose();
     void finishOverlay();
     void cancelSelection();
+    void setVisible(bool visible) override;
 
     ScreenCaptureOverlay *overlay() const { return m_overlay; }
     QSpinBox *durationBox() const { return m_duration; }
@@ -67,6 +69,7 @@ protected:
 
 private:
     ScreenCaptureOverlay *m_overlay = nullptr;
+    ModalGiveWay *m_giveWay = nullptr;
     QPointer<ScreenCaptureRecorder> m_recorder;
     CaptureMode m_mode = Snapshot;
     QGroupBox *m_group = nullptr;

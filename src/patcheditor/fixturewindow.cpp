@@ -1,6 +1,7 @@
 #include "fixturewindow.h"
 
 #include "forms/roomfortexts.h"
+#include "forms/showinfront.h"
 
 #include "fixturepreviewwindow.h"
 #include "groupstreewidget.h"
@@ -560,9 +561,7 @@ void FixtureWindow::on_btn_Preview_clicked()
 {
     if (!previewWindow)
         previewWindow = new FixturePreviewWindow(core, this);
-    previewWindow->show();
-    previewWindow->raise();
-    previewWindow->activateWindow();
+    ilo::forms::showInFront(previewWindow);
     refreshPreview();
 }
 

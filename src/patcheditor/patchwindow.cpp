@@ -3,6 +3,7 @@
 #include "patchwindow.h"
 
 #include "forms/roomfortexts.h"
+#include "forms/showinfront.h"
 
 #include "fixturewindow.h"
 #include "ledsettingswindow.h"
@@ -488,7 +489,12 @@ void PatchWindow::on_btn_ShowAxes_clicked()
 
 void PatchWindow::on_btn_3DPreview_clicked()
 {
-    if (preview3DWindow && !preview3DWindow->isVisible())
+    if (!preview3DWindow)
+        return;
+    // A preview that is open already (minimised, or behind the editor) comes to the front.
+    if (preview3DWindow->isVisible())
+        ilo::forms::showInFront(preview3DWindow);
+    else
         preview3DWindow->Show();
 }
 

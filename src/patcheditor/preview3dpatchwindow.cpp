@@ -2,6 +2,7 @@
 
 #include "ui_preview3dpatchwindow.h"
 
+#include "forms/showinfront.h"
 #include "live/view3d/scenecarouselview3d.h"
 
 #include <QResizeEvent>
@@ -38,7 +39,7 @@ void _3DPreviewPatchWindow::Create3DModel()
 
 void _3DPreviewPatchWindow::Show()
 {
-    show();
+    ilo::forms::showInFront(this);
     Create3DModel();
 }
 

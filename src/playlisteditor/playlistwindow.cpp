@@ -9,6 +9,7 @@
 #include "ui_playlistwindow.h"
 
 #include "engine/frameedit/frameprocessor.h"
+#include "forms/showinfront.h"
 #include "live/groupsceneitem.h"
 #include "platform/framememory.h"
 
@@ -143,14 +144,12 @@ PlaylistWindow::~PlaylistWindow()
 
 void PlaylistWindow::Show()
 {
-    // A minimised editor comes back in front: show() alone would leave it minimised while the
-    // outputs already followed its preview, and the live picture would stop behind it.
-    if (isMinimized())
-        setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     if (core)
         core->playlistEditorVisible.store(true);
     ensureMonitorViewport();
-    show();
+    // A minimised editor comes back in front: show() alone would leave it minimised while the
+    // outputs already followed its preview, and the live picture would stop behind it.
+    ilo::forms::showInFront(this);
 }
 
 void PlaylistWindow::ensureMonitorViewport()

@@ -6,23 +6,13 @@
 #include "artnet/devicemanagerwindow.h"
 #include "core/core.h"
 #include "engine/render/framerendererthread.h"
+#include "forms/showinfront.h"
 #include "live/periodcyclerecording.h"
 #include "shell/appoptions.h"
 
 #include <QCheckBox>
 #include <QSignalBlocker>
 #include <QWidget>
-
-namespace {
-
-void bringToFront(QWidget *window)
-{
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
-
-} // namespace
 
 ArtNetComponents::ArtNetComponents(Core &core, QWidget *windowParent)
     : QObject(windowParent), m_core(core)
@@ -89,17 +79,17 @@ void ArtNetComponents::showOutputEnabled(bool on)
 void ArtNetComponents::showDeviceManager()
 {
     m_deviceManager->scanDevicesFromArtPollReply();
-    bringToFront(m_deviceManager);
+    ilo::forms::showInFront(m_deviceManager);
 }
 
 void ArtNetComponents::showAdaptorWindow()
 {
-    bringToFront(m_adaptorWindow);
+    ilo::forms::showInFront(m_adaptorWindow);
 }
 
 void ArtNetComponents::showRecordWindow()
 {
-    bringToFront(m_recordWindow);
+    ilo::forms::showInFront(m_recordWindow);
 }
 
 void ArtNetComponents::onTestModeEnabled(bool on)

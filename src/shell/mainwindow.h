@@ -579,6 +579,12 @@ private:
     void setupScreenCaptureUi();
     void setupLiveScreenButton();
     void assignCapturedPresetToScene(const QUuid &id, bool left);
+    // A capture that runs when the program is asked to end (from the playlist editor's screen
+    // recorder or this window's) finishes and is saved as its Stop does, before any question
+    // (one that cannot be finished in time is reported). False while it is being finished: a
+    // second close request waits.
+    bool finishScreenCaptureBeforeClosing();
+    bool m_finishingCapture = false;
     ilo::ScreenCaptureSelector *m_captureSelector = nullptr;
     ilo::ScreenCaptureRecorder *m_captureRecorder = nullptr;
     bool m_captureToLeft = true;

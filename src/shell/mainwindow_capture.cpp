@@ -25,6 +25,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QTime>
 
@@ -259,6 +260,22 @@ void MainWindow::onLiveScreenCaptureFinished(const QString &path, bool isVideo, 
             true);
     }
     assignCapturedPresetToScene(id, left);
+}
+
+bool MainWindow::finishScreenCaptureBeforeClosing()
+{
+    if (m_finishingCapture)
+        return false;
+    // The screen recorder of the playlist editor's source panel, or this window's.
+    ilo::ScreenCaptureRecorder *recorder = ilo::ScreenCaptureRecorder::busyRecorder();
+    if (!recorder)
+        return true;
+    const QScopedValueRollback<bool> finishing(m_finishingCapture, true);
+    // A finished capture becomes a source where it was asked for (a preset of the selected
+    // scene, or a playlist block), a change the questions that follow offer to keep; a failure
+    // or a recording abandoned after the wait is told in a message.
+    recorder->finishBeforeExit();
+    return true;
 }
 
 void MainWindow::assignCapturedPresetToScene(const QUuid &id, bool left)

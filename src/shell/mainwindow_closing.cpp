@@ -55,6 +55,12 @@ void MainWindow::stopRenderThreadForClosing()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    // A screen recording ends as its Stop ends it, before anything is asked: nothing of it is
+    // lost, and its frame no longer stands over the questions.
+    if (!finishScreenCaptureBeforeClosing()) {
+        event->ignore();
+        return;
+    }
     // The Network Log may veto closing while it holds an unsaved capture.
     if (m_packetLogWindow && !m_packetLogWindow->confirmDiscardIfNeeded()) {
         m_exitConfirmed = false;
@@ -116,6 +122,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 void MainWindow::on_actionExit_triggered()
 {
+    if (!finishScreenCaptureBeforeClosing())
+        return;
     if (m_playlistWindow && !m_playlistWindow->confirmCloseWithTimeline())
         return;
     const bool unsaved = hasUnsavedChanges();

@@ -17,6 +17,7 @@
 #include "artnet/artnetadaptorwindow.h"
 #include "artnet/artnetcontroller.h"
 #include "engine/render/framerendererthread.h"
+#include "forms/showinfront.h"
 #include "live/groupsceneitem.h"
 #include "live/scenecarouselview.h"
 #include "patch/channelaccounting.h"
@@ -154,9 +155,7 @@ void MainWindow::on_actionNew_Patch_triggered()
     if (refusedWhilePatchLoads())
         return;
     pauseRendererForPatchEditor();
-    m_patchStartWindow->show();
-    m_patchStartWindow->raise();
-    m_patchStartWindow->activateWindow();
+    ilo::forms::showInFront(m_patchStartWindow);
 }
 
 void MainWindow::on_actionOpen_Patch_triggered()
@@ -171,9 +170,7 @@ void MainWindow::on_actionOpen_Patch_triggered()
         onPatchClosed();
         return;
     }
-    m_patchWindow->show();
-    m_patchWindow->raise();
-    m_patchWindow->activateWindow();
+    ilo::forms::showInFront(m_patchWindow);
 }
 
 std::optional<QString> MainWindow::confirmOpenPatchIntoProject(const QString &path)
@@ -308,9 +305,7 @@ void MainWindow::onCreateNewPatchClicked()
     onCreatePatch({tr("Group 1")});
     removeAllGroupsEntry(true);
     pauseRendererForPatchEditor();
-    m_patchWindow->show();
-    m_patchWindow->raise();
-    m_patchWindow->activateWindow();
+    ilo::forms::showInFront(m_patchWindow);
 }
 
 void MainWindow::loadAutosavedPatchWithConfirmation()

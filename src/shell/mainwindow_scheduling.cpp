@@ -6,6 +6,7 @@
 #include "scheduling/window/schedulinginfowindow.h"
 #include "scheduling/window/schedulingwindow.h"
 #include "engine/render/framerendererthread.h"
+#include "forms/showinfront.h"
 #include "playlisteditor/playlistwindow.h"
 #include "presets/presetfile.h"
 #include "shell/recentplaylists/editorrecentplaylists.h"
@@ -105,9 +106,7 @@ void MainWindow::showSchedulingInfo()
     if (!m_schedulingInfoWindow)
         return;
     m_schedulingInfoWindow->populateTable();
-    m_schedulingInfoWindow->show();
-    m_schedulingInfoWindow->raise();
-    m_schedulingInfoWindow->activateWindow();
+    ilo::forms::showInFront(m_schedulingInfoWindow);
 }
 
 void MainWindow::handleSchedulingReset(int index)

@@ -4,6 +4,7 @@
 
 #include "shell/mainwindow.h"
 
+#include "forms/showinfront.h"
 #include "patcheditor/patchwindow.h"
 #include "platform/dialogseam.h"
 #include "platform/urlopener.h"
@@ -105,7 +106,5 @@ void MainWindow::on_actionWebsite_triggered()
 
 void MainWindow::on_actionAbout_triggered()
 {
-    m_aboutWindow->show();
-    m_aboutWindow->raise();
-    m_aboutWindow->activateWindow();
+    ilo::forms::showInFront(m_aboutWindow.get());
 }

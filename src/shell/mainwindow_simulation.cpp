@@ -4,6 +4,7 @@
 #include "mainwindow.h"
 
 #include "engine/render/framerendererthread.h"
+#include "forms/showinfront.h"
 #include "live/facedirectionbutton.h"
 #include "patcheditor/patchwindow.h"
 #include "live/scenecarouselview.h"
@@ -156,9 +157,7 @@ void MainWindow::onSimulationButtonClicked()
         return;
     }
     m_simulationFeed->sendModel(m_simulationWindow, m_patchWindow);
-    m_simulationWindow->show();
-    m_simulationWindow->raise();
-    m_simulationWindow->activateWindow();
+    ilo::forms::showInFront(m_simulationWindow);
 }
 
 void MainWindow::onGroupColorsHandedOver(const GroupSceneItem *item)

@@ -3,6 +3,7 @@
 #include "shell/mainwindow.h"
 
 #include "engine/render/framerendererthread.h"
+#include "forms/showinfront.h"
 #include "shell/appoptions.h"
 #include "packetlog/window/packetlogwindow.h"
 #include "patcheditor/patchstartwindow.h"
@@ -55,24 +56,18 @@ void MainWindow::showPlaylistEditor()
 {
     m_playlistWindow->updateUIGroupCombobox();
     m_playlistWindow->Show();
-    m_playlistWindow->raise();
-    m_playlistWindow->activateWindow();
 }
 
 void MainWindow::showPatchEditor()
 {
     // Live output holds still while the patch is edited; closing or creating lets it go on.
     pauseRendererForPatchEditor();
-    m_patchWindow->show();
-    m_patchWindow->raise();
-    m_patchWindow->activateWindow();
+    ilo::forms::showInFront(m_patchWindow);
 }
 
 void MainWindow::showPacketLogWindow()
 {
     if (!m_packetLogWindow)
         m_packetLogWindow = new PacketLog::PacketLogWindow(m_core.packetJournal, this);
-    m_packetLogWindow->show();
-    m_packetLogWindow->raise();
-    m_packetLogWindow->activateWindow();
+    ilo::forms::showInFront(m_packetLogWindow);
 }

@@ -1,5 +1,6 @@
 #include "mainwindowprojecthost.h"
 
+#include "forms/showinfront.h"
 #include "shell/mainwindow.h"
 
 namespace {
@@ -53,9 +54,7 @@ bool MainWindowProjectHost::closeCurrentProject()
 
 void MainWindowProjectHost::showMainWindow()
 {
-    m_window.show();
-    m_window.raise();
-    m_window.activateWindow();
+    ilo::forms::showInFront(&m_window);
 }
 
 void MainWindowProjectHost::applyAutoStartState()

@@ -8,6 +8,7 @@
 #include "platform/dialogseam.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
@@ -89,6 +90,7 @@ private slots:
     void timeSettingsWindow();
     void closingTheOverviewHidesItsTimeSettings_data();
     void closingTheOverviewHidesItsTimeSettings();
+    void timeSettingsLeaveTheSlotAsItWas();
 };
 
 void TestGuiSchedulingInfoWindow::tableHas150Rows()
@@ -317,6 +319,46 @@ void TestGuiSchedulingInfoWindow::closingTheOverviewHidesItsTimeSettings()
     QTest::mouseClick(open, Qt::LeftButton);
     QTRY_VERIFY(settings->isVisible());
     QCOMPARE(settings->getTargetSchedulingIndex(), 2);
+}
+
+// A slot without a place of its own, its end at sunrise: opening its Time Settings from the
+// overview and closing them again changes neither the slot nor the end the overview shows,
+// though the window shows the list's first city.
+void TestGuiSchedulingInfoWindow::timeSettingsLeaveTheSlotAsItWas()
+{
+    Fixture f;
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    const ilo::Scheduling_S &slot = f.core.schedulings[4];
+    QCOMPARE(slot.schedule.endSolstice, ilo::SchedulingSchedule::Sunrise);
+    QVERIFY(slot.schedule.city.isEmpty());
+    const ilo::SchedulingSchedule before = slot.schedule;
+    const QString start = f.text(4, 5);
+    const QString end = f.text(4, 6);
+
+    f.window->table()->scrollToItem(f.window->table()->item(4, 3));
+    auto *open = f.window->table()->cellWidget(4, 1)->findChild<QPushButton *>();
+    QTRY_VERIFY(open->isVisible());
+    QTest::mouseClick(open, Qt::LeftButton);
+    SchedulingSettingsWindow *settings = f.window->settingsWindow();
+    QTRY_VERIFY(settings->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(settings));
+    QVERIFY(!settings->findChild<QComboBox *>(QStringLiteral("cbox_Cities"))->currentText().isEmpty());
+    QCOMPARE(f.text(4, 5), start);
+    QCOMPARE(f.text(4, 6), end);
+    QVERIFY(settings->close());
+    QCOMPARE(f.text(4, 6), end);
+    f.window->populateTable();
+    QCOMPARE(f.text(4, 5), start);
+    QCOMPARE(f.text(4, 6), end);
+    const ilo::SchedulingSchedule &after = slot.schedule;
+    QVERIFY(after.country.isEmpty() && after.state.isEmpty() && after.city.isEmpty());
+    QCOMPARE(after.latitude, before.latitude);
+    QCOMPARE(after.longitude, before.longitude);
+    QCOMPARE(after.timeZoneId, before.timeZoneId);
+    QCOMPARE(after.manualStartTime, before.manualStartTime);
+    QCOMPARE(after.manualEndTime, before.manualEndTime);
+    QCOMPARE(after.startDate, before.startDate);
+    QCOMPARE(after.endDate, before.endDate);
 }
 
 QTEST_MAIN(TestGuiSchedulingInfoWindow)

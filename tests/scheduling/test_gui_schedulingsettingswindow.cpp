@@ -10,6 +10,8 @@
 #include "platform/scripteddialogseam.h"
 #include "scheduling/locationdatabase.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -106,6 +108,10 @@ private slots:
     void files();
     void openKeepsCityOfNoStateCountry();
     void newResetsTheSlotAfterAQuestion();
+    void showingASlotChangesNothing_data();
+    void showingASlotChangesNothing();
+    void theShownPlaceIsStoredWhenChosen_data();
+    void theShownPlaceIsStoredWhenChosen();
 };
 
 void TestGuiSchedulingSettingsWindow::formFirstState()
@@ -141,11 +147,12 @@ void TestGuiSchedulingSettingsWindow::emptyLocationTakesFirstEntries()
     QCOMPARE(f.ui->cbox_Cities->currentText(), QString::fromUtf8("Ashkāsham")); // file order
     QCOMPARE(f.window->nameEditor()->text(), QStringLiteral("New Scheduling 3"));
     QCOMPARE(f.ui->lbl_SchedulingPriority->text(), QStringLiteral("3"));
-    // The end side is in sunrise mode: the display stores, with the first city's place and zone.
-    QCOMPARE(f.slot(2).schedule.country, QStringLiteral("Afghanistan"));
-    QCOMPARE(f.slot(2).schedule.latitude, 36.68333);
-    QCOMPARE(f.slot(2).schedule.longitude, 71.53333);
-    QCOMPARE(f.slot(2).schedule.timeZoneId, QByteArray("Asia/Kabul"));
+    // The first entries are only shown: the slot keeps having no place of its own.
+    QVERIFY(f.slot(2).schedule.country.isEmpty());
+    QVERIFY(f.slot(2).schedule.city.isEmpty());
+    QCOMPARE(f.slot(2).schedule.latitude, 0.0);
+    QCOMPARE(f.slot(2).schedule.longitude, 0.0);
+    QCOMPARE(f.slot(2).schedule.timeZoneId, QByteArray("Europe/Istanbul"));
     QDir().mkpath(QDir::current().filePath("artefacts"));
     f.window->grab().toImage().save(QDir::current().filePath("artefacts/scheduling-settings.png"));
 }
@@ -408,6 +415,125 @@ void TestGuiSchedulingSettingsWindow::newResetsTheSlotAfterAQuestion()
     QVERIFY(!f.seam->messages().last().text.contains(QStringLiteral("project")));
     QVERIFY(f.seam->messages().last().text.startsWith(
         QStringLiteral("The settings of this scheduling will be replaced")));
+}
+
+namespace {
+
+// Everything of a schedule that decides what plays and when.
+QString scheduleText(const SchedulingSchedule &s)
+{
+    return QStringLiteral("%1 %2 %3 %4 %5 | %6 %7 %8 %9 | %10 %11 %12 %13 %14 %15 %16 | %17")
+        .arg(s.startDate.toString(Qt::ISODate), QString::number(s.startSolstice),
+             QString::number(s.startOffsetMinutes), s.manualStartTime.toString(),
+             s.endDate.toString(Qt::ISODate))
+        .arg(QString::number(s.endSolstice), QString::number(s.endOffsetMinutes),
+             s.manualEndTime.toString(), s.country)
+        .arg(s.state, s.city, QString::number(s.latitude, 'f', 5), QString::number(s.longitude, 'f', 5),
+             QString::fromUtf8(s.timeZoneId), QString::number(s.playForever),
+             QString::number(s.activeDays[0]))
+        .arg(QString::number(s.activeDays[6]));
+}
+
+} // namespace
+
+// Opening the window on a slot and closing it again leaves the slot as it was, whether its
+// place is in the list, missing from it or not set at all, and whatever its sides' modes.
+void TestGuiSchedulingSettingsWindow::showingASlotChangesNothing_data()
+{
+    QTest::addColumn<QString>("country");
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("city");
+    QTest::addColumn<int>("startMode");
+    QTest::addColumn<int>("endMode");
+    QTest::newRow("no place, sunrise end") << QString() << QString() << QString()
+                                           << int(SchedulingSchedule::Manual)
+                                           << int(SchedulingSchedule::Sunrise);
+    QTest::newRow("no place, sunset start") << QString() << QString() << QString()
+                                            << int(SchedulingSchedule::Sunset)
+                                            << int(SchedulingSchedule::Manual);
+    QTest::newRow("a place not in the list")
+        << QStringLiteral("Atlantis") << QString() << QStringLiteral("Poseidonia")
+        << int(SchedulingSchedule::Sunset) << int(SchedulingSchedule::Sunrise);
+    QTest::newRow("a place in the list")
+        << QStringLiteral("Turkey") << QString::fromUtf8("İstanbul") << QStringLiteral("Fatih")
+        << int(SchedulingSchedule::Sunset) << int(SchedulingSchedule::Sunrise);
+}
+
+void TestGuiSchedulingSettingsWindow::showingASlotChangesNothing()
+{
+    QFETCH(QString, country);
+    QFETCH(QString, state);
+    QFETCH(QString, city);
+    QFETCH(int, startMode);
+    QFETCH(int, endMode);
+    Fixture f;
+    SchedulingSchedule &s = f.slot(6).schedule;
+    s.country = country;
+    s.state = state;
+    s.city = city;
+    if (!city.isEmpty()) {
+        s.latitude = 41.0082;
+        s.longitude = 28.9784;
+    }
+    s.startDate = QDate(2025, 6, 21);
+    s.endDate = QDate(2025, 6, 22);
+    s.startSolstice = SchedulingSchedule::SolsticeType(startMode);
+    s.endSolstice = SchedulingSchedule::SolsticeType(endMode);
+    const QString before = scheduleText(s);
+
+    f.window->openForScheduling(6);
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    QCOMPARE(scheduleText(s), before);
+    QVERIFY(f.window->close());
+    QCOMPARE(scheduleText(s), before);
+    // Shown again: still nothing.
+    f.window->openForScheduling(6);
+    QCOMPARE(scheduleText(s), before);
+}
+
+// A change the user makes stores what the window shows, as always (a sun side's time into its
+// manual time); the place only when it is the slot's own or one the user chose, the shown first
+// entry included when the user picks it as it is.
+void TestGuiSchedulingSettingsWindow::theShownPlaceIsStoredWhenChosen_data()
+{
+    QTest::addColumn<QString>("box"); // the location box the user opens and picks from
+    QTest::newRow("country") << QStringLiteral("cbox_Countries");
+    QTest::newRow("state") << QStringLiteral("cbox_States");
+    QTest::newRow("city") << QStringLiteral("cbox_Cities");
+}
+
+void TestGuiSchedulingSettingsWindow::theShownPlaceIsStoredWhenChosen()
+{
+    QFETCH(QString, box);
+    Fixture f;
+    SchedulingSchedule &s = f.slot(2).schedule;
+    s.startDate = QDate(2025, 6, 21);
+    s.endDate = QDate(2025, 6, 22);
+    f.window->openForScheduling(2);
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    const QTime shownEnd(f.ui->sbox_EndHour->value(), f.ui->sbox_EndMinute->value());
+
+    // A day ticked: the days and the shown end time are stored, the place is not.
+    QTest::mouseClick(f.ui->cbox2ActiveWednesday, Qt::LeftButton);
+    QVERIFY(s.activeDays[2]);
+    QCOMPARE(s.manualEndTime, shownEnd);
+    QVERIFY(s.country.isEmpty());
+    QCOMPARE(s.timeZoneId, QByteArray("Europe/Istanbul"));
+
+    // The first entry picked as shown, with the keyboard in the open list.
+    auto *combo = f.window->findChild<QComboBox *>(box);
+    QVERIFY(combo);
+    const QString shown = combo->currentText();
+    combo->setFocus();
+    combo->showPopup();
+    QTRY_VERIFY(combo->view()->isVisible());
+    QTest::keyClick(combo->view(), Qt::Key_Return);
+    QCOMPARE(combo->currentText(), shown);
+    QCOMPARE(s.country, QStringLiteral("Afghanistan"));
+    QCOMPARE(s.state, QStringLiteral("Badakhshan"));
+    QCOMPARE(s.city, QString::fromUtf8("Ashkāsham"));
+    QCOMPARE(s.latitude, 36.68333);
+    QCOMPARE(s.timeZoneId, QByteArray("Asia/Kabul"));
 }
 
 QTEST_MAIN(TestGuiSchedulingSettingsWindow)

@@ -1,6 +1,7 @@
 #include "schedulingsettingswindow.h"
 
 #include "forms/roomfortexts.h"
+#include "forms/showinfront.h"
 
 #include "ui_schedulingsettingswindow.h"
 
@@ -17,6 +18,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QTimeZone>
 #include <QtDebug>
@@ -103,6 +105,8 @@ SchedulingSettingsWindow::SchedulingSettingsWindow(Core *core, QWidget *parent,
     connect(ui->cbox_Countries, indexChanged, this, &SchedulingSettingsWindow::onCountrySelected);
     connect(ui->cbox_States, indexChanged, this, &SchedulingSettingsWindow::onStateSelected);
     connect(ui->cbox_Cities, indexChanged, this, &SchedulingSettingsWindow::onCitySelected);
+    for (QComboBox *box : {ui->cbox_Countries, ui->cbox_States, ui->cbox_Cities})
+        connect(box, &QComboBox::activated, this, &SchedulingSettingsWindow::onLocationActivated);
     for (QSpinBox *box : {ui->sbox_StartYear, ui->sbox_StartDay, ui->sbox_EndYear, ui->sbox_EndDay})
         connect(box, &QSpinBox::valueChanged, this, &SchedulingSettingsWindow::onScheduleDateChanged);
     for (QComboBox *box : {ui->cbox_StartMonth, ui->cbox_EndMonth})
@@ -154,9 +158,7 @@ void SchedulingSettingsWindow::openForScheduling(int index)
     setTargetSchedulingIndex(index);
     loadScheduleToUI();
     setSelectedSchedulingSettings();
-    show();
-    raise();
-    activateWindow();
+    ilo::forms::showInFront(this);
 }
 
 void SchedulingSettingsWindow::setTargetSchedulingIndex(int index)
@@ -204,17 +206,22 @@ void SchedulingSettingsWindow::applyColorToUI(const QColor &color)
 
 void SchedulingSettingsWindow::saveScheduleFromUI()
 {
+    // Showing a slot changes nothing in it: its times and place change when the user does.
+    if (m_loading)
+        return;
     SchedulingSchedule &s = slot().schedule;
     s.playForever = ui->cbox_AlwaysPlayEnable->isChecked();
-    s.country = ui->cbox_Countries->currentText();
-    s.state = ui->cbox_States->currentText();
-    s.city = ui->cbox_Cities->currentText();
-    if (ui->cbox_Cities->currentIndex() >= 0) {
-        const QJsonObject city =
-            QJsonDocument::fromJson(ui->cbox_Cities->currentData().toByteArray()).object();
-        s.latitude = city.value(QStringLiteral("latitude")).toDouble(0.0);
-        s.longitude = city.value(QStringLiteral("longitude")).toDouble(0.0);
-        s.timeZoneId = city.value(QStringLiteral("timezone")).toString().toUtf8();
+    if (m_locationIsSlots) {
+        s.country = ui->cbox_Countries->currentText();
+        s.state = ui->cbox_States->currentText();
+        s.city = ui->cbox_Cities->currentText();
+        if (ui->cbox_Cities->currentIndex() >= 0) {
+            const QJsonObject city =
+                QJsonDocument::fromJson(ui->cbox_Cities->currentData().toByteArray()).object();
+            s.latitude = city.value(QStringLiteral("latitude")).toDouble(0.0);
+            s.longitude = city.value(QStringLiteral("longitude")).toDouble(0.0);
+            s.timeZoneId = city.value(QStringLiteral("timezone")).toString().toUtf8();
+        }
     }
     s.startDate = dateFrom(ui->sbox_StartYear, ui->cbox_StartMonth, ui->sbox_StartDay);
     s.startSolstice = SchedulingSchedule::SolsticeType(ui->cbox_StartSolstice->currentIndex());
@@ -233,10 +240,11 @@ void SchedulingSettingsWindow::saveScheduleFromUI()
     emit scheduleDataChanged();
 }
 
-void SchedulingSettingsWindow::selectByText(QComboBox *box, const QString &text)
+bool SchedulingSettingsWindow::selectByText(QComboBox *box, const QString &text)
 {
     const int index = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
     box->setCurrentIndex(index >= 0 ? index : (box->count() > 0 ? 0 : -1));
+    return index >= 0;
 }
 
 void SchedulingSettingsWindow::loadScheduleToUI()
@@ -254,13 +262,13 @@ void SchedulingSettingsWindow::loadScheduleToUI()
     for (QObject *object : blocked)
         object->blockSignals(true);
     setPlayForeverSwitch(s.playForever);
-    selectByText(ui->cbox_Countries, s.country);
+    bool found = selectByText(ui->cbox_Countries, s.country);
     populateStatesComboBox(ui->cbox_Countries->currentText());
     if (ui->cbox_States->count() > 0) {
-        selectByText(ui->cbox_States, s.state);
+        found = selectByText(ui->cbox_States, s.state) && found;
         populateCitiesComboBox(ui->cbox_Countries->currentText(), ui->cbox_States->currentText());
     }
-    selectByText(ui->cbox_Cities, s.city);
+    m_locationIsSlots = selectByText(ui->cbox_Cities, s.city) && found;
     const auto putDate = [](QSpinBox *year, QComboBox *month, QSpinBox *day, const QDate &date) {
         if (!date.isValid())
             return;
@@ -287,6 +295,8 @@ void SchedulingSettingsWindow::loadScheduleToUI()
         days.at(i)->setChecked(s.activeDays[size_t(i)]);
     for (QObject *object : blocked)
         object->blockSignals(false);
+    // The computed sun times are shown; they reach the slot with the user's next change.
+    const QScopedValueRollback<bool> loading(m_loading, true);
     recalculateAndDisplayTimes();
 }
 
@@ -297,6 +307,8 @@ void SchedulingSettingsWindow::updateUIFromLoadedData()
     qCDebug(lcScheduling) << "updateUIFromLoadedData: started";
     updating = true;
     const SchedulingSchedule copy = slot().schedule;
+    // The widgets set one by one store as they go: the read place stays until the boxes show it.
+    m_locationIsSlots = false;
     setSelectedSchedulingSettings();
     setPlayForeverSwitch(copy.playForever);
     const auto putDate = [](QSpinBox *year, QComboBox *month, QSpinBox *day, const QDate &date) {
@@ -322,14 +334,15 @@ void SchedulingSettingsWindow::updateUIFromLoadedData()
                                   ui->cbox6ActiveSunday};
     for (int i = 0; i < 7; ++i)
         days.at(i)->setChecked(copy.activeDays[size_t(i)]);
-    selectByText(ui->cbox_Countries, copy.country);
+    bool found = selectByText(ui->cbox_Countries, copy.country);
     populateStatesComboBox(ui->cbox_Countries->currentText());
     // A country without states has its cities listed already.
     if (ui->cbox_States->count() > 0) {
-        selectByText(ui->cbox_States, copy.state);
+        found = selectByText(ui->cbox_States, copy.state) && found;
         populateCitiesComboBox(ui->cbox_Countries->currentText(), ui->cbox_States->currentText());
     }
-    selectByText(ui->cbox_Cities, copy.city);
+    // A place the list does not hold stays the file's.
+    m_locationIsSlots = selectByText(ui->cbox_Cities, copy.city) && found;
     saveScheduleFromUI();
     ui->lblDisableSchedulingSettings->setVisible(copy.playForever);
     recalculateAndDisplayTimes();
@@ -533,6 +546,7 @@ void SchedulingSettingsWindow::onCountrySelected(int index)
 {
     if (updating || index < 0)
         return;
+    m_locationIsSlots = true;
     populateStatesComboBox(ui->cbox_Countries->itemText(index));
     saveScheduleFromUI();
     recalculateAndDisplayTimes();
@@ -542,6 +556,7 @@ void SchedulingSettingsWindow::onStateSelected(int index)
 {
     if (updating || index < 0)
         return;
+    m_locationIsSlots = true;
     populateCitiesComboBox(ui->cbox_Countries->currentText(), ui->cbox_States->itemText(index));
     saveScheduleFromUI();
     recalculateAndDisplayTimes();
@@ -551,8 +566,19 @@ void SchedulingSettingsWindow::onCitySelected(int index)
 {
     if (updating || index < 0)
         return;
+    m_locationIsSlots = true;
     saveScheduleFromUI();
     onScheduleDateChanged();
+    recalculateAndDisplayTimes();
+}
+
+// The entry shown as a place to start, chosen as it is: it becomes the slot's location.
+void SchedulingSettingsWindow::onLocationActivated()
+{
+    if (updating || m_locationIsSlots)
+        return;
+    m_locationIsSlots = true;
+    saveScheduleFromUI();
     recalculateAndDisplayTimes();
 }
 

@@ -83,14 +83,20 @@ private:
     void onWeekdaysClicked(bool on);
     void onCboxAlwaysPlayClicked();
     void setPlayForeverSwitch(bool on);
-    void selectByText(class QComboBox *box, const QString &text);
+    bool selectByText(class QComboBox *box, const QString &text);
     void fixDayMaximum(bool start);
+    void onLocationActivated();
 
     Ui::SchedulingSettingsWindow *ui = nullptr;
     int targetIndex = 0;
     Core *core = nullptr;
     QString m_filePath = QStringLiteral("NaN");
     bool updating = false;
+    // While the window shows a slot it has just loaded: what it shows is not stored.
+    bool m_loading = false;
+    // The location boxes show the slot's own location, or one the user picked. Otherwise they
+    // show the list's first entries only as a place to start, and the slot keeps its location.
+    bool m_locationIsSlots = false;
     QLineEdit *m_nameEditor = nullptr;
     const ilo::scheduling::LocationDatabase *m_locations = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "schedulingwindow.h"
 
 #include "schedulingblocklabel.h"
+#include "forms/showinfront.h"
 #include "ui_schedulingwindow.h"
 
 #include "core/core.h"
@@ -390,8 +391,6 @@ void SchedulingWindow::openPlaylistWindow()
         return;
     playlistWindow->updateUIGroupCombobox();
     playlistWindow->Show();
-    playlistWindow->raise();
-    playlistWindow->activateWindow();
 }
 
 void SchedulingWindow::toggledPlaylistWindowChanged()
@@ -448,9 +447,7 @@ void SchedulingWindow::on_btnPlaylistPrev_clicked()
                     &PlaylistPreviewWindow::updatePreviewData, Qt::QueuedConnection);
     }
     previewWindow->setGroupOrder(previewGroupOrder());
-    previewWindow->show();
-    previewWindow->raise();
-    previewWindow->activateWindow();
+    ilo::forms::showInFront(previewWindow);
 }
 
 QList<QString> SchedulingWindow::previewGroupOrder() const

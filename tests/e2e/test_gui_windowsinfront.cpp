@@ -1,0 +1,231 @@
+// The commands that show a window bring it back when the user left it minimised: the window
+// returns to the screen, in front and active, as the command promises. Minimising and
+// activation need a window manager: the test runs as e2e_test_gui_windowsinfront_openbox
+// (tests/common/with-openbox.sh) and skips elsewhere.
+
+#include "shell/mainwindow.h"
+
+#include "ui_mainwindow.h"
+
+#include "artnet/artnetadaptorwindow.h"
+#include "artnet/artnetrecordwindow.h"
+#include "artnet/devicemanagerwindow.h"
+#include "core/core.h"
+#include "packetlog/window/packetlogwindow.h"
+#include "patcheditor/leditem.h"
+#include "patcheditor/patchwindow.h"
+#include "patcheditor/preview3dpatchwindow.h"
+#include "platform/scripteddialogseam.h"
+#include "privatenetwork.h"
+#include "scheduling/window/schedulinginfowindow.h"
+#include "scheduling/window/schedulingwindow.h"
+#include "shell/artnetcomponents.h"
+#include "shell/windows/aboutwindow.h"
+#include "simulation/abstractsimulationwindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QGraphicsScene>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QSurfaceFormat>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+bool underWindowManager()
+{
+    return !qEnvironmentVariableIsEmpty("ILO_TEST_WINDOW_MANAGER");
+}
+
+// Three LEDs of the first group placed on a canvas, so that the simulation has something to show.
+void placeThreeLeds(MainWindow &window, QGraphicsScene &canvas)
+{
+    Core &core = window.core();
+    auto corvane = std::make_unique<Core::Corvane>();
+    auto fixture = std::make_unique<Core::Fixture>();
+    for (int i = 0; i < 3; ++i) {
+        Core::LED led;
+        led.position = {quint16(i), 0, 0};
+        led.channels = {1, 2, 3, 0, 0, 0};
+        fixture->leds.push_back(led);
+    }
+    Core::Fixture *placed = fixture.get();
+    corvane->fixtures.push_back(std::move(fixture));
+    core.groups[0].corvanes.push_back(std::move(corvane));
+    auto *item = new LedItem(placed, {});
+    item->setRect(QRectF(0, 0, 90, 30));
+    canvas.addItem(item);
+    const int corvaneIndex = int(core.groups[0].corvanes.size()) - 1;
+    window.patchWindow()->getLedItems().append({item, 0, corvaneIndex, 0});
+}
+
+} // namespace
+
+class TestWindowsInFront : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QSettings(QStringLiteral("Halvora"), QStringLiteral("HalvoraILO")).clear();
+        auto seam = std::make_unique<ilo::ScriptedDialogSeam>();
+        m_seamScope = std::make_unique<ilo::ScopedDialogSeam>(std::move(seam));
+        m_window = std::make_unique<MainWindow>();
+        m_window->resize(1280, 736);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        placeThreeLeds(*m_window, m_canvas);
+    }
+
+    void cleanupTestCase()
+    {
+        m_window->patchWindow()->getLedItems().clear();
+        m_window.reset();
+        m_seamScope.reset();
+    }
+
+    void commandBringsTheMinimisedWindowBack_data()
+    {
+        using Command = std::function<void(MainWindow &)>;
+        using Shown = std::function<QWidget *(MainWindow &)>;
+        QTest::addColumn<Command>("command");
+        QTest::addColumn<Shown>("shown");
+        QTest::newRow("Configuration > Network Log")
+            << Command([](MainWindow &w) { w.form()->actionNetwork_Log->trigger(); })
+            << Shown([](MainWindow &w) -> QWidget * { return w.packetLogWindow(); });
+        QTest::newRow("Simulation button")
+            << Command([](MainWindow &w) { QTest::mouseClick(w.simulationButton(), Qt::LeftButton); })
+            << Shown([](MainWindow &w) -> QWidget * { return w.simulationWindow(); });
+        QTest::newRow("Patch > Patch Editor")
+            << Command([](MainWindow &w) { w.form()->actionPatch_Editor->trigger(); })
+            << Shown([](MainWindow &w) -> QWidget * { return w.patchWindow(); });
+        QTest::newRow("Configuration > Device Manager")
+            << Command([](MainWindow &w) { w.form()->actionDevice_Manager->trigger(); })
+            << Shown([](MainWindow &w) -> QWidget * { return w.artNet()->deviceManager(); });
+        QTest::newRow("Art-Net button")
+            << Command([](MainWindow &w) { QTest::mouseClick(w.artNetButton(), Qt::LeftButton); })
+            << Shown([](MainWindow &w) -> QWidget * { return w.artNet()->adaptorWindow(); });
+        QTest::newRow("Record button")
+            << Command([](MainWindow &w) { QTest::mouseClick(w.recordButton(), Qt::LeftButton); })
+            << Shown([](MainWindow &w) -> QWidget * { return w.artNet()->recordWindow(); });
+        QTest::newRow("scheduling overview button")
+            << Command([](MainWindow &w) {
+                   auto *button = w.schedulingWindow()->findChild<QPushButton *>(
+                       QStringLiteral("btnSchedulingInfo"));
+                   QVERIFY(button);
+                   button->click();
+               })
+            << Shown([](MainWindow &w) -> QWidget * { return w.schedulingInfoWindow(); });
+        QTest::newRow("overview's Time Settings")
+            << Command([](MainWindow &w) {
+                   w.schedulingWindow()
+                       ->findChild<QPushButton *>(QStringLiteral("btnSchedulingInfo"))
+                       ->click();
+                   QTableWidget *table = w.schedulingInfoWindow()->table();
+                   auto *gear = table->cellWidget(0, 1)->findChild<QPushButton *>();
+                   QVERIFY(gear);
+                   QTRY_VERIFY(gear->isVisible());
+                   QTest::mouseClick(gear, Qt::LeftButton);
+               })
+            << Shown([](MainWindow &w) -> QWidget * {
+                   return w.schedulingInfoWindow()->settingsWindow();
+               });
+        QTest::newRow("patch editor's 3D Preview")
+            << Command([](MainWindow &w) {
+                   w.form()->actionPatch_Editor->trigger();
+                   auto *button = w.patchWindow()->findChild<QPushButton *>(
+                       QStringLiteral("btn_3DPreview"));
+                   QVERIFY(button);
+                   QTRY_VERIFY(button->isVisible());
+                   QTest::mouseClick(button, Qt::LeftButton);
+               })
+            << Shown([](MainWindow &w) -> QWidget * {
+                   return w.patchWindow()->findChild<_3DPreviewPatchWindow *>();
+               });
+        QTest::newRow("Help > About")
+            << Command([](MainWindow &w) { w.form()->actionAbout->trigger(); })
+            << Shown([](MainWindow &w) -> QWidget * { return w.aboutWindow(); });
+    }
+
+    void commandBringsTheMinimisedWindowBack()
+    {
+        using Command = std::function<void(MainWindow &)>;
+        using Shown = std::function<QWidget *(MainWindow &)>;
+        QFETCH(Command, command);
+        QFETCH(Shown, shown);
+        if (!underWindowManager())
+            QSKIP("minimising needs a window manager (see e2e_test_gui_windowsinfront_openbox)");
+        MainWindow &window = *m_window;
+        // The user starts from the main window; where the window manager leaves the focus after
+        // the previous row is its own choice.
+        window.activateWindow();
+        (void)QTest::qWaitForWindowActive(&window, 2000);
+
+        command(window);
+        if (QTest::currentTestFailed())
+            return;
+        QWidget *target = shown(window);
+        QVERIFY(target);
+        QVERIFY(QTest::qWaitForWindowExposed(target));
+        QTRY_VERIFY(target->isActiveWindow());
+
+        // Left minimised while the user works elsewhere (the window manager decides which window
+        // takes the focus then).
+        target->showMinimized();
+        QTRY_VERIFY(target->isMinimized());
+        QTRY_VERIFY(!target->isActiveWindow());
+
+        // The same command again: the window is back on the screen, in front and active.
+        command(window);
+        QTRY_VERIFY(!target->isMinimized());
+        QVERIFY(target->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(target));
+        QTRY_VERIFY(target->isActiveWindow());
+
+        target->close();
+        QTRY_VERIFY(!target->isVisible());
+        // The windows a row opened on the way close too.
+        for (QWidget *opened : {static_cast<QWidget *>(window.patchWindow()),
+                                static_cast<QWidget *>(window.schedulingInfoWindow())}) {
+            if (opened && opened->isVisible())
+                opened->close();
+        }
+        window.activateWindow();
+    }
+
+private:
+    std::unique_ptr<ilo::ScopedDialogSeam> m_seamScope;
+    std::unique_ptr<MainWindow> m_window;
+    QGraphicsScene m_canvas;
+};
+
+int main(int argc, char *argv[])
+{
+    // The window binds 0.0.0.0:6454.
+    privatenetwork::enter();
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
+    QDir().mkpath(home.filePath(QStringLiteral("Documents")));
+    QSurfaceFormat format;
+    format.setRenderableType(QSurfaceFormat::OpenGL);
+    format.setVersion(3, 3);
+    format.setProfile(QSurfaceFormat::CoreProfile);
+    QSurfaceFormat::setDefaultFormat(format);
+    QApplication app(argc, argv);
+    TestWindowsInFront test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_gui_windowsinfront.moc"
