@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimeEdit>
+#include <QToolButton>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QNetworkDatagram>
