@@ -596,7 +596,8 @@ void FixtureWindow::openInEditMode(const ilo::Fixture &fixtureData, int grpIndex
     openedForEdit = workingFixture;
     openedForEdit->leds = fixtureData.leds;
     openedForEdit->kinetics = fixtureData.kinetics;
-    show();
+    // Left open behind the editor (from an earlier Add) or minimised, it comes to the front.
+    ilo::forms::showInFront(this);
 }
 
 void FixtureWindow::populateUIFromData()

@@ -13,6 +13,7 @@
 #include "ui_patchwindow.h"
 
 #include "artnet/universeconfigwindow.h"
+#include "forms/showinfront.h"
 #include "patch/channelaccounting.h"
 #include "patch/overflowslicing.h"
 #include "platform/dialogseam.h"
@@ -70,8 +71,7 @@ void PatchWindow::on_btn_AddFixture_clicked()
         if (g >= 0)
             fixtureWindow->setSelectedGroupAndCorvane(g, GroupsTreeWidget::isGroupItem(current) ? -1 : c);
     }
-    fixtureWindow->show();
-    fixtureWindow->raise();
+    ilo::forms::showInFront(fixtureWindow);
 }
 
 int PatchWindow::askCorvaneChannelLimit(const QString &corvaneName, int used, int fixtureChannels,

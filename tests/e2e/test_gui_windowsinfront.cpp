@@ -152,6 +152,28 @@ private slots:
             << Shown([](MainWindow &w) -> QWidget * {
                    return w.patchWindow()->findChild<_3DPreviewPatchWindow *>();
                });
+        QTest::newRow("patch editor's Add Fixture")
+            << Command([](MainWindow &w) {
+                   w.form()->actionPatch_Editor->trigger();
+                   auto *button = w.patchWindow()->findChild<QPushButton *>(
+                       QStringLiteral("btn_AddFixture"));
+                   QVERIFY(button);
+                   QTRY_VERIFY(button->isVisible());
+                   QTest::mouseClick(button, Qt::LeftButton);
+               })
+            << Shown([](MainWindow &w) -> QWidget * {
+                   return w.patchWindow()->fixtureDefinitionWindow();
+               });
+        // Edit on a fixture while the window is still open from an earlier Add.
+        QTest::newRow("patch editor's Edit Fixture")
+            << Command([](MainWindow &w) {
+                   w.form()->actionPatch_Editor->trigger();
+                   QTRY_VERIFY(w.patchWindow()->isVisible());
+                   w.patchWindow()->onFixtureEditRequested(0, int(w.core().groups[0].corvanes.size()) - 1, 0);
+               })
+            << Shown([](MainWindow &w) -> QWidget * {
+                   return w.patchWindow()->fixtureDefinitionWindow();
+               });
         QTest::newRow("Help > About")
             << Command([](MainWindow &w) { w.form()->actionAbout->trigger(); })
             << Shown([](MainWindow &w) -> QWidget * { return w.aboutWindow(); });
