@@ -253,7 +253,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(window.isVisible(), 10000);
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.projectName(), QStringLiteral("autosave"));
-        QVERIFY(!window.hasUnsavedChanges());
+        // The opened project counts as saved once its load has settled (a few passes of the
+        // event loop after the window shows).
+        QTRY_VERIFY(!window.hasUnsavedChanges());
         const QString title = window.windowTitle();
 
         // The operator puts Simple Color on the left side of the shown scene.
