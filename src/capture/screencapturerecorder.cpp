@@ -430,14 +430,7 @@ void ScreenCaptureRecorder::stopVideo(bool discard)
     restoreApplicationWindows();
 
     if (discard || !m_encoder) {
-        if (m_encoderFailed)
-            m_encoderFailed->store(true);
-        if (m_abortFlag)
-            m_abortFlag->store(true);
-        shutdownEncoder(true);
-        m_firstPicture = QImage();
-        m_lastPicture = QImage();
-        m_stopping = false;
+        abortEncoding();
         setBusy(false);
         emit captureCancelled();
         return;
@@ -560,12 +553,8 @@ bool ScreenCaptureRecorder::finishBeforeExit()
     return saved;
 }
 
-void ScreenCaptureRecorder::abandonForExit()
+void ScreenCaptureRecorder::abortEncoding()
 {
-    qCWarning(lcRecorder) << "[ScreenCaptureRecorder] not finished before the program ended:"
-                          << m_outputPath;
-    m_frameTimer->stop();
-    ++m_generation;
     if (m_encoderFailed)
         m_encoderFailed->store(true);
     if (m_abortFlag)
@@ -574,6 +563,15 @@ void ScreenCaptureRecorder::abandonForExit()
     m_firstPicture = QImage();
     m_lastPicture = QImage();
     m_stopping = false;
+}
+
+void ScreenCaptureRecorder::abandonForExit()
+{
+    qCWarning(lcRecorder) << "[ScreenCaptureRecorder] not finished before the program ended:"
+                          << m_outputPath;
+    m_frameTimer->stop();
+    ++m_generation;
+    abortEncoding();
     restoreApplicationWindows();
     setBusy(false);
     if (m_request.mode == ScreenCaptureSelector::Video)

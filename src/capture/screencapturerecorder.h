@@ -122,6 +122,8 @@ private:
     void onEncoderFinished(bool ok, const QString &reason);
     void onEncoderError(const QString &text);
     void shutdownEncoder(bool abort);
+    // The encoder told to stop at once, its output dropped and the kept pictures released.
+    void abortEncoding();
     void abandonForExit();
 
     Request m_request;
