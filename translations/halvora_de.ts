@@ -2137,10 +2137,6 @@ Do you approve?</source>
 Stimmen Sie zu?</translation>
     </message>
     <message>
-        <source>The recording stopped early because a record file could not be written. The %1 whole frame(s) recorded before are kept.</source>
-        <translation>Die Aufnahme wurde vorzeitig beendet, weil eine Aufnahmedatei nicht geschrieben werden konnte. Die %1 zuvor aufgenommenen vollständigen Frames bleiben erhalten.</translation>
-    </message>
-    <message>
         <source>Record File Exists</source>
         <translation>Aufnahmedatei vorhanden</translation>
     </message>
@@ -2163,6 +2159,22 @@ Stimmen Sie zu?</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>No whole frame was recorded before.</source>
+        <translation>Es wurde zuvor kein vollständiger Frame aufgenommen.</translation>
+    </message>
+    <message>
+        <source>The one whole frame recorded before is kept.</source>
+        <translation>Der eine zuvor aufgenommene vollständige Frame bleibt erhalten.</translation>
+    </message>
+    <message>
+        <source>The %1 whole frames recorded before are kept.</source>
+        <translation>Die %1 zuvor aufgenommenen vollständigen Frames bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>The recording stopped early because a record file could not be written.</source>
+        <translation>Die Aufnahme wurde vorzeitig beendet, weil eine Aufnahmedatei nicht geschrieben werden konnte.</translation>
     </message>
 </context>
 <context>

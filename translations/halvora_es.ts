@@ -2137,10 +2137,6 @@ Do you approve?</source>
 ¿Lo aprueba?</translation>
     </message>
     <message>
-        <source>The recording stopped early because a record file could not be written. The %1 whole frame(s) recorded before are kept.</source>
-        <translation>La grabación se detuvo antes de tiempo porque no se pudo escribir un archivo de grabación. Se conservan los %1 fotogramas completos grabados hasta entonces.</translation>
-    </message>
-    <message>
         <source>Record File Exists</source>
         <translation>El archivo de grabación ya existe</translation>
     </message>
@@ -2163,6 +2159,22 @@ Do you approve?</source>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>No whole frame was recorded before.</source>
+        <translation>No se había grabado ningún fotograma completo.</translation>
+    </message>
+    <message>
+        <source>The one whole frame recorded before is kept.</source>
+        <translation>Se conserva el único fotograma completo grabado hasta entonces.</translation>
+    </message>
+    <message>
+        <source>The %1 whole frames recorded before are kept.</source>
+        <translation>Se conservan los %1 fotogramas completos grabados hasta entonces.</translation>
+    </message>
+    <message>
+        <source>The recording stopped early because a record file could not be written.</source>
+        <translation>La grabación se detuvo antes de tiempo porque no se pudo escribir un archivo de grabación.</translation>
     </message>
 </context>
 <context>

@@ -2137,10 +2137,6 @@ Do you approve?</source>
 承認しますか?</translation>
     </message>
     <message>
-        <source>The recording stopped early because a record file could not be written. The %1 whole frame(s) recorded before are kept.</source>
-        <translation>録画ファイルに書き込めなかったため、録画が途中で停止しました。それまでに録画した完全なフレーム %1 個は保持されます。</translation>
-    </message>
-    <message>
         <source>Record File Exists</source>
         <translation>録画ファイルが既にあります</translation>
     </message>
@@ -2163,6 +2159,22 @@ Do you approve?</source>
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>No whole frame was recorded before.</source>
+        <translation>それまでに録画した完全なフレームはありません。</translation>
+    </message>
+    <message>
+        <source>The one whole frame recorded before is kept.</source>
+        <translation>それまでに録画した完全なフレーム 1 個は保持されます。</translation>
+    </message>
+    <message>
+        <source>The %1 whole frames recorded before are kept.</source>
+        <translation>それまでに録画した完全なフレーム %1 個は保持されます。</translation>
+    </message>
+    <message>
+        <source>The recording stopped early because a record file could not be written.</source>
+        <translation>録画ファイルに書き込めなかったため、録画が途中で停止しました。</translation>
     </message>
 </context>
 <context>

@@ -2136,10 +2136,6 @@ Do you approve?</source>
 Onaylıyor musunuz?</translation>
     </message>
     <message>
-        <source>The recording stopped early because a record file could not be written. The %1 whole frame(s) recorded before are kept.</source>
-        <translation>Bir kayıt dosyası yazılamadığı için kayıt erken durdu. O ana kadar kaydedilen %1 tam kare korunuyor.</translation>
-    </message>
-    <message>
         <source>Record File Exists</source>
         <translation>Kayıt Dosyası Zaten Var</translation>
     </message>
@@ -2162,6 +2158,22 @@ Onaylıyor musunuz?</translation>
     <message>
         <source>Cancel</source>
         <translation>İptal</translation>
+    </message>
+    <message>
+        <source>No whole frame was recorded before.</source>
+        <translation>O ana kadar hiç tam kare kaydedilmemişti.</translation>
+    </message>
+    <message>
+        <source>The one whole frame recorded before is kept.</source>
+        <translation>O ana kadar kaydedilen tek tam kare korunuyor.</translation>
+    </message>
+    <message>
+        <source>The %1 whole frames recorded before are kept.</source>
+        <translation>O ana kadar kaydedilen %1 tam kare korunuyor.</translation>
+    </message>
+    <message>
+        <source>The recording stopped early because a record file could not be written.</source>
+        <translation>Bir kayıt dosyası yazılamadığı için kayıt erken durdu.</translation>
     </message>
 </context>
 <context>

@@ -529,10 +529,19 @@ void ArtNetRecordWindow::showFailureOnce()
         return;
     m_failureShown = true;
     ilo::showFileProblem(this, tr("Recording Stopped"),
-                         tr("The recording stopped early because a record file could not be "
-                            "written. The %1 whole frame(s) recorded before are kept.")
-                             .arg(m_core->recordedFrames.load()),
-                         failure.file, failure.reason);
+                         failureText(m_core->recordedFrames.load()), failure.file,
+                         failure.reason);
+}
+
+QString ArtNetRecordWindow::failureText(qint64 keptFrames)
+{
+    // One sentence per count, each translated whole, so every language words its own plural.
+    const QString kept = keptFrames <= 0 ? tr("No whole frame was recorded before.")
+                         : keptFrames == 1
+                             ? tr("The one whole frame recorded before is kept.")
+                             : tr("The %1 whole frames recorded before are kept.").arg(keptFrames);
+    return tr("The recording stopped early because a record file could not be written.") + u' '
+           + kept;
 }
 
 void ArtNetRecordWindow::onSelectLocationClicked()

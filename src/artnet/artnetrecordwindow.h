@@ -37,6 +37,9 @@ public:
     // the headers are finished (and the record button enabled again) at the next tick after.
     bool isFinishingFiles() const { return m_finishing; }
 
+    // What the window says when an append failed and the recording ended after keptFrames.
+    static QString failureText(qint64 keptFrames);
+
 signals:
     // A period recording starts while automatic scene shifting runs: the receiver sets the frame
     // target for that many full shifting cycles. Connect it directly: the window reads the target

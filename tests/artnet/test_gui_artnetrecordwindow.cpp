@@ -474,7 +474,7 @@ private slots:
         QTRY_COMPARE(stops().size(), 1);
         const ilo::DialogSeam::Message message = stops().first();
         QCOMPARE(message.icon, ilo::DialogSeam::Icon::Critical);
-        QVERIFY2(message.text.contains(QStringLiteral("468 whole frame(s)")), qPrintable(message.text));
+        QVERIFY2(message.text.contains(QStringLiteral("468 whole frames")), qPrintable(message.text));
         QVERIFY2(message.informativeText.contains(QDir::toNativeSeparators(file)),
                  qPrintable(message.informativeText));
         QVERIFY2(message.informativeText.contains(reason), qPrintable(message.informativeText));
