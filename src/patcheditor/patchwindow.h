@@ -589,7 +589,6 @@ private:
     // The patch as it is now is on disk (empty digest: it is not).
     void notePatchOnDisk();
     void notePatchNotOnDisk() { m_patchOnDiskDigest.clear(); }
-    QByteArray patchDigest() const;
     void moveKeepingTopLeft(ImageOverlayItem *item, const QSizeF &size);
 
     // ---- arranging: tree moves, fixture layer order, clipboards ----

@@ -208,12 +208,7 @@ std::optional<QByteArray> PatchWindow::patchFileTextForSave(const QString &path)
 
 bool PatchWindow::hasUnsavedPatchChanges() const
 {
-    return m_patchOnDiskDigest.isEmpty() || patchDigest() != m_patchOnDiskDigest;
-}
-
-QByteArray PatchWindow::patchDigest() const
-{
-    return changeFingerprint();
+    return m_patchOnDiskDigest.isEmpty() || changeFingerprint() != m_patchOnDiskDigest;
 }
 
 QByteArray PatchWindow::changeFingerprint() const
@@ -224,7 +219,7 @@ QByteArray PatchWindow::changeFingerprint() const
 
 void PatchWindow::notePatchOnDisk()
 {
-    m_patchOnDiskDigest = patchDigest();
+    m_patchOnDiskDigest = changeFingerprint();
 }
 
 void PatchWindow::patchWrittenTo(const QString &path)

@@ -147,6 +147,19 @@ void StagedFile::discard()
     }
 }
 
+bool writeWhole(QIODevice &device, QByteArrayView bytes)
+{
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        // A write cut short by a full disk returns what it wrote; the next one says why.
+        const qint64 written = device.write(bytes.data() + done, bytes.size() - done);
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return true;
+}
+
 bool writeFileSafely(const QString &path, const QByteArray &bytes, QString *reason)
 {
     StagedFile file(path);

@@ -18,8 +18,11 @@
 // all in: a project's patch, presets and project file change together or not at all.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
+
+class QIODevice;
 
 namespace ilo {
 
@@ -68,6 +71,11 @@ private:
     bool m_committed = false;
     bool m_replacesExisting = false;
 };
+
+// Writes all of bytes to a device opened for writing, going on after a write the system cut short.
+// False when a write fails; the device keeps the reason (errorString()). Open a file Unbuffered to
+// meet a full disk here rather than in a flush at close that reports nothing.
+bool writeWhole(QIODevice &device, QByteArrayView bytes);
 
 // Writes the whole document to path as described above. False with the system's reason.
 bool writeFileSafely(const QString &path, const QByteArray &bytes, QString *reason = nullptr);

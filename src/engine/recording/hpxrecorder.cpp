@@ -16,6 +16,7 @@
 
 #include "core/util/safefilename.h"
 #include "platform/ilolog.h"
+#include "platform/safewrite.h"
 
 namespace ilo {
 
@@ -44,15 +45,7 @@ bool HpxRecorder::appendBytes(const QString &file, QByteArrayView bytes)
     }
     if (!m_frameStarts.contains(file))
         m_frameStarts.insert(file, out.size());
-    qint64 written = 0;
-    while (written < bytes.size()) {
-        // A write cut short by a full disk returns what it wrote; the next one says why.
-        const qint64 n = out.write(bytes.data() + written, bytes.size() - written);
-        if (n <= 0)
-            break;
-        written += n;
-    }
-    if (written == bytes.size()) {
+    if (writeWhole(out, bytes)) {
         out.close();
         if (out.error() == QFileDevice::NoError)
             return true;

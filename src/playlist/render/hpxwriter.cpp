@@ -2,6 +2,7 @@
 
 #include "core/model/artnet.h"
 #include "core/model/devices.h"
+#include "platform/safewrite.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -24,21 +25,6 @@ QString writeFailed(const HpxOutput &output, const QFile *file)
 {
     return Texts::tr("Writing to the file failed:\n%1\n%2")
         .arg(output.partPath, file ? file->errorString() : QString());
-}
-
-// Writes all of `bytes`. The part file is unbuffered: a write that the disk cuts short (a full
-// disk, a file grown past its limit) is met here, and writing the rest then fails with the
-// system's reason, which the file keeps for the message.
-bool writeAll(QFile &file, const QByteArray &bytes)
-{
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
-        if (written <= 0)
-            return false;
-        done += written;
-    }
-    return true;
 }
 
 const char *const kNoData = QT_TRANSLATE_NOOP(
@@ -80,6 +66,7 @@ bool HpxWriter::openOutputs(const QStringList &finalPaths, QString &error)
         output.partPath = output.finalPath + QStringLiteral(".part");
         output.groupIndex = m_format.splitPerGroup ? i : -1;
         auto file = std::make_shared<QFile>(output.partPath);
+        // Unbuffered: a write the disk cuts short is met by writeWhole, with the system's reason.
         if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
             error = Texts::tr("Could not open the file for writing:\n%1\n%2")
                         .arg(output.partPath, file->errorString());
@@ -106,7 +93,7 @@ QByteArray HpxWriter::buildRecord(const UniverseBuffer &buffer, bool gpsLayout,
 
 bool HpxWriter::writeRecord(HpxOutput &output, const QByteArray &record, QString &error)
 {
-    if (!output.file || !writeAll(*output.file, record)) {
+    if (!output.file || !writeWhole(*output.file, record)) {
         error = writeFailed(output, output.file.get());
         return false;
     }
@@ -136,7 +123,7 @@ bool HpxWriter::writeFrame(qint64 frame, const QList<UniverseBuffers> &buffers, 
                     break;
             }
             output.header = header.toBytes();
-            if (!writeAll(*output.file, output.header)) {
+            if (!writeWhole(*output.file, output.header)) {
                 error = writeFailed(output, output.file.get());
                 return false;
             }
@@ -173,7 +160,7 @@ bool HpxWriter::finishOutputs(qint64 renderedFrames, QString &error)
                 qFromLittleEndian<quint32>(output.header.constData() + RecordGroupHeader::OffsetFrameCount);
             qToLittleEndian<quint32>(quint32(previous + quint64(renderedFrames)),
                                      output.header.data() + RecordGroupHeader::OffsetFrameCount);
-            if (!output.file->seek(0) || !writeAll(*output.file, output.header)) {
+            if (!output.file->seek(0) || !writeWhole(*output.file, output.header)) {
                 error = writeFailed(output, output.file.get());
                 return false;
             }
