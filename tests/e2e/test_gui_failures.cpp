@@ -25,6 +25,7 @@
 #include "core/params/rootpresets.h"
 #include "fixtures/ledfixturelibrary.h"
 #include "live/animationblockitem.h"
+#include "librarytiles.h"
 #include "live/scenebuttoncontainer.h"
 #include "live/scenesides.h"
 #include "packetlog/packetjournal.h"
@@ -257,25 +258,6 @@ public:
     QString projectFile;
     std::unique_ptr<MainWindow> window;
 };
-
-// Shows the left library tab that holds the preset's tile and clicks the tile.
-void clickLeftTile(MainWindow &window, const QUuid &id)
-{
-    AnimationBlockItem *tile = nullptr;
-    for (const MainWindow::TilePair &pair : window.tilePairs()) {
-        if (pair.first->getPresetId() == id)
-            tile = pair.first;
-    }
-    QVERIFY(tile);
-    QTabWidget *library = window.leftLibrary();
-    for (int i = 0; i < library->count(); ++i) {
-        if (library->widget(i)->isAncestorOf(tile))
-            QTest::mouseClick(library->tabBar(), Qt::LeftButton, {},
-                              library->tabBar()->tabRect(i).center());
-    }
-    QTRY_VERIFY(tile->isVisible());
-    QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
-}
 
 // The records of a whole-output recording, read one after the other (ArtDmx header, its data
 // length, two stamp bytes); -1 when the file does not end with a whole record.
@@ -750,7 +732,7 @@ void TestFailures::recordingWhileTheDiskFills()
         show.core().currentPatchProjectParams.device = ilo::DeviceBalno;
     }
     QTest::mouseClick(window.sceneButtons()->buttonAt(0), Qt::LeftButton);
-    clickLeftTile(window, ilo::rootPresetId(QStringLiteral("Simple Color")));
+    testutil::clickLibraryTile(window, ilo::rootPresetId(QStringLiteral("Simple Color")));
     QTRY_VERIFY(window.renderThread()->isRunning());
 
     QTest::mouseClick(window.recordButton(), Qt::LeftButton);

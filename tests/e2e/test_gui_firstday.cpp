@@ -20,6 +20,7 @@
 #include "core/params/rootpresets.h"
 #include "engine/render/framerendererthread.h"
 #include "live/animationblockitem.h"
+#include "librarytiles.h"
 #include "live/scenebuttoncontainer.h"
 #include "patcheditor/fixturewindow.h"
 #include "patcheditor/groupstreewidget.h"
@@ -170,26 +171,6 @@ void clickTreeItem(QTreeWidget *tree, QTreeWidgetItem *item)
 {
     tree->scrollToItem(item);
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
-}
-
-// Shows the library tab that holds the preset's tile and clicks the tile.
-void clickTile(MainWindow &window, const QUuid &id, bool left)
-{
-    AnimationBlockItem *tile = nullptr;
-    for (const MainWindow::TilePair &pair : window.tilePairs()) {
-        AnimationBlockItem *candidate = left ? pair.first : pair.second;
-        if (candidate->getPresetId() == id)
-            tile = candidate;
-    }
-    QVERIFY(tile);
-    QTabWidget *library = left ? window.leftLibrary() : window.rightLibrary();
-    for (int i = 0; i < library->count(); ++i) {
-        if (library->widget(i)->isAncestorOf(tile))
-            QTest::mouseClick(library->tabBar(), Qt::LeftButton, {},
-                              library->tabBar()->tabRect(i).center());
-    }
-    QTRY_VERIFY(tile->isVisible());
-    QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
 }
 
 void screenshot(QWidget *widget, const QString &name)
@@ -355,7 +336,7 @@ private slots:
 
             // 4. The solid colour on the left side of scene 1, then Art-Net output on.
             QTest::mouseClick(window.sceneButtons()->buttonAt(0), Qt::LeftButton);
-            clickTile(window, solid, true);
+            testutil::clickLibraryTile(window, solid, true);
             if (QTest::currentTestFailed())
                 return;
             QTest::mouseClick(window.artNetButton(), Qt::LeftButton);

@@ -12,6 +12,7 @@
 #include "core/params/rootpresets.h"
 #include "engine/render/framerendererthread.h"
 #include "live/animationblockitem.h"
+#include "librarytiles.h"
 #include "live/autoshiftdialog.h"
 #include "live/scenebuttoncontainer.h"
 #include "live/scenecarouselview.h"
@@ -120,24 +121,6 @@ void patchOneGroup(MainWindow &window)
     emit window.patchWindow()->CreatePatch({group.name});
 }
 
-void clickTile(MainWindow &window, const QUuid &id)
-{
-    AnimationBlockItem *tile = nullptr;
-    for (const MainWindow::TilePair &pair : window.tilePairs()) {
-        if (pair.first->getPresetId() == id)
-            tile = pair.first;
-    }
-    QVERIFY(tile);
-    QTabWidget *library = window.leftLibrary();
-    for (int i = 0; i < library->count(); ++i) {
-        if (library->widget(i)->isAncestorOf(tile))
-            QTest::mouseClick(library->tabBar(), Qt::LeftButton, {},
-                              library->tabBar()->tabRect(i).center());
-    }
-    QTRY_VERIFY(tile->isVisible());
-    QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
-}
-
 // Clicks the loop button; once the dialog shows, `fill` edits it and OK or Cancel is clicked.
 void runLoopDialog(MainWindow &window, const std::function<void(AutoShiftDialog &)> &fill, bool ok)
 {
@@ -193,9 +176,9 @@ private slots:
 
         // White on scene 0, a rainbow on scene 3; every other scene stays empty.
         QTest::mouseClick(window.sceneButtons()->buttonAt(3), Qt::LeftButton);
-        clickTile(window, ilo::rootPresetId(QStringLiteral("Rainbow")));
+        testutil::clickLibraryTile(window, ilo::rootPresetId(QStringLiteral("Rainbow")));
         QTest::mouseClick(window.sceneButtons()->buttonAt(0), Qt::LeftButton);
-        clickTile(window, ilo::rootPresetId(QStringLiteral("Simple Color")));
+        testutil::clickLibraryTile(window, ilo::rootPresetId(QStringLiteral("Simple Color")));
         QTRY_VERIFY(window.renderThread()->isRunning());
         QVERIFY(listener.next(allWhite));
 

@@ -283,6 +283,23 @@ private:
         QCOMPARE(window.projectName(), name);
     }
 
+    // File > New into parent/"Show", its group given two LEDs, and that group's tab chosen.
+    void newProjectWithLedGroup(MainWindow &window, const QString &parent)
+    {
+        newProject(window, parent, QStringLiteral("Show"));
+        if (QTest::currentTestFailed())
+            return;
+        Core &core = window.core();
+        {
+            QMutexLocker lock(&core.parameterMutex);
+            addLeds(core.groups[0], 2);
+        }
+        emit window.patchWindow()->CreatePatch({core.groups[0].name});
+        auto *groups = window.findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+        QVERIFY(groups && groups->count() > 1);
+        QTest::mouseClick(groups->tabBar(), Qt::LeftButton, {}, groups->tabBar()->tabRect(1).center());
+    }
+
     void openProject(MainWindow &window, const QString &file)
     {
         m_seam->files = {file};
@@ -572,17 +589,11 @@ private slots:
         MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        newProject(window, dir.path(), QStringLiteral("Show"));
+        newProjectWithLedGroup(window, dir.path());
+        if (QTest::currentTestFailed())
+            return;
         const QString folder = QDir(dir.path()).filePath("Show");
         Core &core = window.core();
-        {
-            QMutexLocker lock(&core.parameterMutex);
-            addLeds(core.groups[0], 2);
-        }
-        emit window.patchWindow()->CreatePatch({core.groups[0].name});
-        auto *groups = window.findChild<QTabWidget *>(QStringLiteral("tabWidget"));
-        QVERIFY(groups && groups->count() > 1);
-        QTest::mouseClick(groups->tabBar(), Qt::LeftButton, {}, groups->tabBar()->tabRect(1).center());
 
         // A root preset on the left side, kept under a name of its own.
         clickLeftTile(window, ilo::rootPresetId(QStringLiteral("Simple Color")));
@@ -644,17 +655,11 @@ private slots:
         MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        newProject(window, dir.path(), QStringLiteral("Show"));
+        newProjectWithLedGroup(window, dir.path());
+        if (QTest::currentTestFailed())
+            return;
         const QString folder = QDir(dir.path()).filePath("Show");
         Core &core = window.core();
-        {
-            QMutexLocker lock(&core.parameterMutex);
-            addLeds(core.groups[0], 2);
-        }
-        emit window.patchWindow()->CreatePatch({core.groups[0].name});
-        auto *groups = window.findChild<QTabWidget *>(QStringLiteral("tabWidget"));
-        QVERIFY(groups && groups->count() > 1);
-        QTest::mouseClick(groups->tabBar(), Qt::LeftButton, {}, groups->tabBar()->tabRect(1).center());
 
         // Fade Pulse on the left side, saved as Glow3 (".hnm" added).
         const QUuid fade = ilo::rootPresetId(QStringLiteral("Fade Pulse"));
@@ -759,17 +764,11 @@ private slots:
         MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        newProject(window, dir.path(), QStringLiteral("Show"));
+        newProjectWithLedGroup(window, dir.path());
+        if (QTest::currentTestFailed())
+            return;
         const QString folder = QDir(dir.path()).filePath("Show");
         Core &core = window.core();
-        {
-            QMutexLocker lock(&core.parameterMutex);
-            addLeds(core.groups[0], 2);
-        }
-        emit window.patchWindow()->CreatePatch({core.groups[0].name});
-        auto *groups = window.findChild<QTabWidget *>(QStringLiteral("tabWidget"));
-        QVERIFY(groups && groups->count() > 1);
-        QTest::mouseClick(groups->tabBar(), Qt::LeftButton, {}, groups->tabBar()->tabRect(1).center());
 
         // The capture button beside the carousel puts the live screen on the left side; a second
         // click stops the grabbing, the side keeps showing the source.

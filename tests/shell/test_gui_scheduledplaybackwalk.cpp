@@ -9,6 +9,7 @@
 #include "core/params/rootpresets.h"
 #include "engine/render/framerendererthread.h"
 #include "live/animationblockitem.h"
+#include "librarytiles.h"
 #include "live/facedirectionbutton.h"
 #include "live/scenebuttoncontainer.h"
 #include "patcheditor/leditem.h"
@@ -110,24 +111,6 @@ void patchOneGroup(MainWindow &window)
     corvane->fixtures.push_back(std::move(fixture));
     group.corvanes.push_back(std::move(corvane));
     emit window.patchWindow()->CreatePatch({group.name});
-}
-
-void clickTile(MainWindow &window, const QUuid &id)
-{
-    AnimationBlockItem *tile = nullptr;
-    for (const MainWindow::TilePair &pair : window.tilePairs()) {
-        if (pair.first->getPresetId() == id)
-            tile = pair.first;
-    }
-    QVERIFY(tile);
-    QTabWidget *library = window.leftLibrary();
-    for (int i = 0; i < library->count(); ++i) {
-        if (library->widget(i)->isAncestorOf(tile))
-            QTest::mouseClick(library->tabBar(), Qt::LeftButton, {},
-                              library->tabBar()->tabRect(i).center());
-    }
-    QTRY_VERIFY(tile->isVisible());
-    QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
 }
 
 // The patched fixture laid on the patch editor's canvas, as the editor places it: the
@@ -275,47 +258,24 @@ private slots:
         core.setManualDeviceIps({kDevice.toString()});
         patchOneGroup(window);
         QTest::mouseClick(window.sceneButtons()->buttonAt(0), Qt::LeftButton);
-        clickTile(window, ilo::rootPresetId(QStringLiteral("Simple Color")));
+        testutil::clickLibraryTile(window, ilo::rootPresetId(QStringLiteral("Simple Color")));
         QTRY_VERIFY(window.renderThread()->isRunning());
         QVERIFY(listener.next(allWhite));
 
-        // A playlist with a rainbow on the patched group over the whole picture.
+        // A playlist with a rainbow on the patched group over the whole picture, which the first
+        // schedule plays at any time.
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        const QString path = dir.filePath(QStringLiteral("evening.hpn"));
-        const QString groupName = core.groups[0].name;
-        const QJsonObject block{
-            {"presetId", ilo::rootPresetId(QStringLiteral("Rainbow")).toString()},
-            {"groupName", groupName},
-            {"layerIndex", 0},
-            {"time", QJsonObject{{"startSec", 0.0}, {"durationSec", 30.0}}},
-            {"executionParams", QJsonObject{{"name", "Rainbow"}}},
-        };
-        const QJsonObject group{
-            {"groupName", groupName},
-            {"previewGSI", QJsonObject{{"frameNorm", QJsonObject{{"x", 0.0}, {"y", 0.0},
-                                                                 {"w", 1.0}, {"h", 1.0}}}}},
-        };
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QJsonDocument(QJsonObject{{"groups", QJsonArray{group}},
-                                             {"blocks", QJsonArray{block}}})
-                       .toJson());
-        file.close();
-
-        // The first schedule plays it at any time.
-        core.schedulings[0].active = true;
-        core.schedulings[0].schedule.playForever = true;
-        core.schedulings[0].playlistFilePath = path;
+        scheduleRainbow(core, dir.filePath(QStringLiteral("evening.hpn")));
+        if (QTest::currentTestFailed())
+            return;
 
         // "Play From Scheduling" on the scheduling page, the editor hidden.
-        auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("tab_MidProfile"));
-        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
-        SchedulingWindow *page = window.schedulingWindow();
-        QCheckBox *play = page->getPlayFromSchedulingCheckBox();
-        QTRY_VERIFY(play->isVisible());
         QVERIFY(!window.playlistWindow()->isVisible());
-        QTest::mouseClick(play, Qt::LeftButton, {}, QPoint(8, play->height() / 2));
+        clickPlayFromScheduling(window);
+        if (QTest::currentTestFailed())
+            return;
+        QCheckBox *play = window.schedulingWindow()->getPlayFromSchedulingCheckBox();
         QVERIFY(play->isChecked());
         QVERIFY(core.playFromScheduling.load());
         listener.drain();
@@ -357,7 +317,7 @@ private slots:
         QGraphicsScene canvas;
         placeOnCanvas(window, canvas);
         QTest::mouseClick(window.sceneButtons()->buttonAt(0), Qt::LeftButton);
-        clickTile(window, ilo::rootPresetId(QStringLiteral("Simple Color")));
+        testutil::clickLibraryTile(window, ilo::rootPresetId(QStringLiteral("Simple Color")));
         QTRY_VERIFY(window.renderThread()->isRunning());
         QVERIFY(listener.next(allWhite));
 
@@ -436,7 +396,7 @@ private slots:
         QGraphicsScene canvas;
         placeOnCanvas(window, canvas);
         QTest::mouseClick(window.sceneButtons()->buttonAt(0), Qt::LeftButton);
-        clickTile(window, ilo::rootPresetId(QStringLiteral("Simple Color")));
+        testutil::clickLibraryTile(window, ilo::rootPresetId(QStringLiteral("Simple Color")));
         QTRY_VERIFY(window.renderThread()->isRunning());
         QTest::mouseClick(window.simulationButton(), Qt::LeftButton);
         auto *sim = qobject_cast<SimulationWindow *>(window.simulationWindow());

@@ -10,6 +10,7 @@
 #include "core/params/rootpresets.h"
 #include "engine/render/framerendererthread.h"
 #include "live/animationblockitem.h"
+#include "librarytiles.h"
 #include "live/scenebuttoncontainer.h"
 #include "patcheditor/fixturewindow.h"
 #include "patcheditor/patchstartwindow.h"
@@ -66,24 +67,6 @@ void typeInto(QSpinBox *box, int value)
     QTest::keyClicks(box, QString::number(value));
     QTest::keyClick(box, Qt::Key_Return);
     QCOMPARE(box->value(), value);
-}
-
-void clickTile(MainWindow &window, const QUuid &id)
-{
-    AnimationBlockItem *tile = nullptr;
-    for (const MainWindow::TilePair &pair : window.tilePairs()) {
-        if (pair.first->getPresetId() == id)
-            tile = pair.first;
-    }
-    QVERIFY(tile);
-    QTabWidget *library = window.leftLibrary();
-    for (int i = 0; i < library->count(); ++i) {
-        if (library->widget(i)->isAncestorOf(tile))
-            QTest::mouseClick(library->tabBar(), Qt::LeftButton, {},
-                              library->tabBar()->tabRect(i).center());
-    }
-    QTRY_VERIFY(tile->isVisible());
-    QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
 }
 
 // The brightest pixel of what the simulation view shows on the screen.
@@ -310,7 +293,7 @@ private:
         QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
         QCOMPARE(tabs->currentIndex(), 1);
         QTest::mouseClick(window.sceneButtons()->buttonAt(0), Qt::LeftButton);
-        clickTile(window, ilo::rootPresetId(QStringLiteral("Simple Color")));
+        testutil::clickLibraryTile(window, ilo::rootPresetId(QStringLiteral("Simple Color")));
         QTRY_VERIFY(window.renderThread()->isRunning());
     }
 
