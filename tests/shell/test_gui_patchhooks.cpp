@@ -7,6 +7,7 @@
 // the wire.
 
 #include "shell/mainwindow.h"
+#include "librarytiles.h"
 
 #include "ui_mainwindow.h"
 
@@ -979,20 +980,9 @@ private slots:
 
         // A basic animation on the scene: white on the left side.
         const QUuid white = ilo::rootPresetId(QStringLiteral("Simple Color"));
-        AnimationBlockItem *tile = nullptr;
-        for (const MainWindow::TilePair &pair : window.tilePairs()) {
-            if (pair.first->getPresetId() == white)
-                tile = pair.first;
-        }
-        QVERIFY(tile);
-        QTabWidget *library = window.leftLibrary();
-        for (int i = 0; i < library->count(); ++i) {
-            if (library->widget(i)->isAncestorOf(tile))
-                QTest::mouseClick(library->tabBar(), Qt::LeftButton, {},
-                                  library->tabBar()->tabRect(i).center());
-        }
-        QTRY_VERIFY(tile->isVisible());
-        QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
+        testutil::clickLibraryTile(window, white);
+        if (QTest::currentTestFailed())
+            return;
         QTRY_VERIFY(window.renderThread()->isRunning());
 
         const auto frame = listener.next([](const testutil::ArtDmx &dmx) {

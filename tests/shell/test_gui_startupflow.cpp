@@ -13,6 +13,7 @@
 #include "shell/welcome/splashscreen.h"
 #include "ui_mainwindow.h"
 #include "ui_openwindow.h"
+#include "librarytiles.h"
 
 #include "core/params/rootpresets.h"
 #include "live/animationblockitem.h"
@@ -260,20 +261,9 @@ private slots:
 
         // The operator puts Simple Color on the left side of the shown scene.
         const QUuid simple = ilo::rootPresetId(QStringLiteral("Simple Color"));
-        AnimationBlockItem *tile = nullptr;
-        for (const MainWindow::TilePair &pair : window.tilePairs()) {
-            if (pair.first->getPresetId() == simple)
-                tile = pair.first;
-        }
-        QVERIFY(tile);
-        QTabWidget *library = window.leftLibrary();
-        for (int i = 0; i < library->count(); ++i) {
-            if (library->widget(i)->isAncestorOf(tile))
-                QTest::mouseClick(library->tabBar(), Qt::LeftButton, {},
-                                  library->tabBar()->tabRect(i).center());
-        }
-        QTRY_VERIFY(tile->isVisible());
-        QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
+        testutil::clickLibraryTile(window, simple);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(window.hasUnsavedChanges());
 
         window.form()->actionSave->trigger();
