@@ -31,6 +31,36 @@ const std::array<const char *, kColourChannels> kRoleColours = {
     "rgb(255, 0, 0)",     "rgb(0, 255, 0)",     "rgb(0, 0, 255)",
     "rgb(255, 255, 255)", "rgb(225, 240, 255)", "rgb(255, 245, 225)"};
 
+// What the operator is told when counting cannot start, in the order of
+// DeviceManagerWindow::CountingProblem.
+struct CountingProblemTexts {
+    const char *title;
+    const char *headline;
+    const char *explanation;
+};
+const CountingProblemTexts kCountingProblemTexts[] = {
+    {QT_TRANSLATE_NOOP("DeviceManagerWindow", "Test Mode Is Off"),
+     QT_TRANSLATE_NOOP("DeviceManagerWindow", "Enable Test Mode first"),
+     QT_TRANSLATE_NOOP("DeviceManagerWindow",
+                       "Address counting sends to the devices only while test mode is on. "
+                       "Tick 'Enable Test Mode', then start counting.")},
+    {QT_TRANSLATE_NOOP("DeviceManagerWindow", "Art-Net Output Is Off"),
+     QT_TRANSLATE_NOOP("DeviceManagerWindow", "Enable Art-Net first"),
+     QT_TRANSLATE_NOOP("DeviceManagerWindow",
+                       "Test frames go out only while Art-Net output is on. Tick "
+                       "'Enable Art-Net', then start counting.")},
+    {QT_TRANSLATE_NOOP("DeviceManagerWindow", "No Device Selected"),
+     QT_TRANSLATE_NOOP("DeviceManagerWindow", "Select a device in the list first"),
+     QT_TRANSLATE_NOOP("DeviceManagerWindow",
+                       "Address counting starts at the device selected in the list. Click an "
+                       "enabled device's row, then start counting.")},
+    {QT_TRANSLATE_NOOP("DeviceManagerWindow", "Device Is Not Enabled"),
+     QT_TRANSLATE_NOOP("DeviceManagerWindow", "This device is not enabled"),
+     QT_TRANSLATE_NOOP("DeviceManagerWindow",
+                       "Address counting only runs on enabled devices. Enable the device in "
+                       "the list first, then start counting.")},
+};
+
 // The channel number at the end of an object name such as "cbox_ChColor_3".
 int channelNumberOf(const QObject *object)
 {
@@ -268,43 +298,16 @@ DeviceManagerWindow::countingProblem(bool fromSelectedRow) const
 
 void DeviceManagerWindow::tellCountingProblem(CountingProblem problem)
 {
-    QString title;
-    QString headline;
-    QString explanation;
-    switch (problem) {
-    case CountingProblem::TestModeOff:
-        title = tr("Test Mode Is Off");
-        headline = tr("Enable Test Mode first");
-        explanation = tr("Address counting sends to the devices only while test mode is on. "
-                         "Tick 'Enable Test Mode', then start counting.");
-        break;
-    case CountingProblem::ArtNetOff:
-        title = tr("Art-Net Output Is Off");
-        headline = tr("Enable Art-Net first");
-        explanation = tr("Test frames go out only while Art-Net output is on. Tick "
-                         "'Enable Art-Net', then start counting.");
-        break;
-    case CountingProblem::NoDeviceSelected:
-        title = tr("No Device Selected");
-        headline = tr("Select a device in the list first");
-        explanation = tr("Address counting starts at the device selected in the list. Click an "
-                         "enabled device's row, then start counting.");
-        break;
-    case CountingProblem::DeviceNotEnabled:
-        title = tr("Device Is Not Enabled");
-        headline = tr("This device is not enabled");
-        explanation = tr("Address counting only runs on enabled devices. Enable the device in "
-                         "the list first, then start counting.");
-        break;
-    }
+    const CountingProblemTexts &texts = kCountingProblemTexts[size_t(problem)];
+    const QString headline = tr(texts.headline);
     ilo::DialogSeam::Message message;
     message.parent = this;
     message.icon = ilo::DialogSeam::Icon::Information;
-    message.title = title;
+    message.title = tr(texts.title);
     message.text = QStringLiteral(
         "<p style=\"font-size:12pt; font-weight:bold; color:#F08220; margin-bottom:8px;\">%1</p>")
                        .arg(headline.toHtmlEscaped());
-    message.informativeText = explanation;
+    message.informativeText = tr(texts.explanation);
     message.buttons = ilo::DialogSeam::Ok;
     ilo::dialogs().message(message);
 }
