@@ -783,7 +783,8 @@ void TestFailures::recordingWhileTheDiskFills()
     const QString told = wholeText(messages.first());
     QVERIFY2(told.contains(native(file)), qPrintable(told));
     QVERIFY2(told.contains(QString::fromLocal8Bit(strerror(ENOSPC))), qPrintable(told));
-    QVERIFY2(told.contains(ArtNetRecordWindow::failureText(frames)), qPrintable(told));
+    QVERIFY2(told.contains(QStringLiteral("The %1 whole frames recorded before are kept.").arg(frames)),
+             qPrintable(told));
     QCOMPARE(qobject_cast<QLabel *>(child("lbl_Frames"))->text(),
              QStringLiteral("Frames: %1 / %2").arg(frames).arg(target));
 
