@@ -13,7 +13,6 @@
 #include "shell/startup/autosavefolder.h"
 
 #include "platform/safewrite.h"
-#include "live/derivedpresets.h"
 #include "presets/presetfile.h"
 
 #include "core/util/safefilename.h"
@@ -461,12 +460,10 @@ MainWindow::collectAndSaveUsedAnimations(const QString &animationsFolder, ilo::F
         const Core::AnimationPreset &preset = *it->second;
         const QString fileName =
             ilo::project::projectAnimationFileName(preset, animationsFolder, handedOut, claims);
+        // The claims decide whose file a name is: a preset whose file is claimed by another (the
+        // same file opened twice) got a name of its own above, so no preset's file is written
+        // over and none of them keeps the save from being written.
         const QString path = folder.filePath(fileName);
-        // Another preset's file is never written over.
-        if (!ilo::presetOwningFile(m_core.presetLibrary, path, id).isNull()) {
-            batch.addFailure(path, tr("The file belongs to another animation."));
-            continue;
-        }
         if (!batch.add(path, store.presetFileText(preset)))
             continue;
         if (written)

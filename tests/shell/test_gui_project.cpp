@@ -6,7 +6,9 @@
 // the previous files intact; a broken project file reported without losing the open project;
 // Save As and New onto a full disk leaving nothing behind; a new project opens its first scene a
 // moment after it was made, its group's overlay hidden until then; an audio file on a playlist
-// still plays its file after File > Save and after the project is opened again.
+// still plays its file after File > Save and after the project is opened again; a preset file
+// opened twice saved with the project, each copy in a file of its own; every failed save keeping
+// a copy of its own.
 
 #include "artnet/artnetadaptorwindow.h"
 #include "artnet/devicemanagerwindow.h"
@@ -244,18 +246,32 @@ AnimationBlockItem *leftTileOf(const MainWindow &window, const QUuid &id)
     return nullptr;
 }
 
-// Shows the left library's tab that holds the preset's tile and clicks the tile.
-void clickLeftTile(MainWindow &window, const QUuid &id)
+AnimationBlockItem *rightTileOf(const MainWindow &window, const QUuid &id)
 {
-    AnimationBlockItem *tile = leftTileOf(window, id);
+    for (const MainWindow::TilePair &pair : window.tilePairs()) {
+        if (pair.second->getPresetId() == id)
+            return pair.second;
+    }
+    return nullptr;
+}
+
+// Shows the side's library tab that holds the preset's tile and clicks the tile.
+void clickTile(MainWindow &window, const QUuid &id, bool left)
+{
+    AnimationBlockItem *tile = left ? leftTileOf(window, id) : rightTileOf(window, id);
     QVERIFY(tile);
-    QTabWidget *library = window.leftLibrary();
+    QTabWidget *library = left ? window.leftLibrary() : window.rightLibrary();
     for (int i = 0; i < library->count(); ++i) {
         if (library->widget(i)->isAncestorOf(tile))
             QTest::mouseClick(library->tabBar(), Qt::LeftButton, {}, library->tabBar()->tabRect(i).center());
     }
     QTRY_VERIFY(tile->isVisible());
     QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
+}
+
+void clickLeftTile(MainWindow &window, const QUuid &id)
+{
+    clickTile(window, id, true);
 }
 
 } // namespace
@@ -753,6 +769,113 @@ private slots:
         QCOMPARE(left.instances.value(copy).animationParams.brightnessPulseSettings
                      .transitionDuration,
                  2.5);
+    }
+
+    // The file a root preset was saved to, opened twice (on both sides, or twice on one side):
+    // two user presets with the same file. File > Save writes the project, again and again:
+    // one of them keeps the file, the other gets a file of its own, and the project opened
+    // again shows both.
+    void sameFileOpenedTwiceIsSaved_data()
+    {
+        QTest::addColumn<bool>("intoProject");
+        QTest::addColumn<bool>("secondOnTheRight");
+        QTest::newRow("on both sides, the project's Animations folder") << true << true;
+        QTest::newRow("twice on the left side, the project's Animations folder") << true << false;
+        QTest::newRow("on both sides, a folder of its own") << false << true;
+    }
+
+    void sameFileOpenedTwiceIsSaved()
+    {
+        QFETCH(bool, intoProject);
+        QFETCH(bool, secondOnTheRight);
+        QTemporaryDir dir;
+        QTemporaryDir elsewhere;
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        newProjectWithLedGroup(window, dir.path());
+        if (QTest::currentTestFailed())
+            return;
+        const QString folder = QDir(dir.path()).filePath("Show");
+        const QString animations = QDir(folder).filePath("Animations");
+        Core &core = window.core();
+
+        // Fade Pulse on the left side, saved as Glow3.hnm with the side's Save As.
+        const QUuid fade = ilo::rootPresetId(QStringLiteral("Fade Pulse"));
+        clickLeftTile(window, fade);
+        if (QTest::currentTestFailed())
+            return;
+        const QString target = intoProject ? animations : elsewhere.path();
+        const QString file = QDir(target).filePath("Glow3.hnm");
+        m_seam->messages.clear();
+        m_seam->saveFiles = {QDir(target).filePath("Glow3")};
+        QTest::mouseClick(window.findChild<QPushButton *>("btn_SaveAsAnimationLeft"),
+                          Qt::LeftButton);
+        QCOMPARE(m_seam->messages, QStringList{"Animation saved successfully."});
+
+        // Opened with the left Open, then with the right (or the left) one: two copies.
+        for (const char *button : {"btn_OpenAnimation_Left",
+                                   secondOnTheRight ? "btn_OpenAnimation_Right"
+                                                    : "btn_OpenAnimation_Left"}) {
+            m_seam->files = {file};
+            QTest::mouseClick(window.findChild<QPushButton *>(button), Qt::LeftButton);
+        }
+        QList<QUuid> copies;
+        for (const auto &[id, preset] : core.presetLibrary) {
+            if (!preset->isRoot && preset->filePath == file)
+                copies.append(id);
+        }
+        QCOMPARE(copies.size(), 2);
+        clickTile(window, copies[0], true);
+        clickTile(window, copies[1], !secondOnTheRight);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(window.hasUnsavedChanges());
+
+        // File > Save writes the project without a message, and so does the next one.
+        const QString projectFile = QDir(folder).filePath("Show.hproj");
+        for (int save = 0; save < 2; ++save) {
+            if (save == 1)
+                core.targetFPS.store(core.targetFPS.load() == 30 ? 25 : 30);
+            QVERIFY(window.hasUnsavedChanges());
+            m_seam->messages.clear();
+            m_seam->details.clear();
+            chooseFileMenuEntry(window, action(window, "actionSave"));
+            QVERIFY2(m_seam->messages.isEmpty(),
+                     qPrintable(m_seam->messages.join(" | ") + " " + m_seam->details.join(" | ")));
+            QVERIFY(!window.hasUnsavedChanges());
+            QCOMPARE(readJson(projectFile).value("coreState").toObject().value("targetFPS").toInt(),
+                     core.targetFPS.load());
+        }
+
+        // Each copy has a file of its own in the project, holding its id; inside the project
+        // one of them kept the file it was opened from.
+        QHash<QUuid, QString> indexed;
+        for (const QJsonValue &entry : readJson(projectFile).value("animationIndex").toArray()) {
+            indexed.insert(QUuid::fromString("{" + entry.toObject().value("id").toString() + "}"),
+                           entry.toObject().value("file").toString());
+        }
+        QStringList files;
+        for (const QUuid &copy : copies) {
+            const QString written = indexed.value(copy);
+            QVERIFY2(written.startsWith("Animations/"), qPrintable(written));
+            files << written;
+            const QString path = QDir(folder).filePath(written);
+            QCOMPARE(core.presetLibrary.at(copy)->filePath, path);
+            QCOMPARE(QUuid::fromString(readJson(path).value("presetId").toString()), copy);
+        }
+        QVERIFY(files[0].compare(files[1], Qt::CaseInsensitive) != 0);
+        QCOMPARE(files.contains(QStringLiteral("Animations/Glow3.hnm")), intoProject);
+
+        // Opened again, the project has both.
+        newProject(window, dir.path(), QStringLiteral("Other"));
+        openProject(window, projectFile);
+        QCOMPARE(window.projectFolder(), folder);
+        for (int i = 0; i < copies.size(); ++i) {
+            QVERIFY(core.presetLibrary.count(copies[i]));
+            QCOMPARE(core.presetLibrary.at(copies[i])->filePath, QDir(folder).filePath(files[i]));
+        }
+        QVERIFY(!window.hasUnsavedChanges());
     }
 
     // A scene side that shows the live screen keeps it through File > Save and File > Open, and
