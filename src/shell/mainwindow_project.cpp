@@ -227,25 +227,38 @@ MainWindow::SaveOutcome MainWindow::saveProjectInto(const QString &folder, const
 
 void MainWindow::writeFailedSaveCopy(ilo::project::SaveFailure *failure)
 {
-    const QString target = Startup::failedSaveCopyFolder();
-    failure->copyFolder = target;
     // The copy keeps the project's name, so the user knows it again.
     const QString name = isUnsaved(currentProjectFolder, currentProjectName)
                                  || currentProjectName.isEmpty()
                              ? QStringLiteral("Project")
                              : currentProjectName;
+    // Every failure gets a folder of its own: the copy an earlier failure was told about, in
+    // this project or another, is never replaced.
+    const QString root = Startup::failedSaveCopyFolder();
+    QString target = Startup::newFailedSaveCopyFolder(name, QDateTime::currentDateTime());
+    failure->copyFolder = target;
     QString why;
-    if (!QDir().mkpath(QFileInfo(target).path())) {
+    if (!QDir().mkpath(root)) {
         why = ilo::systemErrorText(errno);
     } else {
-        // Written beside the previous copy, which it replaces only once complete.
-        QTemporaryDir prepared(target + QStringLiteral("-XXXXXX"));
+        // Written beside its place and moved there once complete.
+        QTemporaryDir prepared(QDir(root).filePath(QStringLiteral(".copy-XXXXXX")));
         if (!prepared.isValid()) {
             why = prepared.errorString();
-        } else if (writeProjectCopy(prepared.path(), name, &why)
-                   && Startup::replaceFolder(target, prepared.path(), &why)) {
-            failure->copyWritten = true;
-            return;
+        } else if (writeProjectCopy(prepared.path(), name, &why)) {
+            // A folder of the same name made meanwhile (another copy within the same second)
+            // sends this one to the next free name.
+            for (int attempt = 0; attempt < 100; ++attempt) {
+                if (Startup::placeNewFolder(target, prepared.path(), &why)) {
+                    prepared.setAutoRemove(false);
+                    failure->copyFolder = target;
+                    failure->copyWritten = true;
+                    return;
+                }
+                if (!QFileInfo::exists(target))
+                    break;
+                target = Startup::newFailedSaveCopyFolder(name, QDateTime::currentDateTime());
+            }
         }
     }
     failure->copyReason = why;

@@ -153,6 +153,17 @@ QJsonObject readJson(const QString &path)
     return QJsonDocument::fromJson(readAll(path)).object();
 }
 
+// The folder a failure message names as holding the copy of the project; empty when none.
+QString copyFolderTold(const QString &told)
+{
+    const QString lead = QStringLiteral("A copy of it was saved in ");
+    for (const QString &line : told.split('\n')) {
+        if (line.startsWith(lead))
+            return QDir::fromNativeSeparators(line.mid(lead.size()));
+    }
+    return QString();
+}
+
 QAction *action(MainWindow &window, const char *name)
 {
     auto *found = window.findChild<QAction *>(QString::fromLatin1(name));
@@ -994,8 +1005,8 @@ private slots:
         QVERIFY2(details.contains(QDir::toNativeSeparators(projectFile)), qPrintable(details));
         QVERIFY2(details.contains(QString::fromLocal8Bit(strerror(geteuid() == 0 ? EROFS : EACCES))),
                  qPrintable(details));
-        const QString copy = documents() + "/IloV2/FailedSaveCopy";
-        QVERIFY2(details.contains(QDir::toNativeSeparators(copy)), qPrintable(details));
+        const QString copy = copyFolderTold(details);
+        QCOMPARE(QFileInfo(copy).absolutePath(), documents() + "/IloV2/FailedSaveCopy");
         QCOMPARE(readJson(copy + "/Locked.hproj").value("coreState").toObject()
                      .value("targetFPS").toInt(),
                  12);
@@ -1013,6 +1024,54 @@ private slots:
         QVERIFY2(m_seam->messages.isEmpty(), qPrintable(m_seam->messages.join(" | ")));
         QCOMPARE(readJson(projectFile).value("coreState").toObject().value("targetFPS").toInt(),
                  12);
+    }
+
+    // Every save that fails keeps a copy of the project of its own, in a folder named after the
+    // project and the time, which the message names: a second failure, in the same project or
+    // in another, never replaces the copy an earlier message told about.
+    void everyFailedSaveKeepsItsCopy()
+    {
+        QTemporaryDir dir;
+        failingdisk::SmallDisk disk(dir.filePath("disk"), 4 << 20);
+        if (!disk.mounted())
+            QSKIP("no private mount namespace for a read-only disk");
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QString root = documents() + "/IloV2/FailedSaveCopy";
+        struct Copy {
+            QString folder;
+            QString project;
+            int fps = 0;
+        };
+        QList<Copy> copies;
+        for (const QString &name : {QStringLiteral("First"), QStringLiteral("Second")}) {
+            QVERIFY(disk.makeWritable());
+            newProject(window, disk.path(), name);
+            QVERIFY(disk.makeReadOnly());
+            for (int attempt = 0; attempt < 2; ++attempt) {
+                const int fps = 11 + int(copies.size());
+                window.core().targetFPS.store(fps);
+                m_seam->messages.clear();
+                m_seam->details.clear();
+                chooseFileMenuEntry(window, action(window, "actionSave"));
+                QCOMPARE(m_seam->messages, QStringList{"The project could not be saved."});
+                const QString folder = copyFolderTold(m_seam->details.first());
+                QVERIFY2(!folder.isEmpty(), qPrintable(m_seam->details.first()));
+                QCOMPARE(QFileInfo(folder).absolutePath(), root);
+                QVERIFY2(QFileInfo(folder).fileName().startsWith(name + " "), qPrintable(folder));
+                for (const Copy &earlier : std::as_const(copies))
+                    QVERIFY(earlier.folder != folder);
+                copies.append({folder, name, fps});
+            }
+        }
+        QVERIFY(disk.makeWritable());
+        // Each copy holds what its save was about.
+        for (const Copy &copy : std::as_const(copies)) {
+            QCOMPARE(readJson(copy.folder + "/" + copy.project + ".hproj").value("coreState")
+                         .toObject().value("targetFPS").toInt(),
+                     copy.fps);
+        }
     }
 
     // Save As and New onto a disk that is full: nothing is left where the project would have
