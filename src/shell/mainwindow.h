@@ -17,6 +17,7 @@
 #include "core/core.h"
 #include "live/derivedpresets.h"
 #include "live/scenedisplaycontrols.h"
+#include "patcheditor/patchplace.h"
 #include "shell/project/projectfile.h"
 #include "capture/screencaptureselector.h"
 
@@ -750,16 +751,23 @@ private:
     void releaseGroupSceneItems(int groupIndex);
     void pauseRendererForPatchEditor();
     bool saveOutgoingPatch();
-    // Open Patch inside a project: says that the chosen file becomes the project's patch at the
-    // next save (Open or Cancel) and saves the outgoing patch's changes first. Nothing when the
-    // user cancelled or that save failed; otherwise the project's patch file (empty text
-    // without a project).
-    std::optional<QString> confirmOpenPatchIntoProject(const QString &path);
+    // Open Patch, once the file to open is chosen. Inside a project: says that the chosen
+    // patch replaces the project's own, which Create Patch and every save then write (Open or
+    // Cancel), and saves the outgoing patch's changes into the project first; the place is the
+    // project's patch file and name. Outside a project: a patch with changes that no file holds
+    // is saved, given up or kept (Save, Discard or Cancel); the place is empty. Nothing when the
+    // user cancelled or the save failed: the open patch stays as it was.
+    std::optional<ilo::PatchPlace> confirmOpenPatch(const QString &path);
+    bool confirmOpenPatchOutsideProject(const QString &path);
     // A project with a folder and a name is open.
     bool hasProjectFolder() const;
+    // The name a patch takes in the open project: the project's (empty for the autosave
+    // project an automatic start opened, whose patch keeps the name it was saved with).
+    QString patchNameInProject(const QString &projectName) const;
     // Inside a project the patch's file is the project's own "<name>.hpatch", which the
-    // project's save writes: the editor takes it as its file, so Patch > Save Patch writes
-    // there too. onDisk: the file holds the patch as it is now. Nothing without a project.
+    // project's save writes, and the patch carries the project's name: the editor takes both,
+    // so Patch > Save Patch writes there too. onDisk: the file holds the patch as it is now.
+    // Nothing without a project.
     void adoptProjectPatchFile(bool onDisk);
     // Shows a message and returns true while the patch editor is loading a patch (it processes
     // events between canvas entries): project and patch commands then change nothing.

@@ -380,7 +380,7 @@ MainWindow::SaveOutcome MainWindow::writeProjectFolder(const QString &folder, co
         // The autosave copy carries its pictures inside the patch and adopts nothing.
         std::optional<QByteArray> patch;
         if (target == SaveTarget::Project)
-            patch = m_patchWindow->patchFileTextForSave(patchFile);
+            patch = m_patchWindow->patchFileTextForSave(patchFile, patchNameInProject(name));
         else if (!m_patchWindow->isLoading())
             patch = QJsonDocument(m_patchWindow->buildPatchJson(true))
                         .toJson(QJsonDocument::Indented);
@@ -412,9 +412,10 @@ MainWindow::SaveOutcome MainWindow::writeProjectFolder(const QString &folder, co
         }
         if (m_patchWindow) {
             m_patchWindow->patchWrittenTo(patchFile);
-            // The project's patch file is the editor's from now on (a new project, or one saved
-            // under another name): Patch > Save Patch writes where the project keeps it.
-            m_patchWindow->adoptPatchFile(patchFile, true);
+            // The project's patch file and name are the editor's from now on (a new project, or
+            // one saved under another name): Patch > Save Patch writes where the project keeps
+            // it.
+            m_patchWindow->adoptPatchFile(patchFile, true, patchNameInProject(name));
         }
     }
     archiveRemovedAnimationFiles(animationsFolder, index);
