@@ -468,8 +468,11 @@ public slots:
     // False when writing failed or the file is another preset's (the reason given).
     bool savePresetToFile(const QUuid &presetId, const QString &path, QString *reason = nullptr);
     // Saves and says how it went: "Animation saved successfully." or one message naming the file
-    // and the reason.
-    void savePresetReporting(const QUuid &id, const QString &path);
+    // and the reason. True when saved.
+    bool savePresetReporting(const QUuid &id, const QString &path);
+    // Open on a scene side. A file that names a user preset of the library replaces its
+    // settings, on every scene side that shows it; when the preset has changes that no file of
+    // it holds, they are saved, given up or kept first (Save, Discard or Cancel).
     void handleOpen();
     void handleSave(bool left);
     void handleSaveAs(bool left);
@@ -849,7 +852,16 @@ private:
     void forgetDerivedPreset(const QUuid &presetId);
     ilo::PresetFileHooks presetFileHooks();
     QUuid selectedSidePresetForSaving(bool left, bool *stop);
-    void saveSidePresetAs(const QUuid &id);
+    // Asks for a file and saves the preset there; true when saved.
+    bool saveSidePresetAs(const QUuid &id);
+    // The user preset the preset file at path would replace when its changes are in no file of
+    // it and the file holds other settings; the null id otherwise (nothing would be lost).
+    QUuid presetWithChangesReplacedBy(const QString &path);
+    // Save, Discard or Cancel for those changes; true: the file may be opened.
+    bool keepPresetChangesBeforeOpen(const QUuid &id, const QString &path);
+    // After a file replaced a user preset: every scene side that shows it shows the file's
+    // settings, and no edit of the replaced settings is left to write back.
+    void applyReopenedPreset(const QUuid &id);
     std::array<DerivedEditor, 2> m_derivedEditors{};
     std::array<QPointer<QWidget>, 2> m_derivedEditorAreas{};
     QObject *m_derivedEditWatcher = nullptr;
