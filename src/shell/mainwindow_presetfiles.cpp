@@ -15,7 +15,6 @@
 #include "core/util/jsonfile.h"
 #include "presets/presetfile.h"
 #include "presets/settingsjson.h"
-#include "shell/project/projectfile.h"
 
 #include <QFile>
 #include <QMutexLocker>
@@ -256,7 +255,8 @@ QUuid MainWindow::presetWithChangesReplacedBy(const QString &path)
     const ilo::JsonFileRead read = ilo::readJsonObjectFile(path);
     if (!read.ok)
         return QUuid(); // the reader tells what is wrong with the file
-    const QUuid id = ilo::project::presetIdInFile(path);
+    // The id as the reader takes it from the file.
+    const QUuid id = QUuid::fromString(read.object.value(QStringLiteral("presetId")).toString());
     // Edits still held by the side editors are the preset's.
     commitDerivedPresetEdits(-1);
     const auto it = m_core.presetLibrary.find(id);
