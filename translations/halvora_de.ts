@@ -6158,16 +6158,36 @@ It applies at once to messages and questions, to the windows built each time the
 Sie gilt sofort für Meldungen und Rückfragen, für die Fenster, die bei jedem Öffnen neu aufgebaut werden (Optionen, Periodenplaner, Automatischer Szenenwechsel), und für Fenster, die von jetzt an zum ersten Mal geöffnet werden. Bereits erstellte Fenster behalten ihre Sprache, bis Halvora ILO neu gestartet wird: das Hauptfenster, der Patch-Editor mit seinen Fenstern für Fixture, Corvane und neues Patch-Projekt, der Playlist-Editor, die Zeitplanübersicht, die Art-Net-Fenster (Konfiguration, Geräte-Manager, Aufnahme), „Über“ und jedes Fenster, das vor dem Wechsel geöffnet wurde, etwa das Netzwerkprotokoll oder die Simulation.</translation>
     </message>
     <message>
-        <source>The patch "%1" becomes the patch of the project "%2" when the project is next saved.</source>
-        <translation>Der Patch „%1“ wird beim nächsten Speichern des Projekts zum Patch des Projekts „%2“.</translation>
+        <source>The patch "%1" replaces the patch of the project "%2".</source>
+        <translation>Der Patch „%1“ ersetzt den Patch des Projekts „%2“.</translation>
     </message>
     <message>
-        <source>The changes to the project's current patch are saved into the project first. The file you open is not changed.</source>
-        <translation>Die Änderungen am aktuellen Patch des Projekts werden zuerst im Projekt gespeichert. Die geöffnete Datei wird nicht verändert.</translation>
+        <source>Create Patch, Save Patch and saving the project write it into %1. The file you open is not changed.</source>
+        <translation>„Patch erstellen“, „Patch speichern“ und das Speichern des Projekts schreiben ihn in %1. Die geöffnete Datei wird nicht verändert.</translation>
     </message>
     <message>
-        <source>The file you open is not changed.</source>
-        <translation>Die geöffnete Datei wird nicht verändert.</translation>
+        <source>The changes to the project's current patch are saved into the project first.</source>
+        <translation>Die Änderungen am aktuellen Patch des Projekts werden zuerst im Projekt gespeichert.</translation>
+    </message>
+    <message>
+        <source>The open patch has not been saved.</source>
+        <translation>Der geöffnete Patch wurde noch nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The patch "%1" has changes that are not saved.</source>
+        <translation>Der Patch „%1“ hat nicht gespeicherte Änderungen.</translation>
+    </message>
+    <message>
+        <source>Do you want to save it before the patch "%1" replaces it?</source>
+        <translation>Möchten Sie ihn speichern, bevor der Patch „%1“ ihn ersetzt?</translation>
+    </message>
+    <message>
+        <source>The animation "%1" has changes that are not saved in a file.</source>
+        <translation>Die Animation „%1“ hat Änderungen, die in keiner Datei gespeichert sind.</translation>
+    </message>
+    <message>
+        <source>The file "%1" replaces them. Do you want to save them first?</source>
+        <translation>Die Datei „%1“ ersetzt sie. Möchten Sie sie zuerst speichern?</translation>
     </message>
 </context>
 <context>
@@ -10219,20 +10239,8 @@ QCheckBox::indicator:unchecked { background-color: rgb(0, 26, 30); }</translatio
         <translation>Name des Zeitplans (abgeglichen mit dem Zeitplanfenster und der Zeitplan-Übersicht)</translation>
     </message>
     <message>
-        <source>Reset scheduling '%1' to its defaults?
-Its playlist, times and location settings will be lost.</source>
-        <translation>Zeitplan „%1“ auf die Vorgaben zurücksetzen?
-Playlist, Zeiten und Standort gehen verloren.</translation>
-    </message>
-    <message>
         <source>Warning!</source>
         <translation>Warnung!</translation>
-    </message>
-    <message>
-        <source>The settings of this scheduling will be replaced by those of the file.
-Are you sure you want to continue?</source>
-        <translation>Die Einstellungen dieses Zeitplans werden durch die der Datei ersetzt.
-Wirklich fortfahren?</translation>
     </message>
     <message>
         <source>Load Scheduling</source>
@@ -10285,6 +10293,18 @@ Wirklich fortfahren?</translation>
     <message>
         <source>Scheduling Time Settings</source>
         <translation>Zeiteinstellungen des Zeitplans</translation>
+    </message>
+    <message>
+        <source>Do you want to save them to a scheduling file first?</source>
+        <translation>Möchten Sie sie zuerst in einer Zeitplandatei speichern?</translation>
+    </message>
+    <message>
+        <source>Scheduling '%1' is reset to its defaults: its playlist, times and location settings are lost.</source>
+        <translation>Zeitplan „%1“ wird auf die Vorgaben zurückgesetzt: Playlist, Zeiten und Standort gehen verloren.</translation>
+    </message>
+    <message>
+        <source>The settings of this scheduling will be replaced by those of the file.</source>
+        <translation>Die Einstellungen dieses Zeitplans werden durch die der Datei ersetzt.</translation>
     </message>
 </context>
 <context>

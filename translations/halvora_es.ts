@@ -6158,16 +6158,36 @@ It applies at once to messages and questions, to the windows built each time the
 Se aplica de inmediato a los mensajes y preguntas, a las ventanas que se crean cada vez que se abren (Opciones, Planificador de periodos, Cambio automático de escena) y a las ventanas que se abran por primera vez a partir de ahora. Las ventanas ya creadas conservan su idioma hasta que se reinicie Halvora ILO: la ventana principal, el Editor de patch con sus ventanas de fixture, de Corvane y de nuevo proyecto de patch, el editor de listas de reproducción, el resumen de programaciones, las ventanas de Art-Net (configuración, Administrador de dispositivos, Grabación), Acerca de y cualquier ventana abierta antes del cambio, como el Registro de red o la Simulación.</translation>
     </message>
     <message>
-        <source>The patch "%1" becomes the patch of the project "%2" when the project is next saved.</source>
-        <translation>El patch «%1» pasa a ser el patch del proyecto «%2» la próxima vez que se guarde el proyecto.</translation>
+        <source>The patch "%1" replaces the patch of the project "%2".</source>
+        <translation>El patch «%1» sustituye al patch del proyecto «%2».</translation>
     </message>
     <message>
-        <source>The changes to the project's current patch are saved into the project first. The file you open is not changed.</source>
-        <translation>Primero se guardan en el proyecto los cambios del patch actual del proyecto. El archivo que abre no se modifica.</translation>
+        <source>Create Patch, Save Patch and saving the project write it into %1. The file you open is not changed.</source>
+        <translation>«Crear patch», «Guardar patch» y guardar el proyecto lo escriben en %1. El archivo que abre no se modifica.</translation>
     </message>
     <message>
-        <source>The file you open is not changed.</source>
-        <translation>El archivo que abre no se modifica.</translation>
+        <source>The changes to the project's current patch are saved into the project first.</source>
+        <translation>Primero se guardan en el proyecto los cambios del patch actual del proyecto.</translation>
+    </message>
+    <message>
+        <source>The open patch has not been saved.</source>
+        <translation>El patch abierto no se ha guardado.</translation>
+    </message>
+    <message>
+        <source>The patch "%1" has changes that are not saved.</source>
+        <translation>El patch «%1» tiene cambios sin guardar.</translation>
+    </message>
+    <message>
+        <source>Do you want to save it before the patch "%1" replaces it?</source>
+        <translation>¿Desea guardarlo antes de que el patch «%1» lo sustituya?</translation>
+    </message>
+    <message>
+        <source>The animation "%1" has changes that are not saved in a file.</source>
+        <translation>La animación «%1» tiene cambios que no están guardados en ningún archivo.</translation>
+    </message>
+    <message>
+        <source>The file "%1" replaces them. Do you want to save them first?</source>
+        <translation>El archivo «%1» los sustituye. ¿Desea guardarlos primero?</translation>
     </message>
 </context>
 <context>
@@ -10219,20 +10239,8 @@ QCheckBox::indicator:unchecked { background-color: rgb(0, 26, 30); }</translatio
         <translation>Nombre de la programación (sincronizado con la ventana Programación y la tabla de información)</translation>
     </message>
     <message>
-        <source>Reset scheduling '%1' to its defaults?
-Its playlist, times and location settings will be lost.</source>
-        <translation>¿Restablecer la programación «%1» a sus valores predeterminados?
-Se perderán su lista de reproducción, horarios y ubicación.</translation>
-    </message>
-    <message>
         <source>Warning!</source>
         <translation>¡Atención!</translation>
-    </message>
-    <message>
-        <source>The settings of this scheduling will be replaced by those of the file.
-Are you sure you want to continue?</source>
-        <translation>Los ajustes de esta programación se sustituirán por los del archivo.
-¿Seguro que desea continuar?</translation>
     </message>
     <message>
         <source>Load Scheduling</source>
@@ -10285,6 +10293,18 @@ Are you sure you want to continue?</source>
     <message>
         <source>Scheduling Time Settings</source>
         <translation>Ajustes de tiempo de la programación</translation>
+    </message>
+    <message>
+        <source>Do you want to save them to a scheduling file first?</source>
+        <translation>¿Desea guardarlos primero en un archivo de programación?</translation>
+    </message>
+    <message>
+        <source>Scheduling '%1' is reset to its defaults: its playlist, times and location settings are lost.</source>
+        <translation>La programación «%1» se restablece a sus valores predeterminados: se pierden su lista de reproducción, horarios y ubicación.</translation>
+    </message>
+    <message>
+        <source>The settings of this scheduling will be replaced by those of the file.</source>
+        <translation>Los ajustes de esta programación se sustituirán por los del archivo.</translation>
     </message>
 </context>
 <context>

@@ -6159,16 +6159,36 @@ It applies at once to messages and questions, to the windows built each time the
 メッセージと確認、開くたびに作り直されるウィンドウ（オプション、周期プランナー、自動シーン切り替え）、およびこれから初めて開くウィンドウにはすぐに反映されます。すでに作られたウィンドウは Halvora ILO を再起動するまで元の言語のままです：メインウィンドウ、パッチエディターとその灯体・Corvane・新規パッチプロジェクトのウィンドウ、プレイリストエディター、スケジュール一覧、Art-Net のウィンドウ（設定、デバイスマネージャー、録画）、バージョン情報、そして切り替え前に開いたウィンドウ（ネットワークログやシミュレーションなど）。</translation>
     </message>
     <message>
-        <source>The patch "%1" becomes the patch of the project "%2" when the project is next saved.</source>
-        <translation>パッチ「%1」は、次にプロジェクトを保存したときにプロジェクト「%2」のパッチになります。</translation>
+        <source>The patch "%1" replaces the patch of the project "%2".</source>
+        <translation>パッチ「%1」がプロジェクト「%2」のパッチを置き換えます。</translation>
     </message>
     <message>
-        <source>The changes to the project's current patch are saved into the project first. The file you open is not changed.</source>
-        <translation>プロジェクトの現在のパッチの変更を先にプロジェクトへ保存します。開くファイルは変更されません。</translation>
+        <source>Create Patch, Save Patch and saving the project write it into %1. The file you open is not changed.</source>
+        <translation>「パッチを作成」、「パッチを保存」、プロジェクトの保存で %1 に書き込まれます。開くファイルは変更されません。</translation>
     </message>
     <message>
-        <source>The file you open is not changed.</source>
-        <translation>開くファイルは変更されません。</translation>
+        <source>The changes to the project's current patch are saved into the project first.</source>
+        <translation>プロジェクトの現在のパッチの変更を先にプロジェクトへ保存します。</translation>
+    </message>
+    <message>
+        <source>The open patch has not been saved.</source>
+        <translation>開いているパッチはまだ保存されていません。</translation>
+    </message>
+    <message>
+        <source>The patch "%1" has changes that are not saved.</source>
+        <translation>パッチ「%1」には保存されていない変更があります。</translation>
+    </message>
+    <message>
+        <source>Do you want to save it before the patch "%1" replaces it?</source>
+        <translation>パッチ「%1」で置き換える前に保存しますか?</translation>
+    </message>
+    <message>
+        <source>The animation "%1" has changes that are not saved in a file.</source>
+        <translation>アニメーション「%1」には、ファイルに保存されていない変更があります。</translation>
+    </message>
+    <message>
+        <source>The file "%1" replaces them. Do you want to save them first?</source>
+        <translation>ファイル「%1」で置き換えられます。先に保存しますか?</translation>
     </message>
 </context>
 <context>
@@ -10220,20 +10240,8 @@ QCheckBox::indicator:unchecked { background-color: rgb(0, 26, 30); }</translatio
         <translation>スケジュール名 (スケジュールウィンドウとスケジュール情報の表に同期)</translation>
     </message>
     <message>
-        <source>Reset scheduling '%1' to its defaults?
-Its playlist, times and location settings will be lost.</source>
-        <translation>スケジュール「%1」を既定値に戻しますか?
-プレイリスト、時刻、場所の設定は失われます。</translation>
-    </message>
-    <message>
         <source>Warning!</source>
         <translation>警告!</translation>
-    </message>
-    <message>
-        <source>The settings of this scheduling will be replaced by those of the file.
-Are you sure you want to continue?</source>
-        <translation>このスケジュールの設定はファイルの設定で置き換えられます。
-続行しますか?</translation>
     </message>
     <message>
         <source>Load Scheduling</source>
@@ -10286,6 +10294,18 @@ Are you sure you want to continue?</source>
     <message>
         <source>Scheduling Time Settings</source>
         <translation>スケジュールの時間設定</translation>
+    </message>
+    <message>
+        <source>Do you want to save them to a scheduling file first?</source>
+        <translation>先にスケジュールファイルへ保存しますか?</translation>
+    </message>
+    <message>
+        <source>Scheduling '%1' is reset to its defaults: its playlist, times and location settings are lost.</source>
+        <translation>スケジュール「%1」を既定値に戻します。プレイリスト、時刻、場所の設定は失われます。</translation>
+    </message>
+    <message>
+        <source>The settings of this scheduling will be replaced by those of the file.</source>
+        <translation>このスケジュールの設定はファイルの設定で置き換えられます。</translation>
     </message>
 </context>
 <context>

@@ -6157,16 +6157,36 @@ It applies at once to messages and questions, to the windows built each time the
 Yeni dil mesajlara ve sorulara, her açılışta yeniden oluşturulan pencerelere (Seçenekler, Periyod Planner, Otomatik Sahne Geçişi) ve bundan sonra ilk kez açılan pencerelere hemen uygulanır. Zaten oluşturulmuş pencereler Halvora ILO yeniden başlatılana kadar dillerini korur: ana pencere, Fikstür, Corvane ve Yeni Patch Projesi pencereleriyle Patch Düzenleyici, çalma listesi düzenleyici, zamanlama özeti, Art-Net pencereleri (yapılandırma, Cihaz Yöneticisi, Kayıt), Hakkında ve geçişten önce açılan her pencere, örneğin Ağ Günlüğü veya Simülasyon.</translation>
     </message>
     <message>
-        <source>The patch "%1" becomes the patch of the project "%2" when the project is next saved.</source>
-        <translation>"%1" patch'i, proje bir sonraki kaydedilişinde "%2" projesinin patch'i olur.</translation>
+        <source>The patch "%1" replaces the patch of the project "%2".</source>
+        <translation>"%1" patch'i, "%2" projesinin patch'inin yerini alır.</translation>
     </message>
     <message>
-        <source>The changes to the project's current patch are saved into the project first. The file you open is not changed.</source>
-        <translation>Projenin mevcut patch'indeki değişiklikler önce projeye kaydedilir. Açtığınız dosya değiştirilmez.</translation>
+        <source>Create Patch, Save Patch and saving the project write it into %1. The file you open is not changed.</source>
+        <translation>"Patch Oluştur", "Patch Kaydet" ve projeyi kaydetmek onu %1 dosyasına yazar. Açtığınız dosya değiştirilmez.</translation>
     </message>
     <message>
-        <source>The file you open is not changed.</source>
-        <translation>Açtığınız dosya değiştirilmez.</translation>
+        <source>The changes to the project's current patch are saved into the project first.</source>
+        <translation>Projenin mevcut patch'indeki değişiklikler önce projeye kaydedilir.</translation>
+    </message>
+    <message>
+        <source>The open patch has not been saved.</source>
+        <translation>Açık patch henüz kaydedilmedi.</translation>
+    </message>
+    <message>
+        <source>The patch "%1" has changes that are not saved.</source>
+        <translation>"%1" patch'inde kaydedilmemiş değişiklikler var.</translation>
+    </message>
+    <message>
+        <source>Do you want to save it before the patch "%1" replaces it?</source>
+        <translation>"%1" patch'i yerini almadan önce kaydetmek ister misiniz?</translation>
+    </message>
+    <message>
+        <source>The animation "%1" has changes that are not saved in a file.</source>
+        <translation>"%1" animasyonunda bir dosyaya kaydedilmemiş değişiklikler var.</translation>
+    </message>
+    <message>
+        <source>The file "%1" replaces them. Do you want to save them first?</source>
+        <translation>"%1" dosyası bunların yerini alır. Önce kaydetmek ister misiniz?</translation>
     </message>
 </context>
 <context>
@@ -10218,20 +10238,8 @@ QCheckBox::indicator:unchecked { background-color: rgb(0, 26, 30); }</translatio
         <translation>Zamanlama adı (Zamanlama penceresi ve Zamanlama Bilgisi tablosuyla eşitlenir)</translation>
     </message>
     <message>
-        <source>Reset scheduling '%1' to its defaults?
-Its playlist, times and location settings will be lost.</source>
-        <translation>'%1' zamanlaması varsayılanlara sıfırlansın mı?
-Oynatma listesi, saatleri ve konum ayarları kaybolacak.</translation>
-    </message>
-    <message>
         <source>Warning!</source>
         <translation>Uyarı!</translation>
-    </message>
-    <message>
-        <source>The settings of this scheduling will be replaced by those of the file.
-Are you sure you want to continue?</source>
-        <translation>Bu zamanlamanın ayarları dosyadakilerle değiştirilecek.
-Devam etmek istediğinize emin misiniz?</translation>
     </message>
     <message>
         <source>Load Scheduling</source>
@@ -10284,6 +10292,18 @@ Devam etmek istediğinize emin misiniz?</translation>
     <message>
         <source>Scheduling Time Settings</source>
         <translation>Zamanlama Zaman Ayarları</translation>
+    </message>
+    <message>
+        <source>Do you want to save them to a scheduling file first?</source>
+        <translation>Önce bir zamanlama dosyasına kaydetmek ister misiniz?</translation>
+    </message>
+    <message>
+        <source>Scheduling '%1' is reset to its defaults: its playlist, times and location settings are lost.</source>
+        <translation>'%1' zamanlaması varsayılanlara sıfırlanır: oynatma listesi, saatleri ve konum ayarları kaybolur.</translation>
+    </message>
+    <message>
+        <source>The settings of this scheduling will be replaced by those of the file.</source>
+        <translation>Bu zamanlamanın ayarları dosyadakilerle değiştirilecek.</translation>
     </message>
 </context>
 <context>

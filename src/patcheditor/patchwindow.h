@@ -20,6 +20,7 @@
 // rendererPauseHook holds the render thread parked; a refused pause refuses the change.
 
 #include "leditem.h"
+#include "patchplace.h"
 
 #include "core/core.h"
 #include "patch/patchdocument.h"
@@ -179,11 +180,11 @@ public:
     std::function<void(int)> groupRemovalHook;
     // The per-user Corvane channel limit (the main window reads the option); empty: 1024.
     std::function<int()> corvaneChannelLimitHook;
-    // Asked by Open once the user chose the file to open, before anything changes. Nothing: the
-    // open stops and the patch stays as it was. A path: the file the opened patch is written to
-    // from now on (an open project's own patch); the opened file itself is then never written.
-    // Empty text, or no hook: the opened file becomes the current file.
-    std::function<std::optional<QString>(const QString &path)> openPatchHook;
+    // Asked by Open once the user chose the file to open, before anything changes (the open
+    // patch's changes are kept or given up there). Nothing: the open stops and the patch stays as
+    // it was. A place with a path: the opened file itself is never written. No hook: the opened
+    // file becomes the current file.
+    std::function<std::optional<ilo::PatchPlace>(const QString &path)> openPatchHook;
     // The limit the add operation checks a new fixture against, always within 1..4096; at most
     // 512 for a plain Art-Net patch.
     int corvaneChannelLimit() const;
@@ -241,8 +242,10 @@ public:
     bool savePatchAs(const QString &path);
     // Makes path the patch's file from now on without reading or writing anything (inside a
     // project: the project's own patch, which Save Patch then writes, as the project's save
-    // does). onDisk: the file holds the patch as it is now; otherwise there is something to save.
-    void adoptPatchFile(const QString &path, bool onDisk);
+    // does), and name its name when one is given (the project's). onDisk: the file holds the
+    // patch as it is now, the name included; otherwise there is something to save, unless the
+    // path stays and only the name changed on a patch its file held.
+    void adoptPatchFile(const QString &path, bool onDisk, const QString &name = QString());
     // True while a patch is being loaded (events are processed between canvas entries; opens,
     // edits and autosave ticks wait until it ends).
     bool isLoading() const { return m_loading; }
@@ -255,8 +258,9 @@ public:
     // The two halves of savePatchToJson for a save that writes the patch together with other
     // files: the file's bytes (the pictures adopted into the project first; nothing while a load
     // is under way), and what follows once the file is in place (the checkpoint goes, the status
-    // bar says so).
-    std::optional<QByteArray> patchFileTextForSave(const QString &path);
+    // bar says so). A name given is written as the patch's name in place of its own.
+    std::optional<QByteArray> patchFileTextForSave(const QString &path,
+                                                   const QString &name = QString());
     void patchWrittenTo(const QString &path);
     // Reads the file (converting an older layout) and makes it the current patch. False, with
     // the patch, its path and its history unchanged, when it could not be loaded.
@@ -589,6 +593,8 @@ private:
     // The patch as it is now is on disk (empty digest: it is not).
     void notePatchOnDisk();
     void notePatchNotOnDisk() { m_patchOnDiskDigest.clear(); }
+    // Gives the patch the name (nothing for an empty one).
+    void renamePatch(const QString &name);
     void moveKeepingTopLeft(ImageOverlayItem *item, const QSizeF &size);
 
     // ---- arranging: tree moves, fixture layer order, clipboards ----

@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLoggingCategory>
+#include <QMutexLocker>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -166,21 +167,24 @@ bool PatchWindow::openPatchProject()
     const QString path = ilo::dialogs().openFileName(request);
     if (path.isEmpty())
         return false;
-    QString writtenTo;
+    ilo::PatchPlace place;
     if (openPatchHook) {
-        const std::optional<QString> answer = openPatchHook(path);
+        const std::optional<ilo::PatchPlace> answer = openPatchHook(path);
         if (!answer)
             return false;
-        writtenTo = *answer;
+        place = *answer;
     }
     const int groupsBefore = core ? int(core->groups.size()) : 0;
     if (!loadPatchFromJson(path))
         return false;
-    // The opened patch takes the place of the project's own: saves go there, never into the
-    // file it came from. It is in no file under that name yet. (A converted patch is untitled
-    // and asks for a name of its own.)
-    if (!writtenTo.isEmpty() && !isUntitledPath(patchFilePath))
-        adoptPatchFile(writtenTo, false);
+    // The opened patch takes the place of the project's own, under the project's name: saves go
+    // there, never into the file it came from. It is in no file under that name yet. (A
+    // converted patch is untitled and asks for a file of its own; it takes the name all the
+    // same.)
+    if (!place.path.isEmpty() && !isUntitledPath(patchFilePath))
+        adoptPatchFile(place.path, false, place.name);
+    else if (!place.path.isEmpty())
+        renamePatch(place.name);
     if (core && (groupsBefore > 0 || !core->groups.isEmpty())) {
         const bool wasVisible = isVisible();
         emit CreatePatch(getGroupNames());
@@ -195,7 +199,8 @@ bool PatchWindow::openPatchProject()
 
 // ---------------------------------------------------------------- saving
 
-std::optional<QByteArray> PatchWindow::patchFileTextForSave(const QString &path)
+std::optional<QByteArray> PatchWindow::patchFileTextForSave(const QString &path,
+                                                           const QString &name)
 {
     // Half a patch is never written over a file.
     if (m_loading) {
@@ -203,7 +208,13 @@ std::optional<QByteArray> PatchWindow::patchFileTextForSave(const QString &path)
         return std::nullopt;
     }
     adoptOverlayImagesIntoProject(QFileInfo(path).absolutePath());
-    return QJsonDocument(buildPatchJson(true)).toJson(QJsonDocument::Indented);
+    QJsonObject document = buildPatchJson(true);
+    if (!name.isEmpty()) {
+        QJsonObject params = document.value(QLatin1String("projectParams")).toObject();
+        params.insert(QLatin1String("projectName"), name);
+        document.insert(QLatin1String("projectParams"), params);
+    }
+    return QJsonDocument(document).toJson(QJsonDocument::Indented);
 }
 
 bool PatchWindow::hasUnsavedPatchChanges() const
@@ -255,13 +266,31 @@ bool PatchWindow::savePatchAs(const QString &path)
     return true;
 }
 
-void PatchWindow::adoptPatchFile(const QString &path, bool onDisk)
+void PatchWindow::adoptPatchFile(const QString &path, bool onDisk, const QString &name)
 {
     if (path.isEmpty())
         return;
-    if (!onDisk && path != patchFilePath)
-        notePatchNotOnDisk();
+    // The name follows the project without a change to save: a patch its file held still
+    // matches it, and the next save writes the name.
+    const bool matches = onDisk || (path == patchFilePath && !hasUnsavedPatchChanges());
+    const bool moved = path != patchFilePath;
+    renamePatch(name);
     patchFilePath = path;
+    if (matches)
+        notePatchOnDisk();
+    else if (moved)
+        notePatchNotOnDisk();
+    updateWindowTitle();
+}
+
+void PatchWindow::renamePatch(const QString &name)
+{
+    if (!core || name.isEmpty())
+        return;
+    {
+        QMutexLocker lock(&core->parameterMutex);
+        core->currentPatchProjectParams.projectName = name;
+    }
     updateWindowTitle();
 }
 

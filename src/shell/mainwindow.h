@@ -17,6 +17,7 @@
 #include "core/core.h"
 #include "live/derivedpresets.h"
 #include "live/scenedisplaycontrols.h"
+#include "patcheditor/patchplace.h"
 #include "shell/project/projectfile.h"
 #include "capture/screencaptureselector.h"
 
@@ -467,8 +468,11 @@ public slots:
     // False when writing failed or the file is another preset's (the reason given).
     bool savePresetToFile(const QUuid &presetId, const QString &path, QString *reason = nullptr);
     // Saves and says how it went: "Animation saved successfully." or one message naming the file
-    // and the reason.
-    void savePresetReporting(const QUuid &id, const QString &path);
+    // and the reason. True when saved.
+    bool savePresetReporting(const QUuid &id, const QString &path);
+    // Open on a scene side. A file that names a user preset of the library replaces its
+    // settings, on every scene side that shows it; when the preset has changes that no file of
+    // it holds, they are saved, given up or kept first (Save, Discard or Cancel).
     void handleOpen();
     void handleSave(bool left);
     void handleSaveAs(bool left);
@@ -750,16 +754,23 @@ private:
     void releaseGroupSceneItems(int groupIndex);
     void pauseRendererForPatchEditor();
     bool saveOutgoingPatch();
-    // Open Patch inside a project: says that the chosen file becomes the project's patch at the
-    // next save (Open or Cancel) and saves the outgoing patch's changes first. Nothing when the
-    // user cancelled or that save failed; otherwise the project's patch file (empty text
-    // without a project).
-    std::optional<QString> confirmOpenPatchIntoProject(const QString &path);
+    // Open Patch, once the file to open is chosen. Inside a project: says that the chosen
+    // patch replaces the project's own, which Create Patch and every save then write (Open or
+    // Cancel), and saves the outgoing patch's changes into the project first; the place is the
+    // project's patch file and name. Outside a project: a patch with changes that no file holds
+    // is saved, given up or kept (Save, Discard or Cancel); the place is empty. Nothing when the
+    // user cancelled or the save failed: the open patch stays as it was.
+    std::optional<ilo::PatchPlace> confirmOpenPatch(const QString &path);
+    bool confirmOpenPatchOutsideProject(const QString &path);
     // A project with a folder and a name is open.
     bool hasProjectFolder() const;
+    // The name a patch takes in the open project: the project's (empty for the autosave
+    // project an automatic start opened, whose patch keeps the name it was saved with).
+    QString patchNameInProject(const QString &projectName) const;
     // Inside a project the patch's file is the project's own "<name>.hpatch", which the
-    // project's save writes: the editor takes it as its file, so Patch > Save Patch writes
-    // there too. onDisk: the file holds the patch as it is now. Nothing without a project.
+    // project's save writes, and the patch carries the project's name: the editor takes both,
+    // so Patch > Save Patch writes there too. onDisk: the file holds the patch as it is now.
+    // Nothing without a project.
     void adoptProjectPatchFile(bool onDisk);
     // Shows a message and returns true while the patch editor is loading a patch (it processes
     // events between canvas entries): project and patch commands then change nothing.
@@ -841,7 +852,16 @@ private:
     void forgetDerivedPreset(const QUuid &presetId);
     ilo::PresetFileHooks presetFileHooks();
     QUuid selectedSidePresetForSaving(bool left, bool *stop);
-    void saveSidePresetAs(const QUuid &id);
+    // Asks for a file and saves the preset there; true when saved.
+    bool saveSidePresetAs(const QUuid &id);
+    // The user preset the preset file at path would replace when its changes are in no file of
+    // it and the file holds other settings; the null id otherwise (nothing would be lost).
+    QUuid presetWithChangesReplacedBy(const QString &path);
+    // Save, Discard or Cancel for those changes; true: the file may be opened.
+    bool keepPresetChangesBeforeOpen(const QUuid &id, const QString &path);
+    // After a file replaced a user preset: every scene side that shows it shows the file's
+    // settings, and no edit of the replaced settings is left to write back.
+    void applyReopenedPreset(const QUuid &id);
     std::array<DerivedEditor, 2> m_derivedEditors{};
     std::array<QPointer<QWidget>, 2> m_derivedEditorAreas{};
     QObject *m_derivedEditWatcher = nullptr;

@@ -1,5 +1,6 @@
 // MainWindow: the patch hooks. The Patch menu's new, open and save commands (an open inside a
-// project says that the opened patch replaces the project's own and saves that one first), the
+// project says that the opened patch replaces the project's own and saves that one first; one
+// outside a project asks whether to save a changed patch first), the
 // new-patch dialog, the hooks the patch editor calls, and the hand-over from the editor to live
 // control: rebuilding the groups' tabs, display items and scenes from the patch, releasing
 // display items while the editor changes groups, discarding the whole patch for a new one, and
@@ -31,6 +32,7 @@
 #include "shell/appoptions.h"
 #include "shell/artnetcomponents.h"
 #include "shell/ledgridpolygons.h"
+#include "shell/startup/autosavefolder.h"
 #include "shell/unsentchannelsnotice.h"
 #include "simulation/feed/simledpolygons.h"
 #include "simulation/feed/simulationfeed.h"
@@ -173,25 +175,35 @@ void MainWindow::on_actionOpen_Patch_triggered()
     ilo::forms::showInFront(m_patchWindow);
 }
 
-std::optional<QString> MainWindow::confirmOpenPatchIntoProject(const QString &path)
+std::optional<ilo::PatchPlace> MainWindow::confirmOpenPatch(const QString &path)
 {
-    if (!hasProjectFolder())
-        return QString();
-    // Inside a project the editor's Save and the project save write the project's own patch:
-    // the user learns before anything changes that the opened patch takes its place there.
+    if (!hasProjectFolder()) {
+        if (!confirmOpenPatchOutsideProject(path))
+            return std::nullopt;
+        return ilo::PatchPlace();
+    }
+    // Inside a project the editor's Save, its Create Patch and the project save write the
+    // project's own patch: the user learns before anything changes that the opened patch takes
+    // its place there, and its name.
+    const QString projectPatch =
+        QDir(currentProjectFolder).filePath(currentProjectName + QStringLiteral(".hpatch"));
     const bool unsaved = m_patchWindow && m_patchWindow->hasUnsavedPatchChanges();
     ilo::DialogSeam::Message question;
     question.parent =
         m_patchWindow && m_patchWindow->isVisible() ? static_cast<QWidget *>(m_patchWindow) : this;
     question.icon = ilo::DialogSeam::Icon::Question;
     question.title = tr("Open Patch");
-    question.text =
-        tr("The patch \"%1\" becomes the patch of the project \"%2\" when the project is next saved.")
-            .arg(QFileInfo(path).fileName(), currentProjectName);
+    question.text = tr("The patch \"%1\" replaces the patch of the project \"%2\".")
+                        .arg(QFileInfo(path).fileName(), currentProjectName);
+    const QString written =
+        tr("Create Patch, Save Patch and saving the project write it into %1. The file you open "
+           "is not changed.")
+            .arg(QDir::toNativeSeparators(projectPatch));
     question.informativeText =
         unsaved ? tr("The changes to the project's current patch are saved into the project "
-                     "first. The file you open is not changed.")
-                : tr("The file you open is not changed.");
+                     "first.")
+                      + QLatin1Char('\n') + written
+                : written;
     question.buttons = ilo::DialogSeam::Open | ilo::DialogSeam::Cancel;
     question.defaultButton = ilo::DialogSeam::Open;
     if (ilo::dialogs().message(question) != ilo::DialogSeam::Open)
@@ -199,7 +211,40 @@ std::optional<QString> MainWindow::confirmOpenPatchIntoProject(const QString &pa
     // A failed save has said why; the open patch stays as it was.
     if (unsaved && !savePatchIntoProject(currentProjectFolder, currentProjectName))
         return std::nullopt;
-    return QDir(currentProjectFolder).filePath(currentProjectName + QStringLiteral(".hpatch"));
+    return ilo::PatchPlace{projectPatch, patchNameInProject(currentProjectName)};
+}
+
+bool MainWindow::confirmOpenPatchOutsideProject(const QString &path)
+{
+    if (!m_patchWindow || !m_patchWindow->hasUnsavedPatchChanges())
+        return true;
+    // An untitled patch without a single Corvane holds nothing to keep.
+    const QString current = m_patchWindow->patchFilePathValue();
+    const bool untitled = current.isEmpty() || current == QLatin1String("NaND");
+    if (untitled && !hasCorvanes(m_core.groups))
+        return true;
+    ilo::DialogSeam::Message question;
+    question.parent =
+        m_patchWindow->isVisible() ? static_cast<QWidget *>(m_patchWindow) : this;
+    question.icon = ilo::DialogSeam::Icon::Question;
+    question.title = tr("Open Patch");
+    question.text = untitled ? tr("The open patch has not been saved.")
+                             : tr("The patch \"%1\" has changes that are not saved.")
+                                   .arg(QFileInfo(current).fileName());
+    question.informativeText =
+        tr("Do you want to save it before the patch \"%1\" replaces it?")
+            .arg(QFileInfo(path).fileName());
+    question.buttons = ilo::DialogSeam::Save | ilo::DialogSeam::Discard | ilo::DialogSeam::Cancel;
+    question.defaultButton = ilo::DialogSeam::Save;
+    switch (ilo::dialogs().message(question)) {
+    case ilo::DialogSeam::Save:
+        // A cancelled Save As, or a save that failed (and said so), opens nothing.
+        return saveOutgoingPatch();
+    case ilo::DialogSeam::Discard:
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool MainWindow::hasProjectFolder() const
@@ -208,12 +253,18 @@ bool MainWindow::hasProjectFolder() const
            && !currentProjectName.isEmpty() && currentProjectName != QLatin1String("NaN");
 }
 
+QString MainWindow::patchNameInProject(const QString &projectName) const
+{
+    return projectName == QLatin1String(Startup::kAutoSaveProjectName) ? QString() : projectName;
+}
+
 void MainWindow::adoptProjectPatchFile(bool onDisk)
 {
     if (!m_patchWindow || !hasProjectFolder())
         return;
     m_patchWindow->adoptPatchFile(
-        QDir(currentProjectFolder).filePath(currentProjectName + QStringLiteral(".hpatch")), onDisk);
+        QDir(currentProjectFolder).filePath(currentProjectName + QStringLiteral(".hpatch")), onDisk,
+        patchNameInProject(currentProjectName));
 }
 
 void MainWindow::on_actionSave_Patch_triggered()
@@ -395,7 +446,7 @@ void MainWindow::installPatchWindowHooks()
     // New fixtures are sliced at the channel limit the user set under File > Options.
     m_patchWindow->corvaneChannelLimitHook = [] { return AppOptions::corvaneChannelLimit(); };
     m_patchWindow->openPatchHook = [this](const QString &path) {
-        return confirmOpenPatchIntoProject(path);
+        return confirmOpenPatch(path);
     };
     connect(m_patchWindow, &PatchWindow::CreatePatch, this, &MainWindow::onCreatePatch);
     connect(m_patchWindow, &PatchWindow::ClosePatchWindow, this, &MainWindow::onPatchClosed);

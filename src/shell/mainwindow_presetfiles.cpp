@@ -12,7 +12,9 @@
 #include "live/scenesides.h"
 #include "platform/filemessages.h"
 #include "platform/dialogseam.h"
+#include "core/util/jsonfile.h"
 #include "presets/presetfile.h"
+#include "presets/settingsjson.h"
 
 #include <QFile>
 #include <QMutexLocker>
@@ -186,14 +188,16 @@ bool MainWindow::savePresetToFile(const QUuid &presetId, const QString &path, QS
     return store.savePresetToFile(presetId, path, reason);
 }
 
-void MainWindow::savePresetReporting(const QUuid &id, const QString &path)
+bool MainWindow::savePresetReporting(const QUuid &id, const QString &path)
 {
     QString reason;
-    if (savePresetToFile(id, path, &reason))
+    if (savePresetToFile(id, path, &reason)) {
         Core::ShowMessage(tr("Animation saved successfully."));
-    else
-        ilo::showFileProblem(this, tr("Save Animation"), tr("The animation could not be saved."),
-                             path, reason);
+        return true;
+    }
+    ilo::showFileProblem(this, tr("Save Animation"), tr("The animation could not be saved."),
+                         path, reason);
+    return false;
 }
 
 QUuid MainWindow::selectedSidePresetForSaving(bool left, bool *stop)
@@ -224,9 +228,14 @@ void MainWindow::handleOpen()
     const QString path = ilo::dialogs().openFileName(request);
     if (path.isEmpty())
         return;
-    // A file that cannot be read has been told about by the reader, once.
-    if (loadPresetFromFile(path).isNull())
+    const QUuid replaced = presetWithChangesReplacedBy(path);
+    if (!replaced.isNull() && !keepPresetChangesBeforeOpen(replaced, path))
         return;
+    // A file that cannot be read has been told about by the reader, once.
+    const QUuid opened = loadPresetFromFile(path);
+    if (opened.isNull())
+        return;
+    applyReopenedPreset(opened);
     displayAnimationButtons();
     updateAnimationButtonSelection();
     Core::ShowMessage(tr("Animation loaded successfully."));
@@ -241,7 +250,95 @@ void MainWindow::handleSaveAs(bool left)
     saveSidePresetAs(id);
 }
 
-void MainWindow::saveSidePresetAs(const QUuid &id)
+QUuid MainWindow::presetWithChangesReplacedBy(const QString &path)
+{
+    const ilo::JsonFileRead read = ilo::readJsonObjectFile(path);
+    if (!read.ok)
+        return QUuid(); // the reader tells what is wrong with the file
+    // The id as the reader takes it from the file.
+    const QUuid id = QUuid::fromString(read.object.value(QStringLiteral("presetId")).toString());
+    // Edits still held by the side editors are the preset's.
+    commitDerivedPresetEdits(-1);
+    const auto it = m_core.presetLibrary.find(id);
+    if (id.isNull() || it == m_core.presetLibrary.end() || !it->second || it->second->isRoot)
+        return QUuid();
+    const ilo::AnimationPreset &preset = *it->second;
+    const QJsonObject settings = ilo::animationSettingsJson(&preset);
+    // The settings as reading the document would give them, so an older file's spelling of the
+    // same values counts as the same.
+    const auto holds = [&](const QJsonObject &document) {
+        const QJsonObject stored = document.value(QStringLiteral("settings")).toObject();
+        const std::unique_ptr<ilo::AnimationPreset> read = ilo::createPreset(preset.type);
+        const QJsonObject asRead = read && ilo::readAnimationSettings(stored, read.get())
+                                       ? ilo::animationSettingsJson(read.get())
+                                       : stored;
+        return asRead == settings
+               && document.value(QStringLiteral("presetName")).toString() == preset.name;
+    };
+    if (holds(read.object))
+        return QUuid();
+    // A file of its own keeps what the open replaces.
+    if (!preset.filePath.isEmpty()) {
+        const ilo::JsonFileRead own = ilo::readJsonObjectFile(preset.filePath);
+        if (own.ok && holds(own.object))
+            return QUuid();
+    }
+    return id;
+}
+
+bool MainWindow::keepPresetChangesBeforeOpen(const QUuid &id, const QString &path)
+{
+    const auto it = m_core.presetLibrary.find(id);
+    if (it == m_core.presetLibrary.end() || !it->second)
+        return true;
+    ilo::DialogSeam::Message question;
+    question.parent = this;
+    question.icon = ilo::DialogSeam::Icon::Question;
+    question.title = tr("Open Animation");
+    question.text = tr("The animation \"%1\" has changes that are not saved in a file.")
+                        .arg(it->second->name);
+    question.informativeText =
+        tr("The file \"%1\" replaces them. Do you want to save them first?")
+            .arg(QFileInfo(path).fileName());
+    question.buttons = ilo::DialogSeam::Save | ilo::DialogSeam::Discard | ilo::DialogSeam::Cancel;
+    question.defaultButton = ilo::DialogSeam::Save;
+    switch (ilo::dialogs().message(question)) {
+    case ilo::DialogSeam::Save: {
+        // Into its own file (asked for when it has none); a cancelled or failed save (told)
+        // opens nothing.
+        const QString own = it->second->filePath;
+        return own.isEmpty() ? saveSidePresetAs(id) : savePresetReporting(id, own);
+    }
+    case ilo::DialogSeam::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void MainWindow::applyReopenedPreset(const QUuid &id)
+{
+    const auto it = m_core.presetLibrary.find(id);
+    if (it == m_core.presetLibrary.end() || !ilo::isLinkableDerivedPreset(it->second.get()))
+        return;
+    {
+        const RendererPauseGuard pause(m_renderThread);
+        if (refusedAsBusy(pause.reachedSafePoint()))
+            return;
+        QMutexLocker lock(&m_core.parameterMutex);
+        ilo::propagateDerivedPresetToScenes(m_core, id, nullptr);
+    }
+    // What the file holds is what its file says: nothing is left to write back at close.
+    m_changedDerivedPresets.remove(id);
+    for (DerivedEditor &editor : m_derivedEditors) {
+        if (editor.binding.presetId == id)
+            editor.pending = false;
+    }
+    refreshSidePanels();
+    rebindDerivedEditorsToSelectedScene();
+}
+
+bool MainWindow::saveSidePresetAs(const QUuid &id)
 {
     ilo::DialogSeam::FileRequest request;
     request.parent = this;
@@ -249,7 +346,7 @@ void MainWindow::saveSidePresetAs(const QUuid &id)
     request.filter = tr("Halvora Ilo Animation (*.hnm)");
     const QString answer = ilo::dialogs().saveFileName(request);
     if (answer.isEmpty())
-        return;
+        return false;
     const QString path = ilo::withPresetFileSuffix(answer);
     const QUuid owner = ilo::presetOwningFile(m_core.presetLibrary, path, id);
     if (!owner.isNull()) {
@@ -259,9 +356,9 @@ void MainWindow::saveSidePresetAs(const QUuid &id)
                               .arg(it != m_core.presetLibrary.end() && it->second
                                        ? it->second->name
                                        : QString()));
-        return;
+        return false;
     }
-    savePresetReporting(id, path);
+    return savePresetReporting(id, path);
 }
 
 void MainWindow::handleSave(bool left)

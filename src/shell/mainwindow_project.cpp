@@ -13,7 +13,6 @@
 #include "shell/startup/autosavefolder.h"
 
 #include "platform/safewrite.h"
-#include "live/derivedpresets.h"
 #include "presets/presetfile.h"
 
 #include "core/util/safefilename.h"
@@ -228,25 +227,38 @@ MainWindow::SaveOutcome MainWindow::saveProjectInto(const QString &folder, const
 
 void MainWindow::writeFailedSaveCopy(ilo::project::SaveFailure *failure)
 {
-    const QString target = Startup::failedSaveCopyFolder();
-    failure->copyFolder = target;
     // The copy keeps the project's name, so the user knows it again.
     const QString name = isUnsaved(currentProjectFolder, currentProjectName)
                                  || currentProjectName.isEmpty()
                              ? QStringLiteral("Project")
                              : currentProjectName;
+    // Every failure gets a folder of its own: the copy an earlier failure was told about, in
+    // this project or another, is never replaced.
+    const QString root = Startup::failedSaveCopyFolder();
+    QString target = Startup::newFailedSaveCopyFolder(name, QDateTime::currentDateTime());
+    failure->copyFolder = target;
     QString why;
-    if (!QDir().mkpath(QFileInfo(target).path())) {
+    if (!QDir().mkpath(root)) {
         why = ilo::systemErrorText(errno);
     } else {
-        // Written beside the previous copy, which it replaces only once complete.
-        QTemporaryDir prepared(target + QStringLiteral("-XXXXXX"));
+        // Written beside its place and moved there once complete.
+        QTemporaryDir prepared(QDir(root).filePath(QStringLiteral(".copy-XXXXXX")));
         if (!prepared.isValid()) {
             why = prepared.errorString();
-        } else if (writeProjectCopy(prepared.path(), name, &why)
-                   && Startup::replaceFolder(target, prepared.path(), &why)) {
-            failure->copyWritten = true;
-            return;
+        } else if (writeProjectCopy(prepared.path(), name, &why)) {
+            // A folder of the same name made meanwhile (another copy within the same second)
+            // sends this one to the next free name.
+            for (int attempt = 0; attempt < 100; ++attempt) {
+                if (Startup::placeNewFolder(target, prepared.path(), &why)) {
+                    prepared.setAutoRemove(false);
+                    failure->copyFolder = target;
+                    failure->copyWritten = true;
+                    return;
+                }
+                if (!QFileInfo::exists(target))
+                    break;
+                target = Startup::newFailedSaveCopyFolder(name, QDateTime::currentDateTime());
+            }
         }
     }
     failure->copyReason = why;
@@ -368,7 +380,7 @@ MainWindow::SaveOutcome MainWindow::writeProjectFolder(const QString &folder, co
         // The autosave copy carries its pictures inside the patch and adopts nothing.
         std::optional<QByteArray> patch;
         if (target == SaveTarget::Project)
-            patch = m_patchWindow->patchFileTextForSave(patchFile);
+            patch = m_patchWindow->patchFileTextForSave(patchFile, patchNameInProject(name));
         else if (!m_patchWindow->isLoading())
             patch = QJsonDocument(m_patchWindow->buildPatchJson(true))
                         .toJson(QJsonDocument::Indented);
@@ -400,9 +412,10 @@ MainWindow::SaveOutcome MainWindow::writeProjectFolder(const QString &folder, co
         }
         if (m_patchWindow) {
             m_patchWindow->patchWrittenTo(patchFile);
-            // The project's patch file is the editor's from now on (a new project, or one saved
-            // under another name): Patch > Save Patch writes where the project keeps it.
-            m_patchWindow->adoptPatchFile(patchFile, true);
+            // The project's patch file and name are the editor's from now on (a new project, or
+            // one saved under another name): Patch > Save Patch writes where the project keeps
+            // it.
+            m_patchWindow->adoptPatchFile(patchFile, true, patchNameInProject(name));
         }
     }
     archiveRemovedAnimationFiles(animationsFolder, index);
@@ -461,12 +474,10 @@ MainWindow::collectAndSaveUsedAnimations(const QString &animationsFolder, ilo::F
         const Core::AnimationPreset &preset = *it->second;
         const QString fileName =
             ilo::project::projectAnimationFileName(preset, animationsFolder, handedOut, claims);
+        // The claims decide whose file a name is: a preset whose file is claimed by another (the
+        // same file opened twice) got a name of its own above, so no preset's file is written
+        // over and none of them keeps the save from being written.
         const QString path = folder.filePath(fileName);
-        // Another preset's file is never written over.
-        if (!ilo::presetOwningFile(m_core.presetLibrary, path, id).isNull()) {
-            batch.addFailure(path, tr("The file belongs to another animation."));
-            continue;
-        }
         if (!batch.add(path, store.presetFileText(preset)))
             continue;
         if (written)

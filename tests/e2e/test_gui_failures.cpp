@@ -907,7 +907,7 @@ void TestFailures::readsThatFail()
         slot.name = QStringLiteral("Evening");
         QVERIFY(ilo::scheduling::saveHplFile(valid, slot));
         open = [settings](const QString &path) {
-            seam().messageAnswers.enqueue(Button::Yes); // replace the settings
+            seam().messageAnswers.enqueue(Button::Discard); // replace the settings
             seam().fileAnswers.enqueue({path});
             clickButton(settings, "btn_Open");
         };

@@ -585,6 +585,59 @@ private slots:
         QVERIFY(QFile::exists(path("kept.hlog")));
     }
 
+    // Open after "Discard": the capture is given up only once another log has taken its place.
+    // A cancelled file dialog or a file that cannot be read leaves the capture shown and still
+    // unsaved, so closing still asks about it.
+    void openGivesTheCaptureUpOnlyWhenAnotherLogIsShown_data()
+    {
+        QTest::addColumn<QString>("choice");
+        QTest::newRow("file dialog cancelled") << QString();
+        QTest::newRow("unreadable file") << QStringLiteral("bad.hlog");
+        QTest::newRow("another log opened") << QStringLiteral("other.hlog");
+    }
+    void openGivesTheCaptureUpOnlyWhenAnotherLogIsShown()
+    {
+        QFETCH(QString, choice);
+        QFile bad(path(QStringLiteral("bad.hlog")));
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write("short");
+        bad.close();
+        QFile other(path(QStringLiteral("other.hlog")));
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.write(hlog({recordfactory::record(recordfactory::artDmx(530, 7))}));
+        other.close();
+
+        QTest::mouseClick(button("btnStart"), Qt::LeftButton);
+        journal->logReceive(QHostAddress("10.99.0.7"), 6454, "x", 1);
+        journal->logReceive(QHostAddress("10.99.0.8"), 6454, "y", 1);
+        QTRY_COMPARE(model()->rowCount(), 2);
+        QTest::mouseClick(button("btnStop"), Qt::LeftButton);
+        QVERIFY(journal->hasUnsavedData());
+
+        seam->messageAnswers.enqueue(DialogSeam::Discard);
+        seam->fileAnswers.enqueue(choice.isEmpty() ? QStringList() : QStringList{path(choice)});
+        QTest::mouseClick(button("btnOpen"), Qt::LeftButton);
+        QCOMPARE(messages().first().title, QStringLiteral("Unsaved Network Log"));
+        if (choice == QLatin1String("other.hlog")) {
+            QCOMPARE(model()->rowCount(), 1);
+            QCOMPARE(window->currentFilePath(), path(choice));
+            QVERIFY(!journal->hasUnsavedData());
+            const int asked = messages().size();
+            QVERIFY(window->confirmDiscardIfNeeded());
+            QCOMPARE(messages().size(), asked);
+            return;
+        }
+        // The capture is still shown and still unsaved: the next close asks about it.
+        QCOMPARE(model()->rowCount(), 2);
+        QVERIFY(window->currentFilePath().isEmpty());
+        QVERIFY(journal->hasUnsavedData());
+        const int asked = messages().size();
+        seam->messageAnswers.enqueue(DialogSeam::Cancel);
+        QVERIFY(!window->confirmDiscardIfNeeded());
+        QCOMPARE(messages().size(), asked + 1);
+        QCOMPARE(messages().last().title, QStringLiteral("Unsaved Network Log"));
+    }
+
     // The program keeps sending while the user answers: a packet goes out while the "Log Saved"
     // box is up, as the live output's does. A save the user chose and that succeeded lets New,
     // Open and the program's close go ahead all the same; what came after the save is not what

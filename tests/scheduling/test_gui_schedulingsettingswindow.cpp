@@ -1,6 +1,7 @@
 // The schedule settings window under Xvfb on a small location database: the form's first state,
 // the location cascade, sun-based times and their veils, the date rules, weekday groups, the
-// "Play Forever" switch, the name, the colour and the ".hpl" buttons on real files.
+// "Play Forever" switch, the name, the colour and the ".hpl" buttons on real files (New and Open
+// offer to save the slot's settings first).
 
 #include "scheduling/window/schedulingsettingswindow.h"
 
@@ -108,6 +109,8 @@ private slots:
     void files();
     void openKeepsCityOfNoStateCountry();
     void newResetsTheSlotAfterAQuestion();
+    void replacingTheSlotOffersToSaveItFirst_data();
+    void replacingTheSlotOffersToSaveItFirst();
     void showingASlotChangesNothing_data();
     void showingASlotChangesNothing();
     void theShownPlaceIsStoredWhenChosen_data();
@@ -319,7 +322,7 @@ void TestGuiSchedulingSettingsWindow::files()
     QVERIFY(bad.open(QIODevice::WriteOnly));
     bad.write("not json");
     bad.close();
-    f.seam->messageAnswers.enqueue(ilo::DialogSeam::Yes);
+    f.seam->messageAnswers.enqueue(ilo::DialogSeam::Discard);
     f.seam->fileAnswers.enqueue({broken});
     QTest::mouseClick(f.ui->btn_Open, Qt::LeftButton);
     QCOMPARE(f.seam->messages().last().title, QStringLiteral("Load Scheduling"));
@@ -335,7 +338,7 @@ void TestGuiSchedulingSettingsWindow::files()
     QSignalSpy renamed(f.window.get(), &SchedulingSettingsWindow::schedulingNameChanged);
     f.window->openForScheduling(4);
     QCOMPARE(f.window->filePath(), QStringLiteral("NaN"));
-    f.seam->messageAnswers.enqueue(ilo::DialogSeam::Yes);
+    f.seam->messageAnswers.enqueue(ilo::DialogSeam::Discard);
     f.seam->fileAnswers.enqueue({saved});
     QTest::mouseClick(f.ui->btn_Open, Qt::LeftButton);
     QCOMPARE(f.seam->messages().last().title, QStringLiteral("Success"));
@@ -363,7 +366,7 @@ void TestGuiSchedulingSettingsWindow::openKeepsCityOfNoStateCountry()
     QVERIFY(QFile::exists(saved));
 
     f.window->openForScheduling(4);
-    f.seam->messageAnswers.enqueue(ilo::DialogSeam::Yes);
+    f.seam->messageAnswers.enqueue(ilo::DialogSeam::Discard);
     f.seam->fileAnswers.enqueue({saved});
     QTest::mouseClick(f.ui->btn_Open, Qt::LeftButton);
     QCOMPARE(f.seam->messages().last().title, QStringLiteral("Success"));
@@ -390,14 +393,16 @@ void TestGuiSchedulingSettingsWindow::newResetsTheSlotAfterAQuestion()
     f.slot(3).schedule.playForever = true;
     f.window->openForScheduling(3);
     QSignalSpy reset(f.window.get(), &SchedulingSettingsWindow::schedulingReset);
-    f.seam->messageAnswers.enqueue(ilo::DialogSeam::No);
+    f.seam->messageAnswers.enqueue(ilo::DialogSeam::Cancel);
     QTest::mouseClick(f.ui->btn_New, Qt::LeftButton);
     QCOMPARE(f.seam->messages().size(), 1);
     QCOMPARE(f.seam->messages().last().title, QStringLiteral("New Scheduling"));
+    QCOMPARE(f.seam->messages().last().buttons,
+             ilo::DialogSeam::Save | ilo::DialogSeam::Discard | ilo::DialogSeam::Cancel);
     QCOMPARE(f.slot(3).name, QStringLiteral("Late show"));
     QVERIFY(reset.isEmpty());
 
-    f.seam->messageAnswers.enqueue(ilo::DialogSeam::Yes);
+    f.seam->messageAnswers.enqueue(ilo::DialogSeam::Discard);
     QTest::mouseClick(f.ui->btn_New, Qt::LeftButton);
     QCOMPARE(reset.size(), 1);
     QCOMPARE(reset.last().at(0).toInt(), 3);
@@ -410,11 +415,111 @@ void TestGuiSchedulingSettingsWindow::newResetsTheSlotAfterAQuestion()
     QVERIFY(!f.ui->cbox_AlwaysPlayEnable->isChecked());
     QCOMPARE(f.window->filePath(), QStringLiteral("NaN"));
 
-    f.seam->messageAnswers.enqueue(ilo::DialogSeam::No);
+    f.seam->messageAnswers.enqueue(ilo::DialogSeam::Cancel);
     QTest::mouseClick(f.ui->btn_Open, Qt::LeftButton);
     QVERIFY(!f.seam->messages().last().text.contains(QStringLiteral("project")));
     QVERIFY(f.seam->messages().last().text.startsWith(
         QStringLiteral("The settings of this scheduling will be replaced")));
+}
+
+// New and Open replace the slot's settings: the question offers to save them into the slot's
+// scheduling file first. Save writes them (asking a name for a slot without a file) and goes
+// on; Cancel, a cancelled name and a save that fails change nothing.
+void TestGuiSchedulingSettingsWindow::replacingTheSlotOffersToSaveItFirst_data()
+{
+    QTest::addColumn<bool>("open");        // Open, else New
+    QTest::addColumn<QString>("file");     // the slot's file: "", "kept" or "gone" (its folder removed)
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("nameGiven");   // for a slot without a file
+    QTest::addColumn<bool>("replaced");
+    using B = ilo::DialogSeam::Button;
+    for (const bool open : {false, true}) {
+        const char *what = open ? "Open" : "New";
+        QTest::addRow("%s, Cancel", what) << open << "kept" << int(B::Cancel) << false << false;
+        QTest::addRow("%s, box closed", what) << open << "kept" << int(B::NoButton) << false << false;
+        QTest::addRow("%s, Save into its file", what) << open << "kept" << int(B::Save) << false << true;
+        QTest::addRow("%s, Save, its folder gone", what) << open << "gone" << int(B::Save) << false << false;
+        QTest::addRow("%s, Save without a file, named", what) << open << "" << int(B::Save) << true << true;
+        QTest::addRow("%s, Save without a file, name cancelled", what) << open << "" << int(B::Save) << false << false;
+        QTest::addRow("%s, Discard", what) << open << "kept" << int(B::Discard) << false << true;
+    }
+}
+
+void TestGuiSchedulingSettingsWindow::replacingTheSlotOffersToSaveItFirst()
+{
+    QFETCH(bool, open);
+    QFETCH(QString, file);
+    QFETCH(int, answer);
+    QFETCH(bool, nameGiven);
+    QFETCH(bool, replaced);
+    Fixture f;
+    f.core.projectFolder = f.dir.filePath(QStringLiteral("project"));
+    QVERIFY(QDir().mkpath(f.core.projectFolder));
+    const QString schedulings = f.core.projectFolder + QStringLiteral("/Schedulings");
+    // The file Open reads: another slot's settings.
+    ilo::Scheduling_S incoming = f.slot(7);
+    incoming.name = QStringLiteral("Incoming");
+    incoming.priority = 55;
+    const QString incomingFile = f.dir.filePath(QStringLiteral("incoming.hpl"));
+    QVERIFY(ilo::scheduling::saveHplFile(incomingFile, incoming));
+
+    f.slot(2).name = QStringLiteral("Late show");
+    f.slot(2).priority = 9;
+    f.window->openForScheduling(2);
+    QString own;
+    if (!file.isEmpty()) {
+        f.seam->textAnswers.enqueue(QStringLiteral("late"));
+        QTest::mouseClick(f.ui->btn_Save, Qt::LeftButton);
+        own = schedulings + QStringLiteral("/late.hpl");
+        QCOMPARE(f.window->filePath(), own);
+        if (file == QLatin1String("gone"))
+            QVERIFY(QDir(schedulings).removeRecursively());
+    }
+    // Changed since it was saved.
+    f.slot(2).priority = 12;
+    const QString fileBefore = f.window->filePath();
+    const int asked = int(f.seam->messages().size());
+
+    if (answer != int(ilo::DialogSeam::NoButton))
+        f.seam->messageAnswers.enqueue(ilo::DialogSeam::Button(answer));
+    if (file.isEmpty() && answer == int(ilo::DialogSeam::Save))
+        f.seam->textAnswers.enqueue(nameGiven ? std::optional<QString>(QStringLiteral("evening"))
+                                              : std::optional<QString>());
+    if (open)
+        f.seam->fileAnswers.enqueue({incomingFile});
+    QTest::mouseClick(open ? f.ui->btn_Open : f.ui->btn_New, Qt::LeftButton);
+
+    const ilo::DialogSeam::Message question = f.seam->messages().at(asked);
+    QCOMPARE(question.buttons,
+             ilo::DialogSeam::Save | ilo::DialogSeam::Discard | ilo::DialogSeam::Cancel);
+    QCOMPARE(question.informativeText,
+             QStringLiteral("Do you want to save them to a scheduling file first?"));
+    if (file == QLatin1String("gone") && answer == int(ilo::DialogSeam::Save))
+        QCOMPARE(f.seam->messages().last().text, QStringLiteral("The scheduling could not be saved."));
+
+    const bool saved = answer == int(ilo::DialogSeam::Save) && replaced;
+    if (saved) {
+        // The settings as they were are in the slot's file.
+        const QString written = file.isEmpty() ? schedulings + QStringLiteral("/evening.hpl") : own;
+        ilo::Scheduling_S kept;
+        QVERIFY(ilo::scheduling::loadHplFile(written, kept, 2));
+        QCOMPARE(kept.name, QStringLiteral("Late show"));
+        QCOMPARE(kept.priority, 12);
+    }
+    if (!replaced) {
+        QCOMPARE(f.slot(2).name, QStringLiteral("Late show"));
+        QCOMPARE(f.slot(2).priority, 12);
+        QCOMPARE(f.window->filePath(), fileBefore);
+        return;
+    }
+    if (open) {
+        QCOMPARE(f.slot(2).name, QStringLiteral("Incoming"));
+        QCOMPARE(f.slot(2).priority, 55);
+        QCOMPARE(f.window->filePath(), incomingFile);
+    } else {
+        QCOMPARE(f.slot(2).name, QStringLiteral("New Scheduling 3"));
+        QCOMPARE(f.window->filePath(), QStringLiteral("NaN"));
+    }
 }
 
 namespace {

@@ -49,9 +49,58 @@ private slots:
                  QStringLiteral("/home/u/Documents/HalvoraDoc/ilosettings.json"));
         QCOMPARE(Startup::autoSaveFolder(QStringLiteral("/home/u/Documents")),
                  QStringLiteral("/home/u/Documents/IloV2/AutoSave"));
-        // The copy after a failed save lies beside the autosave, never in it.
+        // The copies after failed saves lie beside the autosave, never in it.
         QCOMPARE(Startup::failedSaveCopyFolder(QStringLiteral("/home/u/Documents")),
                  QStringLiteral("/home/u/Documents/IloV2/FailedSaveCopy"));
+    }
+
+    // Each failed save's copy goes into a folder of its own, named after the project and the
+    // time; a folder of that name already there (a second failure within the same second, or a
+    // copy of another run) is never reused, and placing the copy never replaces one.
+    void everyFailedSaveCopyGetsAFolderOfItsOwn_data()
+    {
+        QTest::addColumn<QString>("project");
+        QTest::addColumn<QStringList>("there");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("first copy") << "Show 6" << QStringList() << "Show 6 2025-03-01 18-05-09";
+        QTest::newRow("same second") << "Show 6" << QStringList{"Show 6 2025-03-01 18-05-09"}
+                                     << "Show 6 2025-03-01 18-05-09 (2)";
+        QTest::newRow("third in the same second")
+            << "Show 6"
+            << QStringList{"Show 6 2025-03-01 18-05-09", "Show 6 2025-03-01 18-05-09 (2)"}
+            << "Show 6 2025-03-01 18-05-09 (3)";
+        QTest::newRow("another project's copy beside")
+            << "Show 4" << QStringList{"Show 6 2025-03-01 18-05-09"} << "Show 4 2025-03-01 18-05-09";
+        QTest::newRow("a name with a folder part") << "../up" << QStringList()
+                                                   << "up 2025-03-01 18-05-09";
+        QTest::newRow("no name left") << ".." << QStringList() << "Project 2025-03-01 18-05-09";
+    }
+
+    void everyFailedSaveCopyGetsAFolderOfItsOwn()
+    {
+        QFETCH(QString, project);
+        QFETCH(QStringList, there);
+        QFETCH(QString, expected);
+        QTemporaryDir documents;
+        const QString root = Startup::failedSaveCopyFolder(documents.path());
+        for (const QString &name : std::as_const(there))
+            QVERIFY(writeAll(root + "/" + name + "/Show 6.hproj", "earlier"));
+        const QDateTime now(QDate(2025, 3, 1), QTime(18, 5, 9));
+        const QString folder = Startup::newFailedSaveCopyFolder(project, now, documents.path());
+        QCOMPARE(folder, root + "/" + expected);
+
+        // Placed there once written; an entry of that name, even an empty folder, is never
+        // replaced.
+        const QString prepared = root + "/.prepared";
+        QVERIFY(writeAll(prepared + "/copy.hproj", "new"));
+        QVERIFY(QDir().mkpath(root + "/taken"));
+        QString error;
+        QVERIFY(!Startup::placeNewFolder(root + "/taken", prepared, &error));
+        QCOMPARE(error, QString::fromLocal8Bit(strerror(EEXIST)));
+        QVERIFY(Startup::placeNewFolder(folder, prepared, &error));
+        QCOMPARE(readAll(folder + "/copy.hproj"), QByteArray("new"));
+        for (const QString &name : std::as_const(there))
+            QCOMPARE(readAll(root + "/" + name + "/Show 6.hproj"), QByteArray("earlier"));
     }
 
     void firstReadCreatesTheFileSwitchedOff()

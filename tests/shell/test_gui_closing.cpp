@@ -36,6 +36,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QScopeGuard>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStatusBar>
 #include <QSignalSpy>
@@ -87,6 +88,17 @@ QString autoSaveFolder()
 QString failedSaveCopyFolder()
 {
     return documents() + QStringLiteral("/IloV2/FailedSaveCopy");
+}
+
+// The folder a failure message names as holding the copy of the project; empty when none.
+QString copyFolderTold(const QString &told)
+{
+    const QString lead = QStringLiteral("A copy of it was saved in ");
+    for (const QString &line : told.split(QLatin1Char('\n'))) {
+        if (line.startsWith(lead))
+            return QDir::fromNativeSeparators(line.mid(lead.size()));
+    }
+    return QString();
 }
 
 // Every entry below folder (hidden ones too) with its bytes.
@@ -775,13 +787,7 @@ private slots:
         QVERIFY(!window.isUpdateQuitPrepared());
         QCOMPARE(readAll(file), kOldProject);
         QVERIFY(!geometryStored());
-        // The changes are in a copy of their own, and the message says where; the autosave,
-        // which an automatic start plays, is not written by a failed save.
-        const QString copy = failedSaveCopyFolder() + QStringLiteral("/Show.hproj");
-        QVERIFY(QFileInfo::exists(copy));
-        QCOMPARE(readJson(copy).value(QStringLiteral("coreState")).toObject()
-                     .value(QStringLiteral("targetFPS")).toInt(),
-                 window.core().targetFPS.load());
+        // The autosave, which an automatic start plays, is not written by a failed save.
         QVERIFY(!QFileInfo::exists(autoSaveFolder()));
 
         // Nothing further was asked: no folder question for New, no file question for Open.
@@ -805,6 +811,12 @@ private slots:
         QVERIFY2(told.contains(QDir::toNativeSeparators(file)), qPrintable(told));
         QVERIFY2(told.contains(QString::fromLocal8Bit(strerror(EROFS))), qPrintable(told));
         QVERIFY2(told.contains(QDir::toNativeSeparators(failedSaveCopyFolder())), qPrintable(told));
+        // The changes are in a copy of their own, in the folder the message names.
+        const QString copy = copyFolderTold(told) + QStringLiteral("/Show.hproj");
+        QVERIFY2(QFileInfo::exists(copy), qPrintable(told));
+        QCOMPARE(readJson(copy).value(QStringLiteral("coreState")).toObject()
+                     .value(QStringLiteral("targetFPS")).toInt(),
+                 window.core().targetFPS.load());
 
         // Writable again, the same close saves and ends the program.
         QVERIFY(disk.makeWritable());
@@ -896,7 +908,7 @@ private slots:
             QCOMPARE(told.contains(QStringLiteral("The project is still open with all its changes.")),
                      !ends);
             // The copy holds the changes.
-            QCOMPARE(readJson(failedSaveCopyFolder() + QStringLiteral("/Show.hproj"))
+            QCOMPARE(readJson(copyFolderTold(told) + QStringLiteral("/Show.hproj"))
                          .value(QStringLiteral("coreState")).toObject()
                          .value(QStringLiteral("targetFPS")).toInt(),
                      fps);
@@ -920,8 +932,9 @@ private slots:
 
     // A save that failed, then closing with "No": the changes are thrown away as the user chose,
     // so the project an automatic start plays is still the one from before, byte for byte. The
-    // failed save's copy of the changes lies in a folder of its own, named in the message; when
-    // that copy cannot be written either, the message says so and the previous copy stays.
+    // failed save's copy of the changes lies in a folder of its own, named in the message, beside
+    // the copy of an earlier failure, which stays; when that copy cannot be written either, the
+    // message says so and the earlier copies stay.
     void failedSaveThenNoKeepsTheAutoStartProject_data()
     {
         QTest::addColumn<bool>("fullDisk");
@@ -951,7 +964,8 @@ private slots:
         QVERIFY(writeAll(autoStart, "{\"autosave\": \"before\"}\n"));
         QVERIFY(writeAll(autoSaveFolder() + QStringLiteral("/presetParams.json"),
                          "{\"artnet_state\": false}\n"));
-        QVERIFY(writeAll(failedSaveCopyFolder() + QStringLiteral("/Earlier.hproj"), "earlier"));
+        const QString earlier = failedSaveCopyFolder() + QStringLiteral("/Earlier 2026-01-02 03-04-05");
+        QVERIFY(writeAll(earlier + QStringLiteral("/Earlier.hproj"), "earlier"));
         const QStringList autoSaveBefore = contentsOf(autoSaveFolder());
         const QStringList copyBefore = contentsOf(failedSaveCopyFolder());
 
@@ -990,17 +1004,26 @@ private slots:
         if (!copyFails) {
             QVERIFY2(told.contains(QStringLiteral("A copy of it was saved in ") + copyFolder),
                      qPrintable(told));
-            // The copy holds the changes, in place of the earlier copy.
-            const QString copy = failedSaveCopyFolder() + QStringLiteral("/Show.hproj");
-            QCOMPARE(readJson(copy).value(QStringLiteral("coreState")).toObject()
+            // The copy holds the changes, in a folder of its own named after the project and
+            // the time; the earlier copy stays as it was.
+            const QString named = copyFolderTold(told);
+            QCOMPARE(QFileInfo(named).absolutePath(), failedSaveCopyFolder());
+            QVERIFY2(QRegularExpression(QStringLiteral(
+                         "^Show \\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d-\\d\\d( \\(\\d+\\))?$"))
+                         .match(QFileInfo(named).fileName())
+                         .hasMatch(),
+                     qPrintable(named));
+            QCOMPARE(readJson(named + QStringLiteral("/Show.hproj"))
+                         .value(QStringLiteral("coreState")).toObject()
                          .value(QStringLiteral("targetFPS")).toInt(),
                      fps);
-            QVERIFY(!QFileInfo::exists(failedSaveCopyFolder() + QStringLiteral("/Earlier.hproj")));
+            QCOMPARE(readAll(earlier + QStringLiteral("/Earlier.hproj")), QByteArray("earlier"));
         } else {
             const QString reason = QString::fromLocal8Bit(strerror(fullDisk ? ENOSPC : EROFS));
             QVERIFY2(told.contains(QStringLiteral("No copy of it could be written to ") + copyFolder
-                                   + QStringLiteral(" either: ") + reason),
+                                   + QStringLiteral("/Show ")),
                      qPrintable(told));
+            QVERIFY2(told.contains(QStringLiteral(" either: ") + reason), qPrintable(told));
             QVERIFY2(!told.contains(QStringLiteral("A copy of it was saved")), qPrintable(told));
             QCOMPARE(contentsOf(failedSaveCopyFolder()), copyBefore);
         }

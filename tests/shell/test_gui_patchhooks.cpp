@@ -2,7 +2,9 @@
 // scenes from the patch, releasing and restoring display items while the editor changes groups,
 // the New Patch command with its question and the save of the outgoing patch, Open Patch inside a
 // project (it says that the opened patch replaces the project's own, saves that one first and
-// never writes the opened file), rows chosen in the editor leaving the project saved, the
+// never writes the opened file; the opened patch takes the project's name), Open Patch outside a
+// project (a changed patch is saved, given up or kept first), rows chosen in the editor leaving
+// the project saved, the
 // frame-rate advice after a patch edit, and a new user's first show from New Patch to ArtDmx on
 // the wire.
 
@@ -334,13 +336,16 @@ private slots:
             file.write("not a patch");
             file.close();
             m_seam->fileAnswers.enqueue({broken});
+            // The open patch has never been saved: given up for the file.
+            m_seam->messageAnswers.enqueue(ilo::DialogSeam::Discard);
         } else {
             const QString other = QDir(dir.path()).filePath(QStringLiteral("other.hpatch"));
             QVERIFY(ilo::writePatchFile(other, editortest::json(editortest::stageDocument(1, 5)),
                                         QJsonDocument::Indented));
             m_seam->fileAnswers.enqueue({other});
-            if (ending == QStringLiteral("project"))
-                m_seam->messageAnswers.enqueue(ilo::DialogSeam::Cancel);
+            m_seam->messageAnswers.enqueue(ending == QStringLiteral("project")
+                                               ? ilo::DialogSeam::Cancel
+                                               : ilo::DialogSeam::Discard);
         }
         window.form()->actionOpen_Patch->trigger();
         if (ending == QStringLiteral("open")) {
@@ -655,9 +660,13 @@ private slots:
         QCOMPARE(groups, edited ? savedGroups + QStringList{QStringLiteral("Side")} : savedGroups);
         QCOMPARE(editor->hasUnsavedPatchChanges(), edited);
         const QString pathBefore = editor->patchFilePathValue();
+        const QString written =
+            QStringLiteral("Create Patch, Save Patch and saving the project write it into ")
+            + QDir::toNativeSeparators(projectPatch)
+            + QStringLiteral(". The file you open is not changed.");
         const QString earlierChanges = QStringLiteral(
-            "The changes to the project's current patch are saved into the project first. The "
-            "file you open is not changed.");
+            "The changes to the project's current patch are saved into the project first.\n")
+            + written;
 
         // The editor's Open, cancelled at the question: nothing changes.
         const int asked = int(m_seam->messages().size());
@@ -667,10 +676,9 @@ private slots:
         QCOMPARE(int(m_seam->messages().size()), asked + 1);
         const ilo::DialogSeam::Message question = m_seam->messages().last();
         QCOMPARE(question.title, QStringLiteral("Open Patch"));
-        QCOMPARE(question.text, QStringLiteral("The patch \"other.hpatch\" becomes the patch of the "
-                                               "project \"Show\" when the project is next saved."));
-        QCOMPARE(question.informativeText,
-                 edited ? earlierChanges : QStringLiteral("The file you open is not changed."));
+        QCOMPARE(question.text, QStringLiteral("The patch \"other.hpatch\" replaces the patch of the "
+                                               "project \"Show\"."));
+        QCOMPARE(question.informativeText, edited ? earlierChanges : written);
         QCOMPARE(question.buttons, ilo::DialogSeam::Open | ilo::DialogSeam::Cancel);
         QCOMPARE(editor->getGroupNames(), groups);
         QCOMPARE(editor->patchFilePathValue(), pathBefore);
@@ -729,6 +737,218 @@ private slots:
         QCOMPARE(window.core().groups[0].corvanes[0]->fixtures[0]->leds.size(), size_t(5));
         QCOMPARE(window.patchWindow()->patchFilePathValue(), projectPatch);
         QCOMPARE(readAll(other), otherBytes);
+    }
+
+    // Open Patch outside a project, from the menu or the editor's Open: a patch with changes
+    // that no file holds is saved, given up or kept first. Cancel, a cancelled Save As and a
+    // save that fails change nothing; Save keeps the changes in the patch's file (or the one
+    // chosen for an untitled patch) before the opened patch replaces it.
+    void openPatchOutsideAProjectAsksFirst_data()
+    {
+        QTest::addColumn<bool>("titled");
+        QTest::addColumn<bool>("edited");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("saveTo"); // the untitled patch's Save As: none, "kept" or a failing path
+        QTest::addColumn<bool>("diskFull");
+        QTest::addColumn<bool>("fromEditor");
+        QTest::addColumn<bool>("opens");
+        using B = ilo::DialogSeam::Button;
+        QTest::newRow("saved patch, edited, Cancel") << true << true << int(B::Cancel) << QString() << false << false << false;
+        QTest::newRow("saved patch, edited, box closed") << true << true << int(B::NoButton) << QString() << false << true << false;
+        QTest::newRow("saved patch, edited, Discard") << true << true << int(B::Discard) << QString() << false << false << true;
+        QTest::newRow("saved patch, edited, Save") << true << true << int(B::Save) << QString() << false << true << true;
+        QTest::newRow("saved patch, edited, Save onto a full disk") << true << true << int(B::Save) << QString() << true << false << false;
+        QTest::newRow("saved patch, no edits: no question") << true << false << int(B::NoButton) << QString() << false << false << true;
+        QTest::newRow("untitled patch, Save, file dialog cancelled") << false << true << int(B::Save) << QString() << false << false << false;
+        QTest::newRow("untitled patch, Save into a missing folder") << false << true << int(B::Save) << QStringLiteral("missing/x.hpatch") << false << true << false;
+        QTest::newRow("untitled patch, Save") << false << true << int(B::Save) << QStringLiteral("kept.hpatch") << false << false << true;
+        QTest::newRow("untitled patch, Discard") << false << true << int(B::Discard) << QString() << false << true << true;
+    }
+
+    void openPatchOutsideAProjectAsksFirst()
+    {
+        QFETCH(bool, titled);
+        QFETCH(bool, edited);
+        QFETCH(int, answer);
+        QFETCH(QString, saveTo);
+        QFETCH(bool, diskFull);
+        QFETCH(bool, fromEditor);
+        QFETCH(bool, opens);
+        QTemporaryDir dir;
+        MainWindow window;
+        showWindow(window);
+        Core &core = window.core();
+        core.groups[0].corvanes.push_back(corvaneWithLeds(3));
+        window.onCreatePatch({QStringLiteral("Group 1")});
+        PatchWindow *editor = window.patchWindow();
+        // The patch to open: the group "Other" with a bar of 5 LEDs.
+        ilo::PatchDocument otherDocument = editortest::stageDocument(1, 5);
+        otherDocument.groups[0].name = QStringLiteral("Other");
+        const QString other = QDir(dir.path()).filePath(QStringLiteral("other.hpatch"));
+        QVERIFY(ilo::writePatchFile(other, editortest::json(otherDocument), QJsonDocument::Indented));
+        const QByteArray otherBytes = readAll(other);
+
+        const QString own = QDir(dir.path()).filePath(QStringLiteral("mine.hpatch"));
+        if (titled) {
+            m_seam->fileAnswers.enqueue({own});
+            window.form()->actionSave_Patch->trigger();
+            QCOMPARE(editor->patchFilePathValue(), own);
+        }
+        const QByteArray ownBefore = readAll(own);
+        // An edit: the patch is now the group "Stage" with two bars.
+        if (edited)
+            QVERIFY(editor->loadPatchDocument(editortest::json(editortest::stageDocument(2, 3))));
+        const QStringList groups = editor->getGroupNames();
+        QCOMPARE(editor->hasUnsavedPatchChanges(), edited || !titled);
+        const QString pathBefore = editor->patchFilePathValue();
+
+        const int asked = int(m_seam->messages().size());
+        const int saveDialogs = fileRequests();
+        m_seam->fileAnswers.enqueue({other});
+        if (answer != int(ilo::DialogSeam::NoButton))
+            m_seam->messageAnswers.enqueue(ilo::DialogSeam::Button(answer));
+        if (!titled && answer == int(ilo::DialogSeam::Save))
+            m_seam->fileAnswers.enqueue(
+                saveTo.isEmpty() ? QStringList() : QStringList{QDir(dir.path()).filePath(saveTo)});
+        {
+            std::optional<testutil::FileSizeLimit> noRoom;
+            if (diskFull) {
+                noRoom.emplace(64);
+                QVERIFY(noRoom->active());
+            }
+            if (fromEditor) {
+                editor->show();
+                QVERIFY(QTest::qWaitForWindowExposed(editor));
+                QTest::mouseClick(editorButton(editor, "btn_Open"), Qt::LeftButton);
+            } else {
+                window.form()->actionOpen_Patch->trigger();
+            }
+        }
+        QCOMPARE(readAll(other), otherBytes);
+
+        const bool askedNow = edited;
+        QList<ilo::DialogSeam::Message> questions;
+        for (const ilo::DialogSeam::Message &message : m_seam->messages().mid(asked)) {
+            if (message.title == QStringLiteral("Open Patch"))
+                questions << message;
+        }
+        QCOMPARE(questions.size(), askedNow ? 1 : 0);
+        if (askedNow) {
+            const ilo::DialogSeam::Message &question = questions.first();
+            QCOMPARE(question.text, titled ? QStringLiteral("The patch \"mine.hpatch\" has changes that are not saved.")
+                                           : QStringLiteral("The open patch has not been saved."));
+            QCOMPARE(question.informativeText,
+                     QStringLiteral("Do you want to save it before the patch \"other.hpatch\" replaces it?"));
+            QCOMPARE(question.buttons,
+                     ilo::DialogSeam::Save | ilo::DialogSeam::Discard | ilo::DialogSeam::Cancel);
+        }
+        // An untitled patch's Save asks where it goes.
+        QCOMPARE(fileRequests() - saveDialogs,
+                 !titled && answer == int(ilo::DialogSeam::Save) ? 1 : 0);
+        const bool saveFailed = diskFull || saveTo.startsWith(QStringLiteral("missing"));
+        if (saveFailed)
+            QCOMPARE(m_seam->messages().last().text, QStringLiteral("The patch could not be saved."));
+
+        if (!opens) {
+            // Nothing changed: the patch, its file and its changes are as they were.
+            QCOMPARE(editor->getGroupNames(), groups);
+            QCOMPARE(editor->patchFilePathValue(), pathBefore);
+            QVERIFY(editor->hasUnsavedPatchChanges());
+            QCOMPARE(readAll(own), ownBefore);
+            QCOMPARE(core.groups[0].name, groups.first());
+            return;
+        }
+        QCOMPARE(editor->getGroupNames(), QStringList{QStringLiteral("Other")});
+        QCOMPARE(editor->patchFilePathValue(), other);
+        QVERIFY(!editor->hasUnsavedPatchChanges());
+        if (answer == int(ilo::DialogSeam::Save)) {
+            // The changes were kept before the patch was replaced.
+            QCOMPARE(groupNamesIn(titled ? own : QDir(dir.path()).filePath(saveTo)), groups);
+        } else if (titled) {
+            QCOMPARE(readAll(own), ownBefore);
+        }
+    }
+
+    // Open Patch inside a project: the question says what happens, and it happens. The opened
+    // patch, which carried the name of the project it came from, takes the project's name; Create
+    // Patch writes it into the project's patch file; the project opened again shows its own name
+    // in the editor. A project whose patch file still names another project (saved so by an
+    // earlier version) opens with its own name and saves it.
+    void openPatchIntoAProjectTakesItsName()
+    {
+        QTemporaryDir dir;
+        const QString folder = QDir(dir.path()).filePath(QStringLiteral("Show6"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString projectFile = QDir(folder).filePath(QStringLiteral("Show6.hproj"));
+        const QString projectPatch = QDir(folder).filePath(QStringLiteral("Show6.hpatch"));
+        // The patch of the project "Show4".
+        ilo::PatchDocument show4 = editortest::stageDocument(1, 5);
+        ilo::CurrentPatchProjectParams params;
+        params.projectName = QStringLiteral("Show4");
+        show4.projectParams = params;
+        const QString other = QDir(dir.path()).filePath(QStringLiteral("Show4/Show4.hpatch"));
+        QVERIFY(QDir().mkpath(QFileInfo(other).absolutePath()));
+        QVERIFY(ilo::writePatchFile(other, editortest::json(show4), QJsonDocument::Indented));
+        const QByteArray otherBytes = readAll(other);
+        const auto nameIn = [](const QString &path) {
+            return QJsonDocument::fromJson(readAll(path)).object().value("projectParams").toObject()
+                .value("projectName").toString();
+        };
+        QCOMPARE(nameIn(other), QStringLiteral("Show4"));
+
+        MainWindow window;
+        showWindow(window);
+        QVERIFY(window.createNewProject(QStringLiteral("Show6"), folder));
+        m_seam->fileAnswers.enqueue({other});
+        m_seam->messageAnswers.enqueue(ilo::DialogSeam::Open);
+        window.form()->actionOpen_Patch->trigger();
+        const ilo::DialogSeam::Message question = m_seam->messages().last();
+        QCOMPARE(question.text, QStringLiteral("The patch \"Show4.hpatch\" replaces the patch of the project \"Show6\"."));
+        QVERIFY2(question.informativeText.startsWith(
+                     QStringLiteral("Create Patch, Save Patch and saving the project write it into ")
+                     + QDir::toNativeSeparators(projectPatch)),
+                 qPrintable(question.informativeText));
+        PatchWindow *editor = window.patchWindow();
+        QVERIFY(editor->isVisible());
+        QCOMPARE(patchParameters(window.core()).section(QStringLiteral(" | "), 0, 0),
+                 QStringLiteral("Show6"));
+        QVERIFY2(editor->windowTitle().startsWith(QStringLiteral("Patch Editor – Show6 (")),
+                 qPrintable(editor->windowTitle()));
+        QVERIFY2(!editor->windowTitle().contains(QStringLiteral("Show4/")), qPrintable(editor->windowTitle()));
+
+        // Create Patch writes it into the project's patch file, under the project's name, as the
+        // question said; the opened file stays as it was.
+        QTest::mouseClick(editorButton(editor, "btn_CreateFixture"), Qt::LeftButton);
+        QCOMPARE(groupNamesIn(projectPatch), QStringList{QStringLiteral("Stage")});
+        QCOMPARE(nameIn(projectPatch), QStringLiteral("Show6"));
+        QVERIFY(!editor->hasUnsavedPatchChanges());
+        QCOMPARE(readAll(other), otherBytes);
+        window.form()->actionSave->trigger();
+        QCOMPARE(nameIn(projectPatch), QStringLiteral("Show6"));
+
+        // In a later session the editor names the project.
+        QVERIFY(window.loadProject(projectFile));
+        QVERIFY2(window.patchWindow()->windowTitle().startsWith(QStringLiteral("Patch Editor – Show6 (")),
+                 qPrintable(window.patchWindow()->windowTitle()));
+        QVERIFY(!window.hasUnsavedChanges());
+
+        // A patch file an earlier version saved with the other project's name: the project
+        // opens under its own name, unchanged, and its next save writes that name.
+        QJsonObject stale = QJsonDocument::fromJson(readAll(projectPatch)).object();
+        QJsonObject staleParams = stale.value("projectParams").toObject();
+        staleParams.insert("projectName", QStringLiteral("Show4"));
+        stale.insert("projectParams", staleParams);
+        QFile file(projectPatch);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QJsonDocument(stale).toJson());
+        file.close();
+        QVERIFY(window.loadProject(projectFile));
+        QVERIFY2(window.patchWindow()->windowTitle().startsWith(QStringLiteral("Patch Editor – Show6 (")),
+                 qPrintable(window.patchWindow()->windowTitle()));
+        QVERIFY(!window.hasUnsavedChanges());
+        window.core().targetFPS.store(window.core().targetFPS.load() == 30 ? 25 : 30);
+        window.form()->actionSave->trigger();
+        QCOMPARE(nameIn(projectPatch), QStringLiteral("Show6"));
     }
 
     void loadingTheAutosavedPatchAsksAndSavesFirst()

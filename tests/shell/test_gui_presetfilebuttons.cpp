@@ -1,8 +1,8 @@
 // A user preset made with "Add to List" on a scene side, edited there as a derived preset after
 // scenes were added and removed, saved through the side's Save button and opened again through
 // its Open button. Also the confirmation, another preset's file, a failed write (one message
-// each) and the rewrite of a changed derived preset's file when the window closes. Dialogs answer
-// through the seam.
+// each), the rewrite of a changed derived preset's file when the window closes, and an Open over
+// a preset with unsaved changes (asked first). Dialogs answer through the seam.
 
 #include "shell/mainwindow.h"
 
@@ -25,6 +25,10 @@
 #include <QTest>
 #include <QIODevice>
 
+#include "filesizelimit.h"
+
+#include <optional>
+
 namespace {
 
 // Messages are recorded; file dialogs and names answer from queues; "Confirm Save" answers as
@@ -39,6 +43,10 @@ public:
                             : request.text);
         if (request.title == QStringLiteral("Confirm Save"))
             return confirm ? Yes : No;
+        if (request.title == QStringLiteral("Open Animation") && (request.buttons & Discard)) {
+            questions.append(request);
+            return openAnswer;
+        }
         // Closing the main window: leave without saving the project.
         if (request.text == QStringLiteral("Do you want to save changes?"))
             return No;
@@ -67,6 +75,9 @@ public:
     QStringList names;
     QStringList files;
     bool confirm = false;
+    // The question of an Open over a changed preset.
+    QList<Message> questions;
+    Button openAnswer = Cancel;
 };
 
 void patchOneGroup(MainWindow &window)
@@ -310,6 +321,106 @@ private slots:
         QCOMPARE(fileSettings(path),
                  ilo::animationSettingsJson(core.presetLibrary.at(wash).get()));
         QVERIFY(window->changedDerivedPresets().isEmpty());
+    }
+
+    // Open of a preset's file while the preset has changes no file of it holds: the question
+    // comes first. Save keeps the changes in its file, Discard gives them up for the file's
+    // settings, Cancel (or the box closed) and a save that fails change nothing. What the preset
+    // ends with is what every scene side that shows it shows.
+    void openOverAChangedPresetAsksFirst_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("saveFails");
+        QTest::addColumn<QString>("ends"); // "edits": the changed settings, "file": the file's
+        QTest::addColumn<bool>("fileChanged");
+        using B = ilo::DialogSeam::Button;
+        QTest::newRow("Cancel") << int(B::Cancel) << false << "edits" << false;
+        QTest::newRow("box closed") << int(B::NoButton) << false << "edits" << false;
+        QTest::newRow("Discard") << int(B::Discard) << false << "file" << false;
+        QTest::newRow("Save") << int(B::Save) << false << "edits" << true;
+        QTest::newRow("Save onto a full disk") << int(B::Save) << true << "edits" << false;
+    }
+
+    void openOverAChangedPresetAsksFirst()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, saveFails);
+        QFETCH(QString, ends);
+        QFETCH(bool, fileChanged);
+        QTemporaryDir folder;
+        MainWindow window;
+        window.resize(1280, 736);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        patchOneGroup(window);
+        Core &core = window.core();
+        auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
+
+        // A wash kept with Add to List on scene 1's left side, shown on scene 3's right too,
+        // edited to red and saved with the left Save (asked where).
+        clickScene(window, 1);
+        clickTile(window, ilo::rootPresetId(QStringLiteral("Simple Color")), true);
+        m_seam->names = QStringList{QStringLiteral("Wash")};
+        QTest::mouseClick(button(window, "btn_AddToList_Left"), Qt::LeftButton);
+        const QUuid wash = core.groups[0].scenes[1].left.selectedPreset;
+        QVERIFY(!wash.isNull());
+        clickScene(window, 3);
+        clickTile(window, wash, false);
+        clickScene(window, 1);
+        editLeftColour(window, 1, wash, Qt::red);
+        const QString path = folder.filePath(QStringLiteral("wash.hnm"));
+        m_seam->files = QStringList{path};
+        QTest::mouseClick(button(window, "btn_SaveAnimationLeft"), Qt::LeftButton);
+        const QByteArray saved = [&path] {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }();
+        QVERIFY(!saved.isEmpty());
+
+        // Edited to green on the side, not saved; then its file is opened with the right Open.
+        editLeftColour(window, 1, wash, Qt::green);
+        m_seam->messages.clear();
+        m_seam->questions.clear();
+        m_seam->openAnswer = ilo::DialogSeam::Button(answer);
+        m_seam->files = QStringList{path};
+        {
+            std::optional<testutil::FileSizeLimit> noRoom;
+            if (saveFails) {
+                noRoom.emplace(64);
+                QVERIFY(noRoom->active());
+            }
+            QTest::mouseClick(button(window, "btn_OpenAnimation_Right"), Qt::LeftButton);
+        }
+        QCOMPARE(m_seam->questions.size(), 1);
+        const ilo::DialogSeam::Message &question = m_seam->questions.first();
+        QCOMPARE(question.text,
+                 QStringLiteral("The animation \"Wash\" has changes that are not saved in a file."));
+        QCOMPARE(question.informativeText,
+                 QStringLiteral("The file \"wash.hnm\" replaces them. Do you want to save them first?"));
+        QCOMPARE(question.buttons,
+                 ilo::DialogSeam::Save | ilo::DialogSeam::Discard | ilo::DialogSeam::Cancel);
+        if (saveFails)
+            QVERIFY(m_seam->messages.contains(QStringLiteral("The animation could not be saved.")));
+        const bool opened = answer == int(ilo::DialogSeam::Discard)
+                            || (answer == int(ilo::DialogSeam::Save) && !saveFails);
+        QCOMPARE(m_seam->messages.contains(QStringLiteral("Animation loaded successfully.")), opened);
+
+        const QColor expected = ends == QLatin1String("edits") ? QColor(Qt::green) : QColor(Qt::red);
+        QCOMPARE(presetColour(core, wash), expected);
+        QCOMPARE(core.groups[0].scenes[1].left.instances[wash].animationParams.simpleColorSettings.color,
+                 expected);
+        QCOMPARE(core.groups[0].scenes[3].right.instances[wash].animationParams.simpleColorSettings.color,
+                 expected);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll() != saved, fileChanged);
+        if (fileChanged)
+            QCOMPARE(fileSettings(path), ilo::animationSettingsJson(core.presetLibrary.at(wash).get()));
+        // Closing writes back only what no file holds yet: the edits that stayed.
+        QVERIFY(window.close());
+        QCOMPARE(fileSettings(path) == ilo::animationSettingsJson(core.presetLibrary.at(wash).get()),
+                 true);
     }
 
     void openRefusesABrokenFile()

@@ -6,7 +6,9 @@
 // the previous files intact; a broken project file reported without losing the open project;
 // Save As and New onto a full disk leaving nothing behind; a new project opens its first scene a
 // moment after it was made, its group's overlay hidden until then; an audio file on a playlist
-// still plays its file after File > Save and after the project is opened again.
+// still plays its file after File > Save and after the project is opened again; a preset file
+// opened twice saved with the project, each copy in a file of its own; every failed save keeping
+// a copy of its own.
 
 #include "artnet/artnetadaptorwindow.h"
 #include "artnet/devicemanagerwindow.h"
@@ -151,6 +153,17 @@ QJsonObject readJson(const QString &path)
     return QJsonDocument::fromJson(readAll(path)).object();
 }
 
+// The folder a failure message names as holding the copy of the project; empty when none.
+QString copyFolderTold(const QString &told)
+{
+    const QString lead = QStringLiteral("A copy of it was saved in ");
+    for (const QString &line : told.split('\n')) {
+        if (line.startsWith(lead))
+            return QDir::fromNativeSeparators(line.mid(lead.size()));
+    }
+    return QString();
+}
+
 QAction *action(MainWindow &window, const char *name)
 {
     auto *found = window.findChild<QAction *>(QString::fromLatin1(name));
@@ -244,18 +257,32 @@ AnimationBlockItem *leftTileOf(const MainWindow &window, const QUuid &id)
     return nullptr;
 }
 
-// Shows the left library's tab that holds the preset's tile and clicks the tile.
-void clickLeftTile(MainWindow &window, const QUuid &id)
+AnimationBlockItem *rightTileOf(const MainWindow &window, const QUuid &id)
 {
-    AnimationBlockItem *tile = leftTileOf(window, id);
+    for (const MainWindow::TilePair &pair : window.tilePairs()) {
+        if (pair.second->getPresetId() == id)
+            return pair.second;
+    }
+    return nullptr;
+}
+
+// Shows the side's library tab that holds the preset's tile and clicks the tile.
+void clickTile(MainWindow &window, const QUuid &id, bool left)
+{
+    AnimationBlockItem *tile = left ? leftTileOf(window, id) : rightTileOf(window, id);
     QVERIFY(tile);
-    QTabWidget *library = window.leftLibrary();
+    QTabWidget *library = left ? window.leftLibrary() : window.rightLibrary();
     for (int i = 0; i < library->count(); ++i) {
         if (library->widget(i)->isAncestorOf(tile))
             QTest::mouseClick(library->tabBar(), Qt::LeftButton, {}, library->tabBar()->tabRect(i).center());
     }
     QTRY_VERIFY(tile->isVisible());
     QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
+}
+
+void clickLeftTile(MainWindow &window, const QUuid &id)
+{
+    clickTile(window, id, true);
 }
 
 } // namespace
@@ -755,6 +782,113 @@ private slots:
                  2.5);
     }
 
+    // The file a root preset was saved to, opened twice (on both sides, or twice on one side):
+    // two user presets with the same file. File > Save writes the project, again and again:
+    // one of them keeps the file, the other gets a file of its own, and the project opened
+    // again shows both.
+    void sameFileOpenedTwiceIsSaved_data()
+    {
+        QTest::addColumn<bool>("intoProject");
+        QTest::addColumn<bool>("secondOnTheRight");
+        QTest::newRow("on both sides, the project's Animations folder") << true << true;
+        QTest::newRow("twice on the left side, the project's Animations folder") << true << false;
+        QTest::newRow("on both sides, a folder of its own") << false << true;
+    }
+
+    void sameFileOpenedTwiceIsSaved()
+    {
+        QFETCH(bool, intoProject);
+        QFETCH(bool, secondOnTheRight);
+        QTemporaryDir dir;
+        QTemporaryDir elsewhere;
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        newProjectWithLedGroup(window, dir.path());
+        if (QTest::currentTestFailed())
+            return;
+        const QString folder = QDir(dir.path()).filePath("Show");
+        const QString animations = QDir(folder).filePath("Animations");
+        Core &core = window.core();
+
+        // Fade Pulse on the left side, saved as Glow3.hnm with the side's Save As.
+        const QUuid fade = ilo::rootPresetId(QStringLiteral("Fade Pulse"));
+        clickLeftTile(window, fade);
+        if (QTest::currentTestFailed())
+            return;
+        const QString target = intoProject ? animations : elsewhere.path();
+        const QString file = QDir(target).filePath("Glow3.hnm");
+        m_seam->messages.clear();
+        m_seam->saveFiles = {QDir(target).filePath("Glow3")};
+        QTest::mouseClick(window.findChild<QPushButton *>("btn_SaveAsAnimationLeft"),
+                          Qt::LeftButton);
+        QCOMPARE(m_seam->messages, QStringList{"Animation saved successfully."});
+
+        // Opened with the left Open, then with the right (or the left) one: two copies.
+        for (const char *button : {"btn_OpenAnimation_Left",
+                                   secondOnTheRight ? "btn_OpenAnimation_Right"
+                                                    : "btn_OpenAnimation_Left"}) {
+            m_seam->files = {file};
+            QTest::mouseClick(window.findChild<QPushButton *>(button), Qt::LeftButton);
+        }
+        QList<QUuid> copies;
+        for (const auto &[id, preset] : core.presetLibrary) {
+            if (!preset->isRoot && preset->filePath == file)
+                copies.append(id);
+        }
+        QCOMPARE(copies.size(), 2);
+        clickTile(window, copies[0], true);
+        clickTile(window, copies[1], !secondOnTheRight);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(window.hasUnsavedChanges());
+
+        // File > Save writes the project without a message, and so does the next one.
+        const QString projectFile = QDir(folder).filePath("Show.hproj");
+        for (int save = 0; save < 2; ++save) {
+            if (save == 1)
+                core.targetFPS.store(core.targetFPS.load() == 30 ? 25 : 30);
+            QVERIFY(window.hasUnsavedChanges());
+            m_seam->messages.clear();
+            m_seam->details.clear();
+            chooseFileMenuEntry(window, action(window, "actionSave"));
+            QVERIFY2(m_seam->messages.isEmpty(),
+                     qPrintable(m_seam->messages.join(" | ") + " " + m_seam->details.join(" | ")));
+            QVERIFY(!window.hasUnsavedChanges());
+            QCOMPARE(readJson(projectFile).value("coreState").toObject().value("targetFPS").toInt(),
+                     core.targetFPS.load());
+        }
+
+        // Each copy has a file of its own in the project, holding its id; inside the project
+        // one of them kept the file it was opened from.
+        QHash<QUuid, QString> indexed;
+        for (const QJsonValue &entry : readJson(projectFile).value("animationIndex").toArray()) {
+            indexed.insert(QUuid::fromString("{" + entry.toObject().value("id").toString() + "}"),
+                           entry.toObject().value("file").toString());
+        }
+        QStringList files;
+        for (const QUuid &copy : copies) {
+            const QString written = indexed.value(copy);
+            QVERIFY2(written.startsWith("Animations/"), qPrintable(written));
+            files << written;
+            const QString path = QDir(folder).filePath(written);
+            QCOMPARE(core.presetLibrary.at(copy)->filePath, path);
+            QCOMPARE(QUuid::fromString(readJson(path).value("presetId").toString()), copy);
+        }
+        QVERIFY(files[0].compare(files[1], Qt::CaseInsensitive) != 0);
+        QCOMPARE(files.contains(QStringLiteral("Animations/Glow3.hnm")), intoProject);
+
+        // Opened again, the project has both.
+        newProject(window, dir.path(), QStringLiteral("Other"));
+        openProject(window, projectFile);
+        QCOMPARE(window.projectFolder(), folder);
+        for (int i = 0; i < copies.size(); ++i) {
+            QVERIFY(core.presetLibrary.count(copies[i]));
+            QCOMPARE(core.presetLibrary.at(copies[i])->filePath, QDir(folder).filePath(files[i]));
+        }
+        QVERIFY(!window.hasUnsavedChanges());
+    }
+
     // A scene side that shows the live screen keeps it through File > Save and File > Open, and
     // the project opens without a message about the file the save wrote for it (nor about the
     // one an earlier version left in "Animations"); the next save writes no second copy.
@@ -871,8 +1005,8 @@ private slots:
         QVERIFY2(details.contains(QDir::toNativeSeparators(projectFile)), qPrintable(details));
         QVERIFY2(details.contains(QString::fromLocal8Bit(strerror(geteuid() == 0 ? EROFS : EACCES))),
                  qPrintable(details));
-        const QString copy = documents() + "/IloV2/FailedSaveCopy";
-        QVERIFY2(details.contains(QDir::toNativeSeparators(copy)), qPrintable(details));
+        const QString copy = copyFolderTold(details);
+        QCOMPARE(QFileInfo(copy).absolutePath(), documents() + "/IloV2/FailedSaveCopy");
         QCOMPARE(readJson(copy + "/Locked.hproj").value("coreState").toObject()
                      .value("targetFPS").toInt(),
                  12);
@@ -890,6 +1024,54 @@ private slots:
         QVERIFY2(m_seam->messages.isEmpty(), qPrintable(m_seam->messages.join(" | ")));
         QCOMPARE(readJson(projectFile).value("coreState").toObject().value("targetFPS").toInt(),
                  12);
+    }
+
+    // Every save that fails keeps a copy of the project of its own, in a folder named after the
+    // project and the time, which the message names: a second failure, in the same project or
+    // in another, never replaces the copy an earlier message told about.
+    void everyFailedSaveKeepsItsCopy()
+    {
+        QTemporaryDir dir;
+        failingdisk::SmallDisk disk(dir.filePath("disk"), 4 << 20);
+        if (!disk.mounted())
+            QSKIP("no private mount namespace for a read-only disk");
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QString root = documents() + "/IloV2/FailedSaveCopy";
+        struct Copy {
+            QString folder;
+            QString project;
+            int fps = 0;
+        };
+        QList<Copy> copies;
+        for (const QString &name : {QStringLiteral("First"), QStringLiteral("Second")}) {
+            QVERIFY(disk.makeWritable());
+            newProject(window, disk.path(), name);
+            QVERIFY(disk.makeReadOnly());
+            for (int attempt = 0; attempt < 2; ++attempt) {
+                const int fps = 11 + int(copies.size());
+                window.core().targetFPS.store(fps);
+                m_seam->messages.clear();
+                m_seam->details.clear();
+                chooseFileMenuEntry(window, action(window, "actionSave"));
+                QCOMPARE(m_seam->messages, QStringList{"The project could not be saved."});
+                const QString folder = copyFolderTold(m_seam->details.first());
+                QVERIFY2(!folder.isEmpty(), qPrintable(m_seam->details.first()));
+                QCOMPARE(QFileInfo(folder).absolutePath(), root);
+                QVERIFY2(QFileInfo(folder).fileName().startsWith(name + " "), qPrintable(folder));
+                for (const Copy &earlier : std::as_const(copies))
+                    QVERIFY(earlier.folder != folder);
+                copies.append({folder, name, fps});
+            }
+        }
+        QVERIFY(disk.makeWritable());
+        // Each copy holds what its save was about.
+        for (const Copy &copy : std::as_const(copies)) {
+            QCOMPARE(readJson(copy.folder + "/" + copy.project + ".hproj").value("coreState")
+                         .toObject().value("targetFPS").toInt(),
+                     copy.fps);
+        }
     }
 
     // Save As and New onto a disk that is full: nothing is left where the project would have

@@ -671,7 +671,10 @@ void PacketLogWindow::onNewClicked()
 
 void PacketLogWindow::onOpenClicked()
 {
-    if (!confirmDiscardIfNeeded())
+    // A capture given up stays unsaved until another log has taken its place: a cancelled file
+    // dialog or a file that cannot be read leaves it as it was, still asked about at the close.
+    const UnsavedAnswer unsaved = askAboutUnsavedCapture();
+    if (unsaved == UnsavedAnswer::Stop)
         return;
     ilo::DialogSeam::FileRequest request;
     request.parent = this;
@@ -688,6 +691,8 @@ void PacketLogWindow::onOpenClicked()
                              tr("The network log could not be opened."), path, error);
         return;
     }
+    if (unsaved == UnsavedAnswer::Discard)
+        m_journal->markSaved();
     m_model->clear();
     m_pending.clear();
     m_model->appendRecords(records);
@@ -846,8 +851,22 @@ bool PacketLogWindow::saveAsChosenFile()
 
 bool PacketLogWindow::confirmDiscardIfNeeded()
 {
-    if (!m_journal || !m_journal->hasUnsavedData())
+    switch (askAboutUnsavedCapture()) {
+    case UnsavedAnswer::Discard:
+        m_journal->markSaved();
         return true;
+    case UnsavedAnswer::Proceed:
+        return true;
+    case UnsavedAnswer::Stop:
+        break;
+    }
+    return false;
+}
+
+PacketLogWindow::UnsavedAnswer PacketLogWindow::askAboutUnsavedCapture()
+{
+    if (!m_journal || !m_journal->hasUnsavedData())
+        return UnsavedAnswer::Proceed;
     ilo::DialogSeam::Message box;
     box.parent = this;
     box.icon = ilo::DialogSeam::Icon::Question;
@@ -859,15 +878,13 @@ bool PacketLogWindow::confirmDiscardIfNeeded()
     box.defaultButton = ilo::DialogSeam::Save;
     const ilo::DialogSeam::Button answer = ilo::dialogs().message(box);
     if (answer == ilo::DialogSeam::Cancel || answer == ilo::DialogSeam::NoButton)
-        return false;
-    if (answer == ilo::DialogSeam::Discard) {
-        m_journal->markSaved();
-        return true;
-    }
+        return UnsavedAnswer::Stop;
+    if (answer == ilo::DialogSeam::Discard)
+        return UnsavedAnswer::Discard;
     // The save decides: the program goes on sending while the question and the "Log Saved"
     // box are up, so the journal has taken in new packets by now, which the question was not
     // about. A save that was abandoned or failed keeps the caller from going on.
-    return saveAsChosenFile();
+    return saveAsChosenFile() ? UnsavedAnswer::Proceed : UnsavedAnswer::Stop;
 }
 
 } // namespace PacketLog

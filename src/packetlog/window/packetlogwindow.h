@@ -82,6 +82,10 @@ private:
     bool saveTo(const QString &path);
     // Save As: asks for the file and saves; true when the log was saved.
     bool saveAsChosenFile();
+    // The question about an unsaved capture. Proceed: nothing to ask, or saved; Discard: the
+    // user gives the capture up (the caller marks it saved once it has replaced the log).
+    enum class UnsavedAnswer { Proceed, Discard, Stop };
+    UnsavedAnswer askAboutUnsavedCapture();
     QPushButton *makeIconButton(const QString &icon, const QString &tooltip,
                                 const QString &fallback, const char *name);
 

@@ -612,18 +612,34 @@ bool SchedulingSettingsWindow::loadSchedulingSettingsFromFile(const QString &pat
     return true;
 }
 
-void SchedulingSettingsWindow::on_btn_New_clicked()
+bool SchedulingSettingsWindow::keepSettingsBeforeReplacing(const QString &title,
+                                                           const QString &text)
 {
     DialogSeam::Message question;
     question.parent = this;
     question.icon = DialogSeam::Icon::Question;
-    question.title = tr("New Scheduling");
-    question.text = tr("Reset scheduling '%1' to its defaults?\nIts playlist, times "
-                       "and location settings will be lost.")
-                        .arg(slot().name);
-    question.buttons = DialogSeam::Yes | DialogSeam::No;
-    question.defaultButton = DialogSeam::No;
-    if (ilo::dialogs().message(question) != DialogSeam::Yes)
+    question.title = title;
+    question.text = text;
+    question.informativeText = tr("Do you want to save them to a scheduling file first?");
+    question.buttons = DialogSeam::Save | DialogSeam::Discard | DialogSeam::Cancel;
+    question.defaultButton = DialogSeam::Cancel;
+    switch (ilo::dialogs().message(question)) {
+    case DialogSeam::Save:
+        return saveToSlotFile(false);
+    case DialogSeam::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void SchedulingSettingsWindow::on_btn_New_clicked()
+{
+    if (!keepSettingsBeforeReplacing(
+            tr("New Scheduling"),
+            tr("Scheduling '%1' is reset to its defaults: its playlist, times and location "
+               "settings are lost.")
+                .arg(slot().name)))
         return;
     slot() = ilo::scheduling::numberedDefaultSlot(targetIndex);
     m_filePath = QStringLiteral("NaN");
@@ -636,15 +652,9 @@ void SchedulingSettingsWindow::on_btn_New_clicked()
 
 void SchedulingSettingsWindow::on_btn_Open_clicked()
 {
-    DialogSeam::Message question;
-    question.parent = this;
-    question.icon = DialogSeam::Icon::Question;
-    question.title = tr("Warning!");
-    question.text = tr("The settings of this scheduling will be replaced by those of "
-                       "the file.\nAre you sure you want to continue?");
-    question.buttons = DialogSeam::Yes | DialogSeam::No;
-    question.defaultButton = DialogSeam::No;
-    if (ilo::dialogs().message(question) != DialogSeam::Yes)
+    if (!keepSettingsBeforeReplacing(
+            tr("Warning!"),
+            tr("The settings of this scheduling will be replaced by those of the file.")))
         return;
     DialogSeam::FileRequest request;
     request.parent = this;
@@ -675,6 +685,11 @@ void SchedulingSettingsWindow::on_btn_Open_clicked()
 
 void SchedulingSettingsWindow::on_btn_Save_clicked()
 {
+    saveToSlotFile(true);
+}
+
+bool SchedulingSettingsWindow::saveToSlotFile(bool tellSuccess)
+{
     QString path = m_filePath;
     if (path == QLatin1String("NaN")) {
         const bool projectOpen = core && !core->projectFolder.isEmpty()
@@ -691,11 +706,11 @@ void SchedulingSettingsWindow::on_btn_Save_clicked()
             request.text = slot().name;
             const std::optional<QString> typed = ilo::dialogs().textInput(request);
             if (!typed || typed->trimmed().isEmpty())
-                return;
+                return false;
             path = ilo::scheduling::hplPathForTypedName(folder, *typed);
             if (path.isEmpty()) {
                 Core::ShowMessage(tr("Failed to save the scheduling."));
-                return;
+                return false;
             }
         } else {
             DialogSeam::FileRequest request;
@@ -705,15 +720,17 @@ void SchedulingSettingsWindow::on_btn_Save_clicked()
             request.filter = tr(kFileFilter);
             const QString chosen = ilo::dialogs().saveFileName(request);
             if (chosen.isEmpty())
-                return;
+                return false;
             path = ilo::scheduling::withHplSuffix(chosen);
         }
     }
     // A failed save has said why; the scheduling keeps the file it had.
     if (!saveSchedulingSettingsToFile(path))
-        return;
+        return false;
     m_filePath = path;
-    Core::ShowMessage(tr("Scheduling saved successfully."));
+    if (tellSuccess)
+        Core::ShowMessage(tr("Scheduling saved successfully."));
+    return true;
 }
 
 void SchedulingSettingsWindow::on_btn_SaveAs_clicked()

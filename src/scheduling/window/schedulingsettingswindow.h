@@ -66,6 +66,13 @@ signals:
 
 private:
     ilo::Scheduling_S &slot();
+    // Saves the slot into its file, asking a name (or a file) when it has none. False when the
+    // user cancelled or writing failed (said to the user); the slot keeps the file it had.
+    bool saveToSlotFile(bool tellSuccess);
+    // Before New or Open replaces the slot's settings: the text says what is replaced; Save
+    // keeps them in the slot's file first, Discard lets them go. False: cancelled, or the save
+    // did not happen; nothing may change.
+    bool keepSettingsBeforeReplacing(const QString &title, const QString &text);
     void giveTextsRoom();
     void saveScheduleFromUI();
     void loadScheduleToUI();

@@ -1,5 +1,6 @@
 #include "autosavefolder.h"
 
+#include "core/util/safefilename.h"
 #include "platform/safewrite.h"
 
 #include <QDir>
@@ -11,6 +12,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 
 namespace Startup {
 
@@ -43,6 +45,21 @@ QString autoSaveFolder(const QString &documentsFolder)
 QString failedSaveCopyFolder(const QString &documentsFolder)
 {
     return documentsOr(documentsFolder) + QStringLiteral("/IloV2/FailedSaveCopy");
+}
+
+QString newFailedSaveCopyFolder(const QString &projectName, const QDateTime &now,
+                                const QString &documentsFolder)
+{
+    QString name = ilo::safeBareFileName(projectName);
+    if (name.isEmpty())
+        name = QStringLiteral("Project");
+    const QDir root(failedSaveCopyFolder(documentsFolder));
+    const QString stamped =
+        name + QLatin1Char(' ') + now.toString(QStringLiteral("yyyy-MM-dd HH-mm-ss"));
+    QString folder = root.filePath(stamped);
+    for (int n = 2; QFileInfo::exists(folder) || QFileInfo(folder).isSymLink(); ++n)
+        folder = root.filePath(QStringLiteral("%1 (%2)").arg(stamped).arg(n));
+    return folder;
 }
 
 QByteArray presetParamsJson(bool artnetState, const QString &networkAdapterName,
@@ -83,6 +100,17 @@ bool writeFileAtomically(const QString &path, const QByteArray &data, QString *e
         return false;
     }
     return true;
+}
+
+bool placeNewFolder(const QString &target, const QString &prepared, QString *error)
+{
+    // Never onto an entry that is there: a rename would replace an empty folder of that name.
+    if (::renameat2(AT_FDCWD, QFile::encodeName(prepared).constData(), AT_FDCWD,
+                    QFile::encodeName(target).constData(), RENAME_NOREPLACE)
+        == 0)
+        return true;
+    setError(error, ilo::systemErrorText(errno));
+    return false;
 }
 
 bool replaceFolder(const QString &target, const QString &prepared, QString *error)
