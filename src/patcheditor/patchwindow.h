@@ -569,6 +569,8 @@ private:
     // The Corvane a fixture added to a group without Corvanes creates: all numbers 0, named
     // "Corvane", sending to the broadcast address.
     static std::unique_ptr<Core::Corvane> newFirstCorvane();
+    // The subnet broadcasts every node hears besides 255.255.255.255 (the Art-Net adapter's).
+    QList<QHostAddress> adapterBroadcasts() const;
     int createOverflowCorvane(int group, int source, const QString &name, int net, int subNet,
                               int universe);
     void removeFixtureNow(int group, int corvane, int fixture);

@@ -1,7 +1,8 @@
 // Adding, editing and removing fixtures and LEDs in the patch editor, driven through the fixture
 // window's buttons: the new Corvane and box of a first fixture, the channel-limit question whose
 // preview matches what is created (new Corvanes from address 0, clear of other groups' universes
-// on the same target; a piece in a new Corvane edited, undone, saved and reopened), Cancel, the
+// on a node they reach, a broadcast reaching every node; a piece in a new Corvane edited, undone,
+// saved and reopened), Cancel, the
 // target group by position, LED deletion, removals that rebuild the layer list, the tree's texts
 // where they show, and a refused render pause that changes nothing.
 
@@ -25,6 +26,7 @@
 #include <QDir>
 #include <QDialog>
 #include <QDoubleSpinBox>
+#include <QHostAddress>
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
@@ -292,19 +294,37 @@ private slots:
     }
 
     // The overflow Corvane takes the next universe that neither its own group uses nor another
-    // group sends to the same target IP (the output would merge the two universes); the preview
-    // names the universe that is then made, and the saved patch holds it.
+    // group sends to a node the source reaches (the node would merge the two universes): the same
+    // target IP, or a broadcast on either side (255.255.255.255, or the subnet broadcast of the
+    // adapter Art-Net uses), which every node hears. The preview names the universe that is then
+    // made, and the saved patch holds it.
     void overflowKeepsClearOfOtherGroupsOnTheSameTarget_data()
     {
+        QTest::addColumn<QList<int>>("sourceTarget");
         QTest::addColumn<QList<int>>("otherTarget");
         QTest::addColumn<int>("overflowUniverse");
-        QTest::newRow("other group on the same target") << QList<int>{10, 99, 0, 7} << 3;
-        QTest::newRow("other group on another target") << QList<int>{10, 99, 0, 8} << 2;
+        const QList<int> node{10, 99, 0, 7};
+        QTest::newRow("other group on the same target") << node << QList<int>{10, 99, 0, 7} << 3;
+        QTest::newRow("other group on another target") << node << QList<int>{10, 99, 0, 8} << 2;
+        QTest::newRow("other group to broadcast") << node << QList<int>{255, 255, 255, 255} << 3;
+        QTest::newRow("other group to the adapter's broadcast")
+            << node << QList<int>{10, 99, 0, 255} << 3;
+        QTest::newRow("broadcast beside another target")
+            << QList<int>{255, 255, 255, 255} << QList<int>{10, 99, 0, 8} << 3;
+        QTest::newRow("the adapter's broadcast beside another target")
+            << QList<int>{10, 99, 0, 255} << QList<int>{10, 99, 0, 8} << 3;
+        // The last address of a subnet the adapter is not in is a node like any other.
+        QTest::newRow("other group on another subnet's last address")
+            << node << QList<int>{10, 98, 0, 255} << 2;
     }
     void overflowKeepsClearOfOtherGroupsOnTheSameTarget()
     {
+        QFETCH(QList<int>, sourceTarget);
         QFETCH(QList<int>, otherTarget);
         QFETCH(int, overflowUniverse);
+        // Art-Net goes out on an adapter in 10.99.0.0/24.
+        m_core->setSelectedAdapter(QHostAddress(QStringLiteral("10.99.0.1")),
+                                   QHostAddress(QStringLiteral("10.99.0.255")), 24);
         // Group 1's Corvane on universe 1 holds a matrix of 8 x 8 (192 channels); another
         // group's Corvane holds a 40-pixel strip on universe 2.
         ilo::PatchDocument document = stageDocument(1, 64);
@@ -312,7 +332,7 @@ private slots:
         matrix.name = QStringLiteral("Matrix");
         matrix.universe = 1;
         matrix.PortNo = 1;
-        matrix.targetIP = {10, 99, 0, 7};
+        matrix.targetIP = sourceTarget;
         ilo::Group back;
         back.name = QStringLiteral("Back");
         auto strip = std::make_unique<ilo::Corvane>();
@@ -344,7 +364,7 @@ private slots:
         const Core::Corvane &overflow = *group.corvanes[1];
         QCOMPARE(int(overflow.universe), overflowUniverse);
         QCOMPARE(overflow.PortNo, overflowUniverse);
-        QCOMPARE(overflow.targetIP, (QList<int>{10, 99, 0, 7}));
+        QCOMPARE(overflow.targetIP, sourceTarget);
         QCOMPARE(int(overflow.fixtures[0]->leds.size()), 44);
         QCOMPARE(int(m_core->groups[1].corvanes[0]->universe), 2);
 
