@@ -361,6 +361,14 @@ void PatchWindow::onUpdateEvent_triggered(int g, int c, int f, Core::Fixture edi
     // The Corvane panel shows the edited fixture's Corvane again from the model.
     if (universeConfigWindow && g == currentGroupIndex && c == currentCorvaneIndex)
         universeConfigWindow->SetParams(g, f, c);
+    // The LED list lists the new LEDs where it showed the fixture (alone, or with its Corvane or
+    // group); the LED panel shows the LED now at its place, or none.
+    const bool listed = g == currentGroupIndex
+        && (currentCorvaneIndex == -1
+            || (c == currentCorvaneIndex && (currentFixtureIndex == -1 || f == currentFixtureIndex)));
+    if (listed)
+        onCorvaneItemClicked(currentGroupIndex, currentCorvaneIndex, currentFixtureIndex);
+    ledSettingsWindow->reloadFromPatch();
     updateTreeWidgetTexts();
     rebuildFixtureLayerList();
     if (refresh3DPreview)

@@ -629,6 +629,71 @@ private slots:
         QCOMPARE(namedChild<QSpinBox>(*m_window, "sBox_Universe")->value(), 9);
     }
 
+    // The Z layer list names every layer of the fixture it shows, as it does right after the
+    // fixture was added: after the fixture was edited (the tree's Edit, then Save & Close), and
+    // for a copy of it pasted on the canvas. The items keep the cells the add gave them, and the
+    // LED list shows the edited fixture's LEDs.
+    void zLayerListShowsEveryLayer_data()
+    {
+        QTest::addColumn<int>("layers");
+        QTest::newRow("one layer") << 1;
+        QTest::newRow("three layers") << 3;
+    }
+    void zLayerListShowsEveryLayer()
+    {
+        QFETCH(int, layers);
+        auto *zList = namedChild<QListWidget>(*m_window, "list_ZLayers");
+        const auto rows = [zList] {
+            QStringList texts;
+            for (int i = 0; i < zList->count(); ++i)
+                texts << zList->item(i)->text();
+            return texts;
+        };
+        QStringList everyLayer;
+        for (int i = 0; i < layers; ++i)
+            everyLayer << QStringLiteral("Z %1").arg(i);
+        const auto cells = [](const LedItem *item) {
+            return std::make_tuple(item->getXDim(), item->getYDim(), item->getZDim());
+        };
+        GroupsTreeWidget *tree = m_window->groupsTreeWidget();
+        const auto clickRow = [tree](int fixture) {
+            tree->expandAll();
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              tree->visualItemRect(tree->itemAt(0, 0, fixture)).center());
+        };
+
+        FixtureWindow *fixtures = openFixtureWindow();
+        setCounts(fixtures, 4, 2);
+        namedChild<QSpinBox>(*fixtures, "sbox_CountZ")->setValue(layers);
+        clickAdd(fixtures);
+        fixtures->close();
+        QCOMPARE(rows(), everyLayer);
+        LedItem *item = m_window->getLedItems().first().item;
+        QCOMPARE(cells(item), std::make_tuple(4, 2, layers));
+
+        clickRow(0);
+        QCOMPARE(rows(), everyLayer);
+        editThroughTheTree(0, 0, 0);
+        namedChild<QSpinBox>(*fixtures, "sbox_CountX")->setValue(6);
+        QTest::mouseClick(namedChild<QPushButton>(*fixtures, "btn_AddnClose"), Qt::LeftButton);
+        QCOMPARE(m_window->undoStack()->text(m_window->undoStack()->index() - 1),
+                 QStringLiteral("Edit Fixture"));
+        QCOMPARE(rows(), everyLayer);
+        QCOMPARE(cells(item), std::make_tuple(6, 2, layers));
+        // The LED list shows the edited fixture's LEDs, not those it had.
+        auto *leds = m_window->findChild<QListWidget *>(QStringLiteral("ledList"));
+        QCOMPARE(leds->count(), 6 * 2 * layers);
+        QCOMPARE(int(item->getTargetFixture()->leds.size()), 6 * 2 * layers);
+
+        item->setSelected(true);
+        QTest::keyClick(m_window.get(), Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(m_window.get(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(m_window->getLedItems().size(), 2);
+        QCOMPARE(cells(m_window->getLedItems().last().item), std::make_tuple(6, 2, layers));
+        clickRow(1);
+        QCOMPARE(rows(), everyLayer);
+    }
+
     // Each canvas item's click and copy carriers go with the item.
     void signalCarriersGoWithTheirItems()
     {
