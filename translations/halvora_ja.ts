@@ -3577,10 +3577,6 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
 <context>
     <name>FixtureWindow</name>
     <message>
-        <source>Fixture</source>
-        <translation>灯体</translation>
-    </message>
-    <message>
         <source>background-color: rgb(40,40,40);</source>
         <translation>background-color: rgb(40,40,40);</translation>
     </message>
@@ -3699,10 +3695,6 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
     <message>
         <source>QPushButton { background-color: rgb(0,26,30); color: white; border: 1px solid rgb(240,130,32); border-radius: 5px; } QPushButton:hover { background-color: rgba(240,130,32,50); } QPushButton:pressed { background-color: rgba(240,130,32,100); }</source>
         <translation>QPushButton { background-color: rgb(0,26,30); color: white; border: 1px solid rgb(240,130,32); border-radius: 5px; } QPushButton:hover { background-color: rgba(240,130,32,50); } QPushButton:pressed { background-color: rgba(240,130,32,100); }</translation>
-    </message>
-    <message>
-        <source>Add and Close</source>
-        <translation>追加して閉じる</translation>
     </message>
     <message>
         <source>Add</source>

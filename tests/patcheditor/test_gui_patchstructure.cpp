@@ -694,6 +694,57 @@ private slots:
         QCOMPARE(rows(), everyLayer);
     }
 
+    // The Fixture window reads the same every time it opens for the same purpose: the add texts
+    // from the first Add Fixture on, whether it was closed by its title bar or by Add & Close
+    // before, and the edit texts for every edit.
+    void fixtureWindowReadsTheSameOnEveryOpening()
+    {
+        QVERIFY(m_window->loadPatchDocument(json(stageDocument(1))));
+        FixtureWindow *fixtures = m_window->fixtureDefinitionWindow();
+        const auto texts = [fixtures] {
+            const auto shown = [fixtures](const char *name) {
+                return namedChild<QPushButton>(*fixtures, name)->text().replace(QLatin1Char('\n'),
+                                                                                QLatin1Char(' '));
+            };
+            return QStringList{fixtures->windowTitle(), shown("btn_Add"), shown("btn_AddnClose")};
+        };
+        const QStringList adding{QStringLiteral("Add New Fixture"), QStringLiteral("Add"),
+                                 QStringLiteral("Add && Close")};
+        const QStringList editing{QStringLiteral("Edit Fixture"), QStringLiteral("Apply Changes"),
+                                  QStringLiteral("Save && Close")};
+        const auto closeByTitleBar = [fixtures] {
+            fixtures->close();
+            QVERIFY(!fixtures->isVisible());
+        };
+
+        openFixtureWindow();
+        QCOMPARE(texts(), adding);
+        closeByTitleBar();
+        openFixtureWindow();
+        QCOMPARE(texts(), adding);
+        QTest::mouseClick(namedChild<QPushButton>(*fixtures, "btn_AddnClose"), Qt::LeftButton);
+        QVERIFY(!fixtures->isVisible());
+        openFixtureWindow();
+        QCOMPARE(texts(), adding);
+        closeByTitleBar();
+
+        editThroughTheTree(0, 0, 0);
+        QCOMPARE(texts(), editing);
+        closeByTitleBar();
+        openFixtureWindow();
+        QCOMPARE(texts(), adding);
+        closeByTitleBar();
+        editThroughTheTree(0, 0, 0);
+        QCOMPARE(texts(), editing);
+        QTest::mouseClick(namedChild<QPushButton>(*fixtures, "btn_AddnClose"), Qt::LeftButton);
+        QVERIFY(!fixtures->isVisible());
+        editThroughTheTree(0, 0, 0);
+        QCOMPARE(texts(), editing);
+        closeByTitleBar();
+        openFixtureWindow();
+        QCOMPARE(texts(), adding);
+    }
+
     // Each canvas item's click and copy carriers go with the item.
     void signalCarriersGoWithTheirItems()
     {
