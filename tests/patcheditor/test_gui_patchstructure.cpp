@@ -12,6 +12,7 @@
 #include "patcheditor/groupstreewidget.h"
 #include "patcheditor/itemproxies.h"
 #include "patcheditor/leditem.h"
+#include "patcheditor/ledsettingswindow.h"
 #include "patcheditor/patchwindow.h"
 
 #include "platform/scripteddialogseam.h"
@@ -868,6 +869,130 @@ private slots:
         // Undo shows the row the editor selects again, as it reads then.
         m_window->performUndo();
         QCOMPARE(target->text(), QStringLiteral("New Fixture (10)"));
+    }
+
+    // Every way LEDs reach the Corvane whose row the label beside "Target:" names keeps the
+    // label as the row reads now, the row as the patch counts; undo and redo name the row the
+    // editor selects again, as it reads then.
+    void targetLabelFollowsEveryWayLedsArrive_data()
+    {
+        QTest::addColumn<QString>("way");
+        for (const char *way : {"canvas paste", "tree paste", "Ctrl+drag duplicate", "tree drag",
+                                "LED moved in", "Auto Spill", "overflow", "Apply Changes",
+                                "Save & Close"})
+            QTest::newRow(way) << QString::fromLatin1(way);
+    }
+    void targetLabelFollowsEveryWayLedsArrive()
+    {
+        QFETCH(QString, way);
+        ilo::PatchDocument document = stageDocument(3, 4);
+        for (int i = 0; i < 3; ++i)
+            document.ledItems << itemAt(i, QPointF(0, 100 * i));
+        // Bar 2 takes no more LEDs: one moved into it spills.
+        document.groups[0].corvanes[1]->fixtures[0]->maxChannelCount = 12;
+        QVERIFY(m_window->loadPatchDocument(json(document)));
+        m_window->corvaneChannelLimitHook = [] { return 1024; };
+        GroupsTreeWidget *tree = m_window->groupsTreeWidget();
+        auto *target = namedChild<QLabel>(*m_window, "lbl_ClckdCorvane");
+        const auto click = [tree](QTreeWidgetItem *row) {
+            tree->expandAll();
+            tree->scrollToItem(row);
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              tree->visualItemRect(row).center());
+        };
+        // Every Corvane row that shows its count shows the patch's.
+        const auto rowsCountAsThePatch = [this, tree] {
+            const Core::Group &group = m_core->groups[0];
+            for (int c = 0; c < int(group.corvanes.size()); ++c) {
+                const QString row = tree->itemAt(0, c)->text(0);
+                if (!row.contains(QStringLiteral(") | P: ")))
+                    continue;
+                int leds = 0;
+                for (const auto &fixture : group.corvanes[size_t(c)]->fixtures)
+                    leds += int(fixture->leds.size());
+                QCOMPARE(row, QStringLiteral("%1 (%2) | P: %3")
+                                  .arg(group.corvanes[size_t(c)]->name)
+                                  .arg(leds)
+                                  .arg(group.corvanes[size_t(c)]->PortNo));
+            }
+        };
+        QTreeWidgetItem *strip = tree->itemAt(0, 0);
+        click(strip);
+        auto *name = namedChild<QLineEdit>(*m_window, "txt_CorvaneName");
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("Strip B"));
+        QCOMPARE(target->text(), QStringLiteral("Strip B (4) | P: 0"));
+        const int steps = m_window->undoStack()->count();
+        QTreeWidgetItem *labelled = strip;
+        QString labelledBefore = target->text();
+
+        LedSettingsWindow *panel = m_window->ledSettings();
+        const auto moveLed = [panel](int corvane, int intoCorvane) {
+            panel->setClickedLedIndexes(0, 0, corvane, 0);
+            namedChild<QComboBox>(*panel, "cbox_CurrCorvane")->setCurrentIndex(intoCorvane);
+            QTest::mouseClick(namedChild<QPushButton>(*panel, "btn_Save"), Qt::LeftButton);
+        };
+        if (way == QLatin1String("canvas paste")) {
+            m_window->getLedItems().at(2).item->setSelected(true);
+            QTest::keyClick(m_window.get(), Qt::Key_C, Qt::ControlModifier);
+            click(strip);
+            QTest::keyClick(m_window.get(), Qt::Key_V, Qt::ControlModifier);
+        } else if (way == QLatin1String("tree paste")) {
+            click(tree->itemAt(0, 2, 0));
+            QTest::keyClick(tree, Qt::Key_C, Qt::ControlModifier);
+            click(strip);
+            QTest::keyClick(tree, Qt::Key_V, Qt::ControlModifier);
+        } else if (way == QLatin1String("Ctrl+drag duplicate")) {
+            LedItem *source = m_window->getLedItems().first().item;
+            LedItem *copy = source->onDuplicateRequested(source);
+            QVERIFY(copy);
+            source->onDuplicateFinished(source, copy);
+        } else if (way == QLatin1String("tree drag")) {
+            emit tree->fixturesMoveRequested({tree->itemAt(0, 2, 0)}, strip, 1);
+        } else if (way == QLatin1String("LED moved in")) {
+            moveLed(2, 0);
+        } else if (way == QLatin1String("Auto Spill")) {
+            // Out of the labelled Corvane into the full Bar 2, which spills it.
+            m_seam->messageAnswers.enqueue(ilo::DialogSeam::Yes);
+            moveLed(0, 1);
+        } else if (way == QLatin1String("overflow")) {
+            m_window->corvaneChannelLimitHook = [] { return 30; };
+            m_seam->choiceAnswers.enqueue(1);
+            FixtureWindow *fixtures = openFixtureWindow();
+            namedChild<QComboBox>(*fixtures, "cbox_TargetCorvane")->setCurrentIndex(0);
+            setCounts(fixtures, 8, 1);
+            clickAdd(fixtures);
+            fixtures->close();
+        } else {
+            // The label names the edited fixture's row.
+            labelled = tree->itemAt(0, 2, 0);
+            click(labelled);
+            QCOMPARE(target->text(), QStringLiteral("Bar 3 (4)"));
+            labelledBefore = target->text();
+            editThroughTheTree(0, 2, 0);
+            FixtureWindow *fixtures = m_window->fixtureDefinitionWindow();
+            setCounts(fixtures, 9, 1);
+            QTest::mouseClick(namedChild<QPushButton>(
+                                  *fixtures, way == QLatin1String("Apply Changes") ? "btn_Add"
+                                                                                     : "btn_AddnClose"),
+                              Qt::LeftButton);
+            fixtures->close();
+        }
+        QCOMPARE(m_window->undoStack()->count(), steps + 1);
+        QVERIFY(tree->itemAt(0, 0) == strip);
+        rowsCountAsThePatch();
+        QCOMPARE(target->text(), labelled->text(0));
+        QVERIFY(target->text() != labelledBefore);
+
+        for (int pass = 0; pass < 2; ++pass) {
+            if (pass == 0)
+                m_window->performUndo();
+            else
+                m_window->performRedo();
+            rowsCountAsThePatch();
+            QVERIFY(tree->currentItem());
+            QCOMPARE(target->text(), tree->currentItem()->text(0));
+        }
     }
 
     // The fixture layer list names each fixture as the tree does, with its number of devices
