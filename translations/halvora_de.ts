@@ -6161,6 +6161,22 @@ Sie gilt sofort für Meldungen und Rückfragen, für die Fenster, die bei jedem 
         <source>The file you open is not changed.</source>
         <translation>Die geöffnete Datei wird nicht verändert.</translation>
     </message>
+    <message>
+        <source>Screen Recorder (Left Side)</source>
+        <translation>Bildschirmrekorder (linke Seite)</translation>
+    </message>
+    <message>
+        <source>Records a snapshot or a video of the screen as a new preset on the left side of the selected scene.</source>
+        <translation>Nimmt einen Schnappschuss oder ein Video des Bildschirms als neues Preset auf der linken Seite der ausgewählten Szene auf.</translation>
+    </message>
+    <message>
+        <source>Screen Recorder (Right Side)</source>
+        <translation>Bildschirmrekorder (rechte Seite)</translation>
+    </message>
+    <message>
+        <source>Records a snapshot or a video of the screen as a new preset on the right side of the selected scene.</source>
+        <translation>Nimmt einen Schnappschuss oder ein Video des Bildschirms als neues Preset auf der rechten Seite der ausgewählten Szene auf.</translation>
+    </message>
 </context>
 <context>
     <name>NightConversionDialog</name>

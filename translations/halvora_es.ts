@@ -6161,6 +6161,22 @@ Se aplica de inmediato a los mensajes y preguntas, a las ventanas que se crean c
         <source>The file you open is not changed.</source>
         <translation>El archivo que abre no se modifica.</translation>
     </message>
+    <message>
+        <source>Screen Recorder (Left Side)</source>
+        <translation>Grabador de pantalla (lado izquierdo)</translation>
+    </message>
+    <message>
+        <source>Records a snapshot or a video of the screen as a new preset on the left side of the selected scene.</source>
+        <translation>Graba una captura o un vídeo de la pantalla como un nuevo preset en el lado izquierdo de la escena seleccionada.</translation>
+    </message>
+    <message>
+        <source>Screen Recorder (Right Side)</source>
+        <translation>Grabador de pantalla (lado derecho)</translation>
+    </message>
+    <message>
+        <source>Records a snapshot or a video of the screen as a new preset on the right side of the selected scene.</source>
+        <translation>Graba una captura o un vídeo de la pantalla como un nuevo preset en el lado derecho de la escena seleccionada.</translation>
+    </message>
 </context>
 <context>
     <name>NightConversionDialog</name>

@@ -6162,6 +6162,22 @@ It applies at once to messages and questions, to the windows built each time the
         <source>The file you open is not changed.</source>
         <translation>開くファイルは変更されません。</translation>
     </message>
+    <message>
+        <source>Screen Recorder (Left Side)</source>
+        <translation>スクリーンレコーダー（左側）</translation>
+    </message>
+    <message>
+        <source>Records a snapshot or a video of the screen as a new preset on the left side of the selected scene.</source>
+        <translation>画面のスナップショットまたは動画を、選択したシーンの左側に新しいプリセットとして記録します。</translation>
+    </message>
+    <message>
+        <source>Screen Recorder (Right Side)</source>
+        <translation>スクリーンレコーダー（右側）</translation>
+    </message>
+    <message>
+        <source>Records a snapshot or a video of the screen as a new preset on the right side of the selected scene.</source>
+        <translation>画面のスナップショットまたは動画を、選択したシーンの右側に新しいプリセットとして記録します。</translation>
+    </message>
 </context>
 <context>
     <name>NightConversionDialog</name>

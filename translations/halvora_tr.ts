@@ -6160,6 +6160,22 @@ Yeni dil mesajlara ve sorulara, her açılışta yeniden oluşturulan pencereler
         <source>The file you open is not changed.</source>
         <translation>Açtığınız dosya değiştirilmez.</translation>
     </message>
+    <message>
+        <source>Screen Recorder (Left Side)</source>
+        <translation>Ekran Kaydedici (Sol Taraf)</translation>
+    </message>
+    <message>
+        <source>Records a snapshot or a video of the screen as a new preset on the left side of the selected scene.</source>
+        <translation>Ekranın anlık görüntüsünü veya videosunu, seçili sahnenin sol tarafında yeni bir preset olarak kaydeder.</translation>
+    </message>
+    <message>
+        <source>Screen Recorder (Right Side)</source>
+        <translation>Ekran Kaydedici (Sağ Taraf)</translation>
+    </message>
+    <message>
+        <source>Records a snapshot or a video of the screen as a new preset on the right side of the selected scene.</source>
+        <translation>Ekranın anlık görüntüsünü veya videosunu, seçili sahnenin sağ tarafında yeni bir preset olarak kaydeder.</translation>
+    </message>
 </context>
 <context>
     <name>NightConversionDialog</name>
