@@ -8488,6 +8488,10 @@ The backup of the original file could not be written: %1</source>
 
 Die Sicherung der Originaldatei konnte nicht geschrieben werden: %1</translation>
     </message>
+    <message>
+        <source>%1.bak to %1.bak%2 exist already; move or delete some of them to have a new copy made</source>
+        <translation>%1.bak bis %1.bak%2 gibt es bereits; verschieben oder löschen Sie einige davon, damit eine neue Kopie angelegt wird</translation>
+    </message>
 </context>
 <context>
     <name>PcapCapture</name>

@@ -8488,6 +8488,10 @@ The backup of the original file could not be written: %1</source>
 
 No se pudo escribir la copia de seguridad del archivo original: %1</translation>
     </message>
+    <message>
+        <source>%1.bak to %1.bak%2 exist already; move or delete some of them to have a new copy made</source>
+        <translation>%1.bak a %1.bak%2 ya existen; mueva o elimine algunas de ellas para que se cree una copia nueva</translation>
+    </message>
 </context>
 <context>
     <name>PcapCapture</name>

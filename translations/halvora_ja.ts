@@ -8489,6 +8489,10 @@ The backup of the original file could not be written: %1</source>
 
 元ファイルのバックアップを書き込めませんでした: %1</translation>
     </message>
+    <message>
+        <source>%1.bak to %1.bak%2 exist already; move or delete some of them to have a new copy made</source>
+        <translation>%1.bak から %1.bak%2 までがすでに存在します。新しいコピーを作成するには、その一部を移動または削除してください</translation>
+    </message>
 </context>
 <context>
     <name>PcapCapture</name>

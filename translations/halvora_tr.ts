@@ -8487,6 +8487,10 @@ The backup of the original file could not be written: %1</source>
 
 Özgün dosyanın yedeği yazılamadı: %1</translation>
     </message>
+    <message>
+        <source>%1.bak to %1.bak%2 exist already; move or delete some of them to have a new copy made</source>
+        <translation>%1.bak ile %1.bak%2 arası zaten mevcut; yeni bir kopya oluşturulması için bunların bir kısmını taşıyın veya silin</translation>
+    </message>
 </context>
 <context>
     <name>PcapCapture</name>
