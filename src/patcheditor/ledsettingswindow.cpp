@@ -4,6 +4,7 @@
 #include "ui_ledsettingswindow.h"
 
 #include "patch/channelaccounting.h"
+#include "patch/overflowslicing.h"
 #include "platform/dialogseam.h"
 
 #include <QComboBox>
@@ -350,6 +351,8 @@ LedPlace LedSettingsWindow::autoSpill(ilo::LED led)
     corvane->universe = quint16(universe);
     corvane->PortNo = corvane->computedPortNo();
     corvane->targetIP = source.targetIP;
+    // Named like an overflow Corvane of the target: a row without a name tells the user nothing.
+    corvane->name = ilo::overflowCorvaneName(source.name);
 
     auto fixture = std::make_unique<ilo::Fixture>();
     fixture->fixtureName = targetFixture.fixtureName + tr(" (Auto Spill)");

@@ -136,6 +136,10 @@ private slots:
                  std::make_tuple(0, 1, 0));
         QCOMPARE(spill.PortNo, 16);
         QCOMPARE(spill.targetIP, (QList<int>{10, 99, 0, 7}));
+        // Named after the Corvane it spilled from, as an overflow Corvane is.
+        QCOMPARE(spill.name, QStringLiteral("Full - overflow"));
+        QVERIFY(m_window->groupsTreeWidget()->itemAt(0, 2)->text(0).startsWith(
+            QStringLiteral("Full - overflow ")));
         QCOMPARE(spill.fixtures[0]->fixtureName, QStringLiteral("Bar 1 (Auto Spill)"));
         QCOMPARE(spill.fixtures[0]->leds.size(), size_t(1));
         QCOMPARE(small().leds.size(), size_t(1));
