@@ -3577,10 +3577,6 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
 <context>
     <name>FixtureWindow</name>
     <message>
-        <source>Fixture</source>
-        <translation>Fixture</translation>
-    </message>
-    <message>
         <source>background-color: rgb(40,40,40);</source>
         <translation>background-color: rgb(40,40,40);</translation>
     </message>
@@ -3699,10 +3695,6 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
     <message>
         <source>QPushButton { background-color: rgb(0,26,30); color: white; border: 1px solid rgb(240,130,32); border-radius: 5px; } QPushButton:hover { background-color: rgba(240,130,32,50); } QPushButton:pressed { background-color: rgba(240,130,32,100); }</source>
         <translation>QPushButton { background-color: rgb(0,26,30); color: white; border: 1px solid rgb(240,130,32); border-radius: 5px; } QPushButton:hover { background-color: rgba(240,130,32,50); } QPushButton:pressed { background-color: rgba(240,130,32,100); }</translation>
-    </message>
-    <message>
-        <source>Add and Close</source>
-        <translation>Hinzufügen, fertig</translation>
     </message>
     <message>
         <source>Add</source>
@@ -6189,6 +6181,22 @@ Sie gilt sofort für Meldungen und Rückfragen, für die Fenster, die bei jedem 
         <source>The file "%1" replaces them. Do you want to save them first?</source>
         <translation>Die Datei „%1“ ersetzt sie. Möchten Sie sie zuerst speichern?</translation>
     </message>
+    <message>
+        <source>Screen Recorder (Left Side)</source>
+        <translation>Bildschirmrekorder (linke Seite)</translation>
+    </message>
+    <message>
+        <source>Records a snapshot or a video of the screen as a new preset on the left side of the selected scene.</source>
+        <translation>Nimmt einen Schnappschuss oder ein Video des Bildschirms als neues Preset auf der linken Seite der ausgewählten Szene auf.</translation>
+    </message>
+    <message>
+        <source>Screen Recorder (Right Side)</source>
+        <translation>Bildschirmrekorder (rechte Seite)</translation>
+    </message>
+    <message>
+        <source>Records a snapshot or a video of the screen as a new preset on the right side of the selected scene.</source>
+        <translation>Nimmt einen Schnappschuss oder ein Video des Bildschirms als neues Preset auf der rechten Seite der ausgewählten Szene auf.</translation>
+    </message>
 </context>
 <context>
     <name>NightConversionDialog</name>
@@ -8499,6 +8507,10 @@ The backup of the original file could not be written: %1</source>
         <translation>
 
 Die Sicherung der Originaldatei konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>%1.bak to %1.bak%2 exist already; move or delete some of them to have a new copy made</source>
+        <translation>%1.bak bis %1.bak%2 gibt es bereits; verschieben oder löschen Sie einige davon, damit eine neue Kopie angelegt wird</translation>
     </message>
 </context>
 <context>

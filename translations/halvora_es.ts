@@ -3577,10 +3577,6 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
 <context>
     <name>FixtureWindow</name>
     <message>
-        <source>Fixture</source>
-        <translation>Fixture</translation>
-    </message>
-    <message>
         <source>background-color: rgb(40,40,40);</source>
         <translation>background-color: rgb(40,40,40);</translation>
     </message>
@@ -3699,10 +3695,6 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
     <message>
         <source>QPushButton { background-color: rgb(0,26,30); color: white; border: 1px solid rgb(240,130,32); border-radius: 5px; } QPushButton:hover { background-color: rgba(240,130,32,50); } QPushButton:pressed { background-color: rgba(240,130,32,100); }</source>
         <translation>QPushButton { background-color: rgb(0,26,30); color: white; border: 1px solid rgb(240,130,32); border-radius: 5px; } QPushButton:hover { background-color: rgba(240,130,32,50); } QPushButton:pressed { background-color: rgba(240,130,32,100); }</translation>
-    </message>
-    <message>
-        <source>Add and Close</source>
-        <translation>Añadir y cerrar</translation>
     </message>
     <message>
         <source>Add</source>
@@ -6189,6 +6181,22 @@ Se aplica de inmediato a los mensajes y preguntas, a las ventanas que se crean c
         <source>The file "%1" replaces them. Do you want to save them first?</source>
         <translation>El archivo «%1» los sustituye. ¿Desea guardarlos primero?</translation>
     </message>
+    <message>
+        <source>Screen Recorder (Left Side)</source>
+        <translation>Grabador de pantalla (lado izquierdo)</translation>
+    </message>
+    <message>
+        <source>Records a snapshot or a video of the screen as a new preset on the left side of the selected scene.</source>
+        <translation>Graba una captura o un vídeo de la pantalla como un nuevo preset en el lado izquierdo de la escena seleccionada.</translation>
+    </message>
+    <message>
+        <source>Screen Recorder (Right Side)</source>
+        <translation>Grabador de pantalla (lado derecho)</translation>
+    </message>
+    <message>
+        <source>Records a snapshot or a video of the screen as a new preset on the right side of the selected scene.</source>
+        <translation>Graba una captura o un vídeo de la pantalla como un nuevo preset en el lado derecho de la escena seleccionada.</translation>
+    </message>
 </context>
 <context>
     <name>NightConversionDialog</name>
@@ -8499,6 +8507,10 @@ The backup of the original file could not be written: %1</source>
         <translation>
 
 No se pudo escribir la copia de seguridad del archivo original: %1</translation>
+    </message>
+    <message>
+        <source>%1.bak to %1.bak%2 exist already; move or delete some of them to have a new copy made</source>
+        <translation>%1.bak a %1.bak%2 ya existen; mueva o elimine algunas de ellas para que se cree una copia nueva</translation>
     </message>
 </context>
 <context>

@@ -3577,10 +3577,6 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
 <context>
     <name>FixtureWindow</name>
     <message>
-        <source>Fixture</source>
-        <translation>灯体</translation>
-    </message>
-    <message>
         <source>background-color: rgb(40,40,40);</source>
         <translation>background-color: rgb(40,40,40);</translation>
     </message>
@@ -3699,10 +3695,6 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
     <message>
         <source>QPushButton { background-color: rgb(0,26,30); color: white; border: 1px solid rgb(240,130,32); border-radius: 5px; } QPushButton:hover { background-color: rgba(240,130,32,50); } QPushButton:pressed { background-color: rgba(240,130,32,100); }</source>
         <translation>QPushButton { background-color: rgb(0,26,30); color: white; border: 1px solid rgb(240,130,32); border-radius: 5px; } QPushButton:hover { background-color: rgba(240,130,32,50); } QPushButton:pressed { background-color: rgba(240,130,32,100); }</translation>
-    </message>
-    <message>
-        <source>Add and Close</source>
-        <translation>追加して閉じる</translation>
     </message>
     <message>
         <source>Add</source>
@@ -6190,6 +6182,22 @@ It applies at once to messages and questions, to the windows built each time the
         <source>The file "%1" replaces them. Do you want to save them first?</source>
         <translation>ファイル「%1」で置き換えられます。先に保存しますか?</translation>
     </message>
+    <message>
+        <source>Screen Recorder (Left Side)</source>
+        <translation>スクリーンレコーダー（左側）</translation>
+    </message>
+    <message>
+        <source>Records a snapshot or a video of the screen as a new preset on the left side of the selected scene.</source>
+        <translation>画面のスナップショットまたは動画を、選択したシーンの左側に新しいプリセットとして記録します。</translation>
+    </message>
+    <message>
+        <source>Screen Recorder (Right Side)</source>
+        <translation>スクリーンレコーダー（右側）</translation>
+    </message>
+    <message>
+        <source>Records a snapshot or a video of the screen as a new preset on the right side of the selected scene.</source>
+        <translation>画面のスナップショットまたは動画を、選択したシーンの右側に新しいプリセットとして記録します。</translation>
+    </message>
 </context>
 <context>
     <name>NightConversionDialog</name>
@@ -8500,6 +8508,10 @@ The backup of the original file could not be written: %1</source>
         <translation>
 
 元ファイルのバックアップを書き込めませんでした: %1</translation>
+    </message>
+    <message>
+        <source>%1.bak to %1.bak%2 exist already; move or delete some of them to have a new copy made</source>
+        <translation>%1.bak から %1.bak%2 までがすでに存在します。新しいコピーを作成するには、その一部を移動または削除してください</translation>
     </message>
 </context>
 <context>

@@ -3576,10 +3576,6 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
 <context>
     <name>FixtureWindow</name>
     <message>
-        <source>Fixture</source>
-        <translation>Fikstür</translation>
-    </message>
-    <message>
         <source>background-color: rgb(40,40,40);</source>
         <translation>background-color: rgb(40,40,40);</translation>
     </message>
@@ -3698,10 +3694,6 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
     <message>
         <source>QPushButton { background-color: rgb(0,26,30); color: white; border: 1px solid rgb(240,130,32); border-radius: 5px; } QPushButton:hover { background-color: rgba(240,130,32,50); } QPushButton:pressed { background-color: rgba(240,130,32,100); }</source>
         <translation>QPushButton { background-color: rgb(0,26,30); color: white; border: 1px solid rgb(240,130,32); border-radius: 5px; } QPushButton:hover { background-color: rgba(240,130,32,50); } QPushButton:pressed { background-color: rgba(240,130,32,100); }</translation>
-    </message>
-    <message>
-        <source>Add and Close</source>
-        <translation>Ekle ve Kapat</translation>
     </message>
     <message>
         <source>Add</source>
@@ -6188,6 +6180,22 @@ Yeni dil mesajlara ve sorulara, her açılışta yeniden oluşturulan pencereler
         <source>The file "%1" replaces them. Do you want to save them first?</source>
         <translation>"%1" dosyası bunların yerini alır. Önce kaydetmek ister misiniz?</translation>
     </message>
+    <message>
+        <source>Screen Recorder (Left Side)</source>
+        <translation>Ekran Kaydedici (Sol Taraf)</translation>
+    </message>
+    <message>
+        <source>Records a snapshot or a video of the screen as a new preset on the left side of the selected scene.</source>
+        <translation>Ekranın anlık görüntüsünü veya videosunu, seçili sahnenin sol tarafında yeni bir preset olarak kaydeder.</translation>
+    </message>
+    <message>
+        <source>Screen Recorder (Right Side)</source>
+        <translation>Ekran Kaydedici (Sağ Taraf)</translation>
+    </message>
+    <message>
+        <source>Records a snapshot or a video of the screen as a new preset on the right side of the selected scene.</source>
+        <translation>Ekranın anlık görüntüsünü veya videosunu, seçili sahnenin sağ tarafında yeni bir preset olarak kaydeder.</translation>
+    </message>
 </context>
 <context>
     <name>NightConversionDialog</name>
@@ -8498,6 +8506,10 @@ The backup of the original file could not be written: %1</source>
         <translation>
 
 Özgün dosyanın yedeği yazılamadı: %1</translation>
+    </message>
+    <message>
+        <source>%1.bak to %1.bak%2 exist already; move or delete some of them to have a new copy made</source>
+        <translation>%1.bak ile %1.bak%2 arası zaten mevcut; yeni bir kopya oluşturulması için bunların bir kısmını taşıyın veya silin</translation>
     </message>
 </context>
 <context>

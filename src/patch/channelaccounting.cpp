@@ -183,14 +183,34 @@ bool sameTargetAddress(const QList<int> &a, const QList<int> &b)
     return targetNumber(a) == targetNumber(b);
 }
 
-QSet<int> addressesOfOtherGroups(const QList<Group> &groups, int group, const QList<int> &target)
+bool isBroadcastTarget(const QList<int> &target, const QList<QHostAddress> &broadcasts)
+{
+    const quint32 number = targetNumber(target);
+    if (number == QHostAddress(QHostAddress::Broadcast).toIPv4Address())
+        return true;
+    return std::any_of(broadcasts.cbegin(), broadcasts.cend(), [number](const QHostAddress &broadcast) {
+        bool isIPv4 = false;
+        const quint32 address = broadcast.toIPv4Address(&isIPv4);
+        return isIPv4 && address != 0 && address == number;
+    });
+}
+
+bool targetsShareANode(const QList<int> &a, const QList<int> &b,
+                       const QList<QHostAddress> &broadcasts)
+{
+    return sameTargetAddress(a, b) || isBroadcastTarget(a, broadcasts)
+        || isBroadcastTarget(b, broadcasts);
+}
+
+QSet<int> addressesOfOtherGroups(const QList<Group> &groups, int group, const QList<int> &target,
+                                 const QList<QHostAddress> &broadcasts)
 {
     QSet<int> keys;
     for (int g = 0; g < groups.size(); ++g) {
         if (g == group || groups.at(g).isAllGroups)
             continue;
         for (const auto &corvane : groups.at(g).corvanes) {
-            if (corvane && sameTargetAddress(corvane->targetIP, target))
+            if (corvane && targetsShareANode(corvane->targetIP, target, broadcasts))
                 keys.insert(corvane->Net * 256 + corvane->subNet * 16 + corvane->universe);
         }
     }

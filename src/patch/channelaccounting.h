@@ -6,6 +6,7 @@
 
 #include "core/core.h"
 
+#include <QHostAddress>
 #include <QList>
 #include <QSet>
 
@@ -84,11 +85,19 @@ QList<UnsentChannels> unsentChannels(const QList<Group> &groups, int device);
 // Whether two Corvane target addresses name the same controller as the output keys them: the
 // first four numbers, each taken as a byte; a list of fewer than four numbers counts as 0.0.0.0.
 bool sameTargetAddress(const QList<int> &a, const QList<int> &b);
+// Whether a Corvane target reaches every node: 255.255.255.255, or one of `broadcasts` (the
+// subnet broadcast of the adapter Art-Net goes out on). Numbers are taken as bytes, as above.
+bool isBroadcastTarget(const QList<int> &target, const QList<QHostAddress> &broadcasts);
+// Whether a node can receive what Corvanes sending to `a` and to `b` send: the same address, or
+// either of them a broadcast, which every node hears.
+bool targetsShareANode(const QList<int> &a, const QList<int> &b,
+                       const QList<QHostAddress> &broadcasts);
 // The port-address keys of the Corvanes of every group but `group` (the all-groups entry left
-// out) that send to `target`. The output merges Corvanes with the same address and target into
-// one universe, so a Corvane the program makes for overflow keeps clear of these; a universe the
-// user shares by hand stays as it is.
-QSet<int> addressesOfOtherGroups(const QList<Group> &groups, int group, const QList<int> &target);
+// out) that a node receiving `target` also receives (targetsShareANode). The node takes both
+// universes as one, so a Corvane the program makes for overflow keeps clear of these; a universe
+// the user shares by hand stays as it is.
+QSet<int> addressesOfOtherGroups(const QList<Group> &groups, int group, const QList<int> &target,
+                                 const QList<QHostAddress> &broadcasts);
 
 // Moves Net/SubNet/Universe on to the next address that no Corvane of the list and no key of
 // extraUsed holds. The starting address itself is never taken; when all addresses are in use

@@ -16,6 +16,8 @@ namespace ilo {
 namespace {
 
 constexpr int kLoadingPollMs = 200;
+// The backup names run from ".bak" through ".bak2" ... to this number.
+constexpr int kLastBackupNumber = 999;
 
 // The texts of this file, in the translation context "PatchWindow".
 struct Texts {
@@ -28,10 +30,17 @@ LegacyBackup backUpLegacyPatch(const QString &path)
 {
     LegacyBackup backup;
     QString candidate = path + QStringLiteral(".bak");
-    for (int counter = 2; QFileInfo::exists(candidate) && counter <= 999; ++counter)
+    for (int counter = 2; QFileInfo::exists(candidate) && counter <= kLastBackupNumber; ++counter)
         candidate = path + QStringLiteral(".bak%1").arg(counter);
-    if (QFileInfo::exists(candidate))
+    if (QFileInfo::exists(candidate)) {
+        // Older copies are never replaced: the user makes room by moving or deleting some.
+        const QString name = QFileInfo(path).fileName();
+        backup.failure = Texts::tr("%1.bak to %1.bak%2 exist already; move or delete some of "
+                                   "them to have a new copy made")
+                             .arg(name)
+                             .arg(kLastBackupNumber);
         return backup;
+    }
     QFile original(path);
     if (!original.open(QIODevice::ReadOnly)) {
         backup.failure = original.errorString();

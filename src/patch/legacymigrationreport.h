@@ -19,7 +19,8 @@ struct LegacyBackup {
 };
 
 // Copies the file at path to path + ".bak" (".bak2" ... ".bak999" when those exist) through the
-// staged writer. No copy and no failure when every one of those names exists already.
+// staged writer. When every one of those names exists already, no copy is made and the failure
+// says so.
 LegacyBackup backUpLegacyPatch(const QString &path);
 
 // The summary message: counts, split and merged outputs, the backup (or why it could not be

@@ -36,6 +36,7 @@ FixtureWindow::FixtureWindow(Core *coreArg, QWidget *parent)
 {
     ui->setupUi(this);
     giveTextsRoom();
+    showAddModeTexts();
     patternCreator = new LedPatternCreation(core, &workingFixture);
     ui->tabWidgetChannels->removeTab(1);
     const QList<QComboBox *> channelCombos = {ui->cbox_LightingCh0, ui->cbox_LightingCh1,
@@ -132,6 +133,12 @@ void FixtureWindow::layOutButtons()
     if (grown != buttonRowGrowth)
         resize(width(), height() - buttonRowGrowth + grown);
     buttonRowGrowth = grown;
+}
+
+void FixtureWindow::showAddModeTexts()
+{
+    // A literal ampersand is doubled: a single one would mark the next letter as a shortcut.
+    showModeTexts(tr("Add New Fixture"), tr("Add"), tr("Add && Close"));
 }
 
 void FixtureWindow::showModeTexts(const QString &title, const QString &add, const QString &addAndClose)
@@ -683,7 +690,7 @@ void FixtureWindow::closeEvent(QCloseEvent *event)
     editMode = false;
     editGroupIndex = editCorvaneIndex = editFixtureIndex = -1;
     openedForEdit.reset();
-    showModeTexts(tr("Add New Fixture"), tr("Add"), tr("Add && Close"));
+    showAddModeTexts();
     closePreviewWindow();
     event->accept();
 }

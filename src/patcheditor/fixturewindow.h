@@ -103,6 +103,8 @@ private:
     // The title and the texts of Add and Add and Close for adding or editing, with the buttons
     // laid out again for them (a longer text gets its room, a shorter one gives it back).
     void showModeTexts(const QString &title, const QString &add, const QString &addAndClose);
+    // Adding: the same title and texts from construction and after every close.
+    void showAddModeTexts();
     void layOutButtons();
     void setShape(int shapeType);
     void rebuildChannelTabs(int count);

@@ -4,6 +4,7 @@
 #include "ui_ledsettingswindow.h"
 
 #include "patch/channelaccounting.h"
+#include "patch/overflowslicing.h"
 #include "platform/dialogseam.h"
 
 #include <QComboBox>
@@ -335,17 +336,23 @@ LedPlace LedSettingsWindow::autoSpill(ilo::LED led)
     const ilo::Fixture &targetFixture = *source.fixtures[size_t(m_targetFixture)];
 
     // Like the overflow Corvanes of a sliced fixture: the next free address after the target's,
-    // clear of the universes other groups send to the same target, and the target's IP.
+    // clear of the universes other groups send to a node the target reaches (the same target, or
+    // a broadcast on either side), and the target's IP.
     auto corvane = std::make_unique<ilo::Corvane>();
     int net = source.Net, subNet = source.subNet, universe = source.universe;
-    ilo::nextFreeCorvAddress(group.corvanes,
-                             ilo::addressesOfOtherGroups(*m_groups, m_targetGroup, source.targetIP),
-                             net, subNet, universe);
+    const QList<QHostAddress> broadcasts = adapterBroadcasts ? adapterBroadcasts()
+                                                             : QList<QHostAddress>();
+    ilo::nextFreeCorvAddress(
+        group.corvanes,
+        ilo::addressesOfOtherGroups(*m_groups, m_targetGroup, source.targetIP, broadcasts), net,
+        subNet, universe);
     corvane->Net = quint8(net);
     corvane->subNet = quint8(subNet);
     corvane->universe = quint16(universe);
     corvane->PortNo = corvane->computedPortNo();
     corvane->targetIP = source.targetIP;
+    // Named like an overflow Corvane of the target: a row without a name tells the user nothing.
+    corvane->name = ilo::overflowCorvaneName(source.name);
 
     auto fixture = std::make_unique<ilo::Fixture>();
     fixture->fixtureName = targetFixture.fixtureName + tr(" (Auto Spill)");

@@ -8,6 +8,7 @@
 
 #include "core/model/patch.h"
 
+#include <QHostAddress>
 #include <QList>
 #include <QMainWindow>
 
@@ -49,6 +50,8 @@ public:
     // The patch's output device type; plain Art-Net holds one universe of 512 channels per
     // Corvane, whatever a fixture's channel limit says. Unset: the fixture's limit alone.
     std::function<int()> outputDevice;
+    // The subnet broadcasts every node hears besides 255.255.255.255. Unset: none.
+    std::function<QList<QHostAddress>()> adapterBroadcasts;
 
     // Loads the LED at the place; a place that names no LED (none included) leaves the panel
     // without an LED: no heading, Update disabled, the fields as they were.

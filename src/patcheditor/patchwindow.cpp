@@ -222,6 +222,7 @@ void PatchWindow::initializeComponents()
     ledSettingsWindow->outputDevice = [this] {
         return core ? core->currentPatchProjectParams.device : -1;
     };
+    ledSettingsWindow->adapterBroadcasts = [this] { return adapterBroadcasts(); };
     connect(ledSettingsWindow, &LedSettingsWindow::ledParamsChanged, this,
             &PatchWindow::onLedParamsChanged);
     connect(ledSettingsWindow, &LedSettingsWindow::ledRemoveRequested, this,

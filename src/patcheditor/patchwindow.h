@@ -326,6 +326,9 @@ public:
     // Selects a clicked LED or kinetic element: its fixture item, tree row and LED-list row.
     void selectCanvasElement(LedItem *item, const QString &kind, int role, int index);
     void updateZLayerList(LedItem *item);
+    // The cells a fixture's elements span along X, Y and Z, counted as the item's dimensions are
+    // (one more than the largest position, as a new fixture's item gets them; 0 without
+    // elements), so that the Z layer list shows every layer.
     std::tuple<int, int, int> findCountOfFixture(int group, int corvane, int fixture) const;
     static QString stripTrailingCounts(const QString &name);
     static QString stripCopySuffixes(const QString &name);
@@ -573,6 +576,8 @@ private:
     // The Corvane a fixture added to a group without Corvanes creates: all numbers 0, named
     // "Corvane", sending to the broadcast address.
     static std::unique_ptr<Core::Corvane> newFirstCorvane();
+    // The subnet broadcasts every node hears besides 255.255.255.255 (the Art-Net adapter's).
+    QList<QHostAddress> adapterBroadcasts() const;
     int createOverflowCorvane(int group, int source, const QString &name, int net, int subNet,
                               int universe);
     void removeFixtureNow(int group, int corvane, int fixture);

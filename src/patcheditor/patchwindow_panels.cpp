@@ -401,12 +401,13 @@ void PatchWindow::selectCanvasElement(LedItem *item, const QString &kind, int ro
 
 std::tuple<int, int, int> PatchWindow::findCountOfFixture(int g, int c, int f) const
 {
+    // Positions count from 0: an element at position p takes p + 1 cells.
     int x = 0, y = 0, z = 0;
     if (const Core::Fixture *fixture = fixtureAt(g, c, f)) {
         auto raise = [&](const ilo::GridPosition &p) {
-            x = std::max(x, int(std::get<0>(p)));
-            y = std::max(y, int(std::get<1>(p)));
-            z = std::max(z, int(std::get<2>(p)));
+            x = std::max(x, int(std::get<0>(p)) + 1);
+            y = std::max(y, int(std::get<1>(p)) + 1);
+            z = std::max(z, int(std::get<2>(p)) + 1);
         };
         for (const Core::LED &led : fixture->leds)
             raise(led.position);

@@ -147,11 +147,11 @@ void PatchWindow::onAddEvent_triggered(Core::Fixture fixture)
     }
 
     // One plan gives the preview the user answers and the pieces that are then created. New
-    // Corvanes keep clear of the universes other groups send to the same target: the output
-    // would merge them with those.
+    // Corvanes keep clear of the universes other groups send to a node this one reaches (the same
+    // target, or a broadcast on either side): the node would merge them with those.
     const Core::Corvane *source = (*corvanes)[size_t(t)].get();
     const QSet<int> otherGroups = source
-        ? ilo::addressesOfOtherGroups(core->groups, g, source->targetIP)
+        ? ilo::addressesOfOtherGroups(core->groups, g, source->targetIP, adapterBroadcasts())
         : QSet<int>();
     const ilo::SlicePlan plan =
         ilo::planFixtureSlices(*corvanes, t, fixture, used, limit, otherGroups);
@@ -207,6 +207,12 @@ int PatchWindow::createOverflowCorvane(int g, int source, const QString &name, i
     groupsTree->addCorvane(g, text);
     refreshTargetCombos();
     return int(group.corvanes.size()) - 1;
+}
+
+QList<QHostAddress> PatchWindow::adapterBroadcasts() const
+{
+    // Where a broadcast goes out: the chosen adapter's subnet broadcast, when it has one.
+    return {core->resolveBroadcastTarget(QHostAddress(QHostAddress::Broadcast))};
 }
 
 std::unique_ptr<Core::Corvane> PatchWindow::newFirstCorvane()
@@ -355,6 +361,14 @@ void PatchWindow::onUpdateEvent_triggered(int g, int c, int f, Core::Fixture edi
     // The Corvane panel shows the edited fixture's Corvane again from the model.
     if (universeConfigWindow && g == currentGroupIndex && c == currentCorvaneIndex)
         universeConfigWindow->SetParams(g, f, c);
+    // The LED list lists the new LEDs where it showed the fixture (alone, or with its Corvane or
+    // group); the LED panel shows the LED now at its place, or none.
+    const bool listed = g == currentGroupIndex
+        && (currentCorvaneIndex == -1
+            || (c == currentCorvaneIndex && (currentFixtureIndex == -1 || f == currentFixtureIndex)));
+    if (listed)
+        onCorvaneItemClicked(currentGroupIndex, currentCorvaneIndex, currentFixtureIndex);
+    ledSettingsWindow->reloadFromPatch();
     updateTreeWidgetTexts();
     rebuildFixtureLayerList();
     if (refresh3DPreview)

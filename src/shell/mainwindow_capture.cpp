@@ -1,7 +1,7 @@
 // The screen tools in the main window: the live-screen button and "Media" entry, which put the
 // live-screen preset on the selected scene and start or stop the live-screen source; and the
-// screen recorder, whose finished snapshots and videos become image and video presets selected
-// on a side of the selected scene.
+// screen recorder, opened from the "Media" menu for one side, whose finished snapshots and videos
+// become image and video presets selected on that side of the selected scene.
 
 #include "mainwindow.h"
 
@@ -60,6 +60,11 @@ void MainWindow::setupScreenCaptureUi()
             source->attachCore(nullptr);
     });
 
+    // The Media menu opens the recorder for either side of the selected scene.
+    connect(ui->actionScreen_Recorder_Left, &QAction::triggered, this,
+            [this] { openScreenCaptureSelector(true); });
+    connect(ui->actionScreen_Recorder_Right, &QAction::triggered, this,
+            [this] { openScreenCaptureSelector(false); });
     connect(this, &MainWindow::screenCaptureRequested, this, &MainWindow::startScreenCapture);
     connect(m_captureRecorder, &ilo::ScreenCaptureRecorder::snapshotFinished, this,
             [this](const QString &path, const QImage &image) {

@@ -262,25 +262,40 @@ private slots:
     // Group 1's Corvane on universe 1 holds an 8 x 8 matrix; another group's Corvane on the same
     // node holds a 40-pixel strip on universe 2. A 150-pixel fixture added to the matrix's
     // Corvane overflows onto universe 3, not onto the strip's: the node hears all three, each
-    // with its own pixels.
+    // with its own pixels. The strip goes to the node's address; so does the matrix, or it goes
+    // to a broadcast address (255.255.255.255, or the adapter's subnet broadcast), which every
+    // node hears, the strip's included.
+    void overflowBesideAnotherGroupOnTheSameNode_data()
+    {
+        QTest::addColumn<QString>("project");
+        QTest::addColumn<QList<int>>("matrixTarget");
+        QTest::newRow("both to the node") << "TwoGroups" << QList<int>{10, 88, 0, 2};
+        QTest::newRow("the matrix to broadcast") << "TwoGroupsBroadcast" << QList<int>{255, 255, 255, 255};
+        QTest::newRow("the matrix to the adapter's broadcast")
+            << "TwoGroupsSubnet" << QList<int>{10, 88, 0, 255};
+    }
     void overflowBesideAnotherGroupOnTheSameNode()
     {
-        newProject(QStringLiteral("TwoGroups"));
+        QFETCH(QString, project);
+        QFETCH(QList<int>, matrixTarget);
+        newProject(project);
         ilo::PatchDocument document = editortest::stageDocument(1, 64);
         ilo::Corvane &matrix = *document.groups[0].corvanes[0];
         matrix.name = QStringLiteral("Matrix");
         matrix.universe = 1;
         matrix.PortNo = 1;
+        matrix.targetIP = matrixTarget;
         ilo::Group back;
         back.name = QStringLiteral("Back");
         auto strip = std::make_unique<ilo::Corvane>();
         strip->name = QStringLiteral("Strip");
         strip->universe = 2;
         strip->PortNo = 2;
+        strip->targetIP = {10, 88, 0, 2};
         strip->fixtures.push_back(editortest::ledBar(QStringLiteral("Strip"), 40));
         back.corvanes.push_back(std::move(strip));
         document.groups.append(back);
-        PatchWindow *editor = openPatch(document);
+        PatchWindow *editor = openPatch(document, KeepTargets);
         QVERIFY(editor);
 
         QTest::mouseClick(namedChild<QPushButton>(*editor, "btn_AddFixture"), Qt::LeftButton);
@@ -360,7 +375,9 @@ private:
 
     // The patch editor with `document` (its Corvanes sending to the node), handed to live
     // control once and opened again.
-    PatchWindow *openPatch(ilo::PatchDocument document)
+    // Where the patch's Corvanes send: all to the node, or as the document says.
+    enum Targets { ToTheNode, KeepTargets };
+    PatchWindow *openPatch(ilo::PatchDocument document, Targets targets = ToTheNode)
     {
         MainWindow &window = *m_window;
         window.form()->actionPatch_Editor->trigger();
@@ -369,8 +386,10 @@ private:
             return nullptr;
         document.projectParams->device = ilo::DeviceArtNet;
         for (ilo::Group &group : document.groups) {
-            for (auto &corvane : group.corvanes)
-                corvane->targetIP = {10, 88, 0, 2};
+            for (auto &corvane : group.corvanes) {
+                if (targets == ToTheNode)
+                    corvane->targetIP = {10, 88, 0, 2};
+            }
         }
         if (!editor->loadPatchDocument(editortest::json(document)))
             return nullptr;

@@ -283,38 +283,79 @@ private slots:
     }
 
     // The universes a new overflow or spill Corvane must pass over besides its own group's: those
-    // other groups use on the same target (the output would merge them), never its own group's
-    // nor the all-groups entry's.
+    // other groups send to a node that it reaches too (the node would merge them), never its own
+    // group's nor the all-groups entry's. A broadcast reaches every node: a Corvane sending to
+    // 255.255.255.255 or to the adapter's subnet broadcast meets every other target, whichever
+    // side sends it.
     void addressesOfOtherGroupsOnTheSameTarget_data()
     {
         QTest::addColumn<QList<int>>("target");
+        QTest::addColumn<QString>("adapterBroadcast");
         QTest::addColumn<QList<int>>("keys");
-        QTest::newRow("same target") << QList<int>{10, 0, 0, 7} << QList<int>{2, 0x123};
+        const QString adapter = QStringLiteral("10.0.0.255");
+        QTest::newRow("same target") << QList<int>{10, 0, 0, 7} << adapter << QList<int>{2, 0x123, 0x201};
         // Numbers as bytes, as the output keys its universes.
-        QTest::newRow("same target as bytes") << QList<int>{266, 0, 0, 7} << QList<int>{2, 0x123};
-        QTest::newRow("another target") << QList<int>{10, 0, 0, 8} << QList<int>{4};
-        QTest::newRow("broadcast") << QList<int>{255, 255, 255, 255} << QList<int>{};
+        QTest::newRow("same target as bytes")
+            << QList<int>{266, 0, 0, 7} << adapter << QList<int>{2, 0x123, 0x201};
+        QTest::newRow("another target") << QList<int>{10, 0, 0, 8} << adapter << QList<int>{4, 0x201};
+        QTest::newRow("a target only the broadcasts reach")
+            << QList<int>{10, 0, 0, 9} << adapter << QList<int>{0x201};
+        QTest::newRow("broadcast") << QList<int>{255, 255, 255, 255} << adapter
+                                   << QList<int>{2, 4, 0x123, 0x201, 0x305};
+        QTest::newRow("the adapter's broadcast") << QList<int>{10, 0, 0, 255} << adapter
+                                                 << QList<int>{2, 4, 0x123, 0x201, 0x305};
+        // A subnet's last address is a broadcast only while the adapter is in that subnet.
+        QTest::newRow("another adapter") << QList<int>{10, 0, 0, 9} << QStringLiteral("10.1.0.255")
+                                         << QList<int>{0x201, 0x305};
+        QTest::newRow("no adapter") << QList<int>{10, 0, 0, 8} << QString() << QList<int>{4, 0x201};
     }
     void addressesOfOtherGroupsOnTheSameTarget()
     {
         QFETCH(QList<int>, target);
+        QFETCH(QString, adapterBroadcast);
         QFETCH(QList<int>, keys);
         const auto on = [](int net, int subNet, int universe, const QList<int> &ip) {
             auto corvane = makeCorvane(net, subNet, universe);
             corvane->targetIP = ip;
             return corvane;
         };
-        QList<Group> groups(4);
+        QList<Group> groups(5);
         groups[0].corvanes.push_back(on(0, 0, 1, {10, 0, 0, 7})); // the source's own group
+        groups[0].corvanes.push_back(on(0, 0, 6, {255, 255, 255, 255}));
         groups[1].corvanes.push_back(on(0, 0, 2, {10, 0, 0, 7}));
         groups[1].corvanes.push_back(nullptr);
         groups[1].corvanes.push_back(on(0, 0, 4, {10, 0, 0, 8}));
         groups[2].corvanes.push_back(on(1, 2, 3, {10, 0, 0, 7}));
+        groups[2].corvanes.push_back(on(2, 0, 1, {255, 255, 255, 255}));
         groups[3] = groups[0];
         groups[3].isAllGroups = true;
         groups[3].corvanes.push_back(on(0, 0, 9, {10, 0, 0, 7}));
-        const QSet<int> got = addressesOfOtherGroups(groups, 0, target);
+        groups[4].corvanes.push_back(on(3, 0, 5, {10, 1, 0, 255}));
+        const QList<QHostAddress> broadcasts =
+            adapterBroadcast.isEmpty() ? QList<QHostAddress>() : QList{QHostAddress(adapterBroadcast)};
+        const QSet<int> got = addressesOfOtherGroups(groups, 0, target, broadcasts);
         QCOMPARE(got, QSet<int>(keys.cbegin(), keys.cend()));
+    }
+
+    void broadcastTargets_data()
+    {
+        QTest::addColumn<QList<int>>("target");
+        QTest::addColumn<bool>("broadcast");
+        QTest::newRow("limited broadcast") << QList<int>{255, 255, 255, 255} << true;
+        QTest::newRow("as bytes") << QList<int>{511, 255, 255, -1} << true;
+        QTest::newRow("the adapter's") << QList<int>{192, 168, 4, 255} << true;
+        QTest::newRow("a node") << QList<int>{192, 168, 4, 20} << false;
+        QTest::newRow("another subnet's last address") << QList<int>{192, 168, 5, 255} << false;
+        QTest::newRow("too short") << QList<int>{255, 255, 255} << false;
+    }
+    void broadcastTargets()
+    {
+        QFETCH(QList<int>, target);
+        QFETCH(bool, broadcast);
+        const QList<QHostAddress> adapter{QHostAddress(QStringLiteral("192.168.4.255")), QHostAddress()};
+        QCOMPARE(isBroadcastTarget(target, adapter), broadcast);
+        QCOMPARE(targetsShareANode(target, {192, 168, 9, 9}, adapter), broadcast);
+        QCOMPARE(targetsShareANode({192, 168, 9, 9}, target, adapter), broadcast);
     }
 };
 

@@ -1,6 +1,7 @@
 // The LED settings panel inside the patch editor: Update in place, a move into a full Corvane
 // with "Corvane Full" answered No (nothing written) and Yes (Auto Spill at the next free address
-// with the target's IP, clear of other groups' universes on that IP, the LED from address 0), a
+// with the target's IP, clear of other groups' universes on a node that IP reaches, a broadcast
+// reaching every node, the LED from address 0), a
 // plain Art-Net Corvane full at one universe, the spilled fixture on the canvas, the heading and
 // address following the LED, the clicked place checked against the patch, an empty target list,
 // and a refused render pause.
@@ -21,6 +22,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGraphicsView>
+#include <QHostAddress>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -134,6 +136,10 @@ private slots:
                  std::make_tuple(0, 1, 0));
         QCOMPARE(spill.PortNo, 16);
         QCOMPARE(spill.targetIP, (QList<int>{10, 99, 0, 7}));
+        // Named after the Corvane it spilled from, as an overflow Corvane is.
+        QCOMPARE(spill.name, QStringLiteral("Full - overflow"));
+        QVERIFY(m_window->groupsTreeWidget()->itemAt(0, 2)->text(0).startsWith(
+            QStringLiteral("Full - overflow ")));
         QCOMPARE(spill.fixtures[0]->fixtureName, QStringLiteral("Bar 1 (Auto Spill)"));
         QCOMPARE(spill.fixtures[0]->leds.size(), size_t(1));
         QCOMPARE(small().leds.size(), size_t(1));
@@ -278,20 +284,34 @@ private slots:
         QCOMPARE(m_window->currentPatchSnapshot(), opened);
     }
 
-    // The spill Corvane passes over a universe that another group sends to the same target (the
-    // output would merge the two); on another target that universe stays free for it.
+    // The spill Corvane passes over a universe that another group sends to a node the target
+    // reaches (the node would merge the two): the same target, or a broadcast on either side
+    // (255.255.255.255, or the subnet broadcast of the adapter Art-Net uses). On another target
+    // that universe stays free for it.
     void autoSpillKeepsClearOfOtherGroups_data()
     {
+        QTest::addColumn<QList<int>>("sourceTarget");
         QTest::addColumn<QList<int>>("otherTarget");
         QTest::addColumn<int>("spillUniverse"); // in SubNet 1
-        QTest::newRow("other group on the same target") << QList<int>{10, 99, 0, 7} << 1;
-        QTest::newRow("other group on another target") << QList<int>{10, 99, 0, 8} << 0;
+        const QList<int> node{10, 99, 0, 7};
+        QTest::newRow("other group on the same target") << node << QList<int>{10, 99, 0, 7} << 1;
+        QTest::newRow("other group on another target") << node << QList<int>{10, 99, 0, 8} << 0;
+        QTest::newRow("other group to broadcast") << node << QList<int>{255, 255, 255, 255} << 1;
+        QTest::newRow("other group to the adapter's broadcast")
+            << node << QList<int>{10, 99, 0, 255} << 1;
+        QTest::newRow("broadcast beside another target")
+            << QList<int>{255, 255, 255, 255} << QList<int>{10, 99, 0, 8} << 1;
     }
     void autoSpillKeepsClearOfOtherGroups()
     {
+        QFETCH(QList<int>, sourceTarget);
         QFETCH(QList<int>, otherTarget);
         QFETCH(int, spillUniverse);
+        // Art-Net goes out on an adapter in 10.99.0.0/24.
+        m_core->setSelectedAdapter(QHostAddress(QStringLiteral("10.99.0.1")),
+                                   QHostAddress(QStringLiteral("10.99.0.255")), 24);
         ilo::PatchDocument document = twoCorvanes();
+        document.groups[0].corvanes[0]->targetIP = sourceTarget; // "Full"
         ilo::Group back;
         back.name = QStringLiteral("Back");
         auto taken = std::make_unique<ilo::Corvane>();
@@ -313,7 +333,7 @@ private slots:
         const Core::Corvane &spill = *group.corvanes[2];
         QCOMPARE(std::make_tuple(int(spill.Net), int(spill.subNet), int(spill.universe)),
                  std::make_tuple(0, 1, spillUniverse));
-        QCOMPARE(spill.targetIP, (QList<int>{10, 99, 0, 7}));
+        QCOMPARE(spill.targetIP, sourceTarget);
         // The other group keeps its universe.
         QCOMPARE(int(m_core->groups[1].corvanes[0]->subNet), 1);
         QCOMPARE(int(m_core->groups[1].corvanes[0]->universe), 0);

@@ -30,6 +30,7 @@
 #include <QTimer>
 #include <QUndoStack>
 
+#include <algorithm>
 #include <cerrno>
 #include <optional>
 
@@ -97,6 +98,9 @@ bool setImmutable(const QString &path, bool on)
     ::close(fd);
     return ok;
 }
+
+// Why the backup of an older patch cannot be made.
+enum class BackupFault { ReadOnlyFolder, NoRoom, EveryNameTaken };
 
 // A folder nothing can be written into while this lives: read-only for a user, immutable for
 // root (whom permissions do not stop).
@@ -467,19 +471,32 @@ void TestGuiPatchFiles::olderLayoutIsConvertedWithABackup()
 
 void TestGuiPatchFiles::olderLayoutWhoseBackupFailsSaysWhy_data()
 {
-    QTest::addColumn<bool>("readOnly");
-    QTest::newRow("read-only folder") << true;
-    QTest::newRow("no room for the copy") << false;
+    QTest::addColumn<int>("faultValue"); // a BackupFault
+    QTest::newRow("read-only folder") << int(BackupFault::ReadOnlyFolder);
+    QTest::newRow("no room for the copy") << int(BackupFault::NoRoom);
+    QTest::newRow("every backup name taken") << int(BackupFault::EveryNameTaken);
 }
 
 void TestGuiPatchFiles::olderLayoutWhoseBackupFailsSaysWhy()
 {
-    QFETCH(bool, readOnly);
+    QFETCH(int, faultValue);
+    const auto fault = BackupFault(faultValue);
+    const bool readOnly = fault == BackupFault::ReadOnlyFolder;
     const QString folder = m_dir->filePath(QStringLiteral("old"));
     QVERIFY(QDir().mkpath(folder));
     const QString path = QDir(folder).filePath(QStringLiteral("x.hpatch"));
     QVERIFY(QFile::copy(corpus("legacy/per_fixture_outputs.hpatch"), path));
     const QByteArray original = bytesOf(path);
+    // Earlier conversions left x.hpatch.bak, .bak2 ... .bak999; none of them may be replaced.
+    QStringList kept{QStringLiteral("x.hpatch")};
+    if (fault == BackupFault::EveryNameTaken) {
+        for (int n = 1; n <= 999; ++n) {
+            const QString name = n == 1 ? QStringLiteral("x.hpatch.bak")
+                                        : QStringLiteral("x.hpatch.bak%1").arg(n);
+            writeBytes(QDir(folder).filePath(name), QByteArray::number(n));
+            kept << name;
+        }
+    }
 
     Core core;
     PatchWindow window(&core);
@@ -503,19 +520,30 @@ void TestGuiPatchFiles::olderLayoutWhoseBackupFailsSaysWhy()
             locked.emplace(folder);
             if (!locked->holds())
                 QSKIP("the folder cannot be made read-only here");
-        } else {
+        } else if (fault == BackupFault::NoRoom) {
             noRoom.emplace(64);
             QVERIFY(noRoom->active());
             reason = ilo::systemErrorText(EFBIG);
+        } else {
+            reason = QStringLiteral("x.hpatch.bak to x.hpatch.bak999 exist already; move or "
+                                    "delete some of them to have a new copy made");
         }
         QTest::mouseClick(open, Qt::LeftButton);
     }
 
-    // Converted and shown all the same; the original is untouched and no copy lies beside it.
+    // Converted and shown all the same; the original is untouched and no new copy lies beside
+    // it, nor did one replace an older one.
     QCOMPARE(window.getGroupNames(), QStringList{QStringLiteral("Facade")});
     QCOMPARE(bytesOf(path), original);
-    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
-             QStringList{QStringLiteral("x.hpatch")});
+    QStringList found = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    std::sort(kept.begin(), kept.end());
+    std::sort(found.begin(), found.end());
+    QCOMPARE(found, kept);
+    for (int n = 1; n <= 999 && fault == BackupFault::EveryNameTaken; ++n) {
+        const QString name = n == 1 ? QStringLiteral("x.hpatch.bak")
+                                    : QStringLiteral("x.hpatch.bak%1").arg(n);
+        QCOMPARE(bytesOf(QDir(folder).filePath(name)), QByteArray::number(n));
+    }
     const ilo::DialogSeam::Message summary = m_seam->messages().last();
     QVERIFY2(summary.title.startsWith(QStringLiteral("Conversion finished")),
              qPrintable(summary.title));

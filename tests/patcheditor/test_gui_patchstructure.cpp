@@ -1,7 +1,8 @@
 // Adding, editing and removing fixtures and LEDs in the patch editor, driven through the fixture
 // window's buttons: the new Corvane and box of a first fixture, the channel-limit question whose
 // preview matches what is created (new Corvanes from address 0, clear of other groups' universes
-// on the same target; a piece in a new Corvane edited, undone, saved and reopened), Cancel, the
+// on a node they reach, a broadcast reaching every node; a piece in a new Corvane edited, undone,
+// saved and reopened), Cancel, the
 // target group by position, LED deletion, removals that rebuild the layer list, the tree's texts
 // where they show, and a refused render pause that changes nothing.
 
@@ -11,6 +12,7 @@
 #include "patcheditor/groupstreewidget.h"
 #include "patcheditor/itemproxies.h"
 #include "patcheditor/leditem.h"
+#include "patcheditor/ledsettingswindow.h"
 #include "patcheditor/patchwindow.h"
 
 #include "platform/scripteddialogseam.h"
@@ -25,6 +27,7 @@
 #include <QDir>
 #include <QDialog>
 #include <QDoubleSpinBox>
+#include <QHostAddress>
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
@@ -292,19 +295,37 @@ private slots:
     }
 
     // The overflow Corvane takes the next universe that neither its own group uses nor another
-    // group sends to the same target IP (the output would merge the two universes); the preview
-    // names the universe that is then made, and the saved patch holds it.
+    // group sends to a node the source reaches (the node would merge the two universes): the same
+    // target IP, or a broadcast on either side (255.255.255.255, or the subnet broadcast of the
+    // adapter Art-Net uses), which every node hears. The preview names the universe that is then
+    // made, and the saved patch holds it.
     void overflowKeepsClearOfOtherGroupsOnTheSameTarget_data()
     {
+        QTest::addColumn<QList<int>>("sourceTarget");
         QTest::addColumn<QList<int>>("otherTarget");
         QTest::addColumn<int>("overflowUniverse");
-        QTest::newRow("other group on the same target") << QList<int>{10, 99, 0, 7} << 3;
-        QTest::newRow("other group on another target") << QList<int>{10, 99, 0, 8} << 2;
+        const QList<int> node{10, 99, 0, 7};
+        QTest::newRow("other group on the same target") << node << QList<int>{10, 99, 0, 7} << 3;
+        QTest::newRow("other group on another target") << node << QList<int>{10, 99, 0, 8} << 2;
+        QTest::newRow("other group to broadcast") << node << QList<int>{255, 255, 255, 255} << 3;
+        QTest::newRow("other group to the adapter's broadcast")
+            << node << QList<int>{10, 99, 0, 255} << 3;
+        QTest::newRow("broadcast beside another target")
+            << QList<int>{255, 255, 255, 255} << QList<int>{10, 99, 0, 8} << 3;
+        QTest::newRow("the adapter's broadcast beside another target")
+            << QList<int>{10, 99, 0, 255} << QList<int>{10, 99, 0, 8} << 3;
+        // The last address of a subnet the adapter is not in is a node like any other.
+        QTest::newRow("other group on another subnet's last address")
+            << node << QList<int>{10, 98, 0, 255} << 2;
     }
     void overflowKeepsClearOfOtherGroupsOnTheSameTarget()
     {
+        QFETCH(QList<int>, sourceTarget);
         QFETCH(QList<int>, otherTarget);
         QFETCH(int, overflowUniverse);
+        // Art-Net goes out on an adapter in 10.99.0.0/24.
+        m_core->setSelectedAdapter(QHostAddress(QStringLiteral("10.99.0.1")),
+                                   QHostAddress(QStringLiteral("10.99.0.255")), 24);
         // Group 1's Corvane on universe 1 holds a matrix of 8 x 8 (192 channels); another
         // group's Corvane holds a 40-pixel strip on universe 2.
         ilo::PatchDocument document = stageDocument(1, 64);
@@ -312,7 +333,7 @@ private slots:
         matrix.name = QStringLiteral("Matrix");
         matrix.universe = 1;
         matrix.PortNo = 1;
-        matrix.targetIP = {10, 99, 0, 7};
+        matrix.targetIP = sourceTarget;
         ilo::Group back;
         back.name = QStringLiteral("Back");
         auto strip = std::make_unique<ilo::Corvane>();
@@ -344,7 +365,7 @@ private slots:
         const Core::Corvane &overflow = *group.corvanes[1];
         QCOMPARE(int(overflow.universe), overflowUniverse);
         QCOMPARE(overflow.PortNo, overflowUniverse);
-        QCOMPARE(overflow.targetIP, (QList<int>{10, 99, 0, 7}));
+        QCOMPARE(overflow.targetIP, sourceTarget);
         QCOMPARE(int(overflow.fixtures[0]->leds.size()), 44);
         QCOMPARE(int(m_core->groups[1].corvanes[0]->universe), 2);
 
@@ -609,6 +630,122 @@ private slots:
         QCOMPARE(namedChild<QSpinBox>(*m_window, "sBox_Universe")->value(), 9);
     }
 
+    // The Z layer list names every layer of the fixture it shows, as it does right after the
+    // fixture was added: after the fixture was edited (the tree's Edit, then Save & Close), and
+    // for a copy of it pasted on the canvas. The items keep the cells the add gave them, and the
+    // LED list shows the edited fixture's LEDs.
+    void zLayerListShowsEveryLayer_data()
+    {
+        QTest::addColumn<int>("layers");
+        QTest::newRow("one layer") << 1;
+        QTest::newRow("three layers") << 3;
+    }
+    void zLayerListShowsEveryLayer()
+    {
+        QFETCH(int, layers);
+        auto *zList = namedChild<QListWidget>(*m_window, "list_ZLayers");
+        const auto rows = [zList] {
+            QStringList texts;
+            for (int i = 0; i < zList->count(); ++i)
+                texts << zList->item(i)->text();
+            return texts;
+        };
+        QStringList everyLayer;
+        for (int i = 0; i < layers; ++i)
+            everyLayer << QStringLiteral("Z %1").arg(i);
+        const auto cells = [](const LedItem *item) {
+            return std::make_tuple(item->getXDim(), item->getYDim(), item->getZDim());
+        };
+        GroupsTreeWidget *tree = m_window->groupsTreeWidget();
+        const auto clickRow = [tree](int fixture) {
+            tree->expandAll();
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              tree->visualItemRect(tree->itemAt(0, 0, fixture)).center());
+        };
+
+        FixtureWindow *fixtures = openFixtureWindow();
+        setCounts(fixtures, 4, 2);
+        namedChild<QSpinBox>(*fixtures, "sbox_CountZ")->setValue(layers);
+        clickAdd(fixtures);
+        fixtures->close();
+        QCOMPARE(rows(), everyLayer);
+        LedItem *item = m_window->getLedItems().first().item;
+        QCOMPARE(cells(item), std::make_tuple(4, 2, layers));
+
+        clickRow(0);
+        QCOMPARE(rows(), everyLayer);
+        editThroughTheTree(0, 0, 0);
+        namedChild<QSpinBox>(*fixtures, "sbox_CountX")->setValue(6);
+        QTest::mouseClick(namedChild<QPushButton>(*fixtures, "btn_AddnClose"), Qt::LeftButton);
+        QCOMPARE(m_window->undoStack()->text(m_window->undoStack()->index() - 1),
+                 QStringLiteral("Edit Fixture"));
+        QCOMPARE(rows(), everyLayer);
+        QCOMPARE(cells(item), std::make_tuple(6, 2, layers));
+        // The LED list shows the edited fixture's LEDs, not those it had.
+        auto *leds = m_window->findChild<QListWidget *>(QStringLiteral("ledList"));
+        QCOMPARE(leds->count(), 6 * 2 * layers);
+        QCOMPARE(int(item->getTargetFixture()->leds.size()), 6 * 2 * layers);
+
+        item->setSelected(true);
+        QTest::keyClick(m_window.get(), Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(m_window.get(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(m_window->getLedItems().size(), 2);
+        QCOMPARE(cells(m_window->getLedItems().last().item), std::make_tuple(6, 2, layers));
+        clickRow(1);
+        QCOMPARE(rows(), everyLayer);
+    }
+
+    // The Fixture window reads the same every time it opens for the same purpose: the add texts
+    // from the first Add Fixture on, whether it was closed by its title bar or by Add & Close
+    // before, and the edit texts for every edit.
+    void fixtureWindowReadsTheSameOnEveryOpening()
+    {
+        QVERIFY(m_window->loadPatchDocument(json(stageDocument(1))));
+        FixtureWindow *fixtures = m_window->fixtureDefinitionWindow();
+        const auto texts = [fixtures] {
+            const auto shown = [fixtures](const char *name) {
+                return namedChild<QPushButton>(*fixtures, name)->text().replace(QLatin1Char('\n'),
+                                                                                QLatin1Char(' '));
+            };
+            return QStringList{fixtures->windowTitle(), shown("btn_Add"), shown("btn_AddnClose")};
+        };
+        const QStringList adding{QStringLiteral("Add New Fixture"), QStringLiteral("Add"),
+                                 QStringLiteral("Add && Close")};
+        const QStringList editing{QStringLiteral("Edit Fixture"), QStringLiteral("Apply Changes"),
+                                  QStringLiteral("Save && Close")};
+        const auto closeByTitleBar = [fixtures] {
+            fixtures->close();
+            QVERIFY(!fixtures->isVisible());
+        };
+
+        openFixtureWindow();
+        QCOMPARE(texts(), adding);
+        closeByTitleBar();
+        openFixtureWindow();
+        QCOMPARE(texts(), adding);
+        QTest::mouseClick(namedChild<QPushButton>(*fixtures, "btn_AddnClose"), Qt::LeftButton);
+        QVERIFY(!fixtures->isVisible());
+        openFixtureWindow();
+        QCOMPARE(texts(), adding);
+        closeByTitleBar();
+
+        editThroughTheTree(0, 0, 0);
+        QCOMPARE(texts(), editing);
+        closeByTitleBar();
+        openFixtureWindow();
+        QCOMPARE(texts(), adding);
+        closeByTitleBar();
+        editThroughTheTree(0, 0, 0);
+        QCOMPARE(texts(), editing);
+        QTest::mouseClick(namedChild<QPushButton>(*fixtures, "btn_AddnClose"), Qt::LeftButton);
+        QVERIFY(!fixtures->isVisible());
+        editThroughTheTree(0, 0, 0);
+        QCOMPARE(texts(), editing);
+        closeByTitleBar();
+        openFixtureWindow();
+        QCOMPARE(texts(), adding);
+    }
+
     // Each canvas item's click and copy carriers go with the item.
     void signalCarriersGoWithTheirItems()
     {
@@ -732,6 +869,130 @@ private slots:
         // Undo shows the row the editor selects again, as it reads then.
         m_window->performUndo();
         QCOMPARE(target->text(), QStringLiteral("New Fixture (10)"));
+    }
+
+    // Every way LEDs reach the Corvane whose row the label beside "Target:" names keeps the
+    // label as the row reads now, the row as the patch counts; undo and redo name the row the
+    // editor selects again, as it reads then.
+    void targetLabelFollowsEveryWayLedsArrive_data()
+    {
+        QTest::addColumn<QString>("way");
+        for (const char *way : {"canvas paste", "tree paste", "Ctrl+drag duplicate", "tree drag",
+                                "LED moved in", "Auto Spill", "overflow", "Apply Changes",
+                                "Save & Close"})
+            QTest::newRow(way) << QString::fromLatin1(way);
+    }
+    void targetLabelFollowsEveryWayLedsArrive()
+    {
+        QFETCH(QString, way);
+        ilo::PatchDocument document = stageDocument(3, 4);
+        for (int i = 0; i < 3; ++i)
+            document.ledItems << itemAt(i, QPointF(0, 100 * i));
+        // Bar 2 takes no more LEDs: one moved into it spills.
+        document.groups[0].corvanes[1]->fixtures[0]->maxChannelCount = 12;
+        QVERIFY(m_window->loadPatchDocument(json(document)));
+        m_window->corvaneChannelLimitHook = [] { return 1024; };
+        GroupsTreeWidget *tree = m_window->groupsTreeWidget();
+        auto *target = namedChild<QLabel>(*m_window, "lbl_ClckdCorvane");
+        const auto click = [tree](QTreeWidgetItem *row) {
+            tree->expandAll();
+            tree->scrollToItem(row);
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              tree->visualItemRect(row).center());
+        };
+        // Every Corvane row that shows its count shows the patch's.
+        const auto rowsCountAsThePatch = [this, tree] {
+            const Core::Group &group = m_core->groups[0];
+            for (int c = 0; c < int(group.corvanes.size()); ++c) {
+                const QString row = tree->itemAt(0, c)->text(0);
+                if (!row.contains(QStringLiteral(") | P: ")))
+                    continue;
+                int leds = 0;
+                for (const auto &fixture : group.corvanes[size_t(c)]->fixtures)
+                    leds += int(fixture->leds.size());
+                QCOMPARE(row, QStringLiteral("%1 (%2) | P: %3")
+                                  .arg(group.corvanes[size_t(c)]->name)
+                                  .arg(leds)
+                                  .arg(group.corvanes[size_t(c)]->PortNo));
+            }
+        };
+        QTreeWidgetItem *strip = tree->itemAt(0, 0);
+        click(strip);
+        auto *name = namedChild<QLineEdit>(*m_window, "txt_CorvaneName");
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("Strip B"));
+        QCOMPARE(target->text(), QStringLiteral("Strip B (4) | P: 0"));
+        const int steps = m_window->undoStack()->count();
+        QTreeWidgetItem *labelled = strip;
+        QString labelledBefore = target->text();
+
+        LedSettingsWindow *panel = m_window->ledSettings();
+        const auto moveLed = [panel](int corvane, int intoCorvane) {
+            panel->setClickedLedIndexes(0, 0, corvane, 0);
+            namedChild<QComboBox>(*panel, "cbox_CurrCorvane")->setCurrentIndex(intoCorvane);
+            QTest::mouseClick(namedChild<QPushButton>(*panel, "btn_Save"), Qt::LeftButton);
+        };
+        if (way == QLatin1String("canvas paste")) {
+            m_window->getLedItems().at(2).item->setSelected(true);
+            QTest::keyClick(m_window.get(), Qt::Key_C, Qt::ControlModifier);
+            click(strip);
+            QTest::keyClick(m_window.get(), Qt::Key_V, Qt::ControlModifier);
+        } else if (way == QLatin1String("tree paste")) {
+            click(tree->itemAt(0, 2, 0));
+            QTest::keyClick(tree, Qt::Key_C, Qt::ControlModifier);
+            click(strip);
+            QTest::keyClick(tree, Qt::Key_V, Qt::ControlModifier);
+        } else if (way == QLatin1String("Ctrl+drag duplicate")) {
+            LedItem *source = m_window->getLedItems().first().item;
+            LedItem *copy = source->onDuplicateRequested(source);
+            QVERIFY(copy);
+            source->onDuplicateFinished(source, copy);
+        } else if (way == QLatin1String("tree drag")) {
+            emit tree->fixturesMoveRequested({tree->itemAt(0, 2, 0)}, strip, 1);
+        } else if (way == QLatin1String("LED moved in")) {
+            moveLed(2, 0);
+        } else if (way == QLatin1String("Auto Spill")) {
+            // Out of the labelled Corvane into the full Bar 2, which spills it.
+            m_seam->messageAnswers.enqueue(ilo::DialogSeam::Yes);
+            moveLed(0, 1);
+        } else if (way == QLatin1String("overflow")) {
+            m_window->corvaneChannelLimitHook = [] { return 30; };
+            m_seam->choiceAnswers.enqueue(1);
+            FixtureWindow *fixtures = openFixtureWindow();
+            namedChild<QComboBox>(*fixtures, "cbox_TargetCorvane")->setCurrentIndex(0);
+            setCounts(fixtures, 8, 1);
+            clickAdd(fixtures);
+            fixtures->close();
+        } else {
+            // The label names the edited fixture's row.
+            labelled = tree->itemAt(0, 2, 0);
+            click(labelled);
+            QCOMPARE(target->text(), QStringLiteral("Bar 3 (4)"));
+            labelledBefore = target->text();
+            editThroughTheTree(0, 2, 0);
+            FixtureWindow *fixtures = m_window->fixtureDefinitionWindow();
+            setCounts(fixtures, 9, 1);
+            QTest::mouseClick(namedChild<QPushButton>(
+                                  *fixtures, way == QLatin1String("Apply Changes") ? "btn_Add"
+                                                                                     : "btn_AddnClose"),
+                              Qt::LeftButton);
+            fixtures->close();
+        }
+        QCOMPARE(m_window->undoStack()->count(), steps + 1);
+        QVERIFY(tree->itemAt(0, 0) == strip);
+        rowsCountAsThePatch();
+        QCOMPARE(target->text(), labelled->text(0));
+        QVERIFY(target->text() != labelledBefore);
+
+        for (int pass = 0; pass < 2; ++pass) {
+            if (pass == 0)
+                m_window->performUndo();
+            else
+                m_window->performRedo();
+            rowsCountAsThePatch();
+            QVERIFY(tree->currentItem());
+            QCOMPARE(target->text(), tree->currentItem()->text(0));
+        }
     }
 
     // The fixture layer list names each fixture as the tree does, with its number of devices

@@ -254,7 +254,9 @@ private slots:
         QCOMPARE(entryTexts(window.form()->menuPreferences),
                  (QStringList{"New Patch", "Open Patch", "Save Patch", "Patch Editor"}));
         QCOMPARE(entryTexts(window.form()->menuMedia),
-                 (QStringList{"Add Video", "Add Image", "Add Animation", "Live Screen"}));
+                 (QStringList{"Add Video", "Add Image", "Add Animation", "-",
+                              "Screen Recorder (Left Side)", "Screen Recorder (Right Side)",
+                              "Live Screen"}));
         QCOMPARE(entryTexts(window.form()->menuArt_Net),
                  (QStringList{"Art-Net Configuration", "Device Manager", "Network Log",
                               "Enable Auto Start", "Disable Auto Start"}));

@@ -1,8 +1,8 @@
 // The main window's screen tools, used as an operator does: the live-screen button puts the
 // live screen on the left side of the selected scene, a window of a known colour under the frame
 // reaches a node on the loopback as ArtDmx, and the frame's stop square turns the side black.
-// The recorder panel (opened through openScreenCaptureSelector, as no control opens it) turns a
-// snapshot and a video into presets selected on the chosen side.
+// The recorder panel, opened from the Media menu's entry for one side, turns a snapshot and a
+// video into presets selected on that side.
 
 #include "shell/mainwindow.h"
 
@@ -28,6 +28,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMenu>
+#include <QMenuBar>
 #include <QNetworkDatagram>
 #include <QPainter>
 #include <QProcess>
@@ -158,6 +159,20 @@ QJsonObject probe(const QString &path)
     return streams.isEmpty() ? QJsonObject() : streams.first().toObject();
 }
 
+// Opens the menu from the menu bar and clicks the entry, as the mouse does.
+void chooseMenuEntry(MainWindow &window, const char *menuName, const char *actionName)
+{
+    QMenuBar *bar = window.menuBar();
+    auto *menu = window.findChild<QMenu *>(QLatin1String(menuName));
+    auto *action = window.findChild<QAction *>(QLatin1String(actionName));
+    QVERIFY(menu && action && action->isEnabled());
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+    QTRY_VERIFY(menu->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    QTRY_VERIFY(!menu->isVisible());
+}
+
 AnimationBlockItem *tileOf(const MainWindow &window, const QUuid &id, bool left)
 {
     for (const MainWindow::TilePair &pair : window.tilePairs()) {
@@ -260,7 +275,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&below));
 
         // A snapshot for the right side.
-        window.openScreenCaptureSelector(false);
+        chooseMenuEntry(window, "menuMedia", "actionScreen_Recorder_Right");
         ilo::ScreenCaptureSelector *panel = window.screenCaptureSelector();
         QVERIFY(panel);
         QVERIFY(QTest::qWaitForWindowExposed(panel));
@@ -287,7 +302,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!image->iconPath.isEmpty(), 10000);
 
         // A 2 s video for the left side.
-        window.openScreenCaptureSelector(true);
+        chooseMenuEntry(window, "menuMedia", "actionScreen_Recorder_Left");
+        QTRY_VERIFY(panel->isVisible());
         panel->fpsBox()->setValue(10);
         panel->durationBox()->setValue(2);
         QSignalSpy video(window.screenCaptureRecorder(), &ilo::ScreenCaptureRecorder::recordingFinished);

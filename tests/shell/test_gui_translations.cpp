@@ -941,8 +941,8 @@ private slots:
         QVERIFY2(scan.exitCode() == 0 && listed.isEmpty(), qPrintable(listed));
     }
 
-    // The Fixture window's "Add and Close" button reads "Add and Close" on its first open and
-    // "Add & Close" after a close: in every language it says the same thing both times.
+    // The Fixture window's "Add & Close" button says the same thing on its first open and after
+    // a close, in every language.
     void addAndCloseSaysTheSameEachTime_data()
     {
         QTest::addColumn<QString>("code");
