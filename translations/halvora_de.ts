@@ -6169,6 +6169,18 @@ Sie gilt sofort für Meldungen und Rückfragen, für die Fenster, die bei jedem 
         <source>The file you open is not changed.</source>
         <translation>Die geöffnete Datei wird nicht verändert.</translation>
     </message>
+    <message>
+        <source>Not Saved</source>
+        <translation>Nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>The project was not saved.</source>
+        <translation>Das Projekt wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The program closes without saving, as you chose.</source>
+        <translation>Das Programm wird wie gewählt ohne Speichern beendet.</translation>
+    </message>
 </context>
 <context>
     <name>NightConversionDialog</name>

@@ -6169,6 +6169,18 @@ Se aplica de inmediato a los mensajes y preguntas, a las ventanas que se crean c
         <source>The file you open is not changed.</source>
         <translation>El archivo que abre no se modifica.</translation>
     </message>
+    <message>
+        <source>Not Saved</source>
+        <translation>No guardado</translation>
+    </message>
+    <message>
+        <source>The project was not saved.</source>
+        <translation>El proyecto no se ha guardado.</translation>
+    </message>
+    <message>
+        <source>The program closes without saving, as you chose.</source>
+        <translation>El programa se cierra sin guardar, como ha elegido.</translation>
+    </message>
 </context>
 <context>
     <name>NightConversionDialog</name>

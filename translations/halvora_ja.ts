@@ -6170,6 +6170,18 @@ It applies at once to messages and questions, to the windows built each time the
         <source>The file you open is not changed.</source>
         <translation>開くファイルは変更されません。</translation>
     </message>
+    <message>
+        <source>Not Saved</source>
+        <translation>保存されていません</translation>
+    </message>
+    <message>
+        <source>The project was not saved.</source>
+        <translation>プロジェクトは保存されませんでした。</translation>
+    </message>
+    <message>
+        <source>The program closes without saving, as you chose.</source>
+        <translation>選択どおり、保存せずにプログラムを終了します。</translation>
+    </message>
 </context>
 <context>
     <name>NightConversionDialog</name>

@@ -6168,6 +6168,18 @@ Yeni dil mesajlara ve sorulara, her açılışta yeniden oluşturulan pencereler
         <source>The file you open is not changed.</source>
         <translation>Açtığınız dosya değiştirilmez.</translation>
     </message>
+    <message>
+        <source>Not Saved</source>
+        <translation>Kaydedilmedi</translation>
+    </message>
+    <message>
+        <source>The project was not saved.</source>
+        <translation>Proje kaydedilmedi.</translation>
+    </message>
+    <message>
+        <source>The program closes without saving, as you chose.</source>
+        <translation>Seçiminiz üzerine program kaydetmeden kapanıyor.</translation>
+    </message>
 </context>
 <context>
     <name>NightConversionDialog</name>

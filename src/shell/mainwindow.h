@@ -854,8 +854,18 @@ private:
     std::array<const void *, 2> m_sideEditorAddress{}; // the entry each side's window edits
     // closing, exit and auto start (mainwindow_closing.cpp, mainwindow_autostart.cpp)
     friend struct MainWindowLifecycleAccess; // lets tests put the window into a project state
-    // Stops the render thread and waits for it up to 5000 ms.
-    void stopRenderThreadForClosing();
+    // Stops the render thread and waits for it up to 5000 ms; false (logged) when it still runs.
+    // A later call in the same close does not wait again.
+    bool stopRenderThreadForClosing();
+    bool m_renderStopGaveUp = false;
+    // The save question on closing and what its answer leads to: Yes saves (a failed or refused
+    // save keeps the window open); No closes, a project made in this run saved all the same;
+    // Cancel, or the box closed, ends nothing and changes nothing.
+    enum class ClosingSave { StayOpen, Saved, CloseWithoutSaving };
+    ClosingSave askAndSaveForClosing();
+    // After No, a project made in this run whose forced save was refused: nothing was saved, and
+    // the program closes all the same.
+    void tellNothingSavedOnClosing();
     // Set by File > Exit once its question was answered: the close that follows asks nothing.
     bool m_exitConfirmed = false;
     std::function<void()> m_projectManagerHook;

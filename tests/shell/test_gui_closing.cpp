@@ -198,9 +198,9 @@ private slots:
         QTest::newRow("No closes without saving") << false << false << int(Button::No) << true << true << false;
         QTest::newRow("Cancel keeps the window") << false << false << int(Button::Cancel) << true << false << false;
         QTest::newRow("box closed keeps the window") << false << false << int(Button::NoButton) << true << false << false;
-        QTest::newRow("new project: Cancel still saves") << true << false << int(Button::Cancel) << true << true << true;
+        QTest::newRow("new project: Cancel keeps the window, saves nothing") << true << false << int(Button::Cancel) << true << false << false;
         QTest::newRow("new project: No still saves") << true << false << int(Button::No) << true << true << true;
-        QTest::newRow("new project: box closed still saves") << true << false << int(Button::NoButton) << true << true << true;
+        QTest::newRow("new project: box closed keeps the window, saves nothing") << true << false << int(Button::NoButton) << true << false << false;
         QTest::newRow("update prepared: no question") << false << true << int(Button::Cancel) << false << true << false;
     }
 
@@ -308,11 +308,21 @@ private slots:
         QVERIFY(!project.rewritten());
         QVERIFY(!geometryStored());
 
-        // Discarding the capture lets the close go on to the save question.
+        // Discarding the capture lets the close go on to the save question, where Cancel keeps
+        // the window, its output and the project file as they are.
         scriptedSeam().messageAnswers.enqueue(Button::Discard);
         scriptedSeam().messageAnswers.enqueue(Button::Cancel);
-        QVERIFY(window.close());
+        QVERIFY(!window.close());
         QCOMPARE(saveQuestions().size(), 1);
+        QVERIFY(window.isVisible());
+        QVERIFY(window.renderThread()->isRunning());
+        QVERIFY(!project.rewritten());
+        QVERIFY(!geometryStored());
+
+        // The capture was discarded: the next close asks only about the project; Yes saves.
+        scriptedSeam().messageAnswers.enqueue(Button::Yes);
+        QVERIFY(window.close());
+        QCOMPARE(saveQuestions().size(), 2);
         QVERIFY(project.rewritten());
         journal->stop();
     }
@@ -716,8 +726,6 @@ private slots:
         QTest::addColumn<int>("answer"); // to the save question, where there is one
         QTest::newRow("close, Yes") << "close" << false << int(Button::Yes);
         QTest::newRow("close, new project, Yes") << "close" << true << int(Button::Yes);
-        QTest::newRow("close, new project, Cancel") << "close" << true << int(Button::Cancel);
-        QTest::newRow("close, new project, box closed") << "close" << true << int(Button::NoButton);
         QTest::newRow("File > Exit, Yes") << "exit" << false << int(Button::Yes);
         QTest::newRow("File > Exit, new project, Yes") << "exit" << true << int(Button::Yes);
         QTest::newRow("File > New, Save first") << "new" << false << int(Button::Save);
@@ -813,10 +821,10 @@ private slots:
         QVERIFY(readAll(file) != kOldProject);
     }
 
-    // A project made in this run is saved on closing whatever the answer. When that save fails
-    // and the user had answered No (closing the window or File > Exit), the program still ends
-    // after the message: the message names the copy that holds the work, and the autosave an
-    // automatic start plays stays as it was. After Cancel (or the box closed) it stays open.
+    // A project made in this run is saved on closing after Yes or No. When that save fails and
+    // the user had answered No (closing the window or File > Exit), the program still ends after
+    // the message: the message names the copy that holds the work, and the autosave an automatic
+    // start plays stays as it was. Cancel (or the box closed) tries no save and keeps it open.
     void failedForcedSaveAfterNoEndsTheProgram_data()
     {
         QTest::addColumn<QString>("way");
@@ -880,7 +888,7 @@ private slots:
             if (message.buttons == ilo::DialogSeam::Buttons(Button::Ok))
                 failures.append(message);
         }
-        const bool saveTried = way == QLatin1String("close") || answer == int(Button::No);
+        const bool saveTried = answer == int(Button::No);
         QCOMPARE(failures.size(), saveTried ? 1 : 0);
         if (saveTried) {
             QCOMPARE(failures.first().title, QStringLiteral("Save Failed"));
