@@ -262,7 +262,13 @@ public:
     // A moment after New: opens the current scene with its animation and shows group 0's overlay
     // again (createNewProject hides it while the first scene is set up).
     void openFirstSceneOfNewProject();
-    void resetForNewProject();
+    // Empties the model for a new or opened project; false, with nothing changed, when the
+    // render thread did not end in time (stopRenderThreadBeforeReset).
+    bool resetForNewProject();
+    // The render thread reads the model without a lock: it ends before the model is emptied. It
+    // parks first, so a loop that does not reach its safe point in time keeps running as it was;
+    // false then, after the "busy" message (kept for the caller while m_keepFailure is set).
+    bool stopRenderThreadBeforeReset();
     bool closeCurrentProject();
     bool confirmPlaylistResetForNewProject(const QString &title);
     // May the program close for an update: false when the Network Log keeps an unsaved capture.
@@ -624,6 +630,7 @@ private:
     // Shows the message and returns true when the render thread could not be paused in time:
     // the caller then changes nothing.
     static bool refusedAsBusy(bool reachedSafePoint);
+    static QString busyRefusalText();
     // The render resolution in every holder: Core, the resolution list and the size each
     // group's overlay samples the render thread's pictures at.
     void applyRenderResolution(ilo::RenderResolution resolution);
