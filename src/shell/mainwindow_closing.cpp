@@ -152,6 +152,10 @@ void MainWindow::closeEvent(QCloseEvent *event)
     if (writeAutoSave)
         AutoSave();
     if (event->isAccepted()) {
+        // The live output window is a window of its own: left open, it would keep the program
+        // running with its output stopped.
+        if (m_liveWindowShown)
+            onToggleLiveWindow();
         saveWindowGeometryForNextRun();
         flushDerivedPresetFiles(derivedFiles);
     }

@@ -14,6 +14,8 @@
 #include "artnet/devicetablejson.h"
 #include "core/core.h"
 #include "engine/render/framerendererthread.h"
+#include "live/livewindow.h"
+#include "live/scenecarouselview.h"
 #include "packetlog/packetjournal.h"
 #include "packetlog/window/packetlogwindow.h"
 #include "platform/scripteddialogseam.h"
@@ -1012,6 +1014,39 @@ private slots:
             QVERIFY2(!told.contains(QStringLiteral("A copy of it was saved")), qPrintable(told));
             QCOMPARE(contentsOf(failedSaveCopyFolder()), copyBefore);
         }
+    }
+
+    // The live output window is a window of its own: a close that ends the program takes it
+    // along, so no window is left that keeps the program running with its output stopped. A
+    // close that is cancelled leaves it as it was.
+    void closingTakesTheLiveOutputWindowAlong_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("No") << int(Button::No) << true;
+        QTest::newRow("Cancel") << int(Button::Cancel) << false;
+    }
+
+    void closingTakesTheLiveOutputWindowAlong()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, closes);
+        MainWindow window;
+        OpenProject project;
+        project.openIn(window, false);
+        showAndRun(window);
+        QTest::mouseClick(window.form()->btn_expandScene, Qt::LeftButton);
+        QTRY_VERIFY(window.liveWindow()->isVisible());
+        scriptedSeam().messageAnswers.enqueue(Button(answer));
+
+        QCOMPARE(window.close(), closes);
+
+        QCOMPARE(window.isLiveWindowShown(), !closes);
+        QTRY_COMPARE(window.liveWindow()->isVisible(), !closes);
+        bool anyWindowShown = false;
+        for (const QWidget *widget : QApplication::topLevelWidgets())
+            anyWindowShown = anyWindowShown || widget->isVisible();
+        QCOMPARE(anyWindowShown, !closes);
     }
 
     void updateSaveWithoutAProjectFails()
