@@ -17,6 +17,9 @@
 #include "patcheditor/patchwindow.h"
 #include "platform/processend.h"
 #include "platform/scripteddialogseam.h"
+#include "shell/mainwindowprojecthost.h"
+#include "shell/welcome/openwindow.h"
+#include "ui_openwindow.h"
 
 #include "../common/filebytes.h"
 #include "../common/librarytiles.h"
@@ -238,17 +241,23 @@ private slots:
     // the project, its groups, its changes, its folder and its output.
     void newAndOpenAreRefusedWhileTheOutputIsBusy_data()
     {
-        QTest::addColumn<bool>("open");
-        QTest::newRow("File > New") << false;
-        QTest::newRow("File > Open") << true;
+        QTest::addColumn<QString>("way");
+        QTest::newRow("File > New") << "new";
+        QTest::newRow("File > Open") << "open";
+        // The welcome window tells the refusal in its own box once its splash screen is gone.
+        QTest::newRow("File > Project Manager, Open") << "welcome";
     }
 
     void newAndOpenAreRefusedWhileTheOutputIsBusy()
     {
-        QFETCH(bool, open);
+        QFETCH(QString, way);
+        const bool open = way != QLatin1String("new");
         QTemporaryDir parent;
         StuckStep step(kStepCapMs);
         MainWindow window;
+        MainWindowProjectHost host(window);
+        OpenWindow welcome(&host);
+        window.setProjectManagerHook([&welcome] { welcome.showFromMainWindow(); });
         // Whatever the test found, the step ends before the window goes.
         const auto release = qScopeGuard([&step] { step.release(); });
         liveProject(window, step, parent.path());
@@ -269,7 +278,15 @@ private slots:
         stickAndWait(step);
         scriptedSeam().records.clear();
 
-        if (open) {
+        if (way == QLatin1String("welcome")) {
+            window.form()->actionProject_Manager->trigger();
+            QTRY_VERIFY(welcome.isVisible());
+            scriptedSeam().fileAnswers.enqueue({projectFile});
+            QTest::mouseClick(welcome.form()->pushButton_2, Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(!scriptedSeam().messages().isEmpty(), 30000);
+            QVERIFY(welcome.isVisible());
+            QCOMPARE(scriptedSeam().messages().first().title, QStringLiteral("Error"));
+        } else if (open) {
             scriptedSeam().fileAnswers.enqueue({projectFile});
             window.form()->actionOpen->trigger();
         } else {
