@@ -165,6 +165,10 @@ void MainWindow::on_actionExit_triggered()
 {
     if (!finishScreenCaptureBeforeClosing())
         return;
+    // The Network Log and the playlist timeline are asked before anything is saved or stopped:
+    // a Cancel there ends nothing, and the output runs on.
+    if (m_packetLogWindow && !m_packetLogWindow->confirmDiscardIfNeeded())
+        return;
     if (m_playlistWindow && !m_playlistWindow->confirmCloseWithTimeline())
         return;
     bool writeAutoSave = true;

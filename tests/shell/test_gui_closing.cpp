@@ -329,6 +329,44 @@ private slots:
         journal->stop();
     }
 
+    // File > Exit asks about an unsaved capture before anything is saved or stopped: Cancel
+    // there leaves the project, the autosave and the output as they were.
+    void unsavedCaptureCanVetoExit()
+    {
+        MainWindow window;
+        OpenProject project;
+        project.openIn(window, false);
+        showAndRun(window);
+        window.form()->actionSave->trigger();
+        QVERIFY(!window.hasUnsavedChanges());
+        QVERIFY(!QFileInfo::exists(autoSaveFolder() + QStringLiteral("/autosave.hproj")));
+        QVERIFY(writeAll(project.file(), kOldProject));
+        window.showPacketLogWindow();
+        PacketLog::PacketJournal *journal = window.packetJournal();
+        QVERIFY(journal->start());
+        const QByteArray datagram("Art-Net\0\0\x50", 10);
+        journal->logSend(QHostAddress::LocalHost, 6454, datagram.constData(), datagram.size(),
+                         datagram.size());
+        QTRY_VERIFY(journal->hasUnsavedData());
+        scriptedSeam().records.clear();
+        scriptedSeam().messageAnswers.enqueue(Button::Cancel);
+
+        window.form()->menuFile->popup(window.mapToGlobal(QPoint(0, 0)));
+        QTRY_VERIFY(window.form()->menuFile->isVisible());
+        window.form()->menuFile->setActiveAction(window.form()->actionExit);
+        QTest::keyClick(window.form()->menuFile, Qt::Key_Return);
+        QTRY_VERIFY(!window.form()->menuFile->isVisible());
+
+        QCOMPARE(scriptedSeam().messages().size(), 1);
+        QCOMPARE(scriptedSeam().messages().first().title, QStringLiteral("Unsaved Network Log"));
+        QVERIFY(window.isVisible());
+        QVERIFY(window.renderThread()->isRunning());
+        QVERIFY(!project.rewritten());
+        QVERIFY(!QFileInfo::exists(autoSaveFolder() + QStringLiteral("/autosave.hproj")));
+        QVERIFY(!geometryStored());
+        journal->stop();
+    }
+
     // A playlist timeline that was never saved is not lost without a question: Cancel keeps
     // the window and the output, Discard goes on to the project's question, Save writes the
     // playlist into the project first; a saved timeline is not asked about. File > Exit asks
