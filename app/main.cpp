@@ -1,5 +1,6 @@
 #include "dialogseam_widgets.h"
 #include "platform/framememory.h"
+#include "platform/processend.h"
 
 #include "shell/startup/programwindows.h"
 #include "shell/startup/startuparguments.h"
@@ -7,6 +8,12 @@
 
 #include <QApplication>
 #include <QStandardPaths>
+
+namespace {
+
+constexpr int kTeardownDeadlineMs = 30000;
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -35,5 +42,10 @@ int main(int argc, char *argv[])
     ProgramWindows windows(QCoreApplication::arguments());
     // What starting up freed (a project opened meanwhile asks again and moves this on).
     ilo::platform::releaseFreedMemorySoon(5000);
-    return QApplication::exec();
+    const int code = QApplication::exec();
+    // What closing writes is written by now. The windows and their threads are torn down next;
+    // a thread that does not end holds the process no longer than this.
+    ilo::platform::setRunExitCode(code);
+    ilo::platform::armTeardownDeadline(kTeardownDeadlineMs);
+    return code;
 }

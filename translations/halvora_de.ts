@@ -6197,6 +6197,18 @@ Sie gilt sofort für Meldungen und Rückfragen, für die Fenster, die bei jedem 
         <source>Records a snapshot or a video of the screen as a new preset on the right side of the selected scene.</source>
         <translation>Nimmt einen Schnappschuss oder ein Video des Bildschirms als neues Preset auf der rechten Seite der ausgewählten Szene auf.</translation>
     </message>
+    <message>
+        <source>Not Saved</source>
+        <translation>Nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>The project was not saved.</source>
+        <translation>Das Projekt wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The program closes without saving, as you chose.</source>
+        <translation>Das Programm wird wie gewählt ohne Speichern beendet.</translation>
+    </message>
 </context>
 <context>
     <name>NightConversionDialog</name>

@@ -6197,6 +6197,18 @@ Se aplica de inmediato a los mensajes y preguntas, a las ventanas que se crean c
         <source>Records a snapshot or a video of the screen as a new preset on the right side of the selected scene.</source>
         <translation>Graba una captura o un vídeo de la pantalla como un nuevo preset en el lado derecho de la escena seleccionada.</translation>
     </message>
+    <message>
+        <source>Not Saved</source>
+        <translation>No guardado</translation>
+    </message>
+    <message>
+        <source>The project was not saved.</source>
+        <translation>El proyecto no se ha guardado.</translation>
+    </message>
+    <message>
+        <source>The program closes without saving, as you chose.</source>
+        <translation>El programa se cierra sin guardar, como ha elegido.</translation>
+    </message>
 </context>
 <context>
     <name>NightConversionDialog</name>

@@ -6198,6 +6198,18 @@ It applies at once to messages and questions, to the windows built each time the
         <source>Records a snapshot or a video of the screen as a new preset on the right side of the selected scene.</source>
         <translation>画面のスナップショットまたは動画を、選択したシーンの右側に新しいプリセットとして記録します。</translation>
     </message>
+    <message>
+        <source>Not Saved</source>
+        <translation>保存されていません</translation>
+    </message>
+    <message>
+        <source>The project was not saved.</source>
+        <translation>プロジェクトは保存されませんでした。</translation>
+    </message>
+    <message>
+        <source>The program closes without saving, as you chose.</source>
+        <translation>選択どおり、保存せずにプログラムを終了します。</translation>
+    </message>
 </context>
 <context>
     <name>NightConversionDialog</name>

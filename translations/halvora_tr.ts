@@ -6196,6 +6196,18 @@ Yeni dil mesajlara ve sorulara, her açılışta yeniden oluşturulan pencereler
         <source>Records a snapshot or a video of the screen as a new preset on the right side of the selected scene.</source>
         <translation>Ekranın anlık görüntüsünü veya videosunu, seçili sahnenin sağ tarafında yeni bir preset olarak kaydeder.</translation>
     </message>
+    <message>
+        <source>Not Saved</source>
+        <translation>Kaydedilmedi</translation>
+    </message>
+    <message>
+        <source>The project was not saved.</source>
+        <translation>Proje kaydedilmedi.</translation>
+    </message>
+    <message>
+        <source>The program closes without saving, as you chose.</source>
+        <translation>Seçiminiz üzerine program kaydetmeden kapanıyor.</translation>
+    </message>
 </context>
 <context>
     <name>NightConversionDialog</name>

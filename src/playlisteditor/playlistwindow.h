@@ -197,6 +197,9 @@ public:
     void updateRecentProjects(const QString &path);
     void resetTimelineToEmpty();
     bool confirmAndResetForNewProject(const QString &title);
+    // The question of confirmAndResetForNewProject (the playlist saved first when asked for);
+    // the timeline stays until the caller resets it.
+    bool confirmResetForNewProject(const QString &title);
     // Blocks on the timeline that differ from the last saved or opened playlist; before the
     // program closes, asks to save them (Save, Discard, Cancel). False: stay open.
     bool hasUnsavedTimeline() const;

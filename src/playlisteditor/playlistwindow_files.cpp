@@ -660,10 +660,16 @@ void PlaylistWindow::resetTimelineToEmpty()
 
 bool PlaylistWindow::confirmAndResetForNewProject(const QString &title)
 {
-    if (playlistSettings.blocks.isEmpty()) {
-        resetTimelineToEmpty();
+    if (!confirmResetForNewProject(title))
+        return false;
+    resetTimelineToEmpty();
+    return true;
+}
+
+bool PlaylistWindow::confirmResetForNewProject(const QString &title)
+{
+    if (playlistSettings.blocks.isEmpty())
         return true;
-    }
     ilo::DialogSeam::Message question;
     question.parent = isVisible() ? this : nullptr;
     question.icon = ilo::DialogSeam::Icon::Question;
@@ -674,14 +680,9 @@ bool PlaylistWindow::confirmAndResetForNewProject(const QString &title)
     question.buttons = ilo::DialogSeam::Save | ilo::DialogSeam::Discard | ilo::DialogSeam::Cancel;
     question.defaultButton = ilo::DialogSeam::Save;
     const ilo::DialogSeam::Button answer = ilo::dialogs().message(question);
-    if (answer == ilo::DialogSeam::Save) {
-        if (!saveCurrentProject())
-            return false;
-    } else if (answer != ilo::DialogSeam::Discard) {
-        return false;
-    }
-    resetTimelineToEmpty();
-    return true;
+    if (answer == ilo::DialogSeam::Save)
+        return saveCurrentProject();
+    return answer == ilo::DialogSeam::Discard;
 }
 
 QByteArray PlaylistWindow::timelineDigest() const

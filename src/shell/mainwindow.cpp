@@ -12,6 +12,7 @@
 #include "live/scenecarouselview.h"
 #include "live/speedwindow.h"
 #include "packetlog/packetjournal.h"
+#include "platform/processend.h"
 #include "shell/artnetcomponents.h"
 #include "shell/audioreactioncomponents.h"
 #include "simulation/feed/simulationfeed.h"
@@ -109,6 +110,8 @@ void MainWindow::initializeComponents()
             &SceneCarouselView::setCurrentDisplaysFrame, Qt::UniqueConnection);
     connect(m_renderThread, &FrameRendererThread::UpdateFadeBarValue, this,
             &MainWindow::onUpdateFadeBarValue);
+    // A closing that gave up waiting for an earlier run does not speak for this one.
+    connect(m_renderThread, &QThread::started, this, [this] { m_renderStopGaveUp = false; });
     initializeMediaActions();
 
     addMultipleScenes(kInitialSceneTiles);
@@ -165,13 +168,18 @@ void MainWindow::on_actionDevice_Manager_triggered()
 
 void MainWindow::stopOwnedThreads()
 {
-    if (m_renderThread) {
-        m_renderThread->Stop();
-        if (m_renderThread->isRunning() && !m_renderThread->wait(5000)) {
-            qWarning() << "MainWindow: the render thread did not stop within 5000 ms; waiting on";
-            m_renderThread->wait();
-        }
-    }
+    if (!m_renderThread)
+        return;
+    // Closing waited for it already when it gave up: no second wait.
+    const bool ended = m_renderStopGaveUp
+                           ? !m_renderThread->isRunning()
+                           : m_renderThread->stopAndWait(RendererPauseGuard::kDefaultTimeoutMs);
+    if (ended)
+        return;
+    // Everything torn down below is read by the loop, and its thread object must not go while
+    // it runs. The close has written what it writes: the process ends here instead.
+    ilo::platform::endProcessNow(QStringLiteral(
+        "MainWindow: the render thread did not stop; the program ends without waiting for it."));
 }
 
 MainWindow::~MainWindow()

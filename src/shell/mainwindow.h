@@ -263,7 +263,13 @@ public:
     // A moment after New: opens the current scene with its animation and shows group 0's overlay
     // again (createNewProject hides it while the first scene is set up).
     void openFirstSceneOfNewProject();
-    void resetForNewProject();
+    // Empties the model for a new or opened project; false, with nothing changed, when the
+    // render thread did not end in time (stopRenderThreadBeforeReset).
+    bool resetForNewProject();
+    // The render thread reads the model without a lock: it ends before the model is emptied. It
+    // parks first, so a loop that does not reach its safe point in time keeps running as it was;
+    // false then, after the "busy" message (kept for the caller while m_keepFailure is set).
+    bool stopRenderThreadBeforeReset();
     bool closeCurrentProject();
     bool confirmPlaylistResetForNewProject(const QString &title);
     // May the program close for an update: false when the Network Log keeps an unsaved capture.
@@ -628,6 +634,7 @@ private:
     // Shows the message and returns true when the render thread could not be paused in time:
     // the caller then changes nothing.
     static bool refusedAsBusy(bool reachedSafePoint);
+    static QString busyRefusalText();
     // The render resolution in every holder: Core, the resolution list and the size each
     // group's overlay samples the render thread's pictures at.
     void applyRenderResolution(ilo::RenderResolution resolution);
@@ -874,8 +881,18 @@ private:
     std::array<const void *, 2> m_sideEditorAddress{}; // the entry each side's window edits
     // closing, exit and auto start (mainwindow_closing.cpp, mainwindow_autostart.cpp)
     friend struct MainWindowLifecycleAccess; // lets tests put the window into a project state
-    // Stops the render thread and waits for it up to 5000 ms.
-    void stopRenderThreadForClosing();
+    // Stops the render thread and waits for it up to 5000 ms; false (logged) when it still runs.
+    // A later call in the same close does not wait again.
+    bool stopRenderThreadForClosing();
+    bool m_renderStopGaveUp = false;
+    // The save question on closing and what its answer leads to: Yes saves (a failed or refused
+    // save keeps the window open); No closes, a project made in this run saved all the same;
+    // Cancel, or the box closed, ends nothing and changes nothing.
+    enum class ClosingSave { StayOpen, Saved, CloseWithoutSaving };
+    ClosingSave askAndSaveForClosing();
+    // After No, a project made in this run whose forced save was refused: nothing was saved, and
+    // the program closes all the same.
+    void tellNothingSavedOnClosing();
     // Set by File > Exit once its question was answered: the close that follows asks nothing.
     bool m_exitConfirmed = false;
     std::function<void()> m_projectManagerHook;

@@ -23,6 +23,7 @@
 
 namespace {
 
+constexpr int kClosingRenderStopMs = 5000;
 const QString kNoProject = QStringLiteral("NaN");
 const QString kGeometryKey = QStringLiteral("MainWindow/geometry");
 
@@ -44,13 +45,61 @@ ilo::DialogSeam::Button askToSaveChanges()
 
 } // namespace
 
-void MainWindow::stopRenderThreadForClosing()
+bool MainWindow::stopRenderThreadForClosing()
 {
     if (!m_renderThread)
-        return;
+        return true;
     m_renderThread->Stop();
-    if (m_renderThread->isRunning() && !m_renderThread->wait(5000))
-        qWarning() << "The render thread did not stop within 5 s; closing anyway.";
+    if (!m_renderThread->isRunning()) {
+        m_renderStopGaveUp = false;
+        return true;
+    }
+    // Waited for once in this close (File > Exit, then the close it starts): not again.
+    if (m_renderStopGaveUp)
+        return false;
+    if (m_renderThread->wait(kClosingRenderStopMs))
+        return true;
+    qWarning() << "The render thread did not stop within 5 s; closing anyway.";
+    m_renderStopGaveUp = true;
+    return false;
+}
+
+void MainWindow::tellNothingSavedOnClosing()
+{
+    ilo::DialogSeam::Message message;
+    message.parent = isVisible() ? this : nullptr;
+    message.icon = ilo::DialogSeam::Icon::Warning;
+    message.title = tr("Not Saved");
+    message.text = tr("The project was not saved.");
+    message.informativeText = tr("The program closes without saving, as you chose.");
+    message.buttons = ilo::DialogSeam::Ok;
+    message.stayOnTop = true;
+    ilo::dialogs().message(message);
+}
+
+MainWindow::ClosingSave MainWindow::askAndSaveForClosing()
+{
+    const ilo::DialogSeam::Button answer = askToSaveChanges();
+    // A project made in this run is never thrown away unasked: after No it is saved all the
+    // same. Cancel, or the box closed, ends nothing and changes nothing.
+    if (answer != ilo::DialogSeam::Yes && answer != ilo::DialogSeam::No)
+        return ClosingSave::StayOpen;
+    if (answer == ilo::DialogSeam::No && !isNewProject)
+        return ClosingSave::CloseWithoutSaving;
+    const SaveOutcome saved = saveOpenProject(answer == ilo::DialogSeam::No);
+    if (saved == SaveOutcome::Saved)
+        return ClosingSave::Saved;
+    if (answer == ilo::DialogSeam::Yes) {
+        // A save that failed (and said so), or was not made, keeps the window open with its
+        // changes and its output.
+        return ClosingSave::StayOpen;
+    }
+    // The user chose not to save: a failed save's message named the copy that holds the work;
+    // a refused one wrote nothing, which is said. The program ends as asked; the autosave
+    // stays as it was.
+    if (saved == SaveOutcome::Refused)
+        tellNothingSavedOnClosing();
+    return ClosingSave::CloseWithoutSaving;
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -86,35 +135,27 @@ void MainWindow::closeEvent(QCloseEvent *event)
         stopRenderThreadForClosing();
         writeAutoSave = true;
     } else {
-        const ilo::DialogSeam::Button answer = askToSaveChanges();
-        // A project made in this run is never thrown away: it is saved whatever the answer.
-        if (answer == ilo::DialogSeam::Yes || isNewProject) {
-            const SaveOutcome saved = saveOpenProject(answer == ilo::DialogSeam::No);
-            if (saved == SaveOutcome::Saved) {
-                stopRenderThreadForClosing();
-                writeAutoSave = true;
-            } else if (saved == SaveOutcome::Failed && answer == ilo::DialogSeam::No) {
-                // The user chose not to save: the failed save's message named the copy that
-                // holds the work, and the program ends as asked. The autosave stays as it was.
-                stopRenderThreadForClosing();
-            } else {
-                // After Yes or Cancel a save that failed (and said so), or any save that was
-                // not tried, keeps the window open with its changes and its output.
-                event->ignore();
-                return;
-            }
-        } else if (answer == ilo::DialogSeam::No) {
-            stopRenderThreadForClosing();
-        } else {
+        switch (askAndSaveForClosing()) {
+        case ClosingSave::StayOpen:
             event->ignore();
             return;
+        case ClosingSave::Saved:
+            writeAutoSave = true;
+            break;
+        case ClosingSave::CloseWithoutSaving:
+            break;
         }
+        stopRenderThreadForClosing();
     }
     m_exitConfirmed = false;
     QMainWindow::closeEvent(event);
     if (writeAutoSave)
         AutoSave();
     if (event->isAccepted()) {
+        // The live output window is a window of its own: left open, it would keep the program
+        // running with its output stopped.
+        if (m_liveWindowShown)
+            onToggleLiveWindow();
         saveWindowGeometryForNextRun();
         flushDerivedPresetFiles(derivedFiles);
     }
@@ -124,23 +165,25 @@ void MainWindow::on_actionExit_triggered()
 {
     if (!finishScreenCaptureBeforeClosing())
         return;
+    // The Network Log and the playlist timeline are asked before anything is saved or stopped:
+    // a Cancel there ends nothing, and the output runs on.
+    if (m_packetLogWindow && !m_packetLogWindow->confirmDiscardIfNeeded())
+        return;
     if (m_playlistWindow && !m_playlistWindow->confirmCloseWithTimeline())
         return;
-    const bool unsaved = hasUnsavedChanges();
-    const ilo::DialogSeam::Button answer = unsaved ? askToSaveChanges() : ilo::DialogSeam::No;
-    if (answer != ilo::DialogSeam::Yes && answer != ilo::DialogSeam::No)
-        return;
-    SaveOutcome saved = SaveOutcome::Saved;
-    if (answer == ilo::DialogSeam::Yes || (unsaved && isNewProject)) {
-        saved = saveOpenProject(answer == ilo::DialogSeam::No);
-        // A save that was not tried, or failed (and said so) after Yes, ends nothing: the
-        // window stays open with its changes and its output. After No a failed save ends the
-        // program as closing does: its message named the copy that holds the work.
-        if (saved == SaveOutcome::Refused
-            || (saved == SaveOutcome::Failed && answer == ilo::DialogSeam::Yes))
+    bool writeAutoSave = true;
+    if (hasUnsavedChanges()) {
+        switch (askAndSaveForClosing()) {
+        case ClosingSave::StayOpen:
             return;
+        case ClosingSave::Saved:
+            break;
+        case ClosingSave::CloseWithoutSaving:
+            writeAutoSave = false;
+            break;
+        }
     }
-    if (saved == SaveOutcome::Saved && (answer == ilo::DialogSeam::Yes || isNewProject || !unsaved))
+    if (writeAutoSave)
         AutoSave();
     // The question is answered: the close below does not ask again. The render thread winds
     // down before the window goes.

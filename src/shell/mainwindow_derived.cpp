@@ -89,15 +89,26 @@ void MainWindow::rebindDerivedEditorsToSelectedScene()
     const ilo::Group *group
         = index >= 0 && index < m_core.groups.size() ? &m_core.groups[index] : nullptr;
     const ilo::Scene_S *scene = group ? ilo::currentScene(*group) : nullptr;
+    std::array<const ilo::PanelData *, 2> panels{};
+    std::array<bool, 2> rebind{};
     for (int side = 0; side < 2; ++side) {
         const ilo::PanelData *panel = scene ? (side == 0 ? &scene->left : &scene->right) : nullptr;
         const QUuid id = panel ? panel->selectedPreset : QUuid();
         const ilo::DerivedBinding &current = m_derivedEditors[size_t(side)].binding;
-        if (group && current.presetId == id && current.groupId == group->id
-            && current.scene == group->currentScene)
-            continue; // the editor shows this side already
-        // What the editor holds goes into the preset before it shows another side.
-        commitDerivedPresetEdits(-1);
+        panels[size_t(side)] = panel;
+        // Unless the editor shows this side already.
+        rebind[size_t(side)] = !(group && current.presetId == id && current.groupId == group->id
+                                 && current.scene == group->currentScene);
+    }
+    if (!rebind[0] && !rebind[1])
+        return;
+    // What the editors hold goes into the presets before they show other sides (one pause).
+    commitDerivedPresetEdits(-1);
+    for (int side = 0; side < 2; ++side) {
+        if (!rebind[size_t(side)])
+            continue;
+        const ilo::PanelData *panel = panels[size_t(side)];
+        const QUuid id = panel ? panel->selectedPreset : QUuid();
         if (group && panel)
             bindDerivedPresetEditor(side, id, group->id, group->currentScene, side == 0);
         else
@@ -141,7 +152,7 @@ bool MainWindow::derivedInstanceIsLive(int side)
 
 bool MainWindow::commitDerivedPresetEdits(int side)
 {
-    bool done = true;
+    std::array<bool, 2> commit{};
     for (int s = 0; s < 2; ++s) {
         DerivedEditor &editor = m_derivedEditors[size_t(s)];
         if ((side >= 0 && side != s) || !editor.pending)
@@ -155,24 +166,35 @@ bool MainWindow::commitDerivedPresetEdits(int side)
             editor = DerivedEditor();
             continue;
         }
-        ilo::DerivedCommit result = ilo::DerivedCommit::NotLinkable;
-        {
-            const RendererPauseGuard pause(m_renderThread);
-            if (refusedAsBusy(pause.reachedSafePoint())) {
-                // Nothing changed: the edits stay pending for the next commit.
-                done = false;
-                continue;
-            }
-            QMutexLocker lock(&m_core.parameterMutex);
-            result = ilo::commitDerivedBinding(m_core, editor.binding);
+        commit[size_t(s)] = true;
+    }
+    if (!commit[0] && !commit[1])
+        return true;
+    std::array<ilo::DerivedCommit, 2> results{ilo::DerivedCommit::NotLinkable,
+                                              ilo::DerivedCommit::NotLinkable};
+    {
+        // Both sides under one pause: one wait, and at most one message when it is refused.
+        const RendererPauseGuard pause(m_renderThread);
+        if (refusedAsBusy(pause.reachedSafePoint()))
+            return false; // nothing changed: the edits stay pending for the next commit
+        QMutexLocker lock(&m_core.parameterMutex);
+        for (int s = 0; s < 2; ++s) {
+            if (commit[size_t(s)])
+                results[size_t(s)] =
+                    ilo::commitDerivedBinding(m_core, m_derivedEditors[size_t(s)].binding);
         }
+    }
+    for (int s = 0; s < 2; ++s) {
+        if (!commit[size_t(s)])
+            continue;
+        DerivedEditor &editor = m_derivedEditors[size_t(s)];
         editor.pending = false;
-        if (result == ilo::DerivedCommit::Copied)
+        if (results[size_t(s)] == ilo::DerivedCommit::Copied)
             m_changedDerivedPresets.insert(editor.binding.presetId);
-        else if (result == ilo::DerivedCommit::Dead)
+        else if (results[size_t(s)] == ilo::DerivedCommit::Dead)
             editor = DerivedEditor();
     }
-    return done;
+    return true;
 }
 
 QHash<QUuid, QString> MainWindow::derivedPresetFileSnapshot() const

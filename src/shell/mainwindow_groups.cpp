@@ -30,12 +30,17 @@ constexpr int kAllGroupsSceneCount = 20;
 
 } // namespace
 
+QString MainWindow::busyRefusalText()
+{
+    return tr("The output is busy and did not pause in time; nothing was changed. "
+              "Please try again.");
+}
+
 bool MainWindow::refusedAsBusy(bool reachedSafePoint)
 {
     if (reachedSafePoint)
         return false;
-    Core::ShowMessage(tr("The output is busy and did not pause in time; nothing was changed. "
-                         "Please try again."));
+    Core::ShowMessage(busyRefusalText());
     return true;
 }
 

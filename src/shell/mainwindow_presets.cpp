@@ -354,7 +354,10 @@ void MainWindow::onAnimationButtonClicked(const QUuid &presetId)
         return;
     }
     const bool left = m_leftLibrary && m_leftLibrary->isAncestorOf(tile);
-    commitDerivedPresetEdits(-1);
+    // A refused commit has said that nothing changed: the click changes nothing either, and
+    // the selection does not wait for the output a second time.
+    if (!commitDerivedPresetEdits(-1))
+        return;
     applyPresetSelection(presetId, left);
 }
 

@@ -13,6 +13,7 @@
 #include "live/videosceneitem.h"
 #include "scheduling/schedulingslots.h"
 #include "patcheditor/patchwindow.h"
+#include "playlisteditor/playlistwindow.h"
 #include "platform/framememory.h"
 #include "shell/artnetcomponents.h"
 #include "shell/project/projectfile.h"
@@ -44,18 +45,6 @@ namespace {
 
 const QString kNaNName = QStringLiteral("NaN");
 
-// The render thread reads the model without a lock: nothing is reset before it has ended.
-void stopAndWait(FrameRendererThread *thread)
-{
-    if (!thread || !thread->isRunning())
-        return;
-    thread->Stop();
-    if (!thread->wait(1000)) {
-        qWarning() << "project: the render thread did not stop within 1000 ms; waiting on";
-        thread->wait();
-    }
-}
-
 // Advances the splash screen while one is shown. Without one nothing is processed: a menu
 // entry or a timer must not run on a half-loaded project.
 void projectProgress(int percent)
@@ -70,8 +59,36 @@ void projectProgress(int percent)
 
 } // namespace
 
-void MainWindow::resetForNewProject()
+bool MainWindow::stopRenderThreadBeforeReset()
 {
+    if (!m_renderThread || !m_renderThread->isRunning())
+        return true;
+    {
+        const RendererPauseGuard pause(m_renderThread);
+        if (pause.reachedSafePoint()) {
+            // Parked, the loop leaves at once; one that was winding down already ends its pass
+            // first. One that does not end winds down by itself: the next start waits for it.
+            m_renderStopRequested = true;
+            if (m_renderThread->stopAndWait(RendererPauseGuard::kDefaultTimeoutMs)) {
+                m_renderStopRequested = false;
+                return true;
+            }
+        }
+    }
+    qWarning() << "project: the render thread did not stop in time; the project stays as it is";
+    if (m_keepFailure) {
+        m_failureHeadline = busyRefusalText();
+        m_failureDetails.clear();
+    } else {
+        refusedAsBusy(false);
+    }
+    return false;
+}
+
+bool MainWindow::resetForNewProject()
+{
+    if (!stopRenderThreadBeforeReset())
+        return false;
     bindDerivedPresetEditor(0, QUuid(), QUuid(), -1, true);
     bindDerivedPresetEditor(1, QUuid(), QUuid(), -1, false);
     m_changedDerivedPresets.clear();
@@ -80,8 +97,6 @@ void MainWindow::resetForNewProject()
     m_gsiSnapshots.clear();
     if (m_deferredSceneRestore)
         m_deferredSceneRestore->deleteLater();
-    stopAndWait(m_renderThread);
-    m_renderStopRequested = false;
 
     disconnect(ui->tabWidget, &QTabWidget::currentChanged, this,
                &MainWindow::onGroupTabWidgetChanged);
@@ -152,12 +167,15 @@ void MainWindow::resetForNewProject()
     updateProjectWindowTitle(QString());
     displayAnimationButtons();
     connectGroupTabs();
+    return true;
 }
 
 bool MainWindow::createNewProject(const QString &name, const QString &folder)
 {
     // The patch editor goes with the old project: never from inside its own load.
-    if (refusedWhilePatchLoads() || !confirmPlaylistResetForNewProject(tr("New Project")))
+    // The playlist timeline is reset once the project is: a New refused on the way leaves it.
+    if (refusedWhilePatchLoads()
+        || (m_playlistWindow && !m_playlistWindow->confirmResetForNewProject(tr("New Project"))))
         return false;
     const QDir dir(folder);
     const QString projectFile = dir.filePath(name + QStringLiteral(".hproj"));
@@ -180,7 +198,12 @@ bool MainWindow::createNewProject(const QString &name, const QString &folder)
             ? QString()
             : QDir(currentProjectFolder).filePath(currentProjectName + QStringLiteral(".hproj"));
     projectProgress(10);
-    resetForNewProject();
+    if (!stopRenderThreadBeforeReset())
+        return false;
+    if (m_playlistWindow)
+        m_playlistWindow->resetTimelineToEmpty();
+    if (!resetForNewProject())
+        return false;
     projectProgress(30);
 
     isNewProject = true;
@@ -234,8 +257,8 @@ bool MainWindow::createNewProject(const QString &name, const QString &folder)
         if (!previousProject.isEmpty() && QFileInfo::exists(previousProject)
             && loadProject(previousProject))
             failure.reopened = previousProject;
-        else
-            resetForNewProject();
+        else if (!resetForNewProject())
+            qWarning() << "createNewProject: the unwritten project stays open:" << folder;
         if (outcome == SaveOutcome::Failed)
             tellFailure(tr("Save Failed"), tr("The new project could not be created."),
                         ilo::project::saveFailureDetails(failure));
@@ -274,10 +297,13 @@ bool MainWindow::loadProject(const QString &path)
     if (refusedWhilePatchLoads())
         return false;
 
-    stopAndWait(m_renderThread);
+    // Nothing of the open project is changed before the render thread has ended.
+    if (!stopRenderThreadBeforeReset())
+        return false;
     QScopedValueRollback<bool> loading(m_core.projectLoading, true);
     projectProgress(5);
-    resetForNewProject();
+    if (!resetForNewProject())
+        return false;
 
     const QFileInfo file(path);
     currentProjectFolder = file.absolutePath();

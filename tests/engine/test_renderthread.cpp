@@ -607,6 +607,72 @@ private slots:
         QVERIFY(thread.wait(5000));
     }
 
+    // A stop is waited for with a pause's bounds: a pass that stands still for a time-out, or
+    // computes past the ceiling, is not waited out (the thread is left to end by itself, here
+    // once the test lets its pass go); one that keeps moving and ends within the ceiling is.
+    void stopIsWaitedForWithinThePauseBounds_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("computeMs"); // a computing step's length; -1: until released
+        QTest::addColumn<bool>("ends");
+        QTest::newRow("blocked") << int(Step::Blocked) << -1 << false;
+        QTest::newRow("polling every millisecond") << int(Step::Polling) << -1 << false;
+        QTest::newRow("computing past the ceiling") << int(Step::Computing) << -1 << false;
+        QTest::newRow("computing for three time-outs") << int(Step::Computing) << 600 << true;
+    }
+    void stopIsWaitedForWithinThePauseBounds()
+    {
+        QFETCH(int, step);
+        QFETCH(int, computeMs);
+        QFETCH(bool, ends);
+        Core core;
+        core.resolution = ilo::Resolution640x480;
+        FrameRendererThread thread(&core);
+        thread.setPauseCeiling(ends ? 60000 : 1000);
+        QSemaphore inPass;
+        QSemaphore release;
+        std::atomic<bool> first{true};
+        ilo::RenderHooks hooks = gradientHooks();
+        hooks.clock = [&] {
+            if (!first.exchange(false))
+                return 0.0;
+            inPass.release();
+            QElapsedTimer spent;
+            spent.start();
+            volatile double sink = 0.0;
+            switch (Step(step)) {
+            case Step::Blocked:
+                release.acquire();
+                break;
+            case Step::Polling:
+                while (!release.tryAcquire() && spent.elapsed() < 10000)
+                    QThread::msleep(1);
+                break;
+            case Step::Computing:
+                while (!release.tryAcquire() && spent.elapsed() < (computeMs < 0 ? 10000 : computeMs)) {
+                    for (int i = 0; i < 100000; ++i)
+                        sink = sink + std::sqrt(double(i));
+                    ilo::render::notePassProgress();
+                }
+                break;
+            }
+            return 0.0;
+        };
+        thread.setHooks(hooks);
+        addSingleSceneGroup(core);
+        thread.start();
+        QVERIFY(inPass.tryAcquire(1, 5000));
+        if (!ends)
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(QStringLiteral("did not end within .* of the stop")));
+        QCOMPARE(thread.stopAndWait(200), ends);
+        QCOMPARE(thread.isRunning(), !ends);
+        release.release(100);
+        QVERIFY(thread.wait(15000));
+        // A thread that has ended, or never ran, is waited for at once.
+        QVERIFY(thread.stopAndWait(200));
+    }
+
     // A step of the pass that notes no progress for several time-outs (a software OpenGL driver
     // compiling a shader on the first edited frame of a slow machine) is waited out as long as
     // the pass moves: its thread computes, or it notes steps.

@@ -14,6 +14,8 @@
 #include "artnet/devicetablejson.h"
 #include "core/core.h"
 #include "engine/render/framerendererthread.h"
+#include "live/livewindow.h"
+#include "live/scenecarouselview.h"
 #include "packetlog/packetjournal.h"
 #include "packetlog/window/packetlogwindow.h"
 #include "platform/scripteddialogseam.h"
@@ -210,9 +212,9 @@ private slots:
         QTest::newRow("No closes without saving") << false << false << int(Button::No) << true << true << false;
         QTest::newRow("Cancel keeps the window") << false << false << int(Button::Cancel) << true << false << false;
         QTest::newRow("box closed keeps the window") << false << false << int(Button::NoButton) << true << false << false;
-        QTest::newRow("new project: Cancel still saves") << true << false << int(Button::Cancel) << true << true << true;
+        QTest::newRow("new project: Cancel keeps the window, saves nothing") << true << false << int(Button::Cancel) << true << false << false;
         QTest::newRow("new project: No still saves") << true << false << int(Button::No) << true << true << true;
-        QTest::newRow("new project: box closed still saves") << true << false << int(Button::NoButton) << true << true << true;
+        QTest::newRow("new project: box closed keeps the window, saves nothing") << true << false << int(Button::NoButton) << true << false << false;
         QTest::newRow("update prepared: no question") << false << true << int(Button::Cancel) << false << true << false;
     }
 
@@ -320,12 +322,60 @@ private slots:
         QVERIFY(!project.rewritten());
         QVERIFY(!geometryStored());
 
-        // Discarding the capture lets the close go on to the save question.
+        // Discarding the capture lets the close go on to the save question, where Cancel keeps
+        // the window, its output and the project file as they are.
         scriptedSeam().messageAnswers.enqueue(Button::Discard);
         scriptedSeam().messageAnswers.enqueue(Button::Cancel);
-        QVERIFY(window.close());
+        QVERIFY(!window.close());
         QCOMPARE(saveQuestions().size(), 1);
+        QVERIFY(window.isVisible());
+        QVERIFY(window.renderThread()->isRunning());
+        QVERIFY(!project.rewritten());
+        QVERIFY(!geometryStored());
+
+        // The capture was discarded: the next close asks only about the project; Yes saves.
+        scriptedSeam().messageAnswers.enqueue(Button::Yes);
+        QVERIFY(window.close());
+        QCOMPARE(saveQuestions().size(), 2);
         QVERIFY(project.rewritten());
+        journal->stop();
+    }
+
+    // File > Exit asks about an unsaved capture before anything is saved or stopped: Cancel
+    // there leaves the project, the autosave and the output as they were.
+    void unsavedCaptureCanVetoExit()
+    {
+        MainWindow window;
+        OpenProject project;
+        project.openIn(window, false);
+        showAndRun(window);
+        window.form()->actionSave->trigger();
+        QVERIFY(!window.hasUnsavedChanges());
+        QVERIFY(!QFileInfo::exists(autoSaveFolder() + QStringLiteral("/autosave.hproj")));
+        QVERIFY(writeAll(project.file(), kOldProject));
+        window.showPacketLogWindow();
+        PacketLog::PacketJournal *journal = window.packetJournal();
+        QVERIFY(journal->start());
+        const QByteArray datagram("Art-Net\0\0\x50", 10);
+        journal->logSend(QHostAddress::LocalHost, 6454, datagram.constData(), datagram.size(),
+                         datagram.size());
+        QTRY_VERIFY(journal->hasUnsavedData());
+        scriptedSeam().records.clear();
+        scriptedSeam().messageAnswers.enqueue(Button::Cancel);
+
+        window.form()->menuFile->popup(window.mapToGlobal(QPoint(0, 0)));
+        QTRY_VERIFY(window.form()->menuFile->isVisible());
+        window.form()->menuFile->setActiveAction(window.form()->actionExit);
+        QTest::keyClick(window.form()->menuFile, Qt::Key_Return);
+        QTRY_VERIFY(!window.form()->menuFile->isVisible());
+
+        QCOMPARE(scriptedSeam().messages().size(), 1);
+        QCOMPARE(scriptedSeam().messages().first().title, QStringLiteral("Unsaved Network Log"));
+        QVERIFY(window.isVisible());
+        QVERIFY(window.renderThread()->isRunning());
+        QVERIFY(!project.rewritten());
+        QVERIFY(!QFileInfo::exists(autoSaveFolder() + QStringLiteral("/autosave.hproj")));
+        QVERIFY(!geometryStored());
         journal->stop();
     }
 
@@ -728,8 +778,6 @@ private slots:
         QTest::addColumn<int>("answer"); // to the save question, where there is one
         QTest::newRow("close, Yes") << "close" << false << int(Button::Yes);
         QTest::newRow("close, new project, Yes") << "close" << true << int(Button::Yes);
-        QTest::newRow("close, new project, Cancel") << "close" << true << int(Button::Cancel);
-        QTest::newRow("close, new project, box closed") << "close" << true << int(Button::NoButton);
         QTest::newRow("File > Exit, Yes") << "exit" << false << int(Button::Yes);
         QTest::newRow("File > Exit, new project, Yes") << "exit" << true << int(Button::Yes);
         QTest::newRow("File > New, Save first") << "new" << false << int(Button::Save);
@@ -825,10 +873,10 @@ private slots:
         QVERIFY(readAll(file) != kOldProject);
     }
 
-    // A project made in this run is saved on closing whatever the answer. When that save fails
-    // and the user had answered No (closing the window or File > Exit), the program still ends
-    // after the message: the message names the copy that holds the work, and the autosave an
-    // automatic start plays stays as it was. After Cancel (or the box closed) it stays open.
+    // A project made in this run is saved on closing after Yes or No. When that save fails and
+    // the user had answered No (closing the window or File > Exit), the program still ends after
+    // the message: the message names the copy that holds the work, and the autosave an automatic
+    // start plays stays as it was. Cancel (or the box closed) tries no save and keeps it open.
     void failedForcedSaveAfterNoEndsTheProgram_data()
     {
         QTest::addColumn<QString>("way");
@@ -892,7 +940,7 @@ private slots:
             if (message.buttons == ilo::DialogSeam::Buttons(Button::Ok))
                 failures.append(message);
         }
-        const bool saveTried = way == QLatin1String("close") || answer == int(Button::No);
+        const bool saveTried = answer == int(Button::No);
         QCOMPARE(failures.size(), saveTried ? 1 : 0);
         if (saveTried) {
             QCOMPARE(failures.first().title, QStringLiteral("Save Failed"));
@@ -1027,6 +1075,39 @@ private slots:
             QVERIFY2(!told.contains(QStringLiteral("A copy of it was saved")), qPrintable(told));
             QCOMPARE(contentsOf(failedSaveCopyFolder()), copyBefore);
         }
+    }
+
+    // The live output window is a window of its own: a close that ends the program takes it
+    // along, so no window is left that keeps the program running with its output stopped. A
+    // close that is cancelled leaves it as it was.
+    void closingTakesTheLiveOutputWindowAlong_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("No") << int(Button::No) << true;
+        QTest::newRow("Cancel") << int(Button::Cancel) << false;
+    }
+
+    void closingTakesTheLiveOutputWindowAlong()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, closes);
+        MainWindow window;
+        OpenProject project;
+        project.openIn(window, false);
+        showAndRun(window);
+        QTest::mouseClick(window.form()->btn_expandScene, Qt::LeftButton);
+        QTRY_VERIFY(window.liveWindow()->isVisible());
+        scriptedSeam().messageAnswers.enqueue(Button(answer));
+
+        QCOMPARE(window.close(), closes);
+
+        QCOMPARE(window.isLiveWindowShown(), !closes);
+        QTRY_COMPARE(window.liveWindow()->isVisible(), !closes);
+        bool anyWindowShown = false;
+        for (const QWidget *widget : QApplication::topLevelWidgets())
+            anyWindowShown = anyWindowShown || widget->isVisible();
+        QCOMPARE(anyWindowShown, !closes);
     }
 
     void updateSaveWithoutAProjectFails()

@@ -235,6 +235,8 @@ private slots:
             QVERIFY(before.createNewProject(QStringLiteral("Gala"),
                                             dir.filePath(QStringLiteral("Gala"))));
             QTRY_VERIFY(before.core().groups.isEmpty() || before.core().groups[0].sceneIsExpanded);
+            // Yes, should the save question come: the box closed keeps the window open.
+            seam->messageAnswers.enqueue(ilo::DialogSeam::Yes);
             QVERIFY(before.close());
             seam->records.clear();
             seam->messageAnswers.clear();

@@ -7,6 +7,7 @@
 #include "engine/recording/hpxframerecorder.h"
 #include "engine/video/exportvideoreader.h"
 #include "platform/ilolog.h"
+#include "platform/processend.h"
 
 #include <QDebug>
 #include <QDeadlineTimer>
@@ -25,8 +26,12 @@ FrameRendererThread::FrameRendererThread(Core *core, QObject *parent)
 
 FrameRendererThread::~FrameRendererThread()
 {
-    Stop();
-    wait();
+    // A thread object must not go while its thread runs, and a loop that does not end must not
+    // hold its owner for ever: the process ends instead.
+    if (!stopAndWait(RendererPauseGuard::kDefaultTimeoutMs))
+        ilo::platform::endProcessNow(
+            QStringLiteral("[RENDERER] The render loop did not end; the program ends without "
+                           "waiting for it."));
 }
 
 void FrameRendererThread::setHooks(ilo::RenderHooks hooks)
@@ -84,7 +89,22 @@ namespace {
 // that waits in short sleeps (a poll every millisecond) a few percent at most.
 constexpr qint64 kWorkingSharePercent = 10;
 
+// Whether the pass moved between two looks one time-out apart: a step it noted, or processor
+// time its thread spent.
+bool passMoved(const FrameRendererThread::PassSigns &before,
+               const FrameRendererThread::PassSigns &now, int timeoutMs)
+{
+    const bool worked = before.cpuNs >= 0
+            && now.cpuNs - before.cpuNs >= qint64(timeoutMs) * 1000000 * kWorkingSharePercent / 100;
+    return now.progress != before.progress || worked;
+}
+
 } // namespace
+
+FrameRendererThread::PassSigns FrameRendererThread::passSignsLocked() const
+{
+    return {ilo::render::passProgress(), m_loopCpu.nanoseconds()};
+}
 
 bool FrameRendererThread::pauseAndWait(int timeoutMs)
 {
@@ -105,8 +125,7 @@ bool FrameRendererThread::pauseAndWait(int timeoutMs)
     QDeadlineTimer deadline(std::min(timeoutMs, ceilingMs));
     QElapsedTimer waited;
     waited.start();
-    quint64 progress = ilo::render::passProgress();
-    qint64 cpuNs = m_loopCpu.nanoseconds();
+    PassSigns signs = passSignsLocked();
     bool extended = false;
     const auto granted = [&] {
         if (extended)
@@ -121,14 +140,10 @@ bool FrameRendererThread::pauseAndWait(int timeoutMs)
         if (!m_parked.wait(&m_stateMutex, deadline)) {
             if (m_atSafePoint || m_stopRequested || !m_loopActive)
                 return granted();
-            const quint64 now = ilo::render::passProgress();
-            const qint64 cpuNowNs = m_loopCpu.nanoseconds();
-            const bool worked = cpuNs >= 0
-                    && cpuNowNs - cpuNs >= qint64(timeoutMs) * 1000000 * kWorkingSharePercent / 100;
-            const bool moved = now != progress || worked;
+            const PassSigns now = passSignsLocked();
+            const bool moved = passMoved(signs, now, timeoutMs);
             if (moved && !ceiling.hasExpired()) {
-                progress = now;
-                cpuNs = cpuNowNs;
+                signs = now;
                 deadline.setRemainingTime(std::min<qint64>(timeoutMs, ceiling.remainingTime()));
                 extended = true;
                 continue;
@@ -156,6 +171,42 @@ void FrameRendererThread::setPauseCeiling(int ms)
 {
     QMutexLocker lock(&m_stateMutex);
     m_pauseCeilingMs = ms;
+}
+
+bool FrameRendererThread::stopAndWait(int timeoutMs)
+{
+    Stop();
+    if (QThread::currentThread() == this)
+        return false;
+    int ceilingMs = kPauseCeilingMs;
+    PassSigns signs;
+    {
+        QMutexLocker lock(&m_stateMutex);
+        ceilingMs = std::max(1, m_pauseCeilingMs);
+        signs = passSignsLocked();
+    }
+    // Bounded as a pause is: the pass in progress is waited out while it moves, a loop that
+    // stands still for a time-out or computes past the ceiling is not.
+    const QDeadlineTimer ceiling(ceilingMs);
+    QElapsedTimer waited;
+    waited.start();
+    while (!wait(QDeadlineTimer(std::min<qint64>(timeoutMs, ceiling.remainingTime())))) {
+        PassSigns now;
+        {
+            QMutexLocker lock(&m_stateMutex);
+            now = passSignsLocked();
+        }
+        if (passMoved(signs, now, timeoutMs) && !ceiling.hasExpired()) {
+            signs = now;
+            continue;
+        }
+        qWarning().noquote()
+            << QStringLiteral("[RENDERER] The render loop did not end within %1 ms of the stop; "
+                              "it is left to end by itself.")
+                   .arg(waited.elapsed());
+        return false;
+    }
+    return true;
 }
 
 void FrameRendererThread::releasePause()

@@ -63,7 +63,8 @@ public:
     Q_ENUM(VideoCommand)
 
     explicit FrameRendererThread(Core *core, QObject *parent = nullptr);
-    // Stops the loop and waits for it.
+    // Stops the loop and waits for it (stopAndWait); a loop that does not end ends the process
+    // (platform/processend.h) rather than being destroyed while it runs.
     ~FrameRendererThread() override;
 
     // Hooks are read by the render thread: set them before start().
@@ -96,6 +97,10 @@ public:
     void releasePause();
     // Ends the loop at its next safe point; also wakes a sleep or an export wait.
     void Stop();
+    // Stop, then waits for the thread to end: true once it has (or when it never ran). The wait
+    // is bounded as pauseAndWait's is (timeoutMs without a sign of life, the ceiling in all);
+    // false with a warning when it gives up, the stop staying requested.
+    bool stopAndWait(int timeoutMs);
     // Starts the loop (QThread::start); until the loop has ended, a pause waits for its next safe
     // point, its first pass included.
     void start(QThread::Priority priority = QThread::InheritPriority);
@@ -163,6 +168,13 @@ public:
 
     // The safe point: parks while paused or pause requests are counted; false when stopping.
     bool CheckThreadStates();
+
+    // The signs of life of the pass in progress that a wait for the loop watches (see
+    // pauseAndWait): the steps noted so far and the processor time of the loop's thread.
+    struct PassSigns {
+        quint64 progress = 0;
+        qint64 cpuNs = -1;
+    };
 
 public slots:
     // The playlist editor's colours for one group, sent by the next pass while the editor is
@@ -301,6 +313,8 @@ private:
     static QImage liveScreenPicture(QSize sourceSize);
     // Forgets the export's fixed video start positions and its readers.
     void resetExportVideo();
+    // Under m_stateMutex.
+    PassSigns passSignsLocked() const;
 
     Core *m_core = nullptr;
     ilo::RenderHooks m_hooks;

@@ -1,0 +1,516 @@
+// The live control window's waits for the render thread, met with a render step that computes
+// past the pause's ceiling (a step that never returns, yet moves): File > New and File > Open are
+// refused with the "busy" message and change nothing; the scene sides' editors wait once for both
+// sides and say so once; a project made in this run whose forced save the busy output refuses
+// closes after No and says that nothing was saved; and File > Exit ends the program (a child run
+// of this test) once the close has written its files, instead of waiting for the step for ever.
+
+#include "shell/mainwindow.h"
+
+#include "ui_mainwindow.h"
+
+#include "../engine/rendertestkit.h"
+#include "core/params/rootpresets.h"
+#include "engine/render/framerendererthread.h"
+#include "engine/render/passprogress.h"
+#include "live/scenesides.h"
+#include "patcheditor/patchwindow.h"
+#include "platform/processend.h"
+#include "platform/scripteddialogseam.h"
+#include "shell/mainwindowprojecthost.h"
+#include "shell/welcome/openwindow.h"
+#include "ui_openwindow.h"
+
+#include "../common/filebytes.h"
+#include "../common/librarytiles.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QScrollArea>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+using Button = ilo::DialogSeam::Button;
+
+// The pause's ceiling in these runs: a step that computes is waited for this long.
+constexpr int kCeilingMs = 1000;
+// How long a stuck step of this test program computes at most: a wait without a bound then ends
+// with the step and fails the test instead of hanging it. A child run's step never ends.
+constexpr int kStepCapMs = 30000;
+// A child run that ends by itself does so well within this.
+constexpr int kChildBoundMs = 180000;
+
+const char *const kChildOption = "--exit-while-a-render-step-computes";
+const QString kBusy = QStringLiteral("The output is busy and did not pause in time; nothing was "
+                                     "changed. Please try again.");
+
+// A render step (the animation clock of a scene side) that, once stuck, computes and notes its
+// progress until it is released, or until its cap when it has one.
+class StuckStep
+{
+public:
+    explicit StuckStep(int capMs) : m_capMs(capMs) {}
+
+    ilo::RenderHooks hooks()
+    {
+        ilo::RenderHooks hooks = rendertestkit::gradientHooks();
+        hooks.clock = [this] {
+            computeWhileStuck();
+            return 0.0;
+        };
+        return hooks;
+    }
+    void stick() { m_stuck = true; }
+    void release() { m_stuck = false; }
+    bool computing() const { return m_computing.load(); }
+
+private:
+    void computeWhileStuck()
+    {
+        if (!m_stuck.load())
+            return;
+        m_computing = true;
+        QElapsedTimer clock;
+        clock.start();
+        volatile double sink = 0.0;
+        while (m_stuck.load() && (m_capMs < 0 || clock.elapsed() < m_capMs)) {
+            for (int i = 0; i < 100000; ++i)
+                sink = sink + std::sqrt(double(i));
+            ilo::render::notePassProgress();
+        }
+        m_computing = false;
+    }
+
+    const int m_capMs;
+    std::atomic<bool> m_stuck{false};
+    std::atomic<bool> m_computing{false};
+};
+
+ilo::ScriptedDialogSeam &scriptedSeam()
+{
+    return static_cast<ilo::ScriptedDialogSeam &>(ilo::dialogs());
+}
+
+QStringList messageTexts()
+{
+    QStringList texts;
+    for (const ilo::DialogSeam::Message &message : scriptedSeam().messages())
+        texts.append(message.text);
+    return texts;
+}
+
+void showWindow(MainWindow &window)
+{
+    window.resize(1280, 736);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+}
+
+// File > New into parent/name; the open project's changes are discarded.
+void newProject(MainWindow &window, const QString &parent, const QString &name)
+{
+    scriptedSeam().messageAnswers.enqueue(Button::Discard);
+    scriptedSeam().fileAnswers.enqueue({parent});
+    scriptedSeam().textAnswers.enqueue(name);
+    window.form()->actionNew->trigger();
+    scriptedSeam().messageAnswers.clear();
+}
+
+// The first group gets a row of three RGB LEDs; the patch announces it.
+void patchRow(MainWindow &window)
+{
+    ilo::Group &group = window.core().groups[0];
+    auto corvane = std::make_unique<ilo::Corvane>();
+    corvane->targetIP = {127, 0, 44, 31};
+    auto fixture = std::make_unique<ilo::Fixture>();
+    for (int i = 0; i < 3; ++i) {
+        ilo::LED led;
+        led.position = {quint16(i), 0, 0};
+        led.channels = {ilo::ChannelRed, ilo::ChannelGreen, ilo::ChannelBlue, 0, 0, 0};
+        led.address = quint16(3 * i);
+        fixture->leds.push_back(led);
+    }
+    corvane->fixtures.push_back(std::move(fixture));
+    group.corvanes.push_back(std::move(corvane));
+    emit window.patchWindow()->CreatePatch({group.name});
+}
+
+// A project "Show" made in this run under parent, its group on its tab with a solid colour on
+// the left of scene 1: the render thread runs the stuck step's clock in every pass.
+void liveProject(MainWindow &window, StuckStep &step, const QString &parent)
+{
+    window.renderThread()->setHooks(step.hooks());
+    window.renderThread()->setPauseCeiling(kCeilingMs);
+    showWindow(window);
+    newProject(window, parent, QStringLiteral("Show"));
+    patchRow(window);
+    QTabWidget *tabs = window.form()->tabWidget;
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
+    window.applyPresetSelection(ilo::rootPresetId(QStringLiteral("Simple Color")), true);
+}
+
+void stickAndWait(StuckStep &step)
+{
+    step.stick();
+    QTRY_VERIFY_WITH_TIMEOUT(step.computing(), 30000);
+}
+
+void chooseExit(MainWindow &window)
+{
+    QMenu *file = window.form()->menuFile;
+    file->popup(window.mapToGlobal(QPoint(0, 0)));
+    QTRY_VERIFY(file->isVisible());
+    file->setActiveAction(window.form()->actionExit);
+    QTest::keyClick(file, Qt::Key_Return);
+}
+
+// Records every message on standard output, so the test that started the run reads what the
+// user was told; answers as scripted.
+class PrintingSeam : public ilo::ScriptedDialogSeam
+{
+public:
+    Button message(const Message &request) override
+    {
+        std::printf("message: %s | %s | %s\n", qPrintable(request.title), qPrintable(request.text),
+                    qPrintable(request.informativeText));
+        std::fflush(stdout);
+        return ScriptedDialogSeam::message(request);
+    }
+};
+
+// A run as the program makes it: a project on a live output, a render step that computes for
+// ever, File > Exit; then the window is torn down after the event loop, as the program's are.
+int runChild(const QString &way, const QString &parent)
+{
+    ilo::ScopedDialogSeam scope(std::make_unique<PrintingSeam>());
+    StuckStep step(-1);
+    MainWindow window;
+    liveProject(window, step, parent);
+    if (way == QLatin1String("saved"))
+        window.form()->actionSave->trigger();
+    if (!window.renderThread()->isRunning())
+        return 90;
+    step.stick();
+    QElapsedTimer waited;
+    waited.start();
+    while (!step.computing() && waited.elapsed() < 30000)
+        QTest::qWait(10);
+    if (way == QLatin1String("new project, No"))
+        scriptedSeam().messageAnswers.enqueue(Button::No);
+    QTimer::singleShot(0, &window, [&window] { window.form()->actionExit->trigger(); });
+    const int code = QApplication::exec();
+    ilo::platform::setRunExitCode(code);
+    return code;
+}
+
+} // namespace
+
+class TestBoundedWaits : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_seam = std::make_unique<ilo::ScopedDialogSeam>(
+            std::make_unique<ilo::ScriptedDialogSeam>());
+    }
+
+    void cleanup() { m_seam.reset(); }
+
+    // File > New and File > Open empty the model for the next project only once the render
+    // thread has ended. A thread that does not even park in time leaves everything as it was:
+    // the project, its groups, its changes, its folder and its output.
+    void newAndOpenAreRefusedWhileTheOutputIsBusy_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("File > New") << "new";
+        QTest::newRow("File > Open") << "open";
+        // The welcome window tells the refusal in its own box once its splash screen is gone.
+        QTest::newRow("File > Project Manager, Open") << "welcome";
+    }
+
+    void newAndOpenAreRefusedWhileTheOutputIsBusy()
+    {
+        QFETCH(QString, way);
+        const bool open = way != QLatin1String("new");
+        QTemporaryDir parent;
+        StuckStep step(kStepCapMs);
+        MainWindow window;
+        MainWindowProjectHost host(window);
+        OpenWindow welcome(&host);
+        window.setProjectManagerHook([&welcome] { welcome.showFromMainWindow(); });
+        // Whatever the test found, the step ends before the window goes.
+        const auto release = qScopeGuard([&step] { step.release(); });
+        liveProject(window, step, parent.path());
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(window.projectName(), QStringLiteral("Show"));
+        QTRY_VERIFY(window.renderThread()->isRunning());
+        const QString projectFile =
+            QDir(window.projectFolder()).filePath(QStringLiteral("Show.hproj"));
+        if (open) {
+            window.form()->actionSave->trigger();
+            QTRY_VERIFY(!window.hasUnsavedChanges());
+        }
+        const QByteArray projectBefore = testutil::readAll(projectFile);
+        const QUuid group = window.core().groups[0].id;
+        const qsizetype groups = window.core().groups.size();
+        const QString title = window.windowTitle();
+        stickAndWait(step);
+        scriptedSeam().records.clear();
+
+        if (way == QLatin1String("welcome")) {
+            window.form()->actionProject_Manager->trigger();
+            QTRY_VERIFY(welcome.isVisible());
+            scriptedSeam().fileAnswers.enqueue({projectFile});
+            QTest::mouseClick(welcome.form()->pushButton_2, Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(!scriptedSeam().messages().isEmpty(), 30000);
+            QVERIFY(welcome.isVisible());
+            QCOMPARE(scriptedSeam().messages().first().title, QStringLiteral("Error"));
+        } else if (open) {
+            scriptedSeam().fileAnswers.enqueue({projectFile});
+            window.form()->actionOpen->trigger();
+        } else {
+            scriptedSeam().messageAnswers.enqueue(Button::Discard);
+            scriptedSeam().fileAnswers.enqueue({parent.path()});
+            scriptedSeam().textAnswers.enqueue(QStringLiteral("Next"));
+            window.form()->actionNew->trigger();
+        }
+
+        // One message, the busy one; nothing else is said or asked afterwards.
+        QStringList told = messageTexts();
+        if (!open)
+            told.removeFirst(); // the save question of File > New
+        QCOMPARE(told, QStringList{kBusy});
+        QCOMPARE(window.projectName(), QStringLiteral("Show"));
+        QCOMPARE(window.windowTitle(), title);
+        QCOMPARE(window.core().groups.size(), groups);
+        QCOMPARE(window.core().groups[0].id, group);
+        QCOMPARE(ilo::currentScene(window.core().groups[0])->left.selectedPreset,
+                 ilo::rootPresetId(QStringLiteral("Simple Color")));
+        QCOMPARE(window.hasUnsavedChanges(), !open);
+        QVERIFY(!QFileInfo::exists(QDir(parent.path()).filePath(QStringLiteral("Next"))));
+        QCOMPARE(testutil::readAll(projectFile), projectBefore);
+
+        // The output was never stopped: once the step ends it renders on.
+        QVERIFY(window.renderThread()->isRunning());
+        QVERIFY(!window.renderThread()->isPaused());
+        QSignalSpy frames(window.renderThread(), &FrameRendererThread::frameReady);
+        step.release();
+        QVERIFY(frames.wait(10000));
+    }
+
+    // Edits held by both scene sides' editors go into their presets under one pause: a busy
+    // output is waited for once and told once, and both sides keep their edits for the next try.
+    void sideEditorsWaitOnceForBothSides()
+    {
+        QTemporaryDir parent;
+        StuckStep step(kStepCapMs);
+        MainWindow window;
+        // Whatever the test found, the step ends before the window goes.
+        const auto release = qScopeGuard([&step] { step.release(); });
+        liveProject(window, step, parent.path());
+        if (QTest::currentTestFailed())
+            return;
+        Core &core = window.core();
+        const QUuid white = ilo::rootPresetId(QStringLiteral("Simple Color"));
+        testutil::clickLibraryTile(window, white, false);
+        for (const char *add : {"btn_AddToList_Left", "btn_AddToList_Right"}) {
+            scriptedSeam().textAnswers.enqueue(QString::fromLatin1(add));
+            QTest::mouseClick(window.findChild<QPushButton *>(QString::fromLatin1(add)),
+                              Qt::LeftButton);
+        }
+        const ilo::Scene_S &scene = *ilo::currentScene(core.groups[0]);
+        QVERIFY(window.derivedBinding(0).presetId == scene.left.selectedPreset);
+        QVERIFY(window.derivedBinding(1).presetId == scene.right.selectedPreset);
+        QVERIFY(scene.left.selectedPreset != white && scene.right.selectedPreset != white);
+        for (const char *area : {"scrArea_LeftAnimationWindow", "scrArea_RightAnimationWindow"}) {
+            auto *editor = window.findChild<QScrollArea *>(QString::fromLatin1(area));
+            QTRY_VERIFY(editor->isVisible());
+            QTest::mouseClick(editor->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
+        }
+        QVERIFY(window.derivedEditPending(0));
+        QVERIFY(window.derivedEditPending(1));
+        QTRY_VERIFY(window.renderThread()->isRunning());
+        stickAndWait(step);
+        scriptedSeam().records.clear();
+
+        // The left side's Save commits what both editors hold first.
+        QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("btn_SaveAnimationLeft")),
+                          Qt::LeftButton);
+
+        QCOMPARE(messageTexts(), QStringList{kBusy});
+        QVERIFY(window.derivedEditPending(0));
+        QVERIFY(window.derivedEditPending(1));
+        step.release();
+        QVERIFY(window.renderThread()->isRunning());
+    }
+
+    // A project made in this run is saved after No. When the busy output refuses that save, the
+    // program closes all the same (the user chose not to save) and says that nothing was saved;
+    // after Yes the refused save keeps the window open. The autosave and the project file stay
+    // as they were.
+    void refusedForcedSaveAfterNoCloses_data()
+    {
+        QTest::addColumn<bool>("throughExit");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("close, No") << false << int(Button::No) << true;
+        QTest::newRow("File > Exit, No") << true << int(Button::No) << true;
+        QTest::newRow("close, Yes: stays open") << false << int(Button::Yes) << false;
+    }
+
+    void refusedForcedSaveAfterNoCloses()
+    {
+        QFETCH(bool, throughExit);
+        QFETCH(int, answer);
+        QFETCH(bool, closes);
+        QTemporaryDir parent;
+        StuckStep step(kStepCapMs);
+        MainWindow window;
+        // Whatever the test found, the step ends before the window goes.
+        const auto release = qScopeGuard([&step] { step.release(); });
+        liveProject(window, step, parent.path());
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY(window.renderThread()->isRunning());
+        QVERIFY(window.hasUnsavedChanges());
+        const QString projectFile =
+            QDir(window.projectFolder()).filePath(QStringLiteral("Show.hproj"));
+        const QByteArray projectBefore = testutil::readAll(projectFile);
+        const QString autoSave = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                                 + QStringLiteral("/IloV2/AutoSave");
+        QDir(autoSave).removeRecursively();
+        stickAndWait(step);
+        scriptedSeam().records.clear();
+        scriptedSeam().messageAnswers.enqueue(Button(answer));
+
+        if (throughExit)
+            chooseExit(window);
+        else
+            window.close();
+
+        QTRY_COMPARE(window.isVisible(), !closes);
+        const QList<ilo::DialogSeam::Message> messages = scriptedSeam().messages();
+        QCOMPARE(messages.first().text, QStringLiteral("Do you want to save changes?"));
+        QCOMPARE(messages.at(1).text, QStringLiteral("The renderer is busy. Please try saving again."));
+        if (closes) {
+            QCOMPARE(messages.size(), 3);
+            QCOMPARE(messages.at(2).title, QStringLiteral("Not Saved"));
+            QCOMPARE(messages.at(2).text, QStringLiteral("The project was not saved."));
+            QCOMPARE(messages.at(2).informativeText,
+                     QStringLiteral("The program closes without saving, as you chose."));
+        } else {
+            QCOMPARE(messages.size(), 2);
+            QVERIFY(window.hasUnsavedChanges());
+        }
+        QCOMPARE(testutil::readAll(projectFile), projectBefore);
+        QVERIFY(!QFileInfo::exists(autoSave));
+
+        // The step ends; a window that stays open renders on, a closed one has its thread end.
+        step.release();
+        if (closes)
+            QVERIFY(window.renderThread()->wait(30000));
+        else
+            QVERIFY(window.renderThread()->isRunning());
+    }
+
+    // File > Exit while a render step computes for ever: the close writes what it writes, the
+    // render thread is waited for within its bound, and the program ends with the run's exit
+    // code instead of waiting for the step in a destructor.
+    void exitEndsTheProgramWhenTheOutputDoesNotStop_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("saved project") << "saved";
+        QTest::newRow("new project, No") << "new project, No";
+    }
+
+    void exitEndsTheProgramWhenTheOutputDoesNotStop()
+    {
+        QFETCH(QString, way);
+        QTemporaryDir home;
+        QTemporaryDir parent;
+        QDir().mkpath(home.filePath(QStringLiteral("Documents")));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), home.path());
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral(".config")));
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral(".local/share")));
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QString::fromLatin1(kChildOption), way, parent.path()});
+        QVERIFY(child.waitForStarted());
+        const bool ended = child.waitForFinished(kChildBoundMs);
+        if (!ended) {
+            child.kill();
+            child.waitForFinished();
+        }
+        const QString out = QString::fromLocal8Bit(child.readAllStandardOutput());
+        const QString err = QString::fromLocal8Bit(child.readAllStandardError());
+        QVERIFY2(ended, qPrintable(out + err));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+        QVERIFY2(err.contains(QStringLiteral("The render thread did not stop within 5 s; closing anyway.")),
+                 qPrintable(err));
+        QVERIFY2(err.contains(QStringLiteral("MainWindow: the render thread did not stop; the "
+                                             "program ends without waiting for it.")),
+                 qPrintable(err));
+
+        // What the close writes was written first: the window's place, and for a saved project
+        // the autosave's output settings (its project copy needs the paused output).
+        const QSettings settings(home.filePath(QStringLiteral(".config/Halvora/HalvoraILO.conf")),
+                                 QSettings::IniFormat);
+        QVERIFY(settings.contains(QStringLiteral("MainWindow/geometry")));
+        const QString autoSave = home.filePath(QStringLiteral("Documents/IloV2/AutoSave"));
+        if (way == QLatin1String("saved")) {
+            QVERIFY(QFileInfo::exists(autoSave + QStringLiteral("/presetParams.json")));
+        } else {
+            QVERIFY2(out.contains(QStringLiteral("message: Not Saved | The project was not saved. "
+                                                 "| The program closes without saving, as you "
+                                                 "chose.")),
+                     qPrintable(out));
+            QVERIFY(!QFileInfo::exists(autoSave));
+        }
+        QVERIFY(QFileInfo::exists(QDir(parent.path()).filePath(QStringLiteral("Show/Show.hproj"))));
+    }
+
+private:
+    std::unique_ptr<ilo::ScopedDialogSeam> m_seam;
+};
+
+int main(int argc, char *argv[])
+{
+    if (argc == 4 && qstrcmp(argv[1], kChildOption) == 0) {
+        QApplication app(argc, argv);
+        return runChild(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    }
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
+    QDir().mkpath(home.filePath(QStringLiteral("Documents")));
+    QApplication app(argc, argv);
+    TestBoundedWaits test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_gui_boundedwaits.moc"
