@@ -424,6 +424,50 @@ private slots:
         QVERIFY(!QFileInfo::exists(f.dir.filePath(QStringLiteral("animation_record_Other.hpx"))));
     }
 
+    // A frame in flight that never ends (a render step that does not return) holds the end of a
+    // recording for the wait limit only: then the window is ready again and says that the count
+    // leaves that frame out.
+    void theWaitForTheFrameInFlightIsBounded_data()
+    {
+        QTest::addColumn<bool>("perGroup");
+        QTest::newRow("one file") << false;
+        QTest::newRow("one file per group") << true;
+    }
+    void theWaitForTheFrameInFlightIsBounded()
+    {
+        QFETCH(bool, perGroup);
+        Fixture f;
+        f.core.currentPatchProjectParams.device = perGroup ? ilo::DeviceBalno : 0;
+        ilo::Group front;
+        front.name = QStringLiteral("Front");
+        f.core.groups = {front};
+        f.window->setFinishWaitLimit(2000);
+        f.window->show();
+        if (perGroup) {
+            f.seam->messageAnswers.enqueue(ilo::DialogSeam::Yes);
+            QTest::mouseClick(f.gps(), Qt::LeftButton);
+        }
+        QTest::mouseClick(f.recordButton(), Qt::LeftButton);
+        QVERIFY(f.core.recording.load());
+        f.core.recordedFrames = 7;
+        f.core.recordPassBusy = true; // and it stays so
+        QTest::mouseClick(f.recordButton(), Qt::LeftButton);
+        QVERIFY(f.window->isFinishingFiles());
+        QVERIFY(!f.recordButton()->isEnabled());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("did not end within 2000 ms")));
+        QTRY_VERIFY_WITH_TIMEOUT(!f.window->isFinishingFiles(), 10000);
+        QVERIFY(f.recordButton()->isEnabled());
+        QCOMPARE(f.frames()->text(), QStringLiteral("Frames: 7"));
+        const auto messages = f.seam->messages();
+        QVERIFY(!messages.isEmpty());
+        QCOMPARE(messages.last().title, QStringLiteral("Recording Stopped"));
+        QCOMPARE(messages.last().text,
+                 QStringLiteral("The recording was stopped, but the frame being recorded did not "
+                                "finish within 2 seconds. The frame count leaves that frame out; "
+                                "the record file may still receive it."));
+        f.core.recordPassBusy = false;
+    }
+
     void failedHeaderUpdateIsReported()
     {
         Fixture f;

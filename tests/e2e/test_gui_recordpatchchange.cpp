@@ -353,6 +353,49 @@ private slots:
         m_seam->messageAnswers.clear();
     }
 
+    // Start Record on a show where no scene animates: the output starts for the recording, which
+    // holds what the node hears (black), frame for frame.
+    void aRecordingRunsTheOutputWhereNothingAnimates()
+    {
+        MainWindow window;
+        window.resize(1280, 736);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *enable = namedChild<QCheckBox>(*window.artNet()->adaptorWindow(), "cBox_ArtnetEnable");
+        if (!enable->isChecked())
+            enable->click();
+        Core &core = window.core();
+        newProject(window, QStringLiteral("Still"));
+        addRow(core.groups[0], 0, 6);
+        emit window.patchWindow()->CreatePatch({QStringLiteral("Group 1")});
+        QVERIFY(!window.renderThread()->isRunning());
+        m_node->drain();
+        QCOMPARE(m_node->countFor(500), 0);
+
+        QTest::mouseClick(window.recordButton(), Qt::LeftButton);
+        ArtNetRecordWindow *record = window.artNet()->recordWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(record));
+        auto *name = namedChild<QLineEdit>(*record, "lEdit_FileName");
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("Still"));
+        m_seam->fileAnswers.enqueue({m_shows.path()});
+        QTest::mouseClick(namedChild<QToolButton>(*record, "tBtn_Location"), Qt::LeftButton);
+        auto *start = namedChild<QPushButton>(*record, "btn_Record");
+        QTest::mouseClick(start, Qt::LeftButton);
+        QVERIFY(start->isChecked());
+        QVERIFY(m_node->hears(18, testutil::kWireWaitMs));
+        QTRY_VERIFY_WITH_TIMEOUT(core.recordedFrames.load() >= 10, 60000);
+        QTest::mouseClick(start, Qt::LeftButton); // Stop Recording
+        QTRY_VERIFY_WITH_TIMEOUT(!record->isFinishingFiles(), 60000);
+        const qint64 frames = core.recordedFrames.load();
+        QCOMPARE(namedChild<QLabel>(*record, "lbl_Frames")->text(),
+                 QStringLiteral("Frames: %1").arg(frames));
+        const QByteArray bytes = bytesOf(QDir(m_shows.path()).filePath(QStringLiteral("Still.hpx")));
+        QCOMPARE(wholeRecordsOf(bytes), frames);
+        // Black: every channel of the first record is 0.
+        QCOMPARE(bytes.mid(18, 18), QByteArray(18, '\0'));
+    }
+
 private:
     void newProject(MainWindow &window, const QString &name)
     {
