@@ -125,6 +125,32 @@ ArtNetRecordWindow::~ArtNetRecordWindow()
 {
     if (m_timer->isActive())
         m_timer->stop();
+    // The program ends while a recording runs (or its end waits for the last frame): the render
+    // thread has stopped by now, so the group files get the frames they hold in their headers
+    // instead of the count of an earlier take or none. Nobody is left to be told; a header that
+    // cannot be written is logged.
+    if (ui->btn_Record->isChecked() || m_finishing) {
+        endRequest(*m_core);
+        const QStringList failures = finishGroupHeaders();
+        if (!failures.isEmpty())
+            qWarning().noquote() << "[RECORD] Could not update the frame count of:" << failures;
+    }
+}
+
+QStringList ArtNetRecordWindow::finishGroupHeaders()
+{
+    Core &core = *m_core;
+    QStringList failures;
+    if (core.recordPerGroup.load()) {
+        const qint64 frames = core.recordedFrames.load();
+        for (const QString &path : std::as_const(m_recordFiles)) {
+            QString error;
+            if (addFramesToGroupHeader(path, frames, &error) == ilo::artnetrecord::HeaderPatch::Failed)
+                failures.append(QStringLiteral("%1 (%2)").arg(QFileInfo(path).fileName(), error));
+        }
+    }
+    core.recordPerGroup.store(false);
+    return failures;
 }
 
 void ArtNetRecordWindow::setupUi()
@@ -469,16 +495,7 @@ void ArtNetRecordWindow::finishRecording()
         qWarning().noquote() << "[RECORD] The frame in flight did not end within"
                              << m_finishWaitLimitMs << "ms; the recording is finished without it.";
     m_finishing = false;
-    QStringList failures;
-    if (core.recordPerGroup.load()) {
-        const qint64 frames = core.recordedFrames.load();
-        for (const QString &path : std::as_const(m_recordFiles)) {
-            QString error;
-            if (addFramesToGroupHeader(path, frames, &error) == ilo::artnetrecord::HeaderPatch::Failed)
-                failures.append(QStringLiteral("%1 (%2)").arg(QFileInfo(path).fileName(), error));
-        }
-    }
-    core.recordPerGroup.store(false);
+    const QStringList failures = finishGroupHeaders();
     ui->btn_Record->setEnabled(true);
     m_timer->stop();
     if (unfinished)

@@ -72,6 +72,9 @@ private:
     // Once no render pass records any more (or the wait limit is over): adds the recorded frames
     // to the group files' headers and makes the window ready for the next recording.
     void finishRecording();
+    // Adds the recorded frames to the headers of the group files of a per-group recording (and
+    // ends its per-group mode); the files whose header could not be written, with the reason.
+    QStringList finishGroupHeaders();
     // Says once why the render thread ended the recording early (file, reason, frames kept).
     void showFailureOnce();
     void setInputsEnabled(bool enabled);

@@ -468,6 +468,46 @@ private slots:
         f.core.recordPassBusy = false;
     }
 
+    // The program ends (the window goes, after the render thread has stopped) while a per-group
+    // recording runs, or while its end waits for the last frame: the group files' headers count
+    // the frames the files hold.
+    void aRecordingRunningAtExitGetsItsHeaders_data()
+    {
+        QTest::addColumn<bool>("stopped");
+        QTest::newRow("running") << false;
+        QTest::newRow("stopped, waiting for the last frame") << true;
+    }
+    void aRecordingRunningAtExitGetsItsHeaders()
+    {
+        QFETCH(bool, stopped);
+        Fixture f;
+        f.core.currentPatchProjectParams.device = ilo::DeviceBalno;
+        ilo::Group front;
+        front.name = QStringLiteral("Front");
+        f.core.groups = {front};
+        f.window->show();
+        f.seam->messageAnswers.enqueue(ilo::DialogSeam::Yes);
+        QTest::mouseClick(f.gps(), Qt::LeftButton);
+        QTest::mouseClick(f.recordButton(), Qt::LeftButton);
+        QVERIFY(f.core.recordPerGroup.load());
+        const QString frontPath = f.dir.filePath(QStringLiteral("animation_record_Front.hpx"));
+        {
+            QFile file(frontPath);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(groupFile(0));
+        }
+        f.core.recordedFrames = 9;
+        if (stopped) {
+            f.core.recordPassBusy = true;
+            QTest::mouseClick(f.recordButton(), Qt::LeftButton);
+            QVERIFY(f.window->isFinishingFiles());
+            f.core.recordPassBusy = false; // the render thread stopped
+        }
+        f.window.reset();
+        QVERIFY(!f.core.recording.load());
+        QCOMPARE(frameCountOf(frontPath), quint32(9));
+    }
+
     void failedHeaderUpdateIsReported()
     {
         Fixture f;
