@@ -2176,6 +2176,50 @@ Stimmen Sie zu?</translation>
         <source>The recording stopped early because a record file could not be written.</source>
         <translation>Die Aufnahme wurde vorzeitig beendet, weil eine Aufnahmedatei nicht geschrieben werden konnte.</translation>
     </message>
+    <message>
+        <source>%1 packet(s), %2 bytes a frame</source>
+        <translation>%1 Paket(e), %2 Byte je Frame</translation>
+    </message>
+    <message>
+        <source>%1 at %2 frames per second</source>
+        <translation>%1 bei %2 Frames pro Sekunde</translation>
+    </message>
+    <message>
+        <source>Nothing was recorded: the patch sends no channel, so there was nothing to write and no record file was made.</source>
+        <translation>Es wurde nichts aufgenommen: Der Patch sendet keinen Kanal, daher gab es nichts zu schreiben, und es wurde keine Aufnahmedatei angelegt.</translation>
+    </message>
+    <message>
+        <source>The output now sends packets of the same sizes to other universes.</source>
+        <translation>Die Ausgabe sendet jetzt Pakete derselben Größen an andere Universes.</translation>
+    </message>
+    <message>
+        <source>The recording began with %1; the output now sends %2.</source>
+        <translation>Die Aufnahme begann mit %1; die Ausgabe sendet jetzt %2.</translation>
+    </message>
+    <message>
+        <source>The recording stopped because the output changed while it ran (another patch, other universes or another channel mode); a record file holds one layout only.</source>
+        <translation>Die Aufnahme wurde beendet, weil sich die Ausgabe während der Aufnahme geändert hat (anderer Patch, andere Universes oder anderer Kanalmodus); eine Aufnahmedatei enthält nur ein Layout.</translation>
+    </message>
+    <message>
+        <source>The file holds no recording of this kind.</source>
+        <translation>Die Datei enthält keine Aufnahme dieser Art.</translation>
+    </message>
+    <message>
+        <source>The earlier take has packets of the same sizes for other universes.</source>
+        <translation>Die frühere Aufnahme hat Pakete derselben Größen für andere Universes.</translation>
+    </message>
+    <message>
+        <source>Earlier take: %1. This recording: %2.</source>
+        <translation>Frühere Aufnahme: %1. Diese Aufnahme: %2.</translation>
+    </message>
+    <message>
+        <source>The recording was not added to the end of the earlier take: that take has another layout (another patch, frame rate or channel mode), so the file would play misaligned. Nothing was written; record under another file name.</source>
+        <translation>Die Aufnahme wurde nicht an die frühere Aufnahme angehängt: Diese hat ein anderes Layout (anderer Patch, andere Bildrate oder anderer Kanalmodus), sodass die Datei versetzt abgespielt würde. Es wurde nichts geschrieben; nehmen Sie unter einem anderen Dateinamen auf.</translation>
+    </message>
+    <message>
+        <source>The recording was stopped, but the frame being recorded did not finish within %1 seconds. The frame count leaves that frame out; the record file may still receive it.</source>
+        <translation>Die Aufnahme wurde beendet, aber der gerade aufgenommene Frame wurde nicht innerhalb von %1 Sekunden fertig. Die Frame-Anzahl lässt diesen Frame aus; die Aufnahmedatei kann ihn noch erhalten.</translation>
+    </message>
 </context>
 <context>
     <name>AudioReactionWindow</name>

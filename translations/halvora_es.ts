@@ -2176,6 +2176,50 @@ Do you approve?</source>
         <source>The recording stopped early because a record file could not be written.</source>
         <translation>La grabación se detuvo antes de tiempo porque no se pudo escribir un archivo de grabación.</translation>
     </message>
+    <message>
+        <source>%1 packet(s), %2 bytes a frame</source>
+        <translation>%1 paquete(s), %2 bytes por fotograma</translation>
+    </message>
+    <message>
+        <source>%1 at %2 frames per second</source>
+        <translation>%1 a %2 fotogramas por segundo</translation>
+    </message>
+    <message>
+        <source>Nothing was recorded: the patch sends no channel, so there was nothing to write and no record file was made.</source>
+        <translation>No se grabó nada: el patch no envía ningún canal, así que no había nada que escribir y no se creó ningún archivo de grabación.</translation>
+    </message>
+    <message>
+        <source>The output now sends packets of the same sizes to other universes.</source>
+        <translation>La salida envía ahora paquetes de los mismos tamaños a otros universos.</translation>
+    </message>
+    <message>
+        <source>The recording began with %1; the output now sends %2.</source>
+        <translation>La grabación empezó con %1; la salida envía ahora %2.</translation>
+    </message>
+    <message>
+        <source>The recording stopped because the output changed while it ran (another patch, other universes or another channel mode); a record file holds one layout only.</source>
+        <translation>La grabación se detuvo porque la salida cambió mientras se grababa (otro patch, otros universos u otro modo de canales); un archivo de grabación solo admite una disposición.</translation>
+    </message>
+    <message>
+        <source>The file holds no recording of this kind.</source>
+        <translation>El archivo no contiene ninguna grabación de este tipo.</translation>
+    </message>
+    <message>
+        <source>The earlier take has packets of the same sizes for other universes.</source>
+        <translation>La toma anterior tiene paquetes de los mismos tamaños para otros universos.</translation>
+    </message>
+    <message>
+        <source>Earlier take: %1. This recording: %2.</source>
+        <translation>Toma anterior: %1. Esta grabación: %2.</translation>
+    </message>
+    <message>
+        <source>The recording was not added to the end of the earlier take: that take has another layout (another patch, frame rate or channel mode), so the file would play misaligned. Nothing was written; record under another file name.</source>
+        <translation>La grabación no se añadió al final de la toma anterior: esa toma tiene otra disposición (otro patch, otra frecuencia de fotogramas u otro modo de canales), y el archivo se reproduciría desalineado. No se escribió nada; grabe con otro nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>The recording was stopped, but the frame being recorded did not finish within %1 seconds. The frame count leaves that frame out; the record file may still receive it.</source>
+        <translation>La grabación se detuvo, pero el fotograma que se estaba grabando no terminó en %1 segundos. El recuento de fotogramas no lo incluye; puede que el archivo de grabación aún lo reciba.</translation>
+    </message>
 </context>
 <context>
     <name>AudioReactionWindow</name>

@@ -2176,6 +2176,50 @@ Do you approve?</source>
         <source>The recording stopped early because a record file could not be written.</source>
         <translation>録画ファイルに書き込めなかったため、録画が途中で停止しました。</translation>
     </message>
+    <message>
+        <source>%1 packet(s), %2 bytes a frame</source>
+        <translation>%1 パケット、1 フレームあたり %2 バイト</translation>
+    </message>
+    <message>
+        <source>%1 at %2 frames per second</source>
+        <translation>%1、毎秒 %2 フレーム</translation>
+    </message>
+    <message>
+        <source>Nothing was recorded: the patch sends no channel, so there was nothing to write and no record file was made.</source>
+        <translation>何も録画されませんでした。パッチがチャンネルを送信していないため書き込むものがなく、録画ファイルは作成されませんでした。</translation>
+    </message>
+    <message>
+        <source>The output now sends packets of the same sizes to other universes.</source>
+        <translation>出力は現在、同じサイズのパケットを別のユニバースに送信しています。</translation>
+    </message>
+    <message>
+        <source>The recording began with %1; the output now sends %2.</source>
+        <translation>録画開始時は %1 でしたが、出力は現在 %2 を送信しています。</translation>
+    </message>
+    <message>
+        <source>The recording stopped because the output changed while it ran (another patch, other universes or another channel mode); a record file holds one layout only.</source>
+        <translation>録画中に出力が変わったため (別のパッチ、別のユニバース、または別のチャンネルモード)、録画を停止しました。録画ファイルに含められるレイアウトは 1 つだけです。</translation>
+    </message>
+    <message>
+        <source>The file holds no recording of this kind.</source>
+        <translation>このファイルにはこの種類の録画が含まれていません。</translation>
+    </message>
+    <message>
+        <source>The earlier take has packets of the same sizes for other universes.</source>
+        <translation>以前のテイクには、別のユニバース向けの同じサイズのパケットが含まれています。</translation>
+    </message>
+    <message>
+        <source>Earlier take: %1. This recording: %2.</source>
+        <translation>以前のテイク: %1。今回の録画: %2。</translation>
+    </message>
+    <message>
+        <source>The recording was not added to the end of the earlier take: that take has another layout (another patch, frame rate or channel mode), so the file would play misaligned. Nothing was written; record under another file name.</source>
+        <translation>以前のテイクの末尾に録画を追加しませんでした。そのテイクはレイアウトが異なるため (別のパッチ、フレームレート、またはチャンネルモード)、ファイルの再生がずれてしまいます。何も書き込まれていません。別のファイル名で録画してください。</translation>
+    </message>
+    <message>
+        <source>The recording was stopped, but the frame being recorded did not finish within %1 seconds. The frame count leaves that frame out; the record file may still receive it.</source>
+        <translation>録画を停止しましたが、録画中のフレームが %1 秒以内に完了しませんでした。フレーム数にはそのフレームが含まれていません。録画ファイルには後から書き込まれる可能性があります。</translation>
+    </message>
 </context>
 <context>
     <name>AudioReactionWindow</name>

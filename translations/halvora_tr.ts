@@ -2175,6 +2175,50 @@ Onaylıyor musunuz?</translation>
         <source>The recording stopped early because a record file could not be written.</source>
         <translation>Bir kayıt dosyası yazılamadığı için kayıt erken durdu.</translation>
     </message>
+    <message>
+        <source>%1 packet(s), %2 bytes a frame</source>
+        <translation>%1 paket, kare başına %2 bayt</translation>
+    </message>
+    <message>
+        <source>%1 at %2 frames per second</source>
+        <translation>%1, saniyede %2 kare</translation>
+    </message>
+    <message>
+        <source>Nothing was recorded: the patch sends no channel, so there was nothing to write and no record file was made.</source>
+        <translation>Hiçbir şey kaydedilmedi: patch hiçbir kanal göndermiyor; bu yüzden yazılacak bir şey yoktu ve kayıt dosyası oluşturulmadı.</translation>
+    </message>
+    <message>
+        <source>The output now sends packets of the same sizes to other universes.</source>
+        <translation>Çıkış artık aynı boyutlardaki paketleri başka universe'lere gönderiyor.</translation>
+    </message>
+    <message>
+        <source>The recording began with %1; the output now sends %2.</source>
+        <translation>Kayıt %1 ile başladı; çıkış artık %2 gönderiyor.</translation>
+    </message>
+    <message>
+        <source>The recording stopped because the output changed while it ran (another patch, other universes or another channel mode); a record file holds one layout only.</source>
+        <translation>Kayıt sürerken çıkış değiştiği için kayıt durdu (başka bir patch, başka universe'ler ya da başka bir kanal modu); bir kayıt dosyası yalnızca tek bir düzen tutar.</translation>
+    </message>
+    <message>
+        <source>The file holds no recording of this kind.</source>
+        <translation>Dosya bu türde bir kayıt içermiyor.</translation>
+    </message>
+    <message>
+        <source>The earlier take has packets of the same sizes for other universes.</source>
+        <translation>Önceki çekimde başka universe'ler için aynı boyutlarda paketler var.</translation>
+    </message>
+    <message>
+        <source>Earlier take: %1. This recording: %2.</source>
+        <translation>Önceki çekim: %1. Bu kayıt: %2.</translation>
+    </message>
+    <message>
+        <source>The recording was not added to the end of the earlier take: that take has another layout (another patch, frame rate or channel mode), so the file would play misaligned. Nothing was written; record under another file name.</source>
+        <translation>Kayıt önceki çekimin sonuna eklenmedi: o çekimin düzeni farklı (başka bir patch, kare hızı ya da kanal modu), bu yüzden dosya kaymış oynatılırdı. Hiçbir şey yazılmadı; başka bir dosya adıyla kaydedin.</translation>
+    </message>
+    <message>
+        <source>The recording was stopped, but the frame being recorded did not finish within %1 seconds. The frame count leaves that frame out; the record file may still receive it.</source>
+        <translation>Kayıt durduruldu, ancak kaydedilmekte olan kare %1 saniye içinde tamamlanmadı. Kare sayısı o kareyi içermiyor; kayıt dosyası onu yine de alabilir.</translation>
+    </message>
 </context>
 <context>
     <name>AudioReactionWindow</name>

@@ -176,6 +176,102 @@ QString chaoticStopText(const Core &core)
         .arg(core.recordedFrames.load());
 }
 
+namespace {
+
+// One sentence per count, each translated whole, so every language words its own plural.
+QString keptFramesText(qint64 frames)
+{
+    if (frames <= 0)
+        return QCoreApplication::translate("ArtNetRecordWindow",
+                                           "No whole frame was recorded before.");
+    if (frames == 1)
+        return QCoreApplication::translate("ArtNetRecordWindow",
+                                           "The one whole frame recorded before is kept.");
+    return QCoreApplication::translate("ArtNetRecordWindow",
+                                       "The %1 whole frames recorded before are kept.")
+        .arg(frames);
+}
+
+} // namespace
+
+QString layoutSummaryText(const RecordLayoutSummary &layout)
+{
+    const QString records =
+        QCoreApplication::translate("ArtNetRecordWindow", "%1 packet(s), %2 bytes a frame")
+            .arg(layout.records)
+            .arg(layout.frameBytes);
+    if (layout.frameRate <= 0)
+        return records;
+    return QCoreApplication::translate("ArtNetRecordWindow", "%1 at %2 frames per second")
+        .arg(records)
+        .arg(layout.frameRate);
+}
+
+QString recordStopText(const RecordFailure &failure, qint64 keptFrames, QString *detail)
+{
+    const bool sameSizes = failure.earlier.records == failure.came.records
+                           && failure.earlier.frameBytes == failure.came.frameBytes
+                           && failure.earlier.frameRate == failure.came.frameRate;
+    switch (failure.why) {
+    case RecordStopReason::NothingToRecord:
+        *detail = QString();
+        return QCoreApplication::translate(
+            "ArtNetRecordWindow",
+            "Nothing was recorded: the patch sends no channel, so there was nothing to write and "
+            "no record file was made.");
+    case RecordStopReason::OutputChanged:
+        *detail = sameSizes
+                      ? QCoreApplication::translate(
+                            "ArtNetRecordWindow",
+                            "The output now sends packets of the same sizes to other universes.")
+                      : QCoreApplication::translate(
+                            "ArtNetRecordWindow",
+                            "The recording began with %1; the output now sends %2.")
+                            .arg(layoutSummaryText(failure.earlier),
+                                 layoutSummaryText(failure.came));
+        return QCoreApplication::translate(
+                   "ArtNetRecordWindow",
+                   "The recording stopped because the output changed while it ran (another "
+                   "patch, other universes or another channel mode); a record file holds one "
+                   "layout only.")
+               + u' ' + keptFramesText(keptFrames);
+    case RecordStopReason::EarlierTakeDiffers:
+        if (failure.earlier.records <= 0)
+            *detail = QCoreApplication::translate("ArtNetRecordWindow",
+                                                  "The file holds no recording of this kind.");
+        else if (sameSizes)
+            *detail = QCoreApplication::translate(
+                "ArtNetRecordWindow",
+                "The earlier take has packets of the same sizes for other universes.");
+        else
+            *detail = QCoreApplication::translate("ArtNetRecordWindow",
+                                                  "Earlier take: %1. This recording: %2.")
+                          .arg(layoutSummaryText(failure.earlier), layoutSummaryText(failure.came));
+        return QCoreApplication::translate(
+            "ArtNetRecordWindow",
+            "The recording was not added to the end of the earlier take: that take has another "
+            "layout (another patch, frame rate or channel mode), so the file would play "
+            "misaligned. Nothing was written; record under another file name.");
+    case RecordStopReason::AppendFailed:
+        break;
+    }
+    *detail = failure.reason;
+    return QCoreApplication::translate(
+               "ArtNetRecordWindow",
+               "The recording stopped early because a record file could not be written.")
+           + u' ' + keptFramesText(keptFrames);
+}
+
+QString unfinishedFrameText(int waitedSeconds)
+{
+    return QCoreApplication::translate(
+               "ArtNetRecordWindow",
+               "The recording was stopped, but the frame being recorded did not finish within %1 "
+               "seconds. The frame count leaves that frame out; the record file may still "
+               "receive it.")
+        .arg(waitedSeconds);
+}
+
 QString recordFilePath(const QString &folder, const QString &fileName)
 {
     if (folder.trimmed().isEmpty())
@@ -287,12 +383,17 @@ QStringList groupFilePaths(const Core &core, const QString &recordFilePath)
     return paths;
 }
 
+QStringList recordFiles(const Core &core, const QString &recordFilePath, bool perGroup)
+{
+    if (recordFilePath.isEmpty())
+        return {};
+    return perGroup ? groupFilePaths(core, recordFilePath) : QStringList{recordFilePath};
+}
+
 QStringList earlierTakes(const Core &core, const QString &recordFilePath, bool perGroup)
 {
-    const QStringList paths = perGroup ? groupFilePaths(core, recordFilePath)
-                                       : QStringList{recordFilePath};
     QStringList taken;
-    for (const QString &path : paths) {
+    for (const QString &path : recordFiles(core, recordFilePath, perGroup)) {
         const QFileInfo info(path);
         if (info.exists() && info.size() > 0)
             taken.append(path);
@@ -300,14 +401,10 @@ QStringList earlierTakes(const Core &core, const QString &recordFilePath, bool p
     return taken;
 }
 
-qint64 recordedBytes(const Core &core, const QString &recordFilePath, bool perGroup)
+qint64 recordedBytes(const QStringList &files)
 {
-    if (recordFilePath.isEmpty())
-        return -1;
-    const QStringList paths = perGroup ? groupFilePaths(core, recordFilePath)
-                                       : QStringList{recordFilePath};
     qint64 bytes = -1;
-    for (const QString &path : paths) {
+    for (const QString &path : files) {
         const QFileInfo info(path);
         if (info.exists() && info.isFile())
             bytes = std::max<qint64>(bytes, 0) + info.size();

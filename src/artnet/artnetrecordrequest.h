@@ -5,6 +5,8 @@
 // record file names, publishing a record request to the render thread and finishing the frame
 // count in the headers of per-group files.
 
+#include "core/model/recording.h"
+
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -62,6 +64,16 @@ QString durationStatsText(const Core &core);
 // The text of the message shown once when a period recording gave up on a chaotic animation.
 QString chaoticStopText(const Core &core);
 
+// The message of a recording the render thread ended before it was asked to, by the reason it
+// ended (a failed append, nothing to record, a changed output, an earlier take of another
+// layout), with keptFrames the whole frames the files hold. `detail` gets what belongs beside the
+// file's name: the system's reason, or the layouts that did not fit.
+QString recordStopText(const RecordFailure &failure, qint64 keptFrames, QString *detail);
+// "12 packet(s), 6264 bytes a frame" (and "at 33 frames per second" where the file names it).
+QString layoutSummaryText(const RecordLayoutSummary &layout);
+// What the window says when the frame in flight at a stop did not end within waitedSeconds.
+QString unfinishedFrameText(int waitedSeconds);
+
 // The record file for a typed file name in a folder: the bare, safe form of the name with
 // ".hpx" appended, inside the folder; empty when no usable name remains.
 QString recordFilePath(const QString &folder, const QString &fileName);
@@ -102,9 +114,13 @@ QStringList groupFilePaths(const Core &core, const QString &recordFilePath);
 // that exist already and hold something: a new recording is appended to them.
 QStringList earlierTakes(const Core &core, const QString &recordFilePath, bool perGroup);
 
-// Bytes in the files of a recording: the record file, or in per-group mode every group's file
-// (the record file itself is never written then); -1 while none of them exists.
-qint64 recordedBytes(const Core &core, const QString &recordFilePath, bool perGroup);
+// The files a recording writes: the record file, or in per-group mode every group's file (the
+// record file itself is never written then). Taken when the recording starts: a recording keeps
+// the groups it began with (a patch with others ends it).
+QStringList recordFiles(const Core &core, const QString &recordFilePath, bool perGroup);
+
+// Bytes in the files of a recording; -1 while none of them exists.
+qint64 recordedBytes(const QStringList &files);
 
 } // namespace artnetrecord
 } // namespace ilo

@@ -125,6 +125,32 @@ ArtNetRecordWindow::~ArtNetRecordWindow()
 {
     if (m_timer->isActive())
         m_timer->stop();
+    // The program ends while a recording runs (or its end waits for the last frame): the render
+    // thread has stopped by now, so the group files get the frames they hold in their headers
+    // instead of the count of an earlier take or none. Nobody is left to be told; a header that
+    // cannot be written is logged.
+    if (ui->btn_Record->isChecked() || m_finishing) {
+        endRequest(*m_core);
+        const QStringList failures = finishGroupHeaders();
+        if (!failures.isEmpty())
+            qWarning().noquote() << "[RECORD] Could not update the frame count of:" << failures;
+    }
+}
+
+QStringList ArtNetRecordWindow::finishGroupHeaders()
+{
+    Core &core = *m_core;
+    QStringList failures;
+    if (core.recordPerGroup.load()) {
+        const qint64 frames = core.recordedFrames.load();
+        for (const QString &path : std::as_const(m_recordFiles)) {
+            QString error;
+            if (addFramesToGroupHeader(path, frames, &error) == ilo::artnetrecord::HeaderPatch::Failed)
+                failures.append(QStringLiteral("%1 (%2)").arg(QFileInfo(path).fileName(), error));
+        }
+    }
+    core.recordPerGroup.store(false);
+    return failures;
 }
 
 void ArtNetRecordWindow::setupUi()
@@ -389,11 +415,12 @@ void ArtNetRecordWindow::startRecording()
     // Checked only while the patch's device allows it (see the refresh above).
     start.perGroup = perGroup;
 
-    m_perGroup = start.perGroup;
+    m_recordFiles = recordFiles(core, path, start.perGroup);
     ui->btn_Record->setText(tr("Stop Recording"));
     setInputsEnabled(false);
     publishRequest(core, start); // raises Core::recording last
     m_timer->start();
+    emit recordingStarted();
 }
 
 bool ArtNetRecordWindow::addToEarlierTakes(const QStringList &files)
@@ -442,42 +469,38 @@ void ArtNetRecordWindow::stopRecordingUi()
 {
     Core &core = *m_core;
     // Lower the request before the files are finished: the render thread may still be in the
-    // frame it started, and its last frames must reach the header counts.
+    // frame it started, and that frame reaches the files, the frame count and (per group) the
+    // header counts, or tells why it did not. The window shows the outcome once it has.
     endRequest(core);
-    if (core.recordPerGroup.load()) {
-        QMutexLocker lock(&core.parameterMutex);
-        m_finishFilePath = core.recordFilePath;
-        m_finishing = true;
-    }
+    m_finishing = true;
+    m_finishWait.start();
 
     ui->btn_Record->setChecked(false);
     ui->btn_Record->setText(tr("Start Record"));
     setInputsEnabled(true);
-
-    if (m_finishing) {
-        ui->btn_Record->setEnabled(false);
-        finishGroupFiles();
-    } else {
-        m_timer->stop();
-    }
+    ui->btn_Record->setEnabled(false);
+    m_timer->start(); // ticks until the frame in flight is over
+    finishRecording();
 }
 
-void ArtNetRecordWindow::finishGroupFiles()
+void ArtNetRecordWindow::finishRecording()
 {
     Core &core = *m_core;
-    if (!m_finishing || core.recordPassBusy.load())
-        return; // the next tick tries again
+    if (!m_finishing)
+        return;
+    const bool unfinished = core.recordPassBusy.load();
+    if (unfinished && m_finishWait.elapsed() < m_finishWaitLimitMs)
+        return; // the next tick looks again
+    if (unfinished)
+        qWarning().noquote() << "[RECORD] The frame in flight did not end within"
+                             << m_finishWaitLimitMs << "ms; the recording is finished without it.";
     m_finishing = false;
-    const qint64 frames = core.recordedFrames.load();
-    QStringList failures;
-    for (const QString &path : groupFilePaths(core, m_finishFilePath)) {
-        QString error;
-        if (addFramesToGroupHeader(path, frames, &error) == ilo::artnetrecord::HeaderPatch::Failed)
-            failures.append(QStringLiteral("%1 (%2)").arg(QFileInfo(path).fileName(), error));
-    }
-    core.recordPerGroup.store(false);
+    const QStringList failures = finishGroupHeaders();
     ui->btn_Record->setEnabled(true);
     m_timer->stop();
+    if (unfinished)
+        notify(this, ilo::DialogSeam::Icon::Warning, tr("Recording Stopped"),
+               unfinishedFrameText(int((m_finishWaitLimitMs + 999) / 1000)));
     if (!failures.isEmpty()) {
         qWarning().noquote() << "[RECORD] Could not update the frame count of:" << failures;
         notify(this, ilo::DialogSeam::Icon::Warning, tr("Error"),
@@ -493,7 +516,7 @@ void ArtNetRecordWindow::updateStats()
     if (ui->btn_Record->isChecked() && !core.recording.load())
         stopRecordingUi();
     if (m_finishing)
-        finishGroupFiles();
+        finishRecording();
 
     ui->lbl_Duration->setText(durationStatsText(core));
     ui->lbl_Frames->setText(framesStatsText(core, m_targetFrames));
@@ -505,19 +528,14 @@ void ArtNetRecordWindow::updateStats()
     }
     showFailureOnce();
 
-    QString path;
-    {
-        QMutexLocker lock(&core.parameterMutex);
-        path = core.recordFilePath;
-    }
-    const qint64 bytes = recordedBytes(core, path, m_perGroup);
+    const qint64 bytes = recordedBytes(m_recordFiles);
     ui->lbl_Size->setText(bytes >= 0 ? tr("Size: %1").arg(formatFileSize(bytes))
                                      : tr("Size: 0 KB"));
 }
 
 void ArtNetRecordWindow::showFailureOnce()
 {
-    // Once the recording has ended and its files are finished, so the count is the final one.
+    // Once the recording has ended and its last frame is over, so the count is the final one.
     if (m_failureShown || ui->btn_Record->isChecked() || m_finishing)
         return;
     ilo::RecordFailure failure;
@@ -528,20 +546,12 @@ void ArtNetRecordWindow::showFailureOnce()
     if (!failure.failed)
         return;
     m_failureShown = true;
-    ilo::showFileProblem(this, tr("Recording Stopped"),
-                         failureText(m_core->recordedFrames.load()), failure.file,
-                         failure.reason);
-}
-
-QString ArtNetRecordWindow::failureText(qint64 keptFrames)
-{
-    // One sentence per count, each translated whole, so every language words its own plural.
-    const QString kept = keptFrames <= 0 ? tr("No whole frame was recorded before.")
-                         : keptFrames == 1
-                             ? tr("The one whole frame recorded before is kept.")
-                             : tr("The %1 whole frames recorded before are kept.").arg(keptFrames);
-    return tr("The recording stopped early because a record file could not be written.") + u' '
-           + kept;
+    QString detail;
+    const QString text = recordStopText(failure, m_core->recordedFrames.load(), &detail);
+    if (failure.why == ilo::RecordStopReason::NothingToRecord)
+        notify(this, ilo::DialogSeam::Icon::Warning, tr("Recording Stopped"), text);
+    else
+        ilo::showFileProblem(this, tr("Recording Stopped"), text, failure.file, detail);
 }
 
 void ArtNetRecordWindow::onSelectLocationClicked()

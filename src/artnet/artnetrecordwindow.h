@@ -6,10 +6,12 @@
 // Core and raises Core::recording; the render thread records while it stands and lowers it when
 // the request is fulfilled. Every 100 ms the window shows duration, size and frame count; after a
 // per-group recording it adds the recorded frames to the frame count of each group file's header.
-// When an append fails, the render thread ends the recording with whole frames in the files; the
-// window then says which file failed and why.
+// When an append fails, the output changes its layout or carries nothing to record, the render
+// thread ends the recording with whole frames in the files; the window then says why, once the
+// frame the render thread was in has ended, and counts what the files hold.
 // Hiding or closing the window does not end a running recording.
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
@@ -33,18 +35,20 @@ public:
     explicit ArtNetRecordWindow(Core *core, QWidget *parent = nullptr);
     ~ArtNetRecordWindow() override;
 
-    // True after a per-group recording ended while the render thread still finishes its frame;
-    // the headers are finished (and the record button enabled again) at the next tick after.
+    // True after a recording ended while the render thread may still be in the frame it was
+    // recording; the counts, the group headers and any failure are finished (and the record
+    // button enabled again) at the first tick after that frame, or after the wait limit.
     bool isFinishingFiles() const { return m_finishing; }
-
-    // What the window says when an append failed and the recording ended after keptFrames.
-    static QString failureText(qint64 keptFrames);
+    // The longest the window waits for that frame (a minute unless set).
+    void setFinishWaitLimit(int ms) { m_finishWaitLimitMs = ms; }
 
 signals:
     // A period recording starts while automatic scene shifting runs: the receiver sets the frame
     // target for that many full shifting cycles. Connect it directly: the window reads the target
     // right after the emission.
     void periodCycleRecordRequested(int cycles);
+    // A recording was asked for; the output must run for it to get frames.
+    void recordingStarted();
 
 public slots:
     void onRecordButtonClicked();
@@ -65,9 +69,13 @@ private:
     void applyStyles();
     void startRecording();
     void stopRecordingUi();
-    // Adds the recorded frames to the group files' headers once no render pass writes them.
-    void finishGroupFiles();
-    // Names the file and the reason once when an append failed and ended the recording.
+    // Once no render pass records any more (or the wait limit is over): adds the recorded frames
+    // to the group files' headers and makes the window ready for the next recording.
+    void finishRecording();
+    // Adds the recorded frames to the headers of the group files of a per-group recording (and
+    // ends its per-group mode); the files whose header could not be written, with the reason.
+    QStringList finishGroupHeaders();
+    // Says once why the render thread ended the recording early (file, reason, frames kept).
     void showFailureOnce();
     void setInputsEnabled(bool enabled);
     // Asks whether a new recording may be added to the end of the earlier takes in `files`;
@@ -83,7 +91,8 @@ private:
     qint64 m_targetFrames = 0;   // target taken at the start; 0 = none
     bool m_chaoticShown = false; // the chaotic-stop message was shown for this recording
     bool m_failureShown = false; // the failed-append message was shown for this recording
-    bool m_finishing = false;    // group headers wait for the render thread's last pass
-    QString m_finishFilePath;    // record file of the recording being finished
-    bool m_perGroup = false;     // the last recording started wrote one file per group
+    bool m_finishing = false;    // the end waits for the render thread's last pass
+    QElapsedTimer m_finishWait;  // since the recording was lowered
+    int m_finishWaitLimitMs = 60000;
+    QStringList m_recordFiles;   // the files the last recording started writes
 };

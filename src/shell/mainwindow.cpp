@@ -3,6 +3,7 @@
 #include "ui_mainwindow.h"
 
 #include "animation/periodinspector/periodinspectorwindow.h"
+#include "artnet/artnetrecordwindow.h"
 #include "engine/render/framerendererthread.h"
 #include "live/latestframehandover.h"
 #include "live/groupsceneitem.h"
@@ -129,6 +130,9 @@ void MainWindow::initializeComponents()
 
     m_artNet = new ArtNetComponents(m_core, this);
     m_artNet->setRenderThread(m_renderThread);
+    // A recording takes what the wire carries: the output runs while it does.
+    connect(m_artNet->recordWindow(), &ArtNetRecordWindow::recordingStarted, this,
+            &MainWindow::startOrStopRenderThread);
 
     fillResolutionChoices();
 }

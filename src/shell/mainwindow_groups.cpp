@@ -291,7 +291,8 @@ void MainWindow::onGroupTabChanged(int g)
     Core::Group &group = m_core.groups[g];
     if (group.scenes.isEmpty()) {
         m_carousel->setLoadingState(false);
-        if (m_renderThread->isRunning()) {
+        // A running recording keeps the output going (see startOrStopRenderThread).
+        if (m_renderThread->isRunning() && !m_core.recording.load()) {
             m_renderThread->Stop();
             m_renderStopRequested = true;
         }
@@ -347,8 +348,11 @@ void MainWindow::refreshSidePanels()
 void MainWindow::startOrStopRenderThread()
 {
     // The playlist editor's preview and scheduled playback send through the render thread too.
+    // While a live recording runs the output goes on whatever the scenes show: the recording
+    // holds what the wire carries, and a patch or scene without an animation neither silences
+    // the wire nor leaves the recording waiting for frames that never come.
     if (ilo::anyActiveGroupHasAnimation(m_core.groups) || m_core.playlistEditorVisible.load()
-        || m_core.playFromScheduling.load()) {
+        || m_core.playFromScheduling.load() || m_core.recording.load()) {
         if (m_renderThread->isRunning() && m_renderStopRequested)
             m_renderThread->wait(5000);
         if (!m_renderThread->isRunning()) {

@@ -6,6 +6,12 @@
 #include "platform/scripteddialogseam.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -385,6 +391,123 @@ private slots:
         QCOMPARE(f.seam->messages().size(), 1); // only the confirmation
     }
 
+    // The patch is replaced while a per-group recording runs (the render thread then ends it):
+    // the files the recording began with get their frame count and are what the size counts,
+    // whatever the groups are called now.
+    void perGroupStopFinishesTheFilesTheRecordingBeganWith()
+    {
+        Fixture f;
+        f.core.currentPatchProjectParams.device = ilo::DeviceBalno;
+        ilo::Group front;
+        front.name = QStringLiteral("Front");
+        f.core.groups = {front};
+        f.window->show();
+        f.seam->messageAnswers.enqueue(ilo::DialogSeam::Yes);
+        QTest::mouseClick(f.gps(), Qt::LeftButton);
+        QTest::mouseClick(f.recordButton(), Qt::LeftButton);
+        QVERIFY(f.core.recordPerGroup.load());
+        const QString frontPath = f.dir.filePath(QStringLiteral("animation_record_Front.hpx"));
+        {
+            QFile file(frontPath);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(groupFile(0));
+        }
+        ilo::Group other;
+        other.name = QStringLiteral("Other");
+        f.core.groups = {other};
+        f.core.recordedFrames = 12;
+        f.core.recording = false;
+        QTRY_VERIFY(!f.recordButton()->isChecked());
+        QTRY_VERIFY(!f.window->isFinishingFiles());
+        QCOMPARE(frameCountOf(frontPath), quint32(12));
+        QCOMPARE(f.child<QLabel>("lbl_Size")->text(), QStringLiteral("Size: 167.00 B"));
+        QVERIFY(!QFileInfo::exists(f.dir.filePath(QStringLiteral("animation_record_Other.hpx"))));
+    }
+
+    // A frame in flight that never ends (a render step that does not return) holds the end of a
+    // recording for the wait limit only: then the window is ready again and says that the count
+    // leaves that frame out.
+    void theWaitForTheFrameInFlightIsBounded_data()
+    {
+        QTest::addColumn<bool>("perGroup");
+        QTest::newRow("one file") << false;
+        QTest::newRow("one file per group") << true;
+    }
+    void theWaitForTheFrameInFlightIsBounded()
+    {
+        QFETCH(bool, perGroup);
+        Fixture f;
+        f.core.currentPatchProjectParams.device = perGroup ? ilo::DeviceBalno : 0;
+        ilo::Group front;
+        front.name = QStringLiteral("Front");
+        f.core.groups = {front};
+        f.window->setFinishWaitLimit(2000);
+        f.window->show();
+        if (perGroup) {
+            f.seam->messageAnswers.enqueue(ilo::DialogSeam::Yes);
+            QTest::mouseClick(f.gps(), Qt::LeftButton);
+        }
+        QTest::mouseClick(f.recordButton(), Qt::LeftButton);
+        QVERIFY(f.core.recording.load());
+        f.core.recordedFrames = 7;
+        f.core.recordPassBusy = true; // and it stays so
+        QTest::mouseClick(f.recordButton(), Qt::LeftButton);
+        QVERIFY(f.window->isFinishingFiles());
+        QVERIFY(!f.recordButton()->isEnabled());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("did not end within 2000 ms")));
+        QTRY_VERIFY_WITH_TIMEOUT(!f.window->isFinishingFiles(), 10000);
+        QVERIFY(f.recordButton()->isEnabled());
+        QCOMPARE(f.frames()->text(), QStringLiteral("Frames: 7"));
+        const auto messages = f.seam->messages();
+        QVERIFY(!messages.isEmpty());
+        QCOMPARE(messages.last().title, QStringLiteral("Recording Stopped"));
+        QCOMPARE(messages.last().text,
+                 QStringLiteral("The recording was stopped, but the frame being recorded did not "
+                                "finish within 2 seconds. The frame count leaves that frame out; "
+                                "the record file may still receive it."));
+        f.core.recordPassBusy = false;
+    }
+
+    // The program ends (the window goes, after the render thread has stopped) while a per-group
+    // recording runs, or while its end waits for the last frame: the group files' headers count
+    // the frames the files hold.
+    void aRecordingRunningAtExitGetsItsHeaders_data()
+    {
+        QTest::addColumn<bool>("stopped");
+        QTest::newRow("running") << false;
+        QTest::newRow("stopped, waiting for the last frame") << true;
+    }
+    void aRecordingRunningAtExitGetsItsHeaders()
+    {
+        QFETCH(bool, stopped);
+        Fixture f;
+        f.core.currentPatchProjectParams.device = ilo::DeviceBalno;
+        ilo::Group front;
+        front.name = QStringLiteral("Front");
+        f.core.groups = {front};
+        f.window->show();
+        f.seam->messageAnswers.enqueue(ilo::DialogSeam::Yes);
+        QTest::mouseClick(f.gps(), Qt::LeftButton);
+        QTest::mouseClick(f.recordButton(), Qt::LeftButton);
+        QVERIFY(f.core.recordPerGroup.load());
+        const QString frontPath = f.dir.filePath(QStringLiteral("animation_record_Front.hpx"));
+        {
+            QFile file(frontPath);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(groupFile(0));
+        }
+        f.core.recordedFrames = 9;
+        if (stopped) {
+            f.core.recordPassBusy = true;
+            QTest::mouseClick(f.recordButton(), Qt::LeftButton);
+            QVERIFY(f.window->isFinishingFiles());
+            f.core.recordPassBusy = false; // the render thread stopped
+        }
+        f.window.reset();
+        QVERIFY(!f.core.recording.load());
+        QCOMPARE(frameCountOf(frontPath), quint32(9));
+    }
+
     void failedHeaderUpdateIsReported()
     {
         Fixture f;
@@ -615,6 +738,47 @@ private slots:
         QCOMPARE(location->text(), QStringLiteral("/somewhere/else"));
         QCOMPARE(f.seam->records.first().file.caption, QStringLiteral("Select Directory"));
         QCOMPARE(f.seam->records.first().file.directory, f.dir.path());
+    }
+
+    // The folder is chosen with "..." only: typing, pasting or dropping into the field changes
+    // nothing, before and after a recording, and the recording goes to the folder it shows.
+    void locationCannotBeTypedInto()
+    {
+        Fixture f;
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        auto *location = f.child<QLineEdit>("lEdit_Location");
+        const QString shown = location->text();
+        QVERIFY(location->isReadOnly());
+        QGuiApplication::clipboard()->setText(QStringLiteral("/pasted"));
+        const auto tryToEdit = [&] {
+            QTest::mouseClick(location, Qt::LeftButton);
+            QTest::keyClick(location, Qt::Key_End);
+            QTest::keyClicks(location, QStringLiteral("/typed"));
+            QTest::keyClick(location, Qt::Key_Backspace);
+            QTest::keyClick(location, Qt::Key_V, Qt::ControlModifier);
+            QMimeData mime;
+            mime.setText(QStringLiteral("/dropped"));
+            QDragEnterEvent enter(location->rect().center(), Qt::CopyAction, &mime, Qt::LeftButton,
+                                  Qt::NoModifier);
+            QCoreApplication::sendEvent(location, &enter);
+            QDropEvent drop(QPointF(location->rect().center()), Qt::CopyAction, &mime,
+                            Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(location, &drop);
+        };
+        tryToEdit();
+        QCOMPARE(location->text(), shown);
+        QTest::mouseClick(f.recordButton(), Qt::LeftButton);
+        QVERIFY(f.core.recording.load());
+        {
+            QMutexLocker lock(&f.core.parameterMutex);
+            QCOMPARE(QFileInfo(f.core.recordFilePath).absolutePath(), QFileInfo(shown).absoluteFilePath());
+        }
+        QTest::mouseClick(f.recordButton(), Qt::LeftButton);
+        QTRY_VERIFY(!f.window->isFinishingFiles());
+        tryToEdit();
+        QCOMPARE(location->text(), shown);
+        QVERIFY(location->isReadOnly());
     }
 
     void showRestoresTheChannelMode()

@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QTest>
@@ -65,7 +66,79 @@ QByteArray stamp(quint16 value)
     return bytes;
 }
 
+// The output of a recording as the render thread hands it over: the same universes every frame.
+struct Take {
+    QList<int> universes{0, 1}; // universe numbers, 4 channels each
+    int channelMode = 0;
+    int frameRate = 33;
+    QStringList groups{QStringLiteral("g")}; // per group: every group sends the universes
+};
+
+// A take as four columns of a data table ("universes", "channelMode", "frameRate", "groups").
+void addTakeColumns()
+{
+    QTest::addColumn<QList<int>>("universes");
+    QTest::addColumn<int>("channelMode");
+    QTest::addColumn<int>("frameRate");
+    QTest::addColumn<QStringList>("groups");
+}
+
+QTestData &operator<<(QTestData &row, const Take &take)
+{
+    return row << take.universes << take.channelMode << take.frameRate << take.groups;
+}
+
+Take fetchTake()
+{
+    QFETCH(QList<int>, universes);
+    QFETCH(int, channelMode);
+    QFETCH(int, frameRate);
+    QFETCH(QStringList, groups);
+    return {universes, channelMode, frameRate, groups};
+}
+
+QList<RecordUniverse> takeUniverses(const Take &take, qint64 frame)
+{
+    QList<RecordUniverse> universes;
+    for (const int number : take.universes)
+        universes.append(universe(4, quint8(frame * 10 + number), 0, quint8(number)));
+    return universes;
+}
+
+void writeFrame(HpxRecorder &recorder, const Take &take, bool perGroup, qint64 frame = 0)
+{
+    const QList<RecordUniverse> universes = takeUniverses(take, frame);
+    if (perGroup) {
+        for (const QString &group : take.groups)
+            recorder.recordGroup(group, universes, 0, QByteArray());
+        return;
+    }
+    for (const RecordUniverse &u : universes)
+        recorder.recordOutputPacket(HpxRecorder::groupPacket(u, 0, QByteArray(), take.channelMode));
+}
+
+// Records `frames` frames of a take into `file` (per group beside it) and returns how many the
+// recorder counted; `recorder` (when given) is the one used, left as the take left it.
+qint64 recordTake(const Take &take, bool perGroup, const QString &file, int frames,
+                  HpxRecorder *recorder = nullptr)
+{
+    HpxRecorder own;
+    HpxRecorder &used = recorder ? *recorder : own;
+    RecordRequest request;
+    request.perGroup = perGroup;
+    request.filePath = file;
+    request.channelMode = take.channelMode;
+    request.headerFrameRate = take.frameRate;
+    used.start(request);
+    for (int frame = 0; frame < frames && used.isActive(); ++frame) {
+        writeFrame(used, take, perGroup, frame);
+        used.finishFrame(take.frameRate);
+    }
+    return used.recordedFrameCount();
+}
+
 } // namespace
+
 
 class TestHpxRecorder : public QObject
 {
@@ -238,20 +311,150 @@ private slots:
         QCOMPARE(qFromLittleEndian<qint64>(bytes.constData()), qint64(64 * 30));
     }
 
-    void existingFileGetsNoSecondHeader()
+    // "Add to the End": a take goes onto an earlier one only when both have one layout (the same
+    // records a frame; per group the same header, frame rate included). Otherwise the recording
+    // ends at its first frame with the reason and both takes' layouts, and the file stays as it
+    // was. A per-group file that holds no take at all is refused too.
+    void anEarlierTakeOfAnotherLayoutIsNotAddedTo_data()
     {
+        QTest::addColumn<bool>("perGroup");
+        addTakeColumns();
+        QTest::addColumn<bool>("added");
+        QTest::addColumn<int>("earlierRecords"); // of the refusal
+        QTest::addColumn<int>("earlierRate");
+        QTest::addColumn<int>("cameRecords");
+        QTest::addColumn<int>("cameRate");
+        const Take first;
+        Take fps = first;
+        fps.frameRate = 40;
+        Take mode = first;
+        mode.channelMode = 1;
+        Take patch = first;
+        patch.universes = {2, 3};
+        Take fewer = first;
+        fewer.universes = {0};
+        Take none;
+        none.universes = {};
+        for (const bool perGroup : {false, true}) {
+            const char *file = perGroup ? "group file" : "one file";
+            QTest::addRow("%s, same layout", file) << perGroup << first << true << 0 << 0 << 0 << 0;
+            QTest::addRow("%s, another channel mode", file)
+                << perGroup << mode << false << 2 << (perGroup ? 33 : 0) << 2 << (perGroup ? 33 : 0);
+            QTest::addRow("%s, another patch", file)
+                << perGroup << patch << false << 2 << (perGroup ? 33 : 0) << 2 << (perGroup ? 33 : 0);
+            QTest::addRow("%s, fewer universes", file)
+                << perGroup << fewer << false << 2 << (perGroup ? 33 : 0) << 1 << (perGroup ? 33 : 0);
+        }
+        QTest::addRow("group file, another frame rate") << true << fps << false << 2 << 33 << 2 << 40;
+        QTest::addRow("group file holding no take") << true << none << false << 0 << 0 << 2 << 33;
+    }
+
+    void anEarlierTakeOfAnotherLayoutIsNotAddedTo()
+    {
+        QFETCH(bool, perGroup);
+        Take second = fetchTake();
+        QFETCH(bool, added);
+        QFETCH(int, earlierRecords);
+        QFETCH(int, earlierRate);
+        QFETCH(int, cameRecords);
+        QFETCH(int, cameRate);
         QTemporaryDir dir;
-        QFile existing(dir.filePath("rec_g.hpx"));
-        QVERIFY(existing.open(QIODevice::WriteOnly));
-        existing.write("old");
-        existing.close();
-        RecordRequest request;
-        request.perGroup = true;
-        request.filePath = dir.filePath("rec.hpx");
+        const QString record = dir.filePath(QStringLiteral("rec.hpx"));
+        const QString file = perGroup ? dir.filePath(QStringLiteral("rec_g.hpx")) : record;
+        if (second.universes.isEmpty()) {
+            // Something that is no take: the second take is the first one's layout.
+            QFile existing(file);
+            QVERIFY(existing.open(QIODevice::WriteOnly));
+            existing.write("old");
+            second = Take();
+        } else {
+            QCOMPARE(recordTake(Take(), perGroup, record, 3), qint64(3));
+        }
+        const QByteArray before = readAll(file);
+        QVERIFY(!before.isEmpty());
+
         HpxRecorder recorder;
-        recorder.start(request);
-        recorder.recordGroup(QStringLiteral("g"), {universe(2, 1)}, 0, QByteArray());
-        QCOMPARE(readAll(existing.fileName()).size(), qsizetype(3 + 18 + 2 + 2));
+        const qint64 frames = recordTake(second, perGroup, record, 2, &recorder);
+        if (added) {
+            QCOMPARE(frames, qint64(2));
+            QVERIFY(!recorder.failure().failed);
+            const QByteArray after = readAll(file);
+            QCOMPARE(after.left(before.size()), before);
+            // Two more frames of the same records, and no second header.
+            const qsizetype frameBytes = (before.size() - (perGroup ? 143 : 0)) / 3;
+            QCOMPARE(after.size(), before.size() + 2 * frameBytes);
+            return;
+        }
+        QCOMPARE(frames, qint64(0));
+        QVERIFY(!recorder.isActive());
+        const RecordFailure &failure = recorder.failure();
+        QVERIFY(failure.failed);
+        QCOMPARE(failure.why, RecordStopReason::EarlierTakeDiffers);
+        QCOMPARE(failure.file, file);
+        QCOMPARE(failure.earlier.records, earlierRecords);
+        QCOMPARE(failure.earlier.frameRate, earlierRate);
+        QCOMPARE(failure.came.records, cameRecords);
+        QCOMPARE(failure.came.frameRate, cameRate);
+        ILO_COMPARE_BYTES(readAll(file), before);
+    }
+
+    // A frame whose records are not those of the recording's first frame (another patch handed
+    // over, a universe moved, another group) ends the recording unwritten: the files keep the
+    // frames of the layout they began with, and the failure compares the two layouts.
+    void aChangedOutputEndsTheRecording_data()
+    {
+        QTest::addColumn<bool>("perGroup");
+        addTakeColumns();
+        QTest::addColumn<QString>("changedFile");
+        QTest::addColumn<int>("earlierRecords");
+        QTest::addColumn<int>("cameRecords");
+        Take other;
+        other.universes = {5};
+        Take moreGroups;
+        moreGroups.groups = {QStringLiteral("g"), QStringLiteral("h")};
+        Take renamed;
+        renamed.groups = {QStringLiteral("h")};
+        Take longer;
+        longer.channelMode = 2;
+        QTest::newRow("one file, other universes") << false << other << "rec.hpx" << 2 << 1;
+        QTest::newRow("one file, longer packets") << false << longer << "rec.hpx" << 2 << 2;
+        QTest::newRow("group file, other universes") << true << other << "rec_g.hpx" << 2 << 1;
+        QTest::newRow("a group more") << true << moreGroups << "rec_h.hpx" << 0 << 2;
+        QTest::newRow("a group renamed") << true << renamed << "rec_g.hpx" << 2 << 0;
+    }
+
+    void aChangedOutputEndsTheRecording()
+    {
+        QFETCH(bool, perGroup);
+        const Take later = fetchTake();
+        QFETCH(QString, changedFile);
+        QFETCH(int, earlierRecords);
+        QFETCH(int, cameRecords);
+        QTemporaryDir dir;
+        const QString record = dir.filePath(QStringLiteral("rec.hpx"));
+        HpxRecorder recorder;
+        const Take first;
+        QCOMPARE(recordTake(first, perGroup, record, 4, &recorder), qint64(4));
+        const QStringList names = perGroup ? QStringList{"rec_g.hpx", "rec_h.hpx"} : QStringList{"rec.hpx"};
+        QMap<QString, QByteArray> before;
+        for (const QString &name : names)
+            before.insert(name, readAll(dir.filePath(name)));
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("The output changed during the recording"));
+        writeFrame(recorder, later, perGroup);
+        QVERIFY(!recorder.finishFrame(33));
+        QVERIFY(!recorder.isActive());
+        QCOMPARE(recorder.recordedFrameCount(), qint64(4));
+        const RecordFailure &failure = recorder.failure();
+        QCOMPARE(failure.why, RecordStopReason::OutputChanged);
+        QCOMPARE(failure.file, dir.filePath(changedFile));
+        QCOMPARE(failure.earlier.records, earlierRecords);
+        QCOMPARE(failure.came.records, cameRecords);
+        for (const QString &name : names) {
+            const QString path = dir.filePath(name);
+            QCOMPARE(QFileInfo::exists(path), !before.value(name).isEmpty());
+            ILO_COMPARE_BYTES(readAll(path), before.value(name));
+        }
     }
 
     void groupNamesBecomeBareFileNames_data()
@@ -294,9 +497,10 @@ private slots:
         QTest::newRow("group files, full in the second group")
             << "rec.hpx" << true << qint64(250) << qint64(2) << "rec_B.hpx"
             << QStringList{"rec_A.hpx", "rec_B.hpx"} << QList<qint64>{143 + 2 * 22, 143 + 2 * 44};
+        // The file the unfinished frame made does not stay behind.
         QTest::newRow("group files, full inside the first header")
             << "rec.hpx" << true << qint64(100) << qint64(0) << "rec_A.hpx"
-            << QStringList{"rec_A.hpx", "rec_B.hpx"} << QList<qint64>{0, -1};
+            << QStringList{"rec_A.hpx", "rec_B.hpx"} << QList<qint64>{-1, -1};
         QTest::newRow("one file, its folder gone")
             << "gone/out.hpx" << false << qint64(0) << qint64(0) << "gone/out.hpx"
             << QStringList{"gone/out.hpx"} << QList<qint64>{-1};

@@ -6,6 +6,7 @@
 
 #include "../common/filesizelimit.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QRegularExpression>
@@ -185,6 +186,44 @@ private slots:
         QVERIFY(core.recordFailure.failed);
         QCOMPARE(core.recordFailure.file, file);
         QCOMPARE(core.recordFailure.reason, reason);
+    }
+
+    // Groups without a single LED send nothing: the recording ends in its first frame, counts
+    // no frame, leaves no file and says why, instead of counting frames that reach no file.
+    void aPatchThatSendsNothingEndsTheRecordingAtOnce_data()
+    {
+        QTest::addColumn<bool>("perGroup");
+        QTest::newRow("one file") << false;
+        QTest::newRow("one file per group") << true;
+    }
+    void aPatchThatSendsNothingEndsTheRecordingAtOnce()
+    {
+        QFETCH(bool, perGroup);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        Core core;
+        core.resolution = ilo::Resolution640x480;
+        LoopbackArtNetSocket sender(core);
+        QVERIFY(sender.isBound());
+        FrameRendererThread thread(&core);
+        thread.setHooks(gradientHooks());
+        twoGroups(core, thread);
+        for (ilo::Group &group : core.groups)
+            group.corvanes.clear();
+        core.recordFilePath = dir.filePath(QStringLiteral("rec.hpx"));
+        core.recordPerGroup = perGroup;
+        core.recordTargetFrames = 660;
+        core.recordSerial.fetch_add(1);
+        core.recording = true;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("nothing to record")));
+        thread.renderOnePass();
+        thread.renderOnePass();
+        QVERIFY(!core.recording.load());
+        QCOMPARE(core.recordedFrames.load(), qint64(0));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
+        QMutexLocker lock(&core.parameterMutex);
+        QVERIFY(core.recordFailure.failed);
+        QCOMPARE(core.recordFailure.why, ilo::RecordStopReason::NothingToRecord);
     }
 };
 

@@ -38,12 +38,32 @@ struct RecordGroupHeader {
     QByteArray toBytes() const;
 };
 
-// Why a live recording ended early: the record file an append failed on and the system's reason
-// (the reason may be empty when the file could not even be named).
+// What one frame of a record file holds: its records (packets) and their bytes, and for a
+// per-group file the frame rate its header names (0 where the file names none).
+struct RecordLayoutSummary {
+    int records = 0;
+    qint64 frameBytes = 0;
+    int frameRate = 0;
+};
+
+// Why a live recording ended before it was asked to.
+enum class RecordStopReason : quint8 {
+    AppendFailed,     // an append failed: the file and the system's reason
+    NothingToRecord,  // the output carries no channel at all
+    OutputChanged,    // the output's universes or lengths are no longer those of the first frame
+    EarlierTakeDiffers, // "Add to the End" onto a take recorded with another layout
+};
+
+// Why a live recording ended early: the record file it happened on and, for a failed append, the
+// system's reason (the reason may be empty when the file could not even be named). A layout that
+// did not fit compares the file's (or the first frame's) layout with the one that came.
 struct RecordFailure {
     QString file;
     QString reason;
     bool failed = false;
+    RecordStopReason why = RecordStopReason::AppendFailed;
+    RecordLayoutSummary earlier;
+    RecordLayoutSummary came;
 };
 
 // The records of a recording file, shared by the live recorder and the playlist renderer so that

@@ -109,6 +109,11 @@ void HpxFrameRecorder::appendPacket(const QByteArray &packet)
 
 bool HpxFrameRecorder::endFrame()
 {
+    // A first frame without a single record: the output carries no channel (a patch without
+    // LEDs), so there is nothing to record and no file would ever be written.
+    if (m_recorder.isActive() && m_recorder.recordedFrameCount() == 0
+        && m_recorder.frameRecords() == 0)
+        m_recorder.endNothingToRecord();
     const bool whole = m_recorder.finishFrame(std::max(0, m_core->targetFPS.load()));
     publishState();
     return whole;

@@ -3,7 +3,8 @@
 // Feeds the render thread's output passes into an HpxRecorder. The recording starts from Core's
 // record settings when Core::recording turns on and stops when it turns off; after every frame the
 // recorder's clock, found periods and chaos verdict are copied back into Core for the record
-// window, and a failed append (Core::recordFailure) before the output step lowers the recording.
+// window, and a failed append, a frame that does not fit the file's layout or an output without
+// a single channel (Core::recordFailure) before the output step lowers the recording.
 // The frame count itself is kept by the output step (Core::recordedFrames).
 
 #include "engine/recording/hpxrecorder.h"

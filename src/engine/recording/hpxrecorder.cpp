@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include "core/util/safefilename.h"
@@ -19,6 +20,54 @@
 #include "platform/safewrite.h"
 
 namespace ilo {
+
+namespace {
+
+// Where a record's packet header ends: the ArtDmx header starts with the packet ID, the device
+// dialect's carries it after its marker and model name. 0 for anything else.
+int recordHeaderSize(QByteArrayView bytes)
+{
+    const auto idAt = [&bytes](qsizetype offset) {
+        return bytes.size() >= offset + artnet::kIdSize
+               && std::memcmp(bytes.data() + offset, artnet::kPacketId.data(), artnet::kIdSize) == 0;
+    };
+    if (bytes.size() >= kArtDmxHeaderSize && idAt(0))
+        return kArtDmxHeaderSize;
+    if (bytes.size() >= kDeviceDmxHeaderSize && idAt(kDeviceDmxHeaderSize - kArtDmxHeaderSize))
+        return kDeviceDmxHeaderSize;
+    return 0;
+}
+
+// Reads the records of a file from its position on, up to `end`: the layout key of each, until
+// `maxRecords` were read, a record of no known kind or one that runs past `end` comes, or (with
+// endAtRepeat) the first record's key comes again, which begins the next frame. `bytes` gets the
+// bytes the keys' records take.
+QList<QByteArray> readRecordKeys(QFile &in, qint64 end, int maxRecords, bool endAtRepeat,
+                                 qint64 *bytes)
+{
+    QList<QByteArray> keys;
+    qint64 position = in.pos();
+    *bytes = 0;
+    while (keys.size() < maxRecords && position < end) {
+        const QByteArray probe = in.peek(kDeviceDmxHeaderSize);
+        const int header = recordHeaderSize(probe);
+        if (header == 0)
+            break;
+        const qint64 size =
+            header + qFromBigEndian<quint16>(probe.constData() + header - 2) + 2;
+        const QByteArray key = probe.left(header);
+        if (position + size > end || (endAtRepeat && !keys.isEmpty() && key == keys.first()))
+            break;
+        keys.append(key);
+        *bytes += size;
+        position += size;
+        if (!in.seek(position))
+            break;
+    }
+    return keys;
+}
+
+} // namespace
 
 void HpxRecorder::start(const RecordRequest &request)
 {
@@ -31,20 +80,36 @@ bool HpxRecorder::appendRecord(const QString &file, QByteArrayView packet)
 {
     QByteArray record(packet.data(), packet.size());
     appendRecordTimeValue(record, currentStamp());
-    return appendBytes(file, record);
+    if (!appendBytes(file, record))
+        return false;
+    FileLayout &layout = m_frameLayout[file];
+    layout.keys.append(recordLayoutKey(packet));
+    layout.bytes += record.size();
+    ++m_frameRecords;
+    return true;
+}
+
+QByteArray HpxRecorder::recordLayoutKey(QByteArrayView packet)
+{
+    const int header = recordHeaderSize(packet);
+    if (header > 0)
+        return QByteArray(packet.data(), header);
+    return QByteArray::number(qint64(packet.size())).prepend('#');
 }
 
 bool HpxRecorder::appendBytes(const QString &file, QByteArrayView bytes)
 {
     QFile out(file);
+    const bool firstThisFrame = !m_frameStarts.contains(file);
+    const bool existed = !firstThisFrame || QFileInfo::exists(file);
     // Unbuffered: every write reaches the system at once, so a full disk fails the write that
     // meets it instead of a flush at close that nobody would see.
     if (!out.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
         qWarning() << "Could not open record file for writing:" << file;
-        return fail(file, out.errorString());
+        return failAppend(file, out.errorString());
     }
-    if (!m_frameStarts.contains(file))
-        m_frameStarts.insert(file, out.size());
+    if (firstThisFrame)
+        m_frameStarts.insert(file, existed ? out.size() : kMadeThisFrame);
     if (writeWhole(out, bytes)) {
         out.close();
         if (out.error() == QFileDevice::NoError)
@@ -52,22 +117,38 @@ bool HpxRecorder::appendBytes(const QString &file, QByteArrayView bytes)
     }
     const QString reason = out.errorString();
     out.close();
-    return fail(file, reason);
+    return failAppend(file, reason);
 }
 
-bool HpxRecorder::fail(const QString &file, const QString &reason)
+bool HpxRecorder::failAppend(const QString &file, const QString &reason)
 {
     qWarning().noquote() << "[RECORD] Could not write record file:" << file << "-" << reason
                          << "- the recording stops after" << m_frameCount << "whole frame(s).";
-    if (!m_failure.failed)
-        m_failure = {file, reason, true};
+    RecordFailure failure;
+    failure.file = file;
+    failure.reason = reason;
+    return fail(failure);
+}
+
+bool HpxRecorder::fail(RecordFailure failure)
+{
+    if (!m_failure.failed) {
+        failure.failed = true;
+        m_failure = failure;
+    }
     m_active = false;
-    // The frame that failed is not counted: none of its bytes may stay in any file.
+    // The frame that failed is not counted: none of its bytes may stay in any file, and a file
+    // it made does not stay behind empty.
     for (auto it = m_frameStarts.cbegin(); it != m_frameStarts.cend(); ++it) {
         QFile written(it.key());
-        if (written.size() > it.value() && !written.resize(it.value()))
+        if (it.value() == kMadeThisFrame) {
+            if (written.exists() && !written.remove())
+                qWarning().noquote() << "[RECORD] Could not remove the unfinished" << it.key()
+                                     << "-" << written.errorString();
+        } else if (written.size() > it.value() && !written.resize(it.value())) {
             qWarning().noquote() << "[RECORD] Could not cut the unfinished frame off" << it.key()
                                  << "-" << written.errorString();
+        }
     }
     m_frameStarts.clear();
     return false;
@@ -139,14 +220,18 @@ void HpxRecorder::recordGroup(const QString &groupName, const QList<RecordUniver
         return;
     const QString file = groupFilePath(m_request.filePath, groupName);
     if (file.isEmpty()) {
-        fail(groupName, QString());
+        failAppend(groupName, QString());
         return;
     }
-    if (m_frameCount == 0 && QFileInfo(file).size() == 0) {
-        const QByteArray header =
-            groupHeader(universes, device, m_request.channelMode, m_request.headerFrameRate).toBytes();
-        if (!appendBytes(file, header))
+    if (m_frameCount == 0 && !m_frameStarts.contains(file)) {
+        const RecordGroupHeader header =
+            groupHeader(universes, device, m_request.channelMode, m_request.headerFrameRate);
+        if (QFileInfo(file).size() == 0) {
+            if (!appendBytes(file, header.toBytes()))
+                return;
+        } else if (!earlierGroupHeaderFits(file, header)) {
             return;
+        }
     }
     for (const RecordUniverse &universe : universes) {
         if (universe.maxChannel <= 0)
@@ -222,10 +307,132 @@ bool HpxRecorder::periodicAllowsFrame(const QList<RecordUniverse> &universes)
     return true;
 }
 
+bool HpxRecorder::earlierGroupHeaderFits(const QString &file, const RecordGroupHeader &header)
+{
+    QByteArray earlier;
+    QFile in(file);
+    if (in.open(QIODevice::ReadOnly))
+        earlier = in.read(RecordGroupHeader::Size);
+    // Everything but the frame count, which the window adds to at the end of each take.
+    const auto layoutPart = [](QByteArray bytes) {
+        if (bytes.size() >= RecordGroupHeader::OffsetFrameCount + 4)
+            bytes.replace(RecordGroupHeader::OffsetFrameCount, 4, QByteArray(4, '\0'));
+        return bytes;
+    };
+    const QByteArray wanted = header.toBytes();
+    if (earlier.size() == RecordGroupHeader::Size && layoutPart(earlier) == layoutPart(wanted))
+        return true;
+    RecordFailure failure;
+    failure.file = file;
+    failure.why = RecordStopReason::EarlierTakeDiffers;
+    if (earlier.size() == RecordGroupHeader::Size) {
+        const auto *bytes = reinterpret_cast<const uchar *>(earlier.constData());
+        failure.earlier.records = bytes[RecordGroupHeader::OffsetUniverseCount];
+        failure.earlier.frameBytes =
+            qFromLittleEndian<qint64>(bytes + RecordGroupHeader::OffsetFrameBytes);
+        failure.earlier.frameRate =
+            qFromLittleEndian<quint16>(bytes + RecordGroupHeader::OffsetFrameRate);
+    }
+    failure.came = {header.universeCount, header.frameBytes, header.frameRate};
+    qCInfo(lcRecording).noquote() << "[RECORD] Not added to" << file
+                                  << "- its earlier take has another layout.";
+    return fail(failure);
+}
+
+bool HpxRecorder::earlierTakeFits(const QString &file, qint64 takeEnd, const FileLayout &came)
+{
+    const qint64 from = m_request.perGroup ? RecordGroupHeader::Size : 0;
+    QFile in(file);
+    const bool readable = in.open(QIODevice::ReadOnly) && in.seek(from);
+    qint64 bytes = 0;
+    if (readable) {
+        // Its first and its last frame hold these records, and it holds whole frames of them.
+        const int count = int(came.keys.size());
+        const QList<QByteArray> first = readRecordKeys(in, takeEnd, count, false, &bytes);
+        qint64 lastBytes = 0;
+        if (first == came.keys && bytes > 0 && (takeEnd - from) % bytes == 0
+            && in.seek(takeEnd - bytes)
+            && readRecordKeys(in, takeEnd, count, false, &lastBytes) == came.keys)
+            return true;
+    }
+    RecordFailure failure;
+    failure.file = file;
+    failure.why = RecordStopReason::EarlierTakeDiffers;
+    failure.came = summary(came);
+    if (readable && in.seek(from)) {
+        // The earlier take's first frame: its records up to the first that comes again.
+        const QList<QByteArray> keys = readRecordKeys(in, takeEnd, 4096, true, &bytes);
+        failure.earlier = {int(keys.size()), bytes, m_request.perGroup ? failure.came.frameRate : 0};
+    }
+    qCInfo(lcRecording).noquote() << "[RECORD] Not added to" << file
+                                  << "- its earlier take has other records.";
+    return fail(failure);
+}
+
+RecordLayoutSummary HpxRecorder::summary(const FileLayout &layout) const
+{
+    return {int(layout.keys.size()), layout.bytes,
+            m_request.perGroup ? std::clamp(m_request.headerFrameRate, 1, 65535) : 0};
+}
+
+bool HpxRecorder::frameFitsTheRecording()
+{
+    if (m_frameCount == 0) {
+        // A file that held bytes before this recording's first frame gets a take added to it.
+        for (auto it = m_frameLayout.cbegin(); it != m_frameLayout.cend(); ++it) {
+            const qint64 takeEnd = m_frameStarts.value(it.key(), 0);
+            if (takeEnd > 0 && !earlierTakeFits(it.key(), takeEnd, it.value()))
+                return false;
+        }
+        m_firstLayout = m_frameLayout;
+        return true;
+    }
+    if (m_frameLayout == m_firstLayout)
+        return true;
+    // The first file whose records changed (or that came or went) names the change.
+    QStringList files = m_firstLayout.keys();
+    for (const QString &file : m_frameLayout.keys()) {
+        if (!files.contains(file))
+            files.append(file);
+    }
+    for (const QString &file : std::as_const(files)) {
+        const FileLayout earlier = m_firstLayout.value(file);
+        const FileLayout came = m_frameLayout.value(file);
+        if (earlier == came)
+            continue;
+        qWarning().noquote() << "[RECORD] The output changed during the recording (" << file
+                             << "):" << came.keys.size() << "record(s) instead of"
+                             << earlier.keys.size() << "- the recording stops after"
+                             << m_frameCount << "whole frame(s).";
+        RecordFailure failure;
+        failure.file = file;
+        failure.why = RecordStopReason::OutputChanged;
+        failure.earlier = summary(earlier);
+        failure.came = summary(came);
+        return fail(failure);
+    }
+    return true;
+}
+
+void HpxRecorder::endNothingToRecord()
+{
+    if (!m_active)
+        return;
+    qWarning().noquote() << "[RECORD] The output carries no channel: nothing to record, the"
+                            " recording stops.";
+    RecordFailure failure;
+    failure.file = m_request.filePath;
+    failure.why = RecordStopReason::NothingToRecord;
+    fail(failure);
+}
+
 bool HpxRecorder::finishFrame(int framesPerSecond)
 {
+    const bool fits = m_active && frameFitsTheRecording();
     m_frameStarts.clear();
-    if (!m_active)
+    m_frameLayout.clear();
+    m_frameRecords = 0;
+    if (!fits)
         return false;
     m_timeAccumulator += framesPerSecond;
     ++m_frameCount;

@@ -19,6 +19,12 @@
 // file the unfinished frame had reached is cut back to where that frame began, so the files hold
 // whole frames only, and finishFrame() does not count the frame. failure() names the file and
 // the system's reason.
+//
+// A record file holds one layout: every frame carries the same records (universes, kinds and
+// lengths) and a per-group file's header describes them. A frame whose records differ from the
+// recording's first frame (another patch, other universes, another channel mode) ends the
+// recording the same way, unwritten; so does a first frame that would be added to the end of an
+// earlier take of another layout (its header, or its first frame's records, differ).
 
 #include "core/model/recording.h"
 
@@ -26,6 +32,7 @@
 #include <QByteArrayView>
 #include <QHash>
 #include <QList>
+#include <QMap>
 #include <QString>
 
 namespace ilo {
@@ -95,10 +102,16 @@ public:
     // recording and must not be written.
     bool periodicAllowsFrame(const QList<RecordUniverse> &universes);
 
-    // Called once after every output pass that recorded: advances the stamp clock by fps and
-    // the frame count by 1, and ends the recording when the target frame count is reached.
-    // False, counting nothing, when no recording runs any more (an append of the frame failed).
+    // Called once after every output pass that recorded: checks the frame's layout (see above),
+    // advances the stamp clock by fps and the frame count by 1, and ends the recording when the
+    // target frame count is reached. False, counting nothing, when no recording runs any more (an
+    // append of the frame failed, or the frame did not fit the file's layout).
     bool finishFrame(int framesPerSecond);
+    // Records the current frame has written so far (packets; a group file's header not counted).
+    int frameRecords() const { return m_frameRecords; }
+    // Ends the recording because the output carries nothing that could be recorded; the frame
+    // in progress is not counted.
+    void endNothingToRecord();
 
     // The per-group file of a group: "<base>_<group>.hpx" beside the record file. The group
     // name is reduced to a bare file name; empty when the result would leave the folder.
@@ -132,11 +145,33 @@ public:
     // the recommended record rate of the patch when it is above 0.
     static int headerFrameRate(int targetFps, int device, int recommendedFps);
 
+    // What tells one record of a frame from another in a file's layout: the packet's header as
+    // written (ArtDmx or device dialect: the universe and the length are in it), or for a packet
+    // of neither kind its size.
+    static QByteArray recordLayoutKey(QByteArrayView packet);
+
 private:
+    // The records one frame wrote to one file.
+    struct FileLayout {
+        QList<QByteArray> keys; // recordLayoutKey of each record, in order
+        qint64 bytes = 0;       // records and stamps
+        bool operator==(const FileLayout &other) const { return keys == other.keys; }
+    };
+    using FrameLayout = QMap<QString, FileLayout>;
+
     // Appends bytes to file whole, or ends the recording.
     bool appendBytes(const QString &file, QByteArrayView bytes);
-    // Ends the recording after a failed append and cuts the unfinished frame off every file.
-    bool fail(const QString &file, const QString &reason);
+    // Ends the recording and cuts the unfinished frame off every file.
+    bool fail(RecordFailure failure);
+    bool failAppend(const QString &file, const QString &reason);
+    // Whether a group file that already holds a take may take this recording's frames: its
+    // header says what this recording's header would say (the frame count aside).
+    bool earlierGroupHeaderFits(const QString &file, const RecordGroupHeader &header);
+    // Whether the frame just written fits the recording: the first one the take it was added
+    // to, every later one the first. Ends the recording when it does not.
+    bool frameFitsTheRecording();
+    bool earlierTakeFits(const QString &file, qint64 takeEnd, const FileLayout &came);
+    RecordLayoutSummary summary(const FileLayout &layout) const;
 
     RecordRequest m_request;
     bool m_active = false;
@@ -147,8 +182,14 @@ private:
     int m_periodsFound = 0;
     bool m_chaotic = false;
     RecordFailure m_failure;
-    // Size of every file the current frame has appended to, before its first append.
+    // Size of every file the current frame has appended to, before its first append; a file the
+    // frame made is marked so.
+    static constexpr qint64 kMadeThisFrame = -1;
     QHash<QString, qint64> m_frameStarts;
+    // What the current frame wrote, and what the recording's first frame wrote.
+    FrameLayout m_frameLayout;
+    FrameLayout m_firstLayout;
+    int m_frameRecords = 0;
 
     // Loop detection
     QByteArray m_firstSignature;
