@@ -10286,6 +10286,10 @@ Wirklich fortfahren?</translation>
         <source>Scheduling Time Settings</source>
         <translation>Zeiteinstellungen des Zeitplans</translation>
     </message>
+    <message>
+        <source>Times in computer time (%1)</source>
+        <translation>Zeiten in Computerzeit (%1)</translation>
+    </message>
 </context>
 <context>
     <name>SchedulingWindow</name>

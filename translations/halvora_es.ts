@@ -10286,6 +10286,10 @@ Are you sure you want to continue?</source>
         <source>Scheduling Time Settings</source>
         <translation>Ajustes de tiempo de la programación</translation>
     </message>
+    <message>
+        <source>Times in computer time (%1)</source>
+        <translation>Horas en la hora del equipo (%1)</translation>
+    </message>
 </context>
 <context>
     <name>SchedulingWindow</name>

@@ -10287,6 +10287,10 @@ Are you sure you want to continue?</source>
         <source>Scheduling Time Settings</source>
         <translation>スケジュールの時間設定</translation>
     </message>
+    <message>
+        <source>Times in computer time (%1)</source>
+        <translation>コンピューターの時刻で表示 (%1)</translation>
+    </message>
 </context>
 <context>
     <name>SchedulingWindow</name>

@@ -10285,6 +10285,10 @@ Devam etmek istediğinize emin misiniz?</translation>
         <source>Scheduling Time Settings</source>
         <translation>Zamanlama Zaman Ayarları</translation>
     </message>
+    <message>
+        <source>Times in computer time (%1)</source>
+        <translation>Saatler bilgisayar saatine göre (%1)</translation>
+    </message>
 </context>
 <context>
     <name>SchedulingWindow</name>

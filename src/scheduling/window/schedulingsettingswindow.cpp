@@ -435,6 +435,10 @@ void SchedulingSettingsWindow::recalculateAndDisplayTimes()
     };
     show(true, ui->sbox_StartHour, ui->sbox_StartMinute);
     show(false, ui->sbox_EndHour, ui->sbox_EndMinute);
+    // The hours are this computer's, the clock the show plays by, whatever the location's zone.
+    ui->lbl_TimeZone->setText(
+        tr("Times in computer time (%1)")
+            .arg(QString::fromUtf8(QTimeZone::systemTimeZoneId())));
     updateSolsticeUIVisibility();
     emit scheduleDataChanged();
 }
