@@ -8,6 +8,7 @@
 #include "ui_schedulingsettingswindow.h"
 
 #include "core/core.h"
+#include "localzone.h"
 #include "platform/scripteddialogseam.h"
 #include "scheduling/schedulingrule.h"
 
@@ -124,6 +125,14 @@ void TestGuiSchedulingComputerTime::berlinSunsetShowsWhenItPlays()
     QCOMPARE(QTime(ui->sbox_StartHour->value(), ui->sbox_StartMinute->value()), later.time());
     QCOMPARE(f.activeAt(later.addSecs(-60)), -1);
     QCOMPARE(f.activeAt(later.addSecs(60)), 0);
+
+    // A computer in a zone with a long name: the label keeps to its room, the tooltip names it.
+    const testutil::LocalZone far("America/Argentina/ComodRivadavia");
+    ui->sbox_startDateSolsticeOffset->setValue(0);
+    QCOMPARE(ui->lbl_TimeZone->toolTip(),
+             QStringLiteral("Times in computer time (America/Argentina/ComodRivadavia)"));
+    QVERIFY(ui->lbl_TimeZone->fontMetrics().horizontalAdvance(ui->lbl_TimeZone->text())
+            <= ui->lbl_TimeZone->width());
 }
 
 void TestGuiSchedulingComputerTime::lastNightOverMidnightShowsTheMorningItEnds()
