@@ -23,9 +23,9 @@ public:
 
 namespace ilo::scheduling {
 
-// The clock time of one side of a schedule in the location's own zone: the manual time in manual mode, with an invalid date
-// or zone, or when the sun does not both rise and set; else the sun time converted to the zone
-// plus the offset, wrapping at midnight.
+// The clock time of one side of a schedule in the location's own zone: the manual time in manual
+// mode, with an invalid date or zone, or when the sun does not both rise and set; else the sun
+// time converted to the zone plus the offset, wrapping at midnight.
 QTime sideTime(const QDate &date, SchedulingSchedule::SolsticeType mode, int offsetMinutes,
                const QTime &manualTime, double latitude, double longitude,
                const QByteArray &timeZoneId);
