@@ -84,17 +84,19 @@ public:
         }
         return false;
     }
-    // The LED bytes of the datagrams that arrive over a while: whatever plays there goes on
-    // playing it.
-    QSet<QByteArray> heardFor(int ms)
+    // The different LED bytes of the next `count` datagrams (fewer when they do not come in
+    // time): what plays there goes on playing it.
+    QSet<QByteArray> nextPictures(int count)
     {
         QSet<QByteArray> heard;
         QElapsedTimer timer;
         timer.start();
-        while (timer.elapsed() < ms) {
-            while (socket.hasPendingDatagrams())
-                if (const auto dmx = testutil::parseArtDmx(socket.receiveDatagram().data()))
+        while (count > 0 && timer.elapsed() < testutil::kWireWaitMs) {
+            while (count > 0 && socket.hasPendingDatagrams())
+                if (const auto dmx = testutil::parseArtDmx(socket.receiveDatagram().data())) {
                     heard.insert(dmx->data.left(3 * kLeds));
+                    --count;
+                }
             QTest::qWait(10);
         }
         return heard;
@@ -313,7 +315,7 @@ private slots:
         listener.drain();
         QVERIFY2(listener.hears(wash(kOrange), &heard), heard.toHex(' ').constData());
         listener.drain();
-        QCOMPARE(listener.heardFor(500), QSet<QByteArray>{wash(kOrange)});
+        QCOMPARE(listener.nextPictures(10), QSet<QByteArray>{wash(kOrange)});
         const QByteArray scheduled = wash(kOrange);
 
         // The editor's preview of the same playlist file, opened again.
