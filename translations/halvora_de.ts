@@ -10374,6 +10374,10 @@ QCheckBox::indicator:unchecked { background-color: rgb(0, 26, 30); }</translatio
         <source>The settings of this scheduling will be replaced by those of the file.</source>
         <translation>Die Einstellungen dieses Zeitplans werden durch die der Datei ersetzt.</translation>
     </message>
+    <message>
+        <source>Times in computer time (%1)</source>
+        <translation>Zeiten in Computerzeit (%1)</translation>
+    </message>
 </context>
 <context>
     <name>SchedulingWindow</name>

@@ -10374,6 +10374,10 @@ QCheckBox::indicator:unchecked { background-color: rgb(0, 26, 30); }</translatio
         <source>The settings of this scheduling will be replaced by those of the file.</source>
         <translation>Los ajustes de esta programación se sustituirán por los del archivo.</translation>
     </message>
+    <message>
+        <source>Times in computer time (%1)</source>
+        <translation>Horas en la hora del equipo (%1)</translation>
+    </message>
 </context>
 <context>
     <name>SchedulingWindow</name>

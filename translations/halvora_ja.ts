@@ -10375,6 +10375,10 @@ QCheckBox::indicator:unchecked { background-color: rgb(0, 26, 30); }</translatio
         <source>The settings of this scheduling will be replaced by those of the file.</source>
         <translation>このスケジュールの設定はファイルの設定で置き換えられます。</translation>
     </message>
+    <message>
+        <source>Times in computer time (%1)</source>
+        <translation>コンピューターの時刻で表示 (%1)</translation>
+    </message>
 </context>
 <context>
     <name>SchedulingWindow</name>

@@ -10373,6 +10373,10 @@ QCheckBox::indicator:unchecked { background-color: rgb(0, 26, 30); }</translatio
         <source>The settings of this scheduling will be replaced by those of the file.</source>
         <translation>Bu zamanlamanın ayarları dosyadakilerle değiştirilecek.</translation>
     </message>
+    <message>
+        <source>Times in computer time (%1)</source>
+        <translation>Saatler bilgisayar saatine göre (%1)</translation>
+    </message>
 </context>
 <context>
     <name>SchedulingWindow</name>

@@ -431,7 +431,12 @@ private:
     double timelineDurationSec = 600.0;
     bool blockInteractionActive = false;
     double playbackStartSec = 0.0;
-    QMap<QUuid, std::shared_ptr<IAnimation>> blockAnimations;
+    // Each block's preview animation with the settings version of the preset it was made from.
+    struct BlockAnimation {
+        std::shared_ptr<IAnimation> animation;
+        quint64 presetVersion = 0;
+    };
+    QMap<QUuid, BlockAnimation> blockAnimations;
     bool loopEnabled = false;
     QUuid selectedBlockId;
     EnhancementWindow *enhancementPanel = nullptr;

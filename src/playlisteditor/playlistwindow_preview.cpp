@@ -258,11 +258,14 @@ QImage PlaylistWindow::blockPicture(const AnimationBlockParams &b, double t,
     } else if (auto *video = dynamic_cast<ilo::VideoPreset *>(preset)) {
         picture = previewVideoFrame(video, b.blockId, lt, size);
     } else {
-        auto &animation = blockAnimations[b.blockId];
-        if (!animation)
-            animation = std::shared_ptr<IAnimation>(AnimationFactory::createAnimation(preset));
-        if (animation)
-            picture = animation->renderFrame(size, lt, 1.0, levels);
+        // As the scheduled show does: the block plays its preset as the preset is now.
+        BlockAnimation &kept = blockAnimations[b.blockId];
+        if (!kept.animation || kept.presetVersion != preset->settingsVersion()) {
+            kept.animation = std::shared_ptr<IAnimation>(AnimationFactory::createAnimation(preset));
+            kept.presetVersion = preset->settingsVersion();
+        }
+        if (kept.animation)
+            picture = kept.animation->renderFrame(size, lt, 1.0, levels);
     }
     // A still source (an image, a video standing still) is filtered and edited once, not at
     // every tick of the clock.

@@ -369,7 +369,10 @@ bool readAnimationSettings(const QJsonObject &settings, AnimationPreset *preset,
     FieldReader reader(settings, rules, preset->type);
     if (!reader.hasPolicy())
         return false;
-    return visitPresetSettings(preset, [&](auto &settings) { settings.forEachField(reader); });
+    const bool read
+        = visitPresetSettings(preset, [&](auto &settings) { settings.forEachField(reader); });
+    preset->settingsChanged();
+    return read;
 }
 
 } // namespace ilo

@@ -151,14 +151,12 @@ QTime localEndTime(const SchedulingSchedule &s, const QDate &date)
 
 QTime startSideTime(const SchedulingSchedule &s)
 {
-    return sideTime(s.startDate, s.startSolstice, s.startOffsetMinutes, s.manualStartTime,
-                    s.latitude, s.longitude, s.timeZoneId);
+    return localStartTime(s, s.startDate);
 }
 
 QTime endSideTime(const SchedulingSchedule &s)
 {
-    return sideTime(s.endDate, s.endSolstice, s.endOffsetMinutes, s.manualEndTime, s.latitude,
-                    s.longitude, s.timeZoneId);
+    return localEndTime(s, s.endDate);
 }
 
 bool effectiveStartEnd(const SchedulingSchedule &s, QDateTime &start, QDateTime &end)
@@ -166,7 +164,16 @@ bool effectiveStartEnd(const SchedulingSchedule &s, QDateTime &start, QDateTime 
     if (s.playForever)
         return false;
     start = QDateTime(s.startDate, startSideTime(s), Qt::LocalTime);
-    end = QDateTime(s.endDate, endSideTime(s), Qt::LocalTime);
+    // On a last day whose window ends before it starts, the show plays on over midnight up to
+    // the next morning's end time.
+    QDate endDay = s.endDate;
+    if (endDay.isValid()) {
+        const QTime from = localStartTime(s, endDay);
+        const QTime to = localEndTime(s, endDay);
+        if (from.isValid() && to.isValid() && to < from)
+            endDay = endDay.addDays(1);
+    }
+    end = QDateTime(endDay, localEndTime(s, endDay), Qt::LocalTime);
     return start.isValid() && end.isValid();
 }
 

@@ -23,9 +23,9 @@ public:
 
 namespace ilo::scheduling {
 
-// The clock time of one side of a schedule: the manual time in manual mode, with an invalid date
-// or zone, or when the sun does not both rise and set; else the sun time converted to the zone
-// plus the offset, wrapping at midnight.
+// The clock time of one side of a schedule in the location's own zone: the manual time in manual
+// mode, with an invalid date or zone, or when the sun does not both rise and set; else the sun
+// time converted to the zone plus the offset, wrapping at midnight.
 QTime sideTime(const QDate &date, SchedulingSchedule::SolsticeType mode, int offsetMinutes,
                const QTime &manualTime, double latitude, double longitude,
                const QByteArray &timeZoneId);
@@ -38,11 +38,14 @@ QTime localSideTime(const QDate &date, SchedulingSchedule::SolsticeType mode, in
 QTime localStartTime(const SchedulingSchedule &schedule, const QDate &date);
 QTime localEndTime(const SchedulingSchedule &schedule, const QDate &date);
 
+// The computer-time clock times of the start side on the start date and of the end side on the
+// end date: what the windows show and store as the sides' manual times.
 QTime startSideTime(const SchedulingSchedule &schedule);
 QTime endSideTime(const SchedulingSchedule &schedule);
 
-// False at once (outputs untouched) for a schedule that plays forever; else assigns the start and
-// end date-times (local time zone, the schedule zone's clock times) and says whether both are valid.
+// False at once (outputs untouched) for a schedule that plays forever; else assigns the first
+// start and the last end in this computer's local zone, as the slot plays them (a last day whose
+// window runs over midnight ends on the next morning), and says whether both are valid.
 bool effectiveStartEnd(const SchedulingSchedule &schedule, QDateTime &start, QDateTime &end);
 
 } // namespace ilo::scheduling

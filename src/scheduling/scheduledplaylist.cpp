@@ -1,6 +1,8 @@
 #include "scheduledplaylist.h"
 
+#include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QtDebug>
@@ -16,7 +18,49 @@ double number(const QJsonObject &o, const char *key)
     return o.value(QLatin1String(key)).toDouble(0.0);
 }
 
+// The digest of the whole file; empty when it cannot be read.
+QByteArray fileDigest(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!hash.addData(&file))
+        return {};
+    return hash.result();
+}
+
 } // namespace
+
+void PlaylistFileStamp::take(const QString &path)
+{
+    clear();
+    if (path.isEmpty())
+        return;
+    const QFileInfo info(path);
+    m_path = path;
+    m_modified = info.lastModified();
+    m_size = info.size();
+    m_digest = fileDigest(path);
+}
+
+bool PlaylistFileStamp::changed()
+{
+    if (m_path.isEmpty())
+        return false;
+    const QFileInfo info(m_path);
+    if (!info.exists() || (info.lastModified() == m_modified && info.size() == m_size))
+        return false;
+    const QByteArray digest = fileDigest(m_path);
+    if (digest.isEmpty())
+        return false;
+    m_modified = info.lastModified();
+    m_size = info.size();
+    if (digest == m_digest)
+        return false;
+    m_digest = digest;
+    return true;
+}
 
 HpnGroupData readHpnGroup(const QJsonObject &group)
 {

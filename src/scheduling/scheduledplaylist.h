@@ -5,6 +5,8 @@
 
 #include "engine/render/scheduledplaylistdata.h"
 
+#include <QByteArray>
+#include <QDateTime>
 #include <QJsonObject>
 #include <QList>
 #include <QPointF>
@@ -26,6 +28,25 @@ using BlockReader = std::function<AnimationBlockParams(const QJsonObject &block)
 // width and height (what the editor shows), else from the absolute values over the frame
 // ("frameX", "frameY", "frameW", "frameH"; a frame size below 1 counts as 390).
 HpnGroupData readHpnGroup(const QJsonObject &group);
+
+// What a playlist file held when the show took it: a file saved again with other bytes counts as
+// changed, one written again as it was (or only touched) does not.
+class PlaylistFileStamp
+{
+public:
+    // Remembers the file at path as it is now; an empty path remembers nothing.
+    void take(const QString &path);
+    void clear() { *this = PlaylistFileStamp(); }
+    // True once the remembered file holds other bytes than when it was taken. A file that is
+    // gone or cannot be read counts as unchanged: the show keeps what it has.
+    bool changed();
+
+private:
+    QString m_path;
+    QDateTime m_modified;
+    qint64 m_size = -1;
+    QByteArray m_digest;
+};
 
 // Reads the playlist at path. A file that cannot be opened gives an invalid, empty result (logged);
 // text that is not a JSON object gives a valid, empty one.

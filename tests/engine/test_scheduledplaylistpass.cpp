@@ -5,9 +5,11 @@
 
 #include "engine/render/framerendererthread.h"
 
+#include "animation/animationfactory.h"
 #include "animation/ianimation.h"
 #include "artdmxframe.h"
 #include "core/core.h"
+#include "core/params/presets_convert.h"
 #include "renderpatch.h"
 #include "rendertestkit.h"
 
@@ -254,6 +256,67 @@ private slots:
         const auto dmx = receiveDmx(node);
         QVERIFY(dmx);
         QCOMPARE(dmx->data.left(6), QByteArray(6, '\0'));
+    }
+
+    // A block plays its library preset as the preset is now: a change of the preset's settings
+    // after the hand-over (a live edit carried into the preset) reaches the next pass, and the
+    // block's animation is made again only then.
+    void aChangedPresetReachesTheNextPass()
+    {
+        Core core;
+        core.resolution = ilo::Resolution640x480;
+        core.artnetEnabled = true;
+        LoopbackArtNetSocket sender(core);
+        QVERIFY(sender.isBound());
+        QUdpSocket node;
+        QVERIFY(node.bind(QHostAddress(QStringLiteral("127.0.43.6")), 6454));
+        addSingleSceneGroup(core);
+        core.groups[0].name = QStringLiteral("Facade");
+        core.groups[0].corvanes.push_back(corvane({127, 0, 43, 6}, 0, 0, 1, rgbRow(2)));
+
+        FrameRendererThread thread(&core);
+        ilo::RenderHooks hooks = gradientHooks();
+        int made = 0;
+        hooks.makePresetAnimation = [&made](const ilo::AnimationPreset &preset) {
+            ++made;
+            return AnimationFactory::createAnimation(&preset);
+        };
+        thread.setHooks(hooks);
+        thread.setPlaylistClock([] { return 1.0; });
+        auto glow = std::make_unique<ilo::SimpleColorPreset>();
+        glow->id = QUuid::createUuid();
+        glow->name = QStringLiteral("Evening Glow");
+        glow->settings.color = Qt::white;
+        ilo::AnimationPreset *preset = glow.get();
+        const QUuid id = glow->id;
+        core.presetLibrary[id] = std::move(glow);
+        ilo::HpnPlaylistData playlist;
+        playlist.valid = true;
+        playlist.totalDurationSec = 4.0;
+        playlist.blocks = {blockOf(id, 0.0, 4.0, 0)};
+        playlist.groups = {{QStringLiteral("Facade"), QRectF(0, 0, 1, 1), QPointF(0, 0)}};
+        core.playFromScheduling = true;
+        thread.updatePlaylistData(playlist);
+        thread.renderOnePass();
+        auto dmx = receiveDmx(node);
+        QVERIFY(dmx);
+        QCOMPARE(dmx->data.left(6), QByteArray(6, char(255)));
+        thread.renderOnePass();
+        QCOMPARE(made, 1);
+
+        // The preset turns orange, as a live side's edit is carried into it.
+        ilo::AnimationParams orange;
+        orange.type = preset->type;
+        orange.simpleColorSettings.color = QColor(255, 128, 0);
+        QVERIFY(ilo::copyParamsToPresetSettings(orange, preset));
+        drain(node);
+        thread.renderOnePass();
+        dmx = receiveDmx(node);
+        QVERIFY(dmx);
+        QCOMPARE(dmx->data.left(6), QByteArray::fromHex("ff8000ff8000"));
+        QCOMPARE(made, 2);
+        thread.renderOnePass();
+        QCOMPARE(made, 2);
     }
 
     void lastAudibleAudioBlockDrivesTheLevels_data()

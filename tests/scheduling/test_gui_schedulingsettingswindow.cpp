@@ -10,6 +10,7 @@
 #include "core/core.h"
 #include "platform/scripteddialogseam.h"
 #include "scheduling/locationdatabase.h"
+#include "localzone.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -178,6 +179,8 @@ void TestGuiSchedulingSettingsWindow::countryCascadeAndNoStateCountry()
 
 void TestGuiSchedulingSettingsWindow::sunriseWithOffsetVeilsTheStart()
 {
+    // The window shows the computer's time: a computer in Istanbul shows the local sunrise.
+    const testutil::LocalZone zone("Europe/Istanbul");
     Fixture f;
     SchedulingSchedule &s = f.slot(1).schedule;
     s.country = QStringLiteral("Turkey");

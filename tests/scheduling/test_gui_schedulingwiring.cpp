@@ -83,6 +83,64 @@ private slots:
         QCOMPARE(window.getPlaylistWindow()->deserializeAnimationBlock(again).groupIndex, 2);
     }
 
+    // The playlist that plays is saved again from the editor with another block: the show plays
+    // what the file now holds from the next evaluation on. Saved again as it was, or only
+    // touched, it goes on undisturbed.
+    void aPlayingPlaylistSavedAgainIsPlayedAsSaved()
+    {
+        Core core;
+        core.groups = {namedGroup(QStringLiteral("All Groups"), true),
+                       namedGroup(QStringLiteral("Facade")), namedGroup(QStringLiteral("Roof"))};
+        SchedulingWindow window(&core, nullptr);
+        QList<ilo::scheduling::HpnPlaylistData> handed;
+        window.setPlaylistSink(
+            [&handed](const ilo::scheduling::HpnPlaylistData &data) { handed.append(data); });
+        window.setClock([] { return QDateTime(QDate(2025, 6, 2), QTime(20, 0)); });
+
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("evening.hpn"));
+        const auto save = [&path](const QJsonArray &blocks) {
+            QFile file(path);
+            if (!file.open(QIODevice::WriteOnly))
+                return false;
+            file.write(QJsonDocument(QJsonObject{{"groups", QJsonArray()}, {"blocks", blocks}})
+                           .toJson());
+            return true;
+        };
+        const QJsonArray first{block(QStringLiteral("Roof"), 0.0, 6.0, QStringLiteral("Sky"))};
+        QVERIFY(save(first));
+        core.schedulings[0].active = true;
+        core.schedulings[0].schedule.playForever = true;
+        core.schedulings[0].playlistFilePath = path;
+        core.playFromScheduling = true;
+        window.evaluateActiveScheduling();
+        QCOMPARE(handed.size(), 1);
+        QCOMPARE(handed.last().blocks.size(), 1);
+        window.evaluateActiveScheduling();
+        QCOMPARE(handed.size(), 1);
+
+        // Written again as it was, a minute later: nothing new to play.
+        QVERIFY(save(first));
+        QFile touched(path);
+        QVERIFY(touched.open(QIODevice::ReadWrite));
+        QVERIFY(touched.setFileTime(QDateTime::currentDateTime().addSecs(60),
+                                    QFileDevice::FileModificationTime));
+        touched.close();
+        window.evaluateActiveScheduling();
+        QCOMPARE(handed.size(), 1);
+
+        // Saved with a second block: handed over as it now is.
+        QVERIFY(save(QJsonArray{first.at(0),
+                                block(QStringLiteral("Facade"), 6.0, 4.0, QStringLiteral("Glow"))}));
+        window.evaluateActiveScheduling();
+        QCOMPARE(handed.size(), 2);
+        QCOMPARE(handed.last().blocks.size(), 2);
+        QCOMPARE(handed.last().totalDurationSec, 10.0);
+        window.evaluateActiveScheduling();
+        QCOMPARE(handed.size(), 2);
+    }
+
     void previewButtonOpensTheLivePreview()
     {
         Core core;

@@ -3,6 +3,8 @@
 #include "scheduling/noaasuncalc.h"
 #include "scheduling/schedulingrule.h"
 
+#include "localzone.h"
+
 #include <QTest>
 
 #include <ctime>
@@ -24,31 +26,6 @@ struct SlotSpec {
     QTime start{12, 0};
     QTime end{13, 0};
     quint8 days = 0x7f;           // bit 0 Monday … bit 6 Sunday
-};
-
-// Runs the computer in another local zone for as long as it lives.
-class LocalZone {
-public:
-    explicit LocalZone(const QByteArray &zone)
-        : m_had(qEnvironmentVariableIsSet("TZ")), m_old(qgetenv("TZ"))
-    {
-        qputenv("TZ", zone);
-        tzset();
-    }
-    ~LocalZone()
-    {
-        if (m_had)
-            qputenv("TZ", m_old);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
-    LocalZone(const LocalZone &) = delete;
-    LocalZone &operator=(const LocalZone &) = delete;
-
-private:
-    bool m_had;
-    QByteArray m_old;
 };
 
 } // namespace
@@ -286,7 +263,7 @@ void TestSchedulingRule::sunWindows()
     QFETCH(QDateTime, moment);
     QFETCH(bool, opens);
 
-    const LocalZone zone(computerZone);
+    const testutil::LocalZone zone(computerZone);
     ilo::SchedulingSchedule s;
     s.startDate = startDate;
     s.endDate = endDate;

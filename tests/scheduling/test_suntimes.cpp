@@ -3,6 +3,8 @@
 
 #include "scheduling/noaasuncalc.h"
 
+#include "localzone.h"
+
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
@@ -37,7 +39,9 @@ private slots:
     void dayOfYear();
     void sideTimes_data();
     void sideTimes();
+    void effectiveStartEnd_data();
     void effectiveStartEnd();
+    void lastNightOverMidnightEndsNextMorning();
     void agreesWithAstral();
 };
 
@@ -157,8 +161,20 @@ void TestSunTimes::sideTimes()
     QCOMPARE(toSecond(result), expected);
 }
 
+// The start and end as the computer plays them: the Istanbul sunset in the computer's own zone.
+void TestSunTimes::effectiveStartEnd_data()
+{
+    QTest::addColumn<QByteArray>("computerZone");
+    QTest::addColumn<QTime>("sunset");
+    QTest::newRow("computer in Istanbul") << QByteArray("Europe/Istanbul") << hms(20, 39, 37);
+    QTest::newRow("computer in UTC") << QByteArray("UTC") << hms(17, 39, 37);
+}
+
 void TestSunTimes::effectiveStartEnd()
 {
+    QFETCH(QByteArray, computerZone);
+    QFETCH(QTime, sunset);
+    const testutil::LocalZone zone(computerZone);
     SchedulingSchedule s;
     s.startDate = QDate(2025, 6, 21);
     s.endDate = QDate(2025, 6, 30);
@@ -173,7 +189,7 @@ void TestSunTimes::effectiveStartEnd()
     QDateTime end;
     QVERIFY(ilo::scheduling::effectiveStartEnd(s, start, end));
     QCOMPARE(start.date(), QDate(2025, 6, 21));
-    QCOMPARE(toSecond(start.time()), hms(20, 39, 37));
+    QCOMPARE(toSecond(start.time()), sunset);
     QCOMPARE(start.timeSpec(), Qt::LocalTime);
     QCOMPARE(end, QDateTime(QDate(2025, 6, 30), QTime(23, 0), Qt::LocalTime));
 
@@ -192,6 +208,25 @@ void TestSunTimes::effectiveStartEnd()
     QVERIFY(!ilo::scheduling::effectiveStartEnd(s, start, end));
     QCOMPARE(start, before);
     QCOMPARE(end, before);
+}
+
+// A last day whose window runs over midnight plays on into the next morning, and the end shown
+// is that morning's.
+void TestSunTimes::lastNightOverMidnightEndsNextMorning()
+{
+    const testutil::LocalZone zone("UTC");
+    SchedulingSchedule s;
+    s.startDate = QDate(2025, 3, 1);
+    s.endDate = QDate(2025, 3, 31);
+    s.startSolstice = SchedulingSchedule::Manual;
+    s.endSolstice = SchedulingSchedule::Manual;
+    s.manualStartTime = QTime(22, 0);
+    s.manualEndTime = QTime(2, 0);
+    QDateTime start;
+    QDateTime end;
+    QVERIFY(ilo::scheduling::effectiveStartEnd(s, start, end));
+    QCOMPARE(start, QDateTime(QDate(2025, 3, 1), QTime(22, 0), Qt::LocalTime));
+    QCOMPARE(end, QDateTime(QDate(2025, 4, 1), QTime(2, 0), Qt::LocalTime));
 }
 
 // About twenty places and dates, |latitude| at most 60 degrees; the system's astral library

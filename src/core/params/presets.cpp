@@ -13,6 +13,46 @@ namespace ilo {
 
 namespace {
 
+quint64 nextSettingsVersion()
+{
+    static std::atomic<quint64> last{0};
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+} // namespace
+
+AnimationPreset::AnimationPreset()
+    : m_settingsVersion(nextSettingsVersion())
+{
+}
+
+AnimationPreset::AnimationPreset(const AnimationPreset &other)
+    : id(other.id), name(other.name), type(other.type), isRoot(other.isRoot),
+      iconPath(other.iconPath), filePath(other.filePath), isAudioSource(other.isAudioSource),
+      m_settingsVersion(nextSettingsVersion())
+{
+}
+
+AnimationPreset &AnimationPreset::operator=(const AnimationPreset &other)
+{
+    id = other.id;
+    name = other.name;
+    type = other.type;
+    isRoot = other.isRoot;
+    iconPath = other.iconPath;
+    filePath = other.filePath;
+    isAudioSource = other.isAudioSource;
+    settingsChanged();
+    return *this;
+}
+
+void AnimationPreset::settingsChanged()
+{
+    m_settingsVersion.store(nextSettingsVersion(), std::memory_order_release);
+}
+
+namespace {
+
 // A new Snake preset runs its colours twice: the settings' four defaults are appended once more.
 void appendSnakeColours(SnakeSettings &settings)
 {

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QUuid>
 
+#include <atomic>
 #include <map>
 #include <memory>
 
@@ -27,10 +28,20 @@ struct AnimationPreset {
 
     virtual ~AnimationPreset() = default;
 
+    // Which settings the preset holds: a number no other preset or earlier state of this one had
+    // in this run. What was made from the preset and kept (a playlist block's running animation)
+    // is made again once the number moved on. Read by the render thread; renewed by every writer
+    // of the settings, which the render thread never sees half done.
+    quint64 settingsVersion() const { return m_settingsVersion.load(std::memory_order_acquire); }
+    void settingsChanged();
+
 protected:
-    AnimationPreset() = default;
-    AnimationPreset(const AnimationPreset &) = default;
-    AnimationPreset &operator=(const AnimationPreset &) = default;
+    AnimationPreset();
+    AnimationPreset(const AnimationPreset &other);
+    AnimationPreset &operator=(const AnimationPreset &other);
+
+private:
+    std::atomic<quint64> m_settingsVersion;
 };
 
 // The preset library: every preset of the project by id, ordered by id.

@@ -37,6 +37,7 @@ bool copyParamsToPresetSettings(const AnimationParams &params, AnimationPreset *
         if (!typed)                                                                                \
             return false;                                                                          \
         typed->settings = params.member;                                                           \
+        typed->settingsChanged();                                                                  \
         return true;                                                                               \
     })
         ILO_FOR_EACH_SETTINGS(ILO_COPY_TO_PRESET)

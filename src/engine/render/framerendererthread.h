@@ -402,7 +402,13 @@ private:
     std::array<double, 3> m_playlistPeaks{0.001, 0.001, 0.001};
     std::array<double, 3> m_playlistLevels{0.0, 0.0, 0.0};
     double m_lastPlaylistTime = 0.0;
-    QHash<QUuid, std::shared_ptr<IAnimation>> m_playlistAnimations;
+    // A block's running animation and the settings version of the preset it was made from: a
+    // change of the preset (a live edit carried into it, its file opened again) remakes it.
+    struct PlaylistBlockAnimation {
+        std::shared_ptr<IAnimation> animation;
+        quint64 presetVersion = 0;
+    };
+    QHash<QUuid, PlaylistBlockAnimation> m_playlistAnimations;
     QHash<QString, QImage> m_playlistImages;
     QHash<QString, qint64> m_playlistVideoSeekMs;
 };

@@ -237,12 +237,15 @@ QImage FrameRendererThread::playlistBlockPicture(const ilo::AnimationBlockParams
             }
         }
     } else {
-        std::shared_ptr<IAnimation> animation = m_playlistAnimations.value(block.blockId);
-        if (!animation) {
-            animation = std::shared_ptr<IAnimation>(m_hooks.makePresetAnimation(*preset));
-            if (animation)
-                m_playlistAnimations.insert(block.blockId, animation);
+        // The block plays its library preset as the preset is now: the animation kept for the
+        // block lives on only while the preset's settings stay as they were when it was made.
+        const quint64 version = preset->settingsVersion();
+        PlaylistBlockAnimation &kept = m_playlistAnimations[block.blockId];
+        if (!kept.animation || kept.presetVersion != version) {
+            kept.animation = std::shared_ptr<IAnimation>(m_hooks.makePresetAnimation(*preset));
+            kept.presetVersion = version;
         }
+        const std::shared_ptr<IAnimation> animation = kept.animation;
         if (animation) {
             AudioFrameData audio;
             if (m_core->audioReactive.load() || Core::isAudioAnimationType(preset->type)) {

@@ -435,6 +435,13 @@ void SchedulingSettingsWindow::recalculateAndDisplayTimes()
     };
     show(true, ui->sbox_StartHour, ui->sbox_StartMinute);
     show(false, ui->sbox_EndHour, ui->sbox_EndMinute);
+    // The hours are this computer's, the clock the show plays by, whatever the location's zone.
+    // A long zone name is shortened in the middle; the tooltip holds it whole.
+    QLabel *zone = ui->lbl_TimeZone;
+    const QString zoneText =
+        tr("Times in computer time (%1)").arg(QString::fromUtf8(QTimeZone::systemTimeZoneId()));
+    zone->setText(zone->fontMetrics().elidedText(zoneText, Qt::ElideMiddle, zone->width()));
+    zone->setToolTip(zoneText);
     updateSolsticeUIVisibility();
     emit scheduleDataChanged();
 }

@@ -417,12 +417,20 @@ void SchedulingWindow::evaluateActiveScheduling()
     const QDateTime now = clock ? clock() : QDateTime::currentDateTime();
     const ilo::scheduling::ScheduleEvaluator::Decision decision =
         evaluator.evaluate(core->schedulings, core->playFromScheduling.load(), now);
-    if (!decision.handOver)
+    if (!decision.handOver) {
+        // The playing playlist was saved again with other blocks: the show plays what the file
+        // (and the editor) now hold, not what it held when the slot began.
+        if (decision.index >= 0 && !decision.playlistPath.isEmpty() && handedOverFile.changed())
+            handOver(parseHpnFileForRenderer(decision.playlistPath));
         return;
-    if (decision.index >= 0 && !decision.playlistPath.isEmpty())
+    }
+    if (decision.index >= 0 && !decision.playlistPath.isEmpty()) {
+        handedOverFile.take(decision.playlistPath);
         handOver(parseHpnFileForRenderer(decision.playlistPath));
-    else
+    } else {
+        handedOverFile.clear();
         handOver(ilo::scheduling::HpnPlaylistData());
+    }
 }
 
 void SchedulingWindow::handOver(const ilo::scheduling::HpnPlaylistData &data)

@@ -106,6 +106,7 @@ private:
     FrameRendererThread *renderer = nullptr;
     QTimer *evaluationTimer = nullptr;
     ilo::scheduling::ScheduleEvaluator evaluator;
+    ilo::scheduling::PlaylistFileStamp handedOverFile; // the file the show plays
     QWidget *blocksContainer = nullptr;
     QHBoxLayout *blocksLayout = nullptr;
     QList<SchedulingBlockLabel *> blockLabels;
