@@ -218,8 +218,9 @@ class Scopes:
         self.declared.sort()
         # Every declaration wherever it is, for members used outside their class's body.
         self.members = {}
-        for name, type_name in [(name, type_name) for _, name, type_name in self.declared] + \
-                list(outside):
+        for name, type_name in [(name, type_name) for _, name, type_name in self.declared]:
+            self.members.setdefault(name, set()).add(type_name)
+        for name, type_name in outside:
             self.members.setdefault(name, set()).add(type_name)
 
     def block_of(self, offset):
