@@ -866,7 +866,7 @@ int main(int argc, char **argv)
     // The generating window and the program share a private home: nothing of the user's settings
     // is read or written.
     QTemporaryDir home;
-    home.setAutoRemove(false);
+    home.setAutoRemove(false); // until the options say whether it is kept
     qputenv("HOME", home.path().toUtf8());
     qputenv("XDG_CONFIG_HOME", QDir(home.path()).filePath(QStringLiteral(".config")).toUtf8());
     qputenv("XDG_DATA_HOME", QDir(home.path()).filePath(QStringLiteral(".local/share")).toUtf8());
@@ -915,6 +915,8 @@ int main(int argc, char **argv)
     parser.addPositionalArgument(QStringLiteral("FILE.hpn"),
                                  QStringLiteral("The playlist --preview plays (optional)."));
     parser.process(app);
+    // Removed at the end, also of a run that fails, unless it is to be kept.
+    home.setAutoRemove(!parser.isSet(keepOption));
     const int universes = std::clamp(parser.value(universesOption).toInt(), 1, 32768);
     ShowPlan plan;
     plan.universes = universes;
@@ -1066,9 +1068,7 @@ int main(int argc, char **argv)
         child.kill();
         child.waitForFinished();
     }
-    if (!parser.isSet(keepOption))
-        home.setAutoRemove(true);
-    else
+    if (parser.isSet(keepOption))
         out() << "# kept " << home.path() << Qt::endl;
     return 0;
 }
