@@ -1,12 +1,12 @@
-// The patch editor with large patches: patches of 16, 256 and 1024 universes, each a Corvane with
-// one 170-LED RGB fixture on the canvas. Per size it prints the universes, the LEDs, the time to
-// load the parsed document into the editor, the time to open the saved file (reading, parsing,
-// checking and loading it), the time of one recorded edit (snapshot of the whole patch,
-// compression, comparison with the baseline, push), the size of one snapshot and the time to
-// paint the whole canvas offscreen, tab-separated after a header line (milliseconds of wall
-// time, median of --runs).
+// The patch editor with large patches: patches of 16, 256 and 1024 universes (or one size, given
+// with --universes), each a Corvane with one 170-LED RGB fixture on the canvas. Per size it prints
+// the universes, the LEDs, the time to load the parsed document into the editor, the time to open
+// the saved file (reading, parsing, checking and loading it), the time of one recorded edit
+// (snapshot of the whole patch, compression, comparison with the baseline, push), the size of one
+// snapshot and the time to paint the whole canvas offscreen, tab-separated after a header line
+// (milliseconds of wall time, median of --runs).
 //
-//   QT_QPA_PLATFORM=offscreen bench_patch [--runs N]
+//   QT_QPA_PLATFORM=offscreen bench_patch [--runs N] [--universes N]
 
 #include "benchpatch.h"
 #include "benchsupport.h"
@@ -46,15 +46,21 @@ int main(int argc, char **argv)
     QCommandLineParser parser;
     QCommandLineOption runsOption(QStringLiteral("runs"), QStringLiteral("Runs per size."),
                                   QStringLiteral("N"), QStringLiteral("3"));
-    parser.addOption(runsOption);
+    QCommandLineOption universesOption(QStringLiteral("universes"),
+                                       QStringLiteral("One size instead of the three."),
+                                       QStringLiteral("N"));
+    parser.addOptions({runsOption, universesOption});
     parser.addHelpOption();
     parser.process(app);
     const int runs = std::max(1, parser.value(runsOption).toInt());
+    QList<int> sizes{16, 256, 1024};
+    if (parser.isSet(universesOption))
+        sizes = {std::clamp(parser.value(universesOption).toInt(), 2, 32768)};
 
     QTextStream out(stdout);
     out << "universes\tleds\tload_ms\topen_ms\tedit_ms\tsnapshot_bytes\tpaint_ms\n";
     QTemporaryDir folder;
-    for (int universes : {16, 256, 1024}) {
+    for (const int universes : sizes) {
         const QJsonObject document = patchOf(universes);
         const QString path = folder.filePath(QStringLiteral("bench%1.hpatch").arg(universes));
         if (!ilo::writePatchFile(path, document, QJsonDocument::Indented))

@@ -1,10 +1,10 @@
-// Playlist render speed: a 10 s playlist at 30 fps of two groups, each with one block of a cheap
-// animation, rendered by the playlist renderer thread to one verified `.hpx` recording (16 and
+// Playlist render speed: a 10 s playlist (--seconds) at 30 fps of two groups, each with one block
+// of a cheap animation, rendered by the playlist renderer thread to one verified `.hpx` recording (16 and
 // 128 universes of 170 RGB LEDs) and to a verified MP4 at 1280 x 720 through the real ffmpeg.
 // Each case runs the whole render (prepare, frames, finalise, verify, commit) N times and
 // reports the median.
 //
-//   bench_playlist_render [--runs N]
+//   bench_playlist_render [--runs N] [--seconds S]
 
 #include "benchsupport.h"
 #include "animation/ianimation.h"
@@ -23,7 +23,6 @@ using namespace ilo::playlistrender;
 namespace {
 
 constexpr int kFps = 30;
-constexpr double kSeconds = 10.0;
 constexpr int kLedsPerUniverse = 170;
 
 // A horizontal colour ramp that moves with time: one fill per row.
@@ -70,15 +69,15 @@ PlaylistRender::GroupOut group(int index, int universes)
     return g;
 }
 
-PlaylistRender::Job job(const QString &folder, int format, int universesPerGroup)
+PlaylistRender::Job job(const QString &folder, int format, int universesPerGroup, double seconds)
 {
     PlaylistRender::Job j;
     j.format = format;
     j.directory = folder;
     j.baseName = QStringLiteral("bench");
     j.fps = kFps;
-    j.timelineSeconds = kSeconds;
-    j.timelineFrames = qint64(kFps * kSeconds);
+    j.timelineSeconds = seconds;
+    j.timelineFrames = qint64(std::lround(kFps * seconds));
     j.totalFrames = j.timelineFrames;
     for (int g = 0; g < 2; ++g) {
         j.groups.append(group(g, universesPerGroup));
@@ -87,7 +86,7 @@ PlaylistRender::Job job(const QString &folder, int format, int universesPerGroup
         block.id = QUuid::createUuid();
         block.group = g;
         block.start = 0.0;
-        block.end = kSeconds;
+        block.end = seconds;
         block.animation = std::make_shared<RampAnimation>();
         j.blocks.append(block);
     }
@@ -129,8 +128,17 @@ double renderOnce(const PlaylistRender::Job &j, qint64 &frames)
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
-    const int runs = bench::countOption(app, QStringLiteral("runs"),
-                                        QStringLiteral("Renders per case."), 3);
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    const QCommandLineOption runsOption(QStringLiteral("runs"), QStringLiteral("Renders per case."),
+                                        QStringLiteral("N"), QStringLiteral("3"));
+    const QCommandLineOption secondsOption(QStringLiteral("seconds"),
+                                           QStringLiteral("Length of the playlist."),
+                                           QStringLiteral("S"), QStringLiteral("10"));
+    parser.addOptions({runsOption, secondsOption});
+    parser.process(app);
+    const int runs = std::max(1, parser.value(runsOption).toInt());
+    const double seconds = std::max(1.0 / kFps, parser.value(secondsOption).toDouble());
     QTextStream out(stdout);
     out << "case\tframes\tseconds\tframes per second\n";
     struct Case {
@@ -147,16 +155,16 @@ int main(int argc, char **argv)
         qint64 frames = 0;
         for (int r = 0; r < runs; ++r) {
             QTemporaryDir dir;
-            const double s = renderOnce(job(dir.path(), c.format, c.universes), frames);
+            const double s = renderOnce(job(dir.path(), c.format, c.universes, seconds), frames);
             if (s < 0) {
                 status = 1;
                 break;
             }
             samples.push_back(s);
         }
-        const double seconds = bench::median(samples);
-        out << c.name << '\t' << frames << '\t' << QString::number(seconds, 'f', 3) << '\t'
-            << QString::number(seconds > 0 ? frames / seconds : 0.0, 'f', 1) << '\n';
+        const double median = bench::median(samples);
+        out << c.name << '\t' << frames << '\t' << QString::number(median, 'f', 3) << '\t'
+            << QString::number(median > 0 ? frames / median : 0.0, 'f', 1) << '\n';
         out.flush();
     }
     return status;

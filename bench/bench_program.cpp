@@ -284,13 +284,79 @@ bool clickTile(MainWindow &window, const QString &name, bool left)
     return true;
 }
 
+// Answers the questions met while the project is made by what the benchmark wants done (go on
+// with the command: open the patch, the new project's own patch may be dropped), by the buttons'
+// roles, or for a box whose buttons carry texts of their own by those texts, never by a question's
+// wording, which changes. Each question is printed with its answer, so a run that stops at a new
+// question says which.
+class GoAheadDialogSeam : public ilo::ScriptedDialogSeam
+{
+public:
+    Button message(const Message &request) override
+    {
+        ScriptedDialogSeam::message(request);
+        Button answer = dismissAnswer(request.buttons);
+        for (const Button wanted : {Open, Yes, Discard, Ok, Apply}) {
+            if (request.buttons.testFlag(wanted)) {
+                answer = wanted;
+                break;
+            }
+        }
+        note(request.title, request.text, buttonName(answer));
+        return answer;
+    }
+    int choiceMessage(const ChoiceMessage &request) override
+    {
+        ScriptedDialogSeam::choiceMessage(request);
+        int answer = request.defaultIndex != request.escapeIndex ? request.defaultIndex : -1;
+        static const QStringList wanted{QStringLiteral("open"), QStringLiteral("discard"),
+                                        QStringLiteral("don't save"), QStringLiteral("yes"),
+                                        QStringLiteral("continue"), QStringLiteral("ok")};
+        for (const QString &word : wanted) {
+            const auto found = std::find_if(
+                request.buttonTexts.cbegin(), request.buttonTexts.cend(), [&](QString text) {
+                    text.remove(QLatin1Char('&'));
+                    return text.trimmed().startsWith(word, Qt::CaseInsensitive);
+                });
+            if (found != request.buttonTexts.cend()) {
+                answer = int(found - request.buttonTexts.cbegin());
+                break;
+            }
+        }
+        note(request.title, request.text,
+             request.buttonTexts.value(answer, QStringLiteral("(none)")));
+        return answer;
+    }
+
+    QStringList asked; // "title: text -> answer", in order
+
+private:
+    static QString buttonName(Button button)
+    {
+        static const std::map<Button, QString> names{
+            {Open, QStringLiteral("Open")},       {Yes, QStringLiteral("Yes")},
+            {Discard, QStringLiteral("Discard")}, {Ok, QStringLiteral("OK")},
+            {Apply, QStringLiteral("Apply")},     {Cancel, QStringLiteral("Cancel")},
+            {No, QStringLiteral("No")},           {Close, QStringLiteral("Close")},
+            {Abort, QStringLiteral("Abort")}};
+        const auto it = names.find(button);
+        return it != names.end() ? it->second : QStringLiteral("(none)");
+    }
+    void note(const QString &title, const QString &text, const QString &answer)
+    {
+        const QString oneLine = QString(text).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        asked << QStringLiteral("%1: %2 -> %3").arg(title, oneLine, answer);
+        out() << "# asked " << asked.last() << Qt::endl;
+    }
+};
+
 QString makeProject(const QString &folder, const ShowPlan &plan, PlaylistClicks *clicks,
                     FaderMoves *fader)
 {
     const int universes = plan.universes;
     const int groups = std::max(1, plan.groups);
-    auto seam = std::make_unique<ilo::ScriptedDialogSeam>();
-    ilo::ScriptedDialogSeam *answers = seam.get();
+    auto seam = std::make_unique<GoAheadDialogSeam>();
+    GoAheadDialogSeam *answers = seam.get();
     ilo::installDialogSeam(std::move(seam));
     const QString patchFile = QDir(folder).filePath(QStringLiteral("generated.hpatch"));
     if (!ilo::writePatchFile(patchFile, patchOf(universes, groups), QJsonDocument::Compact)) {
@@ -305,7 +371,6 @@ QString makeProject(const QString &folder, const ShowPlan &plan, PlaylistClicks 
     if (!window->createNewProject(QStringLiteral("Bench"), projectFolder))
         return {};
     answers->fileAnswers.enqueue({patchFile});
-    answers->messageAnswers.enqueue(ilo::DialogSeam::Yes);
     window->form()->actionOpen_Patch->trigger();
     PatchWindow *editor = window->patchWindow();
     QElapsedTimer loading;
@@ -323,7 +388,11 @@ QString makeProject(const QString &folder, const ShowPlan &plan, PlaylistClicks 
         }
     }
     if (loaded != universes || ownGroups != groups) {
-        out() << "the generated patch did not load" << Qt::endl;
+        out() << "the generated patch did not load: " << loaded << " of " << universes
+              << " Corvanes in " << ownGroups << " of " << groups << " groups; questions asked: "
+              << (answers->asked.isEmpty() ? QStringLiteral("none")
+                                           : answers->asked.join(QStringLiteral("; ")))
+              << Qt::endl;
         return {};
     }
 
@@ -797,7 +866,7 @@ int main(int argc, char **argv)
     // The generating window and the program share a private home: nothing of the user's settings
     // is read or written.
     QTemporaryDir home;
-    home.setAutoRemove(false);
+    home.setAutoRemove(false); // until the options say whether it is kept
     qputenv("HOME", home.path().toUtf8());
     qputenv("XDG_CONFIG_HOME", QDir(home.path()).filePath(QStringLiteral(".config")).toUtf8());
     qputenv("XDG_DATA_HOME", QDir(home.path()).filePath(QStringLiteral(".local/share")).toUtf8());
@@ -846,6 +915,8 @@ int main(int argc, char **argv)
     parser.addPositionalArgument(QStringLiteral("FILE.hpn"),
                                  QStringLiteral("The playlist --preview plays (optional)."));
     parser.process(app);
+    // Removed at the end, also of a run that fails, unless it is to be kept.
+    home.setAutoRemove(!parser.isSet(keepOption));
     const int universes = std::clamp(parser.value(universesOption).toInt(), 1, 32768);
     ShowPlan plan;
     plan.universes = universes;
@@ -997,9 +1068,7 @@ int main(int argc, char **argv)
         child.kill();
         child.waitForFinished();
     }
-    if (!parser.isSet(keepOption))
-        home.setAutoRemove(true);
-    else
+    if (parser.isSet(keepOption))
         out() << "# kept " << home.path() << Qt::endl;
     return 0;
 }

@@ -3,7 +3,7 @@
 // frame of the OpenGL pass chain (bloom and glare on), for 1k, 10k and 100k LEDs; the median of
 // N runs after one unmeasured run, one tab-separated line per case. Needs a display (Xvfb).
 //
-//   bench_simulation [--runs N]
+//   bench_simulation [--runs N] [--leds N]
 
 #include "benchsupport.h"
 #include "simulation/realistic/simclustermodel.h"
@@ -36,8 +36,19 @@ int main(int argc, char *argv[])
 {
     bench::useOpenGL33Core();
     QApplication app(argc, argv);
-    const int runs =
-        bench::countOption(app, QStringLiteral("runs"), QStringLiteral("measured runs"), 9);
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    const QCommandLineOption runsOption(QStringLiteral("runs"), QStringLiteral("measured runs"),
+                                        QStringLiteral("N"), QStringLiteral("9"));
+    const QCommandLineOption ledsOption(QStringLiteral("leds"),
+                                        QStringLiteral("One LED count instead of the three."),
+                                        QStringLiteral("N"));
+    parser.addOptions({runsOption, ledsOption});
+    parser.process(app);
+    const int runs = std::max(1, parser.value(runsOption).toInt());
+    const QList<int> counts = parser.isSet(ledsOption)
+                                  ? QList<int>{std::max(1, parser.value(ledsOption).toInt())}
+                                  : QList<int>{1000, 10000, 100000};
 
     SimulationGLWidget view;
     view.resize(320, 180);
@@ -49,7 +60,7 @@ int main(int argc, char *argv[])
 
     QTextStream out(stdout);
     out << "leds\tconvert_us_per_frame\tpaint_ms_1920x1080\n";
-    for (int n : {1000, 10000, 100000}) {
+    for (const int n : counts) {
         QList<SimLedGroupInfo> groups(1);
         groups[0].id = QUuid::createUuid();
         groups[0].ledCount = n;

@@ -4,19 +4,27 @@
     tools/find_unsafe_writes.py [--root FOLDER] [--allow FILE] [folder ...]   (default: src app)
 
 Every file the program writes goes through writeFileSafely, StagedFile or FileBatch: written
-beside the target and moved in once all of it is on disk. This scan reads every .cpp and .h file
-(comments and string literals blanked), cut into statements at semicolons and at the braces of
-blocks, and lists
+beside the target and moved in once all of it is on disk. This scan reads every C and C++ source
+and header (.cpp, .cc, .cxx, .c, .h, .hpp, .hh, .hxx and the like; comments and string literals
+blanked), cut into statements at semicolons and at the braces of blocks, and lists
 
   - every use of QSaveFile (it reports success after a write it lost on a full disk),
   - every statement that opens a file for writing: a write mode (WriteOnly, ReadWrite, Append,
     NewOnly of QIODevice, QIODeviceBase, QFile or QFileDevice, also as OpenModeFlag::...) that is
     not an argument of the open() of a QBuffer (as declared where that open() is) or of a
     process's start() or a socket's connectToHost(),
-  - std::ofstream, std::fstream and fopen() with a writing mode, and the system's open() or
-    openat() with O_WRONLY or O_RDWR, and creat(),
+  - the open() of a QTemporaryFile without arguments (it opens for reading and writing),
+  - std::ofstream, std::fstream and fopen() with a writing mode, the system's open() or
+    openat() with a writing flag (O_WRONLY, O_RDWR, O_CREAT, O_TRUNC, O_APPEND), also when the
+    flags are a variable given one in the same file; a "::open" whose flags cannot be read there
+    is listed as well; and creat(),
+  - QFile::copy() (and copy() of a QFile or QTemporaryFile), QTemporaryFile::createNativeFile(),
+  - a process's output or errors sent into a file (setStandardOutputFile, setStandardErrorFile;
+    QProcess::nullDevice() is no file),
   - a picture saved to a file name (QImage, QPixmap: save() with a path, not into "&buffer"),
-    and a QImageWriter made for a file name or given one.
+    and a QImageWriter made for a file name or given one. Whether the object saved is a picture
+    is read from its declaration: in scope, else as a member (of this file's classes or of those
+    in the headers it includes with quotes), else from a picture-like name.
 
 Writes that are right as they are (the writer itself, scratch files that are no documents, live
 logs and streams appended as they come, probes) are listed in tools/unsafe-writes-allowed.tsv:
@@ -37,9 +45,18 @@ SAVE_FILE = re.compile(r'\bQSaveFile\b')
 WRITE_MODE = re.compile(r'\b(?:QIODevice|QIODeviceBase|QFile|QFileDevice)\s*::\s*'
                         r'(?:OpenModeFlag\s*::\s*)?(?:WriteOnly|ReadWrite|Append|NewOnly)\b')
 STREAMS = re.compile(r'\bstd\s*::\s*(?:ofstream|fstream)\b|\bfopen\s*\([^;]*"[^"]*[wa+][^"]*"')
-# open(), openat() or ::open() of the system with a writing flag, and creat().
-POSIX_OPEN = re.compile(r'(?:(?<![\w.>:])|(?<![\w:])::)(?:open|open64|openat)\s*\([^;]*'
-                        r'\bO_(?:WRONLY|RDWR)\b|(?<![\w.>:])creat\s*\(')
+# open(), openat() or ::open() of the system (not a member's open()), and creat().
+SYSTEM_OPEN = re.compile(r'(?:(?<![\w.>:~])|(?<![\w:])(::)\s*)(open|open64|openat|openat64)\s*\(')
+CREAT = re.compile(r'(?<![\w.>:])creat(?:64)?\s*\(')
+OPEN_FLAG = re.compile(r'\bO_[A-Z]+\b')
+WRITE_FLAG = re.compile(r'\bO_(?:WRONLY|RDWR|CREAT|TRUNC|APPEND)\b')
+# Files copied or handed to a process to write into.
+FILE_COPY = re.compile(r'\b(?:QFile|QTemporaryFile)\s*::\s*(?:copy|createNativeFile)\s*\(')
+MEMBER_COPY = re.compile(r'\b(\w+)\s*(?:\.|->)\s*copy\s*\(')
+PROCESS_FILE = re.compile(r'(?:\.|->)\s*setStandard(?:Output|Error)File\s*\('
+                          r'(?!\s*QProcess\s*::\s*nullDevice\s*\(\s*\)\s*[,)])')
+# A QTemporaryFile's open() without arguments opens it for reading and writing.
+BARE_OPEN = re.compile(r'\b(\w+)\s*(?:\.|->)\s*open\s*\(\s*\)')
 # Calls whose argument lists may name a write mode without opening a file.
 NOT_FILES = re.compile(r'(?:\.|->)\s*(?:start|connectToHost|connectToServer)\s*\(')
 OPEN_CALL = re.compile(r'\b(\w+)\s*(?:\.|->)\s*open\s*\(')
@@ -60,8 +77,8 @@ PICTURE_NAME = re.compile(r'image|pixmap|picture|bitmap|screenshot|snapshot|thum
 
 DECLARED_TYPES = r'QBuffer|QFile|QSaveFile|QTemporaryFile|QImage|QPixmap|QBitmap|QPicture|QImageWriter'
 DECLARATIONS = [
-    # QFile file(path);  QBuffer *buffer = ...;  QImage image;
-    (re.compile(r'\b(' + DECLARED_TYPES + r')\s*\*?\s*(\w+)\s*[({;=]'), 1, 2),
+    # QFile file(path);  QBuffer *buffer = ...;  QImage image;  const QImage &frame() const;
+    (re.compile(r'\b(' + DECLARED_TYPES + r')\s*[*&]?\s*(\w+)\s*[({;=]'), 1, 2),
     # auto *buffer = new QBuffer(...);  auto file = std::make_unique<QFile>(...)
     (re.compile(r'\b(\w+)\s*=\s*(?:new\s+|std\s*::\s*make_(?:unique|shared)\s*<\s*)('
                 + DECLARED_TYPES + r')\b(?!\s*::)'), 2, 1),
@@ -71,6 +88,10 @@ DECLARATIONS = [
 
 BLOCK_WORDS = {'else', 'do', 'try', 'mutable', 'noexcept', 'const', 'override', 'final',
                'namespace'}
+SOURCE_ENDINGS = ('.c', '.cc', '.cpp', '.cxx', '.c++', '.h', '.hh', '.hpp', '.hxx', '.h++',
+                  '.inl', '.ipp', '.tpp', '.m', '.mm')
+QUOTED_INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
+
 TYPE_HEAD = re.compile(r'^\s*(?:template\s*<.*>\s*)?(?:class|struct|union|enum|namespace|extern)\b',
                        re.S)
 
@@ -180,7 +201,8 @@ class Scopes:
     """Where in a file each object of the types above was declared, and which declaration a
     use sees: the latest one before it whose block also holds the use."""
 
-    def __init__(self, code):
+    def __init__(self, code, outside=()):
+        """outside: (name, type) of the declarations in the headers the file includes."""
         self.blocks = []
         stack = []
         for i, c in enumerate(code):
@@ -194,6 +216,12 @@ class Scopes:
                 self.declared.append((found.start(name_group), found.group(name_group),
                                       found.group(type_group)))
         self.declared.sort()
+        # Every declaration wherever it is, for members used outside their class's body.
+        self.members = {}
+        for name, type_name in [(name, type_name) for _, name, type_name in self.declared]:
+            self.members.setdefault(name, set()).add(type_name)
+        for name, type_name in outside:
+            self.members.setdefault(name, set()).add(type_name)
 
     def block_of(self, offset):
         inner = None
@@ -215,6 +243,71 @@ class Scopes:
                 seen = type_name
         return seen
 
+    def types_of(self, name, offset):
+        """The types `name` may have at offset: the declaration in scope, else those of every
+        member of that name (of this file's classes or of the included headers')."""
+        seen = self.type_of(name, offset)
+        return {seen} if seen is not None else self.members.get(name, set())
+
+
+def declarations(code):
+    """(name, type) of each object of the types above declared in a file's (blanked) text."""
+    return [(found.group(name_group), found.group(type_group))
+            for pattern, type_group, name_group in DECLARATIONS
+            for found in pattern.finditer(code)]
+
+
+def split_arguments(text, opening):
+    """The arguments of the call whose parenthesis opens at `opening`, split at its top-level
+    commas (None when it does not close in the text)."""
+    end = closing_paren(text, opening)
+    if end >= len(text):
+        return None
+    arguments, depth, start = [], 0, opening + 1
+    for i in range(opening + 1, end):
+        if text[i] in '([{':
+            depth += 1
+        elif text[i] in ')]}':
+            depth -= 1
+        elif text[i] == ',' and depth == 0:
+            arguments.append(text[start:i])
+            start = i + 1
+    arguments.append(text[start:end])
+    return [argument.strip() for argument in arguments]
+
+
+def flags_write(flags, code):
+    """Whether the flags of a system open() write: True, False, or None when they cannot be read
+    here (neither spelled out nor a variable given flags in this file)."""
+    if OPEN_FLAG.search(flags):
+        return bool(WRITE_FLAG.search(flags))
+    name = re.fullmatch(r'(?:\w+\s*(?:\.|->)\s*)*(\w+)', flags)
+    if not name:
+        return None
+    given = [found.group(1) for found in re.finditer(
+        r'\b' + re.escape(name.group(1)) + r'\s*(?:\|=|=(?!=)|\{|\()([^;{}]*)', code)]
+    given = [text for text in given if OPEN_FLAG.search(text)]
+    if not given:
+        return None
+    return any(WRITE_FLAG.search(text) for text in given)
+
+
+def system_open(statement, code):
+    """The match of a system open() or creat() in the statement that writes (or may: a "::open"
+    whose flags cannot be read here), or None."""
+    hit = CREAT.search(statement)
+    if hit:
+        return hit
+    for hit in SYSTEM_OPEN.finditer(statement):
+        arguments = split_arguments(statement, hit.end() - 1)
+        at = 2 if hit.group(2).startswith('openat') else 1
+        if arguments is None or len(arguments) <= at:
+            continue
+        writes = flags_write(arguments[at], code)
+        if writes or (writes is None and hit.group(1)):
+            return hit
+    return None
+
 
 def picture_receiver(statement, at, offset, scopes):
     """Whether the object before the '.save(' at `at` of the statement (at `offset` in the file)
@@ -223,17 +316,18 @@ def picture_receiver(statement, at, offset, scopes):
     if before.endswith(')'):
         opening = opening_paren(before, len(before) - 1)
         called = re.search(r'(\w+)\s*(?:<[^<>]*>)?\s*$', before[:max(opening, 0)])
-        return bool(called) and called.group(1) in PICTURE_CALLS
+        return bool(called) and (called.group(1) in PICTURE_CALLS
+                                 or bool(scopes.members.get(called.group(1), set()) & PICTURES))
     name = re.search(r'(\w+)$', before)
     if not name:
         return False
-    declared = scopes.type_of(name.group(1), offset + at)
-    if declared is not None:
-        return declared in PICTURES
+    declared = scopes.types_of(name.group(1), offset + at)
+    if declared:
+        return bool(declared & PICTURES)
     return bool(PICTURE_NAME.search(name.group(1)))
 
 
-def first_write(statement, offset, scopes):
+def first_write(statement, offset, scopes, code):
     """(match, kind) of the first write in one statement, or (None, None)."""
     hit = SAVE_FILE.search(statement)
     if hit:
@@ -241,9 +335,21 @@ def first_write(statement, offset, scopes):
     hit = STREAMS.search(statement)
     if hit:
         return hit, 'stream'
-    hit = POSIX_OPEN.search(statement)
+    hit = system_open(statement, code)
     if hit:
         return hit, 'open'
+    hit = FILE_COPY.search(statement)
+    if hit:
+        return hit, 'copy'
+    for hit in MEMBER_COPY.finditer(statement):
+        if scopes.types_of(hit.group(1), offset + hit.start()) & {'QFile', 'QTemporaryFile'}:
+            return hit, 'copy'
+    hit = PROCESS_FILE.search(statement)
+    if hit:
+        return hit, 'process'
+    for hit in BARE_OPEN.finditer(statement):
+        if 'QTemporaryFile' in scopes.types_of(hit.group(1), offset + hit.start()):
+            return hit, 'write'
     for hit in SAVE_CALL.finditer(statement):
         if picture_receiver(statement, hit.start(), offset, scopes):
             return hit, 'picture'
@@ -251,7 +357,7 @@ def first_write(statement, offset, scopes):
     if hit:
         return hit, 'picture'
     for hit in SET_FILE_NAME.finditer(statement):
-        if scopes.type_of(hit.group(1), offset + hit.start()) == 'QImageWriter':
+        if 'QImageWriter' in scopes.types_of(hit.group(1), offset + hit.start()):
             return hit, 'picture'
     for hit in WRITE_MODE.finditer(statement):
         # A write mode handed to a process or a socket opens no file; one in the open() of a
@@ -259,19 +365,31 @@ def first_write(statement, offset, scopes):
         if inside_call(statement, hit.start(), NOT_FILES):
             continue
         opened = inside_call(statement, hit.start(), OPEN_CALL)
-        if opened and scopes.type_of(opened.group(1), offset + opened.start()) == 'QBuffer':
+        if opened and scopes.types_of(opened.group(1), offset + opened.start()) == {'QBuffer'}:
             continue
         return hit, 'write'
     return None, None
 
 
-def findings(text):
-    """(line, kind, statement) for every unsafe write in one file's text."""
-    code = blank(text)
-    scopes = Scopes(code)
+def included_headers(text, path, folders):
+    """The files a source names in its quoted #include lines, found beside it or in `folders`."""
+    found = []
+    for name in QUOTED_INCLUDE.findall(text):
+        for folder in [os.path.dirname(path)] + list(folders):
+            candidate = os.path.normpath(os.path.join(folder, name))
+            if os.path.isfile(candidate):
+                found.append(candidate)
+                break
+    return found
+
+
+def findings(code, outside=()):
+    """(line, kind, statement) for every unsafe write in one file's blanked text (blank());
+    outside: (name, type) of what the headers it includes declare."""
+    scopes = Scopes(code, outside)
     found = []
     for offset, statement in statements(code):
-        hit, kind = first_write(statement, offset, scopes)
+        hit, kind = first_write(statement, offset, scopes, code)
         if not hit:
             continue
         line = code.count('\n', 0, offset + hit.start()) + 1
@@ -314,18 +432,37 @@ def main():
     problems = sum(1 for entry in allowed if entry is None)
     allowed = [entry for entry in allowed if entry is not None]
     used = set()
+    # Where a quoted #include is looked for after the including file's own folder.
+    include_folders = [os.path.join(args.root, 'src'), args.root]
+    texts = {}  # path: (text, blanked text), each file read once
+    declared = {}
+
+    def read(path):
+        if path not in texts:
+            with open(path, encoding='utf-8', errors='replace') as handle:
+                text = handle.read()
+            texts[path] = (text, blank(text))
+        return texts[path]
+
+    def declared_in(path):
+        if path not in declared:
+            declared[path] = declarations(read(path)[1])
+        return declared[path]
+
     for folder in args.folders:
         base = os.path.join(args.root, folder)
         for current, dirs, files in os.walk(base):
             dirs.sort()
             for name in sorted(files):
-                if not name.endswith(('.cpp', '.h')):
+                if not name.lower().endswith(SOURCE_ENDINGS):
                     continue
-                path = os.path.join(current, name)
+                path = os.path.normpath(os.path.join(current, name))
                 relative = os.path.relpath(path, args.root).replace(os.sep, '/')
-                with open(path, encoding='utf-8', errors='replace') as handle:
-                    text = handle.read()
-                for line, kind, statement, shown in findings(text):
+                text, code = read(path)
+                outside = [entry for header in included_headers(text, path, include_folders)
+                           if os.path.normpath(header) != os.path.normpath(path)
+                           for entry in declared_in(os.path.normpath(header))]
+                for line, kind, statement, shown in findings(code, outside):
                     match = next((i for i, (file, piece, _) in enumerate(allowed)
                                   if file == relative and piece in statement), None)
                     if match is not None:

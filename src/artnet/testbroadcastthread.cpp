@@ -184,7 +184,8 @@ QList<DeviceManagerEntry> TestBroadcastThread::copyDeviceTable() const
 
 void TestBroadcastThread::run()
 {
-    counterAction.store(Pause);
+    // The counter starts paused (its initial value), not here: a step or Play the window asked
+    // for before this thread first ran is made, not dropped.
     bool wasActive = false;
     for (;;) {
         if (stopRequested.load(std::memory_order_relaxed)) {

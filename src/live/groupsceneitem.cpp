@@ -98,11 +98,17 @@ void GroupSceneItem::setLedColors(const QList<QColor> &colors)
 {
     const qsizetype n = m_polygons.size();
     const qsizetype given = std::min(n, colors.size());
+    // The same colours again (a still picture, sent at the frame rate) change no pixel: no paint.
+    const QColor black(0, 0, 0);
+    if (m_colors.size() == n && std::equal(colors.cbegin(), colors.cbegin() + given, m_colors.cbegin())
+        && std::all_of(m_colors.cbegin() + given, m_colors.cend(),
+                       [&black](const QColor &c) { return c == black; }))
+        return;
     m_colors.resize(n);
     // One detach and a plain copy: this runs for every LED at the frame rate.
     QColor *out = m_colors.data();
     std::copy(colors.cbegin(), colors.cbegin() + given, out);
-    std::fill(out + given, out + n, QColor(0, 0, 0));
+    std::fill(out + given, out + n, black);
     m_raster.markColorsChanged();
     update();
 }

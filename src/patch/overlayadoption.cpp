@@ -180,7 +180,16 @@ QString OverlayAdopter::keepSource(const QString &name, const QString &target,
         // source, and filing it as one would make those adjustments impossible to undo.
         if (!adopted.isEmpty() && QFileInfo(candidate).canonicalFilePath() == adopted)
             continue;
-        return QFile::copy(candidate, kept) ? kept : QFileInfo(candidate).absoluteFilePath();
+        QFile source(candidate);
+        QString reason;
+        if (!source.open(QIODevice::ReadOnly)) {
+            reason = source.errorString();
+        } else if (writeFileSafely(kept, source.readAll(), &reason)) {
+            return kept;
+        }
+        qWarning().noquote() << "adoptOverlayImagesIntoProject: the source picture was not kept:"
+                             << kept << "-" << reason;
+        return QFileInfo(candidate).absoluteFilePath();
     }
     return QString();
 }

@@ -1,6 +1,7 @@
 #include "artnet/devicetable.h"
 #include "artnet/testbroadcastthread.h"
 
+#include "artdmxframe.h"
 #include "core/core.h"
 #include "journalrecorder.h"
 #include "packetlog/packetjournal.h"
@@ -124,12 +125,11 @@ class TestTestBroadcast : public QObject
         QMutexLocker lock(&core->deviceTableMutex);
         core->devices[index].isEnabled = on;
     }
-    // run() parks the counter at Pause when it begins; keep asking for Play until frames flow.
+    // Play, and wait until frames flow.
     void playUntilFramesArrive(QUdpSocket &socket)
     {
-        QTRY_VERIFY_WITH_TIMEOUT((thread->setCounterAction(TestBroadcastThread::Play),
-                                  socket.hasPendingDatagrams()),
-                                 5000);
+        thread->setCounterAction(TestBroadcastThread::Play);
+        QTRY_VERIFY_WITH_TIMEOUT(socket.hasPendingDatagrams(), testutil::kWireWaitMs);
     }
 
 private slots:
@@ -382,6 +382,21 @@ private slots:
         thread->setCounterAction(TestBroadcastThread::Front); // and back to the first
         QCOMPARE(countedChannel(receive(*nodeA, 1).value(0)), 1);
         QCOMPARE(stray(*nodeA), 0);
+    }
+
+    // The window may take a click on Front before the thread it started has run at all (on a
+    // loaded machine): the step is made once the thread runs, not dropped.
+    void aStepAskedForBeforeTheThreadRunsIsMade()
+    {
+        DeviceManagerEntry r = row(kNodeA, 2, 5, true);
+        r.testCountStart = 1;
+        setRows({r});
+        thread->setTestType(true);
+        thread->setTestModeEnable(true);
+        thread->setCounterAction(TestBroadcastThread::Front);
+        thread->start();
+        QCOMPARE(countedChannel(receive(*nodeA, 1, testutil::kWireWaitMs).value(0)), 2);
+        QCOMPARE(stray(*nodeA), 0); // paused after the step
     }
 
     void startRequestRestartsAtTheRequestedRow()

@@ -87,6 +87,19 @@ QList<QPolygonF> twoLeds()
     return {QPolygonF(QRectF(0, 0, 1, 1)), QPolygonF(QRectF(9, 9, 1, 1))};
 }
 
+// An overlay that counts its paints.
+class CountedOverlay : public GroupSceneItem
+{
+public:
+    using GroupSceneItem::GroupSceneItem;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override
+    {
+        ++paints;
+        GroupSceneItem::paint(painter, option, widget);
+    }
+    int paints = 0;
+};
+
 } // namespace
 
 class TestSceneCarousel : public QObject
@@ -284,6 +297,48 @@ private slots:
         ring.view.setCurrentDisplaysFrame(frame);
         QCOMPARE(ring.view.getCurrentVideoItem()->currentFrame().size(), frame.size());
         QCOMPARE(overlay.getLedColors(), (QList<QColor>{Qt::blue, Qt::yellow}));
+        ring.view.setActiveGroupItem(nullptr);
+        ring.view.scene()->removeItem(&overlay);
+        delete &overlay;
+    }
+
+    // A still picture's colours are handed over at the frame rate, the same each time (the
+    // playlist editor's preview hands the displayed group's colours to its overlay): the overlay
+    // is painted again only when a colour changed. Every hand-over still reaches the handler the
+    // LED simulation follows.
+    void unchangedColoursPaintNothing()
+    {
+        Ring ring(2);
+        QVERIFY(QTest::qWaitForWindowExposed(&ring.view));
+        auto &overlay = *new CountedOverlay(twoLeds(), QSize(450, 276));
+        int handedOver = 0;
+        overlay.setColorsHandedOverHandler([&handedOver] { ++handedOver; });
+        overlay.setGeometry(QRectF(0, 0, 100, 60));
+        ring.view.setActiveGroupItem(&overlay);
+        ring.view.setSceneExpandState(true, false);
+        QVERIFY(overlay.isVisible());
+        overlay.takeHandedOverColors({Qt::blue, Qt::yellow});
+        QTRY_VERIFY(overlay.paints > 0);
+        QTest::qWait(200); // whatever else was due is painted
+        const int painted = overlay.paints;
+        for (int frame = 0; frame < 5; ++frame) {
+            overlay.takeHandedOverColors({Qt::blue, Qt::yellow});
+            QTest::qWait(50);
+        }
+        QCOMPARE(overlay.paints, painted);
+        QCOMPARE(handedOver, 6);
+        overlay.takeHandedOverColors({Qt::blue, Qt::red});
+        QTRY_VERIFY(overlay.paints > painted);
+        QCOMPARE(overlay.getLedColors(), (QList<QColor>{Qt::blue, Qt::red}));
+        // Fewer colours than LEDs: the rest turn black, once.
+        overlay.takeHandedOverColors({Qt::blue});
+        QTRY_COMPARE(overlay.getLedColors(), (QList<QColor>{Qt::blue, Qt::black}));
+        QTest::qWait(200);
+        const int blackened = overlay.paints;
+        overlay.takeHandedOverColors({Qt::blue});
+        overlay.takeHandedOverColors({Qt::blue, Qt::black});
+        QTest::qWait(200);
+        QCOMPARE(overlay.paints, blackened);
         ring.view.setActiveGroupItem(nullptr);
         ring.view.scene()->removeItem(&overlay);
         delete &overlay;

@@ -94,6 +94,8 @@ private slots:
     // Two steps of one workflow, the second 600 ms after the first: one release, a whole delay
     // after the second request. The timer only runs in the event loop, so the gap between the
     // requests is slept without one (a busy machine cannot make the first request fire early).
+    // The delay is measured from just before the second request: the timer starts inside it, so
+    // a thread held up on a loaded machine after the call can only make the measure longer.
     void requestsOfOneWorkflowEndInOneReleaseAfterTheLast()
     {
         constexpr int kDelayMs = 1000;
@@ -107,8 +109,8 @@ private slots:
         const QMetaObject::Connection watch =
             connect(timer, &QTimer::timeout, this, [&] { fired << sinceLast.elapsed(); });
         QThread::msleep(600);
-        ilo::platform::releaseFreedMemorySoon(kDelayMs); // a later step of the same workflow
         sinceLast.start();
+        ilo::platform::releaseFreedMemorySoon(kDelayMs); // a later step of the same workflow
         QTest::qWait(200);
 #if !defined(ILO_OWN_ALLOCATOR)
         // Nothing released while the wait runs (the release follows the timer on a pool thread).

@@ -84,6 +84,14 @@ public:
         }
         return false;
     }
+    // Hands the data of every datagram waiting now to `take`, oldest first.
+    void takeAll(const std::function<void(const QByteArray &)> &take)
+    {
+        while (socket.hasPendingDatagrams()) {
+            if (const auto dmx = testutil::parseArtDmx(socket.receiveDatagram().data()))
+                take(dmx->data);
+        }
+    }
     void drain()
     {
         while (socket.hasPendingDatagrams())
@@ -219,10 +227,10 @@ bool shownAsHeard(DmxListener &listener, const SimulationWindow *sim, QString *w
         return both;
     };
     while (timer.elapsed() < testutil::kWireWaitMs && shownAndHeard() < 3) {
-        listener.next([&](const QByteArray &data) {
-            heard.insert(data.left(3 * kLeds));
-            return true;
-        });
+        // Everything the node heard since the last turn: one datagram a turn falls behind the
+        // wire once a turn takes longer than a frame (a loaded machine), and would still be
+        // reading the live white queued before the schedule began.
+        listener.takeAll([&](const QByteArray &data) { heard.insert(data.left(3 * kLeds)); });
         const QByteArray picture = bytesOf(sim->model().ledColors());
         if (playlistColours(picture))
             shown.insert(picture);
