@@ -6186,14 +6186,6 @@ ausblenden</translation>
         <translation>%1 (angepasst)</translation>
     </message>
     <message>
-        <source>The language has been set to %1.
-
-It applies at once to messages and questions, to the windows built each time they open (Options, Period Planner, Auto Scene Shifting) and to windows opened for the first time from now on. Windows already made keep their language until Halvora ILO is restarted: the main window, the patch editor with its Fixture, Corvane and New Patch windows, the playlist editor, the scheduling overview, the Art-Net windows (configuration, Device Manager, Record), About, and any window opened before the switch, such as the Network Log or the Simulation.</source>
-        <translation>Die Sprache wurde auf %1 eingestellt.
-
-Sie gilt sofort für Meldungen und Rückfragen, für die Fenster, die bei jedem Öffnen neu aufgebaut werden (Optionen, Periodenplaner, Automatischer Szenenwechsel), und für Fenster, die von jetzt an zum ersten Mal geöffnet werden. Bereits erstellte Fenster behalten ihre Sprache, bis Halvora ILO neu gestartet wird: das Hauptfenster, der Patch-Editor mit seinen Fenstern für Fixture, Corvane und neues Patch-Projekt, der Playlist-Editor, die Zeitplanübersicht, die Art-Net-Fenster (Konfiguration, Geräte-Manager, Aufnahme), „Über“ und jedes Fenster, das vor dem Wechsel geöffnet wurde, etwa das Netzwerkprotokoll oder die Simulation.</translation>
-    </message>
-    <message>
         <source>The patch "%1" replaces the patch of the project "%2".</source>
         <translation>Der Patch „%1“ ersetzt den Patch des Projekts „%2“.</translation>
     </message>
@@ -6252,6 +6244,18 @@ Sie gilt sofort für Meldungen und Rückfragen, für die Fenster, die bei jedem 
     <message>
         <source>The program closes without saving, as you chose.</source>
         <translation>Das Programm wird wie gewählt ohne Speichern beendet.</translation>
+    </message>
+    <message>
+        <source>Halvora ILO goes on in %1, at the next start as well.</source>
+        <translation>Halvora ILO bleibt bei der Sprache %1, auch beim nächsten Start.</translation>
+    </message>
+    <message>
+        <source>From its next start, Halvora ILO speaks %1.
+
+Until it is restarted, every window, message and question stays in %2, so that no window mixes two languages.</source>
+        <translation>Ab dem nächsten Start verwendet Halvora ILO die Sprache %1.
+
+Bis zum Neustart bleiben alle Fenster, Meldungen und Fragen in der Sprache %2, damit kein Fenster zwei Sprachen mischt.</translation>
     </message>
 </context>
 <context>

@@ -6186,14 +6186,6 @@ fondo</translation>
         <translation>%1 (personalizado)</translation>
     </message>
     <message>
-        <source>The language has been set to %1.
-
-It applies at once to messages and questions, to the windows built each time they open (Options, Period Planner, Auto Scene Shifting) and to windows opened for the first time from now on. Windows already made keep their language until Halvora ILO is restarted: the main window, the patch editor with its Fixture, Corvane and New Patch windows, the playlist editor, the scheduling overview, the Art-Net windows (configuration, Device Manager, Record), About, and any window opened before the switch, such as the Network Log or the Simulation.</source>
-        <translation>El idioma se ha cambiado a %1.
-
-Se aplica de inmediato a los mensajes y preguntas, a las ventanas que se crean cada vez que se abren (Opciones, Planificador de periodos, Cambio automático de escena) y a las ventanas que se abran por primera vez a partir de ahora. Las ventanas ya creadas conservan su idioma hasta que se reinicie Halvora ILO: la ventana principal, el Editor de patch con sus ventanas de fixture, de Corvane y de nuevo proyecto de patch, el editor de listas de reproducción, el resumen de programaciones, las ventanas de Art-Net (configuración, Administrador de dispositivos, Grabación), Acerca de y cualquier ventana abierta antes del cambio, como el Registro de red o la Simulación.</translation>
-    </message>
-    <message>
         <source>The patch "%1" replaces the patch of the project "%2".</source>
         <translation>El patch «%1» sustituye al patch del proyecto «%2».</translation>
     </message>
@@ -6252,6 +6244,18 @@ Se aplica de inmediato a los mensajes y preguntas, a las ventanas que se crean c
     <message>
         <source>The program closes without saving, as you chose.</source>
         <translation>El programa se cierra sin guardar, como ha elegido.</translation>
+    </message>
+    <message>
+        <source>Halvora ILO goes on in %1, at the next start as well.</source>
+        <translation>Halvora ILO sigue en %1, también en el próximo inicio.</translation>
+    </message>
+    <message>
+        <source>From its next start, Halvora ILO speaks %1.
+
+Until it is restarted, every window, message and question stays in %2, so that no window mixes two languages.</source>
+        <translation>A partir del próximo inicio, Halvora ILO usará el idioma %1.
+
+Hasta que se reinicie, todas las ventanas, mensajes y preguntas siguen en %2, para que ninguna ventana mezcle dos idiomas.</translation>
     </message>
 </context>
 <context>

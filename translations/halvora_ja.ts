@@ -6187,14 +6187,6 @@ Background</source>
         <translation>%1 (カスタム)</translation>
     </message>
     <message>
-        <source>The language has been set to %1.
-
-It applies at once to messages and questions, to the windows built each time they open (Options, Period Planner, Auto Scene Shifting) and to windows opened for the first time from now on. Windows already made keep their language until Halvora ILO is restarted: the main window, the patch editor with its Fixture, Corvane and New Patch windows, the playlist editor, the scheduling overview, the Art-Net windows (configuration, Device Manager, Record), About, and any window opened before the switch, such as the Network Log or the Simulation.</source>
-        <translation>言語を %1 に設定しました。
-
-メッセージと確認、開くたびに作り直されるウィンドウ（オプション、周期プランナー、自動シーン切り替え）、およびこれから初めて開くウィンドウにはすぐに反映されます。すでに作られたウィンドウは Halvora ILO を再起動するまで元の言語のままです：メインウィンドウ、パッチエディターとその灯体・Corvane・新規パッチプロジェクトのウィンドウ、プレイリストエディター、スケジュール一覧、Art-Net のウィンドウ（設定、デバイスマネージャー、録画）、バージョン情報、そして切り替え前に開いたウィンドウ（ネットワークログやシミュレーションなど）。</translation>
-    </message>
-    <message>
         <source>The patch "%1" replaces the patch of the project "%2".</source>
         <translation>パッチ「%1」がプロジェクト「%2」のパッチを置き換えます。</translation>
     </message>
@@ -6253,6 +6245,18 @@ It applies at once to messages and questions, to the windows built each time the
     <message>
         <source>The program closes without saving, as you chose.</source>
         <translation>選択どおり、保存せずにプログラムを終了します。</translation>
+    </message>
+    <message>
+        <source>Halvora ILO goes on in %1, at the next start as well.</source>
+        <translation>Halvora ILO は次回の起動後も %1 のままです。</translation>
+    </message>
+    <message>
+        <source>From its next start, Halvora ILO speaks %1.
+
+Until it is restarted, every window, message and question stays in %2, so that no window mixes two languages.</source>
+        <translation>次回の起動から Halvora ILO は %1 で表示されます。
+
+再起動するまで、すべてのウィンドウ、メッセージ、確認は %2 のままです。1 つのウィンドウに 2 つの言語が混在することはありません。</translation>
     </message>
 </context>
 <context>

@@ -6185,14 +6185,6 @@ gizle</translation>
         <translation>%1 (Özel)</translation>
     </message>
     <message>
-        <source>The language has been set to %1.
-
-It applies at once to messages and questions, to the windows built each time they open (Options, Period Planner, Auto Scene Shifting) and to windows opened for the first time from now on. Windows already made keep their language until Halvora ILO is restarted: the main window, the patch editor with its Fixture, Corvane and New Patch windows, the playlist editor, the scheduling overview, the Art-Net windows (configuration, Device Manager, Record), About, and any window opened before the switch, such as the Network Log or the Simulation.</source>
-        <translation>Dil %1 olarak ayarlandı.
-
-Yeni dil mesajlara ve sorulara, her açılışta yeniden oluşturulan pencerelere (Seçenekler, Periyod Planner, Otomatik Sahne Geçişi) ve bundan sonra ilk kez açılan pencerelere hemen uygulanır. Zaten oluşturulmuş pencereler Halvora ILO yeniden başlatılana kadar dillerini korur: ana pencere, Fikstür, Corvane ve Yeni Patch Projesi pencereleriyle Patch Düzenleyici, çalma listesi düzenleyici, zamanlama özeti, Art-Net pencereleri (yapılandırma, Cihaz Yöneticisi, Kayıt), Hakkında ve geçişten önce açılan her pencere, örneğin Ağ Günlüğü veya Simülasyon.</translation>
-    </message>
-    <message>
         <source>The patch "%1" replaces the patch of the project "%2".</source>
         <translation>"%1" patch'i, "%2" projesinin patch'inin yerini alır.</translation>
     </message>
@@ -6251,6 +6243,18 @@ Yeni dil mesajlara ve sorulara, her açılışta yeniden oluşturulan pencereler
     <message>
         <source>The program closes without saving, as you chose.</source>
         <translation>Seçiminiz üzerine program kaydetmeden kapanıyor.</translation>
+    </message>
+    <message>
+        <source>Halvora ILO goes on in %1, at the next start as well.</source>
+        <translation>Halvora ILO %1 dilinde devam ediyor; bir sonraki başlatmada da bu dil kullanılır.</translation>
+    </message>
+    <message>
+        <source>From its next start, Halvora ILO speaks %1.
+
+Until it is restarted, every window, message and question stays in %2, so that no window mixes two languages.</source>
+        <translation>Halvora ILO bir sonraki başlatmadan itibaren %1 dilinde açılır.
+
+Yeniden başlatılana kadar tüm pencereler, iletiler ve sorular %2 dilinde kalır; böylece hiçbir pencere iki dili karıştırmaz.</translation>
     </message>
 </context>
 <context>

@@ -410,6 +410,8 @@ void PatchWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
     resumeAutosaveSession();
+    m_editorOpen = true;
+    applyAutosaveSettings();
     emit PatchWindowShown();
     // The window is laid out completely before it appears: the status bar (shown with the
     // window when a save happened while it was hidden) takes its room first.
@@ -427,6 +429,8 @@ void PatchWindow::closeEvent(QCloseEvent *event)
     // Before live control takes the patch back.
     closeChildWindows();
     endAutosaveSession();
+    m_editorOpen = false;
+    applyAutosaveSettings();
     emit ClosePatchWindow();
     QMainWindow::closeEvent(event);
 }
@@ -434,8 +438,11 @@ void PatchWindow::closeEvent(QCloseEvent *event)
 void PatchWindow::hideEvent(QHideEvent *event)
 {
     // Hidden by the program (Create Patch, a project load), not minimised by the user.
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         closeChildWindows();
+        m_editorOpen = false;
+        applyAutosaveSettings();
+    }
     QMainWindow::hideEvent(event);
 }
 

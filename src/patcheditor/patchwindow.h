@@ -702,6 +702,8 @@ private:
     // ---- patch files, autosave and background images (state) ----
     QTimer *autosaveTimer = nullptr;
     QTimer *autosaveRetryTimer = nullptr;
+    bool m_editorOpen = false; // shown and not closed or hidden by the program
+    QByteArray m_checkpointFingerprint; // the change fingerprint of the last checkpoint written
     QString markerToken;
     bool previousSessionUnclean = false;
     std::unique_ptr<ilo::DialogSeamPatchMessageSink> m_migrationSink;

@@ -1,6 +1,6 @@
 // Autosave of the patch editor: the session marker that tells the next run whether this one
-// ended cleanly, the checkpoint written on every timer tick, loading it, and the recovery offer
-// after an unclean end.
+// ended cleanly, the checkpoint written on the timer's ticks while the editor is open and holds
+// edits not yet on disk, loading it, and the recovery offer after an unclean end.
 
 #include "patchwindow.h"
 
@@ -90,7 +90,10 @@ void PatchWindow::applyAutosaveSettings()
                                                        : storedAutosaveOptions();
     options.second = std::clamp(options.second, 1, 120);
     autosaveTimer->setInterval(options.second * 60000);
-    if (options.first) {
+    // Ticks run while the editor is open: a closed editor has handed its patch to live control,
+    // the project's save keeps it from there, and the next run offers no checkpoint of a session
+    // that ended cleanly.
+    if (options.first && m_editorOpen) {
         autosaveTimer->start();
     } else {
         autosaveTimer->stop();
@@ -143,8 +146,16 @@ void PatchWindow::performAutosave()
     const QString path = autosaveFilePath();
     if (path.isEmpty())
         return;
+    // Only edits that neither the patch file nor the checkpoint holds are written: a tick after
+    // none leaves the disk as it is.
+    const QByteArray fingerprint = changeFingerprint();
+    if (!hasUnsavedPatchChanges()
+        || (fingerprint == m_checkpointFingerprint && hasAutosaveCheckpoint()))
+        return;
     QString error;
-    if (!autosave::writeCheckpointText(path, buildPatchCompactText(true), &error))
+    if (autosave::writeCheckpointText(path, buildPatchCompactText(true), &error))
+        m_checkpointFingerprint = fingerprint;
+    else
         qCDebug(lcPatchEditor) << "autosave skipped:" << error;
 }
 

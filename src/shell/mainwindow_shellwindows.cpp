@@ -38,12 +38,14 @@ void MainWindow::initializeShellWindows(QMenu *languages)
 
     m_languageGroup = new QActionGroup(this);
     m_languageGroup->setExclusive(true);
-    const QString current = LanguageManager::instance()->currentCode();
+    // The check mark shows the language of the next start: the one in force until another is
+    // chosen.
+    const QString chosen = LanguageManager::instance()->nextStartCode();
     for (const LanguageManager::Language &language : LanguageManager::available()) {
         QAction *action = languages->addAction(language.nativeName);
         action->setCheckable(true);
         action->setData(language.code);
-        action->setChecked(language.code == current);
+        action->setChecked(language.code == chosen);
         m_languageGroup->addAction(action);
         connect(action, &QAction::triggered, this, [this, action] { changeLanguage(action); });
     }
@@ -52,12 +54,13 @@ void MainWindow::initializeShellWindows(QMenu *languages)
 void MainWindow::changeLanguage(QAction *action)
 {
     LanguageManager *manager = LanguageManager::instance();
-    const QString previous = manager->currentCode();
+    const QString previous = manager->nextStartCode();
+    const QString code = action->data().toString();
     ilo::DialogSeam::Message message;
     message.parent = this;
     message.buttons = ilo::DialogSeam::Ok;
-    if (!manager->setLanguage(action->data().toString())) {
-        // The check mark goes back to the language in force.
+    if (!manager->chooseForNextStart(code)) {
+        // The check mark goes back to the language chosen before.
         for (QAction *entry : m_languageGroup->actions())
             entry->setChecked(entry->data().toString() == previous);
         message.icon = ilo::DialogSeam::Icon::Warning;
@@ -66,18 +69,24 @@ void MainWindow::changeLanguage(QAction *action)
         ilo::dialogs().message(message);
         return;
     }
+    // Choosing again what is already chosen says nothing new.
+    if (code == previous)
+        return;
+    QString running;
+    for (const LanguageManager::Language &language : LanguageManager::available()) {
+        if (language.code == manager->currentCode())
+            running = language.nativeName;
+    }
     message.icon = ilo::DialogSeam::Icon::Information;
     message.title = tr("Language changed");
-    // Windows already made are not translated again: only a restart changes their texts.
-    message.text = tr("The language has been set to %1.\n\nIt applies at once to messages and "
-                      "questions, to the windows built each time they open (Options, Period "
-                      "Planner, Auto Scene Shifting) and to windows opened for the first time from "
-                      "now on. Windows already made keep their language until Halvora ILO is "
-                      "restarted: the main window, the patch editor with its Fixture, Corvane and "
-                      "New Patch windows, the playlist editor, the scheduling overview, the Art-Net "
-                      "windows (configuration, Device Manager, Record), About, and any window opened "
-                      "before the switch, such as the Network Log or the Simulation.")
-                       .arg(action->text());
+    // The windows that exist keep their language, and so does everything they show later: a
+    // window never mixes two languages.
+    message.text = code == manager->currentCode()
+                       ? tr("Halvora ILO goes on in %1, at the next start as well.").arg(running)
+                       : tr("From its next start, Halvora ILO speaks %1.\n\nUntil it is "
+                            "restarted, every window, message and question stays in %2, so that "
+                            "no window mixes two languages.")
+                             .arg(action->text(), running);
     ilo::dialogs().message(message);
 }
 

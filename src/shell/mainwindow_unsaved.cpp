@@ -1,11 +1,13 @@
 // Exact tracking of unsaved changes: the saveable state (the project's core state, the patch and
-// the presets' settings) is compared with what the last save or load left on disk.
+// the presets' settings) is compared with what the last save or load left on disk. The overlays
+// count by their place on the picture, so a main window resized or maximised changes nothing.
 
 #include "shell/mainwindow.h"
 
 #include "patcheditor/patchwindow.h"
 #include "platform/dialogstartfolder.h"
 #include "presets/presetfile.h"
+#include "shell/project/projectstate.h"
 
 #include <QCryptographicHash>
 #include <QImage>
@@ -14,7 +16,8 @@
 QByteArray MainWindow::projectFingerprint() const
 {
     QCryptographicHash hash(QCryptographicHash::Sha256);
-    hash.addData(QJsonDocument(captureCoreStateForProject()).toJson(QJsonDocument::Compact));
+    hash.addData(QJsonDocument(ilo::project::comparableCoreState(captureCoreStateForProject()))
+                     .toJson(QJsonDocument::Compact));
     if (m_patchWindow)
         hash.addData(m_patchWindow->changeFingerprint());
     for (const auto &[id, preset] : m_core.presetLibrary) {

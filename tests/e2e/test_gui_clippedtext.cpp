@@ -8,8 +8,11 @@
 // translations; the windows of the menus once more, as a second opening finds them after the
 // first was closed, and windows whose texts change while they are open (the fixture window as
 // Edit Fixture shows it and as Add Fixture shows it afterwards, the name question of Save
-// Custom Fixture in the real dialog). Every visible label, button, tab, header section, combo box
-// and list cell (the device manager's lists with typical rows) is measured against
+// Custom Fixture in the real dialog), the colour panel's "Target Color" list for every type with
+// colours, and the time settings' location lists for Germany and for the places with the widest
+// names. Every visible label, button, tab, header section, combo box (its current entry, and
+// every entry of its list as the list opens) and list cell (the device manager's lists with
+// typical rows) is measured against
 // the room it has (tests/e2e/textfit.h: check boxes and radio buttons with their indicators,
 // controls that overlap or run into each other, command tiles and tabs that shorten their texts,
 // one shortened text on two controls, a single "&" shown as an underlined gap), and every window
@@ -37,9 +40,12 @@
 #include "platform/scripteddialogseam.h"
 #include "playlisteditor/playlistwindow.h"
 #include "privatenetwork.h"
+#include "scheduling/locationdatabase.h"
 #include "scheduling/window/schedulinginfowindow.h"
 #include "scheduling/window/schedulingwindow.h"
 #include "scheduling/window/schedulingsettingswindow.h"
+#include "settingswindows/panels/colortargets.h"
+#include "forms/elidingcombobox.h"
 #include "settingswindows/windowtables.h"
 #include "shell/artnetcomponents.h"
 #include "shell/language/languagemanager.h"
@@ -239,6 +245,44 @@ QAction *menuAction(QMenuBar *bar, const QString &menuName, int index)
     return index < actions.size() ? actions.at(index) : nullptr;
 }
 
+// A country of the location list, and one of its states (empty for a country without states).
+struct Place {
+    QString country;
+    QString state;
+};
+
+// Germany with Baden-Württemberg, the state with the widest name and the state that holds the
+// widest city name, as `metrics` measures them.
+QList<Place> placesWithWidestNames(const QFontMetrics &metrics)
+{
+    using ilo::scheduling::LocationDatabase;
+    const LocationDatabase &places = LocationDatabase::shipped();
+    QList<Place> picked{{QStringLiteral("Germany"), QStringLiteral("Baden-Wurttemberg")}};
+    Place widestState;
+    Place widestCity;
+    int stateWidth = 0;
+    int cityWidth = 0;
+    for (const QString &country : places.countries()) {
+        QStringList states = places.states(country);
+        if (states.isEmpty())
+            states << LocationDatabase::kNoState;
+        for (const QString &state : states) {
+            const QString shown = state == LocationDatabase::kNoState ? QString() : state;
+            if (metrics.horizontalAdvance(shown) > stateWidth) {
+                stateWidth = metrics.horizontalAdvance(shown);
+                widestState = {country, shown};
+            }
+            for (const ilo::scheduling::LocationCity &city : places.cities(country, state)) {
+                if (metrics.horizontalAdvance(city.name) > cityWidth) {
+                    cityWidth = metrics.horizontalAdvance(city.name);
+                    widestCity = {country, shown};
+                }
+            }
+        }
+    }
+    return picked << widestState << widestCity;
+}
+
 // Tabs of a given width, whatever their texts.
 class NarrowTabBar : public QTabBar
 {
@@ -353,8 +397,9 @@ private slots:
 
     // The rest of the measure: a check box whose indicator and text need more than its width,
     // two radio buttons whose texts run into each other, a tab the bar shortens, a command tile
-    // that shortens its name, two source tiles shortened to the same text and a button whose
-    // single "&" shows as an underlined gap; with room (and "&&"), nothing.
+    // that shortens its name, two source tiles shortened to the same text, a button whose
+    // single "&" shows as an underlined gap and a box that shows two of its entries shortened
+    // to the same text; with room (and "&&"), nothing.
     void measureFindsCrowdedAndShortenedTexts_data()
     {
         QTest::addColumn<bool>("crowded");
@@ -396,7 +441,14 @@ private slots:
                                           : QStringList{QStringLiteral("Balls"), QStringLiteral("Shapes")};
         for (int i = 0; i < names.size(); ++i)
             (new AnimationBlockItem(QUuid::createUuid(), 29, names[i], QPixmap(), panel))->move(80 + i * 80, 0);
-        window.resize(320, 200);
+        // A box that shortens its closed text: two entries that differ only in their middle
+        // show the same however it shortens them.
+        auto *eliding = new ilo::forms::ElidingComboBox(&window);
+        eliding->addItems({QStringLiteral("Background Colour A of the Left Stage Wall"),
+                           QStringLiteral("Background Colour B of the Left Stage Wall")});
+        eliding->setGeometry(0, 200, crowded ? 90 : 300, 26);
+        eliding->setFixedWidth(eliding->width());
+        window.resize(320, 240);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         // A command tile that shortens its name, as one that had no room would show it.
@@ -416,6 +468,10 @@ private slots:
                  qPrintable(all));
         QVERIFY2(lines.filter(QStringLiteral("the same shortened text")).size() == (crowded ? 2 : 0), qPrintable(all));
         QVERIFY2(lines.filter(QStringLiteral("underlined gap")).size() == (crowded ? 1 : 0), qPrintable(all));
+        QVERIFY2(lines.filter(QStringLiteral("\"Background Colour B of the Left Stage Wall\" | shown as")).size()
+                     == (crowded ? 1 : 0),
+                 qPrintable(all));
+        QVERIFY2(lines.filter(QStringLiteral("ElidingComboBox")).size() == (crowded ? 1 : 0), qPrintable(all));
     }
 
     // Cells: a table whose columns are narrower than their texts and a spin box in a cell too
@@ -630,6 +686,45 @@ private slots:
             }
             if (previous)
                 area->setWidget(previous);
+            // The colour panel's "Target Color" list for every type with colours, as a tile of
+            // the library puts its preset on the left side.
+            int targetLists = 0;
+            for (const auto &[id, preset] : window.core().presetLibrary) {
+                if (!preset || !preset->isRoot)
+                    continue;
+                ilo::AnimationParams params;
+                params.type = preset->type;
+                if (ilo::settingswindows::colorSlotsOf(params).isEmpty())
+                    continue;
+                QVERIFY(window.applyPresetSelection(id, true));
+                ++targetLists;
+                tour.scanPart(window.colorPanel(true),
+                              QStringLiteral("target colours of %1").arg(preset->name));
+                if (preset->type == 51) // Color Wipe: a long name and one per layer
+                    screenshot(window.colorPanel(true),
+                               QStringLiteral("%1-target-colours-%2.png").arg(language, preset->name));
+            }
+            QVERIFY(targetLists > 0);
+            windowtour::closeAllBut(keep);
+            // The time settings' location lists as a user picks through them: the states of
+            // Germany, the country with the widest state name and the state with the widest
+            // city name.
+            window.showSchedulingInfo();
+            SchedulingSettingsWindow *times = window.schedulingInfoWindow()->settingsWindow();
+            times->openForScheduling(0);
+            QVERIFY(QTest::qWaitForWindowExposed(times));
+            auto *countries = namedChild<QComboBox>(*times, "cbox_Countries");
+            auto *states = namedChild<QComboBox>(*times, "cbox_States");
+            for (const Place &place : placesWithWidestNames(states->view()->fontMetrics())) {
+                countries->setCurrentIndex(countries->findText(place.country));
+                QCOMPARE(countries->currentText(), place.country);
+                if (!place.state.isEmpty()) {
+                    states->setCurrentIndex(states->findText(place.state));
+                    QCOMPARE(states->currentText(), place.state);
+                }
+                tour.scanOpenWindows(QStringLiteral("time settings in %1, %2").arg(place.country, place.state),
+                                     keep);
+            }
             windowtour::closeAllBut({});
         }
         const QStringList lines = tour.report();

@@ -2,8 +2,8 @@
 
 // Finds the texts a window shows cut off: every visible label, button (push, tool, check,
 // radio: the indicator and the text beside it), tab, header section and combo box (its current
-// item, and the longest item in its list) whose text needs more room than the widget gives it,
-// and every such widget that its parents cut off. Widgets inside a scroll area's viewport may
+// item, and every entry of its list, measured in the list as it opens) whose text needs more
+// room than the widget gives it, and every such widget that its parents cut off. Widgets inside a scroll area's viewport may
 // run past it (the user scrolls). Texts ending in "…" were shortened on purpose by the code and
 // count only where shortening loses what a control is for: a tab or a command tile (a source
 // panel's "Add Source") that shortens its text, and two controls of one window that show the
@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -30,6 +31,7 @@
 #include <QWidget>
 
 #include "live/animationblockitem.h"
+#include "forms/elidingcombobox.h"
 
 #include <algorithm>
 #include <map>
@@ -129,6 +131,7 @@ public:
             if (child->isVisible() && child->window() == window)
                 checkWidget(child);
         }
+        checkLists(window->findChildren<QComboBox *>(), window);
         finish();
     }
 
@@ -142,6 +145,7 @@ public:
             if (child->isVisible() && child->window() == part->window())
                 checkWidget(child);
         }
+        checkLists(part->findChildren<QComboBox *>(), part->window());
         finish();
     }
 
@@ -562,7 +566,16 @@ private:
         option.iconSize = combo->iconSize();
         const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
                                                            QStyle::SC_ComboBoxEditField, combo);
-        const QString text = option.currentText;
+        QString text = option.currentText;
+        if (const auto *eliding = qobject_cast<const ilo::forms::ElidingComboBox *>(combo)) {
+            // It shortens what it shows closed; the shortened texts of two entries must differ.
+            checkShortenedEntries(eliding);
+            text = eliding->shownText(text);
+            if (text != option.currentText) {
+                addShortened(combo, text);
+                return;
+            }
+        }
         if (!text.trimmed().isEmpty() && !elidedOnPurpose(text)) {
             int needed = combo->fontMetrics().horizontalAdvance(text);
             if (!option.currentIcon.isNull())
@@ -570,25 +583,56 @@ private:
             if (needed > field.width() + 1)
                 add(combo, text, QStringLiteral("width"), needed, field.width());
         }
-        // The list opens at least as wide as the box and widens for its longest item, unless
-        // something holds its width down.
-        const QAbstractItemView *view = combo->view();
-        const QWidget *popup = view ? view->parentWidget() : nullptr;
-        if (!view || !popup)
+    }
+
+    // Two entries of a box that shortens its closed text, shown the same when chosen.
+    void checkShortenedEntries(const ilo::forms::ElidingComboBox *combo)
+    {
+        std::map<QString, QString> entryByShown;
+        for (int i = 0; i < combo->count(); ++i) {
+            const QString entry = combo->itemText(i);
+            const auto [it, inserted] = entryByShown.emplace(combo->shownText(entry), entry);
+            if (!inserted && it->second != entry)
+                add(combo, entry, QStringLiteral("shown as \"%1\" like \"%2\"").arg(it->first, it->second),
+                    0, 0);
+        }
+    }
+
+    // The list of a combo box as it opens: each entry against the room the open list gives it.
+    void checkList(QComboBox *combo)
+    {
+        if (combo->count() == 0 || !combo->isVisible())
             return;
-        const int limit = std::min(view->maximumWidth(), popup->maximumWidth());
-        const int frame = view->frameWidth() * 2 + combo->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, combo) * 2;
+        combo->showPopup();
+        QAbstractItemView *view = combo->view();
+        if (!view || !view->isVisible()) {
+            combo->hidePopup();
+            return;
+        }
+        QCoreApplication::processEvents(); // the list laid out as it shows
+        const int available = view->viewport()->width();
         QString longest;
         int widest = 0;
         for (int i = 0; i < combo->count(); ++i) {
-            const int width = view->fontMetrics().horizontalAdvance(combo->itemText(i));
+            const QModelIndex index = combo->model()->index(i, combo->modelColumn(), combo->rootModelIndex());
+            const int width = view->sizeHintForIndex(index).width();
             if (width > widest) {
                 widest = width;
                 longest = combo->itemText(i);
             }
         }
-        if (widest + frame > limit)
-            add(combo, longest, QStringLiteral("list width"), widest + frame, limit - frame);
+        combo->hidePopup();
+        if (widest > available + 1)
+            add(combo, longest, QStringLiteral("list width"), widest, available);
+    }
+
+    // The lists of the combo boxes shown among `widgets`.
+    void checkLists(const QList<QComboBox *> &boxes, const QWidget *window)
+    {
+        for (QComboBox *combo : boxes) {
+            if (combo->isVisible() && combo->window() == window)
+                checkList(combo);
+        }
     }
 
     // The cells of a table, tree or list that show now (the first rows the view shows): a text

@@ -2,8 +2,8 @@
 // again give the same bytes (pictures included), an adjusted picture whose copies went is never
 // filed as its own source, failed writes keep file, checkpoint and path, broken files change
 // nothing, older layouts are converted with a backup (and say why when it cannot be written),
-// Save As proposes and completes names, checkpoints are replaced safely, and the recovery offer
-// comes once after an unclean end.
+// Save As proposes and completes names, checkpoints are replaced safely and hold only edits of
+// the open editor that the file lacks, and the recovery offer comes once after an unclean end.
 
 #include "editordocs.h"
 
@@ -157,6 +157,7 @@ private slots:
     void ticksWaitForOpenEdits();
     void theSessionMarkerComesBackWhenTheEditorIsShownAgain();
     void timerFollowsTheSettings();
+    void checkpointsHoldEditsOfTheOpenEditorOnly();
     void checkpointLoadsWhileParked();
     void recoveryIsOfferedOnceAfterAnUncleanEnd();
     void recoveryNeedsAStrictlyNewerCheckpoint();
@@ -330,6 +331,8 @@ void TestGuiPatchFiles::failedWritesKeepFileCheckpointAndPath()
     QVERIFY(window.loadPatchDocument(json(stageDocument(1))));
     QVERIFY(window.savePatchAs(path));
     const QByteArray before = bytesOf(path);
+    // An edit the file lacks, which the checkpoint takes.
+    core.currentPatchProjectParams.projectName = QStringLiteral("Edited");
     window.performAutosave();
     QVERIFY(window.hasAutosaveCheckpoint());
     const QByteArray checkpoint = bytesOf(path + QStringLiteral(".autosave"));
@@ -641,6 +644,7 @@ void TestGuiPatchFiles::checkpointIsReplacedSafely()
     const QString path = m_dir->filePath(QStringLiteral("p.hpatch"));
     QVERIFY(window.savePatchAs(path)); // drops the untitled checkpoint
     QVERIFY(!QFileInfo::exists(untitledCheckpoint()));
+    core.currentPatchProjectParams.projectName = QStringLiteral("Third");
     window.performAutosave();
     QVERIFY(QFileInfo::exists(path + QStringLiteral(".autosave")));
     QVERIFY(window.savePatchProject());
@@ -673,6 +677,10 @@ void TestGuiPatchFiles::timerFollowsTheSettings()
     auto *timer = window.findChild<QTimer *>(QStringLiteral("autosaveTimer"));
     QVERIFY(timer);
     QCOMPARE(timer->interval(), 300000);
+    // It ticks while the editor is open.
+    QVERIFY(!timer->isActive());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(timer->isActive());
     settings.setValue(QStringLiteral("patch/autosaveIntervalMinutes"), 0);
     window.applyAutosaveSettings();
@@ -688,6 +696,67 @@ void TestGuiPatchFiles::timerFollowsTheSettings()
     window.applyAutosaveSettings();
     QVERIFY(timer->isActive());
     QCOMPARE(timer->interval(), 7 * 60000);
+    // Closed, it stops, and settings applied meanwhile do not start it.
+    QVERIFY(window.close());
+    QVERIFY(!timer->isActive());
+    window.applyAutosaveSettings();
+    QVERIFY(!timer->isActive());
+    QCOMPARE(timer->interval(), 7 * 60000);
+}
+
+void TestGuiPatchFiles::checkpointsHoldEditsOfTheOpenEditorOnly()
+{
+    // A patch on disk, opened in the editor with its timer ticking as fast as the test likes.
+    const QString path = m_dir->filePath(QStringLiteral("stage.hpatch"));
+    const QString checkpoint = path + QStringLiteral(".autosave");
+    Core core;
+    PatchWindow window(&core);
+    window.autosaveOptionsHook = [] { return std::pair<bool, int>{true, 1}; };
+    QVERIFY(window.loadPatchDocument(json(stageDocument(1))));
+    QVERIFY(window.savePatchAs(path));
+    auto *timer = window.findChild<QTimer *>(QStringLiteral("autosaveTimer"));
+    QVERIFY(timer);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(timer->isActive());
+    timer->setInterval(20);
+    QSignalSpy ticks(timer, &QTimer::timeout);
+
+    // Without an edit the ticks write nothing.
+    QTRY_VERIFY(ticks.count() >= 3);
+    QVERIFY(!QFileInfo::exists(checkpoint));
+
+    // An edit: the next tick keeps it, and ticks after it, without a further edit, leave the
+    // checkpoint alone.
+    core.currentPatchProjectParams.projectName = QStringLiteral("Edited");
+    QTRY_VERIFY(QFileInfo::exists(checkpoint));
+    QVERIFY(bytesOf(checkpoint).contains("Edited"));
+    writeBytes(checkpoint, "untouched");
+    ticks.clear();
+    QTRY_VERIFY(ticks.count() >= 3);
+    QCOMPARE(bytesOf(checkpoint), QByteArray("untouched"));
+
+    // Saved, the checkpoint goes and no tick brings it back.
+    QVERIFY(window.savePatchProject());
+    QVERIFY(!QFileInfo::exists(checkpoint));
+    ticks.clear();
+    QTRY_VERIFY(ticks.count() >= 3);
+    QVERIFY(!QFileInfo::exists(checkpoint));
+
+    // Closed, the editor writes nothing more, whatever the patch does meanwhile.
+    QVERIFY(window.close());
+    QVERIFY(!timer->isActive());
+    core.currentPatchProjectParams.projectName = QStringLiteral("Changed While Closed");
+    QVERIFY(!timer->isActive());
+    QVERIFY(!QFileInfo::exists(checkpoint));
+
+    // Shown again it ticks again, and an edit made while it was closed is kept then.
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(timer->isActive());
+    timer->setInterval(20);
+    QTRY_VERIFY(QFileInfo::exists(checkpoint));
+    QVERIFY(bytesOf(checkpoint).contains("Changed While Closed"));
 }
 
 void TestGuiPatchFiles::checkpointLoadsWhileParked()
@@ -811,6 +880,7 @@ void TestGuiPatchFiles::recoveryNeedsAStrictlyNewerCheckpoint()
         PatchWindow earlier(&core);
         QVERIFY(earlier.loadPatchDocument(json(stageDocument(1))));
         QVERIFY(earlier.savePatchAs(path));
+        core.currentPatchProjectParams.projectName = QStringLiteral("Edited");
         earlier.performAutosave();
     }
     const QString checkpoint = path + QStringLiteral(".autosave");

@@ -122,7 +122,8 @@ void TestGuiSchedulingSettingsWindow::formFirstState()
 {
     Fixture f;
     auto *ui = f.ui;
-    QCOMPARE(f.window->size(), QSize(612, 421));
+    // The city has a row of its own, so long place names have room.
+    QCOMPARE(f.window->size(), QSize(612, 447));
     QCOMPARE(ui->cbox_Countries->currentIndex(), -1); // filled at the first load
     QCOMPARE(ui->cbox_StartSolstice->currentIndex(), 0);
     QCOMPARE(ui->cbox_EndSolstice->currentIndex(), 1);

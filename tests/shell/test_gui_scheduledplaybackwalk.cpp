@@ -1,9 +1,13 @@
 // The scheduled playback walk: a project whose playlist is on a schedule that covers now, "Play
 // From Scheduling" switched on with the editor hidden: a loopback node receives the playlist's
-// ArtDmx instead of the live scene; switching it off brings the live scene back. The open LED
+// ArtDmx instead of the live scene; switching it off brings the live scene back. Switched on
+// again, the scheduled show sends nothing while the patch editor is open and goes on once it
+// closes. The open LED
 // simulation shows what the node receives, the playlist as well as the live scene.
 
 #include "shell/mainwindow.h"
+
+#include "ui_mainwindow.h"
 
 #include "artdmxframe.h"
 #include "core/params/rootpresets.h"
@@ -96,6 +100,20 @@ public:
     {
         while (socket.hasPendingDatagrams())
             socket.receiveDatagram();
+    }
+    // No ArtDmx for `ms` milliseconds.
+    bool silentFor(int ms)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < ms) {
+            while (socket.hasPendingDatagrams()) {
+                if (testutil::parseArtDmx(socket.receiveDatagram().data()))
+                    return false;
+            }
+            QTest::qWait(10);
+        }
+        return true;
     }
     QUdpSocket socket;
     bool bound = false;
@@ -294,6 +312,21 @@ private slots:
         QVERIFY(!play->isChecked());
         listener.drain();
         QVERIFY(listener.next(allWhite));
+
+        // On once more, then the patch editor opened: the scheduled show holds still too
+        // (nothing is sent once the loop has parked), and goes on when the editor closes.
+        QTest::mouseClick(play, Qt::LeftButton, {}, QPoint(8, play->height() / 2));
+        QVERIFY(play->isChecked());
+        listener.drain();
+        QVERIFY(listener.next(playlistColours));
+        window.form()->actionPatch_Editor->trigger();
+        QTRY_VERIFY(window.patchWindow()->isVisible());
+        QVERIFY(RendererPauseGuard(window.renderThread(), testutil::kWireWaitMs).reachedSafePoint());
+        listener.drain();
+        QVERIFY(listener.silentFor(1500));
+        QVERIFY(window.patchWindow()->close());
+        listener.drain();
+        QVERIFY(listener.next(playlistColours));
     }
 
     // The simulation window open beside the main window shows the live white, then, once the

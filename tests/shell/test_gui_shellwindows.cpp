@@ -428,14 +428,20 @@ private slots:
         QVERIFY(languageEntry(window, QStringLiteral("en"))->isChecked());
         QVERIFY(window.languageActions()->isExclusive());
 
+        // The choice is kept for the next start; until then the program speaks English, the
+        // message included.
         languageEntry(window, QStringLiteral("de"))->trigger();
-        QCOMPARE(manager->currentCode(), QStringLiteral("de"));
+        QCOMPARE(manager->currentCode(), QStringLiteral("en"));
+        QVERIFY(!manager->programTranslator());
+        QCOMPARE(manager->nextStartCode(), QStringLiteral("de"));
         QCOMPARE(store().value(QStringLiteral("ui/language")).toString(), QStringLiteral("de"));
+        QVERIFY(languageEntry(window, QStringLiteral("de"))->isChecked());
         QCOMPARE(seam.messages().size(), 1);
-        // The message already speaks the new language.
-        QCOMPARE(seam.messages().last().title, QStringLiteral("Sprache geändert"));
-        QVERIFY(seam.messages().last().text.startsWith(
-            QStringLiteral("Die Sprache wurde auf Deutsch eingestellt.\n\n")));
+        QCOMPARE(seam.messages().last().title, QStringLiteral("Language changed"));
+        QCOMPARE(seam.messages().last().text,
+                 QStringLiteral("From its next start, Halvora ILO speaks Deutsch.\n\nUntil it is "
+                                "restarted, every window, message and question stays in English, so "
+                                "that no window mixes two languages."));
 
         // A language whose catalogue is missing: a warning, and the check mark goes back.
         QTemporaryDir empty;
@@ -443,14 +449,25 @@ private slots:
         manager->setCatalogueFolder(empty.path());
         languageEntry(window, QStringLiteral("ja"))->trigger();
         manager->setCatalogueFolder(builtIn);
-        QCOMPARE(manager->currentCode(), QStringLiteral("de"));
+        QCOMPARE(manager->currentCode(), QStringLiteral("en"));
+        QCOMPARE(manager->nextStartCode(), QStringLiteral("de"));
         QVERIFY(languageEntry(window, QStringLiteral("de"))->isChecked());
         QVERIFY(!languageEntry(window, QStringLiteral("ja"))->isChecked());
         QCOMPARE(seam.messages().size(), 2);
-        QCOMPARE(seam.messages().last().title, QStringLiteral("Sprachen"));
+        QCOMPARE(seam.messages().last().title, QStringLiteral("Languages"));
         QCOMPARE(seam.messages().last().icon, ilo::DialogSeam::Icon::Warning);
         QCOMPARE(seam.messages().last().text,
-                 QString::fromUtf8("Die Sprachdateien für 日本語 fehlen in diesem Build."));
+                 QString::fromUtf8("The language files for 日本語 are missing from this build."));
+
+        // The language in force chosen again: the next start keeps it.
+        languageEntry(window, QStringLiteral("en"))->trigger();
+        QCOMPARE(manager->nextStartCode(), QStringLiteral("en"));
+        QCOMPARE(seam.messages().size(), 3);
+        QCOMPARE(seam.messages().last().text,
+                 QStringLiteral("Halvora ILO goes on in English, at the next start as well."));
+        // Choosing what is chosen already says nothing.
+        languageEntry(window, QStringLiteral("en"))->trigger();
+        QCOMPARE(seam.messages().size(), 3);
         QVERIFY(manager->setLanguage(QStringLiteral("en")));
     }
 };

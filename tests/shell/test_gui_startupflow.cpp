@@ -281,6 +281,78 @@ private slots:
                      qPrintable(message.text));
     }
 
+    // What an auto-started run changes goes back into the project it came from through File >
+    // Save As: File > Save writes the auto-start copy and leaves the project as it was; Save As
+    // with the folder that holds the project and the project's name writes the project itself,
+    // which then opens with the change.
+    void saveAsCarriesAnAutoStartedRunBackIntoItsProject()
+    {
+        auto owned = std::make_unique<ilo::ScriptedDialogSeam>();
+        ilo::ScriptedDialogSeam *seam = owned.get();
+        ilo::ScopedDialogSeam scope(std::move(owned));
+        QTemporaryDir dir;
+        const QString project = dir.filePath(QStringLiteral("Gala/Gala.hproj"));
+        OpenWindow::saveAutoStartSetting(true);
+        auto off = qScopeGuard([] { OpenWindow::saveAutoStartSetting(false); });
+        {
+            MainWindow before;
+            QVERIFY(before.createNewProject(QStringLiteral("Gala"), dir.filePath(QStringLiteral("Gala"))));
+            QTRY_VERIFY(before.core().groups.isEmpty() || before.core().groups[0].sceneIsExpanded);
+            QVERIFY(before.close());
+            seam->records.clear();
+            seam->messageAnswers.clear();
+        }
+        const auto bytesOf = [](const QString &path) {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        const QByteArray projectBefore = bytesOf(project);
+        QVERIFY(!projectBefore.isEmpty());
+        const QUuid simple = ilo::rootPresetId(QStringLiteral("Simple Color"));
+        const auto leftType = [](MainWindow &window) {
+            const Core &core = window.core();
+            const int shown = core.selectedGroupIndex.load();
+            if (shown < 0 || shown >= core.groups.size())
+                return -1;
+            const ilo::Group &group = core.groups.at(shown);
+            const QUuid id = group.scenes.at(group.currentScene).left.selectedPreset;
+            return core.presetLibrary.count(id) ? int(core.presetLibrary.at(id)->type) : -1;
+        };
+
+        {
+            MainWindow window;
+            MainWindowProjectHost host(window);
+            OpenWindow welcome(&host);
+            QVERIFY(welcome.tryAutoStart());
+            QTRY_VERIFY_WITH_TIMEOUT(window.isVisible(), 10000);
+            QTRY_VERIFY(!window.hasUnsavedChanges());
+            testutil::clickLibraryTile(window, simple);
+            if (QTest::currentTestFailed())
+                return;
+            const int type = leftType(window);
+            QCOMPARE(type, int(window.core().presetLibrary.at(simple)->type));
+
+            // File > Save: the auto-start copy; the project stays as it was.
+            window.form()->actionSave->trigger();
+            QCOMPARE(window.projectName(), QStringLiteral("autosave"));
+            QCOMPARE(bytesOf(project), projectBefore);
+
+            // File > Save As into the project's own place.
+            seam->fileAnswers.enqueue({dir.path()});
+            seam->textAnswers.enqueue(QStringLiteral("Gala"));
+            window.form()->actionSave_As->trigger();
+            QCOMPARE(window.projectName(), QStringLiteral("Gala"));
+            QVERIFY(bytesOf(project) != projectBefore);
+            QVERIFY(!window.hasUnsavedChanges());
+            QVERIFY(window.close());
+        }
+
+        // The project itself opens with the change.
+        MainWindow window;
+        QVERIFY(window.loadProject(project));
+        QCOMPARE(leftType(window), int(window.core().presetLibrary.at(simple)->type));
+    }
+
     // Files named on the command line are never passed over in silence: whatever is not opened
     // (a file that does not exist, a patch, a folder, a second project) is listed with its reason
     // in one message over the window that comes up: the welcome window, or the main window when

@@ -1,5 +1,6 @@
-// The four interface languages as a user meets them: switching through Tools > Languages answers
-// in the new language, and a main window opened afterwards shows translated menus, view buttons
+// The four interface languages as a user meets them: a language chosen through Tools > Languages
+// is told in the language in force and installed at the next start, and a main window opened
+// then shows translated menus, view buttons
 // and library tabs, a translated patch editor (its item tree too) and Qt's own translated
 // buttons. Every window the program opens, walked in English and in each language, shows no
 // text left in English but names; no literal of the sources reaches the user without tr(); the
@@ -41,6 +42,7 @@
 #include "platform/dialogseam.h"
 #include "platform/scripteddialogseam.h"
 #include "privatenetwork.h"
+#include "../common/catalogue.h"
 #include "../common/closewindows.h"
 
 #include <QAbstractButton>
@@ -81,6 +83,9 @@
 #include <map>
 
 namespace {
+
+using testutil::CatalogueEntry;
+using testutil::readCatalogue;
 
 QStringList menuBarTitles(MainWindow &window)
 {
@@ -138,58 +143,6 @@ QStringList arguments(const QString &text)
         found << it.next().captured();
     found.sort();
     return found;
-}
-
-// One message of a catalogue as the file holds it.
-struct CatalogueEntry {
-    QString context;
-    QString source;
-    QString type;          // the translation's "type" attribute
-    QStringList forms;     // the translation, or its plural forms
-};
-
-QList<CatalogueEntry> readCatalogue(const QString &path, QString *language, QString *error)
-{
-    QList<CatalogueEntry> entries;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = file.errorString();
-        return entries;
-    }
-    QXmlStreamReader xml(&file);
-    QString context;
-    CatalogueEntry entry;
-    bool numerus = false;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement())
-            continue;
-        const QStringView name = xml.name();
-        if (name == QLatin1String("TS")) {
-            *language = xml.attributes().value(QLatin1String("language")).toString();
-        } else if (name == QLatin1String("name")) {
-            context = xml.readElementText();
-        } else if (name == QLatin1String("message")) {
-            entry = CatalogueEntry{context, {}, {}, {}};
-            numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
-        } else if (name == QLatin1String("source")) {
-            entry.source = xml.readElementText();
-        } else if (name == QLatin1String("translation")) {
-            entry.type = xml.attributes().value(QLatin1String("type")).toString();
-            if (numerus) {
-                while (xml.readNextStartElement())
-                    entry.forms << xml.readElementText();
-            } else {
-                entry.forms = {xml.readElementText()};
-            }
-            if (entry.forms.isEmpty())
-                entry.forms = {QString()};
-            entries << entry;
-        }
-    }
-    if (xml.hasError())
-        *error = xml.errorString();
-    return entries;
 }
 
 // ---- every window in every language ------------------------------------------------------
@@ -716,14 +669,19 @@ private slots:
             QCOMPARE(entry->text(), nativeName);
             entry->trigger();
         }
+        // The choice waits for the next start; the message speaks the language in force.
+        QCOMPARE(LanguageManager::instance()->currentCode(), QStringLiteral("en"));
+        QCOMPARE(seam.messages().size(), 1);
+        QCOMPARE(seam.messages().first().title, QStringLiteral("Language changed"));
+        QVERIFY(seam.messages().first().text.contains(nativeName));
+
+        // The next start installs it.
+        LanguageManager::instance()->applyStartupLanguage();
         QCOMPARE(LanguageManager::instance()->currentCode(), code);
         QVERIFY(LanguageManager::instance()->programTranslator());
         QVERIFY2(LanguageManager::instance()->toolkitTranslator(),
                  "Qt's own catalogue (qtbase_*.qm, package qt6-translations-l10n) is missing");
-        QCOMPARE(seam.messages().size(), 1);
-        QCOMPARE(seam.messages().first().title, changedTitle);
-        QVERIFY(seam.messages().first().text.contains(nativeName));
-        QVERIFY(!seam.messages().first().text.contains(QStringLiteral("The language has been set")));
+        QCOMPARE(QCoreApplication::translate("MainWindow", "Language changed"), changedTitle);
 
         // A main window opened now: its menus and its patch editor are translated.
         MainWindow window;

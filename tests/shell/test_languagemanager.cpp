@@ -1,6 +1,7 @@
 // The language manager: the language table, the start-up choice (stored, system locale, English),
-// switching with its stored choice and signal, the built-in catalogues, and a failed switch that
-// keeps the language in force. Settings live under a temporary XDG_CONFIG_HOME.
+// switching with its stored choice and signal, the built-in catalogues, a failed switch that
+// keeps the language in force, and the menu's choice that waits for the next start. Settings
+// live under a temporary XDG_CONFIG_HOME.
 
 #include "shell/language/languagemanager.h"
 
@@ -177,6 +178,47 @@ private slots:
 
         QVERIFY(manager->setLanguage(QStringLiteral("en")));
         QCOMPARE(hello(), QStringLiteral("Hello"));
+        manager->setCatalogueFolder(previousFolder);
+    }
+
+    // The Languages menu's choice: stored for the next start, nothing installed, nothing
+    // announced; a choice that cannot be kept leaves the stored one.
+    void choiceWaitsForTheNextStart()
+    {
+        QTemporaryDir folder;
+        QVERIFY(QFile::copy(QStringLiteral(ILO_TEST_QM_DIR "/halvora_de.qm"),
+                            folder.filePath(QStringLiteral("halvora_de.qm"))));
+        LanguageManager *manager = LanguageManager::instance();
+        const QString previousFolder = manager->catalogueFolder();
+        manager->setCatalogueFolder(folder.path());
+        QVERIFY(manager->setLanguage(QStringLiteral("en")));
+        QSignalSpy changed(manager, &LanguageManager::languageChanged);
+
+        QVERIFY(!manager->chooseForNextStart(QStringLiteral("DE")));
+        QVERIFY(manager->chooseForNextStart(QStringLiteral("de")));
+        QCOMPARE(manager->currentCode(), QStringLiteral("en"));
+        QVERIFY(!manager->programTranslator());
+        QVERIFY(!manager->toolkitTranslator());
+        QCOMPARE(hello(), QStringLiteral("Hello"));
+        QCOMPARE(manager->nextStartCode(), QStringLiteral("de"));
+        QCOMPARE(store().value(QStringLiteral("ui/language")).toString(), QStringLiteral("de"));
+
+        // No catalogue for Japanese here: refused, German stays chosen.
+        QVERIFY(!manager->chooseForNextStart(QStringLiteral("ja")));
+        QCOMPARE(manager->nextStartCode(), QStringLiteral("de"));
+        QCOMPARE(changed.count(), 0);
+
+        // The next start installs the choice.
+        manager->applyStartupLanguage();
+        QCOMPARE(manager->currentCode(), QStringLiteral("de"));
+        QCOMPARE(hello(), QStringLiteral("Hallo"));
+        QCOMPARE(changed.count(), 0);
+
+        // English needs no catalogue.
+        QVERIFY(manager->chooseForNextStart(QStringLiteral("en")));
+        QCOMPARE(manager->currentCode(), QStringLiteral("de"));
+        QCOMPARE(manager->nextStartCode(), QStringLiteral("en"));
+        QVERIFY(manager->setLanguage(QStringLiteral("en")));
         manager->setCatalogueFolder(previousFolder);
     }
 };

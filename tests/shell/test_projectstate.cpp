@@ -148,6 +148,46 @@ private slots:
         QCOMPARE(group.displayRect.size(), QSizeF(160 * factor, 90 * factor));
     }
 
+    // Whether a project changed does not depend on the size of the window that shows it: the
+    // same overlay in a picture of another size compares equal, one moved or rotated does not,
+    // and without a usable picture the pixels are all there is to compare.
+    void comparableStateFollowsThePlaceOnThePicture_data()
+    {
+        QTest::addColumn<double>("factor");
+        QTest::addColumn<QPointF>("moved");
+        QTest::addColumn<double>("rotation");
+        QTest::addColumn<bool>("equal");
+        QTest::newRow("a larger window") << 1.37 << QPointF() << 15.0 << true;
+        QTest::newRow("a smaller window") << 0.61 << QPointF() << 15.0 << true;
+        QTest::newRow("moved") << 1.0 << QPointF(3, 0) << 15.0 << false;
+        QTest::newRow("rotated") << 1.0 << QPointF() << 20.0 << false;
+    }
+    void comparableStateFollowsThePlaceOnThePicture()
+    {
+        QFETCH(double, factor);
+        QFETCH(QPointF, moved);
+        QFETCH(double, rotation);
+        QFETCH(bool, equal);
+        const auto state = [](const OverlayGeometry &item, const QRectF &frame) {
+            return QJsonObject{{"selectedGroupIndex", 0},
+                               {"groups", QJsonArray{QJsonObject{{"groupId", "{g}"},
+                                                                 {"gsi", gsiToJson(item, frame)}}}}};
+        };
+        const QRectF frame(30, 12, 640, 360);
+        const OverlayGeometry item{QRectF(0, 0, 160, 90), QPointF(110, 57), 15.0, 1.5};
+        // The same place as a window of another size shows it (as the overlays are remapped).
+        const QRectF other(frame.left() * factor, frame.top() * factor, frame.width() * factor,
+                           frame.height() * factor);
+        const OverlayGeometry shown{QRectF(0, 0, 160 * factor, 90 * factor),
+                                    item.pos * factor + moved, rotation, 1.5};
+        QVERIFY(state(item, frame) != state(shown, other) || factor == 1.0);
+        QCOMPARE(comparableCoreState(state(item, frame)) == comparableCoreState(state(shown, other)),
+                 equal);
+        // Without a picture to relate to, the pixels count.
+        QVERIFY(comparableCoreState(state(item, QRectF())) != comparableCoreState(state(shown, QRectF()))
+                || factor == 1.0);
+    }
+
     void noNormWithoutUsablePicture()
     {
         const OverlayGeometry item{QRectF(0, 0, 10, 10), QPointF(1, 1), 0, 1};

@@ -46,7 +46,8 @@ QDate dateFrom(const QSpinBox *year, const QComboBox *month, const QSpinBox *day
 } // namespace
 
 // Room for the texts in the language the window was built in: the File box's captions, the
-// profile's values after their captions, the day shortcuts after the longest weekday.
+// profile's values after their captions, the place's boxes after theirs, the day shortcuts
+// after the longest weekday.
 void SchedulingSettingsWindow::giveTextsRoom()
 {
     using ilo::forms::kTextGap;
@@ -56,6 +57,14 @@ void SchedulingSettingsWindow::giveTextsRoom()
     ilo::forms::keepColumnsApart({ui->label_13, ui->label_14},
                                  {ui->lbl_SchedulingName, ui->lbl_SchedulingPriority},
                                  ui->lbl_SchedulingName->parentWidget()->width() - kTextGap);
+    // Country and state share a row, the city has one of its own: place names are long.
+    ilo::forms::fitCaptionAndField(ui->label_23, ui->cbox_Countries, ui->label_23->x(),
+                                   ui->cbox_Countries->geometry().right());
+    ilo::forms::fitCaptionAndField(ui->lbl_State, ui->cbox_States,
+                                   ui->cbox_Countries->geometry().right() + 1 + kTextGap,
+                                   ui->cbox_States->geometry().right());
+    ilo::forms::fitCaptionAndField(ui->label_29, ui->cbox_Cities, ui->label_29->x(),
+                                   ui->cbox_Cities->geometry().right());
     ilo::forms::keepColumnsApart({ui->cbox0ActiveMonday, ui->cbox1ActiveTuesday, ui->cbox2ActiveWednesday,
                                   ui->cbox3ActiveThursday, ui->cbox4ActiveFriday, ui->cbox5ActiveSaturday,
                                   ui->cbox6ActiveSunday},

@@ -89,6 +89,27 @@ bool LanguageManager::setLanguage(const QString &code)
     return true;
 }
 
+bool LanguageManager::chooseForNextStart(const QString &code)
+{
+    if (!isSupported(code))
+        return false;
+    if (code != QLatin1String("en")) {
+        QTranslator probe;
+        if (!probe.load(QDir(m_catalogueFolder).filePath(QStringLiteral("halvora_%1.qm").arg(code)))) {
+            qWarning() << "LanguageManager: the catalogue for" << code << "does not load";
+            return false;
+        }
+    }
+    appSettings().setValue(QLatin1String(kLanguageKey), code);
+    return true;
+}
+
+QString LanguageManager::nextStartCode() const
+{
+    const QString stored = appSettings().value(QLatin1String(kLanguageKey)).toString();
+    return isSupported(stored) ? stored : m_code;
+}
+
 bool LanguageManager::install(const QString &code)
 {
     if (code == QLatin1String("en")) {

@@ -5,7 +5,10 @@
 // the application. The program's catalogues are ":/translations/halvora_<code>.qm", built from
 // translations/*.ts at build time; Qt's own texts come from qtbase_<code>.qm (built in when the
 // build machine had it, else from Qt's installed translations folder). English needs no catalogue.
-// GUI thread only.
+// The language is installed once, before the first window is built: a translator swapped while
+// windows exist would give their texts made later (titles, table cells, counters, panels rebuilt
+// on a remote command) the new language beside the old, so a choice made in the Languages menu
+// is stored for the next start. GUI thread only.
 
 #include <QList>
 #include <QObject>
@@ -39,10 +42,19 @@ public:
     // Installs the start-up language without storing it or announcing it. Runs once, before any
     // window exists.
     void applyStartupLanguage();
-    // Switches to a supported language and stores it. False for an unsupported code or a
-    // catalogue that does not load; the language in force then stays installed as it was.
+    // Installs a supported language now and stores it, for a process that has built no window
+    // yet. False for an unsupported code or a catalogue that does not load; the language in force
+    // then stays installed as it was.
     bool setLanguage(const QString &code);
+    // The language the program speaks: installed at the start, kept until it ends.
     QString currentCode() const { return m_code; }
+
+    // The Languages menu's choice: stored for the next start, nothing installed. False for an
+    // unsupported code or a catalogue that does not load; the stored choice then stays.
+    bool chooseForNextStart(const QString &code);
+    // The language the next start installs: the stored choice when it is supported, else the
+    // language in force.
+    QString nextStartCode() const;
 
     // Where the program's catalogues are looked up (":/translations" unless a test points
     // elsewhere).

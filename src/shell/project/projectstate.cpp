@@ -418,6 +418,31 @@ QJsonObject captureCoreState(Core &core, const CaptureSources &sources)
     return state;
 }
 
+QJsonObject comparableCoreState(QJsonObject state)
+{
+    const auto millionths = [](const QJsonObject &rect) {
+        QJsonObject rounded;
+        for (auto it = rect.begin(); it != rect.end(); ++it)
+            rounded.insert(it.key(), double(qRound64(it.value().toDouble() * 1e6)));
+        return rounded;
+    };
+    QJsonArray groups = state.value(QStringLiteral("groups")).toArray();
+    for (qsizetype i = 0; i < groups.size(); ++i) {
+        QJsonObject group = groups.at(i).toObject();
+        QJsonObject gsi = group.value(QStringLiteral("gsi")).toObject();
+        const QJsonObject norm = gsi.value(QStringLiteral("norm")).toObject();
+        if (norm.isEmpty())
+            continue;
+        gsi.remove(QStringLiteral("localRect"));
+        gsi.remove(QStringLiteral("scenePos"));
+        gsi.insert(QStringLiteral("norm"), millionths(norm));
+        group.insert(QStringLiteral("gsi"), gsi);
+        groups.replace(i, group);
+    }
+    state.insert(QStringLiteral("groups"), groups);
+    return state;
+}
+
 bool readPlayFromScheduling(const QJsonObject &document)
 {
     return valueOrOlder(document, QStringLiteral("playFromScheduling"),

@@ -88,6 +88,10 @@ struct CaptureSources {
     std::function<QJsonObject(const Group &group)> gsiOf;
 };
 QJsonObject captureCoreState(Core &core, const CaptureSources &sources);
+// The document as far as the user made it, for telling whether a project changed: an overlay's
+// geometry relative to the picture (its "norm", to a millionth) rather than in the pixels of
+// the window's present size, which a resized or maximised main window changes.
+QJsonObject comparableCoreState(QJsonObject state);
 
 // Older top-level key names: "playFromScheduling" or else "playFromPlaylist".
 bool readPlayFromScheduling(const QJsonObject &document);

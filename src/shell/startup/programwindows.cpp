@@ -3,6 +3,7 @@
 #include "core/core.h"
 #include "shell/language/languagemanager.h"
 #include "shell/startup/darkpalette.h"
+#include "shell/startup/listroom.h"
 #include "shell/startup/programfonts.h"
 #include "shell/startup/screenplacement.h"
 #include "shell/startup/textroom.h"
@@ -16,6 +17,7 @@ void ProgramWindows::prepareApplication()
     LanguageManager::instance()->applyStartupLanguage();
     Startup::installProgramFonts();
     Startup::TextRoomFilter::install();
+    Startup::ListRoomFilter::install();
     Startup::ScreenPlacementFilter::install();
     QApplication::setStyle(QStringLiteral("windows"));
     Startup::applyDefaultDarkPalette();
