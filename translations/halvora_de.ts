@@ -6257,6 +6257,10 @@ Until it is restarted, every window, message and question stays in %2, so that n
 
 Bis zum Neustart bleiben alle Fenster, Meldungen und Fragen in der Sprache %2, damit kein Fenster zwei Sprachen mischt.</translation>
     </message>
+    <message>
+        <source>The folder %1 already holds a project named %2. Replace it with this project?</source>
+        <translation>Der Ordner %1 enthält bereits ein Projekt namens %2. Durch dieses Projekt ersetzen?</translation>
+    </message>
 </context>
 <context>
     <name>NightConversionDialog</name>

@@ -6257,6 +6257,10 @@ Until it is restarted, every window, message and question stays in %2, so that n
 
 Hasta que se reinicie, todas las ventanas, mensajes y preguntas siguen en %2, para que ninguna ventana mezcle dos idiomas.</translation>
     </message>
+    <message>
+        <source>The folder %1 already holds a project named %2. Replace it with this project?</source>
+        <translation>La carpeta %1 ya contiene un proyecto llamado %2. ¿Reemplazarlo por este proyecto?</translation>
+    </message>
 </context>
 <context>
     <name>NightConversionDialog</name>

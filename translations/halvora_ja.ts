@@ -6258,6 +6258,10 @@ Until it is restarted, every window, message and question stays in %2, so that n
 
 再起動するまで、すべてのウィンドウ、メッセージ、確認は %2 のままです。1 つのウィンドウに 2 つの言語が混在することはありません。</translation>
     </message>
+    <message>
+        <source>The folder %1 already holds a project named %2. Replace it with this project?</source>
+        <translation>フォルダー %1 にはすでに %2 という名前のプロジェクトがあります。このプロジェクトで置き換えますか?</translation>
+    </message>
 </context>
 <context>
     <name>NightConversionDialog</name>

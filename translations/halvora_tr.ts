@@ -6256,6 +6256,10 @@ Until it is restarted, every window, message and question stays in %2, so that n
 
 Yeniden başlatılana kadar tüm pencereler, iletiler ve sorular %2 dilinde kalır; böylece hiçbir pencere iki dili karıştırmaz.</translation>
     </message>
+    <message>
+        <source>The folder %1 already holds a project named %2. Replace it with this project?</source>
+        <translation>%1 klasöründe zaten %2 adlı bir proje var. Bu projeyle değiştirilsin mi?</translation>
+    </message>
 </context>
 <context>
     <name>NightConversionDialog</name>

@@ -676,6 +676,8 @@ private:
     // Save As: asks for the place, saves there and makes it the project's place; false (the
     // open project's place kept) when cancelled or the save failed.
     bool askLocationAndSave();
+    // Save As onto a folder that holds another project of that name asks first.
+    bool confirmReplacingAnotherProject(const QString &folder, const QString &name);
     // The save sequence. A failed save leaves every previous file as it was and takes away
     // what it created; Refused means nothing was tried (a message was shown already).
     enum class SaveOutcome { Saved, Failed, Refused };

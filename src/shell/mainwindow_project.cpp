@@ -173,6 +173,8 @@ bool MainWindow::askLocationAndSave()
     const QString &name = place->name;
     const QString folder =
         QDir::cleanPath(QDir(place->parentFolder).absoluteFilePath(name));
+    if (!confirmReplacingAnotherProject(folder, name))
+        return false;
 
     // The open project keeps its place until the new one holds all its files.
     const QString keptFolder = currentProjectFolder;
@@ -196,6 +198,28 @@ bool MainWindow::askLocationAndSave()
     if (m_patchWindow && !isUnsaved(keptFolder, keptName))
         m_patchWindow->adoptOverlayImagesIntoProject(keptFolder);
     return false;
+}
+
+bool MainWindow::confirmReplacingAnotherProject(const QString &folder, const QString &name)
+{
+    // Saving under the open project's own place is a plain save.
+    const auto sameFolder = [](const QString &a, const QString &b) {
+        const QString left = QFileInfo(a).canonicalFilePath();
+        return !left.isEmpty() ? left == QFileInfo(b).canonicalFilePath()
+                               : QDir::cleanPath(a) == QDir::cleanPath(b);
+    };
+    if (!isUnsaved(currentProjectFolder, currentProjectName) && name == currentProjectName
+        && sameFolder(folder, currentProjectFolder))
+        return true;
+    const QDir dir(folder);
+    if (!QFileInfo::exists(dir.filePath(name + QStringLiteral(".hproj")))
+        && !QFileInfo::exists(dir.filePath(name + QStringLiteral(".hpatch"))))
+        return true;
+    return ilo::askYesNo(
+        tr("Save As"),
+        tr("The folder %1 already holds a project named %2. Replace it with this project?")
+            .arg(QDir::toNativeSeparators(folder), name),
+        this);
 }
 
 // ---------------------------------------------------------------- saving

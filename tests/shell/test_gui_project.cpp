@@ -74,7 +74,7 @@ public:
         if (request.buttons & Discard)
             return answers.isEmpty() ? Discard : answers.takeFirst();
         if (request.buttons & Yes)
-            return Yes;
+            return yesNoAnswers.isEmpty() ? Yes : yesNoAnswers.takeFirst();
         return Ok;
     }
     std::optional<QString> textInput(const TextRequest &request) override
@@ -110,6 +110,7 @@ public:
     QStringList saveFiles;
     QStringList folders;
     QList<Button> answers;
+    QList<Button> yesNoAnswers; // for Yes/No questions; Yes when empty
 };
 
 bool g_ownMountNamespace = false;
@@ -1327,6 +1328,59 @@ private slots:
         QCOMPARE(audio->settings.audioFilePath, wav);
         QVERIFY(!audio->waveform.isEmpty());
         editor->hide();
+    }
+
+    void saveAsOntoAnotherProjectAsksFirst_data()
+    {
+        QTest::addColumn<bool>("replace");
+        QTest::newRow("No: the other project stays") << false;
+        QTest::newRow("Yes: saved over it") << true;
+    }
+
+    void saveAsOntoAnotherProjectAsksFirst()
+    {
+        QFETCH(bool, replace);
+        QTemporaryDir dir;
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        newProject(window, dir.path(), QStringLiteral("Other"));
+        const QString otherProject = QDir(dir.path()).filePath("Other/Other.hproj");
+        QVERIFY(QFileInfo::exists(otherProject));
+        newProject(window, dir.path(), QStringLiteral("Mine"));
+        const QString mineFolder = window.projectFolder();
+        // Something only "Mine" holds, so a replaced "Other" is told apart from the old one.
+        window.core().groups[0].name = QStringLiteral("Only In Mine");
+        QVERIFY(window.saveProject());
+        const QByteArray otherBefore = readAll(otherProject);
+        const QByteArray otherPatchBefore = readAll(QDir(dir.path()).filePath("Other/Other.hpatch"));
+
+        // Save As onto its own place is a plain save: nothing to ask.
+        m_seam->messages.clear();
+        m_seam->folders = {dir.path()};
+        m_seam->names = {QStringLiteral("Mine")};
+        chooseFileMenuEntry(window, action(window, "actionSave_As"));
+        QVERIFY2(m_seam->messages.isEmpty(), qPrintable(m_seam->messages.join(" | ")));
+        QCOMPARE(window.projectName(), QString("Mine"));
+
+        m_seam->messages.clear();
+        m_seam->yesNoAnswers = {replace ? ilo::DialogSeam::Yes : ilo::DialogSeam::No};
+        m_seam->folders = {dir.path()};
+        m_seam->names = {QStringLiteral("Other")};
+        chooseFileMenuEntry(window, action(window, "actionSave_As"));
+        QVERIFY2(m_seam->messages.size() == 1
+                     && m_seam->messages.first().contains("already holds a project named Other"),
+                 qPrintable(m_seam->messages.join(" | ")));
+        if (replace) {
+            QCOMPARE(window.projectName(), QString("Other"));
+            QVERIFY(readAll(otherProject) != otherBefore);
+            QVERIFY(readAll(QDir(dir.path()).filePath("Other/Other.hpatch")).contains("Only In Mine"));
+        } else {
+            QCOMPARE(window.projectName(), QString("Mine"));
+            QCOMPARE(window.projectFolder(), mineFolder);
+            QCOMPARE(readAll(otherProject), otherBefore);
+            QCOMPARE(readAll(QDir(dir.path()).filePath("Other/Other.hpatch")), otherPatchBefore);
+        }
     }
 
     void newProjectAsksBeforeReplacing()
