@@ -298,6 +298,8 @@ private slots:
             MainWindow before;
             QVERIFY(before.createNewProject(QStringLiteral("Gala"), dir.filePath(QStringLiteral("Gala"))));
             QTRY_VERIFY(before.core().groups.isEmpty() || before.core().groups[0].sceneIsExpanded);
+            // Yes, should the save question come: the box closed keeps the window open.
+            seam->messageAnswers.enqueue(ilo::DialogSeam::Yes);
             QVERIFY(before.close());
             seam->records.clear();
             seam->messageAnswers.clear();
@@ -337,10 +339,17 @@ private slots:
             QCOMPARE(window.projectName(), QStringLiteral("autosave"));
             QCOMPARE(bytesOf(project), projectBefore);
 
-            // File > Save As into the project's own place.
+            // File > Save As into the project's own place: asked first, as the place holds a
+            // project that is not the one open.
             seam->fileAnswers.enqueue({dir.path()});
             seam->textAnswers.enqueue(QStringLiteral("Gala"));
+            seam->messageAnswers.enqueue(ilo::DialogSeam::Yes);
+            seam->records.clear();
             window.form()->actionSave_As->trigger();
+            bool asked = false;
+            for (const ilo::DialogSeam::Message &message : seam->messages())
+                asked = asked || message.text.contains(QStringLiteral("already holds a project named Gala"));
+            QVERIFY(asked);
             QCOMPARE(window.projectName(), QStringLiteral("Gala"));
             QVERIFY(bytesOf(project) != projectBefore);
             QVERIFY(!window.hasUnsavedChanges());
