@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QVariantAnimation>
+#include <QDeadlineTimer>
 #include <QTest>
 #include <QEvent>
 
@@ -319,7 +320,13 @@ private slots:
         QVERIFY(overlay.isVisible());
         overlay.takeHandedOverColors({Qt::blue, Qt::yellow});
         QTRY_VERIFY(overlay.paints > 0);
-        QTest::qWait(200); // whatever else was due is painted
+        // Whatever else was due (the expand animation, exposures) is painted first: on a loaded
+        // machine that takes a while, so wait until the count stands still.
+        QDeadlineTimer settle(20000);
+        for (int last = -1; overlay.paints != last && !settle.hasExpired();) {
+            last = overlay.paints;
+            QTest::qWait(300);
+        }
         const int painted = overlay.paints;
         for (int frame = 0; frame < 5; ++frame) {
             overlay.takeHandedOverColors({Qt::blue, Qt::yellow});
