@@ -35,6 +35,7 @@
 #include "patch/patchcodec.h"
 #include "patch/patchfile.h"
 
+#include "../common/failingdisk.h"
 #include "../common/filesizelimit.h"
 #include "../common/namedchild.h"
 #include "../patcheditor/editordocs.h"
@@ -535,6 +536,95 @@ private slots:
         QVERIFY(save && save->isVisible());
         QTest::mouseClick(save, Qt::LeftButton);
         QVERIFY(QFile::exists(project));
+    }
+
+    // New Patch and Load Last AutoSaved Patch inside a project whose folder can no longer be
+    // written: a patch that the project's file holds as it is needs no save, so the next patch
+    // comes all the same; a patch with edits is kept, and the failed save names file and reason.
+    void anUnchangedPatchNeedsNoSaveBeforeItIsReplaced_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("fullDisk");
+        QTest::addColumn<bool>("edited");
+        QTest::newRow("New Patch, read-only folder") << "new" << false << false;
+        QTest::newRow("New Patch, full disk") << "new" << true << false;
+        QTest::newRow("autosaved patch, read-only folder") << "autosaved" << false << false;
+        QTest::newRow("autosaved patch, full disk") << "autosaved" << true << false;
+        QTest::newRow("New Patch with edits, read-only folder") << "new" << false << true;
+        QTest::newRow("autosaved patch with edits, full disk") << "autosaved" << true << true;
+    }
+
+    void anUnchangedPatchNeedsNoSaveBeforeItIsReplaced()
+    {
+        QFETCH(QString, way);
+        QFETCH(bool, fullDisk);
+        QFETCH(bool, edited);
+        QTemporaryDir base;
+        failingdisk::SmallDisk disk(QDir(base.path()).filePath(QStringLiteral("disk")), 8 << 20);
+        if (!disk.mounted())
+            QSKIP("no private mount namespace for a read-only or full disk");
+        const QString folder = QDir(disk.path()).filePath(QStringLiteral("Show"));
+        const QString projectPatch = QDir(folder).filePath(QStringLiteral("Show.hpatch"));
+
+        MainWindow window;
+        showWindow(window);
+        QVERIFY(window.createNewProject(QStringLiteral("Show"), folder));
+        Core &core = window.core();
+        core.groups[0].corvanes.push_back(corvaneWithLeds(3));
+        window.onCreatePatch({QStringLiteral("Group 1")});
+        window.form()->actionSave->trigger();
+        PatchWindow *editor = window.patchWindow();
+        QVERIFY(!editor->hasUnsavedPatchChanges());
+        // The checkpoint of an earlier edit: the group "Stage" with one bar of 5 LEDs.
+        QVERIFY(ilo::writePatchFile(editor->autosaveFilePath(),
+                                    editortest::json(editortest::stageDocument(1, 5)),
+                                    QJsonDocument::Compact));
+        if (edited) {
+            core.groups[0].corvanes.push_back(corvaneWithLeds(2));
+            QVERIFY(editor->hasUnsavedPatchChanges());
+        }
+        const QByteArray onDisk = readAll(projectPatch);
+        QVERIFY(!onDisk.isEmpty());
+        QVERIFY(fullDisk ? disk.fill() : disk.makeReadOnly());
+
+        const int messages = int(m_seam->messages().size());
+        QPointer<PatchWindow> outgoing(editor);
+        if (way == QLatin1String("new"))
+            startNewPatch(window, QStringList());
+        else
+            requestAutosavedPatch(window, ilo::DialogSeam::Yes, QStringList());
+
+        QCOMPARE(readAll(projectPatch), onDisk);
+        QCOMPARE(fileRequests(), 0);
+        const auto failures = [&] {
+            QStringList texts;
+            for (const ilo::DialogSeam::Message &message : m_seam->messages().mid(messages)) {
+                if (message.title == QStringLiteral("Save Patch"))
+                    texts << message.text + QLatin1Char('\n') + message.informativeText;
+            }
+            return texts;
+        };
+        if (!edited) {
+            QCOMPARE(failures(), QStringList());
+            if (way == QLatin1String("new")) {
+                QVERIFY(!outgoing);
+                QVERIFY(core.groups[0].corvanes.empty());
+            } else {
+                QCOMPARE(window.patchWindow()->getGroupNames(), QStringList{QStringLiteral("Stage")});
+            }
+            QVERIFY(window.patchWindow()->isVisible());
+            return;
+        }
+        // The edits are still open: the save that failed said which file and why.
+        const QString reason = fullDisk ? QStringLiteral("No space left on device")
+                                        : QStringLiteral("Read-only file system");
+        QCOMPARE(failures(),
+                 QStringList{QStringLiteral("The patch could not be saved.\nFile: %1\nReason: %2")
+                                 .arg(QDir::toNativeSeparators(projectPatch), reason)});
+        QCOMPARE(window.patchWindow(), editor);
+        QCOMPARE(core.groups[0].name, QStringLiteral("Group 1"));
+        QCOMPARE(int(core.groups[0].corvanes.size()), 2);
+        QVERIFY(editor->hasUnsavedPatchChanges());
     }
 
     // Choosing rows in the patch editor's tree is no change to the project: after a save,
@@ -1314,6 +1404,8 @@ public:
 
 int main(int argc, char *argv[])
 {
+    // Before any thread exists: the read-only and full disks are this process's own.
+    failingdisk::enterPrivateMounts();
     const bool network = privatenetwork::enter();
     QTemporaryDir home;
     qputenv("HOME", home.path().toLocal8Bit());
