@@ -34,6 +34,7 @@
 #include "shell/windows/optionswindow.h"
 #include "patch/patchcodec.h"
 #include "patch/patchfile.h"
+#include "patch/patchautosave.h"
 
 #include "../common/failingdisk.h"
 #include "../common/filesizelimit.h"
@@ -63,6 +64,8 @@
 #include <QFileInfo>
 #include <QIODevice>
 #include <QTimer>
+#include <QUuid>
+#include <QDateTime>
 
 using testutil::namedChild;
 
@@ -625,6 +628,65 @@ private slots:
         QCOMPARE(core.groups[0].name, QStringLiteral("Group 1"));
         QCOMPARE(int(core.groups[0].corvanes.size()), 2);
         QVERIFY(editor->hasUnsavedPatchChanges());
+    }
+
+    // After a run ended without closing (killed, a power cut) while the patch editor held edits,
+    // the next run offers the checkpoint when the editor is first shown: also when the project
+    // is opened first, which replaces the editor the run started with.
+    void theRunAfterACrashOffersTheCheckpointOfTheOpenedProject()
+    {
+        QTemporaryDir dir;
+        const QString folder = QDir(dir.path()).filePath(QStringLiteral("Show"));
+        {
+            MainWindow earlier;
+            QVERIFY(earlier.createNewProject(QStringLiteral("Show"), folder));
+        }
+        const QString projectPatch = QDir(folder).filePath(QStringLiteral("Show.hpatch"));
+        const QString marker = ilo::patchautosave::sessionMarkerPath();
+        QVERIFY(!QFileInfo::exists(marker));
+        // What the crashed run left: its checkpoint, newer than the patch file, and its marker.
+        QVERIFY(ilo::writePatchFile(projectPatch + QStringLiteral(".autosave"),
+                                    editortest::json(editortest::stageDocument(1, 5)),
+                                    QJsonDocument::Compact));
+        {
+            QFile patch(projectPatch);
+            QVERIFY(patch.open(QIODevice::ReadWrite));
+            QVERIFY(patch.setFileTime(QDateTime::currentDateTime().addSecs(-60),
+                                      QFileDevice::FileModificationTime));
+        }
+        QFile crashed(marker);
+        QVERIFY(crashed.open(QIODevice::WriteOnly));
+        crashed.write(QUuid::createUuid().toString(QUuid::WithoutBraces).toUtf8());
+        crashed.close();
+
+        MainWindow window;
+        showWindow(window);
+        // File > Open; the untitled start is given up when it is asked about.
+        if (window.hasUnsavedChanges())
+            m_seam->messageAnswers.enqueue(ilo::DialogSeam::Discard);
+        m_seam->fileAnswers.enqueue({QDir(folder).filePath(QStringLiteral("Show.hproj"))});
+        window.form()->actionOpen->trigger();
+        QCOMPARE(window.windowTitle(),
+                 QStringLiteral("Halvora ILO - %1").arg(QDir::toNativeSeparators(folder)));
+        QVERIFY(m_seam->messageAnswers.isEmpty());
+
+        const auto offers = [this] {
+            int n = 0;
+            for (const ilo::DialogSeam::Message &message : m_seam->messages())
+                n += message.title == QStringLiteral("Recover AutoSaved Patch") ? 1 : 0;
+            return n;
+        };
+        m_seam->messageAnswers.enqueue(ilo::DialogSeam::Yes);
+        window.form()->actionPatch_Editor->trigger();
+        QTRY_COMPARE(offers(), 1);
+        QTRY_COMPARE(window.patchWindow()->getGroupNames(), QStringList{QStringLiteral("Stage")});
+
+        // Once a run: the editor shown again asks nothing more.
+        window.patchWindow()->close();
+        window.form()->actionPatch_Editor->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(window.patchWindow()));
+        QTest::qWait(50);
+        QCOMPARE(offers(), 1);
     }
 
     // Choosing rows in the patch editor's tree is no change to the project: after a save,
