@@ -9566,6 +9566,14 @@ Möchten Sie die Playlist zuerst speichern?</translation>
         <source>Halvora Playlist (*.hpn)</source>
         <translation>Halvora-Playlist (*.hpn)</translation>
     </message>
+    <message>
+        <source>Open Project</source>
+        <translation>Projekt öffnen</translation>
+    </message>
+    <message>
+        <source>Another project is being opened.</source>
+        <translation>Ein anderes Projekt wird geöffnet.</translation>
+    </message>
 </context>
 <context>
     <name>PresetFileStore</name>

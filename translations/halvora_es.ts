@@ -9566,6 +9566,14 @@ Do you want to save the playlist first?</source>
         <source>Halvora Playlist (*.hpn)</source>
         <translation>Lista de reproducción de Halvora (*.hpn)</translation>
     </message>
+    <message>
+        <source>Open Project</source>
+        <translation>Abrir proyecto</translation>
+    </message>
+    <message>
+        <source>Another project is being opened.</source>
+        <translation>Se está abriendo otro proyecto.</translation>
+    </message>
 </context>
 <context>
     <name>PresetFileStore</name>

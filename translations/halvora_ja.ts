@@ -9567,6 +9567,14 @@ Do you want to save the playlist first?</source>
         <source>Halvora Playlist (*.hpn)</source>
         <translation>Halvora プレイリスト (*.hpn)</translation>
     </message>
+    <message>
+        <source>Open Project</source>
+        <translation>プロジェクトを開く</translation>
+    </message>
+    <message>
+        <source>Another project is being opened.</source>
+        <translation>別のプロジェクトを開いています。</translation>
+    </message>
 </context>
 <context>
     <name>PresetFileStore</name>

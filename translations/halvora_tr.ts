@@ -9565,6 +9565,14 @@ Do you want to save the playlist first?</source>
         <source>Halvora Playlist (*.hpn)</source>
         <translation>Halvora Oynatma Listesi (*.hpn)</translation>
     </message>
+    <message>
+        <source>Open Project</source>
+        <translation>Proje Aç</translation>
+    </message>
+    <message>
+        <source>Another project is being opened.</source>
+        <translation>Başka bir proje açılıyor.</translation>
+    </message>
 </context>
 <context>
     <name>PresetFileStore</name>

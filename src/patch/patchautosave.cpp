@@ -7,12 +7,32 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QSet>
 #include <QStandardPaths>
 #include <QUuid>
+
+#include <utility>
 
 Q_LOGGING_CATEGORY(lcPatchAutosave, "ilo.patch.autosave", QtWarningMsg)
 
 namespace ilo::patchautosave {
+
+namespace {
+
+// The editor made at the start of a run is replaced when a project opens, and each editor writes
+// the marker anew: what the first one found belongs to the run, not to that editor.
+struct RunState {
+    QSet<QString> ownTokens;
+    bool uncleanEndPending = false;
+};
+
+RunState &runState()
+{
+    static RunState state;
+    return state;
+}
+
+} // namespace
 
 QString appDataFolder()
 {
@@ -45,13 +65,28 @@ Session beginSession()
     if (marker.isEmpty())
         return session;
     QDir().mkpath(QFileInfo(marker).absolutePath());
-    session.previousSessionUnclean = QFileInfo::exists(marker);
+    RunState &run = runState();
+    if (QFileInfo::exists(marker)) {
+        QFile file(marker);
+        const QString held = file.open(QIODevice::ReadOnly)
+                                 ? QString::fromUtf8(file.readAll()).trimmed()
+                                 : QString();
+        if (!run.ownTokens.contains(held))
+            run.uncleanEndPending = true;
+    }
+    session.previousSessionUnclean = run.uncleanEndPending;
     session.token = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    run.ownTokens.insert(session.token);
     QString reason;
     if (!writeFileSafely(marker, session.token.toUtf8(), &reason))
         qCWarning(lcPatchAutosave).noquote()
             << "The session marker could not be written:" << marker << "-" << reason;
     return session;
+}
+
+bool takeUncleanEnd()
+{
+    return std::exchange(runState().uncleanEndPending, false);
 }
 
 void endSession(QString &token)

@@ -24,10 +24,17 @@ QString checkpointPathFor(const QString &patchPath);
 
 struct Session {
     QString token;                // empty when there is no marker path
-    bool previousSessionUnclean = false; // a marker was already there
+    // An earlier run left its marker behind, and no editor of this run has been shown since.
+    bool previousSessionUnclean = false;
 };
-// Writes a fresh token (a UUID without braces) into the marker.
+// Writes a fresh token (a UUID without braces) into the marker. A marker found there that this
+// process did not write tells of an earlier run that ended uncleanly; the process keeps that
+// until takeUncleanEnd(), so an editor made later in the run (the one of the project that is
+// opened) still knows it.
 Session beginSession();
+// Whether this process found an earlier run's unclean end that no shown editor has taken yet;
+// taking it clears it, so the offer comes once per run.
+bool takeUncleanEnd();
 // Removes the marker when it holds token (or cannot be read) and clears token; a marker that
 // another instance rewrote stays, and so does token.
 void endSession(QString &token);

@@ -705,7 +705,6 @@ private:
     bool m_editorOpen = false; // shown and not closed or hidden by the program
     QByteArray m_checkpointFingerprint; // the change fingerprint of the last checkpoint written
     QString markerToken;
-    bool previousSessionUnclean = false;
     std::unique_ptr<ilo::DialogSeamPatchMessageSink> m_migrationSink;
     NightConverterDialog *nightConverterDialog = nullptr;
     // Export paths the user chose in this session; a path read from a document is not among

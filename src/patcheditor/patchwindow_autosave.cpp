@@ -49,7 +49,6 @@ void PatchWindow::beginAutosaveSession()
 {
     const autosave::Session session = autosave::beginSession();
     markerToken = session.token;
-    previousSessionUnclean = session.previousSessionUnclean;
 }
 
 void PatchWindow::endAutosaveSession()
@@ -198,8 +197,10 @@ void PatchWindow::offerAutosaveRecovery()
     if (autosaveRecoveryOffered)
         return;
     autosaveRecoveryOffered = true;
+    // The first editor shown in a run makes the offer, whichever editor found the marker.
+    const bool unclean = autosave::takeUncleanEnd();
     const QString checkpoint = autosaveCheckpointPath();
-    if (!autosave::recoveryWanted(previousSessionUnclean, checkpoint, patchFilePath))
+    if (!autosave::recoveryWanted(unclean, checkpoint, patchFilePath))
         return;
     ilo::DialogSeam::Message question;
     question.parent = this;

@@ -200,6 +200,10 @@ public:
     // The question of confirmAndResetForNewProject (the playlist saved first when asked for);
     // the timeline stays until the caller resets it.
     bool confirmResetForNewProject(const QString &title);
+    // Before another project opens: the timeline's sources leave with the project that closes,
+    // so the timeline goes too. Asks only when it holds changes no playlist file holds (Save,
+    // Discard, Cancel); false: nothing is opened. The timeline stays until the caller resets it.
+    bool confirmResetForOpenedProject();
     // Blocks on the timeline that differ from the last saved or opened playlist; before the
     // program closes, asks to save them (Save, Discard, Cancel). False: stay open.
     bool hasUnsavedTimeline() const;
@@ -349,6 +353,9 @@ protected:
     void ensureMonitorViewport();
 
 private:
+    // The question before the timeline is reset for another project: the playlist saved first
+    // on Save; true on Save (when saved) and Discard.
+    bool askToKeepTimelineBeforeReset(const QString &title, const QString &text);
     void interactionRefreshTick();
     void onBlockPressDisplay(const QUuid &blockId);
     // The monitor outlines the group of the block (an audio block leaves the outline as it is).

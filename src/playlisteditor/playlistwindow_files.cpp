@@ -670,11 +670,25 @@ bool PlaylistWindow::confirmResetForNewProject(const QString &title)
 {
     if (playlistSettings.blocks.isEmpty())
         return true;
+    return askToKeepTimelineBeforeReset(title.isEmpty() ? tr("New Project") : title,
+                                        tr("A new project is being created."));
+}
+
+bool PlaylistWindow::confirmResetForOpenedProject()
+{
+    if (!hasUnsavedTimeline())
+        return true;
+    return askToKeepTimelineBeforeReset(tr("Open Project"),
+                                        tr("Another project is being opened."));
+}
+
+bool PlaylistWindow::askToKeepTimelineBeforeReset(const QString &title, const QString &text)
+{
     ilo::DialogSeam::Message question;
     question.parent = isVisible() ? this : nullptr;
     question.icon = ilo::DialogSeam::Icon::Question;
-    question.title = title.isEmpty() ? tr("New Project") : title;
-    question.text = tr("A new project is being created.");
+    question.title = title;
+    question.text = text;
     question.informativeText = tr("A playlist timeline is open and it will be reset.\n\nDo you "
                                   "want to save the playlist first?");
     question.buttons = ilo::DialogSeam::Save | ilo::DialogSeam::Discard | ilo::DialogSeam::Cancel;

@@ -312,6 +312,9 @@ public:
     }
     QString lastFailureHeadline() const { return m_failureHeadline; }
     QString lastFailureDetails() const { return m_failureDetails; }
+    // The last loadProject returned false because the user kept the open project (a question
+    // on the way was cancelled): nothing went wrong and nothing is to be told.
+    bool lastOpenDeclined() const { return m_openDeclined; }
     bool isUpdateQuitPrepared() const { return updateQuitPrepared; }
     // File > Project Manager runs the hook; the entry is offered once a hook is installed.
     void setProjectManagerHook(std::function<void()> hook);
@@ -717,6 +720,7 @@ private:
     QString m_failureHeadline;
     QString m_failureDetails;
     bool m_keepFailure = false; // set while a caller tells failures in its own message
+    bool m_openDeclined = false; // see lastOpenDeclined()
     void archiveRemovedAnimationFiles(const QString &animationsFolder,
                                       const QList<SavedAnimInfo> &index);
     void startDeferredSceneRestoration(int activeSceneIndex);

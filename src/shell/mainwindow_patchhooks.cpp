@@ -286,10 +286,17 @@ bool MainWindow::saveOutgoingPatch()
 {
     if (!m_patchWindow)
         return true;
-    if (hasProjectFolder()) {
-        return savePatchIntoProject(currentProjectFolder, currentProjectName);
-    }
     const QString path = m_patchWindow->patchFilePathValue();
+    // A patch that its file holds as it is has nothing to keep: a folder that cannot be written
+    // (read-only, full) must not hold the next patch back.
+    const QString home = hasProjectFolder()
+                             ? QDir(currentProjectFolder)
+                                   .filePath(currentProjectName + QStringLiteral(".hpatch"))
+                             : path;
+    if (path == home && QFileInfo(home).isFile() && !m_patchWindow->hasUnsavedPatchChanges())
+        return true;
+    if (hasProjectFolder())
+        return savePatchIntoProject(currentProjectFolder, currentProjectName);
     const bool untitled = path.isEmpty() || path == QLatin1String("NaND");
     if (untitled) {
         // An untitled patch without a single Corvane holds nothing to keep.

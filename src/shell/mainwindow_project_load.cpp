@@ -285,6 +285,7 @@ void MainWindow::openFirstSceneOfNewProject()
 
 bool MainWindow::loadProject(const QString &path)
 {
+    m_openDeclined = false;
     // The file is read first: a file that cannot be read or parsed leaves the open project as
     // it is, so nothing is lost and no later save can overwrite the file with an empty project.
     const ilo::project::ProjectFileRead read = ilo::project::readProjectFile(path);
@@ -296,10 +297,19 @@ bool MainWindow::loadProject(const QString &path)
     const QJsonObject project = read.object;
     if (refusedWhilePatchLoads())
         return false;
+    // The playlist timeline's sources leave the library with the project that closes, so the
+    // timeline goes with them, as it does for New; changes no playlist file holds are saved or
+    // given up first, and Cancel opens nothing.
+    if (m_playlistWindow && !m_playlistWindow->confirmResetForOpenedProject()) {
+        m_openDeclined = true;
+        return false;
+    }
 
     // Nothing of the open project is changed before the render thread has ended.
     if (!stopRenderThreadBeforeReset())
         return false;
+    if (m_playlistWindow)
+        m_playlistWindow->resetTimelineToEmpty();
     QScopedValueRollback<bool> loading(m_core.projectLoading, true);
     projectProgress(5);
     if (!resetForNewProject())

@@ -47,6 +47,11 @@ QString MainWindowProjectHost::failureDetails() const
     return m_failed ? m_window.lastFailureDetails() : QString();
 }
 
+bool MainWindowProjectHost::openDeclined() const
+{
+    return m_failed && m_window.lastOpenDeclined();
+}
+
 bool MainWindowProjectHost::closeCurrentProject()
 {
     return m_window.closeCurrentProject();

@@ -23,6 +23,7 @@ public:
     bool prepareForUpdateQuit() override;
     QString failureHeadline() const override;
     QString failureDetails() const override;
+    bool openDeclined() const override;
     QString currentProjectName() const override;
     QString currentProjectFolder() const override;
 

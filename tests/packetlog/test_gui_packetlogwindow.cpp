@@ -694,6 +694,60 @@ private slots:
         QVERIFY(journal->isCapturing());
     }
 
+    // A log opened while the journal captures: the table shows the file's records and, below
+    // them, what the capture takes in since. Save writes the opened file as it was read and
+    // leaves that capture unsaved; the question about the capture saves the capture itself, and
+    // the window goes on showing the opened file.
+    void theCaptureBelowAnOpenedLogIsWhatTheQuestionSaves()
+    {
+        const auto bytesOf = [](const QString &name) {
+            QFile in(name);
+            return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+        };
+        QTest::mouseClick(button("btnStart"), Qt::LeftButton);
+        journal->logReceive(QHostAddress("10.99.0.7"), 6454, "before", 6);
+        QTRY_COMPARE(model()->rowCount(), 1);
+        seam->fileAnswers.enqueue({path("earlier.csv")});
+        QTest::mouseClick(button("btnSaveAs"), Qt::LeftButton);
+        QVERIFY(!journal->hasUnsavedData());
+
+        const QString opened = path(QStringLiteral("opened.hlog"));
+        const QByteArray openedBytes = hlog({recordfactory::record(recordfactory::artDmx(40, 3))});
+        QFile file(opened);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(openedBytes);
+        file.close();
+        seam->fileAnswers.enqueue({opened});
+        QTest::mouseClick(button("btnOpen"), Qt::LeftButton);
+        QCOMPARE(window->currentFilePath(), opened);
+        journal->logReceive(QHostAddress("10.99.0.8"), 6454, "after", 5);
+        QTRY_COMPARE(model()->rowCount(), 2);
+        QVERIFY(journal->hasUnsavedData());
+
+        // Save: the opened file as it was read; the capture below it is still unsaved.
+        QTest::mouseClick(button("btnSave"), Qt::LeftButton);
+        QCOMPARE(bytesOf(opened), openedBytes);
+        QVERIFY(journal->hasUnsavedData());
+        const int asked = messages().size();
+        seam->messageAnswers.enqueue(DialogSeam::Cancel);
+        QVERIFY(!window->confirmDiscardIfNeeded());
+        QCOMPARE(messages().size(), asked + 1);
+        QCOMPARE(messages().last().title, QStringLiteral("Unsaved Network Log"));
+
+        // The question's Save writes the capture taken in since the file was opened.
+        seam->messageAnswers.enqueue(DialogSeam::Save);
+        seam->fileAnswers.enqueue({path("capture.csv")});
+        QVERIFY(window->confirmDiscardIfNeeded());
+        const QString csv = read(path("capture.csv"));
+        QVERIFY2(csv.contains(QStringLiteral(",IN,10.99.0.8,ILO,")), qPrintable(csv));
+        QVERIFY2(!csv.contains(QStringLiteral("10.99.0.7")), qPrintable(csv));
+        QCOMPARE(csv.count(QLatin1Char('\n')), 2); // the header and the one record
+        QVERIFY(!journal->hasUnsavedData());
+        QCOMPARE(window->currentFilePath(), opened);
+        QTest::mouseClick(button("btnSave"), Qt::LeftButton);
+        QCOMPARE(bytesOf(opened), openedBytes);
+    }
+
     void closingOnlyHides()
     {
         QTest::mouseClick(button("btnStart"), Qt::LeftButton);

@@ -34,7 +34,9 @@
 #include "shell/windows/optionswindow.h"
 #include "patch/patchcodec.h"
 #include "patch/patchfile.h"
+#include "patch/patchautosave.h"
 
+#include "../common/failingdisk.h"
 #include "../common/filesizelimit.h"
 #include "../common/namedchild.h"
 #include "../patcheditor/editordocs.h"
@@ -62,6 +64,8 @@
 #include <QFileInfo>
 #include <QIODevice>
 #include <QTimer>
+#include <QUuid>
+#include <QDateTime>
 
 using testutil::namedChild;
 
@@ -535,6 +539,154 @@ private slots:
         QVERIFY(save && save->isVisible());
         QTest::mouseClick(save, Qt::LeftButton);
         QVERIFY(QFile::exists(project));
+    }
+
+    // New Patch and Load Last AutoSaved Patch inside a project whose folder can no longer be
+    // written: a patch that the project's file holds as it is needs no save, so the next patch
+    // comes all the same; a patch with edits is kept, and the failed save names file and reason.
+    void anUnchangedPatchNeedsNoSaveBeforeItIsReplaced_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("fullDisk");
+        QTest::addColumn<bool>("edited");
+        QTest::newRow("New Patch, read-only folder") << "new" << false << false;
+        QTest::newRow("New Patch, full disk") << "new" << true << false;
+        QTest::newRow("autosaved patch, read-only folder") << "autosaved" << false << false;
+        QTest::newRow("autosaved patch, full disk") << "autosaved" << true << false;
+        QTest::newRow("New Patch with edits, read-only folder") << "new" << false << true;
+        QTest::newRow("autosaved patch with edits, full disk") << "autosaved" << true << true;
+    }
+
+    void anUnchangedPatchNeedsNoSaveBeforeItIsReplaced()
+    {
+        QFETCH(QString, way);
+        QFETCH(bool, fullDisk);
+        QFETCH(bool, edited);
+        QTemporaryDir base;
+        failingdisk::SmallDisk disk(QDir(base.path()).filePath(QStringLiteral("disk")), 8 << 20);
+        if (!disk.mounted())
+            QSKIP("no private mount namespace for a read-only or full disk");
+        const QString folder = QDir(disk.path()).filePath(QStringLiteral("Show"));
+        const QString projectPatch = QDir(folder).filePath(QStringLiteral("Show.hpatch"));
+
+        MainWindow window;
+        showWindow(window);
+        QVERIFY(window.createNewProject(QStringLiteral("Show"), folder));
+        Core &core = window.core();
+        core.groups[0].corvanes.push_back(corvaneWithLeds(3));
+        window.onCreatePatch({QStringLiteral("Group 1")});
+        window.form()->actionSave->trigger();
+        PatchWindow *editor = window.patchWindow();
+        QVERIFY(!editor->hasUnsavedPatchChanges());
+        // The checkpoint of an earlier edit: the group "Stage" with one bar of 5 LEDs.
+        QVERIFY(ilo::writePatchFile(editor->autosaveFilePath(),
+                                    editortest::json(editortest::stageDocument(1, 5)),
+                                    QJsonDocument::Compact));
+        if (edited) {
+            core.groups[0].corvanes.push_back(corvaneWithLeds(2));
+            QVERIFY(editor->hasUnsavedPatchChanges());
+        }
+        const QByteArray onDisk = readAll(projectPatch);
+        QVERIFY(!onDisk.isEmpty());
+        QVERIFY(fullDisk ? disk.fill() : disk.makeReadOnly());
+
+        const int messages = int(m_seam->messages().size());
+        QPointer<PatchWindow> outgoing(editor);
+        if (way == QLatin1String("new"))
+            startNewPatch(window, QStringList());
+        else
+            requestAutosavedPatch(window, ilo::DialogSeam::Yes, QStringList());
+
+        QCOMPARE(readAll(projectPatch), onDisk);
+        QCOMPARE(fileRequests(), 0);
+        const auto failures = [&] {
+            QStringList texts;
+            for (const ilo::DialogSeam::Message &message : m_seam->messages().mid(messages)) {
+                if (message.title == QStringLiteral("Save Patch"))
+                    texts << message.text + QLatin1Char('\n') + message.informativeText;
+            }
+            return texts;
+        };
+        if (!edited) {
+            QCOMPARE(failures(), QStringList());
+            if (way == QLatin1String("new")) {
+                QVERIFY(!outgoing);
+                QVERIFY(core.groups[0].corvanes.empty());
+            } else {
+                QCOMPARE(window.patchWindow()->getGroupNames(), QStringList{QStringLiteral("Stage")});
+            }
+            QVERIFY(window.patchWindow()->isVisible());
+            return;
+        }
+        // The edits are still open: the save that failed said which file and why.
+        const QString reason = fullDisk ? QStringLiteral("No space left on device")
+                                        : QStringLiteral("Read-only file system");
+        QCOMPARE(failures(),
+                 QStringList{QStringLiteral("The patch could not be saved.\nFile: %1\nReason: %2")
+                                 .arg(QDir::toNativeSeparators(projectPatch), reason)});
+        QCOMPARE(window.patchWindow(), editor);
+        QCOMPARE(core.groups[0].name, QStringLiteral("Group 1"));
+        QCOMPARE(int(core.groups[0].corvanes.size()), 2);
+        QVERIFY(editor->hasUnsavedPatchChanges());
+    }
+
+    // After a run ended without closing (killed, a power cut) while the patch editor held edits,
+    // the next run offers the checkpoint when the editor is first shown: also when the project
+    // is opened first, which replaces the editor the run started with.
+    void theRunAfterACrashOffersTheCheckpointOfTheOpenedProject()
+    {
+        QTemporaryDir dir;
+        const QString folder = QDir(dir.path()).filePath(QStringLiteral("Show"));
+        {
+            MainWindow earlier;
+            QVERIFY(earlier.createNewProject(QStringLiteral("Show"), folder));
+        }
+        const QString projectPatch = QDir(folder).filePath(QStringLiteral("Show.hpatch"));
+        const QString marker = ilo::patchautosave::sessionMarkerPath();
+        QVERIFY(!QFileInfo::exists(marker));
+        // What the crashed run left: its checkpoint, newer than the patch file, and its marker.
+        QVERIFY(ilo::writePatchFile(projectPatch + QStringLiteral(".autosave"),
+                                    editortest::json(editortest::stageDocument(1, 5)),
+                                    QJsonDocument::Compact));
+        {
+            QFile patch(projectPatch);
+            QVERIFY(patch.open(QIODevice::ReadWrite));
+            QVERIFY(patch.setFileTime(QDateTime::currentDateTime().addSecs(-60),
+                                      QFileDevice::FileModificationTime));
+        }
+        QFile crashed(marker);
+        QVERIFY(crashed.open(QIODevice::WriteOnly));
+        crashed.write(QUuid::createUuid().toString(QUuid::WithoutBraces).toUtf8());
+        crashed.close();
+
+        MainWindow window;
+        showWindow(window);
+        // File > Open; the untitled start is given up when it is asked about.
+        if (window.hasUnsavedChanges())
+            m_seam->messageAnswers.enqueue(ilo::DialogSeam::Discard);
+        m_seam->fileAnswers.enqueue({QDir(folder).filePath(QStringLiteral("Show.hproj"))});
+        window.form()->actionOpen->trigger();
+        QCOMPARE(window.windowTitle(),
+                 QStringLiteral("Halvora ILO - %1").arg(QDir::toNativeSeparators(folder)));
+        QVERIFY(m_seam->messageAnswers.isEmpty());
+
+        const auto offers = [this] {
+            int n = 0;
+            for (const ilo::DialogSeam::Message &message : m_seam->messages())
+                n += message.title == QStringLiteral("Recover AutoSaved Patch") ? 1 : 0;
+            return n;
+        };
+        m_seam->messageAnswers.enqueue(ilo::DialogSeam::Yes);
+        window.form()->actionPatch_Editor->trigger();
+        QTRY_COMPARE(offers(), 1);
+        QTRY_COMPARE(window.patchWindow()->getGroupNames(), QStringList{QStringLiteral("Stage")});
+
+        // Once a run: the editor shown again asks nothing more.
+        window.patchWindow()->close();
+        window.form()->actionPatch_Editor->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(window.patchWindow()));
+        QTest::qWait(50);
+        QCOMPARE(offers(), 1);
     }
 
     // Choosing rows in the patch editor's tree is no change to the project: after a save,
@@ -1314,6 +1466,8 @@ public:
 
 int main(int argc, char *argv[])
 {
+    // Before any thread exists: the read-only and full disks are this process's own.
+    failingdisk::enterPrivateMounts();
     const bool network = privatenetwork::enter();
     QTemporaryDir home;
     qputenv("HOME", home.path().toLocal8Bit());

@@ -1330,6 +1330,104 @@ private slots:
         editor->hide();
     }
 
+    // File > Open of another project while the playlist editor holds a playlist of this one: its
+    // sources go with the project that closes, so the timeline goes with them. Unsaved, it is
+    // saved, given up or kept (nothing opened) first; the playlist file is never written from
+    // a timeline whose sources are gone.
+    void openingAnotherProjectTakesThePlaylistTimelineAlong_data()
+    {
+        QTest::addColumn<bool>("edited");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("saved timeline") << false << int(ilo::DialogSeam::NoButton);
+        QTest::newRow("unsaved timeline, Save") << true << int(ilo::DialogSeam::Save);
+        QTest::newRow("unsaved timeline, Discard") << true << int(ilo::DialogSeam::Discard);
+        QTest::newRow("unsaved timeline, Cancel") << true << int(ilo::DialogSeam::Cancel);
+    }
+
+    void openingAnotherProjectTakesThePlaylistTimelineAlong()
+    {
+        QFETCH(bool, edited);
+        QFETCH(int, answer);
+        QTemporaryDir dir;
+        const QString wav = dir.filePath(QStringLiteral("tone.wav"));
+        QVERIFY(wavfile::writeFloatStereo(wav, 44100, [](int i, int) {
+            return float(0.5 * std::sin(i * 0.05));
+        }));
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        newProject(window, dir.path(), QStringLiteral("Other"));
+        const QString other = window.projectFolder() + QStringLiteral("/Other.hproj");
+        newProject(window, dir.path(), QStringLiteral("Show"));
+        const QString folder = window.projectFolder();
+
+        // Scheduling page > Playlist; the WAV added as a source and put on the timeline twice,
+        // the playlist saved as "Evening" in between.
+        auto *middle = window.findChild<QTabWidget *>(QStringLiteral("tab_MidProfile"));
+        QVERIFY(middle);
+        for (int i = 0; i < middle->count(); ++i) {
+            if (middle->tabText(i) == QLatin1String("Scheduling"))
+                QTest::mouseClick(middle->tabBar(), Qt::LeftButton, {},
+                                  middle->tabBar()->tabRect(i).center());
+        }
+        QTRY_VERIFY(window.playlistButton()->isVisible());
+        QTest::mouseClick(window.playlistButton(), Qt::LeftButton);
+        PlaylistWindow *editor = window.playlistWindow();
+        QTRY_VERIFY(editor->isVisible());
+        const QUuid addSource(QStringLiteral("{11111111-1111-1111-1111-111111111111}"));
+        m_seam->files = {wav};
+        QTest::mouseClick(editor->sourceTile(addSource), Qt::LeftButton);
+        AnimationBlockItem *tile = editor->sourcePanelTiles().last();
+        QTest::mouseDClick(tile, Qt::LeftButton);
+        QCOMPARE(editor->settings().blocks.size(), 1);
+        auto *save = editor->findChild<QPushButton *>(QStringLiteral("btn_Save"));
+        QVERIFY(save);
+        m_seam->names = {QStringLiteral("Evening")};
+        QTest::mouseClick(save, Qt::LeftButton);
+        const QString playlist = QDir(folder).filePath(QStringLiteral("Playlists/Evening.hpn"));
+        const auto blocksIn = [&playlist] {
+            return readJson(playlist).value(QStringLiteral("blocks")).toArray();
+        };
+        QCOMPARE(blocksIn().size(), 1);
+        if (edited)
+            QTest::mouseDClick(tile, Qt::LeftButton);
+        const int blocks = edited ? 2 : 1;
+        QCOMPARE(editor->settings().blocks.size(), blocks);
+        QCOMPARE(editor->hasUnsavedTimeline(), edited);
+        QVERIFY(window.saveProject());
+        const QByteArray saved = readAll(playlist);
+
+        m_seam->messages.clear();
+        if (answer != int(ilo::DialogSeam::NoButton))
+            m_seam->answers = {ilo::DialogSeam::Button(answer)};
+        openProject(window, other);
+        const bool opened = answer != int(ilo::DialogSeam::Cancel);
+        QCOMPARE(window.projectName(), opened ? QStringLiteral("Other") : QStringLiteral("Show"));
+        QCOMPARE(m_seam->messages.size(), edited ? 1 : 0);
+        if (!opened) {
+            QCOMPARE(editor->settings().blocks.size(), blocks);
+            QVERIFY(editor->hasUnsavedTimeline());
+            QCOMPARE(readAll(playlist), saved);
+            return;
+        }
+        QCOMPARE(editor->settings().blocks.size(), 0);
+        QVERIFY(!editor->hasUnsavedTimeline());
+        QCOMPARE(blocksIn().size(), answer == int(ilo::DialogSeam::Save) ? 2 : 1);
+        const QByteArray kept = readAll(playlist);
+        for (const QJsonValue &block : blocksIn()) {
+            const QJsonObject settings = block.toObject()
+                                             .value(QStringLiteral("executionParams")).toObject()
+                                             .value(QStringLiteral("specificSettings")).toObject();
+            QCOMPARE(settings.value(QStringLiteral("audioFile")).toString(), wav);
+        }
+
+        // The editor's Save afterwards writes no file of the other project's playlist.
+        m_seam->names.clear();
+        QTest::mouseClick(save, Qt::LeftButton);
+        QCOMPARE(readAll(playlist), kept);
+        editor->hide();
+    }
+
     void saveAsOntoAnotherProjectAsksFirst_data()
     {
         QTest::addColumn<bool>("replace");

@@ -18,6 +18,7 @@
 #include "core/params/rootpresets.h"
 #include "live/animationblockitem.h"
 #include "platform/scripteddialogseam.h"
+#include "playlisteditor/playlistwindow.h"
 #include "privatenetwork.h"
 
 #include <QApplication>
@@ -148,6 +149,73 @@ private slots:
         QFile file(project);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("{}"));
+    }
+
+    // File > Project Manager, then the welcome window's Open while the playlist editor holds
+    // an unsaved timeline: the editor asks first. Cancel keeps the project and the timeline and
+    // is no error; Discard opens the other project with an empty timeline.
+    void projectManagerOpenAsksAboutAnUnsavedPlaylist()
+    {
+        auto owned = std::make_unique<ilo::ScriptedDialogSeam>();
+        ilo::ScriptedDialogSeam *seam = owned.get();
+        ilo::ScopedDialogSeam scope(std::move(owned));
+        QTemporaryDir dir;
+        MainWindow window;
+        MainWindowProjectHost host(window);
+        OpenWindow welcome(&host);
+        window.setProjectManagerHook([&welcome] { welcome.showFromMainWindow(); });
+        QVERIFY(window.createNewProject(QStringLiteral("Other"), dir.filePath(QStringLiteral("Other"))));
+        const QString other = dir.filePath(QStringLiteral("Other/Other.hproj"));
+        QVERIFY(window.createNewProject(QStringLiteral("Show"), dir.filePath(QStringLiteral("Show"))));
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        PlaylistWindow *playlist = window.playlistWindow();
+        QVERIFY(playlist);
+        QVERIFY(!window.core().presetLibrary.empty());
+        QVERIFY(!playlist->placePresetOnTimeline(window.core().presetLibrary.begin()->first, 0.0, 0)
+                     .isNull());
+        QVERIFY(playlist->hasUnsavedTimeline());
+        QVERIFY(window.saveProject());
+        QTRY_VERIFY(!window.hasUnsavedChanges());
+
+        const auto told = [seam](const QString &title) {
+            QStringList texts;
+            for (const ilo::DialogSeam::Message &message : seam->messages()) {
+                if (message.title == title)
+                    texts << message.text;
+            }
+            return texts;
+        };
+        const auto openFromTheProjectManager = [&](ilo::DialogSeam::Button answer) {
+            window.form()->actionProject_Manager->trigger();
+            QTRY_VERIFY(welcome.isVisible());
+            seam->fileAnswers.enqueue({other});
+            seam->messageAnswers.enqueue(answer);
+            QTest::mouseClick(welcome.form()->pushButton_2, Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(seam->messageAnswers.isEmpty(), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(![] {
+                for (QWidget *widget : QApplication::topLevelWidgets()) {
+                    if (qobject_cast<SplashScreen *>(widget) && widget->isVisible())
+                        return true;
+                }
+                return false;
+            }(), 10000);
+        };
+
+        openFromTheProjectManager(ilo::DialogSeam::Cancel);
+        QCOMPARE(told(QStringLiteral("Open Project")),
+                 QStringList{QStringLiteral("Another project is being opened.")});
+        QTest::qWait(100);
+        QCOMPARE(told(QStringLiteral("Error")), QStringList());
+        QCOMPARE(window.projectName(), QStringLiteral("Show"));
+        QVERIFY(playlist->hasUnsavedTimeline());
+        QTRY_VERIFY(welcome.isVisible());
+        welcome.hide();
+
+        openFromTheProjectManager(ilo::DialogSeam::Discard);
+        QTRY_COMPARE(window.projectName(), QStringLiteral("Other"));
+        QCOMPARE(told(QStringLiteral("Error")), QStringList());
+        QCOMPARE(playlist->settings().blocks.size(), 0);
+        QVERIFY(!playlist->hasUnsavedTimeline());
     }
 
     // A file named like a project that holds none, opened from the command line or the welcome

@@ -729,13 +729,17 @@ QString PacketLogWindow::cutLogText(int wholeRecords, qint64 leftOutBytes)
            + u' ' + opened + u' ' + leftOut;
 }
 
-QString PacketLogWindow::rawSourceForExport(QString *error, bool *temporary)
+QString PacketLogWindow::rawSourceForExport(SaveWhat what, QString *error, bool *temporary)
 {
     *temporary = false;
     // A live log is exported from what the table holds, so records of earlier runs (before the
-    // latest Start) are saved too; the journal's own file holds the latest run only.
+    // latest Start) are saved too; the journal's own file holds the latest run only. With a file
+    // opened, the table holds the file's records and, below them, what was captured since.
     flushPending();
-    const QList<PacketRecord> &records = m_loadedFromFile ? m_loaded : m_model->allRecords();
+    const QList<PacketRecord> records =
+        !m_loadedFromFile              ? m_model->allRecords()
+        : what == SaveWhat::Shown      ? m_loaded
+                                       : m_model->allRecords().mid(m_loaded.size());
     if (records.isEmpty()) {
         if (error)
             *error = tr("There is nothing to save.");
@@ -761,11 +765,11 @@ QString PacketLogWindow::rawSourceForExport(QString *error, bool *temporary)
     return path;
 }
 
-bool PacketLogWindow::saveTo(const QString &path)
+bool PacketLogWindow::saveTo(const QString &path, SaveWhat what)
 {
     QString error;
     bool temporary = false;
-    const QString source = rawSourceForExport(&error, &temporary);
+    const QString source = rawSourceForExport(what, &error, &temporary);
     if (source.isEmpty()) {
         ilo::DialogSeam::Message box;
         box.parent = this;
@@ -783,8 +787,12 @@ bool PacketLogWindow::saveTo(const QString &path)
                              tr("The network log could not be saved."), path, error);
         return false;
     }
-    m_currentFile = path;
-    if (m_journal)
+    // The opened file's own save leaves the capture below it unsaved; the capture saved on its
+    // own leaves the window on the opened file.
+    const bool captureSaved = !m_loadedFromFile || what == SaveWhat::Capture;
+    if (!m_loadedFromFile || what == SaveWhat::Shown)
+        m_currentFile = path;
+    if (m_journal && captureSaved)
         m_journal->markSaved();
     const QFileInfo info(path);
     ilo::DialogSeam::Message box;
@@ -821,7 +829,7 @@ void PacketLogWindow::onSaveAsClicked()
     saveAsChosenFile();
 }
 
-bool PacketLogWindow::saveAsChosenFile()
+bool PacketLogWindow::saveAsChosenFile(SaveWhat what)
 {
     const QString name = QStringLiteral("halvora_netlog_%1.hlog")
                              .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss")));
@@ -846,7 +854,7 @@ bool PacketLogWindow::saveAsChosenFile()
         else
             path += QStringLiteral(".hlog");
     }
-    return saveTo(path);
+    return saveTo(path, what);
 }
 
 bool PacketLogWindow::confirmDiscardIfNeeded()
@@ -884,7 +892,7 @@ PacketLogWindow::UnsavedAnswer PacketLogWindow::askAboutUnsavedCapture()
     // The save decides: the program goes on sending while the question and the "Log Saved"
     // box are up, so the journal has taken in new packets by now, which the question was not
     // about. A save that was abandoned or failed keeps the caller from going on.
-    return saveAsChosenFile() ? UnsavedAnswer::Proceed : UnsavedAnswer::Stop;
+    return saveAsChosenFile(SaveWhat::Capture) ? UnsavedAnswer::Proceed : UnsavedAnswer::Stop;
 }
 
 } // namespace PacketLog

@@ -78,10 +78,14 @@ private:
                         int offset, int length);
     // The warning for a log that ends inside a record, in the singular or plural each count needs.
     static QString cutLogText(int wholeRecords, qint64 leftOutBytes);
-    QString rawSourceForExport(QString *error, bool *temporary);
-    bool saveTo(const QString &path);
+    // What a save writes. Shown: the log the window shows (an opened file as it was read, or the
+    // live table). Capture: what the journal took in that is not saved yet; with a file opened,
+    // the records below the file's.
+    enum class SaveWhat { Shown, Capture };
+    QString rawSourceForExport(SaveWhat what, QString *error, bool *temporary);
+    bool saveTo(const QString &path, SaveWhat what = SaveWhat::Shown);
     // Save As: asks for the file and saves; true when the log was saved.
-    bool saveAsChosenFile();
+    bool saveAsChosenFile(SaveWhat what = SaveWhat::Shown);
     // The question about an unsaved capture. Proceed: nothing to ask, or saved; Discard: the
     // user gives the capture up (the caller marks it saved once it has replaced the log).
     enum class UnsavedAnswer { Proceed, Discard, Stop };

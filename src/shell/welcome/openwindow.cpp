@@ -196,7 +196,7 @@ void OpenWindow::loadBehindSplash(const QString &file, const std::function<void(
         splash->deleteLater();
         m_loadPending = false;
         done(loaded);
-        if (!loaded)
+        if (!loaded && !(m_host && m_host->openDeclined()))
             showLoadFailure(file);
         showCommandLineNotice();
     });

@@ -12,7 +12,8 @@ class ProjectHost
 {
 public:
     virtual ~ProjectHost() = default;
-    // False only when the file could not be read. The host shows no message for it: it keeps
+    // False when the file could not be read, or when the user declined on the way
+    // (openDeclined()). The host shows no message for a failure: it keeps
     // what went wrong in failureHeadline() and failureDetails(), and the caller tells the user
     // once, when its splash screen is gone.
     virtual bool loadProject(const QString &projectFile) = 0;
@@ -23,6 +24,9 @@ public:
     // (the file, the reason). Empty when the host has nothing to tell (the user declined).
     virtual QString failureHeadline() const { return QString(); }
     virtual QString failureDetails() const { return QString(); }
+    // The last loadProject returned false because the user kept the open project when the host
+    // asked: there is nothing to tell.
+    virtual bool openDeclined() const { return false; }
     // Asks whether to save the open project; false when the user cancelled.
     virtual bool closeCurrentProject() = 0;
     // Shows, raises and activates the main window.
