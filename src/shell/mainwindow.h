@@ -642,6 +642,11 @@ private:
     // overlay and its sample positions.
     void applyAspectMode(Qt::AspectRatioMode mode);
     void startOrStopRenderThread();
+    // Starts the render thread unless it runs. A thread still winding down from a stop is waited
+    // for a few seconds, once; when it has not ended by then, `again` is called once it has
+    // (QThread::finished) instead of leaving the output stopped. False while that start is owed.
+    bool startRenderThread(void (MainWindow::*again)());
+    void onRenderThreadEnded();
     // Makes scene `index` the carousel's current one without animation or signals.
     void showSceneInCarousel(int index);
     void refreshSidePanels();
@@ -843,6 +848,8 @@ private:
     bool m_hasSavedAllGroups = false;
     QHash<QUuid, GsiGeometrySnapshot> m_gsiSnapshots;
     bool m_renderStopRequested = false;
+    // The start owed to a render thread that was still winding down (startRenderThread).
+    void (MainWindow::*m_startOnceEnded)() = nullptr;
 
     // Preset libraries: two tab widgets of six grids each, and one tile pair per position.
     QTabWidget *m_leftLibrary = nullptr;

@@ -106,12 +106,7 @@ void MainWindow::startRenderThreadForOsc()
 {
     if (m_renderThread->isRunning() && !m_renderStopRequested)
         return;
-    if (m_renderThread->isRunning())
-        m_renderThread->wait(5000);
-    if (!m_renderThread->isRunning()) {
-        m_renderStopRequested = false;
-        m_renderThread->start(QThread::InheritPriority);
-    }
+    startRenderThread(&MainWindow::startRenderThreadForOsc);
 }
 
 void MainWindow::handleOSC(int group, int scene, int side, int type)

@@ -13,7 +13,9 @@
 #include "core/params/rootpresets.h"
 #include "engine/render/framerendererthread.h"
 #include "engine/render/passprogress.h"
+#include "live/scenebuttoncontainer.h"
 #include "live/scenesides.h"
+#include "osc/osc.h"
 #include "patcheditor/patchwindow.h"
 #include "platform/processend.h"
 #include "platform/scripteddialogseam.h"
@@ -23,6 +25,7 @@
 
 #include "../common/filebytes.h"
 #include "../common/librarytiles.h"
+#include "../common/privatenetwork.h"
 
 #include <QApplication>
 #include <QDir>
@@ -41,10 +44,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUdpSocket>
 
 #include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -63,7 +68,9 @@ const QString kBusy = QStringLiteral("The output is busy and did not pause in ti
                                      "changed. Please try again.");
 
 // A render step (the animation clock of a scene side) that, once stuck, computes and notes its
-// progress until it is released, or until its cap when it has one.
+// progress until it is released, or until its cap when it has one. Stuck at the end instead, the
+// step is the last one of a run that was asked to stop (the hook that ends a run's readers): the
+// thread winds down and does not end.
 class StuckStep
 {
 public:
@@ -73,25 +80,31 @@ public:
     {
         ilo::RenderHooks hooks = rendertestkit::gradientHooks();
         hooks.clock = [this] {
-            computeWhileStuck();
+            computeWhile(m_stuck);
             return 0.0;
         };
+        hooks.exportEnded = [this] { computeWhile(m_stuckAtEnd); };
         return hooks;
     }
     void stick() { m_stuck = true; }
-    void release() { m_stuck = false; }
+    void stickAtEnd() { m_stuckAtEnd = true; }
+    void release()
+    {
+        m_stuck = false;
+        m_stuckAtEnd = false;
+    }
     bool computing() const { return m_computing.load(); }
 
 private:
-    void computeWhileStuck()
+    void computeWhile(const std::atomic<bool> &stuck)
     {
-        if (!m_stuck.load())
+        if (!stuck.load())
             return;
         m_computing = true;
         QElapsedTimer clock;
         clock.start();
         volatile double sink = 0.0;
-        while (m_stuck.load() && (m_capMs < 0 || clock.elapsed() < m_capMs)) {
+        while (stuck.load() && (m_capMs < 0 || clock.elapsed() < m_capMs)) {
             for (int i = 0; i < 100000; ++i)
                 sink = sink + std::sqrt(double(i));
             ilo::render::notePassProgress();
@@ -101,6 +114,7 @@ private:
 
     const int m_capMs;
     std::atomic<bool> m_stuck{false};
+    std::atomic<bool> m_stuckAtEnd{false};
     std::atomic<bool> m_computing{false};
 };
 
@@ -180,6 +194,26 @@ void chooseExit(MainWindow &window)
     QTRY_VERIFY(file->isVisible());
     file->setActiveAction(window.form()->actionExit);
     QTest::keyClick(file, Qt::Key_Return);
+}
+
+// An OSC message as a controller sends it to the program's listener on 127.0.0.1:8000: the
+// address and the type tags as NUL-terminated texts padded to four bytes, then one 32-bit float.
+void sendOsc(const QString &address, float value)
+{
+    const auto padded = [](QByteArray text) {
+        text.append('\0');
+        while (text.size() % 4 != 0)
+            text.append('\0');
+        return text;
+    };
+    quint32 bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    QByteArray datagram = padded(address.toUtf8()) + padded(QByteArrayLiteral(",f"));
+    for (int shift = 24; shift >= 0; shift -= 8)
+        datagram.append(char((bits >> shift) & 0xff));
+    QUdpSocket controller;
+    QCOMPARE(controller.writeDatagram(datagram, QHostAddress::LocalHost, 8000),
+             qint64(datagram.size()));
 }
 
 // Records every message on standard output, so the test that started the run reads what the
@@ -316,6 +350,70 @@ private slots:
         QVERIFY(!window.renderThread()->isPaused());
         QSignalSpy frames(window.renderThread(), &FrameRendererThread::frameReady);
         step.release();
+        QVERIFY(frames.wait(10000));
+    }
+
+    // The output is started while the render thread still winds down from a stop (its last step
+    // does not end): the start waits for it a few seconds, once, and is made as soon as the
+    // thread has ended, instead of leaving the output stopped behind a scene that animates. A
+    // File > New refused because the thread did not end leaves the output to start again too.
+    void outputStartsOnceAWindingDownThreadHasEnded_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("scene button") << "scene";
+        QTest::newRow("OSC message") << "osc";
+        QTest::newRow("File > New refused") << "new";
+    }
+
+    void outputStartsOnceAWindingDownThreadHasEnded()
+    {
+        QFETCH(QString, way);
+        QTemporaryDir parent;
+        StuckStep step(kStepCapMs);
+        MainWindow window;
+        // Whatever the test found, the step ends before the window goes.
+        const auto release = qScopeGuard([&step] { step.release(); });
+        liveProject(window, step, parent.path());
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(window.oscListener()->listening());
+        QTRY_VERIFY(window.renderThread()->isRunning());
+        const Core &core = window.core();
+        step.stickAtEnd();
+        scriptedSeam().records.clear();
+
+        if (way == QLatin1String("new")) {
+            scriptedSeam().messageAnswers.enqueue(Button::Discard);
+            scriptedSeam().fileAnswers.enqueue({parent.path()});
+            scriptedSeam().textAnswers.enqueue(QStringLiteral("Next"));
+            window.form()->actionNew->trigger();
+            QStringList told = messageTexts();
+            told.removeFirst(); // the save question of File > New
+            QCOMPARE(told, QStringList{kBusy});
+            QCOMPARE(window.projectName(), QStringLiteral("Show"));
+        } else {
+            // Scene 2 shows nothing: the output stops, and its last step does not end.
+            QTest::mouseClick(window.sceneButtons()->buttonAt(1), Qt::LeftButton);
+            QCOMPARE(core.groups[0].currentScene, 1);
+            QTRY_VERIFY_WITH_TIMEOUT(step.computing(), 30000);
+            if (way == QLatin1String("scene")) {
+                QTest::mouseClick(window.sceneButtons()->buttonAt(0), Qt::LeftButton);
+                QCOMPARE(core.groups[0].currentScene, 0);
+            } else {
+                // Simple Color onto the left side of scene 2, the one shown.
+                sendOsc(QStringLiteral("/ilo/group/1/scene/2/side/0/type/29/parameters/speedFactor"),
+                        1.0f);
+                QTRY_COMPARE(core.groups[0].scenes.at(1).left.selectedPreset,
+                             ilo::rootPresetId(QStringLiteral("Simple Color")));
+            }
+            QVERIFY(messageTexts().isEmpty());
+        }
+        QVERIFY(step.computing());
+
+        // The step ends, and with it the thread's run: the output starts again by itself.
+        step.release();
+        QTRY_VERIFY_WITH_TIMEOUT(window.renderThread()->isRunning(), 30000);
+        QSignalSpy frames(window.renderThread(), &FrameRendererThread::frameReady);
         QVERIFY(frames.wait(10000));
     }
 
@@ -503,6 +601,8 @@ int main(int argc, char *argv[])
         QApplication app(argc, argv);
         return runChild(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     }
+    // Each run its own network: the windows' remote control listens on port 8000 undisturbed.
+    privatenetwork::enter();
     QTemporaryDir home;
     qputenv("HOME", home.path().toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
