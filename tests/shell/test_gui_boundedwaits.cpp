@@ -417,6 +417,44 @@ private slots:
         QVERIFY(frames.wait(10000));
     }
 
+    // The patch editor finds groups by their position, so it opens only once the "All Groups"
+    // entry has left the model. When the busy output refuses that, the editor closes again with
+    // the busy message and live control goes on; the next try opens it.
+    void patchEditorStaysClosedWhileTheOutputIsBusy()
+    {
+        QTemporaryDir parent;
+        StuckStep step(kStepCapMs);
+        MainWindow window;
+        // Whatever the test found, the step ends before the window goes.
+        const auto release = qScopeGuard([&step] { step.release(); });
+        liveProject(window, step, parent.path());
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY(window.renderThread()->isRunning());
+        const Core &core = window.core();
+        QVERIFY(core.allGroupsIndex() >= 0);
+        const qsizetype groups = core.groups.size();
+        stickAndWait(step);
+        scriptedSeam().records.clear();
+
+        window.form()->actionPatch_Editor->trigger();
+
+        QCOMPARE(messageTexts(), QStringList{kBusy});
+        QTRY_VERIFY(!window.patchWindow()->isVisible());
+        QVERIFY(core.allGroupsIndex() >= 0);
+        QCOMPARE(core.groups.size(), groups);
+        // Live control goes on: the output runs once the step ends.
+        step.release();
+        QSignalSpy frames(window.renderThread(), &FrameRendererThread::frameReady);
+        QVERIFY(frames.wait(10000));
+        QVERIFY(!window.renderThread()->isPaused());
+
+        window.form()->actionPatch_Editor->trigger();
+        QTRY_VERIFY(window.patchWindow()->isVisible());
+        QCOMPARE(core.allGroupsIndex(), -1);
+        QCOMPARE(messageTexts(), QStringList{kBusy});
+    }
+
     // Edits held by both scene sides' editors go into their presets under one pause: a busy
     // output is waited for once and told once, and both sides keep their edits for the next try.
     void sideEditorsWaitOnceForBothSides()
