@@ -325,7 +325,8 @@ public:
     // ---- OSC remote control (mainwindow_osc.cpp) ----
     OSC *oscListener() const { return m_osc; }
     // Puts the root preset of `type` on a side (group and scene from 0; side 0 left, else right).
-    void handleOSC(int group, int scene, int side, int type);
+    // False when the busy output refused it (nothing changed).
+    bool handleOSC(int group, int scene, int side, int type);
     // Puts the first non-root preset named `name` on a side (group and scene from 1).
     void handlePresetSelectByName(int gID, int sID, int side, const QString &name);
     // One parameter or sub-command for a side (group and scene from 1).

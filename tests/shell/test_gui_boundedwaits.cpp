@@ -16,6 +16,7 @@
 #include "live/scenebuttoncontainer.h"
 #include "live/scenesides.h"
 #include "osc/osc.h"
+#include "osc/oscdispatch.h"
 #include "patcheditor/patchwindow.h"
 #include "platform/processend.h"
 #include "platform/scripteddialogseam.h"
@@ -215,6 +216,59 @@ void sendOsc(const QString &address, float value)
     QCOMPARE(controller.writeDatagram(datagram, QHostAddress::LocalHost, 8000),
              qint64(datagram.size()));
 }
+
+// Counts the render thread's refused pauses as it logs them: those that waited for the loop,
+// and those refused at once because the loop had not come back since.
+class RefusalCount
+{
+public:
+    RefusalCount()
+    {
+        s_count = this;
+        m_previous = qInstallMessageHandler(&RefusalCount::note);
+    }
+    ~RefusalCount()
+    {
+        qInstallMessageHandler(m_previous);
+        s_count = nullptr;
+    }
+    RefusalCount(const RefusalCount &) = delete;
+    RefusalCount &operator=(const RefusalCount &) = delete;
+
+    int waited() const { return m_waited.load(); }
+    int atOnce() const { return m_atOnce.load(); }
+
+private:
+    static void note(QtMsgType type, const QMessageLogContext &context, const QString &text)
+    {
+        RefusalCount *count = s_count;
+        if (!count)
+            return;
+        if (text.contains(QLatin1String("did not reach its safe point")))
+            ++count->m_waited;
+        else if (text.contains(QLatin1String("this pause is refused at once")))
+            ++count->m_atOnce;
+        if (count->m_previous)
+            count->m_previous(type, context, text);
+    }
+
+    static inline RefusalCount *s_count = nullptr;
+    QtMessageHandler m_previous = nullptr;
+    std::atomic<int> m_waited{0};
+    std::atomic<int> m_atOnce{0};
+};
+
+// The primary colour of what the left side of group 1's scene 1 shows.
+QColor leftPrimaryColour(const Core &core)
+{
+    const ilo::Scene_S &scene = core.groups.at(0).scenes.at(0);
+    ilo::AnimationParams params =
+        scene.left.instances.value(scene.left.selectedPreset).animationParams;
+    const QColor *colour = ilo::osc::colorSlot(params, QStringLiteral("primary"));
+    return colour ? *colour : QColor();
+}
+
+const QString kFadePulseRed = QStringLiteral("/ilo/group/1/scene/1/side/0/type/4/color/primary");
 
 // Records every message on standard output, so the test that started the run reads what the
 // user was told; answers as scripted.
@@ -453,6 +507,79 @@ private slots:
         QTRY_VERIFY(window.patchWindow()->isVisible());
         QCOMPARE(core.allGroupsIndex(), -1);
         QCOMPARE(messageTexts(), QStringList{kBusy});
+    }
+
+    // Remote messages that each need the side to switch its animation, arriving while a step
+    // computes past the ceiling: the output is waited for once, not once per message; the loop
+    // that was waited for in vain refuses the next ones at once. Remote messages show no box.
+    // Once the loop has moved on, the next message switches the side as before.
+    void oscMessagesWaitOnceForABusyOutput()
+    {
+        QTemporaryDir parent;
+        StuckStep step(kStepCapMs);
+        MainWindow window;
+        // Whatever the test found, the step ends before the window goes.
+        const auto release = qScopeGuard([&step] { step.release(); });
+        liveProject(window, step, parent.path());
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(window.oscListener()->listening());
+        QTRY_VERIFY(window.renderThread()->isRunning());
+        const Core &core = window.core();
+        const QUuid simpleColor = ilo::rootPresetId(QStringLiteral("Simple Color"));
+        stickAndWait(step);
+        scriptedSeam().records.clear();
+
+        constexpr int kMessages = 4;
+        {
+            const RefusalCount refusals;
+            for (int i = 0; i < kMessages; ++i)
+                sendOsc(kFadePulseRed, 1.0f);
+            QTRY_COMPARE_WITH_TIMEOUT(refusals.waited() + refusals.atOnce(), kMessages, 120000);
+            QCOMPARE(refusals.waited(), 1);
+        }
+        QCOMPARE(core.groups.at(0).scenes.at(0).left.selectedPreset, simpleColor);
+        QVERIFY(messageTexts().isEmpty());
+
+        step.release();
+        QSignalSpy frames(window.renderThread(), &FrameRendererThread::frameReady);
+        QVERIFY(frames.wait(10000));
+        sendOsc(kFadePulseRed, 1.0f);
+        QTRY_COMPARE(core.groups.at(0).scenes.at(0).left.selectedPreset,
+                     ilo::rootPresetId(QStringLiteral("Fade Pulse")));
+        QTRY_COMPARE(leftPrimaryColour(core).red(), 255);
+    }
+
+    // A remote value for another animation than the side shows switches the side first. When
+    // the busy output refuses that switch, the value is dropped with it: the animation still
+    // shown keeps its colour.
+    void oscValueOfARefusedSwitchChangesNothing()
+    {
+        QTemporaryDir parent;
+        StuckStep step(kStepCapMs);
+        MainWindow window;
+        // Whatever the test found, the step ends before the window goes.
+        const auto release = qScopeGuard([&step] { step.release(); });
+        liveProject(window, step, parent.path());
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(window.oscListener()->listening());
+        QTRY_VERIFY(window.renderThread()->isRunning());
+        const Core &core = window.core();
+        const QColor before = leftPrimaryColour(core);
+        QVERIFY(before.isValid());
+        // A red the shown colour does not have.
+        const float red = before.red() > 127 ? 0.0f : 1.0f;
+        stickAndWait(step);
+
+        {
+            const RefusalCount refusals;
+            sendOsc(kFadePulseRed, red);
+            QTRY_COMPARE_WITH_TIMEOUT(refusals.waited() + refusals.atOnce(), 1, 120000);
+        }
+        QCOMPARE(core.groups.at(0).scenes.at(0).left.selectedPreset,
+                 ilo::rootPresetId(QStringLiteral("Simple Color")));
+        QCOMPARE(leftPrimaryColour(core), before);
     }
 
     // Edits held by both scene sides' editors go into their presets under one pause: a busy
