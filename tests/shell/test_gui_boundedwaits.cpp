@@ -334,12 +334,14 @@ private slots:
         QTest::newRow("File > Open") << "open";
         // The welcome window tells the refusal in its own box once its splash screen is gone.
         QTest::newRow("File > Project Manager, Open") << "welcome";
+        // Its New makes no folder that stays behind.
+        QTest::newRow("File > Project Manager, New") << "welcome new";
     }
 
     void newAndOpenAreRefusedWhileTheOutputIsBusy()
     {
         QFETCH(QString, way);
-        const bool open = way != QLatin1String("new");
+        const bool open = way != QLatin1String("new") && way != QLatin1String("welcome new");
         QTemporaryDir parent;
         StuckStep step(kStepCapMs);
         MainWindow window;
@@ -366,14 +368,24 @@ private slots:
         stickAndWait(step);
         scriptedSeam().records.clear();
 
-        if (way == QLatin1String("welcome")) {
+        if (way.startsWith(QLatin1String("welcome"))) {
             window.form()->actionProject_Manager->trigger();
             QTRY_VERIFY(welcome.isVisible());
-            scriptedSeam().fileAnswers.enqueue({projectFile});
-            QTest::mouseClick(welcome.form()->pushButton_2, Qt::LeftButton);
-            QTRY_VERIFY_WITH_TIMEOUT(!scriptedSeam().messages().isEmpty(), 30000);
+            if (open) {
+                scriptedSeam().fileAnswers.enqueue({projectFile});
+                QTest::mouseClick(welcome.form()->pushButton_2, Qt::LeftButton);
+            } else {
+                // The changed project's question first, then the busy message.
+                scriptedSeam().messageAnswers.enqueue(Button::Discard);
+                QTest::mouseClick(welcome.form()->pushButton, Qt::LeftButton);
+                QTRY_VERIFY(welcome.form()->btn_Create->isVisible());
+                welcome.form()->txt_ProjectName->setText(QStringLiteral("Next"));
+                welcome.form()->txt_Directory->setText(parent.path());
+                QTest::mouseClick(welcome.form()->btn_Create, Qt::LeftButton);
+            }
+            QTRY_VERIFY_WITH_TIMEOUT(messageTexts().contains(kBusy), 30000);
             QVERIFY(welcome.isVisible());
-            QCOMPARE(scriptedSeam().messages().first().title, QStringLiteral("Error"));
+            QCOMPARE(scriptedSeam().messages().last().title, QStringLiteral("Error"));
         } else if (open) {
             scriptedSeam().fileAnswers.enqueue({projectFile});
             window.form()->actionOpen->trigger();
