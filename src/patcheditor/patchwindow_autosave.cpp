@@ -194,7 +194,8 @@ bool PatchWindow::loadAutosaveDocument(const QJsonObject &document)
 
 void PatchWindow::offerAutosaveRecovery()
 {
-    if (autosaveRecoveryOffered)
+    // An editor that closed again at once offers it the next time it is shown.
+    if (autosaveRecoveryOffered || !isVisible())
         return;
     autosaveRecoveryOffered = true;
     // The first editor shown in a run makes the offer, whichever editor found the marker.

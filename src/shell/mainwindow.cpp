@@ -113,6 +113,7 @@ void MainWindow::initializeComponents()
             &MainWindow::onUpdateFadeBarValue);
     // A closing that gave up waiting for an earlier run does not speak for this one.
     connect(m_renderThread, &QThread::started, this, [this] { m_renderStopGaveUp = false; });
+    connect(m_renderThread, &QThread::finished, this, &MainWindow::onRenderThreadEnded);
     initializeMediaActions();
 
     addMultipleScenes(kInitialSceneTiles);

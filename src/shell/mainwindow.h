@@ -328,7 +328,8 @@ public:
     // ---- OSC remote control (mainwindow_osc.cpp) ----
     OSC *oscListener() const { return m_osc; }
     // Puts the root preset of `type` on a side (group and scene from 0; side 0 left, else right).
-    void handleOSC(int group, int scene, int side, int type);
+    // False when the busy output refused it (nothing changed).
+    bool handleOSC(int group, int scene, int side, int type);
     // Puts the first non-root preset named `name` on a side (group and scene from 1).
     void handlePresetSelectByName(int gID, int sID, int side, const QString &name);
     // One parameter or sub-command for a side (group and scene from 1).
@@ -645,6 +646,11 @@ private:
     // overlay and its sample positions.
     void applyAspectMode(Qt::AspectRatioMode mode);
     void startOrStopRenderThread();
+    // Starts the render thread unless it runs. A thread still winding down from a stop is waited
+    // for a few seconds, once; when it has not ended by then, `again` is called once it has
+    // (QThread::finished) instead of leaving the output stopped. False while that start is owed.
+    bool startRenderThread(void (MainWindow::*again)());
+    void onRenderThreadEnded();
     // Makes scene `index` the carousel's current one without animation or signals.
     void showSceneInCarousel(int index);
     void refreshSidePanels();
@@ -847,6 +853,8 @@ private:
     bool m_hasSavedAllGroups = false;
     QHash<QUuid, GsiGeometrySnapshot> m_gsiSnapshots;
     bool m_renderStopRequested = false;
+    // The start owed to a render thread that was still winding down (startRenderThread).
+    void (MainWindow::*m_startOnceEnded)() = nullptr;
 
     // Preset libraries: two tab widgets of six grids each, and one tile pair per position.
     QTabWidget *m_leftLibrary = nullptr;

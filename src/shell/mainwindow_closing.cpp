@@ -49,6 +49,8 @@ bool MainWindow::stopRenderThreadForClosing()
 {
     if (!m_renderThread)
         return true;
+    // A closing window starts nothing again, not even a start owed to an earlier run.
+    m_startOnceEnded = nullptr;
     m_renderThread->Stop();
     if (!m_renderThread->isRunning()) {
         m_renderStopGaveUp = false;

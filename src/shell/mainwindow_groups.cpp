@@ -24,9 +24,13 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 
 constexpr int kAllGroupsSceneCount = 20;
+// How long a start waits for a render thread that is still winding down from a stop.
+constexpr int kWindingDownWaitMs = 5000;
 
 } // namespace
 
@@ -353,16 +357,42 @@ void MainWindow::startOrStopRenderThread()
     // the wire nor leaves the recording waiting for frames that never come.
     if (ilo::anyActiveGroupHasAnimation(m_core.groups) || m_core.playlistEditorVisible.load()
         || m_core.playFromScheduling.load() || m_core.recording.load()) {
-        if (m_renderThread->isRunning() && m_renderStopRequested)
-            m_renderThread->wait(5000);
-        if (!m_renderThread->isRunning()) {
-            m_renderStopRequested = false;
-            m_renderThread->start(QThread::InheritPriority);
-        }
-    } else if (m_renderThread->isRunning() && !m_renderStopRequested) {
+        startRenderThread(&MainWindow::startOrStopRenderThread);
+        return;
+    }
+    if (m_startOnceEnded == &MainWindow::startOrStopRenderThread)
+        m_startOnceEnded = nullptr;
+    if (m_renderThread->isRunning() && !m_renderStopRequested) {
         m_renderThread->Stop();
         m_renderStopRequested = true;
     }
+}
+
+bool MainWindow::startRenderThread(void (MainWindow::*again)())
+{
+    if (m_renderThread->isRunning() && m_renderStopRequested) {
+        // A thread that did not end within the wait is not waited for again by every later
+        // request (a stream of remote messages): the end of its run makes the start.
+        if (m_startOnceEnded || !m_renderThread->wait(kWindingDownWaitMs)) {
+            if (!m_startOnceEnded)
+                qWarning() << "The render thread did not end within 5 s of its stop; the output "
+                              "starts again once it has.";
+            m_startOnceEnded = again;
+            return false;
+        }
+    }
+    m_startOnceEnded = nullptr;
+    if (!m_renderThread->isRunning()) {
+        m_renderStopRequested = false;
+        m_renderThread->start(QThread::InheritPriority);
+    }
+    return true;
+}
+
+void MainWindow::onRenderThreadEnded()
+{
+    if (const auto again = std::exchange(m_startOnceEnded, nullptr))
+        (this->*again)();
 }
 
 void MainWindow::refreshSceneButtonAnimationStates()

@@ -106,29 +106,24 @@ void MainWindow::startRenderThreadForOsc()
 {
     if (m_renderThread->isRunning() && !m_renderStopRequested)
         return;
-    if (m_renderThread->isRunning())
-        m_renderThread->wait(5000);
-    if (!m_renderThread->isRunning()) {
-        m_renderStopRequested = false;
-        m_renderThread->start(QThread::InheritPriority);
-    }
+    startRenderThread(&MainWindow::startRenderThreadForOsc);
 }
 
-void MainWindow::handleOSC(int group, int scene, int side, int type)
+bool MainWindow::handleOSC(int group, int scene, int side, int type)
 {
     ilo::PanelData *panel = sidePanel(m_core, group, scene, side);
     if (!panel)
-        return;
+        return true;
     const QUuid id = rootPresetOfType(m_core, type);
     const ilo::AnimationPreset *preset = libraryPreset(m_core, id);
     if (!preset)
-        return;
+        return true;
     const bool left = side == 0;
     {
         const RendererPauseGuard pause(m_renderThread);
         if (!pause.reachedSafePoint()) {
             qCDebug(lcShell) << "OSC: the output did not pause in time; type switch dropped";
-            return;
+            return false;
         }
         stopVideoOfSide(m_core, *panel, id, left);
         QMutexLocker lock(&m_core.parameterMutex);
@@ -141,6 +136,7 @@ void MainWindow::handleOSC(int group, int scene, int side, int type)
     }
     showOscSelection(group, scene, id, left);
     qCDebug(lcShell) << "OSC Applied to Group:" << group << "Scene:" << scene;
+    return true;
 }
 
 // After a remote preset selection: the side's editors follow when the addressed scene is shown,
@@ -208,7 +204,10 @@ void MainWindow::handleAnimParam(int group, int scene, int side, int type, const
     const ilo::AnimationPreset *shown = libraryPreset(m_core, panel->selectedPreset);
     if (!shown || shown->type != type) {
         qCDebug(lcShell) << "OSC: another animation is shown; switching to the addressed type:" << type;
-        handleOSC(g, s, side, type);
+        // A switch the busy output refused leaves the other animation on the side: the value
+        // is not meant for it.
+        if (!handleOSC(g, s, side, type))
+            return;
         panel = sidePanel(m_core, g, s, side);
         if (!panel)
             return;

@@ -47,6 +47,7 @@
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QTimer>
 
 namespace {
 
@@ -463,8 +464,13 @@ void MainWindow::installPatchWindowHooks()
         if (m_core.allGroupsIndex() < 0)
             return;
         const RendererPauseGuard pause(m_renderThread);
-        if (!refusedAsBusy(pause.reachedSafePoint()))
+        if (!refusedAsBusy(pause.reachedSafePoint())) {
             removeAllGroupsEntry(true);
+            return;
+        }
+        // The editor finds groups by their position, which the "All Groups" entry among them
+        // would shift: it closes again, as the message says, and live control goes on.
+        QTimer::singleShot(0, m_patchWindow, &QWidget::close);
     });
     const auto combos = m_patchWindow->getTargetIpCboxes();
     m_core.targetIpCombos = {combos.first, combos.second};

@@ -67,12 +67,16 @@ bool MainWindow::stopRenderThreadBeforeReset()
         const RendererPauseGuard pause(m_renderThread);
         if (pause.reachedSafePoint()) {
             // Parked, the loop leaves at once; one that was winding down already ends its pass
-            // first. One that does not end winds down by itself: the next start waits for it.
+            // first.
             m_renderStopRequested = true;
+            m_startOnceEnded = nullptr;
             if (m_renderThread->stopAndWait(RendererPauseGuard::kDefaultTimeoutMs)) {
                 m_renderStopRequested = false;
                 return true;
             }
+            // The project stays, and so does its output: it starts again once the thread has
+            // ended.
+            m_startOnceEnded = &MainWindow::startOrStopRenderThread;
         }
     }
     qWarning() << "project: the render thread did not stop in time; the project stays as it is";

@@ -86,13 +86,9 @@ void MainWindow::keepRenderingForRecording()
 {
     if (!m_renderThread)
         return;
-    if (m_renderThread->isRunning() && m_renderStopRequested)
-        m_renderThread->wait(5000);
-    if (!m_renderThread->isRunning()) {
-        m_renderStopRequested = false;
+    if ((!m_renderThread->isRunning() || m_renderStopRequested)
+        && startRenderThread(&MainWindow::keepRenderingForRecording))
         m_renderStartedForRecording = true;
-        m_renderThread->start(QThread::InheritPriority);
-    }
     if (m_renderThread->isPaused()) {
         m_renderParkedBeforeRecording = true;
         m_renderThread->Continue();
@@ -109,6 +105,9 @@ void MainWindow::restoreRenderingAfterRecording()
         m_core.exportCondition.wakeAll();
     }
     m_renderThread->Continue();
+    // A start for the clip still owed to a thread winding down is the output's own now.
+    if (m_startOnceEnded == &MainWindow::keepRenderingForRecording)
+        m_startOnceEnded = &MainWindow::startOrStopRenderThread;
     // Started for the clip: it stops again when nothing animates. Parked by the patch editor:
     // parked again while the editor is open.
     if (std::exchange(m_renderStartedForRecording, false))

@@ -13,7 +13,10 @@
 #include "core/params/rootpresets.h"
 #include "engine/render/framerendererthread.h"
 #include "engine/render/passprogress.h"
+#include "live/scenebuttoncontainer.h"
 #include "live/scenesides.h"
+#include "osc/osc.h"
+#include "osc/oscdispatch.h"
 #include "patcheditor/patchwindow.h"
 #include "platform/processend.h"
 #include "platform/scripteddialogseam.h"
@@ -23,6 +26,7 @@
 
 #include "../common/filebytes.h"
 #include "../common/librarytiles.h"
+#include "../common/privatenetwork.h"
 
 #include <QApplication>
 #include <QDir>
@@ -41,10 +45,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUdpSocket>
 
 #include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -63,7 +69,9 @@ const QString kBusy = QStringLiteral("The output is busy and did not pause in ti
                                      "changed. Please try again.");
 
 // A render step (the animation clock of a scene side) that, once stuck, computes and notes its
-// progress until it is released, or until its cap when it has one.
+// progress until it is released, or until its cap when it has one. Stuck at the end instead, the
+// step is the last one of a run that was asked to stop (the hook that ends a run's readers): the
+// thread winds down and does not end.
 class StuckStep
 {
 public:
@@ -73,25 +81,31 @@ public:
     {
         ilo::RenderHooks hooks = rendertestkit::gradientHooks();
         hooks.clock = [this] {
-            computeWhileStuck();
+            computeWhile(m_stuck);
             return 0.0;
         };
+        hooks.exportEnded = [this] { computeWhile(m_stuckAtEnd); };
         return hooks;
     }
     void stick() { m_stuck = true; }
-    void release() { m_stuck = false; }
+    void stickAtEnd() { m_stuckAtEnd = true; }
+    void release()
+    {
+        m_stuck = false;
+        m_stuckAtEnd = false;
+    }
     bool computing() const { return m_computing.load(); }
 
 private:
-    void computeWhileStuck()
+    void computeWhile(const std::atomic<bool> &stuck)
     {
-        if (!m_stuck.load())
+        if (!stuck.load())
             return;
         m_computing = true;
         QElapsedTimer clock;
         clock.start();
         volatile double sink = 0.0;
-        while (m_stuck.load() && (m_capMs < 0 || clock.elapsed() < m_capMs)) {
+        while (stuck.load() && (m_capMs < 0 || clock.elapsed() < m_capMs)) {
             for (int i = 0; i < 100000; ++i)
                 sink = sink + std::sqrt(double(i));
             ilo::render::notePassProgress();
@@ -101,6 +115,7 @@ private:
 
     const int m_capMs;
     std::atomic<bool> m_stuck{false};
+    std::atomic<bool> m_stuckAtEnd{false};
     std::atomic<bool> m_computing{false};
 };
 
@@ -182,6 +197,79 @@ void chooseExit(MainWindow &window)
     QTest::keyClick(file, Qt::Key_Return);
 }
 
+// An OSC message as a controller sends it to the program's listener on 127.0.0.1:8000: the
+// address and the type tags as NUL-terminated texts padded to four bytes, then one 32-bit float.
+void sendOsc(const QString &address, float value)
+{
+    const auto padded = [](QByteArray text) {
+        text.append('\0');
+        while (text.size() % 4 != 0)
+            text.append('\0');
+        return text;
+    };
+    quint32 bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    QByteArray datagram = padded(address.toUtf8()) + padded(QByteArrayLiteral(",f"));
+    for (int shift = 24; shift >= 0; shift -= 8)
+        datagram.append(char((bits >> shift) & 0xff));
+    QUdpSocket controller;
+    QCOMPARE(controller.writeDatagram(datagram, QHostAddress::LocalHost, 8000),
+             qint64(datagram.size()));
+}
+
+// Counts the render thread's refused pauses as it logs them: those that waited for the loop,
+// and those refused at once because the loop had not come back since.
+class RefusalCount
+{
+public:
+    RefusalCount()
+    {
+        s_count = this;
+        m_previous = qInstallMessageHandler(&RefusalCount::note);
+    }
+    ~RefusalCount()
+    {
+        qInstallMessageHandler(m_previous);
+        s_count = nullptr;
+    }
+    RefusalCount(const RefusalCount &) = delete;
+    RefusalCount &operator=(const RefusalCount &) = delete;
+
+    int waited() const { return m_waited.load(); }
+    int atOnce() const { return m_atOnce.load(); }
+
+private:
+    static void note(QtMsgType type, const QMessageLogContext &context, const QString &text)
+    {
+        RefusalCount *count = s_count;
+        if (!count)
+            return;
+        if (text.contains(QLatin1String("did not reach its safe point")))
+            ++count->m_waited;
+        else if (text.contains(QLatin1String("this pause is refused at once")))
+            ++count->m_atOnce;
+        if (count->m_previous)
+            count->m_previous(type, context, text);
+    }
+
+    static inline RefusalCount *s_count = nullptr;
+    QtMessageHandler m_previous = nullptr;
+    std::atomic<int> m_waited{0};
+    std::atomic<int> m_atOnce{0};
+};
+
+// The primary colour of what the left side of group 1's scene 1 shows.
+QColor leftPrimaryColour(const Core &core)
+{
+    const ilo::Scene_S &scene = core.groups.at(0).scenes.at(0);
+    ilo::AnimationParams params =
+        scene.left.instances.value(scene.left.selectedPreset).animationParams;
+    const QColor *colour = ilo::osc::colorSlot(params, QStringLiteral("primary"));
+    return colour ? *colour : QColor();
+}
+
+const QString kFadePulseRed = QStringLiteral("/ilo/group/1/scene/1/side/0/type/4/color/primary");
+
 // Records every message on standard output, so the test that started the run reads what the
 // user was told; answers as scripted.
 class PrintingSeam : public ilo::ScriptedDialogSeam
@@ -246,12 +334,14 @@ private slots:
         QTest::newRow("File > Open") << "open";
         // The welcome window tells the refusal in its own box once its splash screen is gone.
         QTest::newRow("File > Project Manager, Open") << "welcome";
+        // Its New makes no folder that stays behind.
+        QTest::newRow("File > Project Manager, New") << "welcome new";
     }
 
     void newAndOpenAreRefusedWhileTheOutputIsBusy()
     {
         QFETCH(QString, way);
-        const bool open = way != QLatin1String("new");
+        const bool open = way != QLatin1String("new") && way != QLatin1String("welcome new");
         QTemporaryDir parent;
         StuckStep step(kStepCapMs);
         MainWindow window;
@@ -278,14 +368,24 @@ private slots:
         stickAndWait(step);
         scriptedSeam().records.clear();
 
-        if (way == QLatin1String("welcome")) {
+        if (way.startsWith(QLatin1String("welcome"))) {
             window.form()->actionProject_Manager->trigger();
             QTRY_VERIFY(welcome.isVisible());
-            scriptedSeam().fileAnswers.enqueue({projectFile});
-            QTest::mouseClick(welcome.form()->pushButton_2, Qt::LeftButton);
-            QTRY_VERIFY_WITH_TIMEOUT(!scriptedSeam().messages().isEmpty(), 30000);
+            if (open) {
+                scriptedSeam().fileAnswers.enqueue({projectFile});
+                QTest::mouseClick(welcome.form()->pushButton_2, Qt::LeftButton);
+            } else {
+                // The changed project's question first, then the busy message.
+                scriptedSeam().messageAnswers.enqueue(Button::Discard);
+                QTest::mouseClick(welcome.form()->pushButton, Qt::LeftButton);
+                QTRY_VERIFY(welcome.form()->btn_Create->isVisible());
+                welcome.form()->txt_ProjectName->setText(QStringLiteral("Next"));
+                welcome.form()->txt_Directory->setText(parent.path());
+                QTest::mouseClick(welcome.form()->btn_Create, Qt::LeftButton);
+            }
+            QTRY_VERIFY_WITH_TIMEOUT(messageTexts().contains(kBusy), 30000);
             QVERIFY(welcome.isVisible());
-            QCOMPARE(scriptedSeam().messages().first().title, QStringLiteral("Error"));
+            QCOMPARE(scriptedSeam().messages().last().title, QStringLiteral("Error"));
         } else if (open) {
             scriptedSeam().fileAnswers.enqueue({projectFile});
             window.form()->actionOpen->trigger();
@@ -317,6 +417,181 @@ private slots:
         QSignalSpy frames(window.renderThread(), &FrameRendererThread::frameReady);
         step.release();
         QVERIFY(frames.wait(10000));
+    }
+
+    // The output is started while the render thread still winds down from a stop (its last step
+    // does not end): the start waits for it a few seconds, once, and is made as soon as the
+    // thread has ended, instead of leaving the output stopped behind a scene that animates. A
+    // File > New refused because the thread did not end leaves the output to start again too.
+    void outputStartsOnceAWindingDownThreadHasEnded_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("scene button") << "scene";
+        QTest::newRow("OSC message") << "osc";
+        QTest::newRow("File > New refused") << "new";
+    }
+
+    void outputStartsOnceAWindingDownThreadHasEnded()
+    {
+        QFETCH(QString, way);
+        QTemporaryDir parent;
+        StuckStep step(kStepCapMs);
+        MainWindow window;
+        // Whatever the test found, the step ends before the window goes.
+        const auto release = qScopeGuard([&step] { step.release(); });
+        liveProject(window, step, parent.path());
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(window.oscListener()->listening());
+        QTRY_VERIFY(window.renderThread()->isRunning());
+        const Core &core = window.core();
+        step.stickAtEnd();
+        scriptedSeam().records.clear();
+
+        if (way == QLatin1String("new")) {
+            scriptedSeam().messageAnswers.enqueue(Button::Discard);
+            scriptedSeam().fileAnswers.enqueue({parent.path()});
+            scriptedSeam().textAnswers.enqueue(QStringLiteral("Next"));
+            window.form()->actionNew->trigger();
+            QStringList told = messageTexts();
+            told.removeFirst(); // the save question of File > New
+            QCOMPARE(told, QStringList{kBusy});
+            QCOMPARE(window.projectName(), QStringLiteral("Show"));
+        } else {
+            // Scene 2 shows nothing: the output stops, and its last step does not end.
+            QTest::mouseClick(window.sceneButtons()->buttonAt(1), Qt::LeftButton);
+            QCOMPARE(core.groups[0].currentScene, 1);
+            QTRY_VERIFY_WITH_TIMEOUT(step.computing(), 30000);
+            if (way == QLatin1String("scene")) {
+                QTest::mouseClick(window.sceneButtons()->buttonAt(0), Qt::LeftButton);
+                QCOMPARE(core.groups[0].currentScene, 0);
+            } else {
+                // Simple Color onto the left side of scene 2, the one shown.
+                sendOsc(QStringLiteral("/ilo/group/1/scene/2/side/0/type/29/parameters/speedFactor"),
+                        1.0f);
+                QTRY_COMPARE(core.groups[0].scenes.at(1).left.selectedPreset,
+                             ilo::rootPresetId(QStringLiteral("Simple Color")));
+            }
+            QVERIFY(messageTexts().isEmpty());
+        }
+        QVERIFY(step.computing());
+
+        // The step ends, and with it the thread's run: the output starts again by itself.
+        step.release();
+        QTRY_VERIFY_WITH_TIMEOUT(window.renderThread()->isRunning(), 30000);
+        QSignalSpy frames(window.renderThread(), &FrameRendererThread::frameReady);
+        QVERIFY(frames.wait(10000));
+    }
+
+    // The patch editor finds groups by their position, so it opens only once the "All Groups"
+    // entry has left the model. When the busy output refuses that, the editor closes again with
+    // the busy message and live control goes on; the next try opens it.
+    void patchEditorStaysClosedWhileTheOutputIsBusy()
+    {
+        QTemporaryDir parent;
+        StuckStep step(kStepCapMs);
+        MainWindow window;
+        // Whatever the test found, the step ends before the window goes.
+        const auto release = qScopeGuard([&step] { step.release(); });
+        liveProject(window, step, parent.path());
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY(window.renderThread()->isRunning());
+        const Core &core = window.core();
+        QVERIFY(core.allGroupsIndex() >= 0);
+        const qsizetype groups = core.groups.size();
+        stickAndWait(step);
+        scriptedSeam().records.clear();
+
+        window.form()->actionPatch_Editor->trigger();
+
+        QCOMPARE(messageTexts(), QStringList{kBusy});
+        QTRY_VERIFY(!window.patchWindow()->isVisible());
+        QVERIFY(core.allGroupsIndex() >= 0);
+        QCOMPARE(core.groups.size(), groups);
+        // Live control goes on: the output runs once the step ends.
+        step.release();
+        QSignalSpy frames(window.renderThread(), &FrameRendererThread::frameReady);
+        QVERIFY(frames.wait(10000));
+        QVERIFY(!window.renderThread()->isPaused());
+
+        window.form()->actionPatch_Editor->trigger();
+        QTRY_VERIFY(window.patchWindow()->isVisible());
+        QCOMPARE(core.allGroupsIndex(), -1);
+        QCOMPARE(messageTexts(), QStringList{kBusy});
+    }
+
+    // Remote messages that each need the side to switch its animation, arriving while a step
+    // computes past the ceiling: the output is waited for once, not once per message; the loop
+    // that was waited for in vain refuses the next ones at once. Remote messages show no box.
+    // Once the loop has moved on, the next message switches the side as before.
+    void oscMessagesWaitOnceForABusyOutput()
+    {
+        QTemporaryDir parent;
+        StuckStep step(kStepCapMs);
+        MainWindow window;
+        // Whatever the test found, the step ends before the window goes.
+        const auto release = qScopeGuard([&step] { step.release(); });
+        liveProject(window, step, parent.path());
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(window.oscListener()->listening());
+        QTRY_VERIFY(window.renderThread()->isRunning());
+        const Core &core = window.core();
+        const QUuid simpleColor = ilo::rootPresetId(QStringLiteral("Simple Color"));
+        stickAndWait(step);
+        scriptedSeam().records.clear();
+
+        constexpr int kMessages = 4;
+        {
+            const RefusalCount refusals;
+            for (int i = 0; i < kMessages; ++i)
+                sendOsc(kFadePulseRed, 1.0f);
+            QTRY_COMPARE_WITH_TIMEOUT(refusals.waited() + refusals.atOnce(), kMessages, 120000);
+            QCOMPARE(refusals.waited(), 1);
+        }
+        QCOMPARE(core.groups.at(0).scenes.at(0).left.selectedPreset, simpleColor);
+        QVERIFY(messageTexts().isEmpty());
+
+        step.release();
+        QSignalSpy frames(window.renderThread(), &FrameRendererThread::frameReady);
+        QVERIFY(frames.wait(10000));
+        sendOsc(kFadePulseRed, 1.0f);
+        QTRY_COMPARE(core.groups.at(0).scenes.at(0).left.selectedPreset,
+                     ilo::rootPresetId(QStringLiteral("Fade Pulse")));
+        QTRY_COMPARE(leftPrimaryColour(core).red(), 255);
+    }
+
+    // A remote value for another animation than the side shows switches the side first. When
+    // the busy output refuses that switch, the value is dropped with it: the animation still
+    // shown keeps its colour.
+    void oscValueOfARefusedSwitchChangesNothing()
+    {
+        QTemporaryDir parent;
+        StuckStep step(kStepCapMs);
+        MainWindow window;
+        // Whatever the test found, the step ends before the window goes.
+        const auto release = qScopeGuard([&step] { step.release(); });
+        liveProject(window, step, parent.path());
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(window.oscListener()->listening());
+        QTRY_VERIFY(window.renderThread()->isRunning());
+        const Core &core = window.core();
+        const QColor before = leftPrimaryColour(core);
+        QVERIFY(before.isValid());
+        // A red the shown colour does not have.
+        const float red = before.red() > 127 ? 0.0f : 1.0f;
+        stickAndWait(step);
+
+        {
+            const RefusalCount refusals;
+            sendOsc(kFadePulseRed, red);
+            QTRY_COMPARE_WITH_TIMEOUT(refusals.waited() + refusals.atOnce(), 1, 120000);
+        }
+        QCOMPARE(core.groups.at(0).scenes.at(0).left.selectedPreset,
+                 ilo::rootPresetId(QStringLiteral("Simple Color")));
+        QCOMPARE(leftPrimaryColour(core), before);
     }
 
     // Edits held by both scene sides' editors go into their presets under one pause: a busy
@@ -503,6 +778,8 @@ int main(int argc, char *argv[])
         QApplication app(argc, argv);
         return runChild(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     }
+    // Each run its own network: the windows' remote control listens on port 8000 undisturbed.
+    privatenetwork::enter();
     QTemporaryDir home;
     qputenv("HOME", home.path().toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());

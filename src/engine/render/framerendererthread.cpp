@@ -115,6 +115,12 @@ bool FrameRendererThread::pauseAndWait(int timeoutMs)
     if (!isRunning() || m_stopRequested || !m_loopActive)
         return true;
     m_resume.wakeAll(); // ends a pacing sleep
+    if (!m_atSafePoint && m_refusedAtVisit == m_safePointVisits) {
+        qWarning().noquote()
+            << QStringLiteral("[RENDERER] The render loop has not come back to its safe point "
+                              "since the last pause was refused; this pause is refused at once.");
+        return false;
+    }
     // The time-out runs from the pass's last sign of life: a pass that moves on, however slowly
     // (a busy machine, software OpenGL), is waited out; a loop that stands still is not. Signs of
     // life are the steps the pass notes and the processor time its thread spends. The ceiling
@@ -148,6 +154,7 @@ bool FrameRendererThread::pauseAndWait(int timeoutMs)
                 extended = true;
                 continue;
             }
+            m_refusedAtVisit = m_safePointVisits;
             if (moved || (extended && ceiling.hasExpired())) {
                 qWarning().noquote()
                     << QStringLiteral("[RENDERER] The render loop kept moving but did not reach "
@@ -245,6 +252,8 @@ bool FrameRendererThread::CheckThreadStates()
     if (m_stopFlag.load())
         return false;
     QMutexLocker lock(&m_stateMutex);
+    ++m_safePointVisits;
+    m_refusedAtVisit = -1;
     while ((m_paused || m_pauseRequests > 0) && !m_stopRequested) {
         m_atSafePoint = true;
         m_parked.wakeAll();
@@ -378,6 +387,7 @@ void FrameRendererThread::run()
     {
         QMutexLocker lock(&m_stateMutex);
         m_loopActive = true; // also when started through QThread's own start()
+        m_refusedAtVisit = -1;
         m_loopCpu = ilo::render::ThreadCpuClock::ofCurrentThread();
     }
     // The stop flags are cleared when a run ends, not when it begins: a Stop that comes between

@@ -89,6 +89,9 @@ public:
     // or not running. The wait goes on while the pass in progress moves (its noted steps, its
     // thread's processor time) and gives up after timeoutMs without either, or after the ceiling
     // in all however the pass moves (a step that computes without end): false, with a warning.
+    // After such a refusal, a pause asked for before the loop has come back to its safe point is
+    // refused at once: a stream of requests (remote messages, clicks queued meanwhile) does not
+    // hold the caller once per request for a pass already waited for in vain.
     // The request stays counted: take it back with releasePause.
     bool pauseAndWait(int timeoutMs);
     // The longest a pause waits in all, however the pass moves; kPauseCeilingMs unless set.
@@ -340,6 +343,10 @@ private:
     bool m_paused = false;
     int m_pauseRequests = 0;
     bool m_atSafePoint = false;
+    // How often the loop came to its safe point in this run, and that count when a pause was
+    // last refused (-1: none refused since the loop last came there).
+    qint64 m_safePointVisits = 0;
+    qint64 m_refusedAtVisit = -1;
     // From start() until the loop has ended: a loop that has ended reaches no safe point, so a
     // pause asked for while its thread winds down must not wait for one.
     bool m_loopActive = false;

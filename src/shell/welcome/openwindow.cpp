@@ -483,7 +483,8 @@ void OpenWindow::on_btn_Create_clicked()
     setEnabled(false);
     SplashScreen *splash = showSplash();
     QTimer::singleShot(kLoadDelayMs, this, [this, name, projectFolder, splash] {
-        if (!QDir(projectFolder).exists() && !QDir().mkpath(projectFolder)) {
+        const bool madeFolder = !QDir(projectFolder).exists();
+        if (madeFolder && !QDir().mkpath(projectFolder)) {
             splash->close();
             splash->deleteLater();
             critical(tr("Error"), tr("Could not create project directory: ") + projectFolder);
@@ -492,8 +493,11 @@ void OpenWindow::on_btn_Create_clicked()
             return;
         }
         if (m_host && !m_host->createNewProject(name, projectFolder)) {
-            // Declined on the way, or not written: the welcome window stays as it was; a
+            // Declined on the way, refused, or not written: the welcome window stays as it was,
+            // and so does the disk (the folder made for the project goes again while empty); a
             // failure is told once the splash is gone.
+            if (madeFolder)
+                QDir().rmdir(projectFolder);
             splash->close();
             splash->deleteLater();
             setEnabled(true);
