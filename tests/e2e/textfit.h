@@ -436,6 +436,9 @@ private:
         option.text = button->text();
         option.icon = button->icon();
         option.iconSize = button->iconSize();
+        // As it draws now: a style sheet may give a ticked box a larger indicator.
+        if (button->isCheckable())
+            option.state |= button->isChecked() ? QStyle::State_On : QStyle::State_Off;
         QStyle::SubElement element = QStyle::SE_PushButtonContents;
         int indicator = 0;
         if (qobject_cast<const QCheckBox *>(button)) {
