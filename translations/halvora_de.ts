@@ -9566,6 +9566,10 @@ Möchten Sie die Playlist zuerst speichern?</translation>
         <source>Halvora Playlist (*.hpn)</source>
         <translation>Halvora-Playlist (*.hpn)</translation>
     </message>
+    <message>
+        <source>Layer %1</source>
+        <translation>Ebene %1</translation>
+    </message>
 </context>
 <context>
     <name>PresetFileStore</name>

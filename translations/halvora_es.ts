@@ -9566,6 +9566,10 @@ Do you want to save the playlist first?</source>
         <source>Halvora Playlist (*.hpn)</source>
         <translation>Lista de reproducción de Halvora (*.hpn)</translation>
     </message>
+    <message>
+        <source>Layer %1</source>
+        <translation>Capa %1</translation>
+    </message>
 </context>
 <context>
     <name>PresetFileStore</name>

@@ -9567,6 +9567,10 @@ Do you want to save the playlist first?</source>
         <source>Halvora Playlist (*.hpn)</source>
         <translation>Halvora プレイリスト (*.hpn)</translation>
     </message>
+    <message>
+        <source>Layer %1</source>
+        <translation>レイヤー %1</translation>
+    </message>
 </context>
 <context>
     <name>PresetFileStore</name>

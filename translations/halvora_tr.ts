@@ -9565,6 +9565,10 @@ Do you want to save the playlist first?</source>
         <source>Halvora Playlist (*.hpn)</source>
         <translation>Halvora Oynatma Listesi (*.hpn)</translation>
     </message>
+    <message>
+        <source>Layer %1</source>
+        <translation>Katman %1</translation>
+    </message>
 </context>
 <context>
     <name>PresetFileStore</name>
