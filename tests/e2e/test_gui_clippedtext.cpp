@@ -429,6 +429,36 @@ private slots:
         QVERIFY2(checker.offenders.size() == (ticked ? 1 : 0), qPrintable(lines.join(QLatin1Char('\n'))));
     }
 
+    // A label laid on a combo box's row draws over what the box shows, though the box holds the
+    // label whole; on a row of its own it is left alone.
+    void measureFindsATextOverAField_data()
+    {
+        QTest::addColumn<bool>("over");
+        QTest::newRow("over") << true;
+        QTest::newRow("below") << false;
+    }
+    void measureFindsATextOverAField()
+    {
+        QFETCH(bool, over);
+        QWidget window;
+        window.setWindowTitle(QStringLiteral("Measure"));
+        auto *city = new QComboBox(&window);
+        city->addItem(QStringLiteral("Berlin"));
+        city->setGeometry(10, 10, 400, 24);
+        auto *zone = new QLabel(QStringLiteral("Times in computer time (UTC)"), &window);
+        zone->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        zone->setGeometry(150, over ? 12 : 40, 260, 21);
+        window.resize(420, 70);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        textfit::Checker checker;
+        checker.checkWindow(&window);
+        QStringList lines;
+        for (const textfit::Offender &offender : checker.offenders)
+            lines << offender.describe();
+        QVERIFY2(checker.offenders.size() == (over ? 1 : 0), qPrintable(lines.join(QLatin1Char('\n'))));
+    }
+
     // The rest of the measure: a check box whose indicator and text need more than its width,
     // two radio buttons whose texts run into each other, a tab the bar shortens, a command tile
     // that shortens its name, two source tiles shortened to the same text, a button whose
