@@ -9574,6 +9574,10 @@ Möchten Sie die Playlist zuerst speichern?</translation>
         <source>Another project is being opened.</source>
         <translation>Ein anderes Projekt wird geöffnet.</translation>
     </message>
+    <message>
+        <source>Layer %1</source>
+        <translation>Ebene %1</translation>
+    </message>
 </context>
 <context>
     <name>PresetFileStore</name>

@@ -9574,6 +9574,10 @@ Do you want to save the playlist first?</source>
         <source>Another project is being opened.</source>
         <translation>Se está abriendo otro proyecto.</translation>
     </message>
+    <message>
+        <source>Layer %1</source>
+        <translation>Capa %1</translation>
+    </message>
 </context>
 <context>
     <name>PresetFileStore</name>

@@ -9575,6 +9575,10 @@ Do you want to save the playlist first?</source>
         <source>Another project is being opened.</source>
         <translation>別のプロジェクトを開いています。</translation>
     </message>
+    <message>
+        <source>Layer %1</source>
+        <translation>レイヤー %1</translation>
+    </message>
 </context>
 <context>
     <name>PresetFileStore</name>

@@ -9573,6 +9573,10 @@ Do you want to save the playlist first?</source>
         <source>Another project is being opened.</source>
         <translation>Başka bir proje açılıyor.</translation>
     </message>
+    <message>
+        <source>Layer %1</source>
+        <translation>Katman %1</translation>
+    </message>
 </context>
 <context>
     <name>PresetFileStore</name>

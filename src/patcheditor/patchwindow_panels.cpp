@@ -229,6 +229,17 @@ void PatchWindow::onCorvaneItemClicked(int g, int z, int f)
     currentGroupIndex = g;
     currentCorvaneIndex = z;
     currentFixtureIndex = f;
+    // "Target:" never names a row that lacks the LEDs the list shows: when an edit lists LEDs
+    // outside the named row (a fixture added to another Corvane, an overflow piece, a moved
+    // LED), the label names their row instead.
+    if (QTreeWidgetItem *named = groupsTree->rowOf(clickedRow)) {
+        QTreeWidgetItem *listed = groupsTree->itemAt(g, z, f);
+        QTreeWidgetItem *inside = listed;
+        while (inside && inside != named)
+            inside = inside->parent();
+        if (!inside)
+            showClickedRow(listed);
+    }
     struct AccessRefresh {
         PatchWindow *w;
         ~AccessRefresh() { w->updateCorvaneSettingsAccess(); }

@@ -222,6 +222,9 @@ public:
     void placeRecentPlaylists(QListWidget *list);
     bool isPlaying() const;
     static QString scrubberText(double seconds);
+    // The name the timeline's header shows for layer `number` (counted from 1), in the
+    // program's language.
+    static QString layerName(int number);
     int previewRetryCount() const { return videoRetryCount; }
     AudioPlaybackEngine *audioEngineForBlock(const QUuid &blockId) const
     {

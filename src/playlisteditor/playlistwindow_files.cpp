@@ -391,7 +391,7 @@ void PlaylistWindow::finalizeHpnLoading(int groupComboIndex)
         topLayer = std::max(topLayer, b.layerIndex);
     timelineHeader->clearTracks();
     for (int i = 0; i <= topLayer; ++i)
-        timelineHeader->addTrack(QStringLiteral("Layer %1").arg(i + 1));
+        timelineHeader->addTrack(layerName(i + 1));
     updateTimelineSceneHeight();
     // The timeline items (and the audio blocks' engines and waveforms) are made from the list.
     redrawTimelineItems();
@@ -630,7 +630,7 @@ void PlaylistWindow::resetTimelineToEmpty()
     audioEngines.clear();
     selectedBlockId = QUuid();
     timelineHeader->clearTracks();
-    timelineHeader->addTrack(QStringLiteral("Layer 1"));
+    timelineHeader->addTrack(layerName(1));
     if (timelineView) {
         timelineView->horizontalScrollBar()->setValue(0);
         timelineView->verticalScrollBar()->setValue(0);

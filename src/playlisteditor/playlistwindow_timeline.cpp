@@ -60,7 +60,7 @@ void PlaylistWindow::setupTimelineSystem()
     timelineScene = new QGraphicsScene(this);
     timelineView->setScene(timelineScene);
 
-    timelineHeader->addTrack(QStringLiteral("Layer 1"));
+    timelineHeader->addTrack(layerName(1));
 
     playbackTimer = new QTimer(this);
     playbackTimer->setObjectName(QStringLiteral("playbackTimer"));
@@ -174,11 +174,16 @@ void PlaylistWindow::onTimelineZoomChanged(int value)
     updateTimelineSceneHeight();
 }
 
+QString PlaylistWindow::layerName(int number)
+{
+    return tr("Layer %1").arg(number);
+}
+
 bool PlaylistWindow::onAddLayerRequested()
 {
     if (timelineHeader->getTrackCount() >= TE::kMaxLayers)
         return false;
-    timelineHeader->addTrack(QStringLiteral("Layer %1").arg(timelineHeader->getTrackCount() + 1));
+    timelineHeader->addTrack(layerName(timelineHeader->getTrackCount() + 1));
     updateTimelineSceneHeight();
     return true;
 }

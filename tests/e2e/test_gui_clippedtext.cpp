@@ -8,12 +8,14 @@
 // translations; the windows of the menus once more, as a second opening finds them after the
 // first was closed, and windows whose texts change while they are open (the fixture window as
 // Edit Fixture shows it and as Add Fixture shows it afterwards, the name question of Save
-// Custom Fixture in the real dialog), the colour panel's "Target Color" list for every type with
+// Custom Fixture in the real dialog, the Art-Net windows with "Enable Art-Net" ticked), the
+// colour panel's "Target Color" list for every type with
 // colours, and the time settings' location lists for Germany and for the places with the widest
 // names. Every visible label, button, tab, header section, combo box (its current entry, and
 // every entry of its list as the list opens) and list cell (the device manager's lists with
 // typical rows) is measured against
-// the room it has (tests/e2e/textfit.h: check boxes and radio buttons with their indicators,
+// the room it has (tests/e2e/textfit.h: check boxes and radio buttons with their indicators as
+// they draw ticked or unticked,
 // controls that overlap or run into each other, command tiles and tabs that shorten their texts,
 // one shortened text on two controls, a single "&" shown as an underlined gap), and every window
 // against its title (tests/e2e/neighbourgaps.h). One run lists every offender: run it alone to see them
@@ -28,6 +30,7 @@
 
 #include "dialogseam_widgets.h"
 
+#include "artnet/artnetadaptorwindow.h"
 #include "artnet/artnetrecordwindow.h"
 #include "artnet/devicemanagerwindow.h"
 #include "live/animationblockitem.h"
@@ -395,6 +398,67 @@ private slots:
         }
     }
 
+    // A check box whose style sheet draws the ticked indicator larger than the unticked one,
+    // as wide as it needs unticked: ticked, its text runs past its edge and is found.
+    void measureFindsATickedBoxCut_data()
+    {
+        QTest::addColumn<bool>("ticked");
+        QTest::newRow("ticked") << true;
+        QTest::newRow("unticked") << false;
+    }
+    void measureFindsATickedBoxCut()
+    {
+        QFETCH(bool, ticked);
+        QWidget window;
+        window.setWindowTitle(QStringLiteral("Measure"));
+        auto *box = new QCheckBox(QStringLiteral("Enable Art-Net"), &window);
+        box->setStyleSheet(QStringLiteral(
+            "QCheckBox::indicator { width: 15px; height: 15px; border: 1px solid rgb(240, 130, 32); }"
+            "QCheckBox::indicator:checked { border: 3px solid rgb(245, 130, 32); }"));
+        box->setGeometry(0, 0, box->sizeHint().width(), 24);
+        box->setFixedWidth(box->width());
+        box->setChecked(ticked);
+        window.resize(320, 60);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        textfit::Checker checker;
+        checker.checkWindow(&window);
+        QStringList lines;
+        for (const textfit::Offender &offender : checker.offenders)
+            lines << offender.describe();
+        QVERIFY2(checker.offenders.size() == (ticked ? 1 : 0), qPrintable(lines.join(QLatin1Char('\n'))));
+    }
+
+    // A label laid on a combo box's row draws over what the box shows, though the box holds the
+    // label whole; on a row of its own it is left alone.
+    void measureFindsATextOverAField_data()
+    {
+        QTest::addColumn<bool>("over");
+        QTest::newRow("over") << true;
+        QTest::newRow("below") << false;
+    }
+    void measureFindsATextOverAField()
+    {
+        QFETCH(bool, over);
+        QWidget window;
+        window.setWindowTitle(QStringLiteral("Measure"));
+        auto *city = new QComboBox(&window);
+        city->addItem(QStringLiteral("Berlin"));
+        city->setGeometry(10, 10, 400, 24);
+        auto *zone = new QLabel(QStringLiteral("Times in computer time (UTC)"), &window);
+        zone->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        zone->setGeometry(150, over ? 12 : 40, 260, 21);
+        window.resize(420, 70);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        textfit::Checker checker;
+        checker.checkWindow(&window);
+        QStringList lines;
+        for (const textfit::Offender &offender : checker.offenders)
+            lines << offender.describe();
+        QVERIFY2(checker.offenders.size() == (over ? 1 : 0), qPrintable(lines.join(QLatin1Char('\n'))));
+    }
+
     // The rest of the measure: a check box whose indicator and text need more than its width,
     // two radio buttons whose texts run into each other, a tab the bar shortens, a command tile
     // that shortens its name, two source tiles shortened to the same text, a button whose
@@ -564,6 +628,29 @@ private slots:
                     if (shown != &window && windowtour::isTourWindow(shown))
                         screenshot(shown, QStringLiteral("%1-%2-again-%3.png").arg(language, step.name, shown->objectName()));
                 }
+                windowtour::closeAllBut(keep);
+            }
+
+            // The Art-Net switches as a user ticks them: a ticked box of the Art-Net window draws
+            // a larger indicator, which moves its text to the right.
+            {
+                ui->actionArt_Net_Configuration->trigger();
+                QCheckBox *enable = window.artNet()->adaptorWindow()->getArtNetEnableCbox();
+                QVERIFY(QTest::qWaitForWindowExposed(enable->window()));
+                QVERIFY(!enable->isChecked());
+                QTest::mouseClick(enable, Qt::LeftButton, Qt::NoModifier,
+                                  QPoint(6, enable->height() / 2));
+                QVERIFY(enable->isChecked());
+                tour.scanOpenWindows(QStringLiteral("art-net configuration, ticked"), keep);
+                screenshot(enable->window(), QStringLiteral("%1-art-net-ticked.png").arg(language));
+                windowtour::closeAllBut(keep);
+                ui->actionDevice_Manager->trigger();
+                tour.scanOpenWindows(QStringLiteral("device manager, ticked"), keep);
+                windowtour::closeAllBut(keep);
+                ui->actionArt_Net_Configuration->trigger();
+                QTest::mouseClick(enable, Qt::LeftButton, Qt::NoModifier,
+                                  QPoint(6, enable->height() / 2));
+                QVERIFY(!enable->isChecked());
                 windowtour::closeAllBut(keep);
             }
 

@@ -248,7 +248,11 @@ private:
         // is not running into it.
         const QRect ga = a.widget->geometry();
         const QRect gb = b.widget->geometry();
-        if (ga.contains(gb) || gb.contains(ga))
+        // A free-standing text laid over a field (a label on a combo box's row) draws over what
+        // the field shows, however much of the field holds it.
+        const bool textOverField = (a.freeText && !a.text.isEmpty() && isField(b.widget))
+            || (b.freeText && !b.text.isEmpty() && isField(a.widget));
+        if (!textOverField && (ga.contains(gb) || gb.contains(ga)))
             return;
         if (a.text.isEmpty() && b.text.isEmpty())
             return; // two fields or buttons without text: their frames may touch
@@ -436,6 +440,9 @@ private:
         option.text = button->text();
         option.icon = button->icon();
         option.iconSize = button->iconSize();
+        // As it draws now: a style sheet may give a ticked box a larger indicator.
+        if (button->isCheckable())
+            option.state |= button->isChecked() ? QStyle::State_On : QStyle::State_Off;
         QStyle::SubElement element = QStyle::SE_PushButtonContents;
         int indicator = 0;
         if (qobject_cast<const QCheckBox *>(button)) {

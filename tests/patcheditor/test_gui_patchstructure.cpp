@@ -872,8 +872,9 @@ private slots:
     }
 
     // Every way LEDs reach the Corvane whose row the label beside "Target:" names keeps the
-    // label as the row reads now, the row as the patch counts; undo and redo name the row the
-    // editor selects again, as it reads then.
+    // label as the row reads now, the row as the patch counts; LEDs that land outside it (Auto
+    // Spill, an overflow piece) are named where the LED list shows them; undo and redo name the
+    // row the editor selects again, as it reads then.
     void targetLabelFollowsEveryWayLedsArrive_data()
     {
         QTest::addColumn<QString>("way");
@@ -981,6 +982,13 @@ private slots:
         QCOMPARE(m_window->undoStack()->count(), steps + 1);
         QVERIFY(tree->itemAt(0, 0) == strip);
         rowsCountAsThePatch();
+        // The spilled LED and the overflow piece are listed in their new Corvane, outside the
+        // labelled one: the label names the row the list shows.
+        if (way == QLatin1String("Auto Spill") || way == QLatin1String("overflow")) {
+            QTreeWidgetItem *last = tree->itemAt(0, tree->topLevelItem(0)->childCount() - 1);
+            QVERIFY(last && last != strip && last->childCount() > 0);
+            labelled = last->child(last->childCount() - 1);
+        }
         QCOMPARE(target->text(), labelled->text(0));
         QVERIFY(target->text() != labelledBefore);
 
@@ -993,6 +1001,96 @@ private slots:
             QVERIFY(tree->currentItem());
             QCOMPARE(target->text(), tree->currentItem()->text(0));
         }
+    }
+
+    // LEDs added while another group's row is named beside "Target:": the LED list shows the
+    // new LEDs, and the label names their row, as the row reads now, not the row clicked before.
+    void targetLabelNamesTheRowTheLedListShows_data()
+    {
+        QTest::addColumn<QString>("way");
+        for (const char *way : {"Add", "Add & Close", "Add into a collapsed tree", "overflow",
+                                "LED moved in"})
+            QTest::newRow(way) << QString::fromLatin1(way);
+    }
+    void targetLabelNamesTheRowTheLedListShows()
+    {
+        QFETCH(QString, way);
+        ilo::PatchDocument document = stageDocument(2, 4);
+        ilo::Group truss;
+        truss.name = QStringLiteral("Truss");
+        auto corvane = std::make_unique<ilo::Corvane>();
+        corvane->name = QStringLiteral("Out T");
+        corvane->universe = 5;
+        corvane->PortNo = ilo::corvanePortAddress(*corvane);
+        corvane->fixtures.push_back(ledBar(QStringLiteral("Bar T"), 4));
+        truss.corvanes.push_back(std::move(corvane));
+        document.groups.append(truss);
+        for (int i = 0; i < 2; ++i)
+            document.ledItems << itemAt(i, QPointF(0, 100 * i));
+        QVERIFY(m_window->loadPatchDocument(json(document)));
+        m_window->corvaneChannelLimitHook = [] { return 1024; };
+        GroupsTreeWidget *tree = m_window->groupsTreeWidget();
+        auto *target = namedChild<QLabel>(*m_window, "lbl_ClckdCorvane");
+        auto *leds = m_window->findChild<QListWidget *>(QStringLiteral("ledList"));
+        QVERIFY(leds);
+        const auto click = [tree](QTreeWidgetItem *row) {
+            tree->expandAll();
+            tree->scrollToItem(row);
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              tree->visualItemRect(row).center());
+        };
+        // The row of the other group is the one the label names before the LEDs arrive.
+        click(tree->itemAt(1));
+        QCOMPARE(target->text(), QStringLiteral("Truss"));
+        const auto addIntoOut2 = [&](int count, const char *button) {
+            FixtureWindow *fixtures = openFixtureWindow();
+            namedChild<QComboBox>(*fixtures, "cbox_TargetGroup")->setCurrentIndex(0);
+            namedChild<QComboBox>(*fixtures, "cbox_TargetCorvane")->setCurrentIndex(1);
+            setCounts(fixtures, count, 1);
+            QTest::mouseClick(namedChild<QPushButton>(*fixtures, button), Qt::LeftButton);
+            fixtures->close();
+        };
+
+        QTreeWidgetItem *listed = nullptr; // the row whose LEDs the list shows afterwards
+        if (way == QLatin1String("Add")) {
+            addIntoOut2(6, "btn_Add");
+            listed = tree->itemAt(0, 1, 1);
+        } else if (way == QLatin1String("Add & Close")) {
+            addIntoOut2(6, "btn_AddnClose");
+            listed = tree->itemAt(0, 1, 1);
+        } else if (way == QLatin1String("Add into a collapsed tree")) {
+            tree->collapseAll();
+            addIntoOut2(6, "btn_Add");
+            listed = tree->itemAt(0, 1, 1);
+        } else if (way == QLatin1String("overflow")) {
+            m_window->corvaneChannelLimitHook = [] { return 30; };
+            m_seam->choiceAnswers.enqueue(1);
+            addIntoOut2(8, "btn_Add");
+            // The piece in the new Corvane is shown last.
+            QCOMPARE(int(m_core->groups[0].corvanes.size()), 3);
+            listed = tree->itemAt(0, 2, 0);
+        } else if (way == QLatin1String("LED moved in")) {
+            LedSettingsWindow *panel = m_window->ledSettings();
+            panel->setClickedLedIndexes(0, 0, 1, 0);
+            namedChild<QComboBox>(*panel, "cbox_CurrCorvane")->setCurrentIndex(0);
+            QTest::mouseClick(namedChild<QPushButton>(*panel, "btn_Save"), Qt::LeftButton);
+            QCOMPARE(m_core->groups[0].corvanes[0]->fixtures[0]->leds.size(), size_t(5));
+            listed = tree->itemAt(0, 0, 0);
+        }
+        QVERIFY(listed);
+        QVERIFY(leds->count() > 0);
+        QCOMPARE(target->text(), listed->text(0));
+        // LEDs added afterwards to the named row's Corvane show in the label as its row reads.
+        const auto [g, c, f] = GroupsTreeWidget::positionOf(listed);
+        Q_UNUSED(f);
+        FixtureWindow *fixtures = openFixtureWindow();
+        namedChild<QComboBox>(*fixtures, "cbox_TargetGroup")->setCurrentIndex(g);
+        namedChild<QComboBox>(*fixtures, "cbox_TargetCorvane")->setCurrentIndex(c);
+        setCounts(fixtures, 2, 1);
+        clickAdd(fixtures);
+        fixtures->close();
+        QTreeWidgetItem *added = tree->itemAt(g, c, tree->itemAt(g, c)->childCount() - 1);
+        QCOMPARE(target->text(), added->text(0));
     }
 
     // The fixture layer list names each fixture as the tree does, with its number of devices

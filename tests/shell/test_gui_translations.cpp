@@ -25,6 +25,7 @@
 #include "patcheditor/ledsettingswindow.h"
 #include "patcheditor/nightconverterdialog.h"
 #include "playlisteditor/playlistwindow.h"
+#include "playlisteditor/timelineheader.h"
 #include "scheduling/window/schedulinginfowindow.h"
 #include "scheduling/window/schedulingsettingswindow.h"
 #include "settingswindows/windowtables.h"
@@ -263,6 +264,12 @@ private:
                 add(where + QLatin1String(" [prefix]"), spin->prefix());
                 add(where + QLatin1String(" [suffix]"), spin->suffix());
                 add(where + QLatin1String(" [special]"), spin->specialValueText());
+            }
+            // The playlist timeline paints its layer names beside the tracks.
+            if (const auto *layers = qobject_cast<const TimelineHeader *>(widget)) {
+                const QStringList tracks = layers->tracks();
+                for (int i = 0; i < tracks.size(); ++i)
+                    add(where + QStringLiteral(" [track %1]").arg(i), tracks.at(i));
             }
             if (const auto *header = qobject_cast<const QHeaderView *>(widget)) {
                 if (header->model() && header->orientation() == Qt::Horizontal) {

@@ -79,11 +79,21 @@ int buttonNeed(const QAbstractButton *button)
         element = QStyle::SE_RadioButtonContents;
     else if (!qobject_cast<const QPushButton *>(button))
         return 0;
-    const QRect contents = button->style()->subElementRect(element, &option, button);
     int textWidth = widestLine(button->fontMetrics(), text);
     if (!option.icon.isNull())
         textWidth += option.iconSize.width() + 4;
-    return textWidth + (button->width() - contents.width());
+    // A style sheet may draw a ticked indicator larger than an unticked one: a box needs the
+    // room of the larger, since the user ticks it after it is shown.
+    const bool ticks = element != QStyle::SE_PushButtonContents;
+    int need = 0;
+    for (const QStyle::StateFlag state : {QStyle::State_Off, QStyle::State_On}) {
+        QStyleOptionButton drawn = option;
+        if (ticks)
+            drawn.state |= state;
+        const QRect contents = button->style()->subElementRect(element, &drawn, button);
+        need = std::max(need, textWidth + (button->width() - contents.width()));
+    }
+    return need;
 }
 
 bool managedByLayout(const QWidget *widget)

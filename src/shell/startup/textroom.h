@@ -5,8 +5,9 @@
 // font a little wider than the designer's) would be cut off. When a window is shown, every such
 // widget outside a layout whose text needs more width than it has grows by the difference (to
 // the right, to the left or to both sides, following its alignment) as far as its parent and its
-// siblings leave room; texts are never shrunk. Windows with layouts size themselves and are left
-// alone. GUI thread only.
+// siblings leave room; texts are never shrunk. A check box or radio button gets the room of the
+// wider of its ticked and unticked looks (a style sheet may size their indicators apart).
+// Windows with layouts size themselves and are left alone. GUI thread only.
 
 #include <QObject>
 
