@@ -28,6 +28,8 @@ Answer nextAnswer(QQueue<Answer> &answers, const Answer &fallback)
 DialogSeam::Button ScriptedDialogSeam::message(const Message &request)
 {
     note(records, Record::Kind::Message, &Record::message, request);
+    if (whileAsked)
+        whileAsked(request);
     return nextAnswer(messageAnswers, dismissAnswer(request.buttons));
 }
 

@@ -8,6 +8,8 @@
 #include <QList>
 #include <QQueue>
 
+#include <functional>
+
 namespace ilo {
 
 class ScriptedDialogSeam : public DialogSeam
@@ -34,6 +36,9 @@ public:
 
     // Every request in the order it arrived.
     QList<Record> records;
+    // Called with each message request before it is answered: what happens while a question is
+    // up (a packet captured, a frame rendered).
+    std::function<void(const Message &)> whileAsked;
 
     Button message(const Message &request) override;
     QString openFileName(const FileRequest &request) override;

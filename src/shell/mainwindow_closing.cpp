@@ -112,8 +112,11 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    // The Network Log may veto closing while it holds an unsaved capture.
-    if (m_packetLogWindow && !m_packetLogWindow->confirmDiscardIfNeeded()) {
+    // The Network Log may veto closing while it holds an unsaved capture. File > Exit asked
+    // already, before it saved and stopped anything: what the capture took in while its later
+    // questions were up is not asked about again, where a Cancel would keep a window whose
+    // project was saved and whose output was stopped.
+    if (!m_exitConfirmed && m_packetLogWindow && !m_packetLogWindow->confirmDiscardIfNeeded()) {
         m_exitConfirmed = false;
         event->ignore();
         return;

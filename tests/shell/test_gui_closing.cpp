@@ -379,6 +379,52 @@ private slots:
         journal->stop();
     }
 
+    // File > Exit asks about the capture once. What the running capture takes in while the save
+    // question is up is not asked about again by the close that follows: a Cancel there would
+    // keep a window whose project was saved and whose output had stopped.
+    void exitAsksAboutTheCaptureOnce()
+    {
+        MainWindow window;
+        OpenProject project;
+        project.openIn(window, true);
+        showAndRun(window);
+        window.showPacketLogWindow();
+        PacketLog::PacketJournal *journal = window.packetJournal();
+        QVERIFY(journal->start());
+        const QByteArray datagram("Art-Net\0\0\x50", 10);
+        const auto capture = [&] {
+            journal->logSend(QHostAddress::LocalHost, 6454, datagram.constData(),
+                             datagram.size(), datagram.size());
+        };
+        capture();
+        QTRY_VERIFY(journal->hasUnsavedData());
+        scriptedSeam().records.clear();
+        scriptedSeam().whileAsked = [&](const ilo::DialogSeam::Message &question) {
+            if (question.text == QStringLiteral("Do you want to save changes?"))
+                capture();
+        };
+        scriptedSeam().messageAnswers.enqueue(Button::Discard);
+        scriptedSeam().messageAnswers.enqueue(Button::Yes);
+        scriptedSeam().messageAnswers.enqueue(Button::Cancel); // a second capture question
+
+        window.form()->menuFile->popup(window.mapToGlobal(QPoint(0, 0)));
+        QTRY_VERIFY(window.form()->menuFile->isVisible());
+        window.form()->menuFile->setActiveAction(window.form()->actionExit);
+        QTest::keyClick(window.form()->menuFile, Qt::Key_Return);
+        QTRY_VERIFY(!window.form()->menuFile->isVisible());
+        scriptedSeam().whileAsked = nullptr;
+
+        int captureQuestions = 0;
+        for (const ilo::DialogSeam::Message &message : scriptedSeam().messages())
+            captureQuestions += message.title == QStringLiteral("Unsaved Network Log");
+        QCOMPARE(captureQuestions, 1);
+        QCOMPARE(saveQuestions().size(), 1);
+        QVERIFY(project.rewritten());
+        QVERIFY(!window.isVisible());
+        QVERIFY(!window.renderThread()->isRunning());
+        journal->stop();
+    }
+
     // A playlist timeline that was never saved is not lost without a question: Cancel keeps
     // the window and the output, Discard goes on to the project's question, Save writes the
     // playlist into the project first; a saved timeline is not asked about. File > Exit asks
