@@ -212,8 +212,10 @@ void TestPatchWindowRenderPause::timedOutPauseChangesNothing()
     QCOMPARE(m_window->currentPatchSnapshot(), edited);
     QVERIFY(!m_thread->isPaused()); // every refused request was taken back
 
-    // Once the renderer is free again the same undo goes through.
+    // Once the renderer is free again (and has been back to its safe point, before which every
+    // pause is refused at once) the same undo goes through.
     m_stall = false;
+    QTRY_VERIFY(!m_thread->refusesPausesAtOnce());
     m_pauseTimeoutMs = 2000;
     m_window->performUndo();
     QCOMPARE(m_window->undoStack()->index(), 0);

@@ -230,8 +230,10 @@ private slots:
         QCOMPARE(window.sourcePanelTiles().size(), tiles);
         QVERIFY(window.settings().blocks.isEmpty());
 
-        // Once the renderer runs again the same capture goes in.
+        // Once the renderer runs again (and has been back to its safe point, before which every
+        // pause is refused at once) the same capture goes in.
         stall = false;
+        QTRY_VERIFY(!thread.refusesPausesAtOnce());
         m_messages.clear();
         window.onLiveScreenCaptureFinished(png, false, 0.0, picture);
         QVERIFY(m_messages.isEmpty());

@@ -717,7 +717,10 @@ private slots:
         QCOMPARE(f.core.presetLibrary.size(), before);
         QCOMPARE(f.w()->sourcePanelTiles().size(), 3);
 
+        // Running again: once the loop has been back to its safe point (until then every pause
+        // is refused at once, as the one waited for in vain), the same source goes in.
         stall = false;
+        QTRY_VERIFY(!thread.refusesPausesAtOnce());
         f.addSource(m_image);
         QCOMPARE(f.messages(), QStringList({"Source 'Sunset.Beach.PNG' added."}));
         QCOMPARE(f.core.presetLibrary.size(), before + 1);

@@ -247,8 +247,10 @@ private slots:
         QCOMPARE(window.tilePairs().size(), tiles);
         QCOMPARE(ilo::currentScene(core.groups[0])->left.selectedPreset, shown);
 
-        // Running again, the same capture goes in and onto the left side.
+        // Running again (the loop has been back to its safe point, before which every pause is
+        // refused at once), the same capture goes in and onto the left side.
         stall = false;
+        QTRY_VERIFY(!thread->refusesPausesAtOnce());
         m_messages.clear();
         window.onLiveScreenCaptureFinished(png, false, 0.0, picture, true);
         QVERIFY(m_messages.isEmpty());

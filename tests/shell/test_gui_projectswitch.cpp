@@ -390,7 +390,9 @@ private slots:
         QCOMPARE(tabs->currentIndex(), 1);
         QCOMPARE(tabs->tabText(tabs->currentIndex()), core.groups[0].name);
 
-        // Running again, the same click switches.
+        // Running again (the loop has been back to its safe point, before which every pause is
+        // refused at once), the same click switches.
+        QTRY_VERIFY(!window.renderThread()->refusesPausesAtOnce());
         clickTab(tabs, 2);
         QCOMPARE(core.selectedGroupIndex.load(), 1);
         QCOMPARE(tabs->currentIndex(), 2);

@@ -247,6 +247,12 @@ bool FrameRendererThread::isPaused() const
     return m_paused || m_pauseRequests > 0;
 }
 
+bool FrameRendererThread::refusesPausesAtOnce() const
+{
+    QMutexLocker lock(&m_stateMutex);
+    return m_loopActive && !m_atSafePoint && m_refusedAtVisit == m_safePointVisits;
+}
+
 bool FrameRendererThread::CheckThreadStates()
 {
     if (m_stopFlag.load())

@@ -108,6 +108,9 @@ public:
     // point, its first pass included.
     void start(QThread::Priority priority = QThread::InheritPriority);
     bool isPaused() const;
+    // True while a pause would be refused at once: one was refused and the loop has not come
+    // back to its safe point since.
+    bool refusesPausesAtOnce() const;
 
     void setWhChannelParams(const ilo::WhiteChannelParams &params);
     ilo::WhiteChannelParams currentWhiteParams() const;
