@@ -126,4 +126,21 @@ bool askYesNo(const QString &title, const QString &text, QWidget *parent)
     return dialogs().message(request) == DialogSeam::Yes;
 }
 
+bool askSaveDiscardCancel(DialogSeam::Message question, const std::function<bool()> &save)
+{
+    question.buttons = DialogSeam::Save | DialogSeam::Discard | DialogSeam::Cancel;
+    if (question.icon == DialogSeam::Icon::NoIcon)
+        question.icon = DialogSeam::Icon::Question;
+    if (question.defaultButton == DialogSeam::NoButton)
+        question.defaultButton = DialogSeam::Save;
+    switch (dialogs().message(question)) {
+    case DialogSeam::Save:
+        return save();
+    case DialogSeam::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace ilo

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -157,5 +158,9 @@ private:
 void showMessage(const QString &title, const QString &text, bool stayOnTop = false);
 // Convenience: a Yes/No question; true only when the answer is Yes.
 bool askYesNo(const QString &title, const QString &text, QWidget *parent = nullptr);
+// The question before unsaved work is replaced or closed, with Save, Discard and Cancel (its
+// buttons are set here; the question icon and Save as default unless it names others). Save
+// runs `save` and goes on only when that saved; Discard goes on; Cancel, or the box closed, stops.
+bool askSaveDiscardCancel(DialogSeam::Message question, const std::function<bool()> &save);
 
 } // namespace ilo

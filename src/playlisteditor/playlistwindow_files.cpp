@@ -691,12 +691,7 @@ bool PlaylistWindow::askToKeepTimelineBeforeReset(const QString &title, const QS
     question.text = text;
     question.informativeText = tr("A playlist timeline is open and it will be reset.\n\nDo you "
                                   "want to save the playlist first?");
-    question.buttons = ilo::DialogSeam::Save | ilo::DialogSeam::Discard | ilo::DialogSeam::Cancel;
-    question.defaultButton = ilo::DialogSeam::Save;
-    const ilo::DialogSeam::Button answer = ilo::dialogs().message(question);
-    if (answer == ilo::DialogSeam::Save)
-        return saveCurrentProject();
-    return answer == ilo::DialogSeam::Discard;
+    return ilo::askSaveDiscardCancel(question, [this] { return saveCurrentProject(); });
 }
 
 QByteArray PlaylistWindow::timelineDigest() const
@@ -722,12 +717,7 @@ bool PlaylistWindow::confirmCloseWithTimeline()
     question.title = tr("Unsaved Playlist");
     question.text = tr("The playlist timeline has changes that are not saved.");
     question.informativeText = tr("Do you want to save the playlist before closing?");
-    question.buttons = ilo::DialogSeam::Save | ilo::DialogSeam::Discard | ilo::DialogSeam::Cancel;
-    question.defaultButton = ilo::DialogSeam::Save;
-    const ilo::DialogSeam::Button answer = ilo::dialogs().message(question);
-    if (answer == ilo::DialogSeam::Save)
-        return saveCurrentProject();
-    return answer == ilo::DialogSeam::Discard;
+    return ilo::askSaveDiscardCancel(question, [this] { return saveCurrentProject(); });
 }
 
 void PlaylistWindow::openProjectFile(const QString &path)

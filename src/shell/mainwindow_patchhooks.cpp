@@ -235,17 +235,8 @@ bool MainWindow::confirmOpenPatchOutsideProject(const QString &path)
     question.informativeText =
         tr("Do you want to save it before the patch \"%1\" replaces it?")
             .arg(QFileInfo(path).fileName());
-    question.buttons = ilo::DialogSeam::Save | ilo::DialogSeam::Discard | ilo::DialogSeam::Cancel;
-    question.defaultButton = ilo::DialogSeam::Save;
-    switch (ilo::dialogs().message(question)) {
-    case ilo::DialogSeam::Save:
-        // A cancelled Save As, or a save that failed (and said so), opens nothing.
-        return saveOutgoingPatch();
-    case ilo::DialogSeam::Discard:
-        return true;
-    default:
-        return false;
-    }
+    // A cancelled Save As, or a save that failed (and said so), opens nothing.
+    return ilo::askSaveDiscardCancel(question, [this] { return saveOutgoingPatch(); });
 }
 
 bool MainWindow::hasProjectFolder() const

@@ -300,20 +300,12 @@ bool MainWindow::keepPresetChangesBeforeOpen(const QUuid &id, const QString &pat
     question.informativeText =
         tr("The file \"%1\" replaces them. Do you want to save them first?")
             .arg(QFileInfo(path).fileName());
-    question.buttons = ilo::DialogSeam::Save | ilo::DialogSeam::Discard | ilo::DialogSeam::Cancel;
-    question.defaultButton = ilo::DialogSeam::Save;
-    switch (ilo::dialogs().message(question)) {
-    case ilo::DialogSeam::Save: {
-        // Into its own file (asked for when it has none); a cancelled or failed save (told)
-        // opens nothing.
-        const QString own = it->second->filePath;
+    // Into its own file (asked for when it has none); a cancelled or failed save (told) opens
+    // nothing.
+    const QString own = it->second->filePath;
+    return ilo::askSaveDiscardCancel(question, [&] {
         return own.isEmpty() ? saveSidePresetAs(id) : savePresetReporting(id, own);
-    }
-    case ilo::DialogSeam::Discard:
-        return true;
-    default:
-        return false;
-    }
+    });
 }
 
 void MainWindow::applyReopenedPreset(const QUuid &id)

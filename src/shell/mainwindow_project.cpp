@@ -607,15 +607,7 @@ bool MainWindow::closeCurrentProject()
     question.icon = ilo::DialogSeam::Icon::Question;
     question.title = tr("Warning");
     question.text = tr("Do you want to save changes to the current project?");
-    question.buttons = ilo::DialogSeam::Save | ilo::DialogSeam::Discard | ilo::DialogSeam::Cancel;
     question.defaultButton = ilo::DialogSeam::Cancel;
-    switch (ilo::dialogs().message(question)) {
-    case ilo::DialogSeam::Save:
-        // A cancelled or failed save keeps the project open and its changes with it.
-        return saveProject();
-    case ilo::DialogSeam::Discard:
-        return true;
-    default:
-        return false;
-    }
+    // A cancelled or failed save keeps the project open and its changes with it.
+    return ilo::askSaveDiscardCancel(question, [this] { return saveProject(); });
 }

@@ -637,16 +637,8 @@ bool SchedulingSettingsWindow::keepSettingsBeforeReplacing(const QString &title,
     question.title = title;
     question.text = text;
     question.informativeText = tr("Do you want to save them to a scheduling file first?");
-    question.buttons = DialogSeam::Save | DialogSeam::Discard | DialogSeam::Cancel;
     question.defaultButton = DialogSeam::Cancel;
-    switch (ilo::dialogs().message(question)) {
-    case DialogSeam::Save:
-        return saveToSlotFile(false);
-    case DialogSeam::Discard:
-        return true;
-    default:
-        return false;
-    }
+    return ilo::askSaveDiscardCancel(question, [this] { return saveToSlotFile(false); });
 }
 
 void SchedulingSettingsWindow::on_btn_New_clicked()
