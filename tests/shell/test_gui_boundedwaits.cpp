@@ -38,7 +38,6 @@
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QSettings>
-#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
@@ -63,6 +62,27 @@ constexpr int kCeilingMs = 1000;
 constexpr int kStepCapMs = 30000;
 // A child run that ends by itself does so well within this.
 constexpr int kChildBoundMs = 180000;
+
+// Counts the pictures the render thread hands over, delivered on this thread: unlike a signal
+// spy (called on the render thread), it may go while the window's thread still renders.
+class FrameCount : public QObject
+{
+public:
+    explicit FrameCount(FrameRendererThread *thread)
+    {
+        connect(thread, &FrameRendererThread::frameReady, this, [this] { ++m_frames; },
+                Qt::QueuedConnection);
+    }
+    // True once a picture came after this call, within timeoutMs.
+    bool wait(int timeoutMs)
+    {
+        const int before = m_frames;
+        return QTest::qWaitFor([&] { return m_frames > before; }, timeoutMs);
+    }
+
+private:
+    int m_frames = 0;
+};
 
 const char *const kChildOption = "--exit-while-a-render-step-computes";
 const QString kBusy = QStringLiteral("The output is busy and did not pause in time; nothing was "
@@ -414,7 +434,7 @@ private slots:
         // The output was never stopped: once the step ends it renders on.
         QVERIFY(window.renderThread()->isRunning());
         QVERIFY(!window.renderThread()->isPaused());
-        QSignalSpy frames(window.renderThread(), &FrameRendererThread::frameReady);
+        FrameCount frames(window.renderThread());
         step.release();
         QVERIFY(frames.wait(10000));
     }
@@ -479,7 +499,7 @@ private slots:
         // The step ends, and with it the thread's run: the output starts again by itself.
         step.release();
         QTRY_VERIFY_WITH_TIMEOUT(window.renderThread()->isRunning(), 30000);
-        QSignalSpy frames(window.renderThread(), &FrameRendererThread::frameReady);
+        FrameCount frames(window.renderThread());
         QVERIFY(frames.wait(10000));
     }
 
@@ -511,7 +531,7 @@ private slots:
         QCOMPARE(core.groups.size(), groups);
         // Live control goes on: the output runs once the step ends.
         step.release();
-        QSignalSpy frames(window.renderThread(), &FrameRendererThread::frameReady);
+        FrameCount frames(window.renderThread());
         QVERIFY(frames.wait(10000));
         QVERIFY(!window.renderThread()->isPaused());
 
@@ -554,7 +574,7 @@ private slots:
         QVERIFY(messageTexts().isEmpty());
 
         step.release();
-        QSignalSpy frames(window.renderThread(), &FrameRendererThread::frameReady);
+        FrameCount frames(window.renderThread());
         QVERIFY(frames.wait(10000));
         sendOsc(kFadePulseRed, 1.0f);
         QTRY_COMPARE(core.groups.at(0).scenes.at(0).left.selectedPreset,
