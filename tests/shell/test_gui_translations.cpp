@@ -770,6 +770,51 @@ private slots:
         QVERIFY2(translated > entries.size() * 2 / 3, qPrintable(QString::number(translated)));
     }
 
+    // A label that starts with a number in it ("Render: 0.00 ms") and is then updated from a
+    // text with an argument ("Render: %1 ms") reads the same in both: the first text must be one
+    // the translation of the update could have made. (The Turkish render time went back to
+    // English on its first update.)
+    void firstTextAndItsUpdatesSayTheSame_data() { cataloguesAreComplete_data(); }
+
+    void firstTextAndItsUpdatesSayTheSame()
+    {
+        QFETCH(QString, code);
+        QString language;
+        QString error;
+        const QList<CatalogueEntry> entries = readCatalogue(
+            QStringLiteral(ILO_SOURCE_DIR "/translations/halvora_%1.ts").arg(code), &language, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        const QRegularExpression argument(QStringLiteral("%L?\\d+"));
+        // Where an argument stands, the first text shows a number or dashes.
+        const auto pattern = [&argument](const QString &text, const QString &stand) {
+            QString escaped = QRegularExpression::escape(text);
+            escaped.replace(QRegularExpression(QStringLiteral("\\\\?%L?\\d+")), stand);
+            return QRegularExpression(QRegularExpression::anchoredPattern(escaped),
+                                      QRegularExpression::DotMatchesEverythingOption);
+        };
+        const QString number = QStringLiteral("(?:[-+]?[0-9][0-9.,:]*|-+|\u2014)");
+        QStringList faults;
+        int pairs = 0;
+        for (const CatalogueEntry &update : entries) {
+            if (!update.source.contains(argument) || update.forms.isEmpty())
+                continue;
+            const QRegularExpression first = pattern(update.source, number);
+            const QRegularExpression translated = pattern(update.forms.value(0), QStringLiteral(".*"));
+            for (const CatalogueEntry &entry : entries) {
+                if (entry.context != update.context || entry.source.contains(argument)
+                    || !first.match(entry.source).hasMatch())
+                    continue;
+                ++pairs;
+                if (!translated.match(entry.forms.value(0)).hasMatch())
+                    faults << QStringLiteral("%1: \"%2\" -> \"%3\", but \"%4\" -> \"%5\"")
+                                  .arg(entry.context, entry.source, entry.forms.value(0),
+                                       update.source, update.forms.value(0));
+            }
+        }
+        QVERIFY(pairs > 0);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
     // The schedule settings window is titled with what it is (not a placeholder of its form), in
     // every language.
     void scheduleSettingsWindowSaysWhatItIs_data() { cataloguesAreComplete_data(); }
