@@ -4,13 +4,17 @@
 #include "soundserver.h"
 #include "wavfile.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
+#include <csignal>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -43,6 +47,7 @@ private slots:
     void ignoresCallbackWithoutData();
     void initFailsWithoutServer();
     void playedToneReachesTheLoopbackLevels();
+    void serverThatStopsAnsweringHoldsNothingUp();
     void captureEndsWhenServerGoesAway(); // stops the server: keep last
 
 private:
@@ -138,6 +143,39 @@ void TestAudioLoopback::playedToneReachesTheLoopbackLevels()
     QTRY_VERIFY_WITH_TIMEOUT(heard(), 15000);
     QVERIFY(player.getCurrentSpectrum().mid > 0.0);
     player.pause();
+}
+
+// A server that stops answering (here: stopped by a signal) while the capture runs: ending the
+// capture and a new start each come back within a bound instead of waiting for the server.
+void TestAudioLoopback::serverThatStopsAnsweringHoldsNothingUp()
+{
+    if (!m_serverUp)
+        QSKIP("no sound server could be started");
+    const qint64 server = m_server.process().processId();
+    auto capture = std::make_unique<MurmelEngine>();
+    QSignalSpy reports(capture.get(), &MurmelEngine::audioSpectrumReady);
+    QVERIFY(capture->init());
+    QVERIFY(reports.wait(5000));
+
+    QCOMPARE(::kill(pid_t(server), SIGSTOP), 0);
+    const auto resume = qScopeGuard([server] { ::kill(pid_t(server), SIGCONT); });
+    QTest::qWait(200);
+    QElapsedTimer clock;
+    clock.start();
+    capture.reset();
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+
+    MurmelEngine again;
+    clock.restart();
+    QVERIFY(!again.init());
+    QVERIFY(!again.isRunning());
+    QVERIFY2(clock.elapsed() < MurmelEngine::kAnswerMs + 5000, qPrintable(QString::number(clock.elapsed())));
+
+    // Once the server answers again, so does the capture.
+    ::kill(pid_t(server), SIGCONT);
+    QVERIFY(again.init());
+    QSignalSpy more(&again, &MurmelEngine::audioSpectrumReady);
+    QVERIFY(more.wait(5000));
 }
 
 void TestAudioLoopback::captureEndsWhenServerGoesAway()

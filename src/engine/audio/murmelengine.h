@@ -5,10 +5,8 @@
 #include <QList>
 #include <QObject>
 
-#include <atomic>
 #include <memory>
 #include <mutex>
-#include <thread>
 
 // Receives the levels of the computer's sound; the program hands them to the shared state.
 class AudioSpectrumSink
@@ -31,9 +29,12 @@ public:
     explicit MurmelEngine(QObject *parent = nullptr);
     ~MurmelEngine() override;
 
-    // Connects to the sound server and starts capturing; false (and silent) when that fails.
+    // Connects to the sound server and starts capturing; false (and silent) when that fails or
+    // the server does not answer within kAnswerMs.
     bool init();
-    bool isRunning() const { return m_running; }
+    bool isRunning() const;
+
+    static constexpr int kAnswerMs = 3000;
 
     // One capture callback: interleaved stereo float frames. No data is ignored.
     void processCapturedFrames(const float *interleaved, qsizetype frames);
@@ -47,12 +48,10 @@ signals:
     void audioSpectrumBandsReady(QList<double> bands);
 
 private:
-    void captureLoop(void *stream);
+    class PulseCapture;
     void stopCapture();
 
     mutable std::mutex m_analyzerMutex;
     LoopbackAnalyzer m_analyzer;
-    std::thread m_thread;
-    std::atomic<bool> m_stop{false};
-    std::atomic<bool> m_running{false};
+    std::unique_ptr<PulseCapture> m_capture; // created and ended on this object's thread
 };
