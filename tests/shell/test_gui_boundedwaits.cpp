@@ -202,6 +202,26 @@ void liveProject(MainWindow &window, StuckStep &step, const QString &parent)
     window.applyPresetSelection(ilo::rootPresetId(QStringLiteral("Simple Color")), true);
 }
 
+// The live project of liveProject() with a step that may be held past the ceiling; whatever a
+// test found, the step ends before the window goes.
+struct LiveShow {
+    QTemporaryDir parent;
+    StuckStep step{kStepCapMs};
+    MainWindow window;
+
+    LiveShow() = default;
+    LiveShow(const LiveShow &) = delete;
+    LiveShow &operator=(const LiveShow &) = delete;
+    ~LiveShow() { step.release(); }
+
+    // False when making the project failed (the test has failed then).
+    bool start()
+    {
+        liveProject(window, step, parent.path());
+        return !QTest::currentTestFailed();
+    }
+};
+
 void stickAndWait(StuckStep &step)
 {
     step.stick();
@@ -454,14 +474,11 @@ private slots:
     void outputStartsOnceAWindingDownThreadHasEnded()
     {
         QFETCH(QString, way);
-        QTemporaryDir parent;
-        StuckStep step(kStepCapMs);
-        MainWindow window;
-        // Whatever the test found, the step ends before the window goes.
-        const auto release = qScopeGuard([&step] { step.release(); });
-        liveProject(window, step, parent.path());
-        if (QTest::currentTestFailed())
+        LiveShow show;
+        if (!show.start())
             return;
+        MainWindow &window = show.window;
+        StuckStep &step = show.step;
         QVERIFY(window.oscListener()->listening());
         QTRY_VERIFY(window.renderThread()->isRunning());
         const Core &core = window.core();
@@ -470,7 +487,7 @@ private slots:
 
         if (way == QLatin1String("new")) {
             scriptedSeam().messageAnswers.enqueue(Button::Discard);
-            scriptedSeam().fileAnswers.enqueue({parent.path()});
+            scriptedSeam().fileAnswers.enqueue({show.parent.path()});
             scriptedSeam().textAnswers.enqueue(QStringLiteral("Next"));
             window.form()->actionNew->trigger();
             QStringList told = messageTexts();
@@ -508,14 +525,11 @@ private slots:
     // the busy message and live control goes on; the next try opens it.
     void patchEditorStaysClosedWhileTheOutputIsBusy()
     {
-        QTemporaryDir parent;
-        StuckStep step(kStepCapMs);
-        MainWindow window;
-        // Whatever the test found, the step ends before the window goes.
-        const auto release = qScopeGuard([&step] { step.release(); });
-        liveProject(window, step, parent.path());
-        if (QTest::currentTestFailed())
+        LiveShow show;
+        if (!show.start())
             return;
+        MainWindow &window = show.window;
+        StuckStep &step = show.step;
         QTRY_VERIFY(window.renderThread()->isRunning());
         const Core &core = window.core();
         QVERIFY(core.allGroupsIndex() >= 0);
@@ -547,14 +561,11 @@ private slots:
     // Once the loop has moved on, the next message switches the side as before.
     void oscMessagesWaitOnceForABusyOutput()
     {
-        QTemporaryDir parent;
-        StuckStep step(kStepCapMs);
-        MainWindow window;
-        // Whatever the test found, the step ends before the window goes.
-        const auto release = qScopeGuard([&step] { step.release(); });
-        liveProject(window, step, parent.path());
-        if (QTest::currentTestFailed())
+        LiveShow show;
+        if (!show.start())
             return;
+        MainWindow &window = show.window;
+        StuckStep &step = show.step;
         QVERIFY(window.oscListener()->listening());
         QTRY_VERIFY(window.renderThread()->isRunning());
         const Core &core = window.core();
@@ -587,14 +598,11 @@ private slots:
     // shown keeps its colour.
     void oscValueOfARefusedSwitchChangesNothing()
     {
-        QTemporaryDir parent;
-        StuckStep step(kStepCapMs);
-        MainWindow window;
-        // Whatever the test found, the step ends before the window goes.
-        const auto release = qScopeGuard([&step] { step.release(); });
-        liveProject(window, step, parent.path());
-        if (QTest::currentTestFailed())
+        LiveShow show;
+        if (!show.start())
             return;
+        MainWindow &window = show.window;
+        StuckStep &step = show.step;
         QVERIFY(window.oscListener()->listening());
         QTRY_VERIFY(window.renderThread()->isRunning());
         const Core &core = window.core();
@@ -618,14 +626,11 @@ private slots:
     // output is waited for once and told once, and both sides keep their edits for the next try.
     void sideEditorsWaitOnceForBothSides()
     {
-        QTemporaryDir parent;
-        StuckStep step(kStepCapMs);
-        MainWindow window;
-        // Whatever the test found, the step ends before the window goes.
-        const auto release = qScopeGuard([&step] { step.release(); });
-        liveProject(window, step, parent.path());
-        if (QTest::currentTestFailed())
+        LiveShow show;
+        if (!show.start())
             return;
+        MainWindow &window = show.window;
+        StuckStep &step = show.step;
         Core &core = window.core();
         const QUuid white = ilo::rootPresetId(QStringLiteral("Simple Color"));
         testutil::clickLibraryTile(window, white, false);
@@ -679,14 +684,11 @@ private slots:
         QFETCH(bool, throughExit);
         QFETCH(int, answer);
         QFETCH(bool, closes);
-        QTemporaryDir parent;
-        StuckStep step(kStepCapMs);
-        MainWindow window;
-        // Whatever the test found, the step ends before the window goes.
-        const auto release = qScopeGuard([&step] { step.release(); });
-        liveProject(window, step, parent.path());
-        if (QTest::currentTestFailed())
+        LiveShow show;
+        if (!show.start())
             return;
+        MainWindow &window = show.window;
+        StuckStep &step = show.step;
         QTRY_VERIFY(window.renderThread()->isRunning());
         QVERIFY(window.hasUnsavedChanges());
         const QString projectFile =

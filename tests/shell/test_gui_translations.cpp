@@ -513,6 +513,21 @@ QList<ShownText> tourTheWindows(const QString &projectFolder, QStringList *dataN
     return collect.texts;
 }
 
+// The catalogue of a language in the source tree.
+QString cataloguePath(const QString &code)
+{
+    return QStringLiteral(ILO_SOURCE_DIR "/translations/halvora_%1.ts").arg(code);
+}
+
+// A text of a catalogue as a whole-text pattern in which each %1 argument stands for `stand`.
+QRegularExpression argumentPattern(const QString &text, const QString &stand)
+{
+    QString pattern = QRegularExpression::escape(text);
+    pattern.replace(QRegularExpression(QStringLiteral("\\\\?%L?\\d+")), stand);
+    return QRegularExpression(QRegularExpression::anchoredPattern(pattern),
+                              QRegularExpression::DotMatchesEverythingOption);
+}
+
 // The texts a catalogue keeps as they are in its language: what is listed as the same there.
 QSet<QString> sameInCatalogue(const QString &code)
 {
@@ -520,7 +535,7 @@ QSet<QString> sameInCatalogue(const QString &code)
     QString language;
     QString error;
     for (const CatalogueEntry &entry : readCatalogue(
-             QStringLiteral(ILO_SOURCE_DIR "/translations/halvora_%1.ts").arg(code), &language, &error)) {
+             cataloguePath(code), &language, &error)) {
         if (entry.forms.value(0) == entry.source)
             same.insert(entry.source);
     }
@@ -579,14 +594,11 @@ QList<QRegularExpression> translatedPatterns(const QString &code)
     QString language;
     QString error;
     for (const CatalogueEntry &entry : readCatalogue(
-             QStringLiteral(ILO_SOURCE_DIR "/translations/halvora_%1.ts").arg(code), &language, &error)) {
+             cataloguePath(code), &language, &error)) {
         for (const QString &form : entry.forms) {
             if (form == entry.source || form.trimmed().isEmpty())
                 continue;
-            QString pattern = QRegularExpression::escape(form);
-            pattern.replace(QRegularExpression(QStringLiteral("\\\\?%L?\\d+")), QStringLiteral(".*"));
-            patterns << QRegularExpression(QRegularExpression::anchoredPattern(pattern),
-                                           QRegularExpression::DotMatchesEverythingOption);
+            patterns << argumentPattern(form, QStringLiteral(".*"));
         }
     }
     return patterns;
@@ -746,7 +758,7 @@ private slots:
         QString language;
         QString error;
         const QList<CatalogueEntry> entries = readCatalogue(
-            QStringLiteral(ILO_SOURCE_DIR "/translations/halvora_%1.ts").arg(code), &language, &error);
+            cataloguePath(code), &language, &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QCOMPARE(language, code);
         QVERIFY(entries.size() > 1000);
@@ -782,24 +794,18 @@ private slots:
         QString language;
         QString error;
         const QList<CatalogueEntry> entries = readCatalogue(
-            QStringLiteral(ILO_SOURCE_DIR "/translations/halvora_%1.ts").arg(code), &language, &error);
+            cataloguePath(code), &language, &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         const QRegularExpression argument(QStringLiteral("%L?\\d+"));
         // Where an argument stands, the first text shows a number or dashes.
-        const auto pattern = [&argument](const QString &text, const QString &stand) {
-            QString escaped = QRegularExpression::escape(text);
-            escaped.replace(QRegularExpression(QStringLiteral("\\\\?%L?\\d+")), stand);
-            return QRegularExpression(QRegularExpression::anchoredPattern(escaped),
-                                      QRegularExpression::DotMatchesEverythingOption);
-        };
         const QString number = QStringLiteral("(?:[-+]?[0-9][0-9.,:]*|-+|\u2014)");
         QStringList faults;
         int pairs = 0;
         for (const CatalogueEntry &update : entries) {
             if (!update.source.contains(argument) || update.forms.isEmpty())
                 continue;
-            const QRegularExpression first = pattern(update.source, number);
-            const QRegularExpression translated = pattern(update.forms.value(0), QStringLiteral(".*"));
+            const QRegularExpression first = argumentPattern(update.source, number);
+            const QRegularExpression translated = argumentPattern(update.forms.value(0), QStringLiteral(".*"));
             for (const CatalogueEntry &entry : entries) {
                 if (entry.context != update.context || entry.source.contains(argument)
                     || !first.match(entry.source).hasMatch())
@@ -1059,7 +1065,7 @@ private slots:
         QFETCH(QString, code);
         QTemporaryDir folder;
         const QString copy = folder.filePath(QStringLiteral("halvora_%1.ts").arg(code));
-        QVERIFY(QFile::copy(QStringLiteral(ILO_SOURCE_DIR "/translations/halvora_%1.ts").arg(code), copy));
+        QVERIFY(QFile::copy(cataloguePath(code), copy));
         QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
         QProcess lupdate;
         lupdate.start(QStringLiteral(ILO_LUPDATE),
