@@ -287,6 +287,17 @@ QList<Place> placesWithWidestNames(const QFontMetrics &metrics)
 }
 
 // Tabs of a given width, whatever their texts.
+// What the measure finds wrong in one window, a line for each text.
+QStringList offendersIn(QWidget *window)
+{
+    textfit::Checker checker;
+    checker.checkWindow(window);
+    QStringList lines;
+    for (const textfit::Offender &offender : checker.offenders)
+        lines << offender.describe();
+    return lines;
+}
+
 class NarrowTabBar : public QTabBar
 {
 public:
@@ -381,12 +392,8 @@ private slots:
         window.resize(320, 220);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        textfit::Checker checker;
-        checker.checkWindow(&window);
-        QStringList lines;
-        for (const textfit::Offender &offender : checker.offenders)
-            lines << offender.describe();
-        QVERIFY2(checker.offenders.size() == (narrow ? 7 : 0), qPrintable(lines.join(QLatin1Char('\n'))));
+        const QStringList lines = offendersIn(&window);
+        QVERIFY2(lines.size() == (narrow ? 7 : 0), qPrintable(lines.join(QLatin1Char('\n'))));
         if (narrow) {
             QVERIFY(lines.filter(QStringLiteral("QLabel")).size() == 1);
             QVERIFY(lines.filter(QStringLiteral("QPushButton")).size() == 2);
@@ -421,12 +428,8 @@ private slots:
         window.resize(320, 60);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        textfit::Checker checker;
-        checker.checkWindow(&window);
-        QStringList lines;
-        for (const textfit::Offender &offender : checker.offenders)
-            lines << offender.describe();
-        QVERIFY2(checker.offenders.size() == (ticked ? 1 : 0), qPrintable(lines.join(QLatin1Char('\n'))));
+        const QStringList lines = offendersIn(&window);
+        QVERIFY2(lines.size() == (ticked ? 1 : 0), qPrintable(lines.join(QLatin1Char('\n'))));
     }
 
     // A label laid on a combo box's row draws over what the box shows, though the box holds the
@@ -451,12 +454,8 @@ private slots:
         window.resize(420, 70);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        textfit::Checker checker;
-        checker.checkWindow(&window);
-        QStringList lines;
-        for (const textfit::Offender &offender : checker.offenders)
-            lines << offender.describe();
-        QVERIFY2(checker.offenders.size() == (over ? 1 : 0), qPrintable(lines.join(QLatin1Char('\n'))));
+        const QStringList lines = offendersIn(&window);
+        QVERIFY2(lines.size() == (over ? 1 : 0), qPrintable(lines.join(QLatin1Char('\n'))));
     }
 
     // The rest of the measure: a check box whose indicator and text need more than its width,
@@ -518,11 +517,7 @@ private slots:
         // A command tile that shortens its name, as one that had no room would show it.
         if (crowded)
             command->nameLabel()->setText(QStringLiteral("Imp\u2026"));
-        textfit::Checker checker;
-        checker.checkWindow(&window);
-        QStringList lines;
-        for (const textfit::Offender &offender : checker.offenders)
-            lines << offender.describe();
+        const QStringList lines = offendersIn(&window);
         const QString all = lines.join(QLatin1Char('\n'));
         QVERIFY2(lines.filter(QStringLiteral("indicator and text")).size() == (crowded ? 1 : 0), qPrintable(all));
         QVERIFY2(lines.filter(QStringLiteral("overlaps")).size() == (crowded ? 1 : 0), qPrintable(all));
@@ -568,11 +563,7 @@ private slots:
         window.resize(420, 220);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        textfit::Checker checker;
-        checker.checkWindow(&window);
-        QStringList lines;
-        for (const textfit::Offender &offender : checker.offenders)
-            lines << offender.describe();
+        const QStringList lines = offendersIn(&window);
         const QString all = lines.join(QLatin1Char('\n'));
         QVERIFY2(lines.filter(QStringLiteral("cell 0,0 | \"Stage Left Node 1\"")).size() == (narrow ? 1 : 0), qPrintable(all));
         QVERIFY2(lines.filter(QStringLiteral("cell 0,1 | \"4096 Ch\" | width (spin box)")).size() == (narrow ? 1 : 0),
