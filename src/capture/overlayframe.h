@@ -25,8 +25,14 @@ void prepareOverlayWidget(QWidget &widget);
 // each edge, with the painter's pen.
 void drawFrameBrackets(QPainter &p, const QRectF &rect, double arm, double halfMark);
 
-// The whole overlay frame in a window rectangle: cleared to transparent, the ring around inner
-// filled, litBand (if not empty) highlighted, a thin line along inner and the brackets.
-void paintOverlayFrame(QPainter &p, const QRect &window, const QRect &inner, const QRect &litBand);
+// The whole window cleared to full transparency; the painter then blends normally again.
+void clearOverlay(QPainter &p, const QRect &window);
+
+// The overlay frame on a ring rectangle: cleared to transparent, the ring around inner filled,
+// litBand (if not empty) highlighted, a thin line along inner and the brackets.
+void paintOverlayFrame(QPainter &p, const QRect &ring, const QRect &inner, const QRect &litBand);
+
+// The ground of the strip beside the ring that holds the frame's controls.
+void paintControlStrip(QPainter &p, const QRect &strip);
 
 } // namespace ilo
