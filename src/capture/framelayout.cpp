@@ -1,24 +1,11 @@
 #include "framelayout.h"
 
+#include "platform/windowplacement.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 
-#include <algorithm>
-
 namespace ilo {
-
-namespace {
-
-// start moved as little as possible so that [start, start + length) lies in [areaStart,
-// areaStart + areaLength); a length larger than the area starts on the area's start.
-int clampedStart(int start, int length, int areaStart, int areaLength)
-{
-    if (length >= areaLength)
-        return areaStart;
-    return std::clamp(start, areaStart, areaStart + areaLength - length);
-}
-
-} // namespace
 
 FrameLayout FrameLayout::around(const QRect &ring, const QSize &stripSize, const QRect &area)
 {
@@ -31,15 +18,12 @@ FrameLayout FrameLayout::around(const QRect &ring, const QSize &stripSize, const
     const QRect right(ring.x() + ring.width() + kGap, centreY, w, h);
     const QRect left(ring.x() - kGap - w, centreY, w, h);
 
-    const auto alongX = [&area](QRect r) {
-        if (area.isValid())
-            r.moveLeft(clampedStart(r.x(), r.width(), area.x(), area.width()));
-        return r;
+    // Kept inside the area along the ring's side only.
+    const auto alongX = [&area](const QRect &r) {
+        return area.isValid() ? movedInside(r, QRect(area.x(), r.y(), area.width(), r.height())) : r;
     };
-    const auto alongY = [&area](QRect r) {
-        if (area.isValid())
-            r.moveTop(clampedStart(r.y(), r.height(), area.y(), area.height()));
-        return r;
+    const auto alongY = [&area](const QRect &r) {
+        return area.isValid() ? movedInside(r, QRect(r.x(), area.y(), r.width(), area.height())) : r;
     };
     const QRect candidates[] = {alongX(below), alongX(above), alongY(right), alongY(left)};
 

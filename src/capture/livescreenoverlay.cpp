@@ -89,11 +89,8 @@ QSize LiveScreenOverlay::controlStripSize()
 
 bool LiveScreenOverlay::placeRing(const QRect &ring, bool byUser)
 {
-    const FrameLayout next = FrameLayout::onScreen(ring, controlStripSize());
-    if (byUser && !next.fits && m_layout.fits && !m_layout.ring.isNull())
+    if (!layOutOverlay(*this, m_layout, ring, controlStripSize(), byUser))
         return false;
-    m_layout = next;
-    setGeometry(next.window);
     updateInputMask();
     update();
     return true;

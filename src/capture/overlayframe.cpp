@@ -44,6 +44,17 @@ void drawFrameBrackets(QPainter &p, const QRectF &r, double arm, double halfMark
     p.drawLine(QPointF(r.right(), c.y() - halfMark), QPointF(r.right(), c.y() + halfMark));
 }
 
+bool layOutOverlay(QWidget &window, FrameLayout &layout, const QRect &ring, const QSize &stripSize,
+                   bool byUser)
+{
+    const FrameLayout next = FrameLayout::onScreen(ring, stripSize);
+    if (byUser && !next.fits && layout.fits && !layout.ring.isNull())
+        return false;
+    layout = next;
+    window.setGeometry(next.window);
+    return true;
+}
+
 void clearOverlay(QPainter &p, const QRect &window)
 {
     p.setCompositionMode(QPainter::CompositionMode_Source);

@@ -170,11 +170,8 @@ QSize ScreenCaptureOverlay::controlStripSize() const
 
 bool ScreenCaptureOverlay::placeRing(const QRect &ring, bool byUser)
 {
-    const FrameLayout next = FrameLayout::onScreen(ring, controlStripSize());
-    if (byUser && !next.fits && m_layout.fits && !m_layout.ring.isNull())
+    if (!layOutOverlay(*this, m_layout, ring, controlStripSize(), byUser))
         return false;
-    m_layout = next;
-    setGeometry(next.window);
     updateInputMask();
     update();
     return true;

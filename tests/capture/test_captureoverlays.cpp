@@ -44,6 +44,26 @@ class TestCaptureOverlays : public QObject
 {
     Q_OBJECT
 
+private:
+    // The frame spans the free area but for 12 pixels on the left, right and top, and 4 more
+    // than its strip needs below; its bottom edge is dragged 20 down, then 100 up.
+    template <typename Overlay>
+    void dragsKeepRoomFor()
+    {
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        Overlay overlay;
+        const int ringBottom = area.y() + area.height() - FrameLayout::kGap - overlay.controlStripSize().height() - 4;
+        overlay.setCaptureRect(QRect(area.x() + 20, area.y() + 30, area.width() - 40, ringBottom - 8 - (area.y() + 30)));
+        QVERIFY(overlay.controlsFit());
+        const QRect before = overlay.frameRect();
+        const QPoint bottomBand(200, before.height() - 3);
+        drag(&overlay, bottomBand, bottomBand + QPoint(0, 20));
+        QCOMPARE(overlay.frameRect(), before);
+        drag(&overlay, bottomBand, bottomBand - QPoint(0, 100));
+        QCOMPARE(overlay.frameRect(), before.adjusted(0, 0, 0, -100));
+        QVERIFY(overlay.controlsFit());
+    }
+
 private slots:
     void captureOverlayGeometry()
     {
@@ -234,36 +254,20 @@ private slots:
     }
 
     // A drag that would leave the controls no room on the screen stops where they still had it;
-    // the frame then follows the pointer again once they have room. The frame spans the free
-    // area but for 12 pixels on the left, right and top, and 4 more than the strip needs below.
+    // the frame then follows the pointer again once they have room.
+    void dragsKeepRoomForTheControls_data()
+    {
+        QTest::addColumn<bool>("live");
+        QTest::newRow("recorder frame") << false;
+        QTest::newRow("live-screen frame") << true;
+    }
     void dragsKeepRoomForTheControls()
     {
-        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-        const auto captureFor = [&area](int stripHeight) {
-            const int ringBottom = area.y() + area.height() - FrameLayout::kGap - stripHeight - 4;
-            return QRect(area.x() + 20, area.y() + 30, area.width() - 40, ringBottom - 8 - (area.y() + 30));
-        };
-
-        ScreenCaptureOverlay capture;
-        capture.setCaptureRect(captureFor(capture.controlStripSize().height()));
-        QVERIFY(capture.controlsFit());
-        const QRect before = capture.frameRect();
-        const QPoint bottomBand(200, before.height() - 3);
-        drag(&capture, bottomBand, bottomBand + QPoint(0, 20));
-        QCOMPARE(capture.frameRect(), before);
-        drag(&capture, bottomBand, bottomBand - QPoint(0, 100));
-        QCOMPARE(capture.frameRect(), before.adjusted(0, 0, 0, -100));
-        QVERIFY(capture.controlsFit());
-
-        LiveScreenOverlay live;
-        live.setCaptureRect(captureFor(LiveScreenOverlay::controlStripSize().height()));
-        QVERIFY(live.controlsFit());
-        const QRect liveBefore = live.frameRect();
-        const QPoint liveBand(200, liveBefore.height() - 3);
-        drag(&live, liveBand, liveBand + QPoint(0, 20));
-        QCOMPARE(live.frameRect(), liveBefore);
-        drag(&live, liveBand, liveBand - QPoint(0, 100));
-        QCOMPARE(live.frameRect(), liveBefore.adjusted(0, 0, 0, -100));
+        QFETCH(bool, live);
+        if (live)
+            dragsKeepRoomFor<LiveScreenOverlay>();
+        else
+            dragsKeepRoomFor<ScreenCaptureOverlay>();
     }
 
     void liveOverlayGeometry()

@@ -7,6 +7,8 @@
 // middle of the screen, at its bottom edge and over its whole height, so that its controls find
 // their room below, above and beside it.
 
+#include "capturetestkit.h"
+
 #include "capture/livescreenoverlay.h"
 #include "capture/livescreensource.h"
 #include "capture/screencaptureoverlay.h"
@@ -16,7 +18,6 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QPainter>
-#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -91,26 +92,6 @@ QString mismatches(const QImage &image, const QRect &global, const QSize &screen
     return QStringLiteral("%1 pixels differ; %2").arg(count).arg(first);
 }
 
-// Every frame of the video decoded by ffmpeg as RGB pictures.
-QList<QImage> decodeFrames(const QString &path, const QSize &size)
-{
-    QProcess ffmpeg;
-    ffmpeg.start(QStringLiteral("ffmpeg"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), path,
-                                            QStringLiteral("-f"), QStringLiteral("rawvideo"), QStringLiteral("-pix_fmt"),
-                                            QStringLiteral("rgb24"), QStringLiteral("-")});
-    if (!ffmpeg.waitForFinished(60000))
-        return {};
-    const QByteArray data = ffmpeg.readAllStandardOutput();
-    const qsizetype frameBytes = qsizetype(size.width()) * size.height() * 3;
-    QList<QImage> frames;
-    for (qsizetype offset = 0; offset + frameBytes <= data.size(); offset += frameBytes) {
-        const QImage frame(reinterpret_cast<const uchar *>(data.constData() + offset), size.width(), size.height(),
-                           size.width() * 3, QImage::Format_RGB888);
-        frames.append(frame.copy());
-    }
-    return frames;
-}
-
 void addPlaces()
 {
     QTest::addColumn<QRect>("area");
@@ -183,19 +164,7 @@ private slots:
 
         ScreenCaptureSelector panel;
         ScreenCaptureRecorder recorder;
-        panel.setRecorder(&recorder);
-        // As the main window starts its recorder from the panel's request.
-        connect(&panel, &ScreenCaptureSelector::captureRequested, &recorder,
-                [&](ScreenCaptureSelector::CaptureMode mode, const QRect &region, int durationMs, int fps, bool) {
-                    ScreenCaptureRecorder::Request request;
-                    request.mode = mode;
-                    request.region = region;
-                    request.maxDurationMs = durationMs;
-                    request.fps = fps;
-                    request.hideMode = panel.appHideMode();
-                    request.outputDirectory = m_dir.path();
-                    recorder.start(request);
-                });
+        capturetestkit::wireAsOwner(panel, recorder, m_dir.path());
         QSignalSpy snapshots(&recorder, &ScreenCaptureRecorder::snapshotFinished);
         QSignalSpy videos(&recorder, &ScreenCaptureRecorder::recordingFinished);
         QSignalSpy failures(&recorder, &ScreenCaptureRecorder::captureFailed);
@@ -236,7 +205,7 @@ private slots:
         QCOMPARE(recorder.framesSent(), qint64(10));
         const QString first = mismatches(videos.first().at(2).value<QImage>(), area, screenSize(), 0);
         QVERIFY2(first.isEmpty(), qPrintable(first));
-        const QList<QImage> frames = decodeFrames(videos.first().at(0).toString(), area.size());
+        const QList<QImage> frames = capturetestkit::decodeFrames(videos.first().at(0).toString(), area.size());
         QCOMPARE(frames.size(), 10);
         for (int i = 0; i < frames.size(); ++i) {
             // Within what H.264 and yuv420p change of a smooth picture.
