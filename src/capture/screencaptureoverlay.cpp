@@ -161,8 +161,8 @@ QRect ScreenCaptureOverlay::controlStripRect() const
 
 QSize ScreenCaptureOverlay::controlStripSize() const
 {
-    const int n = m_mode == Video ? 3 : 2;
-    int w = n * (kButton + kButtonGap) - kButtonGap + kButtonGap + kClose;
+    // The cluster of round buttons, the close button after a gap, in a video the time label.
+    int w = clusterRect().width() + kButtonGap + kClose;
     if (m_mode == Video)
         w += kLabelGap + kLabelWidth;
     return QSize(w + 2 * kStripPad, kButton + 2 * kStripPad);
