@@ -62,24 +62,48 @@ void LiveScreenOverlay::installAsLiveScreenMarker()
 
 QRect LiveScreenOverlay::captureRect() const
 {
-    return m_gesture.innerOf(geometry());
+    return m_gesture.innerOf(frameRect());
 }
 
 void LiveScreenOverlay::setCaptureRect(const QRect &rect)
 {
-    setGeometry(m_gesture.outerOf(rect, minimumCaptureSize()));
+    placeRing(m_gesture.outerOf(rect, minimumCaptureSize()), false);
     emit captureRectChanged(captureRect());
+}
+
+QRect LiveScreenOverlay::frameRect() const
+{
+    // Follows the window wherever the window system puts it.
+    return m_layout.globalRing(geometry().topLeft());
+}
+
+QRect LiveScreenOverlay::controlStripRect() const
+{
+    return m_layout.globalStrip(geometry().topLeft());
+}
+
+QSize LiveScreenOverlay::controlStripSize()
+{
+    return QSize(34 + 10 + 26 + 2 * kStripPad, 34 + 2 * kStripPad);
+}
+
+bool LiveScreenOverlay::placeRing(const QRect &ring, bool byUser)
+{
+    if (!layOutOverlay(*this, m_layout, ring, controlStripSize(), byUser))
+        return false;
+    updateInputMask();
+    update();
+    return true;
 }
 
 QRect LiveScreenOverlay::innerRect() const
 {
-    return m_gesture.innerOf(rect());
+    return m_gesture.innerOf(m_layout.ring);
 }
 
 QRect LiveScreenOverlay::moveHandleRect() const
 {
-    const QPoint c = innerRect().center();
-    return QRect(c.x() - 35, c.y() - 17, 34, 34);
+    return QRect(m_layout.strip.topLeft() + QPoint(kStripPad, kStripPad), QSize(34, 34));
 }
 
 QRect LiveScreenOverlay::stopHandleRect() const
@@ -90,7 +114,8 @@ QRect LiveScreenOverlay::stopHandleRect() const
 
 QRect LiveScreenOverlay::edgeBandRect(Hit hit) const
 {
-    return m_gesture.edgeBandRect(size(), edgeOf(hit));
+    const QRect band = m_gesture.edgeBandRect(m_layout.ring.size(), edgeOf(hit));
+    return band.isEmpty() ? band : band.translated(m_layout.ring.topLeft());
 }
 
 LiveScreenOverlay::Hit LiveScreenOverlay::hitTest(const QPoint &pos) const
@@ -101,7 +126,8 @@ LiveScreenOverlay::Hit LiveScreenOverlay::hitTest(const QPoint &pos) const
         return Move;
     if (stopHandleRect().contains(pos))
         return Stop;
-    return edgeHitOf(m_gesture.edgeAt(size(), pos), Left, None);
+    const QPoint inRing = pos - m_layout.ring.topLeft();
+    return edgeHitOf(m_gesture.edgeAt(m_layout.ring.size(), inRing), Left, None);
 }
 
 bool LiveScreenOverlay::isMarkerVisible() const
@@ -146,7 +172,7 @@ void LiveScreenOverlay::mousePressEvent(QMouseEvent *event)
         event->ignore();
         return;
     }
-    m_gesture.press(event->globalPosition().toPoint(), geometry());
+    m_gesture.press(event->globalPosition().toPoint(), frameRect());
     applyCursor(m_pointer.pressed);
     update();
     event->accept();
@@ -156,11 +182,11 @@ void LiveScreenOverlay::mouseMoveEvent(QMouseEvent *event)
 {
     const QPoint g = event->globalPosition().toPoint();
     if (m_pointer.pressed == Move) {
-        move(m_gesture.movedTopLeft(g));
-        emit captureRectChanged(captureRect());
+        if (placeRing(QRect(m_gesture.movedTopLeft(g), m_gesture.pressGeometry().size()), true))
+            emit captureRectChanged(captureRect());
     } else if (isResize(m_pointer.pressed)) {
-        setGeometry(m_gesture.resizedTo(edgeOf(m_pointer.pressed), g, minimumSize()));
-        emit captureRectChanged(captureRect());
+        if (placeRing(m_gesture.resizedTo(edgeOf(m_pointer.pressed), g, minimumSize()), true))
+            emit captureRectChanged(captureRect());
     } else if (m_pointer.pressed != Stop) {
         if (m_pointer.hoverOver(hitTest(event->position().toPoint()))) {
             applyCursor(m_pointer.hover);
@@ -194,11 +220,10 @@ void LiveScreenOverlay::leaveEvent(QEvent *event)
 
 void LiveScreenOverlay::updateInputMask()
 {
-    // The ring and the two handles; the inside is click-through (and, without a compositor,
-    // not drawn at all).
-    QRegion region = QRegion(rect()).subtracted(QRegion(innerRect()));
-    region += QRegion(moveHandleRect());
-    region += QRegion(stopHandleRect());
+    // The ring and the strip of handles; the inside is click-through and shows what lies
+    // underneath, in grabs as well.
+    QRegion region = QRegion(m_layout.ring).subtracted(QRegion(innerRect()));
+    region += QRegion(m_layout.strip);
     setMask(region);
 }
 
@@ -218,7 +243,9 @@ void LiveScreenOverlay::showEvent(QShowEvent *event)
 void LiveScreenOverlay::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    paintOverlayFrame(p, rect(), innerRect(), edgeBandRect(m_pointer.hover));
+    clearOverlay(p, rect());
+    paintOverlayFrame(p, m_layout.ring, innerRect(), edgeBandRect(m_pointer.hover));
+    paintControlStrip(p, m_layout.strip);
 
     const QRect move = moveHandleRect();
     const bool moveHot = m_pointer.hover == Move || m_pointer.pressed == Move;

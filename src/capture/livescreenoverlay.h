@@ -1,11 +1,13 @@
 #pragma once
 
 // The frame that marks the live-screen region on the desktop: an 8-pixel green ring around the
-// grabbed area, a round move handle in the middle and a red stop square beside it. Edges and
-// corners resize it. Only the ring and the handles take the mouse (the window's mask); the
-// inside lets clicks through to the windows below.
+// grabbed area and, in a strip beside the ring (see FrameLayout), a round move handle and a red
+// stop square. Edges and corners resize it. Nothing of the window lies over the grabbed area,
+// so the live picture never holds the frame. Only the ring and the strip take the mouse (the
+// window's mask); the inside lets clicks through to the windows below.
 
 #include "capture/framegesture.h"
+#include "capture/framelayout.h"
 #include "capture/livescreensource.h"
 
 #include <QPixmap>
@@ -28,6 +30,7 @@ public:
 
     static constexpr int kBand = 8;
     static constexpr int kCorner = 28;
+    static constexpr int kStripPad = 4;
 
     explicit LiveScreenOverlay(QWidget *parent = nullptr);
 
@@ -36,10 +39,17 @@ public:
 
     QRect captureRect() const override;
     void setCaptureRect(const QRect &rect);
+    // The ring around the grabbed area and the strip of handles, in global coordinates.
+    QRect frameRect() const;
+    QRect controlStripRect() const;
+    bool controlsFit() const { return m_layout.fits; }
+    static QSize controlStripSize();
     Hit hitTest(const QPoint &pos) const;
     void keepOnTop() override;
     void applyCaptureExclusion();
 
+    QRect ringRect() const { return m_layout.ring; }
+    QRect stripRect() const { return m_layout.strip; }
     QRect innerRect() const;
     QRect moveHandleRect() const;
     QRect stopHandleRect() const;
@@ -72,9 +82,13 @@ protected:
 private:
     void applyCursor(Hit hit);
     void updateInputMask();
+    // Lays the window out around ring (global); a move or resize by the user that would leave
+    // the handles no room on the screen is refused (false).
+    bool placeRing(const QRect &ring, bool byUser);
 
     FrameGesture m_gesture{kBand, kCorner};
     FramePointer<Hit> m_pointer;
+    FrameLayout m_layout;
     QPixmap m_moveIcon;
     ModalGiveWay *m_giveWay = nullptr;
 };

@@ -44,12 +44,43 @@ void drawFrameBrackets(QPainter &p, const QRectF &r, double arm, double halfMark
     p.drawLine(QPointF(r.right(), c.y() - halfMark), QPointF(r.right(), c.y() + halfMark));
 }
 
-void paintOverlayFrame(QPainter &p, const QRect &window, const QRect &inner, const QRect &litBand)
+bool layOutOverlay(QWidget &window, FrameLayout &layout, const QRect &ring, const QSize &stripSize,
+                   bool byUser)
 {
-    p.setRenderHint(QPainter::Antialiasing);
+    const FrameLayout next = FrameLayout::onScreen(ring, stripSize);
+    if (byUser && !next.fits && layout.fits && !layout.ring.isNull())
+        return false;
+    layout = next;
+    window.setGeometry(next.window);
+    return true;
+}
+
+void clearOverlay(QPainter &p, const QRect &window)
+{
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.fillRect(window, Qt::transparent);
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+void paintControlStrip(QPainter &p, const QRect &strip)
+{
+    if (strip.isEmpty())
+        return;
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kBandBack);
+    p.drawRect(strip);
+    p.setBrush(kGreenDim);
+    p.drawRect(strip);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(kGreen, 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    p.drawRect(QRectF(strip).adjusted(0.5, 0.5, -0.5, -0.5));
+}
+
+void paintOverlayFrame(QPainter &p, const QRect &window, const QRect &inner, const QRect &litBand)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    clearOverlay(p, window);
 
     p.setClipRegion(QRegion(window).subtracted(QRegion(inner)));
     p.fillRect(window, kBandBack);

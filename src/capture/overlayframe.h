@@ -4,6 +4,8 @@
 // frameless tool window that stays on top and never takes the focus, a translucent green ring
 // around the captured area, and green brackets on the corners and edge middles.
 
+#include "capture/framelayout.h"
+
 #include <QRect>
 #include <QRectF>
 #include <Qt>
@@ -25,8 +27,20 @@ void prepareOverlayWidget(QWidget &widget);
 // each edge, with the painter's pen.
 void drawFrameBrackets(QPainter &p, const QRectF &rect, double arm, double halfMark);
 
-// The whole overlay frame in a window rectangle: cleared to transparent, the ring around inner
-// filled, litBand (if not empty) highlighted, a thin line along inner and the brackets.
-void paintOverlayFrame(QPainter &p, const QRect &window, const QRect &inner, const QRect &litBand);
+// The whole window cleared to full transparency; the painter then blends normally again.
+void clearOverlay(QPainter &p, const QRect &window);
+
+// The overlay frame on a ring rectangle: cleared to transparent, the ring around inner filled,
+// litBand (if not empty) highlighted, a thin line along inner and the brackets.
+void paintOverlayFrame(QPainter &p, const QRect &ring, const QRect &inner, const QRect &litBand);
+
+// Lays `window` out around ring (global) with a strip of stripSize on its screen, into layout.
+// A move or resize by the user that would leave the strip no room on the screen, while it had
+// room so far, is refused: nothing changes and the result is false (the drag stops there).
+bool layOutOverlay(QWidget &window, FrameLayout &layout, const QRect &ring, const QSize &stripSize,
+                   bool byUser);
+
+// The ground of the strip beside the ring that holds the frame's controls.
+void paintControlStrip(QPainter &p, const QRect &strip);
 
 } // namespace ilo

@@ -92,9 +92,13 @@ void ScreenCaptureOverlay::setMode(Mode mode)
 {
     m_mode = mode;
     const QSize minimum = minimumCaptureSize() + QSize(2 * kBorder, 2 * kBorder);
+    if (!m_layout.ring.isNull()) {
+        QRect ring = frameRect();
+        ring.setWidth(std::max(ring.width(), minimum.width()));
+        ring.setHeight(std::max(ring.height(), minimum.height()));
+        placeRing(ring, false); // the strip's width follows the mode
+    }
     setMinimumSize(minimum);
-    if (width() < minimum.width() || height() < minimum.height())
-        resize(std::max(width(), minimum.width()), std::max(height(), minimum.height()));
     updateInputMask();
     refreshHover();
     update();
@@ -136,12 +140,41 @@ void ScreenCaptureOverlay::setProgress(int elapsedMs, int totalMs)
 
 QRect ScreenCaptureOverlay::captureRect() const
 {
-    return m_gesture.innerOf(geometry());
+    return m_gesture.innerOf(frameRect());
 }
 
 void ScreenCaptureOverlay::setCaptureRect(const QRect &rect)
 {
-    setGeometry(m_gesture.outerOf(rect, minimumCaptureSize()));
+    placeRing(m_gesture.outerOf(rect, minimumCaptureSize()), false);
+}
+
+QRect ScreenCaptureOverlay::frameRect() const
+{
+    // Follows the window wherever the window system puts it.
+    return m_layout.globalRing(geometry().topLeft());
+}
+
+QRect ScreenCaptureOverlay::controlStripRect() const
+{
+    return m_layout.globalStrip(geometry().topLeft());
+}
+
+QSize ScreenCaptureOverlay::controlStripSize() const
+{
+    // The cluster of round buttons, the close button after a gap, in a video the time label.
+    int w = clusterRect().width() + kButtonGap + kClose;
+    if (m_mode == Video)
+        w += kLabelGap + kLabelWidth;
+    return QSize(w + 2 * kStripPad, kButton + 2 * kStripPad);
+}
+
+bool ScreenCaptureOverlay::placeRing(const QRect &ring, bool byUser)
+{
+    if (!layOutOverlay(*this, m_layout, ring, controlStripSize(), byUser))
+        return false;
+    updateInputMask();
+    update();
+    return true;
 }
 
 bool ScreenCaptureOverlay::isOpen() const
@@ -191,15 +224,14 @@ QSize ScreenCaptureOverlay::minimumCaptureSize() const
 
 QRect ScreenCaptureOverlay::innerRect() const
 {
-    return m_gesture.innerOf(rect());
+    return m_gesture.innerOf(m_layout.ring);
 }
 
 QRect ScreenCaptureOverlay::clusterRect() const
 {
     const int n = m_mode == Video ? 3 : 2;
     const int w = n * (kButton + kButtonGap) - kButtonGap;
-    const QPoint c = innerRect().center();
-    return QRect(c.x() - w / 2, c.y() - kButton / 2, w, kButton);
+    return QRect(m_layout.strip.topLeft() + QPoint(kStripPad, kStripPad), QSize(w, kButton));
 }
 
 QRect ScreenCaptureOverlay::moveHandleRect() const
@@ -221,21 +253,22 @@ QRect ScreenCaptureOverlay::stopHandleRect() const
 
 QRect ScreenCaptureOverlay::closeHandleRect() const
 {
-    const QRect inner = innerRect();
-    const int right = inner.left() + inner.width() - kCloseInset; // exclusive right edge
-    return QRect(right - kClose, inner.top() + kCloseInset, kClose, kClose);
+    const QRect cluster = clusterRect();
+    return QRect(cluster.right() + 1 + kButtonGap, cluster.top() + (kButton - kClose) / 2, kClose, kClose);
 }
 
 QRect ScreenCaptureOverlay::timeLabelRect() const
 {
+    const QRect close = closeHandleRect();
     const QRect cluster = clusterRect();
-    const int w = 128;
-    return QRect(cluster.center().x() - w / 2, cluster.bottom() + 1 + kLabelGap, w, kLabelHeight);
+    return QRect(close.right() + 1 + kLabelGap, cluster.top() + (kButton - kLabelHeight) / 2, kLabelWidth,
+                 kLabelHeight);
 }
 
 QRect ScreenCaptureOverlay::edgeBandRect(Hit hit) const
 {
-    return m_gesture.edgeBandRect(size(), edgeOf(hit));
+    const QRect band = m_gesture.edgeBandRect(m_layout.ring.size(), edgeOf(hit));
+    return band.isEmpty() ? band : band.translated(m_layout.ring.topLeft());
 }
 
 ScreenCaptureOverlay::Hit ScreenCaptureOverlay::hitTest(const QPoint &pos) const
@@ -250,7 +283,8 @@ ScreenCaptureOverlay::Hit ScreenCaptureOverlay::hitTest(const QPoint &pos) const
         return Stop;
     if (insideCircle(closeHandleRect(), pos))
         return Close;
-    return edgeHitOf(m_gesture.edgeAt(size(), pos), Left, None);
+    const QPoint inRing = pos - m_layout.ring.topLeft();
+    return edgeHitOf(m_gesture.edgeAt(m_layout.ring.size(), inRing), Left, None);
 }
 
 QString ScreenCaptureOverlay::formatTime(int ms)
@@ -298,7 +332,7 @@ void ScreenCaptureOverlay::mousePressEvent(QMouseEvent *event)
         return;
     }
     m_pointer.pressed = isEnabled(hit) ? hit : None;
-    m_gesture.press(event->globalPosition().toPoint(), geometry());
+    m_gesture.press(event->globalPosition().toPoint(), frameRect());
     applyCursor(hit);
     update();
     event->accept();
@@ -308,9 +342,9 @@ void ScreenCaptureOverlay::mouseMoveEvent(QMouseEvent *event)
 {
     const QPoint global = event->globalPosition().toPoint();
     if (m_pointer.pressed == Move) {
-        move(m_gesture.movedTopLeft(global));
+        placeRing(QRect(m_gesture.movedTopLeft(global), m_gesture.pressGeometry().size()), true);
     } else if (isResize(m_pointer.pressed)) {
-        setGeometry(m_gesture.resizedTo(edgeOf(m_pointer.pressed), global, minimumSize()));
+        placeRing(m_gesture.resizedTo(edgeOf(m_pointer.pressed), global, minimumSize()), true);
     } else {
         if (m_pointer.hoverOver(hitTest(event->position().toPoint()))) {
             applyCursor(m_pointer.hover);
@@ -356,18 +390,10 @@ void ScreenCaptureOverlay::applyCaptureExclusion()
 
 void ScreenCaptureOverlay::updateInputMask()
 {
-    // Only the ring, the buttons and the time label take the mouse and show on the screen; the
-    // inside lets clicks through and, without a compositor, shows what lies underneath.
-    QRegion region = QRegion(rect()).subtracted(QRegion(innerRect()));
-    const auto disc = [](const QRect &r) {
-        return r.isEmpty() ? QRegion() : QRegion(r.adjusted(-2, -2, 2, 2), QRegion::Ellipse);
-    };
-    region += disc(moveHandleRect());
-    region += disc(primaryHandleRect());
-    region += disc(stopHandleRect());
-    region += disc(closeHandleRect());
-    if (m_mode == Video)
-        region += QRegion(timeLabelRect().adjusted(-2, -2, 2, 2));
+    // Only the ring and the strip of controls take the mouse and show on the screen; the inside
+    // lets clicks through and shows what lies underneath, in grabs as well.
+    QRegion region = QRegion(m_layout.ring).subtracted(QRegion(innerRect()));
+    region += QRegion(m_layout.strip);
     setMask(region);
 }
 
@@ -401,7 +427,9 @@ void ScreenCaptureOverlay::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     const QRect litBand = isEnabled(m_pointer.hover) ? edgeBandRect(m_pointer.hover) : QRect();
-    paintOverlayFrame(p, rect(), innerRect(), litBand);
+    clearOverlay(p, rect());
+    paintOverlayFrame(p, m_layout.ring, innerRect(), litBand);
+    paintControlStrip(p, m_layout.strip);
 
     const auto hot = [this](Hit hit) { return m_pointer.hover == hit || m_pointer.pressed == hit; };
     drawMoveButton(p, moveHandleRect(), hot(Move), isEnabled(Move));

@@ -1,11 +1,14 @@
 #pragma once
 
 // The frame the user places on the desktop to mark what the screen recorder captures. The
-// captured area is the inside of an 8-pixel ring; a cluster of round buttons in the middle moves
-// the frame, starts the capture and stops a video, a small cross in the top-right corner closes
-// it. The inside is click-through (the window's mask holds only the ring and the buttons).
+// captured area is the inside of an 8-pixel ring; beside the ring, in a strip of its own (see
+// FrameLayout), a cluster of round buttons moves the frame, starts the capture and stops a
+// video, a small cross closes it, and during a video a label shows the time. Nothing of the
+// window lies over the captured area, so no picture holds the frame or its controls. The inside
+// is click-through (the window's mask holds only the ring and the strip).
 
 #include "capture/framegesture.h"
+#include "capture/framelayout.h"
 
 #include <QPoint>
 #include <QRect>
@@ -39,9 +42,10 @@ public:
     static constexpr int kButton = 44;
     static constexpr int kButtonGap = 14;
     static constexpr int kClose = 22;
-    static constexpr int kCloseInset = 6;
     static constexpr int kLabelHeight = 22;
     static constexpr int kLabelGap = 8;
+    static constexpr int kLabelWidth = 128;
+    static constexpr int kStripPad = 4;
 
     explicit ScreenCaptureOverlay(QWidget *parent = nullptr);
     ~ScreenCaptureOverlay() override;
@@ -59,6 +63,12 @@ public:
     // The captured rectangle: the window geometry without the ring, in global coordinates.
     QRect captureRect() const;
     void setCaptureRect(const QRect &rect);
+    // The ring around the captured area, in global coordinates.
+    QRect frameRect() const;
+    // The strip that holds the controls, in global coordinates; it never overlaps frameRect().
+    QRect controlStripRect() const;
+    // False while the strip finds no room beside the ring on the screen.
+    bool controlsFit() const { return m_layout.fits; }
 
     void keepOnTop();
     // Shown, or only out of the way of a modal window for now.
@@ -70,6 +80,10 @@ public:
     using QWidget::isEnabled;
     bool isEnabled(Hit hit) const;
     QSize minimumCaptureSize() const;
+    QSize controlStripSize() const;
+    // The ring and the strip in widget coordinates.
+    QRect ringRect() const { return m_layout.ring; }
+    QRect stripRect() const { return m_layout.strip; }
     QRect innerRect() const;
     QRect clusterRect() const;
     QRect moveHandleRect() const;
@@ -107,6 +121,9 @@ private:
     void refreshHover();
     void applyCaptureExclusion();
     void updateInputMask();
+    // Lays the window out around ring (global). A move or resize by the user that would leave
+    // the controls no room on the screen is refused (false).
+    bool placeRing(const QRect &ring, bool byUser);
     void drawMoveButton(QPainter &p, const QRect &rect, bool hot, bool enabled) const;
     void drawPrimaryButton(QPainter &p, const QRect &rect, bool hot, bool enabled) const;
     void drawStopButton(QPainter &p, const QRect &rect, bool hot, bool enabled) const;
@@ -117,6 +134,7 @@ private:
     State m_state = Idle;
     FrameGesture m_gesture{kBorder, kCornerZone};
     FramePointer<Hit> m_pointer;
+    FrameLayout m_layout;
     int m_elapsedMs = 0;
     int m_totalMs = 0;
     bool m_blink = true;

@@ -3,6 +3,7 @@
 #include "capture/modalgiveway.h"
 #include "capture/screencaptureoverlay.h"
 #include "capture/screencapturerecorder.h"
+#include "platform/windowplacement.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -16,6 +17,7 @@
 #include <QScreen>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace ilo {
 
@@ -221,14 +223,61 @@ void ScreenCaptureSelector::showSelector()
     QScreen *screen = QGuiApplication::screenAt(m_overlay->captureRect().center());
     if (!screen)
         screen = QGuiApplication::primaryScreen();
-    if (screen) {
-        const QRect available = screen->availableGeometry();
-        move(available.x() + (available.width() - width()) / 2, available.bottom() + 1 - height() - 20);
-    }
+    if (screen)
+        placeLowOn(screen->availableGeometry());
     show();
+    // The frame's real decorations are known once the window is exposed.
+    if (!m_watchingWindow && windowHandle()) {
+        windowHandle()->installEventFilter(this);
+        m_watchingWindow = true;
+    }
     raise();
     activateWindow();
     m_snapshotButton->setFocus();
+}
+
+QMargins ScreenCaptureSelector::expectedFrameMargins() const
+{
+    // The panel's own decorations once it was framed, else those of the window it belongs to.
+    const auto known = [](const QWidget *window) {
+        const QWindow *handle = window ? window->windowHandle() : nullptr;
+        if (!handle || !handle->handle())
+            return QMargins();
+        const QMargins margins = handle->frameMargins();
+        const bool valid = margins.left() >= 0 && margins.top() >= 0 && margins.right() >= 0
+                           && margins.bottom() >= 0;
+        return valid ? margins : QMargins();
+    };
+    const QMargins own = known(this);
+    if (!own.isNull())
+        return own;
+    return known(parentWidget() ? parentWidget()->window() : nullptr);
+}
+
+void ScreenCaptureSelector::placeLowOn(const QRect &area)
+{
+    // move() places a window's frame; its size is the panel's with the decorations expected.
+    m_lowArea = area;
+    m_lowMargins = expectedFrameMargins();
+    move(ilo::bottomCentred(size().grownBy(m_lowMargins), area, kBottomGap).topLeft());
+    m_placeWhenFramed = true;
+}
+
+bool ScreenCaptureSelector::eventFilter(QObject *watched, QEvent *event)
+{
+    // Shown and framed: the real decorations may differ from the expected ones.
+    if (m_placeWhenFramed && event->type() == QEvent::Expose && watched == windowHandle()
+        && windowHandle()->isExposed()) {
+        const QMargins margins = windowHandle()->frameMargins();
+        if (margins.left() >= 0 && margins.top() >= 0 && margins.right() >= 0 && margins.bottom() >= 0) {
+            m_placeWhenFramed = false;
+            if (margins != m_lowMargins) {
+                m_lowMargins = margins;
+                move(ilo::bottomCentred(size().grownBy(margins), m_lowArea, kBottomGap).topLeft());
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 ScreenCaptureSelector::AppHideMode ScreenCaptureSelector::appHideMode() const

@@ -6,6 +6,7 @@
 // The panel does not capture by itself: captureRequested carries the order to its owner, which
 // starts its recorder; the panel follows the attached recorder's signals.
 
+#include <QMargins>
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
@@ -33,6 +34,8 @@ public:
     Q_ENUM(AppHideMode)
 
     static constexpr int kHintWidth = 460;
+    // Between the panel's frame and the bottom of the screen's free area.
+    static constexpr int kBottomGap = 20;
 
     explicit ScreenCaptureSelector(QWidget *parent = nullptr);
     ~ScreenCaptureSelector() override;
@@ -66,9 +69,19 @@ signals:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Puts the panel's frame low on `area`, centred, with the decorations the window manager is
+    // expected to give it; placed again once its real frame is known.
+    void placeLowOn(const QRect &area);
+    QMargins expectedFrameMargins() const;
+
     ScreenCaptureOverlay *m_overlay = nullptr;
+    QRect m_lowArea;
+    QMargins m_lowMargins;
+    bool m_placeWhenFramed = false;
+    bool m_watchingWindow = false;
     ModalGiveWay *m_giveWay = nullptr;
     QPointer<ScreenCaptureRecorder> m_recorder;
     CaptureMode m_mode = Snapshot;

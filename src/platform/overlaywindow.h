@@ -15,8 +15,10 @@ namespace ilo {
 // let other topmost windows cover it.
 void keepOverlayOnTop(QWindow *window);
 
-// Leaves the window out of screen grabs where the desktop can do so. X11 has no such setting:
-// there this does nothing and returns false, and the frame shows in grabs of its own area.
+// Leaves the window out of screen grabs where the desktop can do so. X11 has no such setting
+// (a grab of the root window holds every window on top): there this does nothing and returns
+// false. The frames therefore keep every pixel of their windows, ring and controls, outside the
+// area they mark (capture/framelayout.h), so that no grab of that area holds them.
 bool excludeOverlayFromCapture(QWindow *window);
 
 // Empty when the desktop can be grabbed with QScreen::grabWindow(0); otherwise a sentence that

@@ -23,6 +23,14 @@ QRect movedInside(const QRect &frame, const QRect &area)
     return placed;
 }
 
+QRect bottomCentred(const QSize &frameSize, const QRect &area, int gap)
+{
+    const QRect frame(area.x() + (area.width() - frameSize.width()) / 2,
+                      area.y() + area.height() - gap - frameSize.height(), frameSize.width(),
+                      frameSize.height());
+    return movedInside(frame, area);
+}
+
 WindowPlacement placeWindow(const WindowPlacementRequest &request)
 {
     const QRect &area = request.area;

@@ -42,4 +42,9 @@ WindowPlacement placeWindow(const WindowPlacementRequest &request);
 // than the area, its top or left edge is put on the area's.
 QRect movedInside(const QRect &frame, const QRect &area);
 
+// A frame of frameSize centred horizontally on `area`, its lower edge `gap` pixels above the
+// area's bottom edge, then moved inside the area (a screen too low for the gap keeps the frame's
+// top on the area's).
+QRect bottomCentred(const QSize &frameSize, const QRect &area, int gap);
+
 } // namespace ilo

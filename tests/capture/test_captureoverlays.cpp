@@ -5,10 +5,13 @@
 #include "capture/livescrennwindow.h"
 #include "capture/screencaptureoverlay.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QEvent>
 
+using ilo::FrameLayout;
 using ilo::LiveScreenOverlay;
 using ilo::ScreenCaptureOverlay;
 
@@ -41,23 +44,57 @@ class TestCaptureOverlays : public QObject
 {
     Q_OBJECT
 
+private:
+    // The frame spans the free area but for 12 pixels on the left, right and top, and 4 more
+    // than its strip needs below; its bottom edge is dragged 20 down, then 100 up.
+    template <typename Overlay>
+    void dragsKeepRoomFor()
+    {
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        Overlay overlay;
+        const int ringBottom = area.y() + area.height() - FrameLayout::kGap - overlay.controlStripSize().height() - 4;
+        overlay.setCaptureRect(QRect(area.x() + 20, area.y() + 30, area.width() - 40, ringBottom - 8 - (area.y() + 30)));
+        QVERIFY(overlay.controlsFit());
+        const QRect before = overlay.frameRect();
+        const QPoint bottomBand(200, before.height() - 3);
+        drag(&overlay, bottomBand, bottomBand + QPoint(0, 20));
+        QCOMPARE(overlay.frameRect(), before);
+        drag(&overlay, bottomBand, bottomBand - QPoint(0, 100));
+        QCOMPARE(overlay.frameRect(), before.adjusted(0, 0, 0, -100));
+        QVERIFY(overlay.controlsFit());
+    }
+
 private slots:
     void captureOverlayGeometry()
     {
         ScreenCaptureOverlay overlay;
         overlay.setCaptureRect(QRect(100, 100, 400, 300));
-        QCOMPARE(overlay.geometry(), QRect(92, 92, 416, 316));
+        QCOMPARE(overlay.frameRect(), QRect(92, 92, 416, 316));
         QCOMPARE(overlay.captureRect(), QRect(100, 100, 400, 300));
         QCOMPARE(overlay.innerRect(), QRect(8, 8, 400, 300));
-        // Snapshot: two buttons, 102 wide, centred on the inside's centre (207, 157).
-        QCOMPARE(overlay.clusterRect(), QRect(207 - 51, 157 - 22, 102, 44));
+        // Snapshot: the strip of controls (4 + 102 + 14 + 22 + 4 = 146 wide, 52 high) lies 6
+        // below the ring, centred on it; the window holds both.
+        QVERIFY(overlay.controlsFit());
+        QCOMPARE(overlay.controlStripRect(), QRect(92 + (416 - 146) / 2, 92 + 316 + 6, 146, 52));
+        QCOMPARE(overlay.geometry(), QRect(92, 92, 416, 316 + 6 + 52));
+        QCOMPARE(overlay.stripRect(), QRect(135, 322, 146, 52));
+        QCOMPARE(overlay.clusterRect(), QRect(139, 326, 102, 44));
         QCOMPARE(overlay.primaryHandleRect(), overlay.moveHandleRect().translated(58, 0));
         QVERIFY(overlay.stopHandleRect().isEmpty());
-        QCOMPARE(overlay.closeHandleRect(), QRect(407 - 6 - 22 + 1, 14, 22, 22));
+        QCOMPARE(overlay.closeHandleRect(), QRect(139 + 102 + 14, 326 + 11, 22, 22));
         overlay.setMode(ScreenCaptureOverlay::Video);
         QCOMPARE(overlay.clusterRect().width(), 160);
+        QCOMPARE(overlay.stripRect().width(), 4 + 160 + 14 + 22 + 8 + 128 + 4);
         QCOMPARE(overlay.stopHandleRect(), overlay.primaryHandleRect().translated(58, 0));
-        QCOMPARE(overlay.timeLabelRect().top(), overlay.clusterRect().bottom() + 1 + 8);
+        QCOMPARE(overlay.timeLabelRect(), QRect(overlay.closeHandleRect().right() + 1 + 8,
+                                                overlay.clusterRect().top() + 11, 128, 22));
+        // Nothing the window shows lies over the captured area or the ring.
+        for (const QRect &control : {overlay.moveHandleRect(), overlay.primaryHandleRect(),
+                                     overlay.stopHandleRect(), overlay.closeHandleRect(),
+                                     overlay.timeLabelRect(), overlay.stripRect()}) {
+            QVERIFY(overlay.stripRect().contains(control));
+            QVERIFY(!control.intersects(overlay.ringRect()));
+        }
 
         // Too small a rectangle grows to the minimum of the mode, keeping its corner.
         overlay.setCaptureRect(QRect(10, 20, 50, 50));
@@ -72,17 +109,21 @@ private slots:
         QTest::addColumn<ScreenCaptureOverlay::Mode>("mode");
         QTest::addColumn<QPoint>("point");
         QTest::addColumn<ScreenCaptureOverlay::Hit>("hit");
-        // Window 416 × 316 (capture 400 × 300); inside centre (207, 157).
+        // Ring 416 × 316 at the window's corner (capture 400 × 300); the strip below it: in
+        // Snapshot at (135, 322), its buttons from (139, 326); in Video at (38, 322).
         const auto S = ScreenCaptureOverlay::Snapshot;
         const auto V = ScreenCaptureOverlay::Video;
         QTest::newRow("outside") << S << QPoint(-1, 5) << ScreenCaptureOverlay::None;
         QTest::newRow("inside") << S << QPoint(60, 60) << ScreenCaptureOverlay::None;
-        QTest::newRow("move disc") << S << QPoint(156 + 22, 135 + 22) << ScreenCaptureOverlay::Move;
-        QTest::newRow("primary disc") << S << QPoint(214 + 22, 135 + 22) << ScreenCaptureOverlay::Primary;
-        QTest::newRow("disc corner is outside") << S << QPoint(156, 135) << ScreenCaptureOverlay::None;
-        QTest::newRow("stop only in video") << S << QPoint(272 + 22 - 29, 157) << ScreenCaptureOverlay::None;
-        QTest::newRow("stop disc") << V << QPoint(127 + 116 + 22, 157) << ScreenCaptureOverlay::Stop;
-        QTest::newRow("close disc") << S << QPoint(379 + 11, 14 + 11) << ScreenCaptureOverlay::Close;
+        QTest::newRow("move disc") << S << QPoint(139 + 22, 326 + 22) << ScreenCaptureOverlay::Move;
+        QTest::newRow("primary disc") << S << QPoint(197 + 22, 326 + 22) << ScreenCaptureOverlay::Primary;
+        QTest::newRow("disc corner is outside") << S << QPoint(139, 326) << ScreenCaptureOverlay::None;
+        QTest::newRow("strip ground") << S << QPoint(137, 324) << ScreenCaptureOverlay::None;
+        QTest::newRow("no stop in snapshot, close follows") << S << QPoint(255 + 11, 337 + 11)
+                                                           << ScreenCaptureOverlay::Close;
+        QTest::newRow("stop disc") << V << QPoint(42 + 116 + 22, 326 + 22) << ScreenCaptureOverlay::Stop;
+        QTest::newRow("close disc") << S << QPoint(255 + 11, 337 + 11) << ScreenCaptureOverlay::Close;
+        QTest::newRow("middle of the inside") << S << QPoint(207, 157) << ScreenCaptureOverlay::None;
         QTest::newRow("x5 y20 is TopLeft") << S << QPoint(5, 20) << ScreenCaptureOverlay::TopLeft;
         QTest::newRow("left band") << S << QPoint(5, 100) << ScreenCaptureOverlay::Left;
         QTest::newRow("top 27") << S << QPoint(27, 3) << ScreenCaptureOverlay::TopLeft;
@@ -212,16 +253,39 @@ private slots:
         QVERIFY(overlay.property("iloCaptureOverlay").toBool());
     }
 
+    // A drag that would leave the controls no room on the screen stops where they still had it;
+    // the frame then follows the pointer again once they have room.
+    void dragsKeepRoomForTheControls_data()
+    {
+        QTest::addColumn<bool>("live");
+        QTest::newRow("recorder frame") << false;
+        QTest::newRow("live-screen frame") << true;
+    }
+    void dragsKeepRoomForTheControls()
+    {
+        QFETCH(bool, live);
+        if (live)
+            dragsKeepRoomFor<LiveScreenOverlay>();
+        else
+            dragsKeepRoomFor<ScreenCaptureOverlay>();
+    }
+
     void liveOverlayGeometry()
     {
         LiveScreenOverlay overlay;
         overlay.setCaptureRect(QRect(100, 100, 400, 300));
         QCOMPARE(overlay.captureRect(), QRect(100, 100, 400, 300));
-        // Inside centre (207, 157).
-        QCOMPARE(overlay.moveHandleRect(), QRect(172, 140, 34, 34));
-        // Its left edge 11 right of the move handle's right edge (205), its top 12 above that
-        // handle's centre (156).
-        QCOMPARE(overlay.stopHandleRect(), QRect(205 + 11, 156 - 12, 26, 26));
+        QCOMPARE(overlay.frameRect(), QRect(92, 92, 416, 316));
+        // The strip (4 + 34 + 10 + 26 + 4 = 78 by 42) lies 6 below the ring, centred on it.
+        QVERIFY(overlay.controlsFit());
+        QCOMPARE(overlay.controlStripRect(), QRect(92 + (416 - 78) / 2, 92 + 316 + 6, 78, 42));
+        QCOMPARE(overlay.stripRect(), QRect(169, 322, 78, 42));
+        QCOMPARE(overlay.moveHandleRect(), QRect(173, 326, 34, 34));
+        // Its left edge 11 right of the move handle's right edge (206), its top 12 above that
+        // handle's centre (342).
+        QCOMPARE(overlay.stopHandleRect(), QRect(206 + 11, 342 - 12, 26, 26));
+        QVERIFY(!overlay.moveHandleRect().intersects(overlay.ringRect()));
+        QVERIFY(!overlay.stopHandleRect().intersects(overlay.ringRect()));
         QSignalSpy changed(&overlay, &LiveScreenOverlay::captureRectChanged);
         overlay.setCaptureRect(QRect(10, 20, 50, 50));
         QCOMPARE(overlay.captureRect(), QRect(10, 20, 118, 70));
@@ -235,9 +299,11 @@ private slots:
         QTest::addColumn<LiveScreenOverlay::Hit>("hit");
         QTest::newRow("outside") << QPoint(500, 5) << LiveScreenOverlay::None;
         QTest::newRow("inside") << QPoint(60, 60) << LiveScreenOverlay::None;
-        QTest::newRow("move") << QPoint(180, 150) << LiveScreenOverlay::Move;
-        QTest::newRow("stop") << QPoint(220, 150) << LiveScreenOverlay::Stop;
-        QTest::newRow("gap between handles") << QPoint(210, 157) << LiveScreenOverlay::None;
+        // The strip below the ring: move handle (173, 326) 34 × 34, stop (217, 330) 26 × 26.
+        QTest::newRow("move") << QPoint(180, 335) << LiveScreenOverlay::Move;
+        QTest::newRow("stop") << QPoint(220, 335) << LiveScreenOverlay::Stop;
+        QTest::newRow("gap between handles") << QPoint(210, 342) << LiveScreenOverlay::None;
+        QTest::newRow("middle of the inside") << QPoint(207, 157) << LiveScreenOverlay::None;
         QTest::newRow("top 20 is TopLeft") << QPoint(20, 3) << LiveScreenOverlay::TopLeft;
         QTest::newRow("top 30 is Top") << QPoint(30, 3) << LiveScreenOverlay::Top;
         QTest::newRow("left") << QPoint(3, 100) << LiveScreenOverlay::Left;

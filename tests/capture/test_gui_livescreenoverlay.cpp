@@ -53,8 +53,8 @@ private slots:
         overlay->setCaptureRect(QRect(1640, 640, 250, 400));
         QCOMPARE(source->captureRect(), QRect(1640, 640, 250, 400));
 
-        // The picture is the inside of the frame; the handles in its middle show in it (X11
-        // cannot leave the frame out of grabs), so the corners are sampled.
+        // The picture is the inside of the frame (its handles lie beside it), sampled at two
+        // corners here; tests/capture/test_gui_capturedpicture.cpp compares every pixel.
         QTRY_VERIFY_WITH_TIMEOUT(source->latestFrame().size() == QSize(250, 400), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(QColor(source->latestFrame().pixel(20, 20)) == QColor(20, 200, 180), 5000);
         const QImage frame = source->latestFrame();

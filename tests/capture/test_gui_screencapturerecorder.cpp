@@ -5,6 +5,7 @@
 
 #include "capture/screencapturerecorder.h"
 
+#include "capturetestkit.h"
 #include "failingdisk.h"
 
 #include <QApplication>
@@ -31,6 +32,7 @@
 
 using ilo::ScreenCaptureRecorder;
 using ilo::ScreenCaptureSelector;
+using capturetestkit::decodeFrames;
 
 namespace {
 
@@ -104,26 +106,6 @@ QJsonObject probe(const QString &path)
     const QJsonArray streams = QJsonDocument::fromJson(ffprobe.readAllStandardOutput())
                                    .object().value(QStringLiteral("streams")).toArray();
     return streams.isEmpty() ? QJsonObject() : streams.first().toObject();
-}
-
-// Every frame of the video decoded by ffmpeg as RGB pictures.
-QList<QImage> decodeFrames(const QString &path, const QSize &size)
-{
-    QProcess ffmpeg;
-    ffmpeg.start(QStringLiteral("ffmpeg"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), path,
-                                            QStringLiteral("-f"), QStringLiteral("rawvideo"), QStringLiteral("-pix_fmt"),
-                                            QStringLiteral("rgb24"), QStringLiteral("-")});
-    if (!ffmpeg.waitForFinished(60000))
-        return {};
-    const QByteArray data = ffmpeg.readAllStandardOutput();
-    const qsizetype frameBytes = qsizetype(size.width()) * size.height() * 3;
-    QList<QImage> frames;
-    for (qsizetype offset = 0; offset + frameBytes <= data.size(); offset += frameBytes) {
-        const QImage frame(reinterpret_cast<const uchar *>(data.constData() + offset), size.width(), size.height(),
-                           size.width() * 3, QImage::Format_RGB888);
-        frames.append(frame.copy());
-    }
-    return frames;
 }
 
 QString writeScript(const QTemporaryDir &dir, const QString &name, const QByteArray &body)

@@ -1,6 +1,8 @@
 // The "Screen Recorder" panel and its overlay driven as a user does, with a real recorder
 // capturing the Xvfb screen.
 
+#include "capturetestkit.h"
+
 #include "capture/screencaptureoverlay.h"
 #include "capture/screencapturerecorder.h"
 #include "capture/screencaptureselector.h"
@@ -36,18 +38,7 @@ private:
     // Connects the panel to the recorder as its owners do.
     void wire(ScreenCaptureSelector &panel, ScreenCaptureRecorder &recorder)
     {
-        panel.setRecorder(&recorder);
-        connect(&panel, &ScreenCaptureSelector::captureRequested, &recorder,
-                [&, this](ScreenCaptureSelector::CaptureMode mode, const QRect &rect, int durationMs, int fps, bool) {
-                    ScreenCaptureRecorder::Request r;
-                    r.mode = mode;
-                    r.region = rect;
-                    r.maxDurationMs = durationMs;
-                    r.fps = fps;
-                    r.hideMode = panel.appHideMode();
-                    r.outputDirectory = m_dir.path();
-                    recorder.start(r);
-                });
+        capturetestkit::wireAsOwner(panel, recorder, m_dir.path());
     }
 
 private slots:

@@ -11,6 +11,7 @@
 #include "ui_mainwindow.h"
 #include "ui_openwindow.h"
 
+#include "capture/screencaptureselector.h"
 #include "core/core.h"
 #include "patcheditor/nightconverterdialog.h"
 #include "patcheditor/patchwindow.h"
@@ -273,6 +274,50 @@ private slots:
         for (const QString &line : lines)
             qWarning().noquote() << line;
         QVERIFY2(lines.isEmpty(), qPrintable(QStringLiteral("%1 windows misplaced (listed above)").arg(lines.size())));
+    }
+
+    // The Screen Recorder panel opens low on the screen, centred, with its frame's lower edge 20
+    // pixels above the bottom of the free area: wholly inside it, in English and German.
+    void screenRecorderPanelOpensInsideTheScreen_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("en") << QStringLiteral("en");
+        QTest::newRow("de") << QStringLiteral("de");
+    }
+    void screenRecorderPanelOpensInsideTheScreen()
+    {
+        QFETCH(QString, language);
+        QVERIFY(LanguageManager::instance()->setLanguage(language));
+        ProgramWindows program(QStringList{QStringLiteral("halvora-ilo")});
+        OpenWindow &welcome = program.welcomeWindow();
+        MainWindow &window = program.mainWindow();
+        QTest::mouseClick(welcome.form()->pushButton, Qt::LeftButton);
+        welcome.hide();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        window.form()->actionScreen_Recorder_Left->trigger();
+        ilo::ScreenCaptureSelector *panel = nullptr;
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (auto *selector = qobject_cast<ilo::ScreenCaptureSelector *>(top))
+                panel = selector;
+        }
+        QVERIFY(panel);
+        QVERIFY(QTest::qWaitForWindowExposed(panel, 10000));
+        if (underWindowManager())
+            QVERIFY(QTest::qWaitFor([panel] { return framed(panel); }, 10000));
+        const QRect area = panel->screen()->availableGeometry();
+        // Given the time a window moved once its frame is known takes to get there.
+        const auto placed = [&] {
+            const QRect frame = frameOf(panel);
+            return area.contains(frame) && std::abs(frame.bottom() - (area.bottom() - 20)) <= 1
+                && std::abs(frame.center().x() - area.center().x()) <= 1;
+        };
+        (void)QTest::qWaitFor(placed, 3000);
+        QVERIFY2(placed(), qPrintable(QStringLiteral("frame %1 in the free area %2")
+                                          .arg(describe(frameOf(panel)), describe(area))));
+        panel->close();
+        windowtour::closeAllBut({});
     }
 
     // The patch editor's first open in a new project shows its panels whole: the Corvane

@@ -75,6 +75,26 @@ private slots:
         QCOMPARE(placed.maximise, expected.maximise);
     }
 
+    // Low on the free area (0, 30, 1366 × 738), centred, 20 pixels above its bottom edge.
+    void bottomCentred_data()
+    {
+        QTest::addColumn<QSize>("frame");
+        QTest::addColumn<QRect>("expected");
+        QTest::newRow("room to spare") << QSize(486, 259) << QRect(440, 30 + 738 - 20 - 259, 486, 259);
+        QTest::newRow("no room for the gap: top on the area's")
+            << QSize(486, 730) << QRect(440, 30, 486, 730);
+        QTest::newRow("taller than the area: top on the area's")
+            << QSize(486, 800) << QRect(440, 30, 486, 800);
+        QTest::newRow("wider than the area: left on the area's")
+            << QSize(1400, 200) << QRect(0, 30 + 738 - 20 - 200, 1400, 200);
+    }
+    void bottomCentred()
+    {
+        QFETCH(QSize, frame);
+        QFETCH(QRect, expected);
+        QCOMPARE(ilo::bottomCentred(frame, QRect(0, 30, 1366, 738), 20), expected);
+    }
+
     // Without a screen (no free area known) the window keeps what it asked for.
     void noScreen()
     {
