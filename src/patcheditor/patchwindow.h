@@ -565,12 +565,23 @@ private:
     int ledItemIndex(const LedItem *item) const;
     LedItem *duplicateFixtureForCtrlDrag(LedItem *item);
     // Steps 5 to 11 of adding: the model fixture, its canvas item, tree rows and panels.
-    // corvane -1 creates the group's first Corvane. Returns the Corvane index used.
-    int placeNewFixture(int group, int corvane, const Core::Fixture &fixture);
-    // The canvas item of a fixture the editor has just put into the model: a box of its cells in
-    // the middle of the view (on the grid when snapping), with its entry in the canvas list.
-    // Null when the place names no fixture.
-    LedItem *addItemForNewFixture(int group, int corvane, int fixture);
+    // corvane -1 creates the group's first Corvane. Returns the Corvane index used. The item
+    // takes `box` when one is given, else the box of a new fixture (newFixtureBox).
+    int placeNewFixture(int group, int corvane, const Core::Fixture &fixture,
+                        const ilo::FixtureBox *box = nullptr);
+    // The box a new fixture takes: its cells in the middle of the view (on the grid when
+    // snapping), upright, without warp.
+    ilo::FixtureBox newFixtureBox(const Core::Fixture &fixture) const;
+    // The canvas item of a fixture the editor has just put into the model, in `box` (or the
+    // box of a new fixture), with its entry in the canvas list. Null when the place names no
+    // fixture.
+    LedItem *addItemForNewFixture(int group, int corvane, int fixture,
+                                  const ilo::FixtureBox *box = nullptr);
+    // An LED moved from one fixture to another (`from` to `to`, already done in the model):
+    // the LEDs left in the source keep their places on the canvas. Returns the box in which
+    // the moved LED alone keeps its place, for a destination without a canvas item; nothing
+    // when the source has no item or the LED stayed in its fixture.
+    std::optional<ilo::FixtureBox> keepPlacesOfMovedLed(const LedPlace &from, const LedPlace &to);
     // The canvas item of the fixture at a place; null when it has none.
     LedItem *canvasItemAt(int group, int corvane, int fixture) const;
     // The Corvane a fixture added to a group without Corvanes creates: all numbers 0, named
