@@ -365,6 +365,14 @@ public slots:
     // The tree row named beside "Target:" above the LED list; its text follows every refresh of
     // the tree texts, and the label empties once the row is gone. Null clears the label.
     void showClickedRow(QTreeWidgetItem *row);
+    // Empties the LED list and, with it, the label beside "Target:".
+    void clearLedList();
+    // Lists the LEDs and kinetic items of a group (z -1), Corvane (f -1) or fixture and names
+    // its row beside "Target:"; false (the list and label empty) for a place the patch lacks.
+    bool fillLedList(int group, int corvane, int fixture);
+    // Lists the place listed last again, as the patch holds it now (nothing when the list was
+    // emptied since).
+    void refillLedList();
     // The Corvane's tree row after its name or address changed in the settings panel: name,
     // number of devices (kinetic items of kinetic fixtures, LEDs of LED fixtures) and port.
     void showCorvaneSettingsInTree(int group, int, int corvane);
@@ -704,6 +712,8 @@ private:
     bool updatingZLayerList = false;
     // The tree row the "Target:" label names (showClickedRow).
     QPersistentModelIndex clickedRow;
+    // The group, Corvane and fixture whose LEDs the LED list shows (fillLedList).
+    std::optional<std::tuple<int, int, int>> listedPlace;
     QHash<quint64, QImage> imageRegistry;
     // The PNG bytes each registered picture was decoded from, so a restored item saves them
     // again without a new encoding.

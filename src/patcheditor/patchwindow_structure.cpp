@@ -418,8 +418,7 @@ void PatchWindow::removeFixtureNow(int g, int c, int f)
     fixtures.erase(fixtures.begin() + f);
 
     ui->list_ZLayers->clear();
-    showClickedRow(nullptr);
-    ledList->clear();
+    clearLedList();
     ledSettingsWindow->setClickedLedIndexes(-1, -1, -1, -1);
     onCorvaneItemClicked(g, c, -1);
     updateCorvaneSettingsAccess();

@@ -854,7 +854,9 @@ private slots:
         setCounts(fixtures, 10, 1);
         clickAdd(fixtures);
         fixtures->close();
-        QCOMPARE(target->text(), QStringLiteral("Strip B (10) | P: 0"));
+        // The LED list shows the new fixture's LEDs: the label names its row.
+        QCOMPARE(target->text(), QStringLiteral("New Fixture (10)"));
+        QCOMPARE(tree->itemAt(0, 0)->text(0), QStringLiteral("Strip B (10) | P: 0"));
 
         // The fixture's row, then one of its LEDs deleted from the LED list.
         tree->expandAll();
@@ -983,7 +985,10 @@ private slots:
         QVERIFY(tree->itemAt(0, 0) == strip);
         rowsCountAsThePatch();
         // The spilled LED and the overflow piece are listed in their new Corvane, outside the
-        // labelled one: the label names the row the list shows.
+        // labelled one, and an LED moved in is listed with its fixture: the label names the row
+        // the list shows.
+        if (way == QLatin1String("LED moved in"))
+            labelled = tree->itemAt(0, 0, 0);
         if (way == QLatin1String("Auto Spill") || way == QLatin1String("overflow")) {
             QTreeWidgetItem *last = tree->itemAt(0, tree->topLevelItem(0)->childCount() - 1);
             QVERIFY(last && last != strip && last->childCount() > 0);
