@@ -75,10 +75,11 @@ std::optional<QRectF> fixtureLayoutBounds(const Fixture &fixture, double pitch)
 QTransform FixtureBox::warpToScene() const
 {
     const QPointF origin = rect.center();
-    QTransform scene = QTransform::fromTranslate(-origin.x(), -origin.y());
-    scene.rotate(rotation);
-    scene *= QTransform::fromTranslate(origin.x() + pos.x(), origin.y() + pos.y());
-    return cornerWarp * scene;
+    // About the rectangle's centre, then to the item's place (as QGraphicsItem composes them).
+    QTransform turn;
+    turn.rotate(rotation);
+    return cornerWarp * QTransform::fromTranslate(-origin.x(), -origin.y()) * turn
+        * QTransform::fromTranslate(origin.x() + pos.x(), origin.y() + pos.y());
 }
 
 FixtureBox fixturePartBox(const FixtureBox &whole, const QRectF &wholeBounds,

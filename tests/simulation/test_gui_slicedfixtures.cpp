@@ -10,6 +10,7 @@
 #include "patcheditor/leditem.h"
 #include "patcheditor/ledsettingswindow.h"
 #include "patcheditor/patchwindow.h"
+#include "patch/boxmirror.h"
 #include "simulation/feed/simledpolygons.h"
 
 #include "../common/editorfixture.h"
@@ -223,14 +224,36 @@ private slots:
     void ledMovedOutKeepsThePlaces_data()
     {
         QTest::addColumn<bool>("spill");
-        QTest::newRow("into another fixture") << false;
-        QTest::newRow("Auto Spill") << true;
+        QTest::addColumn<QString>("box"); // of the strip the LED leaves
+        QTest::newRow("into another fixture") << false << "upright";
+        QTest::newRow("Auto Spill") << true << "upright";
+        QTest::newRow("into another fixture, rotated") << false << "rotated";
+        QTest::newRow("Auto Spill, rotated") << true << "rotated";
+        QTest::newRow("Auto Spill, mirrored and rotated") << true << "mirrored";
+        QTest::newRow("Auto Spill, free corners") << true << "free corners";
+        QTest::newRow("into another fixture, free corners") << false << "free corners";
     }
     void ledMovedOutKeepsThePlaces()
     {
         QFETCH(bool, spill);
+        QFETCH(QString, box);
         ilo::PatchDocument document = editortest::stageDocument(2, 6);
-        document.ledItems << editortest::itemAt(0, QPointF(0, 0), QRectF(0, 0, 180, 30))
+        ilo::PatchCanvasItem strip = editortest::itemAt(0, QPointF(40, 20), QRectF(0, 0, 180, 30));
+        if (box != QLatin1String("upright"))
+            strip.rotationAngle = 35.0;
+        if (box == QLatin1String("mirrored"))
+            strip.cornerWarp = ilo::boxMirrorWarp({true, true}, strip.rect);
+        if (box == QLatin1String("free corners")) {
+            strip.freeCorner = true;
+            strip.corners = QPolygonF({QPointF(0, 0), QPointF(200, 20), QPointF(170, 70),
+                                       QPointF(10, 40)});
+            strip.rect = strip.corners.boundingRect();
+            QVERIFY(QTransform::quadToQuad(QPolygonF({strip.rect.topLeft(), strip.rect.topRight(),
+                                                      strip.rect.bottomRight(),
+                                                      strip.rect.bottomLeft()}),
+                                           strip.corners, strip.cornerWarp));
+        }
+        document.ledItems << strip
                           << editortest::itemAt(1, QPointF(0, 100), QRectF(0, 0, 180, 30));
         if (spill) // Bar 2 takes no more LEDs
             document.groups[0].corvanes[1]->fixtures[0]->maxChannelCount = 18;
