@@ -5,6 +5,7 @@
 // the LED list's rows (an empty list: an empty label, or a row without LEDs).
 
 #include "editordocs.h"
+#include "treeactions.h"
 
 #include "patcheditor/fixturewindow.h"
 #include "patcheditor/groupstreewidget.h"
@@ -272,36 +273,7 @@ private:
     // Right-click on the fixture's tree row and "Edit", as a user opens a fixture to edit.
     void editThroughTheTree(int group, int corvane, int fixture)
     {
-        GroupsTreeWidget *tree = m_window->groupsTreeWidget();
-        tree->expandAll();
-        QTreeWidgetItem *row = tree->itemAt(group, corvane, fixture);
-        QVERIFY(row);
-        tree->scrollToItem(row);
-        const QPoint at = tree->visualItemRect(row).center();
-        bool found = false;
-        auto *timer = new QTimer(m_window.get());
-        timer->setInterval(20);
-        connect(timer, &QTimer::timeout, timer, [timer, &found] {
-            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-            if (!menu)
-                return;
-            timer->stop();
-            timer->deleteLater();
-            for (QAction *action : menu->actions()) {
-                if (action->text() == QStringLiteral("Edit")) {
-                    found = true;
-                    menu->setActiveAction(action);
-                    QTest::keyClick(menu, Qt::Key_Return);
-                    return;
-                }
-            }
-            menu->close();
-        });
-        timer->start();
-        QContextMenuEvent event(QContextMenuEvent::Mouse, at, tree->viewport()->mapToGlobal(at));
-        QApplication::sendEvent(tree->viewport(), &event);
-        QVERIFY(found);
-        QVERIFY(m_window->fixtureDefinitionWindow()->isVisible());
+        editortest::editThroughTheTree(*m_window, group, corvane, fixture);
     }
 };
 

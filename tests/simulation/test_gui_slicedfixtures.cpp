@@ -51,6 +51,15 @@ Q_DECLARE_METATYPE(Definition)
 
 namespace {
 
+// A 16 x 16 RGB matrix.
+Definition matrix16()
+{
+    Definition d;
+    d.countX = 16;
+    d.countY = 16;
+    return d;
+}
+
 // Where one LED lies: the centre of the outline the render thread samples, and its 3D point.
 struct Place {
     QPointF sample;
@@ -134,17 +143,7 @@ private slots:
         QFETCH(int, alreadyUsed);
         QFETCH(int, corvanes);
         loadTarget(alreadyUsed);
-        m_window->corvaneChannelLimitHook = [limit] { return limit; };
-
-        // Kept whole, for reference.
-        m_seam->choiceAnswers.enqueue(0);
-        add(definition);
-        QCOMPARE(int(m_core->groups[0].corvanes.size()), 1);
-        const Places whole = places();
-        m_window->performUndo();
-
-        m_seam->choiceAnswers.enqueue(1);
-        add(definition);
+        const Places whole = addWholeThenSliced(limit, definition);
         QCOMPARE(int(m_core->groups[0].corvanes.size()), corvanes);
         comparePlaces(places(), whole);
         m_window->performUndo();
@@ -170,17 +169,7 @@ private slots:
         back.corvanes.push_back(std::move(strip));
         document.groups.append(back);
         QVERIFY(m_window->loadPatchDocument(editortest::json(document)));
-        m_window->corvaneChannelLimitHook = [] { return 512; };
-        Definition matrix;
-        matrix.countX = 16;
-        matrix.countY = 16;
-
-        m_seam->choiceAnswers.enqueue(0);
-        add(matrix);
-        const Places whole = places();
-        m_window->performUndo();
-        m_seam->choiceAnswers.enqueue(1);
-        add(matrix);
+        const Places whole = addWholeThenSliced(512);
         QCOMPARE(int(m_core->groups[0].corvanes.size()), 2);
         QCOMPARE(int(m_core->groups[0].corvanes[1]->universe), 2);
         comparePlaces(places(), whole);
@@ -191,16 +180,7 @@ private slots:
     void pastedPiecesKeepTheirPlaces()
     {
         loadTarget(0);
-        m_window->corvaneChannelLimitHook = [] { return 512; };
-        Definition matrix;
-        matrix.countX = 16;
-        matrix.countY = 16;
-        m_seam->choiceAnswers.enqueue(0);
-        add(matrix);
-        const Places whole = places();
-        m_window->performUndo();
-        m_seam->choiceAnswers.enqueue(1);
-        add(matrix);
+        const Places whole = addWholeThenSliced(512);
 
         std::set<const ilo::Fixture *> originals;
         for (const PatchWindow::LedItemS &entry : m_window->getLedItems()) {
@@ -306,6 +286,22 @@ private:
         for (auto &fixture : document.groups[0].corvanes[0]->fixtures)
             fixture->fixtureName = QStringLiteral("Already there");
         QVERIFY(m_window->loadPatchDocument(editortest::json(document)));
+    }
+
+    // `definition` added under `limit` kept whole (the places returned, for reference), undone,
+    // and added again with the overflow moved to new Corvanes.
+    Places addWholeThenSliced(int limit, const Definition &definition = matrix16())
+    {
+        m_window->corvaneChannelLimitHook = [limit] { return limit; };
+        const int corvanes = int(m_core->groups[0].corvanes.size());
+        m_seam->choiceAnswers.enqueue(0);
+        add(definition);
+        [&] { QCOMPARE(int(m_core->groups[0].corvanes.size()), corvanes); }();
+        const Places whole = places();
+        m_window->performUndo();
+        m_seam->choiceAnswers.enqueue(1);
+        add(definition);
+        return whole;
     }
 
     // The fixture window's Add with `definition`, into the group's first Corvane.
