@@ -161,6 +161,32 @@ private slots:
                  QCOMPARE(int(m_core->groups[0].corvanes.size()), 6);
              }},
             {"undo the spill", [&] { m_window->performUndo(); }},
+            {"delete an LED from the LED list",
+             [&] {
+                 click(0, 0, 0);
+                 auto *list = m_window->findChild<QListWidget *>(QStringLiteral("ledList"));
+                 QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                                   list->visualItemRect(list->item(0)).center());
+                 QTest::mouseClick(namedChild<QPushButton>(*m_window, "btn_RemoveLed"),
+                                   Qt::LeftButton);
+             }},
+            {"Ctrl+drag duplicate",
+             [&] {
+                 click(0, 1);
+                 LedItem *source = m_window->getLedItems().first().item;
+                 LedItem *copy = source->onDuplicateRequested(source);
+                 QVERIFY(copy);
+                 source->onDuplicateFinished(source, copy);
+             }},
+            {"edit a fixture with Apply Changes",
+             [&] {
+                 click(0, 0, 0);
+                 editThroughTheTree(0, 0, 0);
+                 FixtureWindow *fixtures = m_window->fixtureDefinitionWindow();
+                 namedChild<QSpinBox>(*fixtures, "sbox_CountX")->setValue(9);
+                 QTest::mouseClick(namedChild<QPushButton>(*fixtures, "btn_Add"), Qt::LeftButton);
+                 fixtures->close();
+             }},
             {"drag a fixture in the tree",
              [&] { emit tree->fixturesMoveRequested({tree->itemAt(0, 2, 0)}, tree->itemAt(0, 0), 1); }},
             {"remove a fixture",
