@@ -6,7 +6,8 @@
 // addresses that stay behind, through passing messages, until the patch changes. Sliced, both
 // Corvanes reach the node whole and nothing is named. A fixture that a full Corvane passes on
 // whole reaches the node from channel 1 of each new universe; an overflow beside another group's
-// Corvane on the same node takes a universe of its own.
+// Corvane on the same node takes a universe of its own; a sliced matrix carries one picture over
+// its universes, the second going on where the first stops.
 
 #include "shell/mainwindow.h"
 
