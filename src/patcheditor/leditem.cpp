@@ -159,6 +159,34 @@ double LedItem::getRotationAngle() const
     return -rotation();
 }
 
+ilo::FixtureBox LedItem::box() const
+{
+    ilo::FixtureBox box;
+    box.rect = rect;
+    box.corners = corners;
+    box.cornerWarp = cornerWarp;
+    box.freeCorner = freeCorner;
+    box.pos = pos();
+    box.rotation = rotation();
+    box.resizeFactor = resizeFactor;
+    return box;
+}
+
+void LedItem::setBox(const ilo::FixtureBox &box)
+{
+    prepareGeometryChange();
+    freeCorner = box.freeCorner;
+    rect = box.rect;
+    corners = box.corners.size() == 4 ? box.corners : rectCorners(rect);
+    cornerWarp = box.cornerWarp;
+    resizeFactor = box.resizeFactor;
+    setTransformOriginPoint(rect.center());
+    setRotation(box.rotation);
+    setPos(box.pos);
+    syncFixture();
+    update();
+}
+
 void LedItem::syncFixture()
 {
     if (!targetFixture)
@@ -346,28 +374,9 @@ LedItem::Layout LedItem::layoutElements() const
     if (layout.elements.isEmpty() || !targetFixture)
         return layout;
     const double pitch = layout.pitch;
-    const Core::Fixture &f = *targetFixture;
-    if (f.shapeType == 1) {
-        const double r0 = f.arcRadius;
-        const double ringStep = (f.offsetY + 1) * pitch;
-        const double start = f.arcStartAngle;
-        double end = f.arcEndAngle;
-        if (start >= end)
-            end += 360.0;
-        const double sweep = end - start;
-        const int n = f.countX >= 2 ? f.countX - 1 : 0;
-        for (const VisibleItemInfo &e : layout.elements) {
-            const double ring = std::round(e.gridPos.y() / (1.0 + f.offsetY));
-            const double column = std::round(e.gridPos.x() / (1.0 + f.offsetX));
-            const double radius = ring * ringStep + r0;
-            const double fraction = n > 0 ? column / n : 0.0;
-            const double theta = qDegreesToRadians(start) + qDegreesToRadians(fraction * sweep);
-            layout.positions.append(
-                QPointF(r0 + std::cos(theta) * radius, r0 - std::sin(theta) * radius));
-        }
-    } else {
-        for (const VisibleItemInfo &e : layout.elements)
-            layout.positions.append(QPointF(e.gridPos.x() * pitch, e.gridPos.y() * pitch));
+    for (const VisibleItemInfo &e : layout.elements) {
+        const ilo::GridPosition cell{quint16(e.gridPos.x()), quint16(e.gridPos.y()), 0};
+        layout.positions.append(ilo::fixtureLayoutPoint(*targetFixture, cell, pitch));
     }
     double minX = 1e9, minY = 1e9, maxX = -1e9, maxY = -1e9;
     for (const QPointF &p : layout.positions) {

@@ -6,6 +6,7 @@
 // std::function callbacks and two carrier objects (itemproxies.h). Every callback is optional.
 
 #include "core/core.h"
+#include "patch/fixturebox.h"
 
 #include <QCursor>
 #include <QGraphicsItem>
@@ -123,6 +124,11 @@ public:
     void setClickedProxy(ClickProxy *proxy);
     void setCopyPasteProxy(CopyPasteProxy *proxy);
     bool isLocked() const { return locked; }
+    // The box as a whole: rectangle, outline, warp, place, rotation and resize factor. setBox
+    // takes them all (the item rotates about the rectangle's centre) and writes the fixture's
+    // mirror of them.
+    ilo::FixtureBox box() const;
+    void setBox(const ilo::FixtureBox &box);
     double getRotationAngle() const;
     void syncFixture();
     QRectF contentSceneRect() const;

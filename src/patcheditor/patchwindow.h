@@ -365,6 +365,14 @@ public slots:
     // The tree row named beside "Target:" above the LED list; its text follows every refresh of
     // the tree texts, and the label empties once the row is gone. Null clears the label.
     void showClickedRow(QTreeWidgetItem *row);
+    // Empties the LED list and, with it, the label beside "Target:".
+    void clearLedList();
+    // Lists the LEDs and kinetic items of a group (z -1), Corvane (f -1) or fixture and names
+    // its row beside "Target:"; false (the list and label empty) for a place the patch lacks.
+    bool fillLedList(int group, int corvane, int fixture);
+    // Lists the place listed last again, as the patch holds it now (nothing when the list was
+    // emptied since).
+    void refillLedList();
     // The Corvane's tree row after its name or address changed in the settings panel: name,
     // number of devices (kinetic items of kinetic fixtures, LEDs of LED fixtures) and port.
     void showCorvaneSettingsInTree(int group, int, int corvane);
@@ -565,12 +573,23 @@ private:
     int ledItemIndex(const LedItem *item) const;
     LedItem *duplicateFixtureForCtrlDrag(LedItem *item);
     // Steps 5 to 11 of adding: the model fixture, its canvas item, tree rows and panels.
-    // corvane -1 creates the group's first Corvane. Returns the Corvane index used.
-    int placeNewFixture(int group, int corvane, const Core::Fixture &fixture);
-    // The canvas item of a fixture the editor has just put into the model: a box of its cells in
-    // the middle of the view (on the grid when snapping), with its entry in the canvas list.
-    // Null when the place names no fixture.
-    LedItem *addItemForNewFixture(int group, int corvane, int fixture);
+    // corvane -1 creates the group's first Corvane. Returns the Corvane index used. The item
+    // takes `box` when one is given, else the box of a new fixture (newFixtureBox).
+    int placeNewFixture(int group, int corvane, const Core::Fixture &fixture,
+                        const ilo::FixtureBox *box = nullptr);
+    // The box a new fixture takes: its cells in the middle of the view (on the grid when
+    // snapping), upright, without warp.
+    ilo::FixtureBox newFixtureBox(const Core::Fixture &fixture) const;
+    // The canvas item of a fixture the editor has just put into the model, in `box` (or the
+    // box of a new fixture), with its entry in the canvas list. Null when the place names no
+    // fixture.
+    LedItem *addItemForNewFixture(int group, int corvane, int fixture,
+                                  const ilo::FixtureBox *box = nullptr);
+    // An LED moved from one fixture to another (`from` to `to`, already done in the model):
+    // the LEDs left in the source keep their places on the canvas. Returns the box in which
+    // the moved LED alone keeps its place, for a destination without a canvas item; nothing
+    // when the source has no item or the LED stayed in its fixture.
+    std::optional<ilo::FixtureBox> keepPlacesOfMovedLed(const LedPlace &from, const LedPlace &to);
     // The canvas item of the fixture at a place; null when it has none.
     LedItem *canvasItemAt(int group, int corvane, int fixture) const;
     // The Corvane a fixture added to a group without Corvanes creates: all numbers 0, named
@@ -693,6 +712,8 @@ private:
     bool updatingZLayerList = false;
     // The tree row the "Target:" label names (showClickedRow).
     QPersistentModelIndex clickedRow;
+    // The group, Corvane and fixture whose LEDs the LED list shows (fillLedList).
+    std::optional<std::tuple<int, int, int>> listedPlace;
     QHash<quint64, QImage> imageRegistry;
     // The PNG bytes each registered picture was decoded from, so a restored item saves them
     // again without a new encoding.

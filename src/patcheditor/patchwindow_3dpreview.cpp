@@ -17,11 +17,6 @@ struct LocalLedInfo {
     QPointF pos;
 };
 
-int nearestHalfUp(double value)
-{
-    return int(std::floor(value + 0.5));
-}
-
 const PatchWindow::LedItemS *findCanvasEntry(const QList<PatchWindow::LedItemS> &entries, int g,
                                              int c, int f)
 {
@@ -32,29 +27,13 @@ const PatchWindow::LedItemS *findCanvasEntry(const QList<PatchWindow::LedItemS> 
     return nullptr;
 }
 
-// The LED's place in the fixture's layout plane, as the fixture item lays its cells out.
+// The LED's place in the fixture's layout plane, as the fixture item lays its cells out,
+// stretched across by the box's aspect.
 QPointF layoutPosition(const ilo::Fixture &fixture, const ilo::LED &led, double pitch,
                        double aspect)
 {
-    const double posX = std::get<0>(led.position);
-    const double posY = std::get<1>(led.position);
-    if (fixture.shapeType != 1)
-        return QPointF(posX * pitch * aspect, posY * pitch);
-    const double ringStep = (fixture.offsetY + 1) * pitch;
-    const double start = fixture.arcStartAngle;
-    double end = fixture.arcEndAngle;
-    if (start >= end)
-        end += 360.0;
-    const double sweep = end - start;
-    const int steps = fixture.countX > 1 ? fixture.countX - 1 : 0;
-    const QPointF centre(fixture.arcRadius * aspect, fixture.arcRadius);
-    const int ring = nearestHalfUp(posY / (1.0 + fixture.offsetY));
-    const int index = nearestHalfUp(posX / (1.0 + fixture.offsetX));
-    const double radius = fixture.arcRadius + ring * ringStep;
-    const double fraction = steps > 0 ? double(index) / steps : 0.0;
-    const double theta = qDegreesToRadians(start) + qDegreesToRadians(fraction * sweep);
-    return QPointF(centre.x() + std::cos(theta) * radius * aspect,
-                   centre.y() - std::sin(theta) * radius);
+    const QPointF laid = ilo::fixtureLayoutPoint(fixture, led.position, pitch);
+    return QPointF(laid.x() * aspect, laid.y());
 }
 
 void appendFixturePoints(const ilo::Fixture &fixture, const LedItem &item,

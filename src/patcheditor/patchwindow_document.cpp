@@ -201,7 +201,7 @@ void PatchWindow::loadPatchFromJsonObj(const QJsonObject &object)
     clearCanvas();
     groupsTree->clear();
     fixtureLayersList->clear();
-    ledList->clear();
+    clearLedList();
 
     const ilo::PatchDocument document = codec::readDocument(object);
     if (core) {

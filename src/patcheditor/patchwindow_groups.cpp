@@ -51,8 +51,7 @@ void PatchWindow::dropCanvasEntries(const std::function<bool(const LedItemS &)> 
 void PatchWindow::afterStructureRemoval(int group, int corvane)
 {
     ui->list_ZLayers->clear();
-    showClickedRow(nullptr);
-    ledList->clear();
+    clearLedList();
     ledSettingsWindow->setClickedLedIndexes(-1, -1, -1, -1);
     if (group >= 0)
         onCorvaneItemClicked(group, corvane, -1);

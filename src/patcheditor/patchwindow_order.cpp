@@ -129,14 +129,12 @@ void PatchWindow::moveTreeFixtures(QList<QTreeWidgetItem *> items, QTreeWidgetIt
                 entry.item->setSelected(true);
         }
         target->setExpanded(true);
-        currentGroupIndex = tg;
-        currentCorvaneIndex = tc;
-        currentFixtureIndex = insertIndex;
 
         updateTreeWidgetTexts();
         rebuildFixtureLayerList();
         refreshTargetCombos();
-        ledList->clear();
+        // The LED list (and "Target:") shows the Corvane the fixtures went into.
+        onCorvaneItemClicked(tg, tc, -1);
         ledSettingsWindow->setClickedLedIndexes(-1, -1, -1, -1);
         updateSelectionBoundingFrame();
     }
@@ -271,8 +269,7 @@ void PatchWindow::onGroupTreeWidgetItemMoved(std::tuple<int, int, int> from,
         item->setData(Qt::UserRole, data);
     }
     updateTreeWidgetTexts();
-    ledList->clear();
-    showClickedRow(nullptr);
+    clearLedList();
     ledSettingsWindow->setClickedLedIndexes(-1, -1, -1, -1);
     groupsTree->clearSelection();
     scene->clearSelection();

@@ -144,7 +144,9 @@ void PatchWindow::updateTreeWidgetTexts()
         if (item->text() != text)
             item->setText(text);
     }
-    // The label beside "Target:" and the LED panel's heading read as their rows do now.
+    // The LED list shows its place as the patch holds it now, and the label beside "Target:"
+    // and the LED panel's heading read as their rows do now.
+    refillLedList();
     showClickedRow(groupsTree->rowOf(clickedRow));
     if (ledSettingsWindow)
         ledSettingsWindow->refreshHeading();
@@ -221,31 +223,28 @@ void PatchWindow::onFixtureRenamed(int group, int corvane, int fixture, const QS
 
 // ---------------------------------------------------------------- LED list
 
-void PatchWindow::onCorvaneItemClicked(int g, int z, int f)
+void PatchWindow::clearLedList()
 {
+    listedPlace.reset();
     ledList->clear();
-    if (!core || g < 0 || g >= core->groups.size())
-        return;
-    currentGroupIndex = g;
-    currentCorvaneIndex = z;
-    currentFixtureIndex = f;
-    // "Target:" never names a row that lacks the LEDs the list shows: when an edit lists LEDs
-    // outside the named row (a fixture added to another Corvane, an overflow piece, a moved
-    // LED), the label names their row instead.
-    if (QTreeWidgetItem *named = groupsTree->rowOf(clickedRow)) {
-        QTreeWidgetItem *listed = groupsTree->itemAt(g, z, f);
-        QTreeWidgetItem *inside = listed;
-        while (inside && inside != named)
-            inside = inside->parent();
-        if (!inside)
-            showClickedRow(listed);
-    }
-    struct AccessRefresh {
-        PatchWindow *w;
-        ~AccessRefresh() { w->updateCorvaneSettingsAccess(); }
-    } refresh{this};
+    showClickedRow(nullptr);
+}
 
+bool PatchWindow::fillLedList(int g, int z, int f)
+{
+    // The one place that fills the LED list. "Target:" names the tree row of the place listed,
+    // from here, so that the two never disagree.
+    clearLedList();
+    if (!core || g < 0 || g >= core->groups.size())
+        return false;
     const Core::Group &group = core->groups.at(g);
+    const bool validCorvane =
+        z >= 0 && z < int(group.corvanes.size()) && group.corvanes[size_t(z)];
+    if (z != -1 && !validCorvane)
+        return false;
+    listedPlace = std::make_tuple(g, z, f);
+    showClickedRow(groupsTree->itemAt(g, z, f));
+
     QList<DisplayRow> kinetics;
     QList<DisplayRow> leds;
     auto collect = [&](int c, int fi) {
@@ -258,11 +257,7 @@ void PatchWindow::onCorvaneItemClicked(int g, int z, int f)
         for (int i = 0; i < int(fixture->leds.size()); ++i)
             leds.append({fixture->leds[size_t(i)].address, universe, {g, c, fi, i}});
     };
-    const bool validCorvane =
-        z >= 0 && z < int(group.corvanes.size()) && group.corvanes[size_t(z)];
     if (z == -1) {
-        if (universeConfigWindow)
-            universeConfigWindow->setOverlayVisible(true);
         for (int c = 0; c < int(group.corvanes.size()); ++c) {
             if (!group.corvanes[size_t(c)])
                 continue;
@@ -270,36 +265,10 @@ void PatchWindow::onCorvaneItemClicked(int g, int z, int f)
                 collect(c, fi);
         }
     } else if (f == -1) {
-        if (!validCorvane)
-            return;
-        if (universeConfigWindow) {
-            universeConfigWindow->setOverlayVisible(false);
-            universeConfigWindow->SetParams(g, -1, z);
-        }
         for (int fi = 0; fi < int(group.corvanes[size_t(z)]->fixtures.size()); ++fi)
             collect(z, fi);
     } else {
-        if (!validCorvane)
-            return;
-        if (universeConfigWindow) {
-            universeConfigWindow->setOverlayVisible(true);
-            universeConfigWindow->SetParams(g, f, z);
-        }
         collect(z, f);
-    }
-    if (f != -1) {
-        for (const LedItemS &entry : ledItems) {
-            if (!entry.item)
-                continue;
-            const bool mine = entry.grpIndex == g && entry.corvIndex == z && entry.fixIndex == f;
-            entry.item->setSelectedItemState(mine);
-            if (mine) {
-                updateZLayerList(entry.item);
-                updatingZLayerList = true;
-                ui->list_ZLayers->setCurrentRow(entry.item->getSelectedZDepth());
-                updatingZLayerList = false;
-            }
-        }
     }
     const int method = ui->cboxSortingMethod->currentIndex();
     auto byAddress = [](const DisplayRow &a, const DisplayRow &b) { return a.address < b.address; };
@@ -331,6 +300,66 @@ void PatchWindow::onCorvaneItemClicked(int g, int z, int f)
         item->setData(kLedRole, variantList(row.place));
         item->setData(kKindRole, QStringLiteral("LED"));
         ledList->addItem(item);
+    }
+    return true;
+}
+
+void PatchWindow::refillLedList()
+{
+    if (!listedPlace)
+        return;
+    // The row the user picked stays picked when it is still listed.
+    QVariant picked;
+    int pickedRole = kLedRole;
+    if (const QListWidgetItem *current = ledList->currentItem()) {
+        pickedRole = current->data(kKindRole).toString() == QLatin1String("KIN") ? kKineticRole
+                                                                                 : kLedRole;
+        picked = current->data(pickedRole);
+    }
+    const auto [g, z, f] = *listedPlace;
+    const QSignalBlocker block(ledList);
+    fillLedList(g, z, f);
+    for (int i = 0; picked.isValid() && i < ledList->count(); ++i) {
+        if (ledList->item(i)->data(pickedRole) == picked) {
+            ledList->setCurrentRow(i);
+            break;
+        }
+    }
+}
+
+void PatchWindow::onCorvaneItemClicked(int g, int z, int f)
+{
+    const bool listed = fillLedList(g, z, f);
+    if (!core || g < 0 || g >= core->groups.size())
+        return;
+    currentGroupIndex = g;
+    currentCorvaneIndex = z;
+    currentFixtureIndex = f;
+    struct AccessRefresh {
+        PatchWindow *w;
+        ~AccessRefresh() { w->updateCorvaneSettingsAccess(); }
+    } refresh{this};
+    if (!listed)
+        return;
+
+    if (universeConfigWindow) {
+        universeConfigWindow->setOverlayVisible(z == -1 || f != -1);
+        if (z != -1)
+            universeConfigWindow->SetParams(g, f, z);
+    }
+    if (f != -1) {
+        for (const LedItemS &entry : ledItems) {
+            if (!entry.item)
+                continue;
+            const bool mine = entry.grpIndex == g && entry.corvIndex == z && entry.fixIndex == f;
+            entry.item->setSelectedItemState(mine);
+            if (mine) {
+                updateZLayerList(entry.item);
+                updatingZLayerList = true;
+                ui->list_ZLayers->setCurrentRow(entry.item->getSelectedZDepth());
+                updatingZLayerList = false;
+            }
+        }
     }
 }
 

@@ -175,6 +175,9 @@ void PatchWindow::onAddEvent_triggered(Core::Fixture fixture)
     }
     const bool previous = sliceInProgress;
     sliceInProgress = true;
+    // Every piece lies in the part of the whole fixture's box that its LEDs cover, so each LED
+    // stays where the whole fixture would show it.
+    const ilo::FixtureBox whole = newFixtureBox(fixture);
     for (int i = 0; i < plan.pieces.size(); ++i) {
         const ilo::SlicePiece &piece = plan.pieces.at(i);
         int corvane = t;
@@ -184,7 +187,9 @@ void PatchWindow::onAddEvent_triggered(Core::Fixture fixture)
                 break;
             fixtureWindow->setSelectedGroupAndCorvane(g, corvane);
         }
-        placeNewFixture(g, corvane, ilo::slicePieceFixture(fixture, piece, i == 0));
+        const Core::Fixture part = ilo::slicePieceFixture(fixture, piece, i == 0);
+        const ilo::FixtureBox box = ilo::fixturePartBox(whole, fixture, part);
+        placeNewFixture(g, corvane, part, &box);
     }
     sliceInProgress = previous;
 }
@@ -223,7 +228,8 @@ std::unique_ptr<Core::Corvane> PatchWindow::newFirstCorvane()
     return corvane;
 }
 
-int PatchWindow::placeNewFixture(int g, int corvaneIndex, const Core::Fixture &p)
+int PatchWindow::placeNewFixture(int g, int corvaneIndex, const Core::Fixture &p,
+                                 const ilo::FixtureBox *box)
 {
     Core::Group &group = core->groups[g];
     if (group.corvanes.empty() || corvaneIndex < 0) {
@@ -239,7 +245,7 @@ int PatchWindow::placeNewFixture(int g, int corvaneIndex, const Core::Fixture &p
     model->fixtureName = p.fixtureName;
     corvane.fixtures.push_back(std::move(owned));
     const int f = int(corvane.fixtures.size()) - 1;
-    LedItem *item = addItemForNewFixture(g, corvaneIndex, f);
+    LedItem *item = addItemForNewFixture(g, corvaneIndex, f, box);
 
     QTreeWidgetItem *groupItem = groupsTree->topLevelItem(g);
     if (groupItem && groupItem->childCount() < corvaneIndex + 1)
@@ -264,45 +270,55 @@ int PatchWindow::placeNewFixture(int g, int corvaneIndex, const Core::Fixture &p
     return corvaneIndex;
 }
 
-LedItem *PatchWindow::addItemForNewFixture(int g, int c, int f)
+ilo::FixtureBox PatchWindow::newFixtureBox(const Core::Fixture &p) const
 {
-    Core::Fixture *model = fixtureAt(g, c, f);
-    if (!model)
-        return nullptr;
-    const Core::Fixture &p = *model;
-
-    // Box size in scene units from the cells along X and Y, depth from the Z layers.
+    // Box size in scene units from the cells along X and Y.
     const auto cells = [](int count, int gap) { return count == 0 ? 0 : count + (count - 1) * gap; };
     const int cellsX = cells(p.countX, p.offsetX);
     const int cellsY = cells(p.countY, p.offsetY);
     const double w = cellsX >= 1 ? 15.0 * cellsX : 30.0;
     const double h = cellsY >= 1 ? 15.0 * cellsY : 30.0;
-    const int d = p.countZ != 0 ? (p.countZ - 1) * (p.offsetZ + 1) + p.startDistZ + 1 : p.startDistZ + 1;
     QPointF position = ui->graphicsView->mapToScene(ui->graphicsView->viewport()->rect().center())
         - QPointF(w / 2, h / 2);
     if (snapEnabled && gridSize > 0)
         position = QPointF(std::round(position.x() / gridSize) * gridSize,
                            std::round(position.y() / gridSize) * gridSize);
+    ilo::FixtureBox box;
+    box.rect = QRectF(0, 0, w, h);
+    box.corners = QPolygonF({box.rect.topLeft(), box.rect.topRight(), box.rect.bottomRight(),
+                             box.rect.bottomLeft()});
+    box.pos = position;
+    box.resizeFactor = 8;
+    return box;
+}
+
+LedItem *PatchWindow::addItemForNewFixture(int g, int c, int f, const ilo::FixtureBox *given)
+{
+    Core::Fixture *model = fixtureAt(g, c, f);
+    if (!model)
+        return nullptr;
+    const Core::Fixture &p = *model;
+    const ilo::FixtureBox box = given ? *given : newFixtureBox(p);
+
+    // The cells along X and Y, the depth from the Z layers.
+    const auto cells = [](int count, int gap) { return count == 0 ? 0 : count + (count - 1) * gap; };
+    const int cellsX = cells(p.countX, p.offsetX);
+    const int cellsY = cells(p.countY, p.offsetY);
+    const int d = p.countZ != 0 ? (p.countZ - 1) * (p.offsetZ + 1) + p.startDistZ + 1 : p.startDistZ + 1;
 
     LedItem *item = createLedItem(model, g, c, f);
     item->setHidePatternState(ui->btn_HidePatternLines->isChecked());
-    const QRectF box(0, 0, w, h);
-    item->setRect(box);
-    if (!item->getFreeCornerState())
-        item->setCorners(QPolygonF({box.topLeft(), box.topRight(), box.bottomRight(), box.bottomLeft()}));
-    item->setTransformOriginPoint(box.center());
+    item->setBox(box);
     item->setDimensions(cellsX, cellsY, d);
     item->setSelectedZDepth(p.startDistZ);
-    item->setPos(position);
     item->commitGeometryChange();
     {
         const QSignalBlocker bx(ui->spin_PosX);
         const QSignalBlocker by(ui->spin_PosY);
-        ui->spin_PosX->setValue(position.x());
-        ui->spin_PosY->setValue(-position.y());
+        ui->spin_PosX->setValue(box.pos.x());
+        ui->spin_PosY->setValue(-box.pos.y());
     }
     scene->addItem(item);
-    item->setResizeFactor(8);
     item->commitGeometryChange();
     ledItems.append({item, g, c, f});
     return item;
@@ -402,8 +418,7 @@ void PatchWindow::removeFixtureNow(int g, int c, int f)
     fixtures.erase(fixtures.begin() + f);
 
     ui->list_ZLayers->clear();
-    showClickedRow(nullptr);
-    ledList->clear();
+    clearLedList();
     ledSettingsWindow->setClickedLedIndexes(-1, -1, -1, -1);
     onCorvaneItemClicked(g, c, -1);
     updateCorvaneSettingsAccess();
@@ -497,6 +512,36 @@ void PatchWindow::onLedRemoveRequested(int g, int f, int c, int led)
     onCorvaneItemClicked(g, c, f);
 }
 
+std::optional<ilo::FixtureBox> PatchWindow::keepPlacesOfMovedLed(const LedPlace &from,
+                                                                 const LedPlace &to)
+{
+    const bool sameFixture = from.group == to.group && from.corvane == to.corvane
+        && from.fixture == to.fixture;
+    if (to.led == -1 || sameFixture)
+        return std::nullopt;
+    const Core::Fixture *source = fixtureAt(from.group, from.corvane, from.fixture);
+    const Core::Fixture *destination = fixtureAt(to.group, to.corvane, to.fixture);
+    LedItem *sourceItem = canvasItemAt(from.group, from.corvane, from.fixture);
+    if (!source || !destination || !sourceItem || to.led < 0
+        || to.led >= int(destination->leds.size()))
+        return std::nullopt;
+    const Core::LED &moved = destination->leds[size_t(to.led)];
+    // The source as its box laid it out before the LED left.
+    Core::Fixture before = *source;
+    before.leds.push_back(moved);
+    const ilo::FixtureBox whole = sourceItem->box();
+    // What stays keeps its places: the source's box shrinks to the part its LEDs cover.
+    if (!source->leds.empty() || !source->kinetics.empty()) {
+        sourceItem->setBox(ilo::fixturePartBox(whole, before, *source));
+        sourceItem->commitGeometryChange();
+    }
+    // A fixture that has no box yet (the one Auto Spill makes) shows the LED where it was.
+    Core::Fixture alone = *source;
+    alone.kinetics.clear();
+    alone.leds = {moved};
+    return ilo::fixturePartBox(whole, before, alone);
+}
+
 void PatchWindow::onLedParamsChanged(const LedPlace &from, const LedPlace &to)
 {
     StructureEdit edit(this, QStringLiteral("Edit LED"));
@@ -506,9 +551,11 @@ void PatchWindow::onLedParamsChanged(const LedPlace &from, const LedPlace &to)
     // gives it one, where a new fixture appears: the user sees the LED, selects, moves and
     // deletes its fixture as any other.
     LedItem *madeItem = nullptr;
+    const std::optional<ilo::FixtureBox> spillBox = keepPlacesOfMovedLed(from, to);
     if (to.led != -1 && fixtureAt(to.group, to.corvane, to.fixture)
         && !canvasItemAt(to.group, to.corvane, to.fixture)) {
-        madeItem = addItemForNewFixture(to.group, to.corvane, to.fixture);
+        madeItem = addItemForNewFixture(to.group, to.corvane, to.fixture,
+                                        spillBox ? &*spillBox : nullptr);
         updateCorvaneSettingsAccess();
         rebuildFixtureLayerList();
         if (refresh3DPreview)

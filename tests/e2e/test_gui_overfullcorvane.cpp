@@ -6,7 +6,8 @@
 // addresses that stay behind, through passing messages, until the patch changes. Sliced, both
 // Corvanes reach the node whole and nothing is named. A fixture that a full Corvane passes on
 // whole reaches the node from channel 1 of each new universe; an overflow beside another group's
-// Corvane on the same node takes a universe of its own.
+// Corvane on the same node takes a universe of its own; a sliced matrix carries one picture over
+// its universes, the second going on where the first stops.
 
 #include "shell/mainwindow.h"
 
@@ -47,6 +48,8 @@
 #include <QTemporaryDir>
 #include <QUdpSocket>
 #include <QTest>
+
+#include <algorithm>
 
 using testutil::namedChild;
 
@@ -257,6 +260,55 @@ private slots:
                                         .toArray();
             QCOMPARE(leds.first().toObject().value(QStringLiteral("address")).toInt(), 0);
         }
+    }
+
+    // A 16 x 16 RGB matrix sliced over two universes, under a picture whose green follows its
+    // height: universe 2 carries the rows below those of universe 1, so the picture runs down
+    // the matrix once, as it would over the matrix kept whole.
+    void slicedMatrixCarriesThePictureOnce()
+    {
+        newProject(QStringLiteral("Gradient"));
+        PatchWindow *editor = openEmptyStripCorvane();
+        QVERIFY(editor);
+        QTest::mouseClick(namedChild<QPushButton>(*editor, "btn_AddFixture"), Qt::LeftButton);
+        FixtureWindow *fixtures = editor->fixtureDefinitionWindow();
+        QTRY_VERIFY(fixtures->isVisible());
+        namedChild<QSpinBox>(*fixtures, "sbox_CountX")->setValue(16);
+        namedChild<QSpinBox>(*fixtures, "sbox_CountY")->setValue(16);
+        m_seam->choiceAnswers.enqueue(1);
+        QTest::mouseClick(namedChild<QPushButton>(*fixtures, "btn_AddnClose"), Qt::LeftButton);
+        QTest::mouseClick(namedChild<QPushButton>(*editor, "btn_CreateFixture"), Qt::LeftButton);
+        QTRY_VERIFY(!editor->isVisible());
+
+        showLiveColour();
+        m_node->drain();
+        QVERIFY2(m_node->hears({0, 1}), qPrintable(heard()));
+        m_node->listen(300);
+        const QByteArray first = m_node->last.value(0);
+        const QByteArray second = m_node->last.value(1);
+        QCOMPARE(first.size(), 510);  // 170 pixels
+        QCOMPARE(second.size(), 258); // 86 pixels
+        const auto greens = [](const QByteArray &data) {
+            QList<int> values;
+            for (int i = 1; i < data.size(); i += 3)
+                values << quint8(data.at(i));
+            return values;
+        };
+        const QList<int> top = greens(first);
+        const QList<int> bottom = greens(second);
+        const int topLowest = *std::min_element(top.cbegin(), top.cend());
+        const int topHighest = *std::max_element(top.cbegin(), top.cend());
+        const int bottomLowest = *std::min_element(bottom.cbegin(), bottom.cend());
+        const int bottomHighest = *std::max_element(bottom.cbegin(), bottom.cend());
+        const QString seen = QStringLiteral("green %1 - %2 in universe 1, %3 - %4 in universe 2")
+                                 .arg(topLowest)
+                                 .arg(topHighest)
+                                 .arg(bottomLowest)
+                                 .arg(bottomHighest);
+        // Universe 2 goes on where universe 1 stops (they share the row cut between them), in
+        // whichever direction the picture runs down the matrix.
+        QVERIFY2(topHighest <= bottomLowest || bottomHighest <= topLowest, qPrintable(seen));
+        QVERIFY2(topLowest < topHighest && bottomLowest < bottomHighest, qPrintable(seen));
     }
 
     // Group 1's Corvane on universe 1 holds an 8 x 8 matrix; another group's Corvane on the same

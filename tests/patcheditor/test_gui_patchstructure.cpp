@@ -7,6 +7,7 @@
 // where they show, and a refused render pause that changes nothing.
 
 #include "editordocs.h"
+#include "treeactions.h"
 
 #include "patcheditor/fixturewindow.h"
 #include "patcheditor/groupstreewidget.h"
@@ -854,7 +855,9 @@ private slots:
         setCounts(fixtures, 10, 1);
         clickAdd(fixtures);
         fixtures->close();
-        QCOMPARE(target->text(), QStringLiteral("Strip B (10) | P: 0"));
+        // The LED list shows the new fixture's LEDs: the label names its row.
+        QCOMPARE(target->text(), QStringLiteral("New Fixture (10)"));
+        QCOMPARE(tree->itemAt(0, 0)->text(0), QStringLiteral("Strip B (10) | P: 0"));
 
         // The fixture's row, then one of its LEDs deleted from the LED list.
         tree->expandAll();
@@ -983,7 +986,10 @@ private slots:
         QVERIFY(tree->itemAt(0, 0) == strip);
         rowsCountAsThePatch();
         // The spilled LED and the overflow piece are listed in their new Corvane, outside the
-        // labelled one: the label names the row the list shows.
+        // labelled one, and an LED moved in is listed with its fixture: the label names the row
+        // the list shows.
+        if (way == QLatin1String("LED moved in"))
+            labelled = tree->itemAt(0, 0, 0);
         if (way == QLatin1String("Auto Spill") || way == QLatin1String("overflow")) {
             QTreeWidgetItem *last = tree->itemAt(0, tree->topLevelItem(0)->childCount() - 1);
             QVERIFY(last && last != strip && last->childCount() > 0);
@@ -1223,36 +1229,7 @@ private:
     // Right-click on the fixture's tree row and "Edit", as a user opens a fixture to edit.
     void editThroughTheTree(int group, int corvane, int fixture)
     {
-        GroupsTreeWidget *tree = m_window->groupsTreeWidget();
-        tree->expandAll();
-        QTreeWidgetItem *row = tree->itemAt(group, corvane, fixture);
-        QVERIFY(row);
-        tree->scrollToItem(row);
-        const QPoint at = tree->visualItemRect(row).center();
-        bool found = false;
-        auto *timer = new QTimer(m_window.get());
-        timer->setInterval(20);
-        connect(timer, &QTimer::timeout, timer, [timer, &found] {
-            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-            if (!menu)
-                return;
-            timer->stop();
-            timer->deleteLater();
-            for (QAction *action : menu->actions()) {
-                if (action->text() == QStringLiteral("Edit")) {
-                    found = true;
-                    menu->setActiveAction(action);
-                    QTest::keyClick(menu, Qt::Key_Return);
-                    return;
-                }
-            }
-            menu->close();
-        });
-        timer->start();
-        QContextMenuEvent event(QContextMenuEvent::Mouse, at, tree->viewport()->mapToGlobal(at));
-        QApplication::sendEvent(tree->viewport(), &event);
-        QVERIFY(found);
-        QVERIFY(m_window->fixtureDefinitionWindow()->isVisible());
+        editortest::editThroughTheTree(*m_window, group, corvane, fixture);
     }
 
     static void setCounts(FixtureWindow *fixtures, int x, int y)

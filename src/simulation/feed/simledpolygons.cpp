@@ -1,6 +1,7 @@
 #include "simledpolygons.h"
 
 #include "patcheditor/leditem.h"
+#include "patch/fixturebox.h"
 
 #include <QtMath>
 
@@ -60,34 +61,15 @@ QList<QPolygonF> collectGroupLedPolygons(Core::Group &group,
             const double pitchV = 3.0 * item->getResizeFactor();
             const double pitchH = aspect * pitchV;
 
-            const bool arc = fixture->shapeType == 1;
-            const double r0 = fixture->arcRadius;
-            const double a0 = fixture->arcStartAngle;
-            double a1 = fixture->arcEndAngle;
-            if (a0 >= a1)
-                a1 += 360.0;
-            const double sweep = a1 - a0;
-            const int steps = fixture->countX >= 2 ? fixture->countX - 1 : 0;
-            const QPointF centre(aspect * r0, r0);
-
             QList<QPointF> points;
             points.reserve(int(fixture->kinetics.size() + fixture->leds.size()));
             double minX = 1e9, minY = 1e9, maxX = -1e9, maxY = -1e9;
             auto place = [&](const ilo::GridPosition &position) {
                 const int column = std::get<0>(position);
                 const int row = std::get<1>(position);
-                QPointF point;
-                if (arc) {
-                    const int arcColumn = int(std::floor(column / (1.0 + fixture->offsetX) + 0.5));
-                    const int ring = int(std::floor(row / (1.0 + fixture->offsetY) + 0.5));
-                    const double radius = r0 + ring * pitchV * (1.0 + fixture->offsetY);
-                    const double fraction = steps > 0 ? double(arcColumn) / steps : 0.0;
-                    const double angle = qDegreesToRadians(a0) + qDegreesToRadians(fraction * sweep);
-                    point = QPointF(centre.x() + aspect * radius * std::cos(angle),
-                                    centre.y() - radius * std::sin(angle));
-                } else {
-                    point = QPointF(pitchH * column, pitchV * row);
-                }
+                // The item's own layout, stretched across by the box's aspect.
+                const QPointF laid = ilo::fixtureLayoutPoint(*fixture, position, pitchV);
+                const QPointF point(aspect * laid.x(), laid.y());
                 minX = std::min(minX, point.x());
                 minY = std::min(minY, point.y());
                 maxX = std::max(maxX, point.x());
