@@ -2422,6 +2422,13 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
     </message>
 </context>
 <context>
+    <name>CaptureScratch</name>
+    <message>
+        <source>The capture could not be kept in full for saving: %1</source>
+        <translation>La captura no se pudo conservar completa para guardarla: %1</translation>
+    </message>
+</context>
+<context>
     <name>ColorTargets</name>
     <message>
         <source>Background Color</source>
@@ -10874,7 +10881,7 @@ Would you like to change the existing priorities?</source>
     </message>
     <message>
         <source>Render: 0.00 ms</source>
-        <translation>Renderizado: 0.00 ms</translation>
+        <translation>Render: 0.00 ms</translation>
     </message>
     <message>
         <source>Render: %1 ms</source>
@@ -11375,7 +11382,7 @@ Would you like to change the existing priorities?</source>
     </message>
     <message>
         <source>Render: 0.00 ms</source>
-        <translation>Renderizado: 0.00 ms</translation>
+        <translation>Render: 0.00 ms</translation>
     </message>
     <message>
         <source>Render: %1 ms</source>

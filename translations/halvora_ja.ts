@@ -2422,6 +2422,13 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
     </message>
 </context>
 <context>
+    <name>CaptureScratch</name>
+    <message>
+        <source>The capture could not be kept in full for saving: %1</source>
+        <translation>保存用にキャプチャを完全に保持できませんでした: %1</translation>
+    </message>
+</context>
+<context>
     <name>ColorTargets</name>
     <message>
         <source>Background Color</source>
@@ -10879,7 +10886,7 @@ Would you like to change the existing priorities?</source>
     </message>
     <message>
         <source>Render: %1 ms</source>
-        <translation>描画: %1 ms</translation>
+        <translation>レンダリング: %1 ms</translation>
     </message>
     <message>
         <source>EMITTERS &amp; DRIVER</source>
@@ -11380,7 +11387,7 @@ Would you like to change the existing priorities?</source>
     </message>
     <message>
         <source>Render: %1 ms</source>
-        <translation>描画: %1 ms</translation>
+        <translation>レンダリング: %1 ms</translation>
     </message>
     <message>
         <source>Bloom / Atmos</source>

@@ -2421,6 +2421,13 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
     </message>
 </context>
 <context>
+    <name>CaptureScratch</name>
+    <message>
+        <source>The capture could not be kept in full for saving: %1</source>
+        <translation>Yakalama, kaydedilmek üzere eksiksiz saklanamadı: %1</translation>
+    </message>
+</context>
+<context>
     <name>ColorTargets</name>
     <message>
         <source>Background Color</source>
@@ -4745,7 +4752,7 @@ Bir sunucu ayarlamak için programı kapatın ve sunucunun adresini ayar dosyas�
     </message>
     <message>
         <source>%1 kbps · %2 µs reset</source>
-        <translation>%1 kbps · %2 µs sıfırlama</translation>
+        <translation>%1 kbps · %2 µs reset</translation>
     </message>
     <message>
         <source> (regulated, no drop)</source>
@@ -10877,7 +10884,7 @@ Mevcut öncelikler değiştirilsin mi?</translation>
     </message>
     <message>
         <source>Render: %1 ms</source>
-        <translation>İşleme: %1 ms</translation>
+        <translation>Render: %1 ms</translation>
     </message>
     <message>
         <source>EMITTERS &amp; DRIVER</source>
@@ -11378,7 +11385,7 @@ Mevcut öncelikler değiştirilsin mi?</translation>
     </message>
     <message>
         <source>Render: %1 ms</source>
-        <translation>İşleme: %1 ms</translation>
+        <translation>Render: %1 ms</translation>
     </message>
     <message>
         <source>Bloom / Atmos</source>
