@@ -812,12 +812,14 @@ bool PacketLogWindow::saveTo(const QString &path, SaveWhat what)
     box.text = QStringLiteral("<p style='font-size:12pt; font-weight:bold; color:#5FD36B; "
                               "margin:0 0 8px 0;'>%1</p>")
                    .arg(tr("The network log was saved.").toHtmlEscaped());
+    // The captions stay on one line: the name and the folder beside them wrap instead (a
+    // language that breaks lines between any two characters would cut a caption in two).
     box.informativeText =
         QStringLiteral("<table cellspacing='0' cellpadding='3' style='font-family:Consolas,"
-                       "monospace; font-size:9pt;'><tr><td style='color:#8C8C8C;'>%1&nbsp;&nbsp;"
-                       "</td><td style='color:#FFF; font-weight:bold;'>%2</td></tr><tr><td "
-                       "style='color:#8C8C8C;'>%3&nbsp;&nbsp;</td><td style='color:#FFF;'>%4"
-                       "</td></tr></table>")
+                       "monospace; font-size:9pt;'><tr><td style='color:#8C8C8C; white-space:"
+                       "nowrap;'>%1&nbsp;&nbsp;</td><td style='color:#FFF; font-weight:bold;'>%2"
+                       "</td></tr><tr><td style='color:#8C8C8C; white-space:nowrap;'>%3&nbsp;"
+                       "&nbsp;</td><td style='color:#FFF;'>%4</td></tr></table>")
             .arg(tr("File").toHtmlEscaped(), info.fileName().toHtmlEscaped(),
                  tr("Folder").toHtmlEscaped(),
                  QDir::toNativeSeparators(info.absolutePath()).toHtmlEscaped());
