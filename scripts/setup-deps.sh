@@ -18,7 +18,7 @@ PACKAGES=(
   iproute2 util-linux
   tshark wireshark-common
   liblo-tools
-  python3-astral
+  python3 python3-astral  # python3: the independent readers of tests/common/readers
 )
 
 missing=()

@@ -2,6 +2,7 @@
 #include "packetlog/packetlogmodel.h"
 #include "packetlog/packetnames.h"
 #include "packetlog/pcapcapture.h"
+#include "foreignreaders.h"
 #include "recordfactory.h"
 #include "testutil.h"
 
@@ -394,6 +395,38 @@ private slots:
         QVERIFY(text.at(5).endsWith(QStringLiteral("SEND FAILED: WSAEHOSTUNREACH (10065)")));
         QCOMPARE(text.at(6), QStringLiteral("        -> ") + errorCodeExplanation(10065));
         QVERIFY(text.at(7).contains(QStringLiteral("   IN  10.99.0.7 -> ILO  ArtPollReply")));
+    }
+
+    // The CSV export as Python's csv module reads it in its strict mode: twelve fields on every
+    // line, the info text whole in its quotes; the text export is plain UTF-8 lines.
+    void exportsReadByIndependentReaders()
+    {
+        QList<PacketRecord> records = mixed();
+        for (const AnalyserCase &c : analyserCases())
+            records.append(c.record);
+        QVERIFY(writeRawStream(path("r.raw"), records));
+        QVERIFY(exportLog(path("r.raw"), path("r.csv"), LogFormat::Csv));
+        const foreignreaders::Reading csv = foreignreaders::readCsv(path("r.csv"));
+        QVERIFY2(csv.ok, qPrintable(csv.problem));
+        const QJsonArray rows = csv.json.array();
+        QCOMPARE(rows.size(), 1 + records.size());
+        QCOMPARE(rows.at(0).toArray().size(), 12);
+        QCOMPARE(rows.at(0).toArray().at(11).toString(), QStringLiteral("Info"));
+        for (int i = 0; i < records.size(); ++i) {
+            const QJsonArray row = rows.at(1 + i).toArray();
+            QCOMPARE(row.at(6).toString(), QString::number(records.at(i).wireLength));
+            QCOMPARE(row.at(11).toString(), infoText(records.at(i)));
+        }
+
+        QVERIFY(exportLog(path("r.raw"), path("r.txt"), LogFormat::Text));
+        const foreignreaders::Reading text = foreignreaders::readTextLines(path("r.txt"));
+        QVERIFY2(text.ok, qPrintable(text.problem));
+        const QJsonArray lines = text.json.array();
+        QCOMPARE(lines.at(0).toString(), QStringLiteral("Halvora ILO - network log"));
+        int recordLines = 0;
+        for (const QJsonValue &line : lines)
+            recordLines += line.toString().contains(QStringLiteral(" -> ")) ? 1 : 0;
+        QCOMPARE(recordLines, records.size() + 1); // and the explanation of the failed send
     }
 
     void csvDoublesQuotesOfTheInfoText()
