@@ -88,10 +88,9 @@ QString run(const QString &program, const QStringList &args)
 PacketRecord capturedFrame(const QByteArray &frame)
 {
     PacketRecord r;
-    const bool decoded =
-        decodeFrame(1700000000, 250000, quint32(frame.size()), quint32(frame.size()),
-                    reinterpret_cast<const uchar *>(frame.constData()), 1, ip("10.99.0.1"), &r);
-    Q_ASSERT(decoded);
+    if (!decodeFrame(1700000000, 250000, quint32(frame.size()), quint32(frame.size()),
+                     reinterpret_cast<const uchar *>(frame.constData()), 1, ip("10.99.0.1"), &r))
+        qFatal("a test frame was not decoded");
     return r;
 }
 
