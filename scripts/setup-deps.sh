@@ -16,9 +16,10 @@ PACKAGES=(
   fonts-ipafont-gothic  # Japanese glyphs for the Japanese interface; the built-in font covers Latin scripts
   pulseaudio
   iproute2 util-linux
+  desktop-file-utils  # desktop-file-validate reads the autostart and application entries
   tshark wireshark-common
   liblo-tools
-  python3-astral
+  python3 python3-astral  # python3: the independent readers of tests/common/readers
 )
 
 missing=()

@@ -2422,6 +2422,13 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
     </message>
 </context>
 <context>
+    <name>CaptureScratch</name>
+    <message>
+        <source>The capture could not be kept in full for saving: %1</source>
+        <translation>La captura no se pudo conservar completa para guardarla: %1</translation>
+    </message>
+</context>
+<context>
     <name>ColorTargets</name>
     <message>
         <source>Background Color</source>

@@ -2421,6 +2421,13 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
     </message>
 </context>
 <context>
+    <name>CaptureScratch</name>
+    <message>
+        <source>The capture could not be kept in full for saving: %1</source>
+        <translation>Yakalama, kaydedilmek üzere eksiksiz saklanamadı: %1</translation>
+    </message>
+</context>
+<context>
     <name>ColorTargets</name>
     <message>
         <source>Background Color</source>

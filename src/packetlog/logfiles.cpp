@@ -83,12 +83,19 @@ QByteArray sectionHeaderBlock()
     return b;
 }
 
-QByteArray interfaceBlock()
+// Link types of the interfaces a pcapng export describes: raw IPv4 packets, and Linux cooked
+// frames for what is no IPv4 packet (ARP).
+constexpr quint16 kLinkRawIp = 101;
+constexpr quint16 kLinkLinuxCooked = 113;
+constexpr quint32 kRawIpInterface = 0;
+constexpr quint32 kCookedInterface = 1;
+
+QByteArray interfaceBlock(quint16 linkType)
 {
     QByteArray b;
     putLe32(b, 1);
     putLe32(b, 20);
-    putLe16(b, 101);
+    putLe16(b, linkType);
     putLe16(b, 0);
     putLe32(b, 65535);
     putLe32(b, 20);
@@ -101,10 +108,81 @@ void padTo4(QByteArray &b)
         b.append('\0');
 }
 
-QByteArray packetBlock(const PacketRecord &r)
+// The length of everything from the first data byte to the end of the packet. The program's own
+// record counts its datagram's payload in wireLength; a captured frame counts the whole frame
+// there, `linkAndHeaders` bytes of it before the data. A captured record whose data bytes are
+// not full holds its packet whole (the padding of a short frame is no part of it).
+int dataExtent(const PacketRecord &r, int linkAndHeaders)
 {
-    const QByteArray packet = madeUpIpv4Packet(r);
-    QByteArray padded = packet;
+    const int kept = r.validLength();
+    if (!r.byCapture)
+        return qMax<int>(kept, r.wireLength);
+    if (kept < kSnapLen)
+        return kept;
+    return qMax(kept, int(r.wireLength) - linkAndHeaders);
+}
+
+constexpr int kEthernetHeader = 14;
+constexpr int kIpv4Header = 20;
+constexpr int kUdpHeader = 8;
+constexpr int kCookedHeader = 16;
+constexpr quint8 kArpProtocol = 255;
+
+AnalyserPacket ipv4Packet(const PacketRecord &r)
+{
+    const bool udp = r.ipProtocol == 17;
+    const int headers = kIpv4Header + (udp ? kUdpHeader : 0);
+    const int kept = r.validLength();
+    const int total = qMin(65535, headers + dataExtent(r, kEthernetHeader + headers));
+    AnalyserPacket packet;
+    packet.bytes = QByteArray(headers + kept, '\0');
+    auto *b = reinterpret_cast<uchar *>(packet.bytes.data());
+    b[0] = 0x45;
+    qToBigEndian<quint16>(quint16(total), b + 2);
+    b[8] = 64;
+    b[9] = r.ipProtocol;
+    qToBigEndian<quint32>(r.srcIp, b + 12);
+    qToBigEndian<quint32>(r.dstIp, b + 16);
+    qToBigEndian<quint16>(internetChecksum(b, kIpv4Header), b + 10);
+    if (udp) {
+        qToBigEndian<quint16>(r.srcPort ? r.srcPort : quint16(6454), b + 20);
+        qToBigEndian<quint16>(r.dstPort ? r.dstPort : quint16(6454), b + 22);
+        qToBigEndian<quint16>(quint16(total - kIpv4Header), b + 24);
+    }
+    if (kept > 0)
+        std::memcpy(b + headers, r.data, size_t(kept));
+    packet.originalLength = quint32(total);
+    return packet;
+}
+
+// An ARP frame as a Linux capture reports it: who sent it (the sender's hardware address from
+// the ARP body), which way it went, then the ARP body.
+AnalyserPacket cookedArpFrame(const PacketRecord &r)
+{
+    const int kept = r.validLength();
+    AnalyserPacket packet;
+    packet.link = AnalyserPacket::Link::LinuxCooked;
+    packet.bytes = QByteArray(kCookedHeader + kept, '\0');
+    auto *b = reinterpret_cast<uchar *>(packet.bytes.data());
+    const bool request = kept >= 8 && r.data[6] == 0 && r.data[7] == 1;
+    // Sent by this computer, a request (broadcast), or an answer to this computer.
+    const quint16 packetType = r.direction == Direction::Out ? 4 : request ? 1 : 0;
+    qToBigEndian<quint16>(packetType, b);
+    qToBigEndian<quint16>(1, b + 2); // Ethernet
+    if (kept >= 14 && r.data[4] == 6) {
+        qToBigEndian<quint16>(6, b + 4);
+        std::memcpy(b + 6, r.data + 8, 6);
+    }
+    qToBigEndian<quint16>(0x0806, b + 14);
+    if (kept > 0)
+        std::memcpy(b + kCookedHeader, r.data, size_t(kept));
+    packet.originalLength = quint32(kCookedHeader + dataExtent(r, kEthernetHeader));
+    return packet;
+}
+
+QByteArray packetBlock(const PacketRecord &r, const AnalyserPacket &packet, quint32 interface)
+{
+    QByteArray padded = packet.bytes;
     padTo4(padded);
     QByteArray options;
     const QString comment = pcapngComment(r);
@@ -123,16 +201,38 @@ QByteArray packetBlock(const PacketRecord &r)
     QByteArray b;
     putLe32(b, 6);
     putLe32(b, total);
-    putLe32(b, 0);
+    putLe32(b, interface);
     putLe32(b, quint32(micros >> 32));
     putLe32(b, quint32(micros & 0xFFFFFFFFu));
-    putLe32(b, quint32(packet.size()));
-    putLe32(b, quint32(qMax<int>(r.wireLength, int(packet.size()))));
+    putLe32(b, quint32(packet.bytes.size()));
+    putLe32(b, qMax(packet.originalLength, quint32(packet.bytes.size())));
     b.append(padded);
     b.append(options);
     putLe32(b, total);
     return b;
 }
+
+// The packet blocks of a pcapng export; the interface of cooked frames is described before the
+// first frame that needs it.
+class PcapngPackets
+{
+public:
+    QByteArray blocks(const PacketRecord &r)
+    {
+        const AnalyserPacket packet = analyserPacket(r);
+        if (packet.link == AnalyserPacket::Link::RawIpv4)
+            return packetBlock(r, packet, kRawIpInterface);
+        QByteArray out;
+        if (!m_cookedDescribed) {
+            out = interfaceBlock(kLinkLinuxCooked);
+            m_cookedDescribed = true;
+        }
+        return out + packetBlock(r, packet, kCookedInterface);
+    }
+
+private:
+    bool m_cookedDescribed = false;
+};
 
 class Writer
 {
@@ -185,24 +285,9 @@ quint16 internetChecksum(const uchar *bytes, int length)
     return quint16(~sum & 0xFFFF);
 }
 
-QByteArray madeUpIpv4Packet(const PacketRecord &r)
+AnalyserPacket analyserPacket(const PacketRecord &r)
 {
-    const int payload = r.validLength();
-    QByteArray p(28 + payload, '\0');
-    auto *b = reinterpret_cast<uchar *>(p.data());
-    b[0] = 0x45;
-    qToBigEndian<quint16>(quint16(28 + payload), b + 2);
-    b[8] = 64;
-    b[9] = 17;
-    qToBigEndian<quint32>(r.srcIp, b + 12);
-    qToBigEndian<quint32>(r.dstIp, b + 16);
-    qToBigEndian<quint16>(internetChecksum(b, 20), b + 10);
-    qToBigEndian<quint16>(r.srcPort ? r.srcPort : quint16(6454), b + 20);
-    qToBigEndian<quint16>(r.dstPort ? r.dstPort : quint16(6454), b + 22);
-    qToBigEndian<quint16>(quint16(8 + payload), b + 24);
-    if (payload > 0)
-        std::memcpy(b + 28, r.data, size_t(payload));
-    return p;
+    return r.ipProtocol == kArpProtocol ? cookedArpFrame(r) : ipv4Packet(r);
 }
 
 QString pcapngComment(const PacketRecord &r)
@@ -356,7 +441,7 @@ bool exportLog(const QString &rawSource, const QString &target, LogFormat format
     }
     case LogFormat::Pcapng:
         w.write(sectionHeaderBlock());
-        w.write(interfaceBlock());
+        w.write(interfaceBlock(kLinkRawIp));
         break;
     case LogFormat::Csv:
         w.write(QByteArrayLiteral("Time,Direction,Source,Destination,Protocol,Universe,Length,"
@@ -366,13 +451,14 @@ bool exportLog(const QString &rawSource, const QString &target, LogFormat format
         w.write(QByteArrayLiteral("Halvora ILO - network log\n=========================\n\n"));
         break;
     }
+    PcapngPackets packets;
     PacketRecord r;
     while (w.ok() && readRecord(source, r)) {
         switch (format) {
         case LogFormat::Native:
             w.write(QByteArray(reinterpret_cast<const char *>(&r), int(kRecordSize)));
             break;
-        case LogFormat::Pcapng: w.write(packetBlock(r)); break;
+        case LogFormat::Pcapng: w.write(packets.blocks(r)); break;
         case LogFormat::Csv: w.write(csvLine(r).toUtf8()); break;
         case LogFormat::Text: w.write(textLines(r).toUtf8()); break;
         }

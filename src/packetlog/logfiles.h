@@ -30,8 +30,22 @@ bool importHlog(const QString &path, QList<PacketRecord> *records, QString *erro
 bool exportLog(const QString &rawSource, const QString &target, LogFormat format,
                QString *error = nullptr);
 
+// A record as a packet analyser reads it from the pcapng export. The bytes are what the record
+// kept (a datagram longer than its data bytes is cut, as a capture with a short snap length
+// cuts it), the original length the whole packet as it was sent or seen, so the headers state
+// the true lengths and an analyser reads the packet as cut by the capture. A record is written
+// as what it was: an IPv4 datagram carrying its own protocol (UDP with the record's ports), or,
+// for an ARP frame taken at the adapter, that frame on a link layer that carries ARP.
+struct AnalyserPacket
+{
+    enum class Link { RawIpv4, LinuxCooked };
+    Link link = Link::RawIpv4;
+    QByteArray bytes;
+    quint32 originalLength = 0;
+};
+
 // Pieces of the exports, for the writers and their tests.
-QByteArray madeUpIpv4Packet(const PacketRecord &record);
+AnalyserPacket analyserPacket(const PacketRecord &record);
 QString pcapngComment(const PacketRecord &record);
 QString csvLine(const PacketRecord &record);
 QString textLines(const PacketRecord &record);

@@ -130,13 +130,19 @@ void PacketLogModel::rebuildVisible()
     }
 }
 
+void PacketLogModel::setRecordCap(int cap, int trimStep)
+{
+    m_recordCap = qMax(1, cap);
+    m_trimStep = qBound(1, trimStep, m_recordCap);
+}
+
 void PacketLogModel::appendRecords(const QList<PacketRecord> &batch)
 {
     if (batch.isEmpty())
         return;
-    if (qint64(m_records.size()) + batch.size() > kRecordCap) {
+    if (qint64(m_records.size()) + batch.size() > m_recordCap) {
         beginResetModel();
-        const int dropped = int(qMin<qint64>(kTrimStep, m_records.size()));
+        const int dropped = int(qMin<qint64>(m_trimStep, m_records.size()));
         for (int i = 0; i < dropped; ++i)
             m_captured -= m_records.at(i).byCapture ? 1 : 0;
         m_records.remove(0, dropped);

@@ -40,6 +40,10 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
 
+    // How many records the table holds at most, and how many of the oldest it drops at once when
+    // a batch would take it past that (kRecordCap and kTrimStep unless set).
+    void setRecordCap(int cap, int trimStep);
+
     void appendRecords(const QList<PacketRecord> &batch);
     bool setFilterExpression(const QString &expression, QString *error = nullptr);
     void clear();
@@ -75,6 +79,8 @@ private:
     int m_problems = 0;
     qint64 m_captured = 0;
     int m_firstNumber = 1;
+    int m_recordCap = kRecordCap;
+    int m_trimStep = kTrimStep;
 };
 
 } // namespace PacketLog

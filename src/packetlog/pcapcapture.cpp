@@ -115,8 +115,16 @@ bool decodeFrame(qint64 seconds, qint64 microseconds, quint32 capturedLength, qu
     r.outcome = Outcome::Ok;
     r.wireLength = quint16(qMin<quint32>(wireLength, 65535));
     quint32 payload = network;
+    // Where the packet ends: the zero bytes that pad a short frame to the wire's minimum are no
+    // part of it. A length the packet's own header does not give plainly (0 from a segmentation
+    // offload, or more than the frame holds) leaves the frame's end.
+    quint32 end = length;
     if (etherType == 0x0806) {
         r.ipProtocol = 255;
+        if (length - network >= 8) {
+            const quint32 arpLength = 8 + 2u * bytes[network + 4] + 2u * bytes[network + 5];
+            end = network + qMin(arpLength, length - network);
+        }
         if (length - network >= 28) {
             r.srcIp = qFromBigEndian<quint32>(bytes + network + 14);
             r.dstIp = qFromBigEndian<quint32>(bytes + network + 24);
@@ -127,11 +135,14 @@ bool decodeFrame(qint64 seconds, qint64 microseconds, quint32 capturedLength, qu
         const quint32 header = (bytes[network] & 0x0F) * 4u;
         if (header < 20 || header > length - network)
             return false;
+        const quint32 total = qFromBigEndian<quint16>(bytes + network + 2);
+        if (total >= header && total < length - network)
+            end = network + total;
         r.ipProtocol = bytes[network + 9];
         r.srcIp = qFromBigEndian<quint32>(bytes + network + 12);
         r.dstIp = qFromBigEndian<quint32>(bytes + network + 16);
         const quint32 transport = network + header;
-        const quint32 rest = length - transport;
+        const quint32 rest = end - transport;
         payload = transport;
         if (r.ipProtocol == 17 && rest >= 8) {
             r.srcPort = qFromBigEndian<quint16>(bytes + transport);
@@ -145,7 +156,7 @@ bool decodeFrame(qint64 seconds, qint64 microseconds, quint32 capturedLength, qu
         return false;
     }
     r.direction = (r.srcIp == localIpv4) ? Direction::Out : Direction::In;
-    const quint32 payloadLength = length - payload;
+    const quint32 payloadLength = end - payload;
     if (payloadLength > 0) {
         r.capturedLength = quint16(qMin<quint32>(payloadLength, kSnapLen));
         std::memcpy(r.data, bytes + payload, r.capturedLength);

@@ -28,6 +28,7 @@
 #include <QIODevice>
 
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 
 using ilo::ScreenCaptureRecorder;
@@ -108,6 +109,21 @@ QJsonObject probe(const QString &path)
     return streams.isEmpty() ? QJsonObject() : streams.first().toObject();
 }
 
+// The length of a video in seconds as ffprobe reads its container, -1 when unknown.
+double containerDuration(const QString &path)
+{
+    QProcess ffprobe;
+    ffprobe.start(QStringLiteral("ffprobe"),
+                  {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
+                   QStringLiteral("format=duration"), QStringLiteral("-of"), QStringLiteral("csv=p=0"),
+                   path});
+    if (!ffprobe.waitForFinished(60000))
+        return -1;
+    bool ok = false;
+    const double seconds = QString::fromUtf8(ffprobe.readAllStandardOutput()).trimmed().toDouble(&ok);
+    return ok ? seconds : -1;
+}
+
 QString writeScript(const QTemporaryDir &dir, const QString &name, const QByteArray &body)
 {
     const QString path = dir.filePath(name);
@@ -183,6 +199,14 @@ private slots:
         QVERIFY(QFileInfo(path).fileName().startsWith(QStringLiteral("ScreenRecorder_")));
         QVERIFY(path.endsWith(QStringLiteral(".png")));
         QVERIFY(showsQuadrants(QImage(path), 0));
+        // The same picture as ffprobe and ffmpeg's own PNG decoder read it.
+        const QJsonObject picture = probe(path);
+        QCOMPARE(picture.value(QStringLiteral("codec_name")).toString(), QStringLiteral("png"));
+        QCOMPARE(picture.value(QStringLiteral("width")).toInt(), 200);
+        QCOMPARE(picture.value(QStringLiteral("height")).toInt(), 160);
+        const QList<QImage> decoded = decodeFrames(path, QSize(200, 160));
+        QCOMPARE(decoded.size(), 1);
+        QVERIFY(showsQuadrants(decoded.first(), 0));
     }
 
     void videoOfOneSecondAtTenFps()
@@ -215,6 +239,8 @@ private slots:
         QCOMPARE(stream.value(QStringLiteral("width")).toInt(), 200);
         QCOMPARE(stream.value(QStringLiteral("height")).toInt(), 160);
         QCOMPARE(stream.value(QStringLiteral("nb_read_frames")).toString().toInt(), 10);
+        const double seconds = containerDuration(path);
+        QVERIFY2(std::abs(seconds - 1.0) < 0.05, qPrintable(QString::number(seconds)));
         const QList<QImage> frames = decodeFrames(path, QSize(200, 160));
         QCOMPARE(frames.size(), 10);
         QVERIFY(showsQuadrants(frames.first(), 40)); // yuv420p

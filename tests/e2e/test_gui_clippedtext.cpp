@@ -40,6 +40,9 @@
 #include "patcheditor/ledsettingswindow.h"
 #include "patcheditor/nightconverterdialog.h"
 #include "patcheditor/patchwindow.h"
+#include "packetlog/packetjournal.h"
+#include "packetlog/packetlogmodel.h"
+#include "packetlog/window/packetlogwindow.h"
 #include "platform/scripteddialogseam.h"
 #include "playlisteditor/playlistwindow.h"
 #include "privatenetwork.h"
@@ -805,6 +808,79 @@ private slots:
             }
             windowtour::closeAllBut({});
         }
+        const QStringList lines = tour.report();
+        for (const QString &line : lines)
+            qWarning().noquote() << line;
+        QVERIFY2(lines.isEmpty(), qPrintable(QStringLiteral("%1 texts cut off (listed above)").arg(lines.size())));
+    }
+
+    // A wrapping label whose text a line break cuts inside a word is found: a caption column of
+    // a table that the other column squeezes, in Japanese, where a line may break between any
+    // two characters.
+    void measureFindsWordsBrokenAcrossLines_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("broken");
+        QTest::newRow("squeezed") << 260 << true;
+        QTest::newRow("roomy") << 700 << false;
+    }
+    void measureFindsWordsBrokenAcrossLines()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, broken);
+        QWidget window;
+        window.setWindowTitle(QStringLiteral("Measure"));
+        auto *label = new QLabel(&window);
+        label->setWordWrap(true);
+        label->setText(QStringLiteral("<table cellspacing='0' cellpadding='3'><tr><td>%1&nbsp;"
+                                      "</td><td>halvora_netlog_20261219_113512.hlog</td>"
+                                      "</tr></table>")
+                           .arg(QString::fromUtf8("\u30D5\u30A9\u30EB\u30C0\u30FC")));
+        label->setGeometry(0, 0, width, 120);
+        label->setFixedSize(width, 120);
+        window.resize(width + 20, 140);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QStringList lines = offendersIn(&window).filter(QStringLiteral("broken"));
+        QVERIFY2(lines.size() == (broken ? 1 : 0), qPrintable(lines.join(QLatin1Char('\n'))));
+    }
+
+    // The Network Log's "Log Saved" box, as a save shows it in the program's real message box:
+    // its texts stay whole, the captions of its table included.
+    void networkLogSavedBoxShowsItsTextsWhole_data()
+    {
+        addLanguageRows();
+    }
+    void networkLogSavedBoxShowsItsTextsWhole()
+    {
+        QFETCH(QString, language);
+        QVERIFY(LanguageManager::instance()->setLanguage(language));
+        QTemporaryDir folder(QDir::temp().filePath(QStringLiteral("ilo-XXXXXX")));
+        QVERIFY(folder.isValid());
+        const QString saved = folder.filePath(QStringLiteral("halvora_netlog_20261219_113512.hlog"));
+        // The program's real boxes; the save dialog answered with a file.
+        class SavingOneFile : public WidgetsDialogSeam
+        {
+        public:
+            QString path;
+            QString saveFileName(const FileRequest &) override { return path; }
+        };
+        auto boxes = std::make_unique<SavingOneFile>();
+        boxes->path = saved;
+        const ilo::ScopedDialogSeam realBoxes(std::move(boxes));
+        PacketLog::PacketJournal journal;
+        PacketLog::PacketLogWindow log(&journal);
+        log.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&log));
+        PacketLog::PacketRecord record;
+        record.timestamp = 1700000000123;
+        record.wireLength = 14;
+        log.model()->appendRecords({record});
+        Tour tour(language);
+        tour.scanModal(QStringLiteral("network log saved"), [&] {
+            QTest::mouseClick(namedChild<QPushButton>(log, "btnSaveAs"), Qt::LeftButton);
+        });
+        QVERIFY(QFile::exists(saved));
         const QStringList lines = tour.report();
         for (const QString &line : lines)
             qWarning().noquote() << line;

@@ -9,7 +9,9 @@
 // panel's "Add Source") that shortens its text, and two controls of one window that show the
 // same shortened text. Sibling controls whose texts, indicators or fields overlap are found
 // too (a text that runs into the next control), and so is a button whose single "&" before a
-// space shows as an underlined gap instead of an ampersand.
+// space shows as an underlined gap instead of an ampersand. A label that lays its text out in a
+// document of its own (rich text) and wraps it is found where a line starts inside a word (a
+// caption "フォルダー" drawn as "フォル" over "ダー").
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -26,7 +28,11 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QTabBar>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QToolButton>
 #include <QWidget>
 
@@ -54,6 +60,50 @@ struct Offender {
             .arg(available);
     }
 };
+
+// The document a label lays its rich text out in (its text control's), as it is drawn; null for
+// a label that draws its text itself.
+inline const QTextDocument *labelDocument(const QLabel *label)
+{
+    for (const QObject *child : label->children()) {
+        if (qstrcmp(child->metaObject()->className(), "QWidgetTextControl") == 0) {
+            if (const auto *document = child->findChild<const QTextDocument *>())
+                return document;
+        }
+    }
+    return nullptr;
+}
+
+// The words of a laid-out document that a line break cuts in two, each whole; empty when every
+// line starts at a word boundary.
+inline QStringList wordsBrokenAcrossLines(const QTextDocument &document)
+{
+    QStringList broken;
+    document.documentLayout(); // laid out as drawn
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout *layout = block.layout();
+        if (!layout)
+            continue;
+        const QString text = block.text();
+        QTextBoundaryFinder words(QTextBoundaryFinder::Word, text);
+        int lastStart = -1; // a word over three lines is one word broken
+        for (int line = 1; line < layout->lineCount(); ++line) {
+            const int at = layout->lineAt(line).textStart();
+            if (at <= 0 || at >= text.size())
+                continue;
+            words.setPosition(at);
+            if (words.isAtBoundary())
+                continue;
+            const int start = int(words.toPreviousBoundary());
+            words.setPosition(at);
+            const int end = int(words.toNextBoundary());
+            if (start != lastStart)
+                broken << text.mid(start, end - start);
+            lastStart = start;
+        }
+    }
+    return broken;
+}
 
 // The text as drawn: mnemonic ampersands removed ("&&" stays one ampersand).
 inline QString shownText(QString text)
@@ -396,6 +446,10 @@ private:
             const QRect drawn = QStyle::alignedRect(Qt::LeftToRight, label->alignment(),
                                                     QSize(contents.width(), height), contents);
             addShape(label, drawn, shown, true);
+            if (const QTextDocument *own = labelDocument(label)) {
+                for (const QString &word : wordsBrokenAcrossLines(*own))
+                    add(label, word, QStringLiteral("word broken across lines"), 1, 2);
+            }
             if (height > contents.height() + 1)
                 add(label, shown, QStringLiteral("height"), height, contents.height());
             else

@@ -5,6 +5,7 @@
 #include "renderpatch.h"
 
 #include "../common/filesizelimit.h"
+#include "../common/foreignreaders.h"
 #include "../common/testutil.h"
 
 #include <QFile>
@@ -166,6 +167,44 @@ private slots:
         QCOMPARE(expected.mid(31 * 44 + 20, 2), stamp(1));
         QCOMPARE(expected.mid(30 * 44 + 20, 2), stamp(0));
         QCOMPARE(expected.mid(61 * 44 + 20, 2), stamp(2));
+    }
+
+    // A live recording read by a walker that shares no code with the program: ArtDmx packets,
+    // each followed by its two-byte time value, frame after frame (a group's file after its
+    // header).
+    void liveRecordingReadByAnIndependentWalker_data()
+    {
+        QTest::addColumn<bool>("perGroup");
+        QTest::newRow("whole output") << false;
+        QTest::newRow("per group") << true;
+    }
+    void liveRecordingReadByAnIndependentWalker()
+    {
+        QFETCH(bool, perGroup);
+        QTemporaryDir dir;
+        const Take take; // universes 0 and 1, four channels each, 33 frames per second
+        const int frames = 70;
+        QCOMPARE(recordTake(take, perGroup, dir.filePath("live.hpx"), frames), qint64(frames));
+        const QString file = dir.filePath(perGroup ? "live_g.hpx" : "live.hpx");
+        const foreignreaders::Reading reading = foreignreaders::walkHpx(file, perGroup);
+        QVERIFY2(reading.ok, qPrintable(reading.problem));
+        const QJsonArray records = reading.json[QLatin1String("records")].toArray();
+        QCOMPARE(records.size(), frames * 2);
+        for (int i = 0; i < records.size(); ++i) {
+            const QJsonObject record = records.at(i).toObject();
+            const int frame = i / 2;
+            QCOMPARE(record[QLatin1String("kind")].toString(), QStringLiteral("artdmx"));
+            QCOMPARE(record[QLatin1String("universe")].toInt(), take.universes.at(i % 2));
+            QCOMPARE(record[QLatin1String("length")].toInt(), 4);
+            QCOMPARE(record[QLatin1String("size")].toInt(), 18 + 4 + 2);
+            QCOMPARE(record[QLatin1String("time")].toInt(), frame * 33 / 1000);
+        }
+        if (perGroup) {
+            const QJsonObject header = reading.json[QLatin1String("header")].toObject();
+            QCOMPARE(header[QLatin1String("packetsPerFrame")].toInt(), 2);
+            QCOMPARE(header[QLatin1String("sizes")].toArray(), (QJsonArray{24, 24}));
+            QCOMPARE(header[QLatin1String("fps")].toInt(), 33);
+        }
     }
 
     void weeksLongRecordingKeepsItsStampClock()

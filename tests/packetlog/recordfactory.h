@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QHostAddress>
+#include <QtEndian>
 
 #include <cstring>
 
@@ -52,6 +53,63 @@ inline PacketLog::PacketRecord record(const QByteArray &payload = QByteArray(),
         r.universe = quint16(uchar(payload[14]) + (uchar(payload[15]) & 0x7F) * 256);
     r.outcome = outcome;
     return r;
+}
+
+// Frames as adapter capture reads them off the wire.
+
+// An Ethernet II frame (to the broadcast address), with an 802.1Q tag when asked.
+inline QByteArray ethernet(quint16 etherType, const QByteArray &body, bool vlan = false)
+{
+    QByteArray f = QByteArray::fromHex("ffffffffffff020000000001");
+    if (vlan)
+        f += QByteArray::fromHex("81000005");
+    f.append(char(etherType >> 8)).append(char(etherType & 0xFF));
+    return f + body;
+}
+
+// The frame as the adapter sends it: one shorter than the wire's minimum of 60 bytes is padded
+// with zero bytes.
+inline QByteArray padded(QByteArray frame)
+{
+    if (frame.size() < 60)
+        frame.append(QByteArray(60 - frame.size(), '\0'));
+    return frame;
+}
+
+// An IPv4 datagram with a header of ihl words (its options zero) and its true total length.
+inline QByteArray ipv4(quint8 protocol, const char *src, const char *dst, const QByteArray &body,
+                       quint8 ihl = 5)
+{
+    QByteArray h(ihl * 4 < 20 ? 20 : ihl * 4, '\0');
+    h[0] = char(0x40 | ihl);
+    qToBigEndian(quint16(h.size() + body.size()), h.data() + 2);
+    h[8] = 64;
+    h[9] = char(protocol);
+    qToBigEndian(ip(src), h.data() + 12);
+    qToBigEndian(ip(dst), h.data() + 16);
+    return h + body;
+}
+
+inline QByteArray udp(quint16 from, quint16 to, const QByteArray &payload)
+{
+    QByteArray h(8, '\0');
+    qToBigEndian(from, h.data());
+    qToBigEndian(to, h.data() + 2);
+    qToBigEndian(quint16(8 + payload.size()), h.data() + 4);
+    return h + payload;
+}
+
+// An ARP request for Ethernet and IPv4: who has `target`? Tell `sender`.
+inline QByteArray arpRequest(const char *sender, const char *target)
+{
+    QByteArray a = QByteArray::fromHex("0001080006040001020000000001");
+    char address[4];
+    qToBigEndian(ip(sender), address);
+    a.append(address, 4);
+    a += QByteArray(6, '\0');
+    qToBigEndian(ip(target), address);
+    a.append(address, 4);
+    return a;
 }
 
 } // namespace recordfactory

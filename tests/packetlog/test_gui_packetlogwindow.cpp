@@ -23,6 +23,7 @@
 #include <QTreeWidget>
 #include <QUdpSocket>
 #include <QTest>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileDevice>
@@ -746,6 +747,64 @@ private slots:
         QCOMPARE(window->currentFilePath(), opened);
         QTest::mouseClick(button("btnSave"), Qt::LeftButton);
         QCOMPARE(bytesOf(opened), openedBytes);
+    }
+
+    // The table drops its oldest rows at its cap and merges late records in by time; what the
+    // question saves below an opened log is still exactly what the capture took in since.
+    void theSavedCaptureHoldsExactlyItsRecords_data()
+    {
+        QTest::addColumn<qint64>("openedTimeOffset"); // of the opened records, from now, in ms
+        QTest::addColumn<int>("cap");
+        QTest::newRow("past the table's cap") << qint64(-3600000) << 40;
+        QTest::newRow("older than the opened log") << qint64(3600000) << 1000;
+        QTest::newRow("both") << qint64(3600000) << 40;
+    }
+    void theSavedCaptureHoldsExactlyItsRecords()
+    {
+        QFETCH(qint64, openedTimeOffset);
+        QFETCH(int, cap);
+        QTest::mouseClick(button("btnStart"), Qt::LeftButton);
+        QList<PacketRecord> openedRecords;
+        for (int i = 0; i < 30; ++i) {
+            PacketRecord r = recordfactory::record(recordfactory::artDmx(40, quint16(100 + i)));
+            r.timestamp = QDateTime::currentMSecsSinceEpoch() + openedTimeOffset + i;
+            openedRecords.append(r);
+        }
+        const QString opened = path(QStringLiteral("opened.hlog"));
+        QFile file(opened);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(hlog(openedRecords));
+        file.close();
+        seam->fileAnswers.enqueue({opened});
+        QTest::mouseClick(button("btnOpen"), Qt::LeftButton);
+        QCOMPARE(window->currentFilePath(), opened);
+        model()->setRecordCap(cap, cap / 2);
+
+        const int captured = 50;
+        for (int i = 0; i < captured; ++i) {
+            const QByteArray payload = QByteArray("capture ") + QByteArray::number(i);
+            journal->logReceive(QHostAddress("10.99.0.8"), 6454, payload.constData(),
+                                int(payload.size()));
+            if (i % 10 == 9) // in several batches, so the table trims between them
+                QTRY_COMPARE(model()->firstNumber() - 1 + model()->totalCount(), qint64(31 + i));
+        }
+        QVERIFY(journal->hasUnsavedData());
+
+        seam->messageAnswers.enqueue(DialogSeam::Save);
+        seam->fileAnswers.enqueue({path("capture.hlog")});
+        QVERIFY(window->confirmDiscardIfNeeded());
+        QVERIFY(!journal->hasUnsavedData());
+        QList<PacketRecord> saved;
+        QString error;
+        QVERIFY2(importHlog(path("capture.hlog"), &saved, &error), qPrintable(error));
+        QCOMPARE(saved.size(), captured);
+        for (int i = 0; i < captured; ++i) {
+            QCOMPARE(saved.at(i).srcIp, recordfactory::ip("10.99.0.8"));
+            const QByteArray payload(reinterpret_cast<const char *>(saved.at(i).data),
+                                     saved.at(i).capturedLength);
+            QCOMPARE(payload, QByteArray("capture ") + QByteArray::number(i));
+        }
+        QCOMPARE(window->currentFilePath(), opened);
     }
 
     void closingOnlyHides()

@@ -1,6 +1,8 @@
 #include "packetlog/logfiles.h"
 #include "packetlog/packetlogmodel.h"
 #include "packetlog/packetnames.h"
+#include "packetlog/pcapcapture.h"
+#include "foreignreaders.h"
 #include "recordfactory.h"
 #include "testutil.h"
 
@@ -80,6 +82,95 @@ QString run(const QString &program, const QStringList &args)
     if (!process.waitForFinished(60000) || process.exitCode() != 0)
         return QString();
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The record adapter capture makes of a frame that came in from another computer.
+PacketRecord capturedFrame(const QByteArray &frame)
+{
+    PacketRecord r;
+    if (!decodeFrame(1700000000, 250000, quint32(frame.size()), quint32(frame.size()),
+                     reinterpret_cast<const uchar *>(frame.constData()), 1, ip("10.99.0.1"), &r))
+        qFatal("a test frame was not decoded");
+    return r;
+}
+
+// One record of each kind a log holds, and what a packet analyser must read of it.
+struct AnalyserCase
+{
+    const char *name;
+    PacketRecord record;
+    QString protocols; // frame.protocols
+    int frameLength;   // the whole packet as it was sent or seen
+    int keptLength;    // what the file keeps of it
+    QString ipLength;  // empty: no IPv4 header
+    QString udpLength; // empty: no UDP header
+};
+
+QList<AnalyserCase> analyserCases()
+{
+    using namespace recordfactory;
+    const QByteArray poll = QByteArray::fromHex("4172742d4e6574000020000e0000");
+    QByteArray reply(239, '\0');
+    reply.replace(0, 10, QByteArray("Art-Net\0\0\x21", 10));
+    PacketRecord received = record(reply);
+    received.direction = Direction::In;
+    received.srcIp = ip("10.99.0.7");
+    received.srcPort = 6454;
+    received.dstIp = 0;
+    received.dstPort = 0;
+    // Never built: the target was offline, so only its length is known.
+    PacketRecord skipped = record();
+    skipped.outcome = Outcome::NotSent;
+    skipped.skipReason = SkipReason::DeviceOffline;
+    skipped.artnetOpcode = kOpArtDmx;
+    skipped.universe = 1;
+    skipped.wireLength = 530;
+    // Built and withheld: output was off.
+    PacketRecord withheld = record(artDmx(530, 1), Outcome::NotSent);
+    withheld.skipReason = SkipReason::TransferClosed;
+    QByteArray osc("/ilo/master\0,f\0\0", 16);
+    osc += QByteArray::fromHex("3f800000");
+    QByteArray tcp(20, '\0');
+    qToBigEndian(quint16(80), tcp.data());
+    qToBigEndian(quint16(5555), tcp.data() + 2);
+    tcp[12] = 0x50; // header of five words
+    tcp[13] = 0x12; // SYN, ACK
+    return {
+        {"ArtDmx of 512 channels", record(artDmx(530, 1)), "raw:ip:udp:artnet:dmx_chan", 558,
+         284, "558", "538"},
+        {"ArtDmx of 24 channels", record(artDmx(42, 1)), "raw:ip:udp:artnet:dmx_chan", 70, 70,
+         "70", "50"},
+        {"ArtPoll", record(poll), "raw:ip:udp:artnet", 42, 42, "42", "22"},
+        {"ArtPollReply received", received, "raw:ip:udp:artnet", 267, 267, "267", "247"},
+        {"ArtDmx not built", skipped, "raw:ip:udp", 558, 28, "558", "538"},
+        {"ArtDmx withheld", withheld, "raw:ip:udp:artnet:dmx_chan", 558, 284, "558", "538"},
+        {"captured ArtDmx of 512 channels",
+         capturedFrame(ethernet(0x0800, ipv4(17, "10.99.0.9", "10.99.0.1",
+                                             udp(6454, 6454, artDmx(530, 3))))),
+         "raw:ip:udp:artnet:dmx_chan", 558, 284, "558", "538"},
+        {"captured OSC datagram",
+         capturedFrame(padded(
+             ethernet(0x0800, ipv4(17, "10.99.0.9", "10.99.0.1", udp(40000, 8000, osc))))),
+         "raw:ip:udp:data", 48, 48, "48", "28"},
+        {"captured TCP segment",
+         capturedFrame(padded(ethernet(0x0800, ipv4(6, "10.99.0.3", "10.99.0.1", tcp)))),
+         "raw:ip:tcp", 40, 40, "40", ""},
+        {"captured ARP request",
+         capturedFrame(padded(ethernet(0x0806, arpRequest("10.99.0.5", "10.99.0.1")))),
+         "sll:ethertype:arp", 44, 44, "", ""},
+    };
+}
+
+// The packets of a pcapng file that a packet analyser finds malformed or in error; empty when
+// every packet reads clean.
+QString analyserComplaints(const QString &file)
+{
+    return run(QStringLiteral("tshark"),
+               {QStringLiteral("-r"), file, QStringLiteral("-o"),
+                QStringLiteral("ip.check_checksum:TRUE"), QStringLiteral("-Y"),
+                QStringLiteral("_ws.malformed || _ws.expert.severity >= error || "
+                               "ip.checksum.status == 0")})
+        .trimmed();
 }
 
 } // namespace
@@ -260,7 +351,13 @@ private slots:
         captured.byCapture = 1;
         captured.errorCode = 10047;
         QCOMPARE(pcapngComment(captured), QStringLiteral("SEND FAILED - WSAEAFNOSUPPORT (10047). "));
-        QCOMPARE(madeUpIpv4Packet(records.at(0)).size(), 284);
+        // An ArtDmx of 530 bytes keeps its first 256 bytes; its headers and the original length
+        // state the whole datagram.
+        const AnalyserPacket cut = analyserPacket(records.at(0));
+        QCOMPARE(cut.bytes.size(), 284);
+        QCOMPARE(cut.originalLength, quint32(558));
+        QCOMPARE(qFromBigEndian<quint16>(cut.bytes.constData() + 2), quint16(558));
+        QCOMPARE(qFromBigEndian<quint16>(cut.bytes.constData() + 24), quint16(538));
     }
 
     void csvAndText()
@@ -299,6 +396,38 @@ private slots:
         QVERIFY(text.at(7).contains(QStringLiteral("   IN  10.99.0.7 -> ILO  ArtPollReply")));
     }
 
+    // The CSV export as Python's csv module reads it in its strict mode: twelve fields on every
+    // line, the info text whole in its quotes; the text export is plain UTF-8 lines.
+    void exportsReadByIndependentReaders()
+    {
+        QList<PacketRecord> records = mixed();
+        for (const AnalyserCase &c : analyserCases())
+            records.append(c.record);
+        QVERIFY(writeRawStream(path("r.raw"), records));
+        QVERIFY(exportLog(path("r.raw"), path("r.csv"), LogFormat::Csv));
+        const foreignreaders::Reading csv = foreignreaders::readCsv(path("r.csv"));
+        QVERIFY2(csv.ok, qPrintable(csv.problem));
+        const QJsonArray rows = csv.json.array();
+        QCOMPARE(rows.size(), 1 + records.size());
+        QCOMPARE(rows.at(0).toArray().size(), 12);
+        QCOMPARE(rows.at(0).toArray().at(11).toString(), QStringLiteral("Info"));
+        for (int i = 0; i < records.size(); ++i) {
+            const QJsonArray row = rows.at(1 + i).toArray();
+            QCOMPARE(row.at(6).toString(), QString::number(records.at(i).wireLength));
+            QCOMPARE(row.at(11).toString(), infoText(records.at(i)));
+        }
+
+        QVERIFY(exportLog(path("r.raw"), path("r.txt"), LogFormat::Text));
+        const foreignreaders::Reading text = foreignreaders::readTextLines(path("r.txt"));
+        QVERIFY2(text.ok, qPrintable(text.problem));
+        const QJsonArray lines = text.json.array();
+        QCOMPARE(lines.at(0).toString(), QStringLiteral("Halvora ILO - network log"));
+        int recordLines = 0;
+        for (const QJsonValue &line : lines)
+            recordLines += line.toString().contains(QStringLiteral(" -> ")) ? 1 : 0;
+        QCOMPARE(recordLines, records.size() + 1); // and the explanation of the failed send
+    }
+
     void csvDoublesQuotesOfTheInfoText()
     {
         // No record yields a quote in its info text by itself; the skip text of an unknown
@@ -334,12 +463,64 @@ private slots:
              QStringLiteral("udp.dstport"), QStringLiteral("-e"), QStringLiteral("frame.comment")});
         const QStringList lines = fields.trimmed().split(u'\n');
         QCOMPARE(lines.size(), 4);
-        QCOMPARE(lines.at(0), QStringLiteral("284|1|6454|"));
-        QVERIFY2(lines.at(1).startsWith(QStringLiteral("284|1|6454|NOT TRANSMITTED - device "
+        QCOMPARE(lines.at(0), QStringLiteral("558|1|6454|"));
+        QVERIFY2(lines.at(1).startsWith(QStringLiteral("558|1|6454|NOT TRANSMITTED - device "
                                                        "offline")),
                  qPrintable(lines.at(1)));
         QVERIFY(lines.at(2).contains(QStringLiteral("SEND FAILED - WSAEHOSTUNREACH (10065).")));
         QCOMPARE(lines.at(3), QStringLiteral("267|1|6454|"));
+    }
+
+    void readByPacketAnalyser_data()
+    {
+        QTest::addColumn<int>("at");
+        const QList<AnalyserCase> cases = analyserCases();
+        for (int i = 0; i < cases.size(); ++i)
+            QTest::newRow(cases.at(i).name) << i;
+    }
+    void readByPacketAnalyser()
+    {
+        QFETCH(int, at);
+        const AnalyserCase c = analyserCases().at(at);
+        QVERIFY(!QStandardPaths::findExecutable(QStringLiteral("tshark")).isEmpty());
+        QVERIFY(writeRawStream(path("a.raw"), {c.record}));
+        QVERIFY(exportLog(path("a.raw"), path("a.pcapng"), LogFormat::Pcapng));
+        QCOMPARE(analyserComplaints(path("a.pcapng")), QString());
+        const QString fields =
+            run(QStringLiteral("tshark"),
+                {QStringLiteral("-r"), path("a.pcapng"), QStringLiteral("-T"),
+                 QStringLiteral("fields"), QStringLiteral("-E"), QStringLiteral("separator=|"),
+                 QStringLiteral("-e"), QStringLiteral("frame.protocols"), QStringLiteral("-e"),
+                 QStringLiteral("frame.len"), QStringLiteral("-e"), QStringLiteral("frame.cap_len"),
+                 QStringLiteral("-e"), QStringLiteral("ip.len"), QStringLiteral("-e"),
+                 QStringLiteral("udp.length")});
+        QCOMPARE(fields.trimmed(), QStringLiteral("%1|%2|%3|%4|%5")
+                                       .arg(c.protocols)
+                                       .arg(c.frameLength)
+                                       .arg(c.keptLength)
+                                       .arg(c.ipLength, c.udpLength));
+    }
+
+    void wholeLogReadsClean()
+    {
+        // Every kind of record in one log, a packet of another link layer among them.
+        QList<PacketRecord> records;
+        for (const AnalyserCase &c : analyserCases())
+            records.append(c.record);
+        records += records;
+        QVERIFY(writeRawStream(path("all.raw"), records));
+        QVERIFY(exportLog(path("all.raw"), path("all.pcapng"), LogFormat::Pcapng));
+        QCOMPARE(analyserComplaints(path("all.pcapng")), QString());
+        const QString count = run(QStringLiteral("capinfos"),
+                                  {QStringLiteral("-c"), QStringLiteral("-M"), path("all.pcapng")});
+        QVERIFY2(count.contains(QRegularExpression(
+                     QStringLiteral("Number of packets:\\s+%1\\b").arg(records.size()))),
+                 qPrintable(count));
+        const QString comments = run(
+            QStringLiteral("tshark"), {QStringLiteral("-r"), path("all.pcapng"),
+                                       QStringLiteral("-T"), QStringLiteral("fields"),
+                                       QStringLiteral("-e"), QStringLiteral("frame.comment")});
+        QCOMPARE(comments.count(QStringLiteral("NOT TRANSMITTED - ")), 4);
     }
 
     void failedWritesAreReported()

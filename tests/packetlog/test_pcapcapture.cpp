@@ -18,35 +18,9 @@ namespace {
 
 bool g_private = false;
 
-QByteArray ethernet(quint16 etherType, const QByteArray &body, bool vlan = false)
-{
-    QByteArray f = testutil::fromHex("ff ff ff ff ff ff 02 00 00 00 00 01");
-    if (vlan)
-        f += testutil::fromHex("81 00 00 05");
-    f.append(char(etherType >> 8)).append(char(etherType & 0xFF));
-    return f + body;
-}
-
-QByteArray ipv4(quint8 protocol, const char *src, const char *dst, const QByteArray &body,
-                quint8 ihl = 5)
-{
-    QByteArray h(ihl * 4 < 20 ? 20 : ihl * 4, '\0');
-    h[0] = char(0x40 | ihl);
-    h[8] = 64;
-    h[9] = char(protocol);
-    qToBigEndian(ip(src), h.data() + 12);
-    qToBigEndian(ip(dst), h.data() + 16);
-    return h + body;
-}
-
-QByteArray udp(quint16 from, quint16 to, const QByteArray &payload)
-{
-    QByteArray h(8, '\0');
-    qToBigEndian(from, h.data());
-    qToBigEndian(to, h.data() + 2);
-    qToBigEndian(quint16(8 + payload.size()), h.data() + 4);
-    return h + payload;
-}
+using recordfactory::ethernet;
+using recordfactory::ipv4;
+using recordfactory::udp;
 
 } // namespace
 
@@ -95,6 +69,20 @@ private slots:
         QTest::newRow("TCP keeps its header")
             << ethernet(0x0800, ipv4(6, "10.99.0.3", "10.99.0.1", tcp)) << true << 6
             << "10.99.0.3" << "10.99.0.1" << 80 << 5555 << 0 << 0 << 24 << int(Direction::In);
+        // The zero bytes that pad a short frame to the wire's minimum are no part of the packet.
+        QTest::newRow("padded ArtPoll")
+            << recordfactory::padded(
+                   ethernet(0x0800, ipv4(17, "10.99.0.9", "10.99.0.255", udp(6454, 6454, poll))))
+            << true << 17 << "10.99.0.9" << "10.99.0.255" << 6454 << 6454 << 0x2000 << 0 << 14
+            << int(Direction::In);
+        QTest::newRow("padded ARP request")
+            << recordfactory::padded(ethernet(0x0806, arp)) << true << 255 << "10.99.0.5"
+            << "10.99.0.1" << 0 << 0 << 0 << 0 << 28 << int(Direction::In);
+        QTest::newRow("padded TCP segment")
+            << recordfactory::padded(
+                   ethernet(0x0800, ipv4(6, "10.99.0.3", "10.99.0.1", tcp.left(20))))
+            << true << 6 << "10.99.0.3" << "10.99.0.1" << 80 << 5555 << 0 << 0 << 20
+            << int(Direction::In);
         QTest::newRow("cut UDP header")
             << ethernet(0x0800, ipv4(17, "10.99.0.3", "10.99.0.1", QByteArray(5, 'u'))) << true
             << 17 << "10.99.0.3" << "10.99.0.1" << 0 << 0 << 0 << 0 << 5 << int(Direction::In);
@@ -132,7 +120,8 @@ private slots:
         QCOMPARE(int(r.capturedLength), captured);
         QCOMPARE(int(r.direction), direction);
         if (protocol == 255)
-            QCOMPARE(infoText(r), QStringLiteral("ARP  -  address resolution (42 bytes)"));
+            QCOMPARE(infoText(r),
+                     QStringLiteral("ARP  -  address resolution (%1 bytes)").arg(frame.size()));
     }
 
     void otherLinkTypesAreIgnored()

@@ -29,6 +29,8 @@ private slots:
     void associationRepairsChangedEntry_data();
     void associationRepairsChangedEntry();
     void associationFailureIsReported();
+    void desktopEntriesPassTheDesktopsValidator_data();
+    void desktopEntriesPassTheDesktopsValidator();
     void mimeDatabaseKnowsProjectFiles();
 
 private:
@@ -206,6 +208,37 @@ void TestXdgPlatformHooks::associationFailureIsReported()
     QCOMPARE(hooks->registerProjectFileAssociation(), PlatformHooks::AssociationResult::Failed);
     QVERIFY(m_runs.isEmpty());
     QVERIFY(!QFileInfo::exists(hooks->mimeAppsFilePath()));
+}
+
+// The autostart entry and the application entry as the desktop's own validator reads them,
+// whatever characters the program's path holds.
+void TestXdgPlatformHooks::desktopEntriesPassTheDesktopsValidator_data()
+{
+    QTest::addColumn<QString>("executable");
+    QTest::newRow("plain") << QStringLiteral("/opt/ilo/ilo");
+    QTest::newRow("space") << QStringLiteral("/opt/my ilo/ilo");
+    QTest::newRow("quote, dollar, percent, backslash")
+        << QStringLiteral("/home/o\"neil/$show 100%/back\\slash/ilo");
+}
+
+void TestXdgPlatformHooks::desktopEntriesPassTheDesktopsValidator()
+{
+    QFETCH(QString, executable);
+    const QString validator = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
+    QVERIFY2(!validator.isEmpty(), "desktop-file-validate is missing: run scripts/setup-deps.sh");
+    const auto hooks = makeHooks(executable);
+    QVERIFY(hooks->setAutoStart(true));
+    QCOMPARE(hooks->registerProjectFileAssociation(), PlatformHooks::AssociationResult::Written);
+    for (const QString &entry : {hooks->autoStartFilePath(), hooks->applicationFilePath()}) {
+        QProcess process;
+        process.start(validator, {entry});
+        QVERIFY(process.waitForFinished(30000));
+        const QString said = QString::fromUtf8(process.readAllStandardOutput()
+                                               + process.readAllStandardError());
+        QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0
+                     && !said.contains(QStringLiteral("error")),
+                 qPrintable(entry + QStringLiteral(": ") + said));
+    }
 }
 
 // The written package is valid shared-mime-info: the desktop's own tool compiles it and Qt's MIME

@@ -7,6 +7,8 @@
 
 #include "core/model/artnet.h"
 
+#include "foreignreaders.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -191,6 +193,80 @@ private slots:
         QCOMPARE(replaced, QStringList{final});
         QCOMPARE(readAll(final), bytes);
         QVERIFY(!QFile::exists(final + QStringLiteral(".part")));
+    }
+
+    // A rendered file read by a walker that shares no code with the program: packets each
+    // followed by their two-byte time value, frame after frame (a group's file after its
+    // header), every universe of a frame in key order.
+    void renderReadByAnIndependentWalker_data()
+    {
+        QTest::addColumn<int>("device");
+        QTest::addColumn<bool>("perGroup");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QList<int>>("universeFields");
+        QTest::newRow("ArtDmx, single file") << 0 << false << "artdmx" << 13
+                                             << QList<int>{0x0123, 0x0124};
+        QTest::newRow("ArtDmx, per group") << 0 << true << "artdmx" << 14
+                                           << QList<int>{0x0203, 0x0204};
+        QTest::newRow("TOV8, single file") << 2 << false << "dialect" << 14
+                                           << QList<int>{0x0123, 0x0124};
+    }
+    void renderReadByAnIndependentWalker()
+    {
+        QFETCH(int, device);
+        QFETCH(bool, perGroup);
+        QFETCH(QString, kind);
+        QFETCH(int, length);
+        QFETCH(QList<int>, universeFields);
+        QTemporaryDir dir;
+        const QString final = dir.filePath(QStringLiteral("Show.hpx"));
+        HpxWriter writer(format(device, perGroup));
+        QString error;
+        QVERIFY(writer.openOutputs({final}, error));
+        const int frames = 70;
+        for (qint64 n = 0; n < frames; ++n) {
+            UniverseBuffers map;
+            UniverseBuffer second = ledBuffer(quint8(n + 1));
+            second.universe = 4;
+            map.insert(universeKey({10, 0, 0, 5}, 1, 2, 4), second);
+            map.insert(universeKey({10, 0, 0, 5}, 1, 2, 3), ledBuffer(quint8(n)));
+            QVERIFY2(writer.writeFrame(n, {map}, error), qPrintable(error));
+        }
+        QVERIFY2(writer.finishOutputs(frames, error), qPrintable(error));
+        QVERIFY2(writer.verify(frames, nullptr, error), qPrintable(error));
+        QStringList replaced;
+        QVERIFY2(writer.commit(replaced, error), qPrintable(error));
+
+        const foreignreaders::Reading reading = foreignreaders::walkHpx(final, perGroup);
+        QVERIFY2(reading.ok, qPrintable(reading.problem));
+        const QJsonArray records = reading.json[QLatin1String("records")].toArray();
+        QCOMPARE(records.size(), frames * 2);
+        for (int i = 0; i < records.size(); ++i) {
+            const QJsonObject record = records.at(i).toObject();
+            QCOMPARE(record[QLatin1String("kind")].toString(), kind);
+            QCOMPARE(record[QLatin1String("universe")].toInt(), universeFields.at(i % 2));
+            QCOMPARE(record[QLatin1String("length")].toInt(), length);
+            QCOMPARE(record[QLatin1String("time")].toInt(), (i / 2) * 33 / 1000);
+            if (kind == QLatin1String("dialect"))
+                QCOMPARE(record[QLatin1String("model")].toString(), QStringLiteral("TOV8"));
+        }
+        // The walker refuses a file whose fifth record lost its opcode.
+        QByteArray damaged = readAll(final);
+        const int header = perGroup ? 143 : 0;
+        const int recordSize = records.at(0).toObject()[QLatin1String("size")].toInt();
+        damaged[header + 4 * recordSize + (kind == QLatin1String("dialect") ? 21 : 9)] = 0x51;
+        QFile copy(dir.filePath(QStringLiteral("damaged.hpx")));
+        QVERIFY(copy.open(QIODevice::WriteOnly));
+        copy.write(damaged);
+        copy.close();
+        QVERIFY(!foreignreaders::walkHpx(copy.fileName(), perGroup).ok);
+        if (perGroup) {
+            const QJsonObject groupHeader = reading.json[QLatin1String("header")].toObject();
+            QCOMPARE(groupHeader[QLatin1String("frameCount")].toInt(), frames);
+            QCOMPARE(groupHeader[QLatin1String("packetsPerFrame")].toInt(), 2);
+            QCOMPARE(groupHeader[QLatin1String("fps")].toInt(), 33);
+        }
     }
 
     // Per-group files: the header of a group with 70 universes describes the first 64 while

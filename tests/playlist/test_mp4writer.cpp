@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QIODevice>
 
+#include <cmath>
+
 using namespace ilo::playlistrender;
 using PlaylistRender::GroupOut;
 using PlaylistRender::Job;
@@ -119,6 +121,8 @@ private slots:
         QCOMPARE(pixelFormat(final), QStringLiteral("yuv420p"));
         QCOMPARE(videoprobe::videoSize(final), size);
         QCOMPARE(videoprobe::frameCount(final), frames);
+        const double seconds = videoprobe::streamDuration(final, QStringLiteral("v:0"));
+        QVERIFY2(std::abs(seconds - frames / 30.0) < 0.05, qPrintable(QString::number(seconds)));
         QCOMPARE(videoprobe::streamTypes(final), QStringList{QStringLiteral("video")});
         // The index (moov) comes before the media data (mdat), so players start at once.
         QFile written(final);

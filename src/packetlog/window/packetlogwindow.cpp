@@ -450,6 +450,7 @@ void PacketLogWindow::flushPending()
     if (m_pending.isEmpty())
         return;
     const QList<PacketRecord> batch = std::exchange(m_pending, {});
+    m_sinceOpened.append(batch);
     m_model->appendRecords(batch);
     if (m_follow->isChecked())
         scrollToLatest();
@@ -663,6 +664,7 @@ void PacketLogWindow::onNewClicked()
     m_pending.clear();
     m_loaded.clear();
     m_loadedFromFile = false;
+    m_sinceOpened.stop();
     m_currentFile.clear();
     m_tree->clear();
     m_bytes->clear();
@@ -698,6 +700,7 @@ void PacketLogWindow::onOpenClicked()
     m_model->appendRecords(records);
     m_loaded = records;
     m_loadedFromFile = true;
+    m_sinceOpened.start();
     m_currentFile = path;
     refreshStatus();
     if (leftOut > 0) {
@@ -734,12 +737,19 @@ QString PacketLogWindow::rawSourceForExport(SaveWhat what, QString *error, bool 
     *temporary = false;
     // A live log is exported from what the table holds, so records of earlier runs (before the
     // latest Start) are saved too; the journal's own file holds the latest run only. With a file
-    // opened, the table holds the file's records and, below them, what was captured since.
+    // opened, the table mixes the file's records with what was captured since (merged in by time,
+    // the oldest dropped at the table's cap): the capture is saved from the records kept apart
+    // as they were delivered.
     flushPending();
-    const QList<PacketRecord> records =
-        !m_loadedFromFile              ? m_model->allRecords()
-        : what == SaveWhat::Shown      ? m_loaded
-                                       : m_model->allRecords().mid(m_loaded.size());
+    if (m_loadedFromFile && what == SaveWhat::Capture) {
+        if (m_sinceOpened.count() == 0) {
+            if (error)
+                *error = tr("There is nothing to save.");
+            return QString();
+        }
+        return m_sinceOpened.pathForReading(error);
+    }
+    const QList<PacketRecord> records = m_loadedFromFile ? m_loaded : m_model->allRecords();
     if (records.isEmpty()) {
         if (error)
             *error = tr("There is nothing to save.");
@@ -802,12 +812,14 @@ bool PacketLogWindow::saveTo(const QString &path, SaveWhat what)
     box.text = QStringLiteral("<p style='font-size:12pt; font-weight:bold; color:#5FD36B; "
                               "margin:0 0 8px 0;'>%1</p>")
                    .arg(tr("The network log was saved.").toHtmlEscaped());
+    // The captions stay on one line: the name and the folder beside them wrap instead (a
+    // language that breaks lines between any two characters would cut a caption in two).
     box.informativeText =
         QStringLiteral("<table cellspacing='0' cellpadding='3' style='font-family:Consolas,"
-                       "monospace; font-size:9pt;'><tr><td style='color:#8C8C8C;'>%1&nbsp;&nbsp;"
-                       "</td><td style='color:#FFF; font-weight:bold;'>%2</td></tr><tr><td "
-                       "style='color:#8C8C8C;'>%3&nbsp;&nbsp;</td><td style='color:#FFF;'>%4"
-                       "</td></tr></table>")
+                       "monospace; font-size:9pt;'><tr><td style='color:#8C8C8C; white-space:"
+                       "nowrap;'>%1&nbsp;&nbsp;</td><td style='color:#FFF; font-weight:bold;'>%2"
+                       "</td></tr><tr><td style='color:#8C8C8C; white-space:nowrap;'>%3&nbsp;"
+                       "&nbsp;</td><td style='color:#FFF;'>%4</td></tr></table>")
             .arg(tr("File").toHtmlEscaped(), info.fileName().toHtmlEscaped(),
                  tr("Folder").toHtmlEscaped(),
                  QDir::toNativeSeparators(info.absolutePath()).toHtmlEscaped());

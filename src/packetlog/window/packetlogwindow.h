@@ -4,6 +4,7 @@
 // lists the records in a filterable table, explains the selected packet field by field with its
 // bytes, and opens, saves and exports logs. Closing it only hides it; logging goes on.
 
+#include "packetlog/capturescratch.h"
 #include "packetlog/packetrecord.h"
 
 #include <QList>
@@ -80,7 +81,7 @@ private:
     static QString cutLogText(int wholeRecords, qint64 leftOutBytes);
     // What a save writes. Shown: the log the window shows (an opened file as it was read, or the
     // live table). Capture: what the journal took in that is not saved yet; with a file opened,
-    // the records below the file's.
+    // the records the journal delivered since the file was opened.
     enum class SaveWhat { Shown, Capture };
     QString rawSourceForExport(SaveWhat what, QString *error, bool *temporary);
     bool saveTo(const QString &path, SaveWhat what = SaveWhat::Shown);
@@ -119,6 +120,7 @@ private:
     QString m_currentFile;
     bool m_loadedFromFile = false;
     QList<PacketRecord> m_loaded;
+    CaptureScratch m_sinceOpened; // what the journal delivered while the opened file is shown
     QString m_adapterNotice; // shown in the status line until the next Start or adapter change
 };
 

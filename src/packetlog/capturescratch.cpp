@@ -1,0 +1,76 @@
+#include "capturescratch.h"
+
+#include "packetjournal.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryFile>
+
+namespace PacketLog {
+
+CaptureScratch::~CaptureScratch()
+{
+    stop();
+}
+
+void CaptureScratch::start()
+{
+    stop();
+    m_keeping = true;
+    // Made exclusively in this user's own folder, so nothing that was there is written into.
+    QTemporaryFile made(QDir(PacketJournal::privateTempFolder())
+                            .filePath(QStringLiteral("halvora_capture_XXXXXX.raw")));
+    made.setAutoRemove(false);
+    if (!made.open()) {
+        m_problem = made.errorString();
+        return;
+    }
+    const QString path = made.fileName();
+    made.close();
+    m_file.setFileName(path);
+    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        m_problem = m_file.errorString();
+        QFile::remove(path);
+    }
+}
+
+void CaptureScratch::stop()
+{
+    m_keeping = false;
+    m_count = 0;
+    m_problem.clear();
+    if (!m_file.fileName().isEmpty()) {
+        m_file.close();
+        m_file.remove();
+        m_file.setFileName(QString());
+    }
+}
+
+void CaptureScratch::append(const QList<PacketRecord> &records)
+{
+    if (!m_keeping || records.isEmpty())
+        return;
+    m_count += records.size();
+    if (!m_problem.isEmpty())
+        return;
+    const qint64 bytes = qint64(records.size()) * qint64(sizeof(PacketRecord));
+    if (m_file.write(reinterpret_cast<const char *>(records.constData()), bytes) != bytes)
+        m_problem = m_file.errorString();
+}
+
+QString CaptureScratch::pathForReading(QString *error)
+{
+    if (m_problem.isEmpty() && m_file.isOpen() && !m_file.flush())
+        m_problem = m_file.errorString();
+    if (!m_problem.isEmpty()) {
+        if (error)
+            *error = QCoreApplication::translate(
+                         "CaptureScratch",
+                         "The capture could not be kept in full for saving: %1")
+                         .arg(m_problem);
+        return QString();
+    }
+    return m_file.fileName();
+}
+
+} // namespace PacketLog
