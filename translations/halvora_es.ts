@@ -2220,6 +2220,11 @@ Do you approve?</source>
         <source>The recording was stopped, but the frame being recorded did not finish within %1 seconds. The frame count leaves that frame out; the record file may still receive it.</source>
         <translation>La grabación se detuvo, pero el fotograma que se estaba grabando no terminó en %1 segundos. El recuento de fotogramas no lo incluye; puede que el archivo de grabación aún lo reciba.</translation>
     </message>
+    <message>
+        <source>animation_record</source>
+        <comment>the proposed file name of a recording</comment>
+        <translation>grabacion_animacion</translation>
+    </message>
 </context>
 <context>
     <name>AudioReactionWindow</name>
@@ -4663,6 +4668,34 @@ como la clave "%3" de la sección [%4]. Si el programa se inicia con la variable
     </message>
 </context>
 <context>
+    <name>LanguageManager</name>
+    <message>
+        <source>English</source>
+        <translation>inglés</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>español</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>alemán</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>japonés</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>turco</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a language's name, then its name in that language</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>LedFixtureLibrary</name>
     <message>
         <source>Dot / Pixel</source>
@@ -6320,6 +6353,30 @@ Esto solo ocurre una vez y requiere conexión a Internet.</translation>
         <source>Estimated time: %1</source>
         <translation>Tiempo estimado: %1</translation>
     </message>
+    <message>
+        <source>about %1 s</source>
+        <translation>unos %1 s</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>about %1 min</source>
+        <translation>unos %1 min</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>about %1 h</source>
+        <translation>unas %1 h</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
 </context>
 <context>
     <name>NightConverterDialog</name>
@@ -6603,6 +6660,18 @@ Es posible que siga en uso. Cierre la aplicación, elimine la carpeta manualment
     <message>
         <source>The frames were saved; the night cycle is switched off.</source>
         <translation>Los fotogramas se han guardado; el ciclo nocturno está desactivado.</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
     </message>
 </context>
 <context>
@@ -9881,6 +9950,13 @@ todo</translation>
     <message>
         <source>Are you sure you want to delete all colors?</source>
         <translation>¿Seguro que desea eliminar todos los colores?</translation>
+    </message>
+</context>
+<context>
+    <name>Scheduling</name>
+    <message>
+        <source>New Scheduling %1</source>
+        <translation>Nueva programación %1</translation>
     </message>
 </context>
 <context>
