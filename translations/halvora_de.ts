@@ -11766,7 +11766,7 @@ verbindung</translation>
     </message>
     <message>
         <source>No Corvane selected</source>
-        <translation>Kein Corvane ausgewählt</translation>
+        <translation>Kein Corvane gewählt</translation>
     </message>
     <message>
         <source>Port No</source>

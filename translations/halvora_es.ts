@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>Enter device name...</source>
-        <translation>Introduzca el nombre del dispositivo...</translation>
+        <translation>Nombre del dispositivo...</translation>
     </message>
     <message>
         <source>IP Address</source>
@@ -11766,7 +11766,7 @@ de audio</translation>
     </message>
     <message>
         <source>No Corvane selected</source>
-        <translation>Ningún Corvane seleccionado</translation>
+        <translation>Sin Corvane elegido</translation>
     </message>
     <message>
         <source>Port No</source>

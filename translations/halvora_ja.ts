@@ -11767,7 +11767,7 @@ Connection</source>
     </message>
     <message>
         <source>No Corvane selected</source>
-        <translation>Corvane が選択されていません</translation>
+        <translation>Corvane 未選択</translation>
     </message>
     <message>
         <source>Port No</source>
