@@ -235,6 +235,7 @@ endfunction()
 # The options every test program of a folder shares (a macro: it reads ilo_add_tests' variables).
 macro(_ilo_test_target_options target)
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} ilo_testsupport Qt6::Test)
+  ilo_test_optimization(${target})
   target_compile_definitions(${target} PRIVATE
       ILO_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
       ILO_SOURCE_DIR="${CMAKE_SOURCE_DIR}" ${ARG_DEFINITIONS})
@@ -248,6 +249,14 @@ macro(_ilo_test_target_options target)
     target_link_options(${target} PRIVATE -Wl,--threads=1)
   endif()
 endmacro()
+
+# ilo_test_optimization(<target>)
+# The test code's optimisation (ILO_TEST_OPTIMIZATION), after the build type's flag so it wins.
+function(ilo_test_optimization target)
+  if(ILO_TEST_OPTIMIZATION)
+    target_compile_options(${target} PRIVATE ${ILO_TEST_OPTIMIZATION})
+  endif()
+endfunction()
 
 # Each test program gets a network namespace of its own (the Art-Net port is bound by many), and
 # each GUI test an X display of its own.

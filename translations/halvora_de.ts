@@ -2220,6 +2220,11 @@ Stimmen Sie zu?</translation>
         <source>The recording was stopped, but the frame being recorded did not finish within %1 seconds. The frame count leaves that frame out; the record file may still receive it.</source>
         <translation>Die Aufnahme wurde beendet, aber der gerade aufgenommene Frame wurde nicht innerhalb von %1 Sekunden fertig. Die Frame-Anzahl lässt diesen Frame aus; die Aufnahmedatei kann ihn noch erhalten.</translation>
     </message>
+    <message>
+        <source>animation_record</source>
+        <comment>the proposed file name of a recording</comment>
+        <translation>animation_aufnahme</translation>
+    </message>
 </context>
 <context>
     <name>AudioReactionWindow</name>
@@ -4670,6 +4675,34 @@ als Schlüssel "%3" im Abschnitt [%4] ein. Ein bereits auf diesem Computer insta
     </message>
 </context>
 <context>
+    <name>LanguageManager</name>
+    <message>
+        <source>English</source>
+        <translation>Englisch</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Spanisch</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japanisch</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>Türkisch</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a language's name, then its name in that language</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>LedFixtureLibrary</name>
     <message>
         <source>Dot / Pixel</source>
@@ -6327,6 +6360,30 @@ Dies geschieht nur einmal und erfordert eine Internetverbindung.</translation>
         <source>Estimated time: %1</source>
         <translation>Geschätzte Dauer: %1</translation>
     </message>
+    <message>
+        <source>about %1 s</source>
+        <translation>etwa %1 s</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>about %1 min</source>
+        <translation>etwa %1 min</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>about %1 h</source>
+        <translation>etwa %1 h</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
 </context>
 <context>
     <name>NightConverterDialog</name>
@@ -6610,6 +6667,18 @@ Er wird möglicherweise noch verwendet. Schließen Sie das Programm, löschen Si
     <message>
         <source>The frames were saved; the night cycle is switched off.</source>
         <translation>Die Frames wurden gespeichert; der Nachtzyklus ist ausgeschaltet.</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
     </message>
 </context>
 <context>
@@ -9891,6 +9960,13 @@ leeren</translation>
     </message>
 </context>
 <context>
+    <name>Scheduling</name>
+    <message>
+        <source>New Scheduling %1</source>
+        <translation>Neuer Zeitplan %1</translation>
+    </message>
+</context>
+<context>
     <name>SchedulingInfoWindow</name>
     <message>
         <source>Double-click to rename</source>
@@ -11697,7 +11773,7 @@ verbindung</translation>
     </message>
     <message>
         <source>No Corvane selected</source>
-        <translation>Kein Corvane ausgewählt</translation>
+        <translation>Kein Corvane gewählt</translation>
     </message>
     <message>
         <source>Port No</source>

@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>Enter device name...</source>
-        <translation>Introduzca el nombre del dispositivo...</translation>
+        <translation>Nombre del dispositivo...</translation>
     </message>
     <message>
         <source>IP Address</source>
@@ -2219,6 +2219,11 @@ Do you approve?</source>
     <message>
         <source>The recording was stopped, but the frame being recorded did not finish within %1 seconds. The frame count leaves that frame out; the record file may still receive it.</source>
         <translation>La grabación se detuvo, pero el fotograma que se estaba grabando no terminó en %1 segundos. El recuento de fotogramas no lo incluye; puede que el archivo de grabación aún lo reciba.</translation>
+    </message>
+    <message>
+        <source>animation_record</source>
+        <comment>the proposed file name of a recording</comment>
+        <translation>grabacion_animacion</translation>
     </message>
 </context>
 <context>
@@ -4670,6 +4675,34 @@ como la clave "%3" de la sección [%4]. Si el programa se inicia con la variable
     </message>
 </context>
 <context>
+    <name>LanguageManager</name>
+    <message>
+        <source>English</source>
+        <translation>inglés</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>español</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>alemán</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>japonés</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>turco</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a language's name, then its name in that language</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>LedFixtureLibrary</name>
     <message>
         <source>Dot / Pixel</source>
@@ -6327,6 +6360,30 @@ Esto solo ocurre una vez y requiere conexión a Internet.</translation>
         <source>Estimated time: %1</source>
         <translation>Tiempo estimado: %1</translation>
     </message>
+    <message>
+        <source>about %1 s</source>
+        <translation>unos %1 s</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>about %1 min</source>
+        <translation>unos %1 min</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>about %1 h</source>
+        <translation>unas %1 h</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
 </context>
 <context>
     <name>NightConverterDialog</name>
@@ -6610,6 +6667,18 @@ Es posible que siga en uso. Cierre la aplicación, elimine la carpeta manualment
     <message>
         <source>The frames were saved; the night cycle is switched off.</source>
         <translation>Los fotogramas se han guardado; el ciclo nocturno está desactivado.</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
     </message>
 </context>
 <context>
@@ -9891,6 +9960,13 @@ todo</translation>
     </message>
 </context>
 <context>
+    <name>Scheduling</name>
+    <message>
+        <source>New Scheduling %1</source>
+        <translation>Nueva programación %1</translation>
+    </message>
+</context>
+<context>
     <name>SchedulingInfoWindow</name>
     <message>
         <source>Double-click to rename</source>
@@ -11697,7 +11773,7 @@ de audio</translation>
     </message>
     <message>
         <source>No Corvane selected</source>
-        <translation>Ningún Corvane seleccionado</translation>
+        <translation>Sin Corvane elegido</translation>
     </message>
     <message>
         <source>Port No</source>

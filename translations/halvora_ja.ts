@@ -622,19 +622,19 @@
     </message>
     <message>
         <source>Bottom</source>
-        <translation>下面</translation>
+        <translation>下</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation>上面</translation>
+        <translation>上</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation>左面</translation>
+        <translation>左</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation>右面</translation>
+        <translation>右</translation>
     </message>
     <message>
         <source>Gradient Type:</source>
@@ -2219,6 +2219,11 @@ Do you approve?</source>
     <message>
         <source>The recording was stopped, but the frame being recorded did not finish within %1 seconds. The frame count leaves that frame out; the record file may still receive it.</source>
         <translation>録画を停止しましたが、録画中のフレームが %1 秒以内に完了しませんでした。フレーム数にはそのフレームが含まれていません。録画ファイルには後から書き込まれる可能性があります。</translation>
+    </message>
+    <message>
+        <source>animation_record</source>
+        <comment>the proposed file name of a recording</comment>
+        <translation>アニメーション記録</translation>
     </message>
 </context>
 <context>
@@ -4670,6 +4675,34 @@ AI サービスのダウンロードサーバーが設定されていないた�
     </message>
 </context>
 <context>
+    <name>LanguageManager</name>
+    <message>
+        <source>English</source>
+        <translation>英語</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>スペイン語</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>ドイツ語</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>トルコ語</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a language's name, then its name in that language</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>LedFixtureLibrary</name>
     <message>
         <source>Dot / Pixel</source>
@@ -5790,11 +5823,11 @@ AI サービスのダウンロードサーバーが設定されていないた�
     </message>
     <message>
         <source>Live Screen</source>
-        <translation>Live Screen</translation>
+        <translation>ライブスクリーン</translation>
     </message>
     <message>
         <source>Stop Live Screen</source>
-        <translation>Live Screen を停止</translation>
+        <translation>ライブスクリーンを停止</translation>
     </message>
     <message>
         <source>Please select a Group and a Scene first.</source>
@@ -5929,14 +5962,14 @@ AI サービスのダウンロードサーバーが設定されていないた�
     <message>
         <source>Live Screen is on
 Click to stop it (the red square in the frame stops it too).</source>
-        <translation>Live Screen 実行中
+        <translation>ライブスクリーン実行中
 クリックで停止します (枠の赤い四角でも停止できます)。</translation>
     </message>
     <message>
         <source>Live Screen
 Opens a green frame on the screen and mirrors its inside live
 into the left panel of the selected scene.</source>
-        <translation>Live Screen
+        <translation>ライブスクリーン
 画面に緑の枠を開き、その内側をリアルタイムで
 選択したシーンの左パネルに映します。</translation>
     </message>
@@ -6328,6 +6361,30 @@ This happens only once and requires an internet connection.</source>
         <source>Estimated time: %1</source>
         <translation>推定時間: %1</translation>
     </message>
+    <message>
+        <source>about %1 s</source>
+        <translation>約 %1 秒</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>about %1 min</source>
+        <translation>約 %1 分</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 分</translation>
+    </message>
+    <message>
+        <source>about %1 h</source>
+        <translation>約 %1 時間</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 時間</translation>
+    </message>
 </context>
 <context>
     <name>NightConverterDialog</name>
@@ -6611,6 +6668,18 @@ It may still be in use. Close the application, delete the folder manually, and t
     <message>
         <source>The frames were saved; the night cycle is switched off.</source>
         <translation>フレームを保存しました。ナイトサイクルはオフになっています。</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 時間 %2 分</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 分 %2 秒</translation>
     </message>
 </context>
 <context>
@@ -9892,6 +9961,13 @@ All</source>
     </message>
 </context>
 <context>
+    <name>Scheduling</name>
+    <message>
+        <source>New Scheduling %1</source>
+        <translation>新規スケジュール %1</translation>
+    </message>
+</context>
+<context>
     <name>SchedulingInfoWindow</name>
     <message>
         <source>Double-click to rename</source>
@@ -10384,7 +10460,7 @@ QCheckBox::indicator:unchecked { background-color: rgb(0, 26, 30); }</translatio
     </message>
     <message>
         <source>New Scheduling</source>
-        <translation>新しいスケジュール</translation>
+        <translation>新規スケジュール</translation>
     </message>
     <message>
         <source>Scheduling Time Settings</source>
@@ -11698,7 +11774,7 @@ Connection</source>
     </message>
     <message>
         <source>No Corvane selected</source>
-        <translation>Corvane が選択されていません</translation>
+        <translation>Corvane 未選択</translation>
     </message>
     <message>
         <source>Port No</source>

@@ -2219,6 +2219,11 @@ Onaylıyor musunuz?</translation>
         <source>The recording was stopped, but the frame being recorded did not finish within %1 seconds. The frame count leaves that frame out; the record file may still receive it.</source>
         <translation>Kayıt durduruldu, ancak kaydedilmekte olan kare %1 saniye içinde tamamlanmadı. Kare sayısı o kareyi içermiyor; kayıt dosyası onu yine de alabilir.</translation>
     </message>
+    <message>
+        <source>animation_record</source>
+        <comment>the proposed file name of a recording</comment>
+        <translation>animasyon_kaydi</translation>
+    </message>
 </context>
 <context>
     <name>AudioReactionWindow</name>
@@ -4669,6 +4674,34 @@ Bir sunucu ayarlamak için programı kapatın ve sunucunun adresini ayar dosyas�
     </message>
 </context>
 <context>
+    <name>LanguageManager</name>
+    <message>
+        <source>English</source>
+        <translation>İngilizce</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>İspanyolca</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Almanca</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japonca</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>Türkçe</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a language's name, then its name in that language</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>LedFixtureLibrary</name>
     <message>
         <source>Dot / Pixel</source>
@@ -6326,6 +6359,30 @@ Bu yalnızca bir kez olur ve internet bağlantısı gerektirir.</translation>
         <source>Estimated time: %1</source>
         <translation>Tahmini süre: %1</translation>
     </message>
+    <message>
+        <source>about %1 s</source>
+        <translation>yaklaşık %1 sn</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 sn</translation>
+    </message>
+    <message>
+        <source>about %1 min</source>
+        <translation>yaklaşık %1 dk</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 dk</translation>
+    </message>
+    <message>
+        <source>about %1 h</source>
+        <translation>yaklaşık %1 sa</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 sa</translation>
+    </message>
 </context>
 <context>
     <name>NightConverterDialog</name>
@@ -6609,6 +6666,18 @@ Hâlâ kullanımda olabilir. Uygulamayı kapatın, klasörü elle silin ve tekra
     <message>
         <source>The frames were saved; the night cycle is switched off.</source>
         <translation>Kareler kaydedildi; gece döngüsü kapalı.</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 sn</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 sa %2 dk</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 dk %2 sn</translation>
     </message>
 </context>
 <context>
@@ -9887,6 +9956,13 @@ Sil</translation>
     <message>
         <source>Are you sure you want to delete all colors?</source>
         <translation>Tüm renkleri silmek istediğinizden emin misiniz?</translation>
+    </message>
+</context>
+<context>
+    <name>Scheduling</name>
+    <message>
+        <source>New Scheduling %1</source>
+        <translation>Yeni Zamanlama %1</translation>
     </message>
 </context>
 <context>

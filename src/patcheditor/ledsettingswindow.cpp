@@ -1,4 +1,6 @@
 #include "ledsettingswindow.h"
+#include <QLabel>
+#include <QFontMetrics>
 
 #include "groupstreewidget.h"
 #include "ui_ledsettingswindow.h"
@@ -75,6 +77,7 @@ void LedSettingsWindow::setClickedLedIndexes(int group, int fixture, int corvane
         updateWidgetValues();
     } else {
         ui->lbl_LedID->clear();
+        ui->lbl_LedID->setToolTip(QString());
     }
     updateSaveAccess();
 }
@@ -90,6 +93,7 @@ void LedSettingsWindow::refreshHeading()
         updateLabel();
     else
         ui->lbl_LedID->clear();
+        ui->lbl_LedID->setToolTip(QString());
     updateSaveAccess();
 }
 
@@ -143,8 +147,35 @@ void LedSettingsWindow::updateLabel()
     const QTreeWidgetItem *corvane = m_tree ? m_tree->itemAt(m_clicked.group, m_clicked.corvane) : nullptr;
     const QTreeWidgetItem *fixture =
         m_tree ? m_tree->itemAt(m_clicked.group, m_clicked.corvane, m_clicked.fixture) : nullptr;
-    ui->lbl_LedID->setText(tr("Gr: %1, Fx: %2, Cor: %3")
-                               .arg(itemText(group), itemText(fixture), itemText(corvane)));
+    QStringList names{itemText(group), itemText(fixture), itemText(corvane)};
+    const auto heading = [](const QStringList &parts) {
+        return tr("Gr: %1, Fx: %2, Cor: %3").arg(parts[0], parts[1], parts[2]);
+    };
+    QLabel *label = ui->lbl_LedID;
+    label->setToolTip(heading(names));
+    // The names are the user's and may be long: the heading takes two lines at most, and the
+    // longest name is shortened in its middle until the whole heading fits (the tool tip keeps
+    // it whole).
+    const QFontMetrics metrics(label->font());
+    const auto fits = [&metrics, label](const QString &text) {
+        const QRect needed = metrics.boundingRect(QRect(0, 0, label->width(), 10000),
+                                                  Qt::TextWordWrap, text);
+        return needed.width() <= label->width() && needed.height() <= label->height();
+    };
+    QString text = heading(names);
+    while (!fits(text)) {
+        int longest = 0;
+        for (int i = 1; i < names.size(); ++i) {
+            if (metrics.horizontalAdvance(names[i]) > metrics.horizontalAdvance(names[longest]))
+                longest = i;
+        }
+        const int width = metrics.horizontalAdvance(names[longest]);
+        if (width <= metrics.horizontalAdvance(QStringLiteral("W\u2026W")))
+            break;
+        names[longest] = metrics.elidedText(names[longest], Qt::ElideMiddle, width - 6);
+        text = heading(names);
+    }
+    label->setText(text);
 }
 
 void LedSettingsWindow::updateChannelWidgets()

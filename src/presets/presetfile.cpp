@@ -9,16 +9,15 @@
 #include "core/util/jsonfile.h"
 #include "platform/safewrite.h"
 #include "platform/filemessages.h"
+#include "platform/mediatools.h"
 #include "platform/userfolders.h"
 
 #include <QBuffer>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QLoggingCategory>
-#include <QMediaPlayer>
 #include <QTime>
 #include <QTimer>
 #include <QUrl>
@@ -277,21 +276,7 @@ QImage PresetFileStore::fitToThumbnail(const QImage &picture, const QSize &size)
 
 qint64 PresetFileStore::probeVideoDurationMs(const QString &path, int timeoutMs)
 {
-    if (path.isEmpty() || !QFileInfo(path).isFile())
-        return -1;
-    QMediaPlayer player;
-    QEventLoop loop;
-    QTimer timeout;
-    timeout.setSingleShot(true);
-    QObject::connect(&player, &QMediaPlayer::durationChanged, &loop, &QEventLoop::quit);
-    QObject::connect(&player, &QMediaPlayer::errorOccurred, &loop, &QEventLoop::quit);
-    QObject::connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
-    player.setSource(QUrl::fromLocalFile(path));
-    if (player.duration() <= 0 && player.error() == QMediaPlayer::NoError) {
-        timeout.start(timeoutMs);
-        loop.exec();
-    }
-    return player.duration();
+    return platform::probeMediaDurationMs(path, timeoutMs);
 }
 
 } // namespace ilo

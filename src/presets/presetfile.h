@@ -37,7 +37,7 @@ struct PresetFileHooks {
     // Asks for a background thumbnail of a loaded preset that has no icon of its own.
     std::function<void(const QUuid &id)> requestThumbnail;
     // The length of a video file in milliseconds, or a value below 1 when unknown.
-    // Empty: probed with a media player (see probeVideoDurationMs).
+    // Empty: probed with ffprobe (see probeVideoDurationMs).
     std::function<qint64(const QString &path)> videoDurationMs;
     // The picture of a preset's thumbnail producer. Empty: presetThumbnail().
     std::function<QImage(const AnimationPreset &preset)> thumbnail;
@@ -83,7 +83,8 @@ public:
     static QImage presetThumbnail(const AnimationPreset &preset);
     // The picture scaled to cover `size` with its aspect ratio kept and its centre cropped.
     static QImage fitToThumbnail(const QImage &picture, const QSize &size);
-    // Waits for the media player to report the video's length (at most timeoutMs).
+    // The video's length from ffprobe, waited for at most timeoutMs without an event loop of its
+    // own (nothing else runs meanwhile); -1 when unknown.
     static qint64 probeVideoDurationMs(const QString &path, int timeoutMs = 5000);
 
 private:

@@ -1,12 +1,20 @@
 #include "schedulingslots.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace ilo::scheduling {
 
+namespace {
+
+constexpr char kDefaultName[] = QT_TRANSLATE_NOOP("Scheduling", "New Scheduling %1");
+
+} // namespace
+
 QString defaultSchedulingName(int index)
 {
-    return QStringLiteral("New Scheduling %1").arg(index + 1);
+    return QCoreApplication::translate("Scheduling", kDefaultName).arg(index + 1);
 }
 
 Scheduling_S numberedDefaultSlot(int index)
@@ -30,7 +38,10 @@ bool isNumberedDefaultSlot(const Scheduling_S &slot, int index)
     const Scheduling_S fresh;
     const bool noPlaylist = slot.playlistFilePath.isEmpty()
         || slot.playlistFilePath == QLatin1String("NaN");
-    return !slot.active && noPlaylist && slot.name == defaultSchedulingName(index)
+    // A slot named in English by an earlier run in another language is a default one too.
+    const bool defaultName = slot.name == defaultSchedulingName(index)
+        || slot.name == QString::fromLatin1(kDefaultName).arg(index + 1);
+    return !slot.active && noPlaylist && defaultName
         && slot.priority == index + 1 && slot.color == fresh.color
         && slot.blockColor == fresh.blockColor;
 }

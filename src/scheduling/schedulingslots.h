@@ -9,7 +9,7 @@
 
 namespace ilo::scheduling {
 
-// "New Scheduling %1" for slot index (number index + 1).
+// "New Scheduling %1" in the program's language for slot index (number index + 1).
 QString defaultSchedulingName(int index);
 
 // A fresh slot for position index: defaults, numbered name and priority index + 1.

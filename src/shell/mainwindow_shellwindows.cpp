@@ -65,18 +65,16 @@ void MainWindow::changeLanguage(QAction *action)
             entry->setChecked(entry->data().toString() == previous);
         message.icon = ilo::DialogSeam::Icon::Warning;
         message.title = tr("Languages");
-        message.text = tr("The language files for %1 are missing from this build.").arg(action->text());
+        message.text = tr("The language files for %1 are missing from this build.")
+                           .arg(LanguageManager::menuNameInCurrentLanguage(code));
         ilo::dialogs().message(message);
         return;
     }
     // Choosing again what is already chosen says nothing new.
     if (code == previous)
         return;
-    QString running;
-    for (const LanguageManager::Language &language : LanguageManager::available()) {
-        if (language.code == manager->currentCode())
-            running = language.nativeName;
-    }
+    // Both languages are named in the language the message speaks ("die Sprache Englisch").
+    const QString running = LanguageManager::nameInCurrentLanguage(manager->currentCode());
     message.icon = ilo::DialogSeam::Icon::Information;
     message.title = tr("Language changed");
     // The windows that exist keep their language, and so does everything they show later: a
@@ -86,7 +84,7 @@ void MainWindow::changeLanguage(QAction *action)
                        : tr("From its next start, Halvora ILO speaks %1.\n\nUntil it is "
                             "restarted, every window, message and question stays in %2, so that "
                             "no window mixes two languages.")
-                             .arg(action->text(), running);
+                             .arg(LanguageManager::menuNameInCurrentLanguage(code), running);
     ilo::dialogs().message(message);
 }
 

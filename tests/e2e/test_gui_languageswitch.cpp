@@ -331,6 +331,9 @@ private slots:
                 names << slot.name;
             for (const auto &group : window.core().groups)
                 names << group.name;
+            // The Languages menu names every language in its own words, in every window.
+            for (const LanguageManager::Language &language : LanguageManager::available())
+                names << language.nativeName;
             for (QWidget *shown : QApplication::topLevelWidgets()) {
                 if (!windowtour::isTourWindow(shown))
                     continue;
@@ -367,6 +370,8 @@ private slots:
         QStringList texts = textsOf(&window);
         for (const auto &slot : window.core().schedulings)
             texts.removeAll(slot.name);
+        for (const LanguageManager::Language &language : LanguageManager::available())
+            texts.removeAll(language.nativeName);
         for (const QString &text : texts) {
             QVERIFY2(native.foreignIn(text).isEmpty(), qPrintable(text));
             speaksTheChosenLanguage = speaksTheChosenLanguage || !foreign.foreignIn(text).isEmpty();

@@ -20,6 +20,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QAbstractSpinBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -223,6 +225,8 @@ public:
             checkHeader(header);
         else if (const auto *combo = qobject_cast<const QComboBox *>(widget))
             checkCombo(combo);
+        else if (const auto *edit = qobject_cast<const QLineEdit *>(widget))
+            checkPlaceholder(edit);
         if (const auto *view = qobject_cast<const QAbstractItemView *>(widget))
             checkCells(view);
     }
@@ -744,6 +748,31 @@ private:
         };
         int budget = kRowsLooked;
         visit(view->rootIndex(), visit, budget);
+    }
+
+    // An empty field shows its placeholder ("No Corvane selected") where its text would go.
+    void checkPlaceholder(const QLineEdit *edit)
+    {
+        const QString text = edit->placeholderText();
+        if (!edit->text().isEmpty() || text.trimmed().isEmpty() || !edit->isVisible())
+            return;
+        ++measured;
+        QStyleOptionFrame option;
+        option.initFrom(edit);
+        option.rect = edit->contentsRect();
+        option.lineWidth = edit->hasFrame()
+                               ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit)
+                               : 0;
+        option.midLineWidth = 0;
+        option.state |= QStyle::State_Sunken;
+        const QRect room = edit->style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &option, edit)
+                               .marginsRemoved(edit->textMargins());
+        // The field keeps two pixels beside its text on each side.
+        const int available = room.width() - 4;
+        const int needed = edit->fontMetrics().horizontalAdvance(text);
+        if (needed > available)
+            add(edit, text, QStringLiteral("width (placeholder)"), needed, available);
     }
 
     void checkCellSpinBox(const QAbstractItemView *view, const QAbstractSpinBox *spin, const QModelIndex &index)

@@ -21,6 +21,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFontMetrics>
 #include <QGraphicsView>
 #include <QHostAddress>
 #include <QLabel>
@@ -207,6 +208,56 @@ private slots:
         QTest::keyClick(m_window.get(), Qt::Key_Delete);
         QTRY_VERIFY(m_core->groups[0].corvanes[2]->fixtures.empty());
         QVERIFY(!canvasItemOf(0, 2, 0));
+    }
+
+    // The heading names the LED's group, fixture and Corvane inside its box, whatever the
+    // names: two lines at most, a long name shortened in its middle, the whole heading in its
+    // tool tip (Japanese names cut the heading off at the box's right edge).
+    void headingFitsItsBox_data()
+    {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("corvane");
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QString>("shown"); // "whole", "shortened" or "fits"
+        QTest::newRow("short") << "Group 1" << "Full" << "Bar 1" << "whole";
+        QTest::newRow("default names") << "Group 1" << "New Corvane" << "New Fixture" << "fits";
+        QTest::newRow("japanese") << QString::fromUtf8("グループ 1") << QString::fromUtf8("新規 Corvane")
+                                  << QString::fromUtf8("新規灯体") << "fits";
+        QTest::newRow("long") << "Facade north wing, upper balcony"
+                              << "Universe feeding the balcony rail west"
+                              << "Balcony rail pixel tube, segment 12 of 40" << "shortened";
+    }
+    void headingFitsItsBox()
+    {
+        QFETCH(QString, group);
+        QFETCH(QString, corvane);
+        QFETCH(QString, fixture);
+        QFETCH(QString, shown);
+        ilo::PatchDocument document = twoCorvanes();
+        document.groups[0].name = group;
+        document.groups[0].corvanes[0]->name = corvane;
+        document.groups[0].corvanes[0]->fixtures[0]->fixtureName = fixture;
+        QVERIFY(m_window->loadPatchDocument(json(document)));
+        clickLed(0, 0, 0, 0);
+        auto *heading = namedChild<QLabel>(*m_panel, "lbl_LedID");
+        GroupsTreeWidget *tree = m_window->groupsTreeWidget();
+        const QString full = QStringLiteral("Gr: %1, Fx: %2, Cor: %3")
+                                 .arg(tree->itemAt(0)->text(0), tree->itemAt(0, 0, 0)->text(0),
+                                      tree->itemAt(0, 0)->text(0));
+        QVERIFY(full.contains(fixture));
+        QCOMPARE(heading->toolTip(), full);
+        const QFontMetrics metrics(heading->font());
+        const QRect needed = metrics.boundingRect(QRect(0, 0, heading->width(), 10000),
+                                                  Qt::TextWordWrap, heading->text());
+        QVERIFY2(needed.width() <= heading->width() && needed.height() <= heading->height(),
+                 qPrintable(QStringLiteral("\"%1\" needs %2 x %3 in %4 x %5")
+                                .arg(heading->text()).arg(needed.width()).arg(needed.height())
+                                .arg(heading->width()).arg(heading->height())));
+        QVERIFY(heading->geometry().bottom() < heading->parentWidget()->height());
+        if (shown == QLatin1String("whole"))
+            QCOMPARE(heading->text(), full);
+        else if (shown == QLatin1String("shortened"))
+            QVERIFY(heading->text().contains(QChar(0x2026)));
     }
 
     // The panel's heading and "Current Address:" read as the patch does. An LED moved into

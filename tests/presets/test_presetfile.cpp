@@ -10,6 +10,9 @@
 #include <QJsonDocument>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QStandardPaths>
+#include <QProcess>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -541,6 +544,38 @@ private slots:
         QCOMPARE(video->params.knownLength, QTime(0, 1, 1, 500));
         QCOMPARE(video->params.trimStartMs, 500);
         QCOMPARE(video->params.trimEndMs, 0);
+    }
+
+    // A video's length comes from the bounded probe: right to the frame, and while the caller
+    // waits nothing else of the program runs (a project load or a side's Open must not handle
+    // clicks, timers or render signals half-way through).
+    void probeOfAVideoRunsNothingElse()
+    {
+        const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+        QVERIFY2(!ffmpeg.isEmpty(), "ffmpeg is not installed");
+        const QString clip = path("two seconds.mp4");
+        QProcess make;
+        make.start(ffmpeg, {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc=size=64x48:rate=10",
+                            "-t", "2", "-c:v", "mpeg4", clip});
+        QVERIFY(make.waitForFinished(60000) && make.exitCode() == 0);
+
+        // A file that only looks like a video (a damaged copy): no length, found out at once.
+        const QString broken = path("broken.mp4");
+        QVERIFY(writeText(broken, QByteArray(4096, 'x')));
+
+        for (const QString &file : {clip, broken}) {
+            bool handled = false;
+            QTimer::singleShot(0, [&handled] { handled = true; });
+            const qint64 ms = PresetFileStore::probeVideoDurationMs(file);
+            const bool handledWhileProbing = handled;
+            QTRY_VERIFY(handled);
+            QVERIFY2(!handledWhileProbing,
+                     qPrintable(file + QLatin1String(": the probe handled the program's events")));
+            if (file == clip)
+                QVERIFY2(ms >= 1900 && ms <= 2100, qPrintable(QString::number(ms)));
+            else
+                QCOMPARE(ms, qint64(-1));
+        }
     }
 
     void probeOfAMissingVideoEnds()

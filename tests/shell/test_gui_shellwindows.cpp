@@ -37,6 +37,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QScopeGuard>
 #include <QTest>
 
 using testutil::namedChild;
@@ -439,7 +440,7 @@ private slots:
         QCOMPARE(seam.messages().size(), 1);
         QCOMPARE(seam.messages().last().title, QStringLiteral("Language changed"));
         QCOMPARE(seam.messages().last().text,
-                 QStringLiteral("From its next start, Halvora ILO speaks Deutsch.\n\nUntil it is "
+                 QStringLiteral("From its next start, Halvora ILO speaks German (Deutsch).\n\nUntil it is "
                                 "restarted, every window, message and question stays in English, so "
                                 "that no window mixes two languages."));
 
@@ -457,7 +458,7 @@ private slots:
         QCOMPARE(seam.messages().last().title, QStringLiteral("Languages"));
         QCOMPARE(seam.messages().last().icon, ilo::DialogSeam::Icon::Warning);
         QCOMPARE(seam.messages().last().text,
-                 QString::fromUtf8("The language files for 日本語 are missing from this build."));
+                 QString::fromUtf8("The language files for Japanese (日本語) are missing from this build."));
 
         // The language in force chosen again: the next start keeps it.
         languageEntry(window, QStringLiteral("en"))->trigger();
@@ -468,6 +469,46 @@ private slots:
         // Choosing what is chosen already says nothing.
         languageEntry(window, QStringLiteral("en"))->trigger();
         QCOMPARE(seam.messages().size(), 3);
+        QVERIFY(manager->setLanguage(QStringLiteral("en")));
+    }
+
+    // The message names both languages in the language it speaks: German says "Englisch", not
+    // "English", for the choice and for the language in force (with the menu's own entry beside
+    // it, as the menu shows it).
+    void languageMessageNamesLanguagesInItsOwnLanguage_data()
+    {
+        QTest::addColumn<QString>("running");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QStringList>("named");
+        QTest::newRow("de -> en") << "de" << "en"
+                                  << QStringList{"Englisch (English)", "in der Sprache Deutsch"};
+        QTest::newRow("ja -> es") << "ja" << "es"
+                                  << QStringList{QString::fromUtf8("スペイン語 (Español)"),
+                                                 QString::fromUtf8("日本語")};
+        QTest::newRow("tr -> de") << "tr" << "de"
+                                  << QStringList{QString::fromUtf8("Almanca (Deutsch)"),
+                                                 QString::fromUtf8("Türkçe")};
+    }
+    void languageMessageNamesLanguagesInItsOwnLanguage()
+    {
+        QFETCH(QString, running);
+        QFETCH(QString, chosen);
+        QFETCH(QStringList, named);
+        ilo::ScopedDialogSeam scope(std::make_unique<ilo::ScriptedDialogSeam>());
+        auto &seam = static_cast<ilo::ScriptedDialogSeam &>(ilo::dialogs());
+        LanguageManager *manager = LanguageManager::instance();
+        QVERIFY(manager->setLanguage(running));
+        auto backToEnglish = qScopeGuard([manager] { manager->setLanguage(QStringLiteral("en")); });
+        MainWindow window;
+        languageEntry(window, chosen)->trigger();
+        QCOMPARE(seam.messages().size(), 1);
+        const QString text = seam.messages().last().text;
+        for (const QString &name : named)
+            QVERIFY2(text.contains(name), qPrintable(text));
+        QVERIFY2(!text.contains(QLatin1String("English)")) || chosen == QLatin1String("en"),
+                 qPrintable(text));
+        if (chosen == QLatin1String("en"))
+            QVERIFY2(!text.contains(QLatin1String("Sprache English")), qPrintable(text));
         QVERIFY(manager->setLanguage(QStringLiteral("en")));
     }
 };

@@ -34,6 +34,7 @@
 #include "simulation/export/simulationexportsession.h"
 #include "simulation/nightcycle/nightconversiondialog.h"
 #include "shell/language/languagemanager.h"
+#include "artnet/artnetadaptorwindow.h"
 #include "shell/mainwindow.h"
 #include "artnet/artnetrecordwindow.h"
 #include "simulation/classic/simulationwindowlegacy.h"
@@ -77,6 +78,8 @@
 #include <QTreeWidget>
 #include <QXmlStreamReader>
 #include <QTest>
+#include <QDir>
+#include <QHostInfo>
 #include <QIODevice>
 #include <QRegularExpressionMatchIterator>
 
@@ -246,8 +249,15 @@ private:
                 add(where, button->text());
             else if (const auto *box = qobject_cast<const QGroupBox *>(widget))
                 add(where, box->title());
-            else if (const auto *line = qobject_cast<const QLineEdit *>(widget))
+            else if (const auto *line = qobject_cast<const QLineEdit *>(widget)) {
                 add(where + QLatin1String(" [placeholder]"), line->placeholderText());
+                // A name the window proposes ("animation_record") is shown in the language
+                // too; the field of a spin box or a combo box shows what those show.
+                if (!qobject_cast<const QAbstractSpinBox *>(line->parentWidget())
+                    && !qobject_cast<const QComboBox *>(line->parentWidget())
+                    && !QDir::isAbsolutePath(line->text()))
+                    add(where + QLatin1String(" [text]"), line->text());
+            }
             if (const auto *combo = qobject_cast<const QComboBox *>(widget)) {
                 for (int i = 0; i < combo->count(); ++i)
                     add(where + QStringLiteral(" [item %1]").arg(i), combo->itemText(i));
@@ -464,6 +474,8 @@ QList<ShownText> tourTheWindows(const QString &projectFolder, QStringList *dataN
         {
             NightConversionDialog night;
             night.setupInfo(QStringLiteral("Winter Stage.png"), QString(), QString());
+            // The service's estimate, worded in English as the service words it.
+            night.setEstimateText(QStringLiteral("about 2 min"));
             night.show();
             collect.window(&night, QStringLiteral("night conversion"));
             night.showProgressPage();
@@ -602,6 +614,46 @@ QList<QRegularExpression> translatedPatterns(const QString &code)
         }
     }
     return patterns;
+}
+
+// The texts the translator's tables keep as they are in every language (translations/tables/
+// verbatim.tsv: style sheets, addresses, the form's placeholders), as "context\tsource" and,
+// for rows of every context, "\tsource".
+QSet<QString> verbatimTexts()
+{
+    QSet<QString> texts;
+    QFile file(QStringLiteral(ILO_SOURCE_DIR "/translations/tables/verbatim.tsv"));
+    if (!file.open(QIODevice::ReadOnly))
+        return texts;
+    const QString all = QString::fromUtf8(file.readAll());
+    for (const QString &line : all.split(QLatin1Char('\n'))) {
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        QString row = line;
+        row.replace(QLatin1String("\\n"), QLatin1String("\n"));
+        texts.insert(row.section(QLatin1Char('\t'), 0, 1));
+    }
+    return texts;
+}
+
+// The words in Latin letters that the translations of a language write on purpose: those of
+// every translation that differs from its source (style sheets and addresses stay as they are).
+QSet<QString> latinWordsOfTranslations(const QString &code)
+{
+    QSet<QString> words;
+    QString language;
+    QString error;
+    const QRegularExpression word(QStringLiteral("[A-Za-z]*[a-z][A-Za-z]*"));
+    for (const CatalogueEntry &entry : readCatalogue(cataloguePath(code), &language, &error)) {
+        for (const QString &form : entry.forms) {
+            if (form == entry.source)
+                continue;
+            QRegularExpressionMatchIterator it = word.globalMatch(form);
+            while (it.hasNext())
+                words.insert(it.next().captured(0));
+        }
+    }
+    return words;
 }
 
 } // namespace
@@ -821,6 +873,80 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
+    // Japanese writes no English words: a text its catalogue keeps as it is in English may hold
+    // names, units and abbreviations only ("Live Screen" stayed English in the Media menu). Words
+    // in capitals (DMX, TOV6S) are names of their own.
+    void japaneseKeepsNoEnglishWords()
+    {
+        QString language;
+        QString error;
+        const QList<CatalogueEntry> entries = readCatalogue(cataloguePath(QStringLiteral("ja")),
+                                                            &language, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QStringList keep;
+        for (const char *same : kSameEverywhere)
+            keep << QString::fromUtf8(same);
+        // The program's names and its short column titles ("Gr: 1, Fx: 2, Cor: 3", "12 ch").
+        keep << QStringLiteral("Corvane") << QStringLiteral("ch") << QStringLiteral("Gr")
+             << QStringLiteral("Fx") << QStringLiteral("Cor");
+        // The version's own title ("Halvora Ilo - V2.1 (beta)").
+        keep << QStringLiteral("Halvora Ilo") << QStringLiteral("beta");
+        const QRegularExpression names = namesPattern(keep);
+        const QSet<QString> verbatim = verbatimTexts();
+        QVERIFY(!verbatim.isEmpty());
+        const QRegularExpression styleSheet(QStringLiteral("[{};]|:\\s*rgba?\\("));
+        const QRegularExpression word(QStringLiteral("[A-Za-z]*[a-z][A-Za-z]*"));
+        QStringList english;
+        for (const CatalogueEntry &entry : entries) {
+            if (entry.forms.value(0) != entry.source || entry.source.contains(styleSheet)
+                || verbatim.contains(entry.context + QLatin1Char('\t') + entry.source)
+                || verbatim.contains(QLatin1Char('\t') + entry.source)
+                || entry.source.contains(QLatin1Char('@')) || entry.source.startsWith(QLatin1String("www.")))
+                continue;
+            QString text = entry.source;
+            text.replace(names, QStringLiteral(" "));
+            if (text.contains(word))
+                english << entry.context + QLatin1String(": ") + entry.source;
+        }
+        QVERIFY2(english.isEmpty(), qPrintable(english.join(QLatin1Char('\n'))));
+    }
+
+    // A picture's direction is a way to go, not a face of a box: the animation settings' "Left"
+    // and "Right" are not the 3D view's faces (左面, "left face").
+    void directionsAreNotFaces_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("face");
+        QTest::newRow("ja left") << "ja" << "Left" << QString::fromUtf8("左面");
+        QTest::newRow("ja right") << "ja" << "Right" << QString::fromUtf8("右面");
+        QTest::newRow("ja top") << "ja" << "Top" << QString::fromUtf8("上面");
+        QTest::newRow("ja bottom") << "ja" << "Bottom" << QString::fromUtf8("下面");
+    }
+    void directionsAreNotFaces()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, source);
+        QFETCH(QString, face);
+        QString language;
+        QString error;
+        const QList<CatalogueEntry> entries = readCatalogue(cataloguePath(code), &language, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QString direction;
+        QString faceButton;
+        for (const CatalogueEntry &entry : entries) {
+            if (entry.source != source)
+                continue;
+            if (entry.context == QLatin1String("AnimationSettings"))
+                direction = entry.forms.value(0);
+            else if (entry.context == QLatin1String("MainWindow"))
+                faceButton = entry.forms.value(0);
+        }
+        QCOMPARE(faceButton, face);
+        QVERIFY(!direction.isEmpty());
+        QVERIFY2(!direction.contains(QString::fromUtf8("面")), qPrintable(direction));
+    }
+
     // The schedule settings window is titled with what it is (not a placeholder of its form), in
     // every language.
     void scheduleSettingsWindowSaysWhatItIs_data() { cataloguesAreComplete_data(); }
@@ -918,6 +1044,10 @@ private slots:
         const QList<ShownText> shown = walk(&names);
         QVERIFY(shown.size() > 1000);
         names << QFontDatabase::families();
+        // Names in fields: the node name this computer answers polls with, the text the Sliding
+        // Text animation scrolls until the user types another.
+        names << ArtNetAdaptorWindow::nodeNameText(QHostInfo::localHostName())
+              << QStringLiteral("Halvora ILOv2.0");
         const QRegularExpression namePattern = namesPattern(names);
         QVERIFY2(namePattern.isValid(), qPrintable(namePattern.errorString()));
         const QSet<QString> same = sameInCatalogue(code);
@@ -934,6 +1064,37 @@ private slots:
                 continue;
             seen.insert(text.text);
             english << QStringLiteral("[%1] %2: \"%3\"").arg(code, text.where, text.text);
+        }
+        // Japanese has no words in Latin letters of its own: a shown text that is no English
+        // text as a whole may still carry English words into a Japanese one ("推定時間: about
+        // 2 min"). A word in Latin letters is kept where a Japanese translation of the catalogue
+        // writes it on purpose (AI, IP, Corvane) or where it is a name.
+        if (code == QLatin1String("ja")) {
+            const QSet<QString> kept = latinWordsOfTranslations(code);
+            // Version numbers ("3.1.0-rv039"), time zones ("Etc/UTC") and paths are no words.
+            const QRegularExpression notWords(QStringLiteral("\\S*[0-9/]\\S*"));
+            const QRegularExpression word(QStringLiteral("[A-Za-z]*[a-z][A-Za-z]*"));
+            const QRegularExpression markup(QStringLiteral("<[^>]*>|&[a-zA-Z]+;|%L?\\d+"));
+            for (const ShownText &text : shown) {
+                if (m_english.contains(text.text) || seen.contains(text.text))
+                    continue;
+                QString rest = text.text;
+                rest.replace(namePattern, QStringLiteral(" "));
+                rest.remove(markup);
+                rest.remove(notWords);
+                QStringList strangers;
+                QRegularExpressionMatchIterator it = word.globalMatch(rest);
+                while (it.hasNext()) {
+                    const QString found = it.next().captured(0);
+                    if (found.size() > 1 && !kept.contains(found))
+                        strangers << found;
+                }
+                if (strangers.isEmpty())
+                    continue;
+                seen.insert(text.text);
+                english << QStringLiteral("[%1] %2: \"%3\" (%4)")
+                               .arg(code, text.where, text.text, strangers.join(QLatin1Char(' ')));
+            }
         }
         for (const QString &line : english)
             qWarning().noquote() << line;

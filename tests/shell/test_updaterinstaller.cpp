@@ -20,6 +20,8 @@
 #include <QFileInfo>
 #include <QIODevice>
 
+#include <memory>
+
 namespace {
 
 const QByteArray kPackagePath = updateUpdaterThread::kPackagePath;
@@ -167,6 +169,36 @@ private slots:
         QCOMPARE(kept.readAll(), QByteArray("kept"));
         QVERIFY(!QFile::exists(m_root.filePath(QStringLiteral("Documents/escaped"))));
         QVERIFY(!QFile::exists(m_root.filePath(QStringLiteral("escaped"))));
+    }
+
+    // A download that stalls is given up as soon as the program ends (the thread is asked to
+    // stop), instead of holding the end until its transfer time-out; the installed updater
+    // stays as it was.
+    void stalledDownloadStopsWhenAsked()
+    {
+        const QByteArray package = testutil::zipBytes(updaterEntries(QStringLiteral("/x")));
+        m_server.setResource(kPackagePath, package, "v1");
+        m_server.queueFault(kPackagePath, HttpTestServer::Fault::stallAfter(0));
+        m_server.requests.clear();
+        updateUpdaterThread::Job work = job(sha256Hex(package));
+        work.downloadTimeoutMs = 3600 * 1000;
+        writeFile(work.updaterFolder + QStringLiteral("/updater/update"), "kept");
+
+        auto thread = std::make_unique<updateUpdaterThread>(work);
+        QSignalSpy quit(thread.get(), &updateUpdaterThread::requestAppQuit);
+        thread->start();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_server.requests.isEmpty(), 10000);
+        QVERIFY(!thread->isFinished());
+        thread->requestInterruption();
+        QVERIFY2(thread->wait(updateUpdaterThread::kEndWaitMs),
+                 "the stalled download kept the thread running");
+        QVERIFY2(!thread->failureReason().isEmpty(), "an interrupted download was taken as done");
+        thread.reset();
+        QCoreApplication::processEvents();
+        QCOMPARE(quit.size(), 0);
+        QFile kept(work.updaterFolder + QStringLiteral("/updater/update"));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("kept"));
     }
 
     // No elevation prompt here: a program folder that cannot be written stops the hand-over.

@@ -1,7 +1,4 @@
 #pragma once
 
-#include <QString>
-
-// Path of a helper program such as "ffmpeg" or "ffprobe": the one beside the executable first,
-// then the one on PATH. Empty when neither exists.
-QString locateMediaTool(const QString &name = QStringLiteral("ffmpeg"));
+// The media helper programs are found by the platform layer (platform/mediatools.h).
+#include "platform/mediatools.h"

@@ -45,7 +45,9 @@ public:
         if (!m_context)
             return fail("no context");
         pa_context_set_state_callback(m_context, &PulseCapture::changed, this);
-        if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOFLAGS, nullptr) < 0)
+        // A server that is not running is not started from here: starting one would take its
+        // time before the answer's bound begins, and levels simply stay 0 without one.
+        if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
             return fail(pa_strerror(pa_context_errno(m_context)));
 
         pa_threaded_mainloop_lock(m_loop);

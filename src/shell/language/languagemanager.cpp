@@ -35,12 +35,32 @@ LanguageManager::~LanguageManager() = default;
 QList<LanguageManager::Language> LanguageManager::available()
 {
     return {
-        {QStringLiteral("en"), QStringLiteral("English"), QStringLiteral("English")},
-        {QStringLiteral("es"), QStringLiteral("Español"), QStringLiteral("Spanish")},
-        {QStringLiteral("de"), QStringLiteral("Deutsch"), QStringLiteral("German")},
-        {QStringLiteral("ja"), QStringLiteral("日本語"), QStringLiteral("Japanese")},
-        {QStringLiteral("tr"), QStringLiteral("Türkçe"), QStringLiteral("Turkish")},
+        {QStringLiteral("en"), QStringLiteral("English"), QStringLiteral(QT_TR_NOOP("English"))},
+        {QStringLiteral("es"), QStringLiteral("Español"), QStringLiteral(QT_TR_NOOP("Spanish"))},
+        {QStringLiteral("de"), QStringLiteral("Deutsch"), QStringLiteral(QT_TR_NOOP("German"))},
+        {QStringLiteral("ja"), QStringLiteral("日本語"), QStringLiteral(QT_TR_NOOP("Japanese"))},
+        {QStringLiteral("tr"), QStringLiteral("Türkçe"), QStringLiteral(QT_TR_NOOP("Turkish"))},
     };
+}
+
+QString LanguageManager::nameInCurrentLanguage(const QString &code)
+{
+    for (const Language &language : available()) {
+        if (language.code == code)
+            return tr(qPrintable(language.englishName));
+    }
+    return code;
+}
+
+QString LanguageManager::menuNameInCurrentLanguage(const QString &code)
+{
+    const QString name = nameInCurrentLanguage(code);
+    for (const Language &language : available()) {
+        if (language.code == code && language.nativeName != name)
+            return tr("%1 (%2)", "a language's name, then its name in that language")
+                .arg(name, language.nativeName);
+    }
+    return name;
 }
 
 bool LanguageManager::isSupported(const QString &code)

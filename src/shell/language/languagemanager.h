@@ -32,6 +32,12 @@ public:
 
     // en, es, de, ja, tr, in menu order.
     static QList<Language> available();
+    // A language's name in the language the program speaks ("Englisch" in German); the code
+    // itself for a code that is not available.
+    static QString nameInCurrentLanguage(const QString &code);
+    // The same, followed by the menu's own entry where that differs: "Englisch (English)", so
+    // a message names the language as the menu shows it too.
+    static QString menuNameInCurrentLanguage(const QString &code);
     // Exact, case-sensitive match against the codes of available().
     static bool isSupported(const QString &code);
     // The code the program starts in: the stored choice when it is supported; with no stored

@@ -3,10 +3,12 @@
 #include "core/util/ziparchive.h"
 #include "shell/update/releasenotes.h"
 #include "platform/ilolog.h"
+#include "platform/processend.h"
 #include "platform/safewrite.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QDir>
 #include <QEventLoop>
@@ -115,8 +117,16 @@ updateUpdaterThread::updateUpdaterThread(const Job &job, QObject *parent)
 
 updateUpdaterThread::~updateUpdaterThread()
 {
-    // The thread's last steps finish before its object goes.
-    wait();
+    // A download under way is given up at once; the steps after it (unpacking and copying a
+    // package of bounded size) finish before the object goes. Only the program's end deletes a
+    // running thread, after the main window has written its files: when the thread still runs
+    // after the bound, the process ends without it.
+    requestInterruption();
+    if (!wait(QDeadlineTimer(kEndWaitMs)))
+        ilo::platform::endProcessNow(
+            QStringLiteral("The updater download did not stop within %1 ms; the program ends "
+                           "without waiting for it.")
+                .arg(kEndWaitMs));
 }
 
 void updateUpdaterThread::fail(const QString &reason)
@@ -135,6 +145,10 @@ void updateUpdaterThread::run()
     emit progressChanged(5);
     if (!downloadAndExtractZip(m_job.packageUrl, folder))
         return;
+    if (isInterruptionRequested()) {
+        fail(QStringLiteral("the program ends; the updater is not installed"));
+        return;
+    }
     emit progressChanged(75);
     replaceUpdaterAndLaunch();
 }
@@ -166,8 +180,17 @@ bool updateUpdaterThread::downloadAndExtractZip(const QUrl &url, const QString &
             });
     QEventLoop loop;
     connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    if (!reply->isFinished())
+    // The end of the program gives the download up (see the destructor).
+    QTimer interruption;
+    connect(&interruption, &QTimer::timeout, reply, [this, reply] {
+        if (isInterruptionRequested())
+            reply->abort();
+    });
+    interruption.start(50);
+    if (!reply->isFinished() && !isInterruptionRequested())
         loop.exec();
+    if (isInterruptionRequested() && !reply->isFinished())
+        reply->abort();
     const QByteArray body = reply->readAll();
     const bool ok = reply->error() == QNetworkReply::NoError && !tooLarge;
     const QString errorText = reply->errorString();

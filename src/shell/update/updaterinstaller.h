@@ -34,6 +34,8 @@ class updateUpdaterThread : public QThread
     Q_OBJECT
 
 public:
+    // How long the end of the program waits for the thread once its download was given up.
+    static constexpr int kEndWaitMs = 10000;
     static constexpr const char *kPackagePath =
         "/UpdateFiles/ilo/last_versionFiles/HalvoraILOUpdater/updater.zip";
 

@@ -213,7 +213,29 @@ void NightConversionDialog::setupInfo(const QString &sourceName, const QString &
 
 void NightConversionDialog::setEstimateText(const QString &estimate)
 {
-    m_estimate->setText(estimate.isEmpty() ? QString() : tr("Estimated time: %1").arg(estimate));
+    m_estimate->setText(estimate.isEmpty()
+                            ? QString()
+                            : tr("Estimated time: %1").arg(shownEstimate(estimate)));
+}
+
+QString NightConversionDialog::shownEstimate(const QString &serviceText)
+{
+    // The service words its estimate in English ("about 2 min"); a time in that form is said in
+    // the program's language, any other text is shown as it came.
+    static const QRegularExpression form(
+        QStringLiteral("^\\s*(about\\s+)?(\\d+(?:\\.\\d+)?)\\s*(s|sec|seconds?|min|minutes?|h|hours?)\\s*$"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = form.match(serviceText);
+    if (!match.hasMatch())
+        return serviceText;
+    const bool about = !match.captured(1).isEmpty();
+    const QString amount = match.captured(2);
+    const QChar unit = match.captured(3).at(0).toLower();
+    if (unit == QLatin1Char('s'))
+        return about ? tr("about %1 s").arg(amount) : tr("%1 s").arg(amount);
+    if (unit == QLatin1Char('m'))
+        return about ? tr("about %1 min").arg(amount) : tr("%1 min").arg(amount);
+    return about ? tr("about %1 h").arg(amount) : tr("%1 h").arg(amount);
 }
 
 int NightConversionDialog::selectedLongSide() const

@@ -22,6 +22,8 @@ public:
 
     void setupInfo(const QString &sourceName, const QString &downloadText, const QString &estimate);
     void setEstimateText(const QString &estimate);
+    // The service's estimate as the dialog shows it: "about 2 min" in the program's language.
+    static QString shownEstimate(const QString &serviceText);
     int selectedLongSide() const;
     // Starts a run on the progress page: the last run's text, bar and end are cleared.
     void showProgressPage();
