@@ -384,6 +384,9 @@ void FrameRendererThread::start(QThread::Priority priority)
     {
         QMutexLocker lock(&m_stateMutex);
         m_loopActive = true;
+        // A pause refused in an earlier run belongs to that run's pass: the first pause of this
+        // one waits for its safe point.
+        m_refusedAtVisit = -1;
     }
     QThread::start(priority);
 }
