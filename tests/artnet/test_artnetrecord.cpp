@@ -224,7 +224,10 @@ private slots:
     {
         Core core;
         core.recordedFrames = 66;
+        core.recordCoveredMs = 2000;
         QCOMPARE(durationStatsText(core), QStringLiteral("Duration: 00:00:02.000"));
+        core.recordCoveredMs = 3520; // the output fell behind: the time the frames cover
+        QCOMPARE(durationStatsText(core), QStringLiteral("Duration: 00:00:03.520"));
         QCOMPARE(framesStatsText(core, 0), QStringLiteral("Frames: 66"));
         QCOMPARE(framesStatsText(core, 330), QStringLiteral("Frames: 66 / 330"));
         core.periodDetection = true;

@@ -46,6 +46,8 @@ void FrameRendererThread::setHooks(ilo::RenderHooks hooks)
     if (!m_hooks.sourceSize)
         m_hooks.sourceSize = &ilo::FrameProcessor::calculateSourceSize;
     m_hooks.fillDefaults();
+    if (m_defaultRecorder)
+        m_defaultRecorder->setClock(m_hooks.recordClockMs);
 }
 
 QImage FrameRendererThread::editFrame(const QImage &picture, QSize renderSize,
