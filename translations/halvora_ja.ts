@@ -10914,7 +10914,7 @@ Would you like to change the existing priorities?</source>
     </message>
     <message>
         <source>Render: %1 ms</source>
-        <translation>レンダリング: %1 ms</translation>
+        <translation>描画: %1 ms</translation>
     </message>
     <message>
         <source>EMITTERS &amp; DRIVER</source>
@@ -11415,7 +11415,7 @@ Would you like to change the existing priorities?</source>
     </message>
     <message>
         <source>Render: %1 ms</source>
-        <translation>レンダリング: %1 ms</translation>
+        <translation>描画: %1 ms</translation>
     </message>
     <message>
         <source>Bloom / Atmos</source>
