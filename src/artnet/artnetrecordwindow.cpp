@@ -27,6 +27,8 @@ namespace {
 using namespace ilo::artnetrecord;
 
 constexpr int kStatsIntervalMs = 100;
+// The form's size without the lines that come only with something to say.
+constexpr QSize kFormSize(380, 480);
 
 const char *const kLengthModeTip = QT_TRANSLATE_NOOP(
     "ArtNetRecordWindow",
@@ -156,7 +158,7 @@ QStringList ArtNetRecordWindow::finishGroupHeaders()
 void ArtNetRecordWindow::setupUi()
 {
     ui->setupUi(this);
-    setFixedSize(380, 480);
+    setFixedSize(kFormSize);
     ui->lEdit_Location->setText(
         QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
 
@@ -358,6 +360,7 @@ void ArtNetRecordWindow::updateTargetPreview()
     ui->lbl_Frames->setText(targetPreviewText(*m_core, ui->cBox_LengthMode->currentIndex(),
                                               ui->sBox_Count->value(),
                                               m_core->autoShiftEnabled));
+    fitToContent();
 }
 
 void ArtNetRecordWindow::onRecordButtonClicked()
@@ -525,7 +528,11 @@ void ArtNetRecordWindow::updateStats()
         finishRecording();
 
     ui->lbl_Duration->setText(durationStatsText(core));
-    ui->lbl_Frames->setText(framesStatsText(core, m_targetFrames));
+    const QString frames = framesStatsText(core, m_targetFrames);
+    if (ui->lbl_Frames->text() != frames) {
+        ui->lbl_Frames->setText(frames);
+        fitToContent();
+    }
     showNotice(ui->btn_Record->isChecked() ? unsentOutputText(core) : QString());
 
     if (core.periodChaotic.load() && !m_chaoticShown) {
@@ -542,9 +549,25 @@ void ArtNetRecordWindow::updateStats()
 
 void ArtNetRecordWindow::showNotice(const QString &text)
 {
-    if (ui->lbl_Notice->text() != text)
-        ui->lbl_Notice->setText(text);
+    if (ui->lbl_Notice->text() == text && ui->lbl_Notice->isHidden() == text.isEmpty())
+        return;
+    ui->lbl_Notice->setText(text);
     ui->lbl_Notice->setVisible(!text.isEmpty());
+    fitToContent();
+}
+
+void ArtNetRecordWindow::fitToContent()
+{
+    // The form fills its size: the notice under the record button and the frames label's second
+    // line (the frames of the file after an append) make the window taller by what they take.
+    QLayout *layout = ui->centralwidget->layout();
+    layout->invalidate();
+    const int needed = layout->hasHeightForWidth()
+                           ? layout->totalHeightForWidth(kFormSize.width())
+                           : layout->totalSizeHint().height();
+    const QSize wanted(kFormSize.width(), std::max(kFormSize.height(), needed));
+    if (size() != wanted)
+        setFixedSize(wanted);
 }
 
 void ArtNetRecordWindow::showFailureOnce()

@@ -84,6 +84,8 @@ private:
     void showFailureOnce();
     // The line under the record button (empty: hidden): what the running recording does not do.
     void showNotice(const QString &text);
+    // Keeps the window as tall as its form with the lines it shows now.
+    void fitToContent();
     void setInputsEnabled(bool enabled);
     // Asks whether a new recording may be added to the end of the earlier takes in `files`;
     // true when there are none.
