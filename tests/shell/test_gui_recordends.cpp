@@ -22,6 +22,7 @@
 #include "shell/artnetcomponents.h"
 
 #include "../common/namedchild.h"
+#include "../engine/renderpatch.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -50,19 +51,7 @@ namespace {
 // A row of RGB LEDs on universe 0 of a node at 127.0.45.2.
 void addRow(ilo::Group &group, int leds)
 {
-    auto corvane = std::make_unique<ilo::Corvane>();
-    corvane->name = QStringLiteral("U0");
-    corvane->targetIP = {127, 0, 45, 2};
-    auto fixture = std::make_unique<ilo::Fixture>();
-    for (int i = 0; i < leds; ++i) {
-        ilo::LED led;
-        led.position = {quint16(i), 0, 0};
-        led.channels = {ilo::ChannelRed, ilo::ChannelGreen, ilo::ChannelBlue, 0, 0, 0};
-        led.address = quint16(3 * i);
-        fixture->leds.push_back(led);
-    }
-    corvane->fixtures.push_back(std::move(fixture));
-    group.corvanes.push_back(std::move(corvane));
+    group.corvanes.push_back(renderpatch::corvane({127, 0, 45, 2}, 0, 0, 0, renderpatch::rgbRow(leds)));
 }
 
 // Clicks the loop button; once the dialog shows, `fill` edits it and OK is clicked.
@@ -109,9 +98,7 @@ private slots:
     void aRecordingThatGetsNoFrameSaysSo()
     {
         MainWindow window;
-        window.resize(1280, 736);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(shown(window));
         Core &core = window.core();
         setArtNetOutput(window, true);
         newProject(window, QStringLiteral("Empty"));
@@ -146,9 +133,7 @@ private slots:
     void aRecordingWithArtNetOffSaysItIsNotSent()
     {
         MainWindow window;
-        window.resize(1280, 736);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(shown(window));
         Core &core = window.core();
         setArtNetOutput(window, false);
         QVERIFY(!core.artnetEnabled.load());
@@ -191,9 +176,7 @@ private slots:
         QFETCH(bool, viaNew);
         QFETCH(QString, cause);
         MainWindow window;
-        window.resize(1280, 736);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(shown(window));
         Core &core = window.core();
         setArtNetOutput(window, true);
         newProject(window, QStringLiteral("Cycle") + QString::number(viaNew));
@@ -241,6 +224,13 @@ private slots:
     }
 
 private:
+    static bool shown(MainWindow &window)
+    {
+        window.resize(1280, 736);
+        window.show();
+        return QTest::qWaitForWindowExposed(&window);
+    }
+
     // The adapter window's "Enable Art-Net" box, as the operator ticks it.
     static void setArtNetOutput(MainWindow &window, bool on)
     {

@@ -11,10 +11,10 @@
 #include <QtEndian>
 
 #include <algorithm>
-#include <utility>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #include "core/util/safefilename.h"
 #include "platform/ilolog.h"
