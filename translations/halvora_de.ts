@@ -1845,6 +1845,13 @@
     </message>
 </context>
 <context>
+    <name>ArtNetComponents</name>
+    <message>
+        <source>The recording of %1 whole shifting cycle(s) was cut short: %2. It holds %3 whole cycle(s).</source>
+        <translation>Die Aufnahme von %1 vollständigen Wechselzyklen wurde vorzeitig beendet: %2. Sie enthält %3 vollständige Zyklen.</translation>
+    </message>
+</context>
+<context>
     <name>ArtNetRecordWindow</name>
     <message>
         <source>Channel Mode:</source>
@@ -2219,6 +2226,22 @@ Stimmen Sie zu?</translation>
     <message>
         <source>The recording was stopped, but the frame being recorded did not finish within %1 seconds. The frame count leaves that frame out; the record file may still receive it.</source>
         <translation>Die Aufnahme wurde beendet, aber der gerade aufgenommene Frame wurde nicht innerhalb von %1 Sekunden fertig. Die Frame-Anzahl lässt diesen Frame aus; die Aufnahmedatei kann ihn noch erhalten.</translation>
+    </message>
+    <message>
+        <source>In the file: %1 frames</source>
+        <translation>In der Datei: %1 Frames</translation>
+    </message>
+    <message>
+        <source>In the files: %1 to %2 frames</source>
+        <translation>In den Dateien: %1 bis %2 Frames</translation>
+    </message>
+    <message>
+        <source>Art-Net output is off: the frames are recorded into the file but not sent to the devices.</source>
+        <translation>Die Art-Net-Ausgabe ist aus: Die Frames werden in die Datei aufgenommen, aber nicht an die Geräte gesendet.</translation>
+    </message>
+    <message>
+        <source>Nothing was recorded: no frame of the output reached the recording while it ran (the output is held while the patch editor is open), so nothing was written.</source>
+        <translation>Es wurde nichts aufgenommen: Während die Aufnahme lief, erreichte sie kein einziger Frame der Ausgabe (die Ausgabe ruht, solange der Patch-Editor geöffnet ist), daher wurde nichts geschrieben.</translation>
     </message>
     <message>
         <source>animation_record</source>
@@ -6300,6 +6323,18 @@ Bis zum Neustart bleiben alle Fenster, Meldungen und Fragen in der Sprache %2, d
     <message>
         <source>The folder %1 already holds a project named %2. Replace it with this project?</source>
         <translation>Der Ordner %1 enthält bereits ein Projekt namens %2. Durch dieses Projekt ersetzen?</translation>
+    </message>
+    <message>
+        <source>automatic scene shifting was switched off</source>
+        <translation>der automatische Szenenwechsel wurde ausgeschaltet</translation>
+    </message>
+    <message>
+        <source>Create Patch rebuilt the groups and their scenes</source>
+        <translation>„Patch erstellen“ hat die Gruppen und ihre Szenen neu aufgebaut</translation>
+    </message>
+    <message>
+        <source>another project took the place of the open one (New or Open Project)</source>
+        <translation>ein anderes Projekt hat das geöffnete ersetzt (Neu oder Projekt öffnen)</translation>
     </message>
 </context>
 <context>

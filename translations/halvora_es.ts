@@ -1845,6 +1845,13 @@
     </message>
 </context>
 <context>
+    <name>ArtNetComponents</name>
+    <message>
+        <source>The recording of %1 whole shifting cycle(s) was cut short: %2. It holds %3 whole cycle(s).</source>
+        <translation>La grabación de %1 ciclo(s) completo(s) de cambio se interrumpió: %2. Contiene %3 ciclo(s) completo(s).</translation>
+    </message>
+</context>
+<context>
     <name>ArtNetRecordWindow</name>
     <message>
         <source>Channel Mode:</source>
@@ -2219,6 +2226,22 @@ Do you approve?</source>
     <message>
         <source>The recording was stopped, but the frame being recorded did not finish within %1 seconds. The frame count leaves that frame out; the record file may still receive it.</source>
         <translation>La grabación se detuvo, pero el fotograma que se estaba grabando no terminó en %1 segundos. El recuento de fotogramas no lo incluye; puede que el archivo de grabación aún lo reciba.</translation>
+    </message>
+    <message>
+        <source>In the file: %1 frames</source>
+        <translation>En el archivo: %1 fotogramas</translation>
+    </message>
+    <message>
+        <source>In the files: %1 to %2 frames</source>
+        <translation>En los archivos: de %1 a %2 fotogramas</translation>
+    </message>
+    <message>
+        <source>Art-Net output is off: the frames are recorded into the file but not sent to the devices.</source>
+        <translation>La salida Art-Net está desactivada: los fotogramas se graban en el archivo, pero no se envían a los dispositivos.</translation>
+    </message>
+    <message>
+        <source>Nothing was recorded: no frame of the output reached the recording while it ran (the output is held while the patch editor is open), so nothing was written.</source>
+        <translation>No se grabó nada: ningún fotograma de la salida llegó a la grabación mientras estaba en curso (la salida se detiene mientras el editor de patch está abierto), así que no se escribió nada.</translation>
     </message>
     <message>
         <source>animation_record</source>
@@ -6300,6 +6323,18 @@ Hasta que se reinicie, todas las ventanas, mensajes y preguntas siguen en %2, pa
     <message>
         <source>The folder %1 already holds a project named %2. Replace it with this project?</source>
         <translation>La carpeta %1 ya contiene un proyecto llamado %2. ¿Reemplazarlo por este proyecto?</translation>
+    </message>
+    <message>
+        <source>automatic scene shifting was switched off</source>
+        <translation>se desactivó el cambio automático de escena</translation>
+    </message>
+    <message>
+        <source>Create Patch rebuilt the groups and their scenes</source>
+        <translation>«Crear patch» reconstruyó los grupos y sus escenas</translation>
+    </message>
+    <message>
+        <source>another project took the place of the open one (New or Open Project)</source>
+        <translation>otro proyecto sustituyó al abierto (Nuevo o Abrir proyecto)</translation>
     </message>
 </context>
 <context>

@@ -1845,6 +1845,13 @@
     </message>
 </context>
 <context>
+    <name>ArtNetComponents</name>
+    <message>
+        <source>The recording of %1 whole shifting cycle(s) was cut short: %2. It holds %3 whole cycle(s).</source>
+        <translation>切り替えサイクル %1 回分の録画が途中で終了しました: %2。完全なサイクルを %3 回分含んでいます。</translation>
+    </message>
+</context>
+<context>
     <name>ArtNetRecordWindow</name>
     <message>
         <source>Channel Mode:</source>
@@ -2219,6 +2226,22 @@ Do you approve?</source>
     <message>
         <source>The recording was stopped, but the frame being recorded did not finish within %1 seconds. The frame count leaves that frame out; the record file may still receive it.</source>
         <translation>録画を停止しましたが、録画中のフレームが %1 秒以内に完了しませんでした。フレーム数にはそのフレームが含まれていません。録画ファイルには後から書き込まれる可能性があります。</translation>
+    </message>
+    <message>
+        <source>In the file: %1 frames</source>
+        <translation>ファイル内: %1 フレーム</translation>
+    </message>
+    <message>
+        <source>In the files: %1 to %2 frames</source>
+        <translation>ファイル内: %1～%2 フレーム</translation>
+    </message>
+    <message>
+        <source>Art-Net output is off: the frames are recorded into the file but not sent to the devices.</source>
+        <translation>Art-Net 出力がオフです。フレームはファイルに録画されますが、デバイスには送信されません。</translation>
+    </message>
+    <message>
+        <source>Nothing was recorded: no frame of the output reached the recording while it ran (the output is held while the patch editor is open), so nothing was written.</source>
+        <translation>何も録画されませんでした。録画中に出力のフレームが一つも届きませんでした (パッチエディターを開いている間は出力が止まります)。そのため何も書き込まれていません。</translation>
     </message>
     <message>
         <source>animation_record</source>
@@ -6301,6 +6324,18 @@ Until it is restarted, every window, message and question stays in %2, so that n
     <message>
         <source>The folder %1 already holds a project named %2. Replace it with this project?</source>
         <translation>フォルダー %1 にはすでに %2 という名前のプロジェクトがあります。このプロジェクトで置き換えますか?</translation>
+    </message>
+    <message>
+        <source>automatic scene shifting was switched off</source>
+        <translation>シーンの自動切り替えがオフになりました</translation>
+    </message>
+    <message>
+        <source>Create Patch rebuilt the groups and their scenes</source>
+        <translation>「パッチを作成」でグループとそのシーンが作り直されました</translation>
+    </message>
+    <message>
+        <source>another project took the place of the open one (New or Open Project)</source>
+        <translation>開いていたプロジェクトが別のプロジェクトに置き換えられました (新規またはプロジェクトを開く)</translation>
     </message>
 </context>
 <context>

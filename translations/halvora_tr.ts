@@ -1845,6 +1845,13 @@
     </message>
 </context>
 <context>
+    <name>ArtNetComponents</name>
+    <message>
+        <source>The recording of %1 whole shifting cycle(s) was cut short: %2. It holds %3 whole cycle(s).</source>
+        <translation>%1 tam geçiş döngüsünün kaydı erken sona erdi: %2. Kayıt %3 tam döngü içeriyor.</translation>
+    </message>
+</context>
+<context>
     <name>ArtNetRecordWindow</name>
     <message>
         <source>Channel Mode:</source>
@@ -2218,6 +2225,22 @@ Onaylıyor musunuz?</translation>
     <message>
         <source>The recording was stopped, but the frame being recorded did not finish within %1 seconds. The frame count leaves that frame out; the record file may still receive it.</source>
         <translation>Kayıt durduruldu, ancak kaydedilmekte olan kare %1 saniye içinde tamamlanmadı. Kare sayısı o kareyi içermiyor; kayıt dosyası onu yine de alabilir.</translation>
+    </message>
+    <message>
+        <source>In the file: %1 frames</source>
+        <translation>Dosyada: %1 kare</translation>
+    </message>
+    <message>
+        <source>In the files: %1 to %2 frames</source>
+        <translation>Dosyalarda: %1 ile %2 arası kare</translation>
+    </message>
+    <message>
+        <source>Art-Net output is off: the frames are recorded into the file but not sent to the devices.</source>
+        <translation>Art-Net çıkışı kapalı: kareler dosyaya kaydediliyor ama cihazlara gönderilmiyor.</translation>
+    </message>
+    <message>
+        <source>Nothing was recorded: no frame of the output reached the recording while it ran (the output is held while the patch editor is open), so nothing was written.</source>
+        <translation>Hiçbir şey kaydedilmedi: kayıt sürerken çıkışın hiçbir karesi kayda ulaşmadı (patch düzenleyici açıkken çıkış bekletilir); bu yüzden hiçbir şey yazılmadı.</translation>
     </message>
     <message>
         <source>animation_record</source>
@@ -6299,6 +6322,18 @@ Yeniden başlatılana kadar tüm pencereler, iletiler ve sorular %2 dilinde kal�
     <message>
         <source>The folder %1 already holds a project named %2. Replace it with this project?</source>
         <translation>%1 klasöründe zaten %2 adlı bir proje var. Bu projeyle değiştirilsin mi?</translation>
+    </message>
+    <message>
+        <source>automatic scene shifting was switched off</source>
+        <translation>otomatik sahne geçişi kapatıldı</translation>
+    </message>
+    <message>
+        <source>Create Patch rebuilt the groups and their scenes</source>
+        <translation>"Patch Oluştur" grupları ve sahnelerini yeniden oluşturdu</translation>
+    </message>
+    <message>
+        <source>another project took the place of the open one (New or Open Project)</source>
+        <translation>açık projenin yerini başka bir proje aldı (Yeni veya Proje Aç)</translation>
     </message>
 </context>
 <context>

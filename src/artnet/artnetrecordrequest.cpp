@@ -3,6 +3,7 @@
 #include "core/core.h"
 #include "core/model/recording.h"
 #include "core/util/safefilename.h"
+#include "platform/ilolog.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -137,31 +138,57 @@ QString targetPreviewText(const Core &core, int mode, int count, bool autoShift)
     }
 }
 
+namespace {
+
+// A second line for a recording added to the end of earlier takes: the frames its files hold now.
+QString fileFramesLine(const Core &core)
+{
+    const qint64 fewest = core.recordEarlierFramesMin.load();
+    const qint64 most = core.recordEarlierFramesMax.load();
+    if (most <= 0)
+        return QString();
+    const qint64 frames = core.recordedFrames.load();
+    if (fewest == most)
+        return u'\n'
+               + QCoreApplication::translate("ArtNetRecordWindow", "In the file: %1 frames")
+                     .arg(most + frames);
+    return u'\n'
+           + QCoreApplication::translate("ArtNetRecordWindow", "In the files: %1 to %2 frames")
+                 .arg(fewest + frames)
+                 .arg(most + frames);
+}
+
+} // namespace
+
 QString framesStatsText(const Core &core, qint64 windowTarget)
 {
     const qint64 frames = core.recordedFrames.load();
     if (core.periodChaotic.load())
         return QCoreApplication::translate("ArtNetRecordWindow", "Frames: %1  -  chaotic, stopped")
-            .arg(frames);
+                   .arg(frames)
+               + fileFramesLine(core);
     const int found = core.periodsMatched.load();
     if (core.periodDetection.load() || found > 0) {
         const int wanted = core.periodsWanted.load();
         return QCoreApplication::translate("ArtNetRecordWindow", "Frames: %1  -  period %2/%3")
-            .arg(frames)
-            .arg(std::min(found + 1, wanted))
-            .arg(wanted);
+                   .arg(frames)
+                   .arg(std::min(found + 1, wanted))
+                   .arg(wanted)
+               + fileFramesLine(core);
     }
     if (windowTarget <= 0)
-        return QCoreApplication::translate("ArtNetRecordWindow", "Frames: %1").arg(frames);
+        return QCoreApplication::translate("ArtNetRecordWindow", "Frames: %1").arg(frames)
+               + fileFramesLine(core);
     return QCoreApplication::translate("ArtNetRecordWindow", "Frames: %1 / %2")
-        .arg(frames)
-        .arg(windowTarget);
+               .arg(frames)
+               .arg(windowTarget)
+           + fileFramesLine(core);
 }
 
 QString durationStatsText(const Core &core)
 {
     return QCoreApplication::translate("ArtNetRecordWindow", "Duration: %1")
-        .arg(formatDuration(framesToMs(core, core.recordedFrames.load())));
+        .arg(formatDuration(core.recordCoveredMs.load()));
 }
 
 QString chaoticStopText(const Core &core)
@@ -213,6 +240,9 @@ QString recordStopText(const RecordFailure &failure, qint64 keptFrames, QString 
                            && failure.earlier.frameBytes == failure.came.frameBytes
                            && failure.earlier.frameRate == failure.came.frameRate;
     switch (failure.why) {
+    case RecordStopReason::EndedByCommand:
+        *detail = QString();
+        return failure.reason + u' ' + keptFramesText(keptFrames);
     case RecordStopReason::NothingToRecord:
         *detail = QString();
         return QCoreApplication::translate(
@@ -262,6 +292,14 @@ QString recordStopText(const RecordFailure &failure, qint64 keptFrames, QString 
            + u' ' + keptFramesText(keptFrames);
 }
 
+QString noFrameText()
+{
+    return QCoreApplication::translate(
+        "ArtNetRecordWindow",
+        "Nothing was recorded: no frame of the output reached the recording while it ran (the "
+        "output is held while the patch editor is open), so nothing was written.");
+}
+
 QString unfinishedFrameText(int waitedSeconds)
 {
     return QCoreApplication::translate(
@@ -286,6 +324,9 @@ void resetRequest(Core &core)
 {
     core.recordTargetFrames.store(0);
     core.recordedFrames.store(0);
+    core.recordCoveredMs.store(0);
+    core.recordEarlierFramesMin.store(0);
+    core.recordEarlierFramesMax.store(0);
     core.periodCycleRecording.store(false);
     core.periodCycleShifts.store(0);
     core.periodDetection.store(false);
@@ -331,8 +372,40 @@ void endRequest(Core &core)
     core.recordTargetFrames.store(0);
 }
 
+void stopRecordingWithReason(Core &core, const QString &reason)
+{
+    if (!core.recording.load())
+        return;
+    {
+        QMutexLocker lock(&core.parameterMutex);
+        if (!core.recordFailure.failed) {
+            RecordFailure failure;
+            failure.failed = true;
+            failure.why = RecordStopReason::EndedByCommand;
+            failure.file = core.recordFilePath;
+            failure.reason = reason;
+            core.recordFailure = failure;
+        }
+    }
+    qCInfo(lcRecording).noquote() << "[RECORD] The recording was ended:" << reason;
+    endRequest(core);
+}
+
+QString unsentOutputText(const Core &core)
+{
+    if (core.artnetEnabled.load() && core.artnetSocket)
+        return QString();
+    return QCoreApplication::translate(
+        "ArtNetRecordWindow",
+        "Art-Net output is off: the frames are recorded into the file but not sent to the "
+        "devices.");
+}
+
 HeaderPatch addFramesToGroupHeader(const QString &path, qint64 frames, QString *error)
 {
+    // Nothing to add (a take that was refused or recorded nothing): the file stays untouched.
+    if ((quint64(frames) & 0xFFFFFFFFu) == 0)
+        return HeaderPatch::Skipped;
     const QFileInfo info(path);
     if (!info.exists())
         return HeaderPatch::Skipped;

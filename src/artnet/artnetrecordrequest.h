@@ -58,8 +58,10 @@ QString countSuffix(int mode);
 // The frames label before a recording (autoShift: automatic scene shifting is on).
 QString targetPreviewText(const Core &core, int mode, int count, bool autoShift);
 // The frames label during and after a recording; windowTarget is the target taken at the start.
+// A recording added to the end of earlier takes also says what the files hold now.
 QString framesStatsText(const Core &core, qint64 windowTarget);
-// "Duration: ..." for the frames recorded so far.
+// "Duration: ..." for the time the frames recorded so far cover, as they were recorded (a busy
+// output records fewer frames a second than the frame rate asks for).
 QString durationStatsText(const Core &core);
 // The text of the message shown once when a period recording gave up on a chaotic animation.
 QString chaoticStopText(const Core &core);
@@ -71,6 +73,8 @@ QString chaoticStopText(const Core &core);
 QString recordStopText(const RecordFailure &failure, qint64 keptFrames, QString *detail);
 // "12 packet(s), 6264 bytes a frame" (and "at 33 frames per second" where the file names it).
 QString layoutSummaryText(const RecordLayoutSummary &layout);
+// What the window says when a recording ended without a reason and without a single frame.
+QString noFrameText();
 // What the window says when the frame in flight at a stop did not end within waitedSeconds.
 QString unfinishedFrameText(int waitedSeconds);
 
@@ -96,6 +100,14 @@ void applyPeriodDetection(Core &core, int count);
 void publishRequest(Core &core, const RecordStart &start);
 // Ends the request as the window does when the operator stops or the renderer finished.
 void endRequest(Core &core);
+// Ends a running recording because of a command of the program (a patch rebuilt, another
+// project, shifting switched off): `reason` (in the user's language) is kept as the recording's
+// end reason unless an earlier one was, and the record window tells it, with the whole frames
+// kept, once it has finished the files. Nothing happens while no recording runs.
+void stopRecordingWithReason(Core &core, const QString &reason);
+// What the record window says while a recording runs without reaching the wire (Art-Net output
+// off): the frames are recorded but not sent. Empty while the output sends.
+QString unsentOutputText(const Core &core);
 
 // Outcome of adding the recorded frames to one group file's header.
 enum class HeaderPatch {

@@ -27,6 +27,8 @@ namespace {
 using namespace ilo::artnetrecord;
 
 constexpr int kStatsIntervalMs = 100;
+// The form's size without the lines that come only with something to say.
+constexpr QSize kFormSize(380, 480);
 
 const char *const kLengthModeTip = QT_TRANSLATE_NOOP(
     "ArtNetRecordWindow",
@@ -156,7 +158,7 @@ QStringList ArtNetRecordWindow::finishGroupHeaders()
 void ArtNetRecordWindow::setupUi()
 {
     ui->setupUi(this);
-    setFixedSize(380, 480);
+    setFixedSize(kFormSize);
     ui->lEdit_Location->setText(
         QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
 
@@ -181,6 +183,9 @@ void ArtNetRecordWindow::setupUi()
         "QCheckBox::indicator:disabled { background: rgb(50,50,50); border: 1px solid rgb(80,80,80); }");
     ui->chBox_GpsSync->setStyleSheet(syncBoxStyle);
     ui->chBox_WiredSync->setStyleSheet(syncBoxStyle);
+    ui->lbl_Notice->setStyleSheet(
+        QStringLiteral("QLabel { color: rgb(240,130,32); font-weight: bold; font-size: 12px; }"));
+    ui->lbl_Notice->hide();
 
     connect(ui->cBox_LengthMode, &QComboBox::currentIndexChanged, this, [this](int mode) {
         ui->sBox_Count->setEnabled(mode != ilo::RecordManual);
@@ -355,6 +360,7 @@ void ArtNetRecordWindow::updateTargetPreview()
     ui->lbl_Frames->setText(targetPreviewText(*m_core, ui->cBox_LengthMode->currentIndex(),
                                               ui->sBox_Count->value(),
                                               m_core->autoShiftEnabled));
+    fitToContent();
 }
 
 void ArtNetRecordWindow::onRecordButtonClicked()
@@ -390,6 +396,7 @@ void ArtNetRecordWindow::startRecording()
     resetRequest(core);
     m_chaoticShown = false;
     m_failureShown = false;
+    m_endedUnchecked = false;
 
     int mode = ui->cBox_LengthMode->currentIndex();
     if (mode == ilo::RecordPeriods && !periodModeAllowed(core)) {
@@ -419,6 +426,7 @@ void ArtNetRecordWindow::startRecording()
     ui->btn_Record->setText(tr("Stop Recording"));
     setInputsEnabled(false);
     publishRequest(core, start); // raises Core::recording last
+    showNotice(unsentOutputText(core));
     m_timer->start();
     emit recordingStarted();
 }
@@ -495,6 +503,7 @@ void ArtNetRecordWindow::finishRecording()
         qWarning().noquote() << "[RECORD] The frame in flight did not end within"
                              << m_finishWaitLimitMs << "ms; the recording is finished without it.";
     m_finishing = false;
+    m_endedUnchecked = true;
     const QStringList failures = finishGroupHeaders();
     ui->btn_Record->setEnabled(true);
     m_timer->stop();
@@ -519,7 +528,12 @@ void ArtNetRecordWindow::updateStats()
         finishRecording();
 
     ui->lbl_Duration->setText(durationStatsText(core));
-    ui->lbl_Frames->setText(framesStatsText(core, m_targetFrames));
+    const QString frames = framesStatsText(core, m_targetFrames);
+    if (ui->lbl_Frames->text() != frames) {
+        ui->lbl_Frames->setText(frames);
+        fitToContent();
+    }
+    showNotice(ui->btn_Record->isChecked() ? unsentOutputText(core) : QString());
 
     if (core.periodChaotic.load() && !m_chaoticShown) {
         m_chaoticShown = true;
@@ -533,6 +547,29 @@ void ArtNetRecordWindow::updateStats()
                                      : tr("Size: 0 KB"));
 }
 
+void ArtNetRecordWindow::showNotice(const QString &text)
+{
+    if (ui->lbl_Notice->text() == text && ui->lbl_Notice->isHidden() == text.isEmpty())
+        return;
+    ui->lbl_Notice->setText(text);
+    ui->lbl_Notice->setVisible(!text.isEmpty());
+    fitToContent();
+}
+
+void ArtNetRecordWindow::fitToContent()
+{
+    // The form fills its size: the notice under the record button and the frames label's second
+    // line (the frames of the file after an append) make the window taller by what they take.
+    QLayout *layout = ui->centralwidget->layout();
+    layout->invalidate();
+    const int needed = layout->hasHeightForWidth()
+                           ? layout->totalHeightForWidth(kFormSize.width())
+                           : layout->totalSizeHint().height();
+    const QSize wanted(kFormSize.width(), std::max(kFormSize.height(), needed));
+    if (size() != wanted)
+        setFixedSize(wanted);
+}
+
 void ArtNetRecordWindow::showFailureOnce()
 {
     // Once the recording has ended and its last frame is over, so the count is the final one.
@@ -543,12 +580,22 @@ void ArtNetRecordWindow::showFailureOnce()
         QMutexLocker lock(&m_core->parameterMutex);
         failure = m_core->recordFailure;
     }
-    if (!failure.failed)
+    if (!failure.failed) {
+        // Ended without a reason and without a single frame: the output never reached the
+        // recording (it was held, for one, while the patch editor was open).
+        if (m_endedUnchecked && m_core->recordedFrames.load() == 0 && !m_core->periodChaotic.load()) {
+            m_failureShown = true;
+            notify(this, ilo::DialogSeam::Icon::Warning, tr("Recording Stopped"), noFrameText());
+        }
+        m_endedUnchecked = false;
         return;
+    }
     m_failureShown = true;
+    m_endedUnchecked = false;
     QString detail;
     const QString text = recordStopText(failure, m_core->recordedFrames.load(), &detail);
-    if (failure.why == ilo::RecordStopReason::NothingToRecord)
+    if (failure.why == ilo::RecordStopReason::NothingToRecord
+        || failure.why == ilo::RecordStopReason::EndedByCommand)
         notify(this, ilo::DialogSeam::Icon::Warning, tr("Recording Stopped"), text);
     else
         ilo::showFileProblem(this, tr("Recording Stopped"), text, failure.file, detail);

@@ -8,7 +8,11 @@
 // per-group recording it adds the recorded frames to the frame count of each group file's header.
 // When an append fails, the output changes its layout or carries nothing to record, the render
 // thread ends the recording with whole frames in the files; the window then says why, once the
-// frame the render thread was in has ended, and counts what the files hold.
+// frame the render thread was in has ended, and counts what the files hold. A command of the
+// program that ends a recording leaves its reason the same way (stopRecordingWithReason). The
+// duration is the time the frames cover as they were recorded; a take added to the end of an
+// earlier one also shows the frames the file holds in all. While Art-Net output is off the window
+// says that the frames are recorded but not sent.
 // Hiding or closing the window does not end a running recording.
 
 #include <QElapsedTimer>
@@ -75,8 +79,13 @@ private:
     // Adds the recorded frames to the headers of the group files of a per-group recording (and
     // ends its per-group mode); the files whose header could not be written, with the reason.
     QStringList finishGroupHeaders();
-    // Says once why the render thread ended the recording early (file, reason, frames kept).
+    // Says once why the recording ended early (the render thread's reason: file, reason, frames
+    // kept; or the command that ended it), or that it ended without a single frame.
     void showFailureOnce();
+    // The line under the record button (empty: hidden): what the running recording does not do.
+    void showNotice(const QString &text);
+    // Keeps the window as tall as its form with the lines it shows now.
+    void fitToContent();
     void setInputsEnabled(bool enabled);
     // Asks whether a new recording may be added to the end of the earlier takes in `files`;
     // true when there are none.
@@ -91,6 +100,7 @@ private:
     qint64 m_targetFrames = 0;   // target taken at the start; 0 = none
     bool m_chaoticShown = false; // the chaotic-stop message was shown for this recording
     bool m_failureShown = false; // the failed-append message was shown for this recording
+    bool m_endedUnchecked = false; // the last recording ended; what it got is not told yet
     bool m_finishing = false;    // the end waits for the render thread's last pass
     QElapsedTimer m_finishWait;  // since the recording was lowered
     int m_finishWaitLimitMs = 60000;

@@ -285,6 +285,13 @@ public:
     int recordAmount = 10;
     std::atomic<qint64> recordTargetFrames{0};
     std::atomic<qint64> recordedFrames{0};
+    // The time the frames recorded so far cover, as the render thread timed them (a busy output
+    // records fewer frames a second than targetFPS asks for).
+    std::atomic<qint64> recordCoveredMs{0};
+    // Whole frames the record files held before the running or last recording was added to their
+    // end: the fewest and the most over its files (0 and 0 for new files).
+    std::atomic<qint64> recordEarlierFramesMin{0};
+    std::atomic<qint64> recordEarlierFramesMax{0};
     std::atomic<bool> periodCycleRecording{false};
     std::atomic<int> periodCycleShifts{0};
     std::atomic<bool> periodDetection{false};

@@ -25,6 +25,8 @@ PeriodCycleRecording fallback(Core &core, int cycles, bool startShifting, bool c
     result.startShifting = startShifting;
     result.cycleActive = cycleActive;
     result.targetFrames = core.recordFramesForPeriods(kFallbackPeriodFrames, cycles);
+    result.cycles = std::max(1, cycles);
+    result.cycleFrames = core.recordFramesForPeriods(kFallbackPeriodFrames, 1);
     core.periodCycleRecording.store(cycleActive);
     core.periodCycleShifts.store(0);
     core.recordTargetFrames.store(result.targetFrames);
@@ -80,6 +82,19 @@ SceneCycle recordCycleSceneOrder(const Group &group, bool waitOnEmptyScreens)
     return order;
 }
 
+int wholeCyclesRecorded(const PeriodCycleRecording &plan, int shiftsLeft, qint64 recordedFrames)
+{
+    qint64 whole = 0;
+    if (plan.shifts > 0 && plan.cycleScenes > 1) {
+        const qint64 made = qint64(plan.shifts) - std::max(0, shiftsLeft) - plan.prefixScenes;
+        whole = made > 0 ? made / plan.cycleScenes : 0;
+    } else if (plan.cycleFrames > 0) {
+        const qint64 frames = recordedFrames - plan.prefixFrames;
+        whole = frames > 0 ? frames / plan.cycleFrames : 0;
+    }
+    return int(std::clamp<qint64>(whole, 0, std::max(1, plan.cycles)));
+}
+
 PeriodCycleRecording requestPeriodCycleRecording(Core &core, int cycles,
                                                  const std::function<void()> &startAutoShift)
 {
@@ -120,6 +135,11 @@ PeriodCycleRecording requestPeriodCycleRecording(Core &core, int cycles,
     result.startShifting = true;
     result.cycleActive = true;
     result.targetFrames = core.recordFramesForMs(double(wanted) * cycleMs + prefixMs);
+    result.cycles = wanted;
+    result.prefixScenes = int(order.prefix.size());
+    result.cycleScenes = int(order.cycle.size());
+    result.prefixFrames = core.recordFramesForMs(prefixMs);
+    result.cycleFrames = core.recordFramesForMs(cycleMs);
     if (shifting)
         result.shifts = int(order.prefix.size() + qsizetype(wanted + 1) * order.cycle.size());
     core.recordTargetFrames.store(result.targetFrames);

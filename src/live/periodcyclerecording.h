@@ -36,7 +36,19 @@ struct PeriodCycleRecording {
     bool cycleActive = false;   // Core::periodCycleRecording
     int shifts = 0;             // Core::periodCycleShifts: shifts left before the recording ends
     qint64 targetFrames = 0;    // Core::recordTargetFrames
+    // What the target is made of, to tell how many whole cycles a recording cut short holds.
+    int cycles = 1;             // whole cycles asked for
+    int prefixScenes = 0;       // scenes shown once before the cycle begins
+    int cycleScenes = 0;        // scenes of one cycle
+    qint64 prefixFrames = 0;    // frames of the prefix
+    qint64 cycleFrames = 0;     // frames of one cycle
 };
+
+// The whole cycles a period-cycle recording holds after `recordedFrames` frames with
+// `shiftsLeft` of its shifts still to come: with scene shifts, the cycles whose last shift (back
+// to the cycle's first scene) was made; without, the cycles its frames cover. At most the
+// cycles asked for.
+int wholeCyclesRecorded(const PeriodCycleRecording &plan, int shiftsLeft, qint64 recordedFrames);
 
 // Milliseconds of one cross-fade between two scenes of a cycle.
 constexpr double kShiftFadeMs = 2000.0;

@@ -2,6 +2,7 @@
 
 #include "artnet/artnetadaptorwindow.h"
 #include "artnet/artnetcontroller.h"
+#include "artnet/artnetrecordrequest.h"
 #include "artnet/artnetrecordwindow.h"
 #include "artnet/devicemanagerwindow.h"
 #include "core/core.h"
@@ -13,6 +14,8 @@
 #include <QCheckBox>
 #include <QSignalBlocker>
 #include <QWidget>
+
+#include <algorithm>
 
 ArtNetComponents::ArtNetComponents(Core &core, QWidget *windowParent)
     : QObject(windowParent), m_core(core)
@@ -105,5 +108,24 @@ void ArtNetComponents::onTestModeEnabled(bool on)
 
 void ArtNetComponents::onPeriodCycleRecordRequested(int cycles)
 {
-    ilo::requestPeriodCycleRecording(m_core, cycles, m_autoShiftStarter);
+    m_periodCycle = ilo::requestPeriodCycleRecording(m_core, cycles, m_autoShiftStarter);
+}
+
+void ArtNetComponents::endPeriodCycleRecording(const QString &cause)
+{
+    if (!m_core.periodCycleRecording.load())
+        return;
+    if (!m_core.recording.load()) {
+        m_core.periodCycleRecording.store(false);
+        m_core.periodCycleShifts.store(0);
+        return;
+    }
+    const int held = ilo::wholeCyclesRecorded(m_periodCycle, m_core.periodCycleShifts.load(),
+                                              m_core.recordedFrames.load());
+    ilo::artnetrecord::stopRecordingWithReason(
+        m_core, tr("The recording of %1 whole shifting cycle(s) was cut short: %2. It holds %3 "
+                   "whole cycle(s).")
+                    .arg(std::max(1, m_periodCycle.cycles))
+                    .arg(cause)
+                    .arg(held));
 }

@@ -4,8 +4,11 @@
 // adapter, device manager and record windows, created once for the whole run and connected to
 // each other the way the main window needs them.
 
+#include "live/periodcyclerecording.h"
+
 #include <QObject>
 #include <QPointer>
+#include <QString>
 
 #include <functional>
 
@@ -53,6 +56,10 @@ public slots:
     void onPeriodCycleRecordRequested(int cycles);
 
 public:
+    // Automatic shifting stops while a period-cycle recording runs: the recording ends, and the
+    // record window says why (`cause`, in the user's language) and how many whole cycles it
+    // holds. Without a running period-cycle recording only its cycle state is cleared.
+    void endPeriodCycleRecording(const QString &cause);
     // How the live window starts automatic scene shifting; without one, shifting is not started.
     void setAutoShiftStarter(std::function<void()> starter) { m_autoShiftStarter = std::move(starter); }
 
@@ -64,4 +71,5 @@ private:
     ArtNetRecordWindow *m_recordWindow = nullptr;
     QPointer<FrameRendererThread> m_renderThread;
     std::function<void()> m_autoShiftStarter;
+    ilo::PeriodCycleRecording m_periodCycle; // the last period-cycle recording asked for
 };

@@ -504,7 +504,8 @@ public slots:
 
     // Automatic scene shifting (mainwindow_autoshift.cpp).
     void startAutoShift();
-    void stopAutoShift();
+    // Ends shifting; a period-cycle recording that needs it ends too, told with `cause`.
+    void stopAutoShift(const QString &cause);
     int computeAutoShiftWaitMs() const;
     int findNextAutoShiftScene(const Core::Group &group) const;
     int findNextSharedAutoShiftScene() const;

@@ -91,7 +91,7 @@ void MainWindow::on_btn_Loop_clicked()
     if (s.enabled)
         startAutoShift();
     else
-        stopAutoShift();
+        stopAutoShift(tr("automatic scene shifting was switched off"));
 }
 
 void MainWindow::startAutoShift()
@@ -151,10 +151,12 @@ void MainWindow::startAutoShift()
     m_autoShiftWaitTimer->start(computeAutoShiftWaitMs());
 }
 
-void MainWindow::stopAutoShift()
+void MainWindow::stopAutoShift(const QString &cause)
 {
     const RendererPauseGuard pause(m_renderThread);
-    if (m_core.periodCycleRecording.load()) {
+    if (m_artNet) {
+        m_artNet->endPeriodCycleRecording(cause);
+    } else if (m_core.periodCycleRecording.load()) {
         m_core.periodCycleRecording.store(false);
         m_core.periodCycleShifts.store(0);
         m_core.recording.store(false);

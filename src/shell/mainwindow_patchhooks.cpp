@@ -563,7 +563,7 @@ void MainWindow::onCreatePatch(const QList<QString> &groupNames)
         return;
     captureGsiGeometrySnapshots();
     m_groupItemsReleased = false;
-    stopAutoShift();
+    stopAutoShift(tr("Create Patch rebuilt the groups and their scenes"));
     disconnect(ui->tabWidget, &QTabWidget::currentChanged, this,
                &MainWindow::onGroupTabWidgetChanged);
     removeAllGroupsEntry(false);

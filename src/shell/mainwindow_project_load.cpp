@@ -97,7 +97,7 @@ bool MainWindow::resetForNewProject()
     bindDerivedPresetEditor(1, QUuid(), QUuid(), -1, false);
     m_changedDerivedPresets.clear();
     m_removedAnimationFiles.clear();
-    stopAutoShift();
+    stopAutoShift(tr("another project took the place of the open one (New or Open Project)"));
     m_gsiSnapshots.clear();
     if (m_deferredSceneRestore)
         m_deferredSceneRestore->deleteLater();

@@ -224,7 +224,10 @@ private slots:
     {
         Core core;
         core.recordedFrames = 66;
+        core.recordCoveredMs = 2000;
         QCOMPARE(durationStatsText(core), QStringLiteral("Duration: 00:00:02.000"));
+        core.recordCoveredMs = 3520; // the output fell behind: the time the frames cover
+        QCOMPARE(durationStatsText(core), QStringLiteral("Duration: 00:00:03.520"));
         QCOMPARE(framesStatsText(core, 0), QStringLiteral("Frames: 66"));
         QCOMPARE(framesStatsText(core, 330), QStringLiteral("Frames: 66 / 330"));
         core.periodDetection = true;
@@ -239,6 +242,36 @@ private slots:
         QVERIFY(chaoticStopText(core).startsWith(
             QStringLiteral("The animation did not repeat within 837 frames")));
         QVERIFY(chaoticStopText(core).contains(QStringLiteral("\n\n66 frames were written.")));
+    }
+
+    // A take added to the end of earlier ones: a second line says what the files hold now; one
+    // count when every file held as many frames before, the range when they differ (a group
+    // whose file the take began).
+    void framesOfTheFilesAfterAnAppend_data()
+    {
+        QTest::addColumn<qint64>("fewest");
+        QTest::addColumn<qint64>("most");
+        QTest::addColumn<qint64>("target");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("new file") << qint64(0) << qint64(0) << qint64(0) << "Frames: 148";
+        QTest::newRow("one earlier take") << qint64(146) << qint64(146) << qint64(0)
+                                          << "Frames: 148\nIn the file: 294 frames";
+        QTest::newRow("with a target") << qint64(146) << qint64(146) << qint64(330)
+                                       << "Frames: 148 / 330\nIn the file: 294 frames";
+        QTest::newRow("files that held different takes")
+            << qint64(0) << qint64(146) << qint64(0) << "Frames: 148\nIn the files: 148 to 294 frames";
+    }
+    void framesOfTheFilesAfterAnAppend()
+    {
+        QFETCH(qint64, fewest);
+        QFETCH(qint64, most);
+        QFETCH(qint64, target);
+        QFETCH(QString, text);
+        Core core;
+        core.recordedFrames = 148;
+        core.recordEarlierFramesMin = fewest;
+        core.recordEarlierFramesMax = most;
+        QCOMPARE(framesStatsText(core, target), text);
     }
 
     void recordFileNames_data()

@@ -148,6 +148,7 @@ private slots:
         file.write(QByteArray(1536, '\0'));
         file.close();
         f.core.recordedFrames = 66;
+        f.core.recordCoveredMs = 2000; // the time the render thread timed them at
         f.core.recording = false;
         QTRY_COMPARE(f.recordButton()->text(), QStringLiteral("Start Record"));
         QVERIFY(!f.recordButton()->isChecked());
@@ -615,6 +616,7 @@ private slots:
             QMutexLocker lock(&f.core.parameterMutex);
             QVERIFY(!f.core.recordFailure.failed);
         }
+        f.core.recordedFrames = 12; // what the render thread records of the new take
         QTest::mouseClick(f.recordButton(), Qt::LeftButton);
         QTRY_VERIFY(!f.window->isFinishingFiles());
         QCOMPARE(stops().size(), 1);

@@ -344,6 +344,7 @@ private slots:
         for (int i = 0; i < 70; ++i)
             universes.append(universe(10, quint8(i)));
         recorder.recordGroup(QStringLiteral("g"), universes, 0, QByteArray());
+        QVERIFY(recorder.finishFrame(33));
         const QByteArray bytes = readAll(dir.filePath("big_g.hpx"));
         QCOMPARE(bytes.size(), qsizetype(143 + 70 * (18 + 10 + 2)));
         QCOMPARE(quint8(bytes[12]), quint8(64));
@@ -770,6 +771,7 @@ private slots:
         HpxFrameRecorder recorder(&core);
         QVERIFY(recorder.allowFrame(map));
         recorder.recordGroup(core.groups.first(), map);
+        QVERIFY(recorder.endFrame());
 
         const QByteArray bytes = readAll(dir.filePath(QStringLiteral("show_Front.hpx")));
         QVERIFY(bytes.size() > 143);

@@ -607,6 +607,63 @@ private slots:
         QVERIFY(thread.wait(5000));
     }
 
+    // A pause refused in one run (its pass stood still, then the loop was stopped before it came
+    // back to its safe point) says nothing about the next run: after start() a pause waits for
+    // the new loop's safe point instead of being refused at once.
+    void aRestartedLoopDoesNotRefuseItsFirstPauseAtOnce()
+    {
+        Core core;
+        core.resolution = ilo::Resolution640x480;
+        FrameRendererThread thread(&core);
+        QSemaphore inPass;
+        QSemaphore release;
+        std::atomic<bool> holdNext{true};
+        ilo::RenderHooks hooks = gradientHooks();
+        hooks.clock = [&] {
+            if (holdNext.exchange(false)) {
+                inPass.release();
+                release.acquire();
+            }
+            return 0.0;
+        };
+        thread.setHooks(hooks);
+        addSingleSceneGroup(core);
+        thread.start();
+        QVERIFY(inPass.tryAcquire(1, 5000));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("made no progress.*the pause is refused")));
+        {
+            RendererPauseGuard guard(&thread, 200);
+            QVERIFY(!guard.reachedSafePoint());
+        }
+        thread.Stop();
+        release.release();
+        QVERIFY(thread.wait(5000));
+
+        // The new run is held before its loop begins: nothing of it has cleared the mark yet.
+        QSemaphore runBegins;
+        QSemaphore letRun;
+        const QMetaObject::Connection held = connect(
+            &thread, &QThread::started, this,
+            [&] {
+                runBegins.release();
+                letRun.acquire();
+            },
+            Qt::DirectConnection);
+        thread.start();
+        QVERIFY(runBegins.tryAcquire(1, 5000));
+        const bool refusesAtOnce = thread.refusesPausesAtOnce();
+        letRun.release();
+        disconnect(held);
+        QVERIFY(!refusesAtOnce);
+        {
+            RendererPauseGuard guard(&thread, 5000);
+            QVERIFY(guard.reachedSafePoint());
+        }
+        thread.Stop();
+        QVERIFY(thread.wait(5000));
+    }
+
     // A stop is waited for with a pause's bounds: a pass that stands still for a time-out, or
     // computes past the ceiling, is not waited out (the thread is left to end by itself, here
     // once the test lets its pass go); one that keeps moving and ends within the ceiling is.

@@ -132,6 +132,48 @@ private slots:
         QCOMPARE(core.periodCycleShifts.load(), 0);
     }
 
+    // The whole cycles a recording holds when it is cut short: with shifts, the cycles whose
+    // shift back to the first scene of the cycle was made (a lead-in scene first); with one
+    // scene, the cycles its frames cover; never more than were asked for.
+    void wholeCyclesHeld_data()
+    {
+        QTest::addColumn<QList<int>>("periods"); // table frames per preset
+        QTest::addColumn<QList<int>>("scenes");
+        QTest::addColumn<int>("cycles");
+        QTest::addColumn<int>("shiftsLeft");
+        QTest::addColumn<qint64>("frames");
+        QTest::addColumn<int>("held");
+        const QList<int> three{60, 120, 180};
+        QTest::newRow("three scenes, at the start") << three << QList<int>{0, 1, 2} << 2 << 9 << qint64(5) << 0;
+        QTest::newRow("three scenes, two shifts made") << three << QList<int>{0, 1, 2} << 2 << 7 << qint64(300) << 0;
+        QTest::newRow("three scenes, back at the first") << three << QList<int>{0, 1, 2} << 2 << 6 << qint64(360) << 1;
+        QTest::newRow("three scenes, two cycles") << three << QList<int>{0, 1, 2} << 2 << 3 << qint64(720) << 2;
+        QTest::newRow("three scenes, every shift") << three << QList<int>{0, 1, 2} << 2 << 0 << qint64(900) << 2;
+        QTest::newRow("lead-in only") << QList<int>{60, 60} << QList<int>{-1, 0, 1} << 1 << 4 << qint64(130) << 0;
+        QTest::newRow("lead-in and a cycle") << QList<int>{60, 60} << QList<int>{-1, 0, 1} << 1 << 2 << qint64(200) << 1;
+        QTest::newRow("one scene, short of a cycle") << QList<int>{120} << QList<int>{0} << 3 << 0 << qint64(59) << 0;
+        QTest::newRow("one scene, one cycle") << QList<int>{120} << QList<int>{0} << 3 << 0 << qint64(60) << 1;
+        QTest::newRow("one scene, two cycles") << QList<int>{120} << QList<int>{0} << 3 << 0 << qint64(179) << 2;
+        QTest::newRow("one scene, past the target") << QList<int>{120} << QList<int>{0} << 3 << 0 << qint64(500) << 3;
+    }
+    void wholeCyclesHeld()
+    {
+        QFETCH(QList<int>, periods);
+        QFETCH(QList<int>, scenes);
+        QFETCH(int, cycles);
+        QFETCH(int, shiftsLeft);
+        QFETCH(qint64, frames);
+        QFETCH(int, held);
+        Core core;
+        ilo::addRootPresets(core.presetLibrary);
+        core.targetFPS = 30;
+        core.groups = {groupOf(presetsWithPeriods(core, periods), scenes)};
+        core.selectedGroupIndex = 0;
+        const ilo::PeriodCycleRecording plan = ilo::requestPeriodCycleRecording(core, cycles);
+        QCOMPARE(plan.cycles, cycles);
+        QCOMPARE(ilo::wholeCyclesRecorded(plan, shiftsLeft, frames), held);
+    }
+
     void fallsBackToAFixedTarget_data()
     {
         QTest::addColumn<int>("realGroups");

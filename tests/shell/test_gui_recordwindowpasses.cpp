@@ -16,6 +16,7 @@
 #include "../engine/rendertestkit.h"
 
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -31,6 +32,7 @@
 #include <QtEndian>
 
 #include <atomic>
+#include <functional>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -66,7 +68,7 @@ private:
 // One record window, one running render thread, and a patch of one or two groups whose first
 // group's target is the gate.
 struct Bench {
-    explicit Bench(bool perGroup, int leds = 3)
+    explicit Bench(bool perGroup, int leds = 3, std::function<qint64()> recordClockMs = {})
     {
         auto scripted = std::make_unique<Seam>();
         seam = scripted.get();
@@ -81,7 +83,9 @@ struct Bench {
                                                           renderpatch::rgbRow(leds)));
         core.groups = {front};
         thread = std::make_unique<FrameRendererThread>(&core);
-        thread->setHooks(rendertestkit::gradientHooks());
+        ilo::RenderHooks hooks = rendertestkit::gradientHooks();
+        hooks.recordClockMs = std::move(recordClockMs);
+        thread->setHooks(hooks);
         gate = std::make_shared<GateTarget>(QList<QPointF>(std::max(leds, 1)));
         thread->ledTargets().setTarget(core.groups.first().id, gate);
         window = std::make_unique<ArtNetRecordWindow>(&core);
@@ -324,11 +328,20 @@ private slots:
             QVERIFY(pause.reachedSafePoint());
             bench.core.groups.first().corvanes.front()->universe = 2;
         }
+        // Nothing of the refused take touches the file: not its bytes, not its time.
+        const QDateTime earlier = QDateTime::currentDateTime().addDays(-40);
+        {
+            QFile touched(file);
+            QVERIFY(touched.open(QIODevice::ReadOnly));
+            QVERIFY(touched.setFileTime(earlier, QFileDevice::FileModificationTime));
+        }
+        QCOMPARE(QFileInfo(file).lastModified(), earlier);
         bench.seam->choiceAnswers.enqueue(0); // Add to the End
         QTest::mouseClick(bench.record(), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!bench.record()->isChecked(), 30000);
         QTRY_VERIFY(!bench.window->isFinishingFiles());
         QTRY_COMPARE(bench.stops().size(), 1);
+        QCOMPARE(QFileInfo(file).lastModified(), earlier);
         const ilo::DialogSeam::Message told = bench.stops().first();
         QCOMPARE(told.text,
                  QStringLiteral("The recording was not added to the end of the earlier take: that "
@@ -340,6 +353,53 @@ private slots:
         QVERIFY2(told.informativeText.contains(detail), qPrintable(told.informativeText));
         QCOMPARE(bench.core.recordedFrames.load(), qint64(0));
         QCOMPARE(bytesOf(file), first);
+    }
+
+    // "Add to the End" of an earlier take of the same layout: the window counts this take and
+    // what the file holds now, both takes together, as the file does.
+    void afterAnAppendTheWindowShowsTheFramesOfTheFile_data()
+    {
+        QTest::addColumn<bool>("perGroup");
+        QTest::newRow("one file") << false;
+        QTest::newRow("one file per group") << true;
+    }
+    void afterAnAppendTheWindowShowsTheFramesOfTheFile()
+    {
+        QFETCH(bool, perGroup);
+        Bench bench(perGroup);
+        auto *count = bench.child<QSpinBox>("sBox_Count");
+        bench.child<QComboBox>("cBox_LengthMode")->setCurrentIndex(3); // Frame Count
+        count->setValue(3);
+        QTest::mouseClick(bench.record(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!bench.record()->isChecked(), 30000);
+        QTRY_VERIFY(!bench.window->isFinishingFiles());
+        QCOMPARE(bench.framesLabel(), QStringLiteral("Frames: 3 / 3"));
+
+        count->setValue(5);
+        bench.seam->choiceAnswers.enqueue(0); // Add to the End
+        QTest::mouseClick(bench.record(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!bench.record()->isChecked(), 30000);
+        QTRY_VERIFY(!bench.window->isFinishingFiles());
+        QVERIFY(bench.stops().isEmpty());
+        QCOMPARE(framesIn(bytesOf(bench.file(perGroup)), perGroup), qint64(8));
+        QCOMPARE(bench.framesLabel(), QStringLiteral("Frames: 5 / 5\nIn the file: 8 frames"));
+    }
+
+    // The output fell behind its frame rate (here every frame comes 50 ms after the one before,
+    // at 33 frames a second asked for): the duration is the time the take covers, not its
+    // frames at the asked rate.
+    void theDurationIsTheTimeTheTakeCovers()
+    {
+        std::atomic<qint64> now{1000};
+        Bench bench(false, 3, [&now] { return now.fetch_add(50); });
+        bench.child<QComboBox>("cBox_LengthMode")->setCurrentIndex(3); // Frame Count
+        bench.child<QSpinBox>("sBox_Count")->setValue(10);
+        QTest::mouseClick(bench.record(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!bench.record()->isChecked(), 30000);
+        QTRY_VERIFY(!bench.window->isFinishingFiles());
+        QCOMPARE(framesIn(bytesOf(bench.file(false)), false), qint64(10));
+        QCOMPARE(bench.child<QLabel>("lbl_Duration")->text(),
+                 QStringLiteral("Duration: 00:00:00.500"));
     }
 };
 

@@ -52,10 +52,12 @@ enum class RecordStopReason : quint8 {
     NothingToRecord,  // the output carries no channel at all
     OutputChanged,    // the output's universes or lengths are no longer those of the first frame
     EarlierTakeDiffers, // "Add to the End" onto a take recorded with another layout
+    EndedByCommand,   // a command of the program ended it: `reason` says which and why
 };
 
 // Why a live recording ended early: the record file it happened on and, for a failed append, the
-// system's reason (the reason may be empty when the file could not even be named). A layout that
+// system's reason (the reason may be empty when the file could not even be named); for a
+// recording a command ended, that command's words for the record window, in the user's language. A layout that
 // did not fit compares the file's (or the first frame's) layout with the one that came.
 struct RecordFailure {
     QString file;

@@ -6,7 +6,21 @@
 #include <QDebug>
 #include <QMutexLocker>
 
+#include <chrono>
+#include <cmath>
+
 namespace ilo {
+
+namespace {
+
+qint64 steadyMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+} // namespace
 
 RecordRequest HpxFrameRecorder::requestFromCore(const Core &core)
 {
@@ -71,6 +85,10 @@ void HpxFrameRecorder::ensureStarted()
         return;
     }
     m_recorder.start(request);
+    m_firstFrameMs = 0;
+    m_core->recordCoveredMs.store(0);
+    m_core->recordEarlierFramesMin.store(0);
+    m_core->recordEarlierFramesMax.store(0);
     m_core->recordClock.store(0);
     m_core->periodsMatched.store(0);
     m_core->periodChaotic.store(false);
@@ -107,6 +125,20 @@ void HpxFrameRecorder::appendPacket(const QByteArray &packet)
     m_recorder.recordOutputPacket(packet);
 }
 
+void HpxFrameRecorder::setClock(std::function<qint64()> clockMs)
+{
+    m_clockMs = std::move(clockMs);
+}
+
+qint64 HpxFrameRecorder::coveredMs(qint64 frames, qint64 firstMs, qint64 lastMs, int fps)
+{
+    if (frames <= 0)
+        return 0;
+    if (frames == 1 || lastMs <= firstMs)
+        return qint64(std::llround(double(frames) * 1000.0 / double(std::max(1, fps))));
+    return qint64(std::llround(double(lastMs - firstMs) * double(frames) / double(frames - 1)));
+}
+
 bool HpxFrameRecorder::endFrame()
 {
     // A first frame without a single record: the output carries no channel (a patch without
@@ -114,7 +146,18 @@ bool HpxFrameRecorder::endFrame()
     if (m_recorder.isActive() && m_recorder.recordedFrameCount() == 0
         && m_recorder.frameRecords() == 0)
         m_recorder.endNothingToRecord();
-    const bool whole = m_recorder.finishFrame(std::max(0, m_core->targetFPS.load()));
+    const int fps = std::max(0, m_core->targetFPS.load());
+    const bool whole = m_recorder.finishFrame(fps);
+    if (whole) {
+        const qint64 now = m_clockMs ? m_clockMs() : steadyMs();
+        const qint64 frames = m_recorder.recordedFrameCount();
+        if (frames == 1) {
+            m_firstFrameMs = now;
+            m_core->recordEarlierFramesMin.store(m_recorder.earlierFramesMin());
+            m_core->recordEarlierFramesMax.store(m_recorder.earlierFramesMax());
+        }
+        m_core->recordCoveredMs.store(coveredMs(frames, m_firstFrameMs, now, fps));
+    }
     publishState();
     return whole;
 }

@@ -4,11 +4,16 @@
 // record settings when Core::recording turns on and stops when it turns off; after every frame the
 // recorder's clock, found periods and chaos verdict are copied back into Core for the record
 // window, and a failed append, a frame that does not fit the file's layout or an output without
-// a single channel (Core::recordFailure) before the output step lowers the recording.
+// a single channel (Core::recordFailure) before the output step lowers the recording. Each
+// recorded frame is timed, so the window shows the time a take covers (Core::recordCoveredMs)
+// however far the output fell behind its frame rate, and the frames the files held before the
+// take (Core::recordEarlierFramesMin/Max).
 // The frame count itself is kept by the output step (Core::recordedFrames).
 
 #include "engine/recording/hpxrecorder.h"
 #include "engine/render/artdmxoutput.h"
+
+#include <functional>
 
 class Core;
 
@@ -27,6 +32,15 @@ public:
 
     const HpxRecorder &recorder() const { return m_recorder; }
 
+    // The clock in ms (any origin) with which recorded frames are timed for the time a take
+    // covers (Core::recordCoveredMs); a monotonic clock unless set. Called once per recorded
+    // frame, on the render thread.
+    void setClock(std::function<qint64()> clockMs);
+    // The time `frames` frames cover when the first was recorded at firstMs and the last at
+    // lastMs: the span between them and the last frame's own share of it (the mean interval);
+    // one frame at fps frames per second covers 1000 / fps ms.
+    static qint64 coveredMs(qint64 frames, qint64 firstMs, qint64 lastMs, int fps);
+
     // The recording asked for by Core's record settings.
     static RecordRequest requestFromCore(const Core &core);
     // The universes of a map in key order.
@@ -39,6 +53,8 @@ private:
 
     Core *m_core = nullptr;
     HpxRecorder m_recorder;
+    std::function<qint64()> m_clockMs;
+    qint64 m_firstFrameMs = 0;
     bool m_started = false; // a run was started and Core's recording has not been off since
     quint32 m_serial = 0;   // Core::recordSerial of the request the run serves
 };

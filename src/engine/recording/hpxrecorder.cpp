@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #include "core/util/safefilename.h"
 #include "platform/ilolog.h"
@@ -80,7 +81,9 @@ bool HpxRecorder::appendRecord(const QString &file, QByteArrayView packet)
 {
     QByteArray record(packet.data(), packet.size());
     appendRecordTimeValue(record, currentStamp());
-    if (!appendBytes(file, record))
+    if (m_frameCount == 0)
+        holdFirstFrameBytes(file, record);
+    else if (!appendBytes(file, record))
         return false;
     FileLayout &layout = m_frameLayout[file];
     layout.keys.append(recordLayoutKey(packet));
@@ -120,6 +123,27 @@ bool HpxRecorder::appendBytes(const QString &file, QByteArrayView bytes)
     return failAppend(file, reason);
 }
 
+void HpxRecorder::holdFirstFrameBytes(const QString &file, QByteArrayView bytes)
+{
+    for (auto &held : m_heldFirstFrame) {
+        if (held.first == file) {
+            held.second.append(bytes.data(), bytes.size());
+            return;
+        }
+    }
+    m_heldFirstFrame.append({file, QByteArray(bytes.data(), bytes.size())});
+}
+
+bool HpxRecorder::writeHeldFirstFrame()
+{
+    const QList<QPair<QString, QByteArray>> held = std::exchange(m_heldFirstFrame, {});
+    for (const auto &[file, bytes] : held) {
+        if (!appendBytes(file, bytes))
+            return false;
+    }
+    return true;
+}
+
 bool HpxRecorder::failAppend(const QString &file, const QString &reason)
 {
     qWarning().noquote() << "[RECORD] Could not write record file:" << file << "-" << reason
@@ -151,6 +175,7 @@ bool HpxRecorder::fail(RecordFailure failure)
         }
     }
     m_frameStarts.clear();
+    m_heldFirstFrame.clear();
     return false;
 }
 
@@ -223,15 +248,17 @@ void HpxRecorder::recordGroup(const QString &groupName, const QList<RecordUniver
         failAppend(groupName, QString());
         return;
     }
-    if (m_frameCount == 0 && !m_frameStarts.contains(file)) {
+    const bool fileReached = std::any_of(m_heldFirstFrame.cbegin(), m_heldFirstFrame.cend(),
+                                         [&file](const auto &held) { return held.first == file; });
+    if (m_frameCount == 0 && !fileReached) {
         const RecordGroupHeader header =
             groupHeader(universes, device, m_request.channelMode, m_request.headerFrameRate);
-        if (QFileInfo(file).size() == 0) {
-            if (!appendBytes(file, header.toBytes()))
-                return;
-        } else if (!earlierGroupHeaderFits(file, header)) {
+        if (QFileInfo(file).size() == 0)
+            holdFirstFrameBytes(file, header.toBytes());
+        else if (!earlierGroupHeaderFits(file, header))
             return;
-        }
+        else
+            holdFirstFrameBytes(file, QByteArray());
     }
     for (const RecordUniverse &universe : universes) {
         if (universe.maxChannel <= 0)
@@ -339,8 +366,10 @@ bool HpxRecorder::earlierGroupHeaderFits(const QString &file, const RecordGroupH
     return fail(failure);
 }
 
-bool HpxRecorder::earlierTakeFits(const QString &file, qint64 takeEnd, const FileLayout &came)
+bool HpxRecorder::earlierTakeFits(const QString &file, qint64 takeEnd, const FileLayout &came,
+                                  qint64 *frames)
 {
+    *frames = 0;
     const qint64 from = m_request.perGroup ? RecordGroupHeader::Size : 0;
     QFile in(file);
     const bool readable = in.open(QIODevice::ReadOnly) && in.seek(from);
@@ -352,8 +381,10 @@ bool HpxRecorder::earlierTakeFits(const QString &file, qint64 takeEnd, const Fil
         qint64 lastBytes = 0;
         if (first == came.keys && bytes > 0 && (takeEnd - from) % bytes == 0
             && in.seek(takeEnd - bytes)
-            && readRecordKeys(in, takeEnd, count, false, &lastBytes) == came.keys)
+            && readRecordKeys(in, takeEnd, count, false, &lastBytes) == came.keys) {
+            *frames = (takeEnd - from) / bytes;
             return true;
+        }
     }
     RecordFailure failure;
     failure.file = file;
@@ -378,12 +409,22 @@ RecordLayoutSummary HpxRecorder::summary(const FileLayout &layout) const
 bool HpxRecorder::frameFitsTheRecording()
 {
     if (m_frameCount == 0) {
-        // A file that held bytes before this recording's first frame gets a take added to it.
+        // A file that held bytes before this recording's first frame gets a take added to it;
+        // nothing of the frame is written before every file is known to take it.
+        m_earlierFramesMin = -1;
+        m_earlierFramesMax = 0;
         for (auto it = m_frameLayout.cbegin(); it != m_frameLayout.cend(); ++it) {
-            const qint64 takeEnd = m_frameStarts.value(it.key(), 0);
-            if (takeEnd > 0 && !earlierTakeFits(it.key(), takeEnd, it.value()))
+            const QFileInfo info(it.key());
+            const qint64 takeEnd = info.exists() ? info.size() : 0;
+            qint64 frames = 0;
+            if (takeEnd > 0 && !earlierTakeFits(it.key(), takeEnd, it.value(), &frames))
                 return false;
+            m_earlierFramesMin = m_earlierFramesMin < 0 ? frames : std::min(m_earlierFramesMin, frames);
+            m_earlierFramesMax = std::max(m_earlierFramesMax, frames);
         }
+        m_earlierFramesMin = std::max<qint64>(0, m_earlierFramesMin);
+        if (!writeHeldFirstFrame())
+            return false;
         m_firstLayout = m_frameLayout;
         return true;
     }
@@ -430,6 +471,7 @@ bool HpxRecorder::finishFrame(int framesPerSecond)
 {
     const bool fits = m_active && frameFitsTheRecording();
     m_frameStarts.clear();
+    m_heldFirstFrame.clear();
     m_frameLayout.clear();
     m_frameRecords = 0;
     if (!fits)

@@ -24,7 +24,9 @@
 // lengths) and a per-group file's header describes them. A frame whose records differ from the
 // recording's first frame (another patch, other universes, another channel mode) ends the
 // recording the same way, unwritten; so does a first frame that would be added to the end of an
-// earlier take of another layout (its header, or its first frame's records, differ).
+// earlier take of another layout (its header, or its first frame's records, differ). The first
+// frame is held in memory until it is known to fit, so a take that is refused leaves every file
+// as it was, its modification time included.
 
 #include "core/model/recording.h"
 
@@ -33,6 +35,7 @@
 #include <QHash>
 #include <QList>
 #include <QMap>
+#include <QPair>
 #include <QString>
 
 namespace ilo {
@@ -78,6 +81,11 @@ public:
     bool isChaotic() const { return m_chaotic; }
     // The append that ended the recording; empty while every append succeeded.
     const RecordFailure &failure() const { return m_failure; }
+    // Whole frames the files held before this recording's first frame was added to them: the
+    // fewest and the most over the files (0 for a file the recording began). Known once the
+    // first frame is written.
+    qint64 earlierFramesMin() const { return m_earlierFramesMin; }
+    qint64 earlierFramesMax() const { return m_earlierFramesMax; }
 
     // The stamp that packets of the current frame carry.
     quint16 currentStamp() const { return quint16(m_timeAccumulator / 1000); }
@@ -161,6 +169,9 @@ private:
 
     // Appends bytes to file whole, or ends the recording.
     bool appendBytes(const QString &file, QByteArrayView bytes);
+    // The first frame: held back until it fits (see above), then appended file by file.
+    void holdFirstFrameBytes(const QString &file, QByteArrayView bytes);
+    bool writeHeldFirstFrame();
     // Ends the recording and cuts the unfinished frame off every file.
     bool fail(RecordFailure failure);
     bool failAppend(const QString &file, const QString &reason);
@@ -170,7 +181,9 @@ private:
     // Whether the frame just written fits the recording: the first one the take it was added
     // to, every later one the first. Ends the recording when it does not.
     bool frameFitsTheRecording();
-    bool earlierTakeFits(const QString &file, qint64 takeEnd, const FileLayout &came);
+    // Whether the take that ends at takeEnd in file holds whole frames of the records that came;
+    // `frames` gets how many.
+    bool earlierTakeFits(const QString &file, qint64 takeEnd, const FileLayout &came, qint64 *frames);
     RecordLayoutSummary summary(const FileLayout &layout) const;
 
     RecordRequest m_request;
@@ -186,6 +199,11 @@ private:
     // frame made is marked so.
     static constexpr qint64 kMadeThisFrame = -1;
     QHash<QString, qint64> m_frameStarts;
+    // The first frame's bytes per file (a new group file's header first), in the order the files
+    // were first reached.
+    QList<QPair<QString, QByteArray>> m_heldFirstFrame;
+    qint64 m_earlierFramesMin = 0;
+    qint64 m_earlierFramesMax = 0;
     // What the current frame wrote, and what the recording's first frame wrote.
     FrameLayout m_frameLayout;
     FrameLayout m_firstLayout;

@@ -46,6 +46,8 @@ void FrameRendererThread::setHooks(ilo::RenderHooks hooks)
     if (!m_hooks.sourceSize)
         m_hooks.sourceSize = &ilo::FrameProcessor::calculateSourceSize;
     m_hooks.fillDefaults();
+    if (m_defaultRecorder)
+        m_defaultRecorder->setClock(m_hooks.recordClockMs);
 }
 
 QImage FrameRendererThread::editFrame(const QImage &picture, QSize renderSize,
@@ -384,6 +386,9 @@ void FrameRendererThread::start(QThread::Priority priority)
     {
         QMutexLocker lock(&m_stateMutex);
         m_loopActive = true;
+        // A pause refused in an earlier run belongs to that run's pass: the first pause of this
+        // one waits for its safe point.
+        m_refusedAtVisit = -1;
     }
     QThread::start(priority);
 }

@@ -42,6 +42,9 @@ struct RenderHooks {
     // The wall-clock time in ms with which the kept side pictures of the shown group are stamped
     // and judged fresh; defaults to QDateTime::currentMSecsSinceEpoch.
     std::function<qint64()> wallClockMs;
+    // The clock in ms (any origin) with which the frames of a live recording are timed, for the
+    // time a take covers; defaults to a monotonic clock. Called once per recorded frame.
+    std::function<qint64()> recordClockMs;
     // Called on the render thread when a lock-step export ends and when the loop ends, so that
     // export readers can be dropped. Defaults to nothing.
     std::function<void()> exportEnded;
