@@ -410,6 +410,11 @@ private:
     // The preview of one moment. `repaint`: the monitor is repainted whatever changed (an edit
     // or a scrub); otherwise only when its pictures or layout colours changed (a playback tick).
     void renderPreviewFrame(double t, bool repaint);
+    // Colours the layout item of the group at `index` from its frame and hands its LED colours
+    // to the outputs, when that group is the one chosen under "Displayed Group". Returns whether
+    // the item's colours changed.
+    bool handOverShownGroup(int index, const QImage &canvas,
+                            const Core::WhiteChannelParams &white);
     // One repaint of a monitor that can be seen (Qt paints it with the window's next frame,
     // however often it is asked before); a hidden one is painted when its window shows again.
     void repaintMonitor();

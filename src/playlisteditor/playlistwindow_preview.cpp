@@ -312,6 +312,26 @@ void PlaylistWindow::repaintMonitor()
         previewView->viewport()->update();
 }
 
+bool PlaylistWindow::handOverShownGroup(int index, const QImage &canvas,
+                                        const Core::WhiteChannelParams &white)
+{
+    // Only the group chosen under "Displayed Group" reaches the outputs: with every group shown
+    // nothing is handed over, so previewing the whole show never drives the rig.
+    if (!core || !previewItem || index < 0 || index >= core->groups.size())
+        return false;
+    const QString shown = shownGroupName();
+    const Core::Group &group = core->groups.at(index);
+    if (shown == QLatin1String("All Groups") || shown != group.name || !group.previewItem
+        || !group.previewItem->isVisible() || group.previewItem->type() != GroupSceneItem::Type)
+        return false;
+    auto *item = static_cast<GroupSceneItem *>(group.previewItem);
+    const QList<QColor> before = item->getLedColors();
+    item->updateLedColors(canvas, previewItem->getRenderedFrameRect(previewItem->boundingRect()));
+    if (core->artnetEnabled.load())
+        emit sendPlaylistArtNetData(index, item->getLedColors(), white);
+    return item->getLedColors() != before;
+}
+
 void PlaylistWindow::renderPreviewFrame(double t, bool repaint)
 {
     if (!videoRetryRunning)
@@ -370,7 +390,6 @@ void PlaylistWindow::renderPreviewFrame(double t, bool repaint)
     currentVideoContexts.clear();
     editedPictures.beginFrame();
     bool monitorChanged = repaint;
-    const QString shown = shownGroupName();
     for (auto it = jobsByGroup.begin(); it != jobsByGroup.end(); ++it) {
         QList<BlockEffects::RenderJob> &jobs = it.value();
         std::stable_sort(jobs.begin(), jobs.end(),
@@ -401,26 +420,20 @@ void PlaylistWindow::renderPreviewFrame(double t, bool repaint)
         }
         QImage &canvas = canvases[it.key()];
         canvas = ilo::preview::frameOverBlack(layers, frameSize);
-        // Only the group chosen under "Displayed Group" reaches the outputs: with every group
-        // shown nothing is handed over, so previewing the whole show never drives the rig.
-        const Core::Group &group = core->groups.at(it.key());
-        if (shown != QLatin1String("All Groups") && shown == group.name && group.previewItem
-            && group.previewItem->isVisible()
-            && group.previewItem->type() == GroupSceneItem::Type && previewItem) {
-            auto *item = static_cast<GroupSceneItem *>(group.previewItem);
-            const QList<QColor> before = item->getLedColors();
-            item->updateLedColors(canvas,
-                                  previewItem->getRenderedFrameRect(previewItem->boundingRect()));
-            monitorChanged = monitorChanged || item->getLedColors() != before;
-            if (core->artnetEnabled.load())
-                emit sendPlaylistArtNetData(it.key(), item->getLedColors(), white);
-        }
+        if (handOverShownGroup(it.key(), canvas, white))
+            monitorChanged = true;
     }
 
     editedPictures.endFrame();
-    for (QImage &canvas : canvases)
-        if (canvas.isNull())
-            canvas = ilo::preview::blackFrame(frameSize);
+    // Where no block plays the frame is black, and so is what the shown group sends: the
+    // export and the scheduled show send black there too, never the last picture.
+    for (auto it = canvases.begin(); it != canvases.end(); ++it) {
+        if (!it.value().isNull())
+            continue;
+        it.value() = ilo::preview::blackFrame(frameSize);
+        if (handOverShownGroup(it.key(), it.value(), Core::WhiteChannelParams()))
+            monitorChanged = true;
+    }
 
     for (const QString &context : std::as_const(previousVideoContexts))
         if (!currentVideoContexts.contains(context))

@@ -7,6 +7,7 @@
 #include "playlisteditor/playlistwindow.h"
 #include "playlisteditor/previewoutput.h"
 #include "playlisteditor/previewsceneitem.h"
+#include "playlisteditor/render/playlistrenderprogresswindow.h"
 #include "playlisteditor/timelineruler.h"
 
 #include "artdmxframe.h"
@@ -16,6 +17,8 @@
 #include "engine/audio/audioplaybackengine.h"
 #include "engine/render/framerendererthread.h"
 #include "live/groupsceneitem.h"
+#include "platform/scripteddialogseam.h"
+#include "playlist/render/renderjob.h"
 
 #include <QApplication>
 #include <QAudioOutput>
@@ -282,6 +285,31 @@ bool near(const QColor &a, const QColor &b, int tolerance = 3)
            && std::abs(a.blue() - b.blue()) <= tolerance;
 }
 
+// The ArtDmx records of a recording in file order: each is an ArtDmx packet followed by two
+// bytes. Empty when a record is cut.
+QList<testutil::ArtDmx> recordedPackets(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    QList<testutil::ArtDmx> packets;
+    qsizetype at = 0;
+    while (at < bytes.size()) {
+        if (bytes.size() - at < 18)
+            return {};
+        const int length = (quint8(bytes[at + 16]) << 8) | quint8(bytes[at + 17]);
+        if (at + 18 + length + 2 > bytes.size())
+            return {};
+        const auto dmx = testutil::parseArtDmx(bytes.mid(at, 18 + length));
+        if (!dmx)
+            return {};
+        packets.append(*dmx);
+        at += 18 + length + 2;
+    }
+    return packets;
+}
+
 // The preview's core sends Art-Net out of a loopback socket to a device listening on
 // 127.0.43.3, the node the preview's Corvanes name. Made before the render thread, so that
 // the thread has stopped (its destructor waits) before the sockets it sends through go.
@@ -320,6 +348,7 @@ private slots:
     void composition();
     void audioBlockPlaysAWav();
     void displayedGroupReachesTheWire();
+    void gapIsSentAsTheExportRecordsIt();
     void hiddenEditorLeavesNoFrameBehind_data();
     void hiddenEditorLeavesNoFrameBehind();
     void allGroupsShownHandsOverNothing_data();
@@ -469,6 +498,110 @@ void TestPlaylistPreview::displayedGroupReachesTheWire()
     QCOMPARE(dmx->data, expected);
 
     // The thread stops before the socket it sends through goes.
+    thread.Stop();
+    QVERIFY(thread.wait(5000));
+}
+
+void TestPlaylistPreview::gapIsSentAsTheExportRecordsIt()
+{
+    // Group B, the displayed group, plays a block, then nothing for 5.5 s, then a block again.
+    // While the preview plays through the gap the node receives what the export of the same
+    // playlist records for that time, not the last picture of the block before it.
+    auto scripted = std::make_unique<ilo::ScriptedDialogSeam>();
+    ilo::ScopedDialogSeam seam(std::move(scripted));
+    Preview p;
+    PreviewWire wire(p.core);
+    QVERIFY(wire.senderBound);
+    QVERIFY(wire.deviceBound);
+    QUdpSocket &device = wire.device;
+    FrameRendererThread thread(&p.core);
+    ilo::connectPreviewOutput(p.window.get(), &thread);
+    thread.start();
+
+    const QUuid halves = p.imagePreset("halves", QColor(200, 10, 20), QColor(30, 40, 220));
+    p.window->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(p.window.get()));
+    p.load({Preview::block(halves, 2, 0, 0.0, 2.0), Preview::block(halves, 2, 0, 7.5, 2.0)});
+    p.window->findChild<QComboBox *>("cbox_Groups")->setCurrentText(QStringLiteral("B"));
+    auto *item = static_cast<GroupSceneItem *>(p.core.groups.at(2).previewItem);
+    QVERIFY(item->isVisible());
+    const QRectF frame = p.window->gsiFrameRectForGroup(QStringLiteral("B"));
+    item->setGeometry(QRectF(0, 0, frame.width(), frame.height()));
+    item->setPos(frame.topLeft());
+
+    // Group B's packets from now on, while `until` is false (at most `rounds` waits of 50 ms).
+    QList<QByteArray> heard;
+    const auto listen = [&](const std::function<bool()> &until, int rounds) {
+        for (int i = 0; i < rounds && !(until && until()); ++i) {
+            if (!device.hasPendingDatagrams())
+                device.waitForReadyRead(50);
+            while (device.hasPendingDatagrams())
+                if (const auto dmx = testutil::parseArtDmx(device.receiveDatagram().data()))
+                    if (dmx->universe == 2)
+                        heard.append(dmx->data);
+            QCoreApplication::processEvents();
+        }
+    };
+
+    // The first block's picture reaches the node.
+    p.window->ruler()->setCursorPos(1.0);
+    QByteArray block;
+    for (const QColor &c : item->getLedColors())
+        block.append(char(c.red())).append(char(c.green())).append(char(c.blue()));
+    QCOMPARE(block.size(), 6);
+    QVERIFY(block != QByteArray(6, '\0'));
+    listen([&] { return heard.contains(block); }, 200);
+    QVERIFY2(heard.contains(block), qPrintable(QString::number(heard.size())));
+    heard.clear();
+
+    // Into the gap, and played on through it for a while.
+    p.window->ruler()->setCursorPos(2.5);
+    auto *play = p.window->findChild<QPushButton *>("btn_StartStop");
+    QTest::mouseClick(play, Qt::LeftButton);
+    QVERIFY(p.window->isPlaying());
+    listen([&] { return p.window->ruler()->getCursorPos() >= 4.0; }, 600);
+    QTest::mouseClick(play, Qt::LeftButton);
+    QVERIFY(!p.window->isPlaying());
+    QVERIFY2(p.window->ruler()->getCursorPos() < 7.5,
+             qPrintable(QString::number(p.window->ruler()->getCursorPos())));
+    listen({}, 10); // what the last frames handed over
+    QVERIFY2(!heard.isEmpty(), "the node heard nothing in the gap: it holds the block's picture");
+
+    // The export of the same playlist, recorded for the same stretch.
+    QTemporaryDir dir;
+    PlaylistRender::RenderRequest request;
+    request.directory = dir.path();
+    request.baseName = QStringLiteral("gap");
+    request.lengthMode = 1; // seconds
+    request.value = 5;
+    PlaylistRender::Job job;
+    QString error;
+    QVERIFY2(p.window->buildRenderJob(request, job, error), qPrintable(error));
+    p.window->onRenderRequested(request);
+    PlaylistRenderProgressWindow *progress = p.window->renderProgress();
+    QVERIFY(progress);
+    QTRY_COMPARE_WITH_TIMEOUT(progress->state(), int(PlaylistRenderProgressWindow::ResultShown),
+                              60000);
+    QVERIFY2(progress->findChild<QLabel *>("label_Title")->text()
+                 == QStringLiteral("Render completed"),
+             qPrintable(progress->findChild<QLabel *>("label_Details")->text()));
+    QList<QByteArray> recorded;
+    for (const testutil::ArtDmx &dmx : recordedPackets(dir.filePath(QStringLiteral("gap.hpx"))))
+        if (dmx.universe == 2)
+            recorded.append(dmx.data.left(6));
+    QCOMPARE(recorded.size(), qsizetype(5 * job.fps));
+    for (int n = int(2.5 * job.fps); n <= 4 * job.fps; ++n) {
+        const QByteArray &gap = recorded.at(n);
+        for (const QByteArray &sent : std::as_const(heard))
+            QVERIFY2(sent.left(6) == gap, qPrintable(QStringLiteral("at %1 s the export records %2, "
+                                                                    "the node heard %3")
+                                                         .arg(double(n) / job.fps)
+                                                         .arg(QString::fromLatin1(gap.toHex(' ')))
+                                                         .arg(QString::fromLatin1(
+                                                             sent.toHex(' ')))));
+    }
+    QTest::mouseClick(progress->findChild<QPushButton *>("btn_Close"), Qt::LeftButton);
+
     thread.Stop();
     QVERIFY(thread.wait(5000));
 }
