@@ -8938,6 +8938,11 @@ Los FPS de destino escritos en la grabación serán %1 (recomendados para el uni
         <source>The timeline is empty. Add at least one animation before rendering.</source>
         <translation>La línea de tiempo está vacía. Añada al menos una animación antes de renderizar.</translation>
     </message>
+    <message>
+        <source>playlist_render</source>
+        <extracomment>The file name proposed for a render: a single word, no spaces or special characters.</extracomment>
+        <translation>lista_renderizada</translation>
+    </message>
 </context>
 <context>
     <name>PlaylistRenderProgressWindow</name>
@@ -9577,6 +9582,11 @@ Do you want to save the playlist first?</source>
     <message>
         <source>Layer %1</source>
         <translation>Capa %1</translation>
+    </message>
+    <message>
+        <source>NewPlaylist</source>
+        <extracomment>The playlist name proposed when a project's playlist is saved for the first time: a single word, no spaces or special characters.</extracomment>
+        <translation>NuevaListaDeReproducción</translation>
     </message>
 </context>
 <context>
@@ -10874,7 +10884,7 @@ Would you like to change the existing priorities?</source>
     </message>
     <message>
         <source>Render: 0.00 ms</source>
-        <translation>Renderizado: 0.00 ms</translation>
+        <translation>Render: 0.00 ms</translation>
     </message>
     <message>
         <source>Render: %1 ms</source>
@@ -11375,7 +11385,7 @@ Would you like to change the existing priorities?</source>
     </message>
     <message>
         <source>Render: 0.00 ms</source>
-        <translation>Renderizado: 0.00 ms</translation>
+        <translation>Render: 0.00 ms</translation>
     </message>
     <message>
         <source>Render: %1 ms</source>

@@ -8939,6 +8939,11 @@ Do you approve?</source>
         <source>The timeline is empty. Add at least one animation before rendering.</source>
         <translation>タイムラインが空です。レンダリングする前にアニメーションを 1 つ以上追加してください。</translation>
     </message>
+    <message>
+        <source>playlist_render</source>
+        <extracomment>The file name proposed for a render: a single word, no spaces or special characters.</extracomment>
+        <translation>プレイリスト_レンダリング</translation>
+    </message>
 </context>
 <context>
     <name>PlaylistRenderProgressWindow</name>
@@ -9578,6 +9583,11 @@ Do you want to save the playlist first?</source>
     <message>
         <source>Layer %1</source>
         <translation>レイヤー %1</translation>
+    </message>
+    <message>
+        <source>NewPlaylist</source>
+        <extracomment>The playlist name proposed when a project's playlist is saved for the first time: a single word, no spaces or special characters.</extracomment>
+        <translation>新規プレイリスト</translation>
     </message>
 </context>
 <context>
@@ -10879,7 +10889,7 @@ Would you like to change the existing priorities?</source>
     </message>
     <message>
         <source>Render: %1 ms</source>
-        <translation>描画: %1 ms</translation>
+        <translation>レンダリング: %1 ms</translation>
     </message>
     <message>
         <source>EMITTERS &amp; DRIVER</source>
@@ -11380,7 +11390,7 @@ Would you like to change the existing priorities?</source>
     </message>
     <message>
         <source>Render: %1 ms</source>
-        <translation>描画: %1 ms</translation>
+        <translation>レンダリング: %1 ms</translation>
     </message>
     <message>
         <source>Bloom / Atmos</source>

@@ -4745,7 +4745,7 @@ Bir sunucu ayarlamak için programı kapatın ve sunucunun adresini ayar dosyas�
     </message>
     <message>
         <source>%1 kbps · %2 µs reset</source>
-        <translation>%1 kbps · %2 µs sıfırlama</translation>
+        <translation>%1 kbps · %2 µs reset</translation>
     </message>
     <message>
         <source> (regulated, no drop)</source>
@@ -8937,6 +8937,11 @@ Onaylıyor musunuz?</translation>
         <source>The timeline is empty. Add at least one animation before rendering.</source>
         <translation>Zaman çizelgesi boş. Render almadan önce en az bir animasyon ekleyin.</translation>
     </message>
+    <message>
+        <source>playlist_render</source>
+        <extracomment>The file name proposed for a render: a single word, no spaces or special characters.</extracomment>
+        <translation>oynatma_listesi_render</translation>
+    </message>
 </context>
 <context>
     <name>PlaylistRenderProgressWindow</name>
@@ -9576,6 +9581,11 @@ Do you want to save the playlist first?</source>
     <message>
         <source>Layer %1</source>
         <translation>Katman %1</translation>
+    </message>
+    <message>
+        <source>NewPlaylist</source>
+        <extracomment>The playlist name proposed when a project's playlist is saved for the first time: a single word, no spaces or special characters.</extracomment>
+        <translation>YeniOynatmaListesi</translation>
     </message>
 </context>
 <context>
@@ -10877,7 +10887,7 @@ Mevcut öncelikler değiştirilsin mi?</translation>
     </message>
     <message>
         <source>Render: %1 ms</source>
-        <translation>İşleme: %1 ms</translation>
+        <translation>Render: %1 ms</translation>
     </message>
     <message>
         <source>EMITTERS &amp; DRIVER</source>
@@ -11378,7 +11388,7 @@ Mevcut öncelikler değiştirilsin mi?</translation>
     </message>
     <message>
         <source>Render: %1 ms</source>
-        <translation>İşleme: %1 ms</translation>
+        <translation>Render: %1 ms</translation>
     </message>
     <message>
         <source>Bloom / Atmos</source>
