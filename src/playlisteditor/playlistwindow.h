@@ -16,6 +16,7 @@
 #include "playlist/blockparams.h"
 #include "playlist/timelineediting.h"
 #include "previewframes.h"
+#include "thumbnailfollower.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -276,6 +277,9 @@ public:
     void createControlBlocks();
     QPixmap placeholderIconFor(const ilo::AnimationPreset *preset) const;
     void requestSourceThumbnail(const QUuid &presetId);
+    // Asks for a new thumbnail of every source tile whose preset holds other settings than its
+    // thumbnail shows (runs every half second while the editor is shown).
+    void refreshOutdatedThumbnails();
     // New presets enter the library while this thread is paused (none: inserted directly).
     void setRendererThread(FrameRendererThread *thread);
     // The longest wait for ffmpeg to extract a video's sound track.
@@ -469,6 +473,10 @@ private:
     QVBoxLayout *sourcePanelLayout = nullptr;
     QGridLayout *sourceGridLayout = nullptr;
     QList<AnimationBlockItem *> sourceTiles;
+    ilo::sources::ThumbnailFollower thumbnailFollower;
+    QTimer *thumbnailWatch = nullptr;
+    // Shows a preset's new thumbnail on its source tiles and on the blocks that play it.
+    void applySourceThumbnail(const QUuid &presetId, const QPixmap &pixmap);
     QHash<QWidget *, QRect> baseGeometries;
     QSize baseWindowSize;
     QHash<QString, QImage> imageCache;
