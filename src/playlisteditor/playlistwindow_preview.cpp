@@ -143,6 +143,9 @@ void PlaylistWindow::updateScrubberVisuals(double t)
 {
     if (!scrubberLine || !scrubberTimeText || !timelineScene)
         return;
+    // Where the cursor's marks were, in the scene, before they move.
+    const QRectF shownBefore =
+        scrubberLine->sceneBoundingRect().united(scrubberTimeText->sceneBoundingRect());
     const double x = t * 50.0 * (ui->zoomSlider->value() / 100.0);
     scrubberLine->setLine(x, 0, x, timelineScene->sceneRect().height());
     scrubberTimeText->setText(scrubberText(t));
@@ -153,17 +156,24 @@ void PlaylistWindow::updateScrubberVisuals(double t)
     const int w = timelineView->viewport()->width();
     if (w <= 0 || bar->isSliderDown())
         return;
+    const int scrolledFrom = bar->value();
     if (t <= 0.0) {
         bar->setValue(bar->minimum());
-        return;
+    } else {
+        const int v = timelineView->mapFromScene(QPointF(x, 0)).x();
+        const int left = std::max(1, w / 10);
+        const int right = std::max(left, w * 3 / 4);
+        if (v > right)
+            bar->setValue(std::clamp(bar->value() + v - right, bar->minimum(), bar->maximum()));
+        else if (v < left)
+            bar->setValue(std::clamp(bar->value() + v - left, bar->minimum(), bar->maximum()));
     }
-    const int v = timelineView->mapFromScene(QPointF(x, 0)).x();
-    const int left = std::max(1, w / 10);
-    const int right = std::max(left, w * 3 / 4);
-    if (v > right)
-        bar->setValue(std::clamp(bar->value() + v - right, bar->minimum(), bar->maximum()));
-    else if (v < left)
-        bar->setValue(std::clamp(bar->value() + v - left, bar->minimum(), bar->maximum()));
+    // A scroll moves the pixels on screen, the cursor's old marks with them. When the cursor
+    // moved further than its own width in one step (a late tick), the view does not repaint
+    // where those marks were carried to, and they would stay: that strip is repainted here.
+    if (bar->value() != scrolledFrom && !shownBefore.isEmpty())
+        timelineView->viewport()->update(
+            timelineView->mapFromScene(shownBefore).boundingRect().adjusted(-2, -2, 2, 2));
 }
 
 QImage PlaylistWindow::previewImageFrame(const QString &path, const QSize &size)

@@ -39,6 +39,7 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QSignalSpy>
+#include <QThread>
 #include <QTimer>
 #include <QTemporaryDir>
 #include <QNetworkDatagram>
@@ -357,6 +358,7 @@ private slots:
     void stillPictureIsPaintedOnce();
     void hiddenMonitorIsNotPainted();
     void playingRepaintsOnlyWhatChanged();
+    void lateTicksLeaveNoCursorBehind();
     void playingRepaintsTheWindowOncePerTick();
     void stillVideoIsRetriedMuted();
 
@@ -984,6 +986,40 @@ void TestPlaylistPreview::playingRepaintsOnlyWhatChanged()
     // The last updates reach the screen as soon as the event loop gets to them (later on a busy
     // machine); a stale part would stay.
     QTRY_COMPARE_WITH_TIMEOUT(onScreen(ruler), repainted(ruler), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(onScreen(timeline->viewport()), repainted(timeline->viewport()), 5000);
+}
+
+void TestPlaylistPreview::lateTicksLeaveNoCursorBehind()
+{
+    // The timeline follows the play cursor. When the clock's ticks come late (the GUI thread was
+    // held up, as on a loaded machine) the cursor moves far in one step and the view scrolls as
+    // far: the cursor's old marks, carried along by the scroll, do not stay on screen.
+    Preview p;
+    QVERIFY(p.showMovingBlock(600.0));
+    auto *timeline = p.window->findChild<QGraphicsView *>("timelineView");
+    QVERIFY(timeline);
+    p.window->ruler()->setCursorPos(40.0);
+    auto *play = p.window->findChild<QPushButton *>("btn_StartStop");
+    QTest::mouseClick(play, Qt::LeftButton);
+    QVERIFY(p.window->isPlaying());
+    QVERIFY(waitForTicks(*p.window, 5));
+    const int scrolledFrom = timeline->horizontalScrollBar()->value();
+    auto *timer = p.window->findChild<QTimer *>(QStringLiteral("playbackTimer"));
+    QVERIFY(timer);
+    // Late ticks, each found waiting when the scene has handed the view what changed in the
+    // tick before but the window was not painted yet.
+    for (int i = 0; i < 6; ++i) {
+        QThread::msleep(300);
+        QVERIFY(QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection));
+        QCoreApplication::sendPostedEvents(timeline->scene(), QEvent::MetaCall);
+        QThread::msleep(300);
+        QVERIFY(QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection));
+        QVERIFY(waitForTicks(*p.window, 2));
+    }
+    QTest::mouseClick(play, Qt::LeftButton);
+    QVERIFY(!p.window->isPlaying());
+    QVERIFY(timeline->horizontalScrollBar()->value() > scrolledFrom);
+    QTRY_COMPARE_WITH_TIMEOUT(onScreen(p.window->ruler()), repainted(p.window->ruler()), 5000);
     QTRY_COMPARE_WITH_TIMEOUT(onScreen(timeline->viewport()), repainted(timeline->viewport()), 5000);
 }
 
