@@ -26,6 +26,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QMediaPlayer>
+#include <QMutexLocker>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTimer>
@@ -435,13 +436,19 @@ void PlaylistWindow::renderPreviewFrame(double t, bool repaint)
     }
 
     editedPictures.endFrame();
-    // Where no block plays the frame is black, and so is what the shown group sends: the
-    // export and the scheduled show send black there too, never the last picture.
+    // Where no block plays the frame is black, and so is what the shown group sends, with the
+    // project's white channels: the export records that there and the scheduled show sends it,
+    // never the last picture.
+    Core::WhiteChannelParams noBlockWhite;
+    {
+        QMutexLocker lock(&core->parameterMutex);
+        noBlockWhite = core->whiteChannel;
+    }
     for (auto it = canvases.begin(); it != canvases.end(); ++it) {
         if (!it.value().isNull())
             continue;
         it.value() = ilo::preview::blackFrame(frameSize);
-        if (handOverShownGroup(it.key(), it.value(), Core::WhiteChannelParams()))
+        if (handOverShownGroup(it.key(), it.value(), noBlockWhite))
             monitorChanged = true;
     }
 

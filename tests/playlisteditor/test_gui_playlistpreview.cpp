@@ -349,6 +349,7 @@ private slots:
     void composition();
     void audioBlockPlaysAWav();
     void displayedGroupReachesTheWire();
+    void gapIsSentAsTheExportRecordsIt_data();
     void gapIsSentAsTheExportRecordsIt();
     void hiddenEditorLeavesNoFrameBehind_data();
     void hiddenEditorLeavesNoFrameBehind();
@@ -504,14 +505,34 @@ void TestPlaylistPreview::displayedGroupReachesTheWire()
     QVERIFY(thread.wait(5000));
 }
 
+void TestPlaylistPreview::gapIsSentAsTheExportRecordsIt_data()
+{
+    QTest::addColumn<bool>("fixedWhite");
+    QTest::newRow("RGB LEDs") << false;
+    QTest::newRow("RGBW LEDs, the project's white at a fixed level") << true;
+}
+
 void TestPlaylistPreview::gapIsSentAsTheExportRecordsIt()
 {
     // Group B, the displayed group, plays a block, then nothing for 5.5 s, then a block again.
     // While the preview plays through the gap the node receives what the export of the same
     // playlist records for that time, not the last picture of the block before it.
+    QFETCH(bool, fixedWhite);
     auto scripted = std::make_unique<ilo::ScriptedDialogSeam>();
     ilo::ScopedDialogSeam seam(std::move(scripted));
     Preview p;
+    int ledBytes = 6;
+    if (fixedWhite) {
+        p.core.whiteChannel.isAutoWhite = false;
+        p.core.whiteChannel.whiteValue = 77;
+        Core::Group &b = p.core.groups[2];
+        b.corvanes.clear();
+        b.corvanes.push_back(renderpatch::corvane(
+            {127, 0, 43, 3}, 0, 0, 2,
+            {renderpatch::led(0, renderpatch::kRgbw, 0, 0),
+             renderpatch::led(4, renderpatch::kRgbw, 1, 0)}));
+        ledBytes = 8;
+    }
     PreviewWire wire(p.core);
     QVERIFY(wire.senderBound);
     QVERIFY(wire.deviceBound);
@@ -552,8 +573,16 @@ void TestPlaylistPreview::gapIsSentAsTheExportRecordsIt()
         block.append(char(c.red())).append(char(c.green())).append(char(c.blue()));
     QCOMPARE(block.size(), 6);
     QVERIFY(block != QByteArray(6, '\0'));
-    listen([&] { return heard.contains(block); }, 200);
-    QVERIFY2(heard.contains(block), qPrintable(QString::number(heard.size())));
+    const auto showsBlock = [&] {
+        for (const QByteArray &data : std::as_const(heard))
+            if (data.size() >= ledBytes
+                && data.left(3) == block.left(3)
+                && data.mid(ledBytes / 2, 3) == block.mid(3, 3))
+                return true;
+        return false;
+    };
+    listen(showsBlock, 200);
+    QVERIFY2(showsBlock(), qPrintable(QString::number(heard.size())));
     heard.clear();
 
     // Into the gap, and played on through it for a while.
@@ -590,12 +619,12 @@ void TestPlaylistPreview::gapIsSentAsTheExportRecordsIt()
     QList<QByteArray> recorded;
     for (const testutil::ArtDmx &dmx : recordedPackets(dir.filePath(QStringLiteral("gap.hpx"))))
         if (dmx.universe == 2)
-            recorded.append(dmx.data.left(6));
+            recorded.append(dmx.data.left(ledBytes));
     QCOMPARE(recorded.size(), qsizetype(5 * job.fps));
     for (int n = int(2.5 * job.fps); n <= 4 * job.fps; ++n) {
         const QByteArray &gap = recorded.at(n);
         for (const QByteArray &sent : std::as_const(heard))
-            QVERIFY2(sent.left(6) == gap, qPrintable(QStringLiteral("at %1 s the export records %2, "
+            QVERIFY2(sent.left(ledBytes) == gap, qPrintable(QStringLiteral("at %1 s the export records %2, "
                                                                     "the node heard %3")
                                                          .arg(double(n) / job.fps)
                                                          .arg(QString::fromLatin1(gap.toHex(' ')))
