@@ -227,6 +227,33 @@ PlaylistWindow *openEditor(MainWindow &window)
     return QTest::qWaitForWindowExposed(editor) ? editor : nullptr;
 }
 
+// The group's first scene shows the "Simple Color" root preset, a white wash, on its left side.
+void showWhiteWash(MainWindow &window)
+{
+    Core &core = window.core();
+    auto *groupTabs = window.findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+    QVERIFY(groupTabs);
+    QTest::mouseClick(groupTabs->tabBar(), Qt::LeftButton, {},
+                      groupTabs->tabBar()->tabRect(1).center());
+    QCOMPARE(core.groups.at(core.selectedGroupIndex.load()).id, core.groups[0].id);
+    QTest::mouseClick(window.sceneButtons()->buttonAt(0), Qt::LeftButton);
+    testutil::clickLibraryTile(window, ilo::rootPresetId(QStringLiteral("Simple Color")));
+}
+
+// The left side kept as "Evening Glow" with "Add to List" and saved to `path`; `glow` is its id.
+void keepEveningGlow(MainWindow &window, ilo::ScriptedDialogSeam &answers, const QString &path,
+                     QUuid &glow)
+{
+    answers.textAnswers.enqueue(QStringLiteral("Evening Glow"));
+    QTest::mouseClick(button(window, "btn_AddToList_Left"), Qt::LeftButton);
+    glow = window.core().groups[0].scenes[0].left.selectedPreset;
+    QVERIFY(!glow.isNull());
+    QVERIFY(glow != ilo::rootPresetId(QStringLiteral("Simple Color")));
+    answers.fileAnswers.enqueue({path});
+    QTest::mouseClick(button(window, "btn_SaveAnimationLeft"), Qt::LeftButton);
+    QCOMPARE(presetFileColour(path), QColor(Qt::white));
+}
+
 // The middle of the editor's thumbnail of the preset as it is now: one frame of its animation
 // at 2 s, fitted to the thumbnail.
 QColor thumbnailMiddle(Core &core, const QUuid &id)
@@ -310,26 +337,16 @@ private slots:
 
         // "Evening Glow": the group's first scene's white wash kept with "Add to List" and
         // saved to its file.
-        auto *groupTabs = window.findChild<QTabWidget *>(QStringLiteral("tabWidget"));
-        QVERIFY(groupTabs);
-        QTest::mouseClick(groupTabs->tabBar(), Qt::LeftButton, {},
-                          groupTabs->tabBar()->tabRect(1).center());
-        QCOMPARE(core.groups.at(core.selectedGroupIndex.load()).id, core.groups[0].id);
-        QTest::mouseClick(window.sceneButtons()->buttonAt(0), Qt::LeftButton);
-        const QUuid root = ilo::rootPresetId(QStringLiteral("Simple Color"));
-        testutil::clickLibraryTile(window, root);
+        showWhiteWash(window);
         if (QTest::currentTestFailed())
             return;
         QTRY_VERIFY(window.renderThread()->isRunning());
         QVERIFY2(listener.hears(wash(Qt::white), &heard), heard.toHex(' ').constData());
-        answers->textAnswers.enqueue(QStringLiteral("Evening Glow"));
-        QTest::mouseClick(button(window, "btn_AddToList_Left"), Qt::LeftButton);
-        const QUuid glow = core.groups[0].scenes[0].left.selectedPreset;
-        QVERIFY(!glow.isNull() && glow != root);
         const QString presetPath = dir.filePath(QStringLiteral("Evening Glow.hnm"));
-        answers->fileAnswers.enqueue({presetPath});
-        QTest::mouseClick(button(window, "btn_SaveAnimationLeft"), Qt::LeftButton);
-        QCOMPARE(presetFileColour(presetPath), QColor(Qt::white));
+        QUuid glow;
+        keepEveningGlow(window, *answers, presetPath, glow);
+        if (QTest::currentTestFailed())
+            return;
 
         // A playlist of that preset on the group, saved, then closed.
         PlaylistWindow *editor = openEditor(window);
@@ -435,22 +452,14 @@ private slots:
             return;
 
         // "Evening Glow": the first scene's white wash kept with "Add to List", saved to its file.
-        auto *groupTabs = window.findChild<QTabWidget *>(QStringLiteral("tabWidget"));
-        QVERIFY(groupTabs);
-        QTest::mouseClick(groupTabs->tabBar(), Qt::LeftButton, {},
-                          groupTabs->tabBar()->tabRect(1).center());
-        QTest::mouseClick(window.sceneButtons()->buttonAt(0), Qt::LeftButton);
-        testutil::clickLibraryTile(window, ilo::rootPresetId(QStringLiteral("Simple Color")));
+        showWhiteWash(window);
         if (QTest::currentTestFailed())
             return;
-        answers->textAnswers.enqueue(QStringLiteral("Evening Glow"));
-        QTest::mouseClick(button(window, "btn_AddToList_Left"), Qt::LeftButton);
-        const QUuid glow = core.groups[0].scenes[0].left.selectedPreset;
-        QVERIFY(!glow.isNull());
         const QString presetPath = dir.filePath(QStringLiteral("Evening Glow.hnm"));
-        answers->fileAnswers.enqueue({presetPath});
-        QTest::mouseClick(button(window, "btn_SaveAnimationLeft"), Qt::LeftButton);
-        QCOMPARE(presetFileColour(presetPath), QColor(Qt::white));
+        QUuid glow;
+        keepEveningGlow(window, *answers, presetPath, glow);
+        if (QTest::currentTestFailed())
+            return;
 
         // In the editor: the preset imported as a source and placed on the timeline.
         PlaylistWindow *editor = openEditor(window);
