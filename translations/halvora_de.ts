@@ -9049,6 +9049,11 @@ Stimmen Sie zu?</translation>
         <source>The timeline is empty. Add at least one animation before rendering.</source>
         <translation>Die Timeline ist leer. Fügen Sie vor dem Rendern mindestens eine Animation hinzu.</translation>
     </message>
+    <message>
+        <source>playlist_render</source>
+        <extracomment>The file name proposed for a render: a single word, no spaces or special characters.</extracomment>
+        <translation>playlist_rendern</translation>
+    </message>
 </context>
 <context>
     <name>PlaylistRenderProgressWindow</name>
@@ -9688,6 +9693,11 @@ Möchten Sie die Playlist zuerst speichern?</translation>
     <message>
         <source>Layer %1</source>
         <translation>Ebene %1</translation>
+    </message>
+    <message>
+        <source>NewPlaylist</source>
+        <extracomment>The playlist name proposed when a project's playlist is saved for the first time: a single word, no spaces or special characters.</extracomment>
+        <translation>NeuePlaylist</translation>
     </message>
 </context>
 <context>

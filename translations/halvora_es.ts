@@ -9049,6 +9049,11 @@ Los FPS de destino escritos en la grabación serán %1 (recomendados para el uni
         <source>The timeline is empty. Add at least one animation before rendering.</source>
         <translation>La línea de tiempo está vacía. Añada al menos una animación antes de renderizar.</translation>
     </message>
+    <message>
+        <source>playlist_render</source>
+        <extracomment>The file name proposed for a render: a single word, no spaces or special characters.</extracomment>
+        <translation>lista_renderizada</translation>
+    </message>
 </context>
 <context>
     <name>PlaylistRenderProgressWindow</name>
@@ -9688,6 +9693,11 @@ Do you want to save the playlist first?</source>
     <message>
         <source>Layer %1</source>
         <translation>Capa %1</translation>
+    </message>
+    <message>
+        <source>NewPlaylist</source>
+        <extracomment>The playlist name proposed when a project's playlist is saved for the first time: a single word, no spaces or special characters.</extracomment>
+        <translation>NuevaListaDeReproducción</translation>
     </message>
 </context>
 <context>

@@ -9050,6 +9050,11 @@ Do you approve?</source>
         <source>The timeline is empty. Add at least one animation before rendering.</source>
         <translation>タイムラインが空です。レンダリングする前にアニメーションを 1 つ以上追加してください。</translation>
     </message>
+    <message>
+        <source>playlist_render</source>
+        <extracomment>The file name proposed for a render: a single word, no spaces or special characters.</extracomment>
+        <translation>プレイリスト_レンダリング</translation>
+    </message>
 </context>
 <context>
     <name>PlaylistRenderProgressWindow</name>
@@ -9689,6 +9694,11 @@ Do you want to save the playlist first?</source>
     <message>
         <source>Layer %1</source>
         <translation>レイヤー %1</translation>
+    </message>
+    <message>
+        <source>NewPlaylist</source>
+        <extracomment>The playlist name proposed when a project's playlist is saved for the first time: a single word, no spaces or special characters.</extracomment>
+        <translation>新規プレイリスト</translation>
     </message>
 </context>
 <context>

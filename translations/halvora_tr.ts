@@ -9048,6 +9048,11 @@ Onaylıyor musunuz?</translation>
         <source>The timeline is empty. Add at least one animation before rendering.</source>
         <translation>Zaman çizelgesi boş. Render almadan önce en az bir animasyon ekleyin.</translation>
     </message>
+    <message>
+        <source>playlist_render</source>
+        <extracomment>The file name proposed for a render: a single word, no spaces or special characters.</extracomment>
+        <translation>oynatma_listesi_render</translation>
+    </message>
 </context>
 <context>
     <name>PlaylistRenderProgressWindow</name>
@@ -9687,6 +9692,11 @@ Do you want to save the playlist first?</source>
     <message>
         <source>Layer %1</source>
         <translation>Katman %1</translation>
+    </message>
+    <message>
+        <source>NewPlaylist</source>
+        <extracomment>The playlist name proposed when a project's playlist is saved for the first time: a single word, no spaces or special characters.</extracomment>
+        <translation>YeniOynatmaListesi</translation>
     </message>
 </context>
 <context>

@@ -74,11 +74,13 @@ QPixmap AnimationImportDialog::getIconForPreset(const Core::AnimationPreset *pre
         if (preset->isAudioSource) {
             icon = QPixmap(QStringLiteral(":/icons/mp3_icon.png"));
         } else if (preset->type != Core::VideoPreset::kType) {
+            // Read from the file as it is now (a thumbnail file is rewritten when its preset
+            // changes; the pixmap cache could hand back the old picture).
             const QString path = Core::presetIconPath(preset);
             if (!path.isEmpty())
-                icon = QPixmap(path);
+                icon = QPixmap::fromImage(QImage(path));
         } else if (!preset->iconPath.isEmpty() && QFileInfo::exists(preset->iconPath)) {
-            icon = QPixmap(preset->iconPath);
+            icon = QPixmap::fromImage(QImage(preset->iconPath));
         } else {
             icon = QPixmap(56, 56);
             icon.fill(Qt::darkGray);

@@ -59,6 +59,12 @@ PlaylistWindow::PlaylistWindow(Core *core, QWidget *parent)
     interactionTimer->setInterval(33);
     connect(interactionTimer, &QTimer::timeout, this, &PlaylistWindow::interactionRefreshTick);
 
+    // Follows the library: a preset edited elsewhere gets a new thumbnail while the editor shows.
+    thumbnailWatch = new QTimer(this);
+    thumbnailWatch->setObjectName(QStringLiteral("thumbnailWatch"));
+    thumbnailWatch->setInterval(500);
+    connect(thumbnailWatch, &QTimer::timeout, this, &PlaylistWindow::refreshOutdatedThumbnails);
+
     setupTimelineSystem();
     on_btn_Loop_clicked(false);
 
@@ -147,6 +153,8 @@ void PlaylistWindow::Show()
     if (core)
         core->playlistEditorVisible.store(true);
     ensureMonitorViewport();
+    refreshOutdatedThumbnails();
+    thumbnailWatch->start();
     // A minimised editor comes back in front: show() alone would leave it minimised while the
     // outputs already followed its preview, and the live picture would stop behind it.
     ilo::forms::showInFront(this);
@@ -167,6 +175,7 @@ void PlaylistWindow::hideEvent(QHideEvent *event)
         core->playlistEditorVisible.store(false);
     emit previewHandOverWithdrawn();
     interactionTimer->stop();
+    thumbnailWatch->stop();
     // The editor's previews and canvases of this visit are gone.
     editedPictures.clear();
     ilo::platform::releaseFreedMemorySoon();

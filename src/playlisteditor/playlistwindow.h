@@ -16,6 +16,7 @@
 #include "playlist/blockparams.h"
 #include "playlist/timelineediting.h"
 #include "previewframes.h"
+#include "thumbnailfollower.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -276,6 +277,9 @@ public:
     void createControlBlocks();
     QPixmap placeholderIconFor(const ilo::AnimationPreset *preset) const;
     void requestSourceThumbnail(const QUuid &presetId);
+    // Asks for a new thumbnail of every source tile whose preset holds other settings than its
+    // thumbnail shows (runs every half second while the editor is shown).
+    void refreshOutdatedThumbnails();
     // New presets enter the library while this thread is paused (none: inserted directly).
     void setRendererThread(FrameRendererThread *thread);
     // The longest wait for ffmpeg to extract a video's sound track.
@@ -410,6 +414,11 @@ private:
     // The preview of one moment. `repaint`: the monitor is repainted whatever changed (an edit
     // or a scrub); otherwise only when its pictures or layout colours changed (a playback tick).
     void renderPreviewFrame(double t, bool repaint);
+    // Colours the layout item of the group at `index` from its frame and hands its LED colours
+    // to the outputs, when that group is the one chosen under "Displayed Group". Returns whether
+    // the item's colours changed.
+    bool handOverShownGroup(int index, const QImage &canvas,
+                            const Core::WhiteChannelParams &white);
     // One repaint of a monitor that can be seen (Qt paints it with the window's next frame,
     // however often it is asked before); a hidden one is painted when its window shows again.
     void repaintMonitor();
@@ -464,6 +473,10 @@ private:
     QVBoxLayout *sourcePanelLayout = nullptr;
     QGridLayout *sourceGridLayout = nullptr;
     QList<AnimationBlockItem *> sourceTiles;
+    ilo::sources::ThumbnailFollower thumbnailFollower;
+    QTimer *thumbnailWatch = nullptr;
+    // Shows a preset's new thumbnail on its source tiles and on the blocks that play it.
+    void applySourceThumbnail(const QUuid &presetId, const QPixmap &pixmap);
     QHash<QWidget *, QRect> baseGeometries;
     QSize baseWindowSize;
     QHash<QString, QImage> imageCache;

@@ -486,8 +486,11 @@ bool PlaylistWindow::saveCurrentProject()
         // A project folder that went away is not made again: the save then says so.
         if (QFileInfo(*projectDirectory).isDir())
             QDir(*projectDirectory).mkpath(QStringLiteral("Playlists"));
+        //: The playlist name proposed when a project's playlist is saved for the first time: a
+        //: single word, no spaces or special characters.
+        const QString proposed = tr("NewPlaylist");
         const std::optional<QString> answer = ilo::dialogs().textInput(
-            {this, tr("Save Playlist"), tr("Playlist Name:"), QStringLiteral("NewPlaylist")});
+            {this, tr("Save Playlist"), tr("Playlist Name:"), proposed});
         if (!answer)
             return false;
         QString name = answer->trimmed();

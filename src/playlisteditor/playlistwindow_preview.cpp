@@ -26,6 +26,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QMediaPlayer>
+#include <QMutexLocker>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTimer>
@@ -143,6 +144,9 @@ void PlaylistWindow::updateScrubberVisuals(double t)
 {
     if (!scrubberLine || !scrubberTimeText || !timelineScene)
         return;
+    // Where the cursor's marks were, in the scene, before they move.
+    const QRectF shownBefore =
+        scrubberLine->sceneBoundingRect().united(scrubberTimeText->sceneBoundingRect());
     const double x = t * 50.0 * (ui->zoomSlider->value() / 100.0);
     scrubberLine->setLine(x, 0, x, timelineScene->sceneRect().height());
     scrubberTimeText->setText(scrubberText(t));
@@ -153,17 +157,24 @@ void PlaylistWindow::updateScrubberVisuals(double t)
     const int w = timelineView->viewport()->width();
     if (w <= 0 || bar->isSliderDown())
         return;
+    const int scrolledFrom = bar->value();
     if (t <= 0.0) {
         bar->setValue(bar->minimum());
-        return;
+    } else {
+        const int v = timelineView->mapFromScene(QPointF(x, 0)).x();
+        const int left = std::max(1, w / 10);
+        const int right = std::max(left, w * 3 / 4);
+        if (v > right)
+            bar->setValue(std::clamp(bar->value() + v - right, bar->minimum(), bar->maximum()));
+        else if (v < left)
+            bar->setValue(std::clamp(bar->value() + v - left, bar->minimum(), bar->maximum()));
     }
-    const int v = timelineView->mapFromScene(QPointF(x, 0)).x();
-    const int left = std::max(1, w / 10);
-    const int right = std::max(left, w * 3 / 4);
-    if (v > right)
-        bar->setValue(std::clamp(bar->value() + v - right, bar->minimum(), bar->maximum()));
-    else if (v < left)
-        bar->setValue(std::clamp(bar->value() + v - left, bar->minimum(), bar->maximum()));
+    // A scroll moves the pixels on screen, the cursor's old marks with them. When the cursor
+    // moved further than its own width in one step (a late tick), the view does not repaint
+    // where those marks were carried to, and they would stay: that strip is repainted here.
+    if (bar->value() != scrolledFrom && !shownBefore.isEmpty())
+        timelineView->viewport()->update(
+            timelineView->mapFromScene(shownBefore).boundingRect().adjusted(-2, -2, 2, 2));
 }
 
 QImage PlaylistWindow::previewImageFrame(const QString &path, const QSize &size)
@@ -312,6 +323,26 @@ void PlaylistWindow::repaintMonitor()
         previewView->viewport()->update();
 }
 
+bool PlaylistWindow::handOverShownGroup(int index, const QImage &canvas,
+                                        const Core::WhiteChannelParams &white)
+{
+    // Only the group chosen under "Displayed Group" reaches the outputs: with every group shown
+    // nothing is handed over, so previewing the whole show never drives the rig.
+    if (!core || !previewItem || index < 0 || index >= core->groups.size())
+        return false;
+    const QString shown = shownGroupName();
+    const Core::Group &group = core->groups.at(index);
+    if (shown == QLatin1String("All Groups") || shown != group.name || !group.previewItem
+        || !group.previewItem->isVisible() || group.previewItem->type() != GroupSceneItem::Type)
+        return false;
+    auto *item = static_cast<GroupSceneItem *>(group.previewItem);
+    const QList<QColor> before = item->getLedColors();
+    item->updateLedColors(canvas, previewItem->getRenderedFrameRect(previewItem->boundingRect()));
+    if (core->artnetEnabled.load())
+        emit sendPlaylistArtNetData(index, item->getLedColors(), white);
+    return item->getLedColors() != before;
+}
+
 void PlaylistWindow::renderPreviewFrame(double t, bool repaint)
 {
     if (!videoRetryRunning)
@@ -370,7 +401,6 @@ void PlaylistWindow::renderPreviewFrame(double t, bool repaint)
     currentVideoContexts.clear();
     editedPictures.beginFrame();
     bool monitorChanged = repaint;
-    const QString shown = shownGroupName();
     for (auto it = jobsByGroup.begin(); it != jobsByGroup.end(); ++it) {
         QList<BlockEffects::RenderJob> &jobs = it.value();
         std::stable_sort(jobs.begin(), jobs.end(),
@@ -401,26 +431,26 @@ void PlaylistWindow::renderPreviewFrame(double t, bool repaint)
         }
         QImage &canvas = canvases[it.key()];
         canvas = ilo::preview::frameOverBlack(layers, frameSize);
-        // Only the group chosen under "Displayed Group" reaches the outputs: with every group
-        // shown nothing is handed over, so previewing the whole show never drives the rig.
-        const Core::Group &group = core->groups.at(it.key());
-        if (shown != QLatin1String("All Groups") && shown == group.name && group.previewItem
-            && group.previewItem->isVisible()
-            && group.previewItem->type() == GroupSceneItem::Type && previewItem) {
-            auto *item = static_cast<GroupSceneItem *>(group.previewItem);
-            const QList<QColor> before = item->getLedColors();
-            item->updateLedColors(canvas,
-                                  previewItem->getRenderedFrameRect(previewItem->boundingRect()));
-            monitorChanged = monitorChanged || item->getLedColors() != before;
-            if (core->artnetEnabled.load())
-                emit sendPlaylistArtNetData(it.key(), item->getLedColors(), white);
-        }
+        if (handOverShownGroup(it.key(), canvas, white))
+            monitorChanged = true;
     }
 
     editedPictures.endFrame();
-    for (QImage &canvas : canvases)
-        if (canvas.isNull())
-            canvas = ilo::preview::blackFrame(frameSize);
+    // Where no block plays the frame is black, and so is what the shown group sends, with the
+    // project's white channels: the export records that there and the scheduled show sends it,
+    // never the last picture.
+    Core::WhiteChannelParams noBlockWhite;
+    {
+        QMutexLocker lock(&core->parameterMutex);
+        noBlockWhite = core->whiteChannel;
+    }
+    for (auto it = canvases.begin(); it != canvases.end(); ++it) {
+        if (!it.value().isNull())
+            continue;
+        it.value() = ilo::preview::blackFrame(frameSize);
+        if (handOverShownGroup(it.key(), it.value(), noBlockWhite))
+            monitorChanged = true;
+    }
 
     for (const QString &context : std::as_const(previousVideoContexts))
         if (!currentVideoContexts.contains(context))

@@ -80,7 +80,7 @@ void PlaylistWindow::openRenderDialog(int format)
         groups.append({i, name.trimmed().isEmpty() ? tr("Group %1").arg(i + 1) : name});
     }
     const QString defaultName = currentPlaylistPath.isEmpty()
-                                    ? QStringLiteral("playlist_render")
+                                    ? PlaylistRenderDialog::defaultFileName()
                                     : QFileInfo(currentPlaylistPath).completeBaseName();
     renderDialog->prepare(format == PlaylistRender::Mp4 ? PlaylistRender::Mp4 : PlaylistRender::Hpx,
                           timelineSeconds, groups, defaultName);

@@ -6,6 +6,7 @@
 #include "animationimportdialog.h"
 #include "screencapturecard.h"
 #include "sourcemedia.h"
+#include "timelineblockitem.h"
 #include "ui_playlistwindow.h"
 
 #include "animation/animationfactory.h"
@@ -204,6 +205,7 @@ AnimationBlockItem *PlaylistWindow::addSourceTile(const ilo::AnimationPreset *pr
     connect(tile, &AnimationBlockItem::mouseDoubleClicked, this,
             &PlaylistWindow::onPanelAnimationDoubleClicked);
     sourceTiles.append(tile);
+    thumbnailFollower.shown(preset->id, preset->settingsVersion());
     return tile;
 }
 
@@ -420,9 +422,11 @@ QPixmap PlaylistWindow::placeholderIconFor(const ilo::AnimationPreset *preset) c
         if (preset->isAudioSource) {
             icon = QPixmap(QStringLiteral(":/icons/mp3_icon.png"));
         } else {
+            // Read from the file as it is now: a thumbnail file rewritten within the same second
+            // at the same size would come back from the pixmap cache as it was.
             const QString path = Core::presetIconPath(preset);
             if (!path.isEmpty())
-                icon = QPixmap(path);
+                icon = QPixmap::fromImage(QImage(path));
         }
     }
     if (icon.isNull()) {
@@ -463,21 +467,47 @@ void PlaylistWindow::requestSourceThumbnail(const QUuid &presetId)
             return ThumbnailService::renderAnimationFrame(animation.get(), QSize(256, 256), 2.0);
         };
     }
+    const quint64 request = thumbnailFollower.requested(presetId, preset->settingsVersion());
     ThumbnailService::instance()->requestThumbnail(
         presetId, std::move(producer), this,
-        [this, presetId](const QImage &image, const QString &path) {
-            if (image.isNull())
+        [this, presetId, request](const QImage &image, const QString &path) {
+            // A picture of settings the preset no longer holds is not shown.
+            if (image.isNull() || !thumbnailFollower.newest(presetId, request))
                 return;
             ilo::AnimationPreset *found = findPreset(presetId);
             if (!found)
                 return;
             if (!path.isEmpty())
                 found->iconPath = path;
-            const QPixmap pixmap = QPixmap::fromImage(image);
-            for (AnimationBlockItem *tile : std::as_const(sourceTiles))
-                if (tile->getPresetId() == presetId)
-                    tile->setIcon(pixmap);
+            applySourceThumbnail(presetId, QPixmap::fromImage(image));
             emit sourceThumbnailApplied(presetId);
         },
         true);
+}
+
+void PlaylistWindow::applySourceThumbnail(const QUuid &presetId, const QPixmap &pixmap)
+{
+    for (AnimationBlockItem *tile : std::as_const(sourceTiles))
+        if (tile->getPresetId() == presetId)
+            tile->setIcon(pixmap);
+    for (const AnimationBlockParams &block : std::as_const(playlistSettings.blocks)) {
+        if (block.presetId != presetId)
+            continue;
+        if (TimelineBlockItem *item = itemForBlock(block.blockId))
+            item->setIcon(pixmap);
+    }
+}
+
+void PlaylistWindow::refreshOutdatedThumbnails()
+{
+    QList<QUuid> outdated;
+    for (const AnimationBlockItem *tile : std::as_const(sourceTiles)) {
+        const ilo::AnimationPreset *preset = findPreset(tile->getPresetId());
+        if (preset && !preset->isAudioSource && !preset->isRoot
+            && thumbnailFollower.outdated(preset->id, preset->settingsVersion())
+            && !outdated.contains(preset->id))
+            outdated.append(preset->id);
+    }
+    for (const QUuid &id : std::as_const(outdated))
+        requestSourceThumbnail(id);
 }

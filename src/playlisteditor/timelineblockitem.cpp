@@ -201,6 +201,14 @@ bool TimelineBlockItem::titlesMayShowIn(const QRectF &exposed, const QFont &base
 
 // The view repaints a block wherever the scrubber passes, at every tick of the preview clock:
 // the icon is scaled (smoothly, which also wakes Qt's pool threads) only when its size changes.
+void TimelineBlockItem::setIcon(const QPixmap &icon)
+{
+    m_icon = icon;
+    m_scaledIcon = QPixmap();
+    m_scaledIconSize = QSize();
+    update();
+}
+
 const QPixmap &TimelineBlockItem::scaledIcon(const QSize &size) const
 {
     if (m_scaledIcon.isNull() || m_scaledIconSize != size) {

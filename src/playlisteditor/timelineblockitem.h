@@ -49,6 +49,8 @@ public:
     EffectMark nextMark() const { return m_next; }
     EffectMark previousMark() const { return m_previous; }
 
+    const QPixmap &icon() const { return m_icon; }
+    void setIcon(const QPixmap &icon);
     void setSize(double width, double height);
     void setGroupName(const QString &name);
     void setAudioData(const QString &label, double mediaSeconds, const QList<double> &peaks,

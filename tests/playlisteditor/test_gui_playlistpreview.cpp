@@ -7,6 +7,7 @@
 #include "playlisteditor/playlistwindow.h"
 #include "playlisteditor/previewoutput.h"
 #include "playlisteditor/previewsceneitem.h"
+#include "playlisteditor/render/playlistrenderprogresswindow.h"
 #include "playlisteditor/timelineruler.h"
 
 #include "artdmxframe.h"
@@ -16,6 +17,8 @@
 #include "engine/audio/audioplaybackengine.h"
 #include "engine/render/framerendererthread.h"
 #include "live/groupsceneitem.h"
+#include "platform/scripteddialogseam.h"
+#include "playlist/render/renderjob.h"
 
 #include <QApplication>
 #include <QAudioOutput>
@@ -36,6 +39,7 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QSignalSpy>
+#include <QThread>
 #include <QTimer>
 #include <QTemporaryDir>
 #include <QNetworkDatagram>
@@ -282,6 +286,31 @@ bool near(const QColor &a, const QColor &b, int tolerance = 3)
            && std::abs(a.blue() - b.blue()) <= tolerance;
 }
 
+// The ArtDmx records of a recording in file order: each is an ArtDmx packet followed by two
+// bytes. Empty when a record is cut.
+QList<testutil::ArtDmx> recordedPackets(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    QList<testutil::ArtDmx> packets;
+    qsizetype at = 0;
+    while (at < bytes.size()) {
+        if (bytes.size() - at < 18)
+            return {};
+        const int length = (quint8(bytes[at + 16]) << 8) | quint8(bytes[at + 17]);
+        if (at + 18 + length + 2 > bytes.size())
+            return {};
+        const auto dmx = testutil::parseArtDmx(bytes.mid(at, 18 + length));
+        if (!dmx)
+            return {};
+        packets.append(*dmx);
+        at += 18 + length + 2;
+    }
+    return packets;
+}
+
 // The preview's core sends Art-Net out of a loopback socket to a device listening on
 // 127.0.43.3, the node the preview's Corvanes name. Made before the render thread, so that
 // the thread has stopped (its destructor waits) before the sockets it sends through go.
@@ -320,6 +349,8 @@ private slots:
     void composition();
     void audioBlockPlaysAWav();
     void displayedGroupReachesTheWire();
+    void gapIsSentAsTheExportRecordsIt_data();
+    void gapIsSentAsTheExportRecordsIt();
     void hiddenEditorLeavesNoFrameBehind_data();
     void hiddenEditorLeavesNoFrameBehind();
     void allGroupsShownHandsOverNothing_data();
@@ -328,6 +359,7 @@ private slots:
     void stillPictureIsPaintedOnce();
     void hiddenMonitorIsNotPainted();
     void playingRepaintsOnlyWhatChanged();
+    void lateTicksLeaveNoCursorBehind();
     void playingRepaintsTheWindowOncePerTick();
     void stillVideoIsRetriedMuted();
 
@@ -469,6 +501,138 @@ void TestPlaylistPreview::displayedGroupReachesTheWire()
     QCOMPARE(dmx->data, expected);
 
     // The thread stops before the socket it sends through goes.
+    thread.Stop();
+    QVERIFY(thread.wait(5000));
+}
+
+void TestPlaylistPreview::gapIsSentAsTheExportRecordsIt_data()
+{
+    QTest::addColumn<bool>("fixedWhite");
+    QTest::newRow("RGB LEDs") << false;
+    QTest::newRow("RGBW LEDs, the project's white at a fixed level") << true;
+}
+
+void TestPlaylistPreview::gapIsSentAsTheExportRecordsIt()
+{
+    // Group B, the displayed group, plays a block, then nothing for 5.5 s, then a block again.
+    // While the preview plays through the gap the node receives what the export of the same
+    // playlist records for that time, not the last picture of the block before it.
+    QFETCH(bool, fixedWhite);
+    auto scripted = std::make_unique<ilo::ScriptedDialogSeam>();
+    ilo::ScopedDialogSeam seam(std::move(scripted));
+    Preview p;
+    int ledBytes = 6;
+    if (fixedWhite) {
+        p.core.whiteChannel.isAutoWhite = false;
+        p.core.whiteChannel.whiteValue = 77;
+        Core::Group &b = p.core.groups[2];
+        b.corvanes.clear();
+        b.corvanes.push_back(renderpatch::corvane(
+            {127, 0, 43, 3}, 0, 0, 2,
+            {renderpatch::led(0, renderpatch::kRgbw, 0, 0),
+             renderpatch::led(4, renderpatch::kRgbw, 1, 0)}));
+        ledBytes = 8;
+    }
+    PreviewWire wire(p.core);
+    QVERIFY(wire.senderBound);
+    QVERIFY(wire.deviceBound);
+    QUdpSocket &device = wire.device;
+    FrameRendererThread thread(&p.core);
+    ilo::connectPreviewOutput(p.window.get(), &thread);
+    thread.start();
+
+    const QUuid halves = p.imagePreset("halves", QColor(200, 10, 20), QColor(30, 40, 220));
+    p.window->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(p.window.get()));
+    p.load({Preview::block(halves, 2, 0, 0.0, 2.0), Preview::block(halves, 2, 0, 7.5, 2.0)});
+    p.window->findChild<QComboBox *>("cbox_Groups")->setCurrentText(QStringLiteral("B"));
+    auto *item = static_cast<GroupSceneItem *>(p.core.groups.at(2).previewItem);
+    QVERIFY(item->isVisible());
+    const QRectF frame = p.window->gsiFrameRectForGroup(QStringLiteral("B"));
+    item->setGeometry(QRectF(0, 0, frame.width(), frame.height()));
+    item->setPos(frame.topLeft());
+
+    // Group B's packets from now on, while `until` is false (at most `rounds` waits of 50 ms).
+    QList<QByteArray> heard;
+    const auto listen = [&](const std::function<bool()> &until, int rounds) {
+        for (int i = 0; i < rounds && !(until && until()); ++i) {
+            if (!device.hasPendingDatagrams())
+                device.waitForReadyRead(50);
+            while (device.hasPendingDatagrams())
+                if (const auto dmx = testutil::parseArtDmx(device.receiveDatagram().data()))
+                    if (dmx->universe == 2)
+                        heard.append(dmx->data);
+            QCoreApplication::processEvents();
+        }
+    };
+
+    // The first block's picture reaches the node.
+    p.window->ruler()->setCursorPos(1.0);
+    QByteArray block;
+    for (const QColor &c : item->getLedColors())
+        block.append(char(c.red())).append(char(c.green())).append(char(c.blue()));
+    QCOMPARE(block.size(), 6);
+    QVERIFY(block != QByteArray(6, '\0'));
+    const auto showsBlock = [&] {
+        for (const QByteArray &data : std::as_const(heard))
+            if (data.size() >= ledBytes
+                && data.left(3) == block.left(3)
+                && data.mid(ledBytes / 2, 3) == block.mid(3, 3))
+                return true;
+        return false;
+    };
+    listen(showsBlock, 200);
+    QVERIFY2(showsBlock(), qPrintable(QString::number(heard.size())));
+    heard.clear();
+
+    // Into the gap, and played on through it for a while.
+    p.window->ruler()->setCursorPos(2.5);
+    auto *play = p.window->findChild<QPushButton *>("btn_StartStop");
+    QTest::mouseClick(play, Qt::LeftButton);
+    QVERIFY(p.window->isPlaying());
+    listen([&] { return p.window->ruler()->getCursorPos() >= 4.0; }, 600);
+    QTest::mouseClick(play, Qt::LeftButton);
+    QVERIFY(!p.window->isPlaying());
+    QVERIFY2(p.window->ruler()->getCursorPos() < 7.5,
+             qPrintable(QString::number(p.window->ruler()->getCursorPos())));
+    listen({}, 10); // what the last frames handed over
+    QVERIFY2(!heard.isEmpty(), "the node heard nothing in the gap: it holds the block's picture");
+
+    // The export of the same playlist, recorded for the same stretch.
+    QTemporaryDir dir;
+    PlaylistRender::RenderRequest request;
+    request.directory = dir.path();
+    request.baseName = QStringLiteral("gap");
+    request.lengthMode = 1; // seconds
+    request.value = 5;
+    PlaylistRender::Job job;
+    QString error;
+    QVERIFY2(p.window->buildRenderJob(request, job, error), qPrintable(error));
+    p.window->onRenderRequested(request);
+    PlaylistRenderProgressWindow *progress = p.window->renderProgress();
+    QVERIFY(progress);
+    QTRY_COMPARE_WITH_TIMEOUT(progress->state(), int(PlaylistRenderProgressWindow::ResultShown),
+                              60000);
+    QVERIFY2(progress->findChild<QLabel *>("label_Title")->text()
+                 == QStringLiteral("Render completed"),
+             qPrintable(progress->findChild<QLabel *>("label_Details")->text()));
+    QList<QByteArray> recorded;
+    for (const testutil::ArtDmx &dmx : recordedPackets(dir.filePath(QStringLiteral("gap.hpx"))))
+        if (dmx.universe == 2)
+            recorded.append(dmx.data.left(ledBytes));
+    QCOMPARE(recorded.size(), qsizetype(5 * job.fps));
+    for (int n = int(2.5 * job.fps); n <= 4 * job.fps; ++n) {
+        const QByteArray &gap = recorded.at(n);
+        for (const QByteArray &sent : std::as_const(heard))
+            QVERIFY2(sent.left(ledBytes) == gap, qPrintable(QStringLiteral("at %1 s the export records %2, "
+                                                                    "the node heard %3")
+                                                         .arg(double(n) / job.fps)
+                                                         .arg(QString::fromLatin1(gap.toHex(' ')))
+                                                         .arg(QString::fromLatin1(
+                                                             sent.toHex(' ')))));
+    }
+    QTest::mouseClick(progress->findChild<QPushButton *>("btn_Close"), Qt::LeftButton);
+
     thread.Stop();
     QVERIFY(thread.wait(5000));
 }
@@ -851,6 +1015,40 @@ void TestPlaylistPreview::playingRepaintsOnlyWhatChanged()
     // The last updates reach the screen as soon as the event loop gets to them (later on a busy
     // machine); a stale part would stay.
     QTRY_COMPARE_WITH_TIMEOUT(onScreen(ruler), repainted(ruler), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(onScreen(timeline->viewport()), repainted(timeline->viewport()), 5000);
+}
+
+void TestPlaylistPreview::lateTicksLeaveNoCursorBehind()
+{
+    // The timeline follows the play cursor. When the clock's ticks come late (the GUI thread was
+    // held up, as on a loaded machine) the cursor moves far in one step and the view scrolls as
+    // far: the cursor's old marks, carried along by the scroll, do not stay on screen.
+    Preview p;
+    QVERIFY(p.showMovingBlock(600.0));
+    auto *timeline = p.window->findChild<QGraphicsView *>("timelineView");
+    QVERIFY(timeline);
+    p.window->ruler()->setCursorPos(40.0);
+    auto *play = p.window->findChild<QPushButton *>("btn_StartStop");
+    QTest::mouseClick(play, Qt::LeftButton);
+    QVERIFY(p.window->isPlaying());
+    QVERIFY(waitForTicks(*p.window, 5));
+    const int scrolledFrom = timeline->horizontalScrollBar()->value();
+    auto *timer = p.window->findChild<QTimer *>(QStringLiteral("playbackTimer"));
+    QVERIFY(timer);
+    // Late ticks, each found waiting when the scene has handed the view what changed in the
+    // tick before but the window was not painted yet.
+    for (int i = 0; i < 6; ++i) {
+        QThread::msleep(300);
+        QVERIFY(QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection));
+        QCoreApplication::sendPostedEvents(timeline->scene(), QEvent::MetaCall);
+        QThread::msleep(300);
+        QVERIFY(QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection));
+        QVERIFY(waitForTicks(*p.window, 2));
+    }
+    QTest::mouseClick(play, Qt::LeftButton);
+    QVERIFY(!p.window->isPlaying());
+    QVERIFY(timeline->horizontalScrollBar()->value() > scrolledFrom);
+    QTRY_COMPARE_WITH_TIMEOUT(onScreen(p.window->ruler()), repainted(p.window->ruler()), 5000);
     QTRY_COMPARE_WITH_TIMEOUT(onScreen(timeline->viewport()), repainted(timeline->viewport()), 5000);
 }
 

@@ -13,7 +13,13 @@
 #include "patcheditor/patchwindow.h"
 #include "platform/scripteddialogseam.h"
 #include "playlist/render/renderjob.h"
+#include "animation/animationfactory.h"
+#include "animation/ianimation.h"
+#include "live/animationblockitem.h"
+#include "live/thumbnailservice.h"
+#include "playlisteditor/animationimportdialog.h"
 #include "playlisteditor/playlistwindow.h"
+#include "playlisteditor/timelineblockitem.h"
 #include "playlisteditor/render/playlistrenderprogresswindow.h"
 #include "privatenetwork.h"
 #include "scheduling/window/schedulingwindow.h"
@@ -37,8 +43,10 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUdpSocket>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -219,6 +227,86 @@ PlaylistWindow *openEditor(MainWindow &window)
     return QTest::qWaitForWindowExposed(editor) ? editor : nullptr;
 }
 
+// The group's first scene shows the "Simple Color" root preset, a white wash, on its left side.
+void showWhiteWash(MainWindow &window)
+{
+    Core &core = window.core();
+    auto *groupTabs = window.findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+    QVERIFY(groupTabs);
+    QTest::mouseClick(groupTabs->tabBar(), Qt::LeftButton, {},
+                      groupTabs->tabBar()->tabRect(1).center());
+    QCOMPARE(core.groups.at(core.selectedGroupIndex.load()).id, core.groups[0].id);
+    QTest::mouseClick(window.sceneButtons()->buttonAt(0), Qt::LeftButton);
+    testutil::clickLibraryTile(window, ilo::rootPresetId(QStringLiteral("Simple Color")));
+}
+
+// The left side kept as "Evening Glow" with "Add to List" and saved to `path`; `glow` is its id.
+void keepEveningGlow(MainWindow &window, ilo::ScriptedDialogSeam &answers, const QString &path,
+                     QUuid &glow)
+{
+    answers.textAnswers.enqueue(QStringLiteral("Evening Glow"));
+    QTest::mouseClick(button(window, "btn_AddToList_Left"), Qt::LeftButton);
+    glow = window.core().groups[0].scenes[0].left.selectedPreset;
+    QVERIFY(!glow.isNull());
+    QVERIFY(glow != ilo::rootPresetId(QStringLiteral("Simple Color")));
+    answers.fileAnswers.enqueue({path});
+    QTest::mouseClick(button(window, "btn_SaveAnimationLeft"), Qt::LeftButton);
+    QCOMPARE(presetFileColour(path), QColor(Qt::white));
+}
+
+// The middle of the editor's thumbnail of the preset as it is now: one frame of its animation
+// at 2 s, fitted to the thumbnail.
+QColor thumbnailMiddle(Core &core, const QUuid &id)
+{
+    const auto it = core.presetLibrary.find(id);
+    if (it == core.presetLibrary.end())
+        return {};
+    const std::unique_ptr<IAnimation> animation(AnimationFactory::createAnimation(it->second.get()));
+    const QImage frame = ThumbnailService::fitToThumbnail(
+        ThumbnailService::renderAnimationFrame(animation.get(), QSize(256, 256), 2.0),
+        ThumbnailService::iconSize());
+    return frame.isNull() ? QColor() : frame.pixelColor(frame.width() / 2, frame.height() / 2);
+}
+
+// The colour in the middle of a thumbnail.
+QColor middleOf(const QPixmap &icon)
+{
+    const QImage image = icon.toImage();
+    return image.isNull() ? QColor() : image.pixelColor(image.width() / 2, image.height() / 2);
+}
+
+bool near(const QColor &a, const QColor &b)
+{
+    return a.isValid() && std::abs(a.red() - b.red()) <= 8 && std::abs(a.green() - b.green()) <= 8
+           && std::abs(a.blue() - b.blue()) <= 8;
+}
+
+// The editor's "Import Sources" tile, and in its dialog the preset named `name` imported.
+void importSource(PlaylistWindow *editor, const QString &name)
+{
+    auto *poll = new QTimer(qApp);
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, name] {
+        auto *dialog = qobject_cast<AnimationImportDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        for (AnimationBlockItem *tile : dialog->tilesOfTab(0))
+            if (tile->text() == name)
+                QTest::mouseClick(tile, Qt::LeftButton);
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("btnImportSelected")),
+                          Qt::LeftButton);
+    });
+    poll->start();
+    AnimationBlockItem *import = nullptr;
+    for (AnimationBlockItem *tile : editor->sourcePanelTiles())
+        if (tile->objectName() == QLatin1String("importSourcesCard"))
+            import = tile;
+    QVERIFY(import);
+    QTest::mouseClick(import, Qt::LeftButton);
+}
+
 } // namespace
 
 class TestPlaylistOnePicture : public QObject
@@ -249,26 +337,16 @@ private slots:
 
         // "Evening Glow": the group's first scene's white wash kept with "Add to List" and
         // saved to its file.
-        auto *groupTabs = window.findChild<QTabWidget *>(QStringLiteral("tabWidget"));
-        QVERIFY(groupTabs);
-        QTest::mouseClick(groupTabs->tabBar(), Qt::LeftButton, {},
-                          groupTabs->tabBar()->tabRect(1).center());
-        QCOMPARE(core.groups.at(core.selectedGroupIndex.load()).id, core.groups[0].id);
-        QTest::mouseClick(window.sceneButtons()->buttonAt(0), Qt::LeftButton);
-        const QUuid root = ilo::rootPresetId(QStringLiteral("Simple Color"));
-        testutil::clickLibraryTile(window, root);
+        showWhiteWash(window);
         if (QTest::currentTestFailed())
             return;
         QTRY_VERIFY(window.renderThread()->isRunning());
         QVERIFY2(listener.hears(wash(Qt::white), &heard), heard.toHex(' ').constData());
-        answers->textAnswers.enqueue(QStringLiteral("Evening Glow"));
-        QTest::mouseClick(button(window, "btn_AddToList_Left"), Qt::LeftButton);
-        const QUuid glow = core.groups[0].scenes[0].left.selectedPreset;
-        QVERIFY(!glow.isNull() && glow != root);
         const QString presetPath = dir.filePath(QStringLiteral("Evening Glow.hnm"));
-        answers->fileAnswers.enqueue({presetPath});
-        QTest::mouseClick(button(window, "btn_SaveAnimationLeft"), Qt::LeftButton);
-        QCOMPARE(presetFileColour(presetPath), QColor(Qt::white));
+        QUuid glow;
+        keepEveningGlow(window, *answers, presetPath, glow);
+        if (QTest::currentTestFailed())
+            return;
 
         // A playlist of that preset on the group, saved, then closed.
         PlaylistWindow *editor = openEditor(window);
@@ -354,6 +432,67 @@ private slots:
         editor->close();
         clickPlayFromScheduling(window);
         QVERIFY(!core.playFromScheduling.load());
+    }
+    // The editor's thumbnails of the preset, on its source tile and on its block, follow the
+    // preset when it changes on its live scene side, as the preview and the outputs do.
+    void thumbnailsFollowTheChangedPreset()
+    {
+        auto scripted = std::make_unique<ilo::ScriptedDialogSeam>();
+        ilo::ScriptedDialogSeam *answers = scripted.get();
+        ilo::ScopedDialogSeam seam(std::move(scripted));
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        MainWindow window;
+        window.resize(1280, 736);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        Core &core = window.core();
+        patchOneGroup(window);
+        if (QTest::currentTestFailed())
+            return;
+
+        // "Evening Glow": the first scene's white wash kept with "Add to List", saved to its file.
+        showWhiteWash(window);
+        if (QTest::currentTestFailed())
+            return;
+        const QString presetPath = dir.filePath(QStringLiteral("Evening Glow.hnm"));
+        QUuid glow;
+        keepEveningGlow(window, *answers, presetPath, glow);
+        if (QTest::currentTestFailed())
+            return;
+
+        // In the editor: the preset imported as a source and placed on the timeline.
+        PlaylistWindow *editor = openEditor(window);
+        QVERIFY(editor);
+        importSource(editor, QStringLiteral("Evening Glow"));
+        if (QTest::currentTestFailed())
+            return;
+        AnimationBlockItem *tile = editor->sourceTile(glow);
+        QVERIFY(tile);
+        const QColor white = thumbnailMiddle(core, glow);
+        QTRY_VERIFY2_WITH_TIMEOUT(near(middleOf(tile->getIcon()), white),
+                                  qPrintable(middleOf(tile->getIcon()).name()), 30000);
+        const QUuid blockId = editor->placePresetOnTimeline(glow, 0.0, 0);
+        QVERIFY(!blockId.isNull());
+        TimelineBlockItem *block = editor->itemForBlock(blockId);
+        QVERIFY(block);
+        QVERIFY2(near(middleOf(block->icon()), white), qPrintable(middleOf(block->icon()).name()));
+
+        // The preset turns orange on its live side and is saved into its file, the editor open.
+        editLeftColour(window, glow, kOrange);
+        if (QTest::currentTestFailed())
+            return;
+        answers->messageAnswers.enqueue(ilo::DialogSeam::Yes); // overwrite the file
+        QTest::mouseClick(button(window, "btn_SaveAnimationLeft"), Qt::LeftButton);
+        QCOMPARE(presetFileColour(presetPath), kOrange);
+        QVERIFY(editor->isVisible());
+        const QColor orange = thumbnailMiddle(core, glow);
+        QVERIFY2(!near(orange, white), qPrintable(orange.name()));
+        QTRY_VERIFY2_WITH_TIMEOUT(near(middleOf(tile->getIcon()), orange),
+                                  qPrintable(middleOf(tile->getIcon()).name()), 30000);
+        QTRY_VERIFY2_WITH_TIMEOUT(near(middleOf(block->icon()), orange),
+                                  qPrintable(middleOf(block->icon()).name()), 30000);
+        editor->close();
     }
 };
 

@@ -63,7 +63,7 @@ void PlaylistRenderDialog::setupUi()
     fileNameEdit = new QLineEdit(central);
     fileNameEdit->setObjectName(QStringLiteral("lineEdit_FileName"));
     fileNameEdit->setPlaceholderText(tr("File Name"));
-    fileNameEdit->setText(QStringLiteral("playlist_render"));
+    fileNameEdit->setText(defaultFileName());
     layout->addWidget(fileNameEdit);
 
     addFieldLabel(tr("Save Location:"));
@@ -190,6 +190,12 @@ void PlaylistRenderDialog::applyStyles()
         box->setStyleSheet(QString::fromLatin1(kCheckBoxStyle));
     startButton->setStyleSheet(QString::fromLatin1(kButtonStyle));
     browseButton->setStyleSheet(QString::fromLatin1(kToolButtonStyle));
+}
+
+QString PlaylistRenderDialog::defaultFileName()
+{
+    //: The file name proposed for a render: a single word, no spaces or special characters.
+    return tr("playlist_render");
 }
 
 void PlaylistRenderDialog::prepare(PlaylistRender::Format format, double seconds,

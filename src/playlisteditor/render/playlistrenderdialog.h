@@ -30,6 +30,10 @@ class PlaylistRenderDialog : public QMainWindow
 public:
     explicit PlaylistRenderDialog(Core *core, QWidget *parent = nullptr);
 
+    // The file name proposed for a render of a playlist that was never saved, in the language
+    // the user reads (only proposed, never matched).
+    static QString defaultFileName();
+
     // Fills the dialog for its next showing: the format to preselect, the timeline length in
     // seconds, the playlist groups (index in Core's group list, display name) and the file name
     // proposed while the user has not typed one.
