@@ -1,0 +1,185 @@
+// A user's files next to the folders the program keeps for itself, driven as a user does under
+// Xvfb with the answers chosen through the dialog seam. After an automatic start (the open
+// project is the autosaved one) Render as HPX proposes the documents folder, not the autosave,
+// and its folder dialog starts there too; recordings go to the documents folder's captures. A
+// file put by hand into the autosave, its set-aside copy, a folder it is being written in or the
+// copies after failed saves is still there after File > Exit wrote the next autosave.
+
+#include "shell/mainwindow.h"
+#include "shell/mainwindowprojecthost.h"
+#include "shell/welcome/openwindow.h"
+#include "ui_mainwindow.h"
+
+#include "capture/screencapturerecorder.h"
+#include "core/params/rootpresets.h"
+#include "platform/dialogstartfolder.h"
+#include "platform/programfolders.h"
+#include "platform/scripteddialogseam.h"
+#include "playlisteditor/playlistwindow.h"
+#include "playlisteditor/render/playlistrenderdialog.h"
+
+#include "../common/filebytes.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QScopeGuard>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+QString keptFilesDocuments()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+QString keptFilesProgramFolder()
+{
+    return keptFilesDocuments() + QStringLiteral("/IloV2");
+}
+
+// The run before closed with a project open, which wrote the autosave an automatic start opens.
+void writeAutoSaveOfAProject(ilo::ScriptedDialogSeam &seam, const QString &parent)
+{
+    MainWindow before;
+    QVERIFY(before.createNewProject(QStringLiteral("Gala"), QDir(parent).filePath("Gala")));
+    QTRY_VERIFY(before.core().groups.isEmpty() || before.core().groups[0].sceneIsExpanded);
+    seam.messageAnswers.enqueue(ilo::DialogSeam::Yes);
+    QVERIFY(before.close());
+    seam.records.clear();
+    seam.messageAnswers.clear();
+    QVERIFY(QFileInfo::exists(OpenWindow::autoStartProjectPath()));
+}
+
+void startAutomatically(OpenWindow &welcome, MainWindow &window)
+{
+    QVERIFY(welcome.tryAutoStart());
+    QTRY_VERIFY_WITH_TIMEOUT(window.isVisible(), 10000);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.projectName(), QStringLiteral("autosave"));
+    QTRY_VERIFY(!window.hasUnsavedChanges());
+}
+
+} // namespace
+
+class TestKeptUserFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QDir(keptFilesProgramFolder()).removeRecursively();
+        OpenWindow::saveAutoStartSetting(true);
+    }
+
+    void cleanup()
+    {
+        OpenWindow::saveAutoStartSetting(false);
+        QDir(keptFilesProgramFolder()).removeRecursively();
+    }
+
+    void renderAfterAnAutomaticStartProposesTheDocuments()
+    {
+        auto owned = std::make_unique<ilo::ScriptedDialogSeam>();
+        ilo::ScriptedDialogSeam *seam = owned.get();
+        ilo::ScopedDialogSeam scope(std::move(owned));
+        QTemporaryDir shows;
+        writeAutoSaveOfAProject(*seam, shows.path());
+        if (QTest::currentTestFailed())
+            return;
+
+        MainWindow window;
+        MainWindowProjectHost host(window);
+        OpenWindow welcome(&host);
+        startAutomatically(welcome, window);
+        if (QTest::currentTestFailed())
+            return;
+        PlaylistWindow *playlist = window.playlistWindow();
+        QVERIFY(playlist);
+        const QUuid block = playlist->placePresetOnTimeline(
+            ilo::rootPresetId(QStringLiteral("Simple Color")), 0.0, 0);
+        QVERIFY(!block.isNull());
+        playlist->updateBlockInModel(block, 0.0, 1.0, 0, 0.0);
+
+        // Render as HPX.
+        playlist->openRenderDialog(1);
+        PlaylistRenderDialog *dialog = playlist->renderSetupDialog();
+        QVERIFY(dialog);
+        const QString proposed =
+            dialog->findChild<QLineEdit *>(QStringLiteral("lineEdit_Location"))->text();
+        QVERIFY2(!ilo::isProgramKeptFolder(proposed), qPrintable(proposed));
+        QCOMPARE(QDir::cleanPath(proposed), QDir::cleanPath(keptFilesDocuments()));
+
+        // Its folder dialog starts there too (cancelled).
+        seam->records.clear();
+        QTest::mouseClick(dialog->findChild<QToolButton *>(QStringLiteral("btn_Browse")),
+                          Qt::LeftButton);
+        QCOMPARE(seam->records.size(), 1);
+        const QString start = ilo::dialogStartPath(seam->records.first().file);
+        QVERIFY2(!ilo::isProgramKeptFolder(start), qPrintable(start));
+        dialog->hide();
+
+        // A recording of the auto-started run goes to the documents folder's captures.
+        const QString captures =
+            ilo::ScreenCaptureRecorder::captureDirectory(window.core().projectFolder);
+        QVERIFY2(!ilo::isProgramKeptFolder(captures), qPrintable(captures));
+    }
+
+    void handPlacedFilesOutliveExit_data()
+    {
+        QTest::addColumn<QString>("placed"); // below the program's folder IloV2
+        QTest::addColumn<QString>("found");  // where it is after Exit
+        QTest::newRow("beside the autosaved project")
+            << "AutoSave/Encore.hpx" << "AutoSave/Encore.hpx";
+        QTest::newRow("with the autosaved project's playlists")
+            << "AutoSave/Playlists/Encore.hpn" << "AutoSave/Playlists/Encore.hpn";
+        QTest::newRow("in a folder of its own in the autosave")
+            << "AutoSave/Exports/clip.mp4" << "AutoSave/Exports/clip.mp4";
+        QTest::newRow("in the autosave set aside by an earlier swap")
+            << "AutoSave.previous/notes.txt" << "AutoSave/notes.txt";
+        QTest::newRow("in an autosave left half-written")
+            << "AutoSave-k3ptUs/notes.txt" << "AutoSave-k3ptUs/notes.txt";
+        QTest::newRow("with the copies after failed saves")
+            << "FailedSaveCopy/notes.txt" << "FailedSaveCopy/notes.txt";
+        QTest::newRow("in a copy after a failed save")
+            << "FailedSaveCopy/Gala 2026-01-02 03-04-05/notes.txt"
+            << "FailedSaveCopy/Gala 2026-01-02 03-04-05/notes.txt";
+    }
+
+    void handPlacedFilesOutliveExit()
+    {
+        QFETCH(QString, placed);
+        QFETCH(QString, found);
+        auto owned = std::make_unique<ilo::ScriptedDialogSeam>();
+        ilo::ScriptedDialogSeam *seam = owned.get();
+        ilo::ScopedDialogSeam scope(std::move(owned));
+        QTemporaryDir shows;
+        writeAutoSaveOfAProject(*seam, shows.path());
+        if (QTest::currentTestFailed())
+            return;
+        const QByteArray bytes = "the user's own file\n";
+        QVERIFY(testutil::writeAll(keptFilesProgramFolder() + QLatin1Char('/') + placed, bytes));
+
+        MainWindow window;
+        MainWindowProjectHost host(window);
+        OpenWindow welcome(&host);
+        startAutomatically(welcome, window);
+        if (QTest::currentTestFailed())
+            return;
+        // Yes, should the save question come.
+        seam->messageAnswers.enqueue(ilo::DialogSeam::Yes);
+        window.form()->actionExit->trigger();
+        QTRY_VERIFY(!window.isVisible());
+
+        // The autosave was written again, and the file is still there.
+        QVERIFY(QFileInfo::exists(OpenWindow::autoStartProjectPath()));
+        QCOMPARE(testutil::readAll(keptFilesProgramFolder() + QLatin1Char('/') + found), bytes);
+    }
+};
+
+QTEST_MAIN(TestKeptUserFiles)
+#include "test_gui_keptuserfiles.moc"
