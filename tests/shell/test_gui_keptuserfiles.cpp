@@ -3,7 +3,9 @@
 // project is the autosaved one) Render as HPX proposes the documents folder, not the autosave,
 // and its folder dialog starts there too; recordings go to the documents folder's captures. A
 // file put by hand into the autosave, its set-aside copy, a folder it is being written in or the
-// copies after failed saves is still there after File > Exit wrote the next autosave.
+// copies after failed saves is still there after File > Exit wrote the next autosave. Two image
+// presets whose pictures share a file name keep a copy each in the project, so after the
+// project moved each shows its own picture.
 
 #include "shell/mainwindow.h"
 #include "shell/mainwindowprojecthost.h"
@@ -11,6 +13,7 @@
 #include "ui_mainwindow.h"
 
 #include "capture/screencapturerecorder.h"
+#include "core/params/presets_media.h"
 #include "core/params/rootpresets.h"
 #include "platform/dialogstartfolder.h"
 #include "platform/programfolders.h"
@@ -22,6 +25,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QLineEdit>
 #include <QScopeGuard>
 #include <QStandardPaths>
@@ -61,6 +65,13 @@ void startAutomatically(OpenWindow &welcome, MainWindow &window)
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.projectName(), QStringLiteral("autosave"));
     QTRY_VERIFY(!window.hasUnsavedChanges());
+}
+
+QImage onePicture(const QColor &colour)
+{
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(colour);
+    return picture;
 }
 
 } // namespace
@@ -178,6 +189,50 @@ private slots:
         // The autosave was written again, and the file is still there.
         QVERIFY(QFileInfo::exists(OpenWindow::autoStartProjectPath()));
         QCOMPARE(testutil::readAll(keptFilesProgramFolder() + QLatin1Char('/') + found), bytes);
+    }
+
+    void picturesOfOneNameKeepACopyEach()
+    {
+        ilo::ScopedDialogSeam scope(std::make_unique<ilo::ScriptedDialogSeam>());
+        QTemporaryDir base;
+        const QList<QColor> colours{Qt::red, Qt::blue};
+        QList<QUuid> ids;
+        {
+            MainWindow window;
+            const QString folder = base.filePath(QStringLiteral("Shows/Pics"));
+            QVERIFY(QDir().mkpath(base.filePath(QStringLiteral("Shows"))));
+            QVERIFY(window.createNewProject(QStringLiteral("Pics"), folder));
+            for (int i = 0; i < colours.size(); ++i) {
+                const QString picture =
+                    base.filePath(QStringLiteral("%1/x.png").arg(QLatin1Char('a' + i)));
+                QVERIFY(QDir().mkpath(QFileInfo(picture).path()));
+                QVERIFY(onePicture(colours.at(i)).save(picture));
+                auto image = std::make_unique<ilo::ImagePreset>();
+                image->name = QStringLiteral("Picture %1").arg(i + 1);
+                image->params.imagePath = picture;
+                ids.append(image->id);
+                window.core().presetLibrary.emplace(image->id, std::move(image));
+            }
+            QVERIFY(window.saveProject());
+        }
+        // The project moves to another place, where the pictures it was made from are not.
+        QVERIFY(QDir().mkpath(base.filePath(QStringLiteral("Moved"))));
+        QVERIFY(QDir().rename(base.filePath(QStringLiteral("Shows/Pics")),
+                              base.filePath(QStringLiteral("Moved/Pics"))));
+        for (const char *folder : {"a", "b"})
+            QVERIFY(QDir(base.filePath(QLatin1String(folder))).removeRecursively());
+
+        MainWindow window;
+        QVERIFY(window.loadProject(base.filePath(QStringLiteral("Moved/Pics/Pics.hproj"))));
+        for (int i = 0; i < ids.size(); ++i) {
+            const auto it = window.core().presetLibrary.find(ids.at(i));
+            QVERIFY(it != window.core().presetLibrary.end());
+            const auto *image = dynamic_cast<const ilo::ImagePreset *>(it->second.get());
+            QVERIFY(image);
+            const QImage shown(image->params.imagePath);
+            QVERIFY2(!shown.isNull(), qPrintable(image->params.imagePath));
+            QCOMPARE(shown.pixelColor(4, 4), colours.at(i));
+        }
     }
 };
 
