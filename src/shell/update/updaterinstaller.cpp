@@ -3,6 +3,7 @@
 #include "core/util/ziparchive.h"
 #include "shell/update/releasenotes.h"
 #include "platform/ilolog.h"
+#include "platform/programfolders.h"
 #include "platform/safewrite.h"
 
 #include <QCoreApplication>
@@ -17,6 +18,7 @@
 #include <QNetworkRequest>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <cstdio>
@@ -102,7 +104,7 @@ updateUpdaterThread::Job updateUpdaterThread::defaultJob(const QByteArray &expec
         ReleaseNotes::serverUrl(ReleaseNotes::downloadServer(), QLatin1String(kPackagePath));
     job.expectedSha256 = expectedSha256;
     job.documentsFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    job.temporaryFolder = job.documentsFolder + QStringLiteral("/IloV2/UpdateTemp");
+    job.temporaryFolder = ilo::updateStagingFolder(job.documentsFolder);
     job.programFolder = QCoreApplication::applicationDirPath();
     job.updaterFolder = job.programFolder + QStringLiteral("/HalvoraIloUpdater");
     return job;
@@ -128,15 +130,21 @@ void updateUpdaterThread::fail(const QString &reason)
 void updateUpdaterThread::run()
 {
     m_failure.clear();
-    const QString folder = m_job.temporaryFolder;
-    if (QFileInfo::exists(folder))
-        QDir(folder).removeRecursively();
-    QDir().mkpath(folder);
+    // The package is unpacked into a folder of its own, made for this run and taken away when
+    // it ends: nothing else in the temporary folder is touched.
+    QDir().mkpath(m_job.temporaryFolder);
+    const QTemporaryDir package(
+        QDir(m_job.temporaryFolder).filePath(QStringLiteral("package-XXXXXX")));
+    if (!package.isValid()) {
+        fail(QStringLiteral("no folder for the package in %1: %2")
+                 .arg(m_job.temporaryFolder, package.errorString()));
+        return;
+    }
     emit progressChanged(5);
-    if (!downloadAndExtractZip(m_job.packageUrl, folder))
+    if (!downloadAndExtractZip(m_job.packageUrl, package.path()))
         return;
     emit progressChanged(75);
-    replaceUpdaterAndLaunch();
+    replaceUpdaterAndLaunch(package.path());
 }
 
 bool updateUpdaterThread::downloadAndExtractZip(const QUrl &url, const QString &folder)
@@ -210,9 +218,8 @@ bool updateUpdaterThread::copyDirectory(const QString &source, const QString &ta
     return true;
 }
 
-void updateUpdaterThread::replaceUpdaterAndLaunch()
+void updateUpdaterThread::replaceUpdaterAndLaunch(const QString &source)
 {
-    const QString source = m_job.temporaryFolder;
     const QString target = m_job.updaterFolder;
     if (!ElevatedUpdateApplier::IsDirWritable(m_job.programFolder)) {
         fail(QStringLiteral("the program folder is not writable"));
