@@ -33,6 +33,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <memory>
+
 namespace {
 
 QString keptFilesDocuments()
@@ -45,27 +47,42 @@ QString keptFilesProgramFolder()
     return keptFilesDocuments() + QStringLiteral("/IloV2");
 }
 
-// The run before closed with a project open, which wrote the autosave an automatic start opens.
-void writeAutoSaveOfAProject(ilo::ScriptedDialogSeam &seam, const QString &parent)
-{
-    MainWindow before;
-    QVERIFY(before.createNewProject(QStringLiteral("Gala"), QDir(parent).filePath("Gala")));
-    QTRY_VERIFY(before.core().groups.isEmpty() || before.core().groups[0].sceneIsExpanded);
-    seam.messageAnswers.enqueue(ilo::DialogSeam::Yes);
-    QVERIFY(before.close());
-    seam.records.clear();
-    seam.messageAnswers.clear();
-    QVERIFY(QFileInfo::exists(OpenWindow::autoStartProjectPath()));
-}
+// A run that an automatic start opened: the run before closed with a project open, which wrote
+// the autosave the start opens.
+struct AutoStartedRun {
+    ilo::ScriptedDialogSeam *seam = new ilo::ScriptedDialogSeam;
+    ilo::ScopedDialogSeam scope{std::unique_ptr<ilo::DialogSeam>(seam)};
+    QTemporaryDir shows;
+    // Gone in the reverse order: the welcome window, the host, the main window, then the seam.
+    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<MainWindowProjectHost> host;
+    std::unique_ptr<OpenWindow> welcome;
 
-void startAutomatically(OpenWindow &welcome, MainWindow &window)
-{
-    QVERIFY(welcome.tryAutoStart());
-    QTRY_VERIFY_WITH_TIMEOUT(window.isVisible(), 10000);
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCOMPARE(window.projectName(), QStringLiteral("autosave"));
-    QTRY_VERIFY(!window.hasUnsavedChanges());
-}
+    // Writes the autosave; what the test puts beside it comes before start().
+    void writeAutoSave()
+    {
+        MainWindow before;
+        QVERIFY(before.createNewProject(QStringLiteral("Gala"), shows.filePath("Gala")));
+        QTRY_VERIFY(before.core().groups.isEmpty() || before.core().groups[0].sceneIsExpanded);
+        seam->messageAnswers.enqueue(ilo::DialogSeam::Yes);
+        QVERIFY(before.close());
+        seam->records.clear();
+        seam->messageAnswers.clear();
+        QVERIFY(QFileInfo::exists(OpenWindow::autoStartProjectPath()));
+    }
+
+    void start()
+    {
+        window = std::make_unique<MainWindow>();
+        host = std::make_unique<MainWindowProjectHost>(*window);
+        welcome = std::make_unique<OpenWindow>(host.get());
+        QVERIFY(welcome->tryAutoStart());
+        QTRY_VERIFY_WITH_TIMEOUT(window->isVisible(), 10000);
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QCOMPARE(window->projectName(), QStringLiteral("autosave"));
+        QTRY_VERIFY(!window->hasUnsavedChanges());
+    }
+};
 
 QImage onePicture(const QColor &colour)
 {
@@ -95,20 +112,14 @@ private slots:
 
     void renderAfterAnAutomaticStartProposesTheDocuments()
     {
-        auto owned = std::make_unique<ilo::ScriptedDialogSeam>();
-        ilo::ScriptedDialogSeam *seam = owned.get();
-        ilo::ScopedDialogSeam scope(std::move(owned));
-        QTemporaryDir shows;
-        writeAutoSaveOfAProject(*seam, shows.path());
+        AutoStartedRun run;
+        run.writeAutoSave();
+        if (!QTest::currentTestFailed())
+            run.start();
         if (QTest::currentTestFailed())
             return;
-
-        MainWindow window;
-        MainWindowProjectHost host(window);
-        OpenWindow welcome(&host);
-        startAutomatically(welcome, window);
-        if (QTest::currentTestFailed())
-            return;
+        ilo::ScriptedDialogSeam *seam = run.seam;
+        MainWindow &window = *run.window;
         PlaylistWindow *playlist = window.playlistWindow();
         QVERIFY(playlist);
         const QUuid block = playlist->placePresetOnTimeline(
@@ -165,24 +176,18 @@ private slots:
     {
         QFETCH(QString, placed);
         QFETCH(QString, found);
-        auto owned = std::make_unique<ilo::ScriptedDialogSeam>();
-        ilo::ScriptedDialogSeam *seam = owned.get();
-        ilo::ScopedDialogSeam scope(std::move(owned));
-        QTemporaryDir shows;
-        writeAutoSaveOfAProject(*seam, shows.path());
+        AutoStartedRun run;
+        run.writeAutoSave();
         if (QTest::currentTestFailed())
             return;
         const QByteArray bytes = "the user's own file\n";
         QVERIFY(testutil::writeAll(keptFilesProgramFolder() + QLatin1Char('/') + placed, bytes));
-
-        MainWindow window;
-        MainWindowProjectHost host(window);
-        OpenWindow welcome(&host);
-        startAutomatically(welcome, window);
+        run.start();
         if (QTest::currentTestFailed())
             return;
+        MainWindow &window = *run.window;
         // Yes, should the save question come.
-        seam->messageAnswers.enqueue(ilo::DialogSeam::Yes);
+        run.seam->messageAnswers.enqueue(ilo::DialogSeam::Yes);
         window.form()->actionExit->trigger();
         QTRY_VERIFY(!window.isVisible());
 
