@@ -148,6 +148,20 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 10000);
     }
 
+    // The write test of a folder leaves every file of the folder as it was, one of the name it
+    // would have used too.
+    void theWriteTestTouchesNoFile()
+    {
+        const QString folder = m_root.filePath(QStringLiteral("program"));
+        writeFile(folder + QStringLiteral("/test_permission_file.tmp"), "the user's");
+        QVERIFY(ElevatedUpdateApplier::IsDirWritable(folder));
+        QFile kept(folder + QStringLiteral("/test_permission_file.tmp"));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("the user's"));
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("test_permission_file.tmp")});
+    }
+
     void refusals_data()
     {
         QTest::addColumn<QByteArray>("package");
@@ -229,6 +243,9 @@ private slots:
         QVERIFY(ElevatedUpdateApplier::IsDirWritable(m_root.path()));
         QVERIFY(!ElevatedUpdateApplier::IsDirWritable(QStringLiteral("/proc")));
         QVERIFY(!QFile::exists(m_root.filePath(QStringLiteral("test_permission_file.tmp"))));
+        QCOMPARE(QDir(m_root.path()).entryList({QStringLiteral("test_permission_file*")},
+                                               QDir::AllEntries | QDir::Hidden),
+                 QStringList());
 
         const QString source = m_root.filePath(QStringLiteral("source"));
         const QString target = m_root.filePath(QStringLiteral("target"));

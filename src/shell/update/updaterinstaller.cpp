@@ -19,18 +19,17 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTimer>
 
 #include <cstdio>
 
 bool ElevatedUpdateApplier::IsDirWritable(const QString &folder)
 {
-    QFile probe(QDir(folder).filePath(QStringLiteral("test_permission_file.tmp")));
-    if (!probe.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    probe.close();
-    probe.remove();
-    return true;
+    // A file of a name of its own, made new and taken away again: no file of the folder is
+    // emptied or removed by the test.
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral("test_permission_file-XXXXXX.tmp")));
+    return probe.open();
 }
 
 bool ElevatedUpdateApplier::CopyDirectoryRecursive(const QString &source, const QString &target)
