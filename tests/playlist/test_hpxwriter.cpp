@@ -356,6 +356,36 @@ private slots:
         writer.discard();
     }
 
+    // A file that bears the name the render is written under first is not the writer's: the
+    // render goes under the next free name and the file stays as it was.
+    void aFileOfThePartNameStays()
+    {
+        QTemporaryDir dir;
+        const QString final = dir.filePath(QStringLiteral("Show.hpx"));
+        const QString taken = final + QStringLiteral(".part");
+        {
+            QFile file(taken);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("the user's");
+        }
+        HpxWriter writer(format(0, false));
+        QString error;
+        QVERIFY2(writer.openOutputs({final}, error), qPrintable(error));
+        QCOMPARE(writer.partFiles(), QStringList{final + QStringLiteral(".2.part")});
+        UniverseBuffers map;
+        map.insert(universeKey({10, 0, 0, 5}, 1, 2, 3), ledBuffer(7));
+        QVERIFY2(writer.writeFrame(0, {map}, error), qPrintable(error));
+        QVERIFY2(writer.finishOutputs(1, error), qPrintable(error));
+        QStringList replaced;
+        QVERIFY2(writer.commit(replaced, error), qPrintable(error));
+        QCOMPARE(replaced, QStringList{final});
+        QVERIFY(!readAll(final).isEmpty());
+        writer.discard();
+        QCOMPARE(readAll(taken), QByteArray("the user's"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                 (QStringList{QStringLiteral("Show.hpx"), QStringLiteral("Show.hpx.part")}));
+    }
+
     void unopenablePartFileIsReported()
     {
         HpxWriter writer(format(0, false));
