@@ -265,6 +265,8 @@ private slots:
             << "Schedulings/Week.hsch" << "Schedulings/Week (2).hsch";
         QTest::newRow("project file") << "autosave.hproj" << "";
         QTest::newRow("patch file") << "autosave.hpatch" << "";
+        QTest::newRow("checkpoint of the patch") << "autosave.hpatch.autosave" << "";
+        QTest::newRow("staged copy of the project file") << ".autosave.hproj.a1B2c3" << "";
         QTest::newRow("settings file") << "presetParams.json" << "";
         QTest::newRow("preset file") << "Animations/Wave.hanim" << "";
         QTest::newRow("picture of the patch") << "Patch/Originals/plan.png" << "";

@@ -118,8 +118,10 @@ bool isAutoSaveEntry(const QString &relativePath)
     const QStringList files{project + QStringLiteral(".hproj"), project + QStringLiteral(".hpatch"),
                             QString::fromLatin1(kPresetParamsFileName)};
     for (const QString &file : files) {
-        // The file itself, or what a write of it that never ended left beside it.
-        if (relativePath == file || relativePath.startsWith(QLatin1Char('.') + file + QLatin1Char('.')))
+        // The file itself, the patch editor's checkpoint of it ("<file>.autosave"), or what a
+        // write of it that never ended left beside it.
+        if (relativePath == file || relativePath.startsWith(file + QLatin1Char('.'))
+            || relativePath.startsWith(QLatin1Char('.') + file + QLatin1Char('.')))
             return true;
     }
     return false;

@@ -51,7 +51,8 @@ bool writeFileAtomically(const QString &path, const QByteArray &data, QString *e
 bool placeNewFolder(const QString &target, const QString &prepared, QString *error = nullptr);
 
 // Whether an entry of the autosave folder (its path relative to the folder, "/" between names)
-// is one the autosave writes itself: the project and patch files of the project "autosave", the
+// is one the autosave writes itself: the project and patch files of the project "autosave" (and
+// what is kept beside them under their names, such as the patch editor's checkpoint), the
 // settings file and the project's "Animations" and "Patch" folders with everything in them. Any
 // other entry (an export, a playlist or schedule saved with the autosaved project, a capture, a
 // file put there by hand) is the user's.
