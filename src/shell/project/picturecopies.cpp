@@ -50,10 +50,22 @@ QHash<QUuid, PictureCopy> planPictureCopies(const QList<Picture> &pictures,
             outside.append(picture);
         }
     }
+    // Presets that show the same picture share its copy, written once.
+    QHash<QString, QUuid> copyOf; // the picture's absolute path -> the preset whose copy it got
+    const auto planShared = [&plan, &copyOf](const Picture &picture) {
+        const auto owner = copyOf.constFind(QFileInfo(picture.path).absoluteFilePath());
+        if (owner == copyOf.cend())
+            return false;
+        const PictureCopy &copy = plan.value(*owner);
+        plan.insert(picture.preset, {copy.fileName, QByteArray(), copy.namedInPresetFile});
+        return true;
+    };
     // First every copy already made, found by its bytes, so that a later picture never takes
     // the copy of an earlier one.
     QHash<QUuid, QByteArray> contents;
     for (const Picture &picture : std::as_const(outside)) {
+        if (planShared(picture))
+            continue;
         const QByteArray bytes = pictureBytes(picture.path);
         if (bytes.isEmpty())
             continue;
@@ -69,12 +81,14 @@ QHash<QUuid, PictureCopy> planPictureCopies(const QList<Picture> &pictures,
                 continue;
             taken.insert(name.toLower());
             plan.insert(picture.preset, {name, QByteArray(), n > 1});
+            copyOf.insert(QFileInfo(picture.path).absoluteFilePath(), picture.preset);
             break;
         }
     }
     // Then a free name for each picture without a copy.
     for (const Picture &picture : std::as_const(outside)) {
-        if (plan.contains(picture.preset) || !contents.contains(picture.preset))
+        if (plan.contains(picture.preset) || !contents.contains(picture.preset)
+            || planShared(picture))
             continue;
         const QFileInfo info(picture.path);
         for (int n = 1; n <= kMaxPictureNames; ++n) {
@@ -84,6 +98,7 @@ QHash<QUuid, PictureCopy> planPictureCopies(const QList<Picture> &pictures,
                 continue;
             taken.insert(name.toLower());
             plan.insert(picture.preset, {name, contents.value(picture.preset), n > 1});
+            copyOf.insert(QFileInfo(picture.path).absoluteFilePath(), picture.preset);
             break;
         }
     }

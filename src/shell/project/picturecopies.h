@@ -32,7 +32,8 @@ struct PictureCopy {
 // Plans the copies for the pictures of one save, in library order. A picture that lies in the
 // folder is its own copy. Otherwise a file of one of the picture's names that holds the same
 // picture is its copy; else it gets the first of those names that neither a file nor another
-// picture of this save has. Pictures that are not readable files get none.
+// picture of this save has. Presets that show the same picture share one copy. Pictures that are
+// not readable files get none.
 QHash<QUuid, PictureCopy> planPictureCopies(const QList<Picture> &pictures,
                                             const QString &animationsFolder);
 
