@@ -3,6 +3,8 @@
 
 #include "capture/ffmpegpipeencoder.h"
 
+#include "../common/filebytes.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -155,11 +157,7 @@ private slots:
         QTemporaryDir dir;
         const QString out = dir.filePath(QStringLiteral("clip.mp4"));
         const QString taken = out + QStringLiteral(".part");
-        {
-            QFile file(taken);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("the user's");
-        }
+        QVERIFY(testutil::writeAll(taken, "the user's"));
         FfmpegPipeEncoder encoder;
         QString error;
         QVERIFY2(encoder.open(QStringLiteral("ffmpeg"), out, QSize(64, 48), 10, &error), qPrintable(error));
@@ -171,9 +169,7 @@ private slots:
             encoder.abort();
             QVERIFY(!QFile::exists(out));
         }
-        QFile file(taken);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), QByteArray("the user's"));
+        QCOMPARE(testutil::readAll(taken), QByteArray("the user's"));
         QStringList expected{QStringLiteral("clip.mp4.part")};
         if (finish)
             expected.prepend(QStringLiteral("clip.mp4"));

@@ -5,6 +5,8 @@
 #include "engine/recording/hpxrecorder.h"
 #include "playlist/render/hpxwriter.h"
 
+#include "../common/filebytes.h"
+
 #include "core/model/artnet.h"
 
 #include <QFile>
@@ -363,11 +365,7 @@ private slots:
         QTemporaryDir dir;
         const QString final = dir.filePath(QStringLiteral("Show.hpx"));
         const QString taken = final + QStringLiteral(".part");
-        {
-            QFile file(taken);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("the user's");
-        }
+        QVERIFY(testutil::writeAll(taken, "the user's"));
         HpxWriter writer(format(0, false));
         QString error;
         QVERIFY2(writer.openOutputs({final}, error), qPrintable(error));
@@ -381,7 +379,7 @@ private slots:
         QCOMPARE(replaced, QStringList{final});
         QVERIFY(!readAll(final).isEmpty());
         writer.discard();
-        QCOMPARE(readAll(taken), QByteArray("the user's"));
+        QCOMPARE(testutil::readAll(taken), QByteArray("the user's"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
                  (QStringList{QStringLiteral("Show.hpx"), QStringLiteral("Show.hpx.part")}));
     }

@@ -4,6 +4,7 @@
 
 #include "playlist/render/mp4writer.h"
 
+#include "../common/filebytes.h"
 #include "../simulation/videoprobe.h"
 
 #include <QFile>
@@ -241,11 +242,7 @@ private slots:
         QTemporaryDir dir;
         const QString final = dir.filePath(QStringLiteral("show.mp4"));
         const QString taken = final + QStringLiteral(".part");
-        {
-            QFile file(taken);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("the user's");
-        }
+        QVERIFY(testutil::writeAll(taken, "the user's"));
         Mp4Writer writer(twoGroupJob(dir.path(), QSize(96, 48)), nullptr);
         QString error;
         QVERIFY2(writer.open(error), qPrintable(error));
@@ -260,9 +257,7 @@ private slots:
             QCOMPARE(videoprobe::videoCodec(final), QStringLiteral("h264"));
         }
         writer.discard();
-        QFile file(taken);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), QByteArray("the user's"));
+        QCOMPARE(testutil::readAll(taken), QByteArray("the user's"));
         QStringList expected{QStringLiteral("show.mp4.part")};
         if (commit)
             expected.prepend(QStringLiteral("show.mp4"));
