@@ -3599,6 +3599,14 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
         <source>ffmpeg timed out.</source>
         <translation>ffmpeg agotó el tiempo de espera.</translation>
     </message>
+    <message>
+        <source>Could not open the file for writing:
+%1
+%2</source>
+        <translation>No se pudo abrir el archivo para escribir:
+%1
+%2</translation>
+    </message>
 </context>
 <context>
     <name>FileMessages</name>

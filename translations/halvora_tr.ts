@@ -3598,6 +3598,14 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
         <source>ffmpeg timed out.</source>
         <translation>ffmpeg zaman aşımına uğradı.</translation>
     </message>
+    <message>
+        <source>Could not open the file for writing:
+%1
+%2</source>
+        <translation>Dosya yazmak için açılamadı:
+%1
+%2</translation>
+    </message>
 </context>
 <context>
     <name>FileMessages</name>

@@ -1,5 +1,7 @@
 #include "ffmpegpipeencoder.h"
 
+#include "platform/safewrite.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
@@ -60,9 +62,15 @@ bool FfmpegPipeEncoder::open(const QString &program, const QString &outputPath, 
                              int fps, QString *error)
 {
     m_outputPath = outputPath;
-    m_partPath = outputPath + QStringLiteral(".part");
     m_frameSize = frameSize;
-    QFile::remove(m_partPath);
+    QString why;
+    m_partPath = ilo::makePartFile(outputPath, &why);
+    if (m_partPath.isEmpty()) {
+        if (error)
+            *error = tr("Could not open the file for writing:\n%1\n%2")
+                         .arg(outputPath + QStringLiteral(".part"), why);
+        return false;
+    }
 
     m_process = new QProcess;
     m_process->setStandardOutputFile(QProcess::nullDevice(), QIODevice::Truncate);
@@ -72,6 +80,7 @@ bool FfmpegPipeEncoder::open(const QString &program, const QString &outputPath, 
         if (error)
             *error = tr("The video encoder (ffmpeg) could not be started:\n%1").arg(program);
         deleteProcess();
+        QFile::remove(m_partPath);
         return false;
     }
     return true;

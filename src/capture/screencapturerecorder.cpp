@@ -3,6 +3,7 @@
 #include "capture/ffmpegpipeencoder.h"
 #include "platform/filemessages.h"
 #include "platform/overlaywindow.h"
+#include "platform/programfolders.h"
 #include "platform/safewrite.h"
 
 #include <QApplication>
@@ -110,7 +111,9 @@ QString ScreenCaptureRecorder::ffmpegExecutable()
 
 QString ScreenCaptureRecorder::captureDirectory(const QString &projectDir)
 {
-    if (!projectDir.trimmed().isEmpty())
+    // The autosaved project's folder is replaced at every close: its captures go to the
+    // documents folder's, as without a project.
+    if (!projectDir.trimmed().isEmpty() && !ilo::isProgramKeptFolder(projectDir))
         return QDir(projectDir).filePath(QStringLiteral("Captures"));
     return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
         .filePath(QStringLiteral("IloV2/Captures"));

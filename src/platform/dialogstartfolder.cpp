@@ -1,5 +1,7 @@
 #include "dialogstartfolder.h"
 
+#include "programfolders.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -23,12 +25,14 @@ void setDialogStartFolder(const QString &folder)
 
 QString dialogStartPath(const DialogSeam::FileRequest &request)
 {
+    // A folder the program replaces or empties is never where a user's file is put.
     if (!request.directory.isEmpty() && QDir::isAbsolutePath(request.directory))
-        return request.directory;
-    QString folder = dialogStartFolder();
+        return folderForUserFiles(request.directory);
+    QString folder = folderForUserFiles(dialogStartFolder());
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return request.directory.isEmpty() ? folder : QDir(folder).filePath(request.directory);
+    return request.directory.isEmpty() ? folder
+                                       : folderForUserFiles(QDir(folder).filePath(request.directory));
 }
 
 } // namespace ilo

@@ -160,6 +160,27 @@ bool writeWhole(QIODevice &device, QByteArrayView bytes)
     return true;
 }
 
+QString makePartFile(const QString &target, QString *reason)
+{
+    constexpr int kMaxPartFiles = 1000;
+    int error = EEXIST;
+    for (int n = 1; n <= kMaxPartFiles && error == EEXIST; ++n) {
+        const QString path = n == 1 ? target + QStringLiteral(".part")
+                                    : QStringLiteral("%1.%2.part").arg(target).arg(n);
+        // Made here or not at all: a file of that name stays as it is.
+        const int descriptor = ::open(QFile::encodeName(path).constData(),
+                                      O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (descriptor >= 0) {
+            ::close(descriptor);
+            return path;
+        }
+        error = errno;
+    }
+    if (reason)
+        *reason = systemErrorText(error);
+    return QString();
+}
+
 bool writeFileSafely(const QString &path, const QByteArray &bytes, QString *reason)
 {
     StagedFile file(path);

@@ -80,6 +80,13 @@ bool writeWhole(QIODevice &device, QByteArrayView bytes);
 // Writes the whole document to path as described above. False with the system's reason.
 bool writeFileSafely(const QString &path, const QByteArray &bytes, QString *reason = nullptr);
 
+// A new, empty file beside target for a writer that fills it over time (a render, an encoder)
+// and moves it over the target once complete: "<target>.part", or "<target>.2.part",
+// "<target>.3.part" ... while a file of that name is there. Such a file (a user's, or what an
+// interrupted write left) is never emptied or removed. Empty, with the system's reason, when
+// none could be made.
+QString makePartFile(const QString &target, QString *reason = nullptr);
+
 // What happened to one file of a save.
 struct FileOutcome {
     enum class State {

@@ -8,6 +8,7 @@
 #include "patcheditor/patchwindow.h"
 #include "playlisteditor/playlistwindow.h"
 #include "platform/dialogseam.h"
+#include "shell/project/picturecopies.h"
 #include "shell/project/projectfile.h"
 #include "shell/project/savefailure.h"
 #include "shell/startup/autosavefolder.h"
@@ -330,6 +331,16 @@ void MainWindow::finishSavedProject(const QString &folder, const QString &name)
 
 namespace {
 
+// A preset file's text whose image preset shows the picture at path.
+QByteArray presetTextShowingPicture(const QByteArray &text, const QString &path)
+{
+    QJsonObject document = QJsonDocument::fromJson(text).object();
+    QJsonObject settings = document.value(QStringLiteral("settings")).toObject();
+    settings.insert(QStringLiteral("imgPath"), path);
+    document.insert(QStringLiteral("settings"), settings);
+    return QJsonDocument(document).toJson(QJsonDocument::Indented);
+}
+
 // Makes one folder (its parent must exist); the system's reason when it cannot.
 bool makeFolder(const QString &path, QString *reason)
 {
@@ -491,6 +502,16 @@ MainWindow::collectAndSaveUsedAnimations(const QString &animationsFolder, ilo::F
     }
     const QDir folder(animationsFolder);
     const ilo::PresetFileStore store(m_core.presetLibrary, presetFileHooks());
+    // The pictures travel with the project, each in a copy of its own.
+    QList<ilo::project::Picture> pictures;
+    for (const QUuid &id : ids) {
+        const Core::AnimationPreset &preset = *m_core.presetLibrary.at(id);
+        if (preset.type == Core::ImagePreset::kType)
+            pictures.append(
+                {id, static_cast<const Core::ImagePreset &>(preset).params.imagePath});
+    }
+    const QHash<QUuid, ilo::project::PictureCopy> copies =
+        ilo::project::planPictureCopies(pictures, animationsFolder);
     for (const QUuid &id : ids) {
         const auto it = m_core.presetLibrary.find(id);
         if (it == m_core.presetLibrary.end())
@@ -502,20 +523,16 @@ MainWindow::collectAndSaveUsedAnimations(const QString &animationsFolder, ilo::F
         // same file opened twice) got a name of its own above, so no preset's file is written
         // over and none of them keeps the save from being written.
         const QString path = folder.filePath(fileName);
-        if (!batch.add(path, store.presetFileText(preset)))
+        const auto copy = copies.constFind(id);
+        QByteArray text = store.presetFileText(preset);
+        if (copy != copies.cend() && copy->namedInPresetFile)
+            text = presetTextShowingPicture(text, folder.filePath(copy->fileName));
+        if (!batch.add(path, text))
             continue;
         if (written)
             written->insert(id, path);
-        if (preset.type == Core::ImagePreset::kType) {
-            // The picture travels with the project; a copy already there is never replaced.
-            const QString picture = static_cast<const Core::ImagePreset &>(preset).params.imagePath;
-            const QFileInfo source(picture);
-            const QString copy = folder.filePath(source.fileName());
-            QFile in(picture);
-            if (!picture.isEmpty() && source.isFile() && !QFileInfo::exists(copy)
-                && in.open(QIODevice::ReadOnly))
-                batch.add(copy, in.readAll());
-        }
+        if (copy != copies.cend() && !copy->bytes.isEmpty())
+            batch.add(folder.filePath(copy->fileName), copy->bytes);
         index.append({id, preset.type, QStringLiteral("Animations/") + fileName});
     }
     return index;

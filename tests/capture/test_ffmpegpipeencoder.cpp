@@ -3,6 +3,8 @@
 
 #include "capture/ffmpegpipeencoder.h"
 
+#include "../common/filebytes.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -138,6 +140,40 @@ private slots:
         }
         QVERIFY(!QFile::exists(out));
         QVERIFY(!QFile::exists(out + QStringLiteral(".part")));
+    }
+
+    // A file that bears the name the recording is written under first is not the encoder's: it
+    // stays as it was, whether the recording is finished or given up.
+    void aFileOfTheTemporaryNameStays_data()
+    {
+        QTest::addColumn<bool>("finish");
+        QTest::newRow("finished") << true;
+        QTest::newRow("given up") << false;
+    }
+
+    void aFileOfTheTemporaryNameStays()
+    {
+        QFETCH(bool, finish);
+        QTemporaryDir dir;
+        const QString out = dir.filePath(QStringLiteral("clip.mp4"));
+        const QString taken = out + QStringLiteral(".part");
+        QVERIFY(testutil::writeAll(taken, "the user's"));
+        FfmpegPipeEncoder encoder;
+        QString error;
+        QVERIFY2(encoder.open(QStringLiteral("ffmpeg"), out, QSize(64, 48), 10, &error), qPrintable(error));
+        QVERIFY(encoder.write(solid(QSize(64, 48), Qt::red), 3));
+        if (finish) {
+            QVERIFY2(encoder.finish(&error), qPrintable(error));
+            QCOMPARE(probe(out).value(QStringLiteral("nb_read_frames")).toString().toInt(), 3);
+        } else {
+            encoder.abort();
+            QVERIFY(!QFile::exists(out));
+        }
+        QCOMPARE(testutil::readAll(taken), QByteArray("the user's"));
+        QStringList expected{QStringLiteral("clip.mp4.part")};
+        if (finish)
+            expected.prepend(QStringLiteral("clip.mp4"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
     }
 
     // The finished recording cannot take the output's place (a folder is there): the failure is

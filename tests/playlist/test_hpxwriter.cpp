@@ -5,6 +5,8 @@
 #include "engine/recording/hpxrecorder.h"
 #include "playlist/render/hpxwriter.h"
 
+#include "../common/filebytes.h"
+
 #include "core/model/artnet.h"
 
 #include "foreignreaders.h"
@@ -430,6 +432,32 @@ private slots:
         QCOMPARE(error, QStringLiteral("No DMX data could be produced. The groups have no LED "
                                        "mapping in the playlist preview."));
         writer.discard();
+    }
+
+    // A file that bears the name the render is written under first is not the writer's: the
+    // render goes under the next free name and the file stays as it was.
+    void aFileOfThePartNameStays()
+    {
+        QTemporaryDir dir;
+        const QString final = dir.filePath(QStringLiteral("Show.hpx"));
+        const QString taken = final + QStringLiteral(".part");
+        QVERIFY(testutil::writeAll(taken, "the user's"));
+        HpxWriter writer(format(0, false));
+        QString error;
+        QVERIFY2(writer.openOutputs({final}, error), qPrintable(error));
+        QCOMPARE(writer.partFiles(), QStringList{final + QStringLiteral(".2.part")});
+        UniverseBuffers map;
+        map.insert(universeKey({10, 0, 0, 5}, 1, 2, 3), ledBuffer(7));
+        QVERIFY2(writer.writeFrame(0, {map}, error), qPrintable(error));
+        QVERIFY2(writer.finishOutputs(1, error), qPrintable(error));
+        QStringList replaced;
+        QVERIFY2(writer.commit(replaced, error), qPrintable(error));
+        QCOMPARE(replaced, QStringList{final});
+        QVERIFY(!readAll(final).isEmpty());
+        writer.discard();
+        QCOMPARE(testutil::readAll(taken), QByteArray("the user's"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                 (QStringList{QStringLiteral("Show.hpx"), QStringLiteral("Show.hpx.part")}));
     }
 
     void unopenablePartFileIsReported()

@@ -4,6 +4,7 @@
 
 #include "playlist/render/mp4writer.h"
 
+#include "../common/filebytes.h"
 #include "../simulation/videoprobe.h"
 
 #include <QFile>
@@ -228,6 +229,43 @@ private slots:
         writer.discard();
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("show.mp4.part"))));
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("show.mp4"))));
+    }
+
+    // A file that bears the name the render is written under first is not the writer's: it
+    // stays as it was, whether the render is committed or discarded.
+    void aFileOfThePartNameStays_data()
+    {
+        QTest::addColumn<bool>("commit");
+        QTest::newRow("committed") << true;
+        QTest::newRow("discarded") << false;
+    }
+
+    void aFileOfThePartNameStays()
+    {
+        QFETCH(bool, commit);
+        QTemporaryDir dir;
+        const QString final = dir.filePath(QStringLiteral("show.mp4"));
+        const QString taken = final + QStringLiteral(".part");
+        QVERIFY(testutil::writeAll(taken, "the user's"));
+        Mp4Writer writer(twoGroupJob(dir.path(), QSize(96, 48)), nullptr);
+        QString error;
+        QVERIFY2(writer.open(error), qPrintable(error));
+        QCOMPARE(writer.partPath(), final + QStringLiteral(".2.part"));
+        for (int n = 0; n < 3; ++n)
+            QVERIFY2(writer.writeFrame({solid(Qt::red), solid(Qt::blue)}, error), qPrintable(error));
+        QVERIFY2(writer.finish(error), qPrintable(error));
+        if (commit) {
+            QVERIFY2(writer.verify(3, error), qPrintable(error));
+            QStringList replaced;
+            QVERIFY2(writer.commit(replaced, error), qPrintable(error));
+            QCOMPARE(videoprobe::videoCodec(final), QStringLiteral("h264"));
+        }
+        writer.discard();
+        QCOMPARE(testutil::readAll(taken), QByteArray("the user's"));
+        QStringList expected{QStringLiteral("show.mp4.part")};
+        if (commit)
+            expected.prepend(QStringLiteral("show.mp4"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
     }
 
     void cancelLeavesNothing()

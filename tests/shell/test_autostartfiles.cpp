@@ -240,12 +240,60 @@ private slots:
         QTemporaryDir root;
         const QString target = root.filePath(QStringLiteral("AutoSave"));
         const QString fresh = root.filePath(QStringLiteral("AutoSave-new"));
-        QVERIFY(writeAll(target + QStringLiteral("/old.txt"), "old"));
-        QVERIFY(writeAll(fresh + QStringLiteral("/new.txt"), "new"));
+        QVERIFY(writeAll(target + QStringLiteral("/autosave.hproj"), "old"));
+        QVERIFY(writeAll(target + QStringLiteral("/Animations/stale.hanim"), "old"));
+        QVERIFY(writeAll(fresh + QStringLiteral("/autosave.hproj"), "new"));
 
         QVERIFY(Startup::replaceFolder(target, fresh));
-        QCOMPARE(readAll(target + QStringLiteral("/new.txt")), QByteArray("new"));
-        QVERIFY(!QFileInfo::exists(target + QStringLiteral("/old.txt")));
+        QCOMPARE(readAll(target + QStringLiteral("/autosave.hproj")), QByteArray("new"));
+        QVERIFY(!QFileInfo::exists(target + QStringLiteral("/Animations/stale.hanim")));
+        QCOMPARE(QDir(root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("AutoSave")});
+    }
+
+    // What the autosave does not write itself stays through the swap, at its place in the new
+    // folder; what it writes is the new one's.
+    void swapKeepsWhatTheAutoSaveDidNotWrite_data()
+    {
+        QTest::addColumn<QString>("placed"); // in the previous folder
+        QTest::addColumn<QString>("kept");   // where it is afterwards; empty: gone
+        QTest::newRow("export beside the project") << "show.hpx" << "show.hpx";
+        QTest::newRow("playlist of the project") << "Playlists/Encore.hpn" << "Playlists/Encore.hpn";
+        QTest::newRow("folder of its own") << "Exports/Night/clip.mp4" << "Exports/Night/clip.mp4";
+        QTest::newRow("hidden file") << ".notes" << ".notes";
+        QTest::newRow("name the new folder has too")
+            << "Schedulings/Week.hsch" << "Schedulings/Week (2).hsch";
+        QTest::newRow("project file") << "autosave.hproj" << "";
+        QTest::newRow("patch file") << "autosave.hpatch" << "";
+        QTest::newRow("checkpoint of the patch") << "autosave.hpatch.autosave" << "";
+        QTest::newRow("staged copy of the project file") << ".autosave.hproj.a1B2c3" << "";
+        QTest::newRow("settings file") << "presetParams.json" << "";
+        QTest::newRow("preset file") << "Animations/Wave.hanim" << "";
+        QTest::newRow("picture of the patch") << "Patch/Originals/plan.png" << "";
+    }
+
+    void swapKeepsWhatTheAutoSaveDidNotWrite()
+    {
+        QFETCH(QString, placed);
+        QFETCH(QString, kept);
+        QTemporaryDir root;
+        const QString target = root.filePath(QStringLiteral("AutoSave"));
+        const QString fresh = root.filePath(QStringLiteral("AutoSave-new"));
+        QVERIFY(writeAll(target + QStringLiteral("/autosave.hproj"), "old project"));
+        QVERIFY(writeAll(target + QLatin1Char('/') + placed, "placed"));
+        for (const char *file : {"autosave.hproj", "autosave.hpatch", "presetParams.json",
+                                 "Schedulings/Week.hsch"})
+            QVERIFY(writeAll(fresh + QLatin1Char('/') + QLatin1String(file), "new"));
+        QVERIFY(QDir().mkpath(fresh + QStringLiteral("/Animations")));
+        QVERIFY(QDir().mkpath(fresh + QStringLiteral("/Playlists")));
+
+        QVERIFY(Startup::replaceFolder(target, fresh));
+        QCOMPARE(readAll(target + QStringLiteral("/autosave.hproj")), QByteArray("new"));
+        QCOMPARE(readAll(target + QStringLiteral("/Schedulings/Week.hsch")), QByteArray("new"));
+        if (kept.isEmpty())
+            QVERIFY(readAll(target + QLatin1Char('/') + placed) != QByteArray("placed"));
+        else
+            QCOMPARE(readAll(target + QLatin1Char('/') + kept), QByteArray("placed"));
         QCOMPARE(QDir(root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList{QStringLiteral("AutoSave")});
     }
@@ -291,6 +339,8 @@ private slots:
         QVERIFY(Startup::replaceFolder(target, fresh));
         QCOMPARE(readAll(target + QStringLiteral("/new.txt")), QByteArray("new"));
         QVERIFY(!QFileInfo::exists(aside));
+        // A file the autosave did not write went on into the new folder.
+        QCOMPARE(readAll(target + QStringLiteral("/old.txt")), QByteArray("old"));
     }
 
     void writeFileAtomicallyCreatesTheFolder()

@@ -132,6 +132,35 @@ private slots:
             folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
         QCOMPARE(top, (QStringList{"Animations", "Show.hpatch"}));
     }
+
+    // What appears in the project folder while a save fails and is not the save's (a render
+    // that finished meanwhile, a file another program wrote) stays; what the save made goes.
+    void aFailedSaveTakesAwayOnlyWhatItMade()
+    {
+        QTemporaryDir base;
+        const QDir folder(base.filePath(QStringLiteral("Show")));
+        QVERIFY(folder.mkpath(QStringLiteral(".")));
+        const ilo::project::NewEntryWatch watch(folder.path());
+        QVERIFY(folder.mkpath(QStringLiteral("Animations")));
+        QVERIFY(folder.mkpath(QStringLiteral("Exports")));
+        // The save's own (a preset file, what a write of the project file left) and others'.
+        for (const char *name : {"Animations/Wave.hanim", ".Show.hproj.a1B2c3", "Show.hpx",
+                                 "Exports/Show.mp4", ".notes"})
+            QVERIFY(writeAll(folder.filePath(QLatin1String(name)), "meanwhile"));
+        ilo::FileBatch batch;
+        QVERIFY(batch.add(folder.filePath(QStringLiteral("Show.hpatch")), "new patch"));
+        batch.addFailure(folder.filePath(QStringLiteral("Show.hproj")), QStringLiteral("no room"));
+
+        ilo::project::SaveFailure failure;
+        failure.folder = folder.path();
+        QVERIFY(!ilo::project::commitProjectFiles(batch, watch, &failure));
+        QCOMPARE(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                                  QDir::Name),
+                 (QStringList{".notes", "Exports", "Show.hpx"}));
+        QCOMPARE(readAll(folder.filePath(QStringLiteral("Show.hpx"))), QByteArray("meanwhile"));
+        QCOMPARE(readAll(folder.filePath(QStringLiteral("Exports/Show.mp4"))),
+                 QByteArray("meanwhile"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSaveFailure)

@@ -116,6 +116,54 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 10000);
     }
 
+    // A file of the user's in the temporary folder stays, whether the update is handed over or
+    // refused, and the run leaves nothing of its own there.
+    void aFileInTheTemporaryFolderStays_data()
+    {
+        QTest::addColumn<bool>("handedOver");
+        QTest::newRow("handed over") << true;
+        QTest::newRow("refused") << false;
+    }
+    void aFileInTheTemporaryFolderStays()
+    {
+        QFETCH(bool, handedOver);
+        const QString marker = m_root.filePath(QStringLiteral("updater-ran"));
+        const QByteArray package = testutil::zipBytes(updaterEntries(marker));
+        m_server.setResource(kPackagePath, package, "v1");
+        const updateUpdaterThread::Job work =
+            job(handedOver ? sha256Hex(package) : sha256Hex("another package"));
+        writeFile(work.temporaryFolder + QStringLiteral("/notes.txt"), "the user's");
+
+        updateUpdaterThread thread(work);
+        QSignalSpy quit(&thread, &updateUpdaterThread::requestAppQuit);
+        thread.start();
+        QTRY_VERIFY_WITH_TIMEOUT(thread.isFinished(), 30000);
+        QTRY_COMPARE(quit.size(), handedOver ? 1 : 0);
+        QCOMPARE(thread.failureReason().isEmpty(), handedOver);
+        QFile kept(work.temporaryFolder + QStringLiteral("/notes.txt"));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("the user's"));
+        QCOMPARE(QDir(work.temporaryFolder)
+                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("notes.txt")});
+        if (handedOver)
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 10000);
+    }
+
+    // The write test of a folder leaves every file of the folder as it was, one of the name it
+    // would have used too.
+    void theWriteTestTouchesNoFile()
+    {
+        const QString folder = m_root.filePath(QStringLiteral("program"));
+        writeFile(folder + QStringLiteral("/test_permission_file.tmp"), "the user's");
+        QVERIFY(ElevatedUpdateApplier::IsDirWritable(folder));
+        QFile kept(folder + QStringLiteral("/test_permission_file.tmp"));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("the user's"));
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("test_permission_file.tmp")});
+    }
+
     void refusals_data()
     {
         QTest::addColumn<QByteArray>("package");
@@ -227,6 +275,9 @@ private slots:
         QVERIFY(ElevatedUpdateApplier::IsDirWritable(m_root.path()));
         QVERIFY(!ElevatedUpdateApplier::IsDirWritable(QStringLiteral("/proc")));
         QVERIFY(!QFile::exists(m_root.filePath(QStringLiteral("test_permission_file.tmp"))));
+        QCOMPARE(QDir(m_root.path()).entryList({QStringLiteral("test_permission_file*")},
+                                               QDir::AllEntries | QDir::Hidden),
+                 QStringList());
 
         const QString source = m_root.filePath(QStringLiteral("source"));
         const QString target = m_root.filePath(QStringLiteral("target"));

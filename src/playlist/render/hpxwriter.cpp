@@ -63,7 +63,14 @@ bool HpxWriter::openOutputs(const QStringList &finalPaths, QString &error)
     for (int i = 0; i < finalPaths.size(); ++i) {
         HpxOutput output;
         output.finalPath = finalPaths.at(i);
-        output.partPath = output.finalPath + QStringLiteral(".part");
+        QString why;
+        output.partPath = ilo::makePartFile(output.finalPath, &why);
+        if (output.partPath.isEmpty()) {
+            error = Texts::tr("Could not open the file for writing:\n%1\n%2")
+                        .arg(output.finalPath + QStringLiteral(".part"), why);
+            return false;
+        }
+        m_partFiles.append(output.partPath);
         output.groupIndex = m_format.splitPerGroup ? i : -1;
         auto file = std::make_shared<QFile>(output.partPath);
         // Unbuffered: a write the disk cuts short is met by writeWhole, with the system's reason.
@@ -74,7 +81,6 @@ bool HpxWriter::openOutputs(const QStringList &finalPaths, QString &error)
         }
         output.file = std::move(file);
         output.hash = std::make_shared<QCryptographicHash>(QCryptographicHash::Sha256);
-        m_partFiles.append(output.partPath);
         m_outputs.append(output);
     }
     return true;

@@ -4,6 +4,7 @@
 
 #include "capture/ffmpegpipeencoder.h"
 #include "engine/audio/ffmpeglocator.h"
+#include "platform/safewrite.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -121,8 +122,14 @@ bool Mp4Writer::open(QString &error)
     }
     // Absolute, so the name is always taken as a file (never as an option or a protocol).
     m_finalPath = QFileInfo(outputs.first()).absoluteFilePath();
-    m_partPath = m_finalPath + QStringLiteral(".part");
-    QFile::remove(m_partPath);
+    QString why;
+    m_partPath = ilo::makePartFile(m_finalPath, &why);
+    if (m_partPath.isEmpty()) {
+        error = Mp4Texts::tr("Could not open the file for writing:\n%1\n%2")
+                    .arg(m_finalPath + QStringLiteral(".part"), why);
+        return false;
+    }
+    m_partFiles.append(m_partPath);
 
     const QStringList arguments = encoderArguments(size, m_job.fps, m_partPath);
 
@@ -132,9 +139,9 @@ bool Mp4Writer::open(QString &error)
     if (!m_encoder->waitForStarted(kStartTimeoutMs)) {
         error = Mp4Texts::tr("The video encoder (ffmpeg) could not be started.");
         m_encoder.reset();
+        discard();
         return false;
     }
-    m_partFiles.append(m_partPath);
     return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/core.h"
 #include "platform/dialogseam.h"
+#include "platform/programfolders.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -373,6 +374,7 @@ void PlaylistRenderDialog::onSelectLocationClicked()
 
 void PlaylistRenderDialog::setDefaultLocation(const QString &folder)
 {
+    // Never a folder the program replaces or empties: a render there would go with it.
     if (!locationChosen && !folder.isEmpty())
-        locationEdit->setText(folder);
+        locationEdit->setText(ilo::folderForUserFiles(folder));
 }

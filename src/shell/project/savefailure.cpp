@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
@@ -64,11 +65,32 @@ QSet<QString> NewEntryWatch::entriesNow() const
     return entries;
 }
 
+namespace {
+
+// Whether an entry of the project folder (its path relative to it) is one a save makes: a
+// sub-folder of the project, everything in the folders a save writes whole, a project or patch
+// file and what the staged writer leaves beside one. Anything else that appears meanwhile (a
+// render's or a recording's file) is not the save's.
+bool isSaveEntry(const QString &entry)
+{
+    static const QStringList folders = {QStringLiteral("Animations"), QStringLiteral("Playlists"),
+                                        QStringLiteral("Schedulings"), QStringLiteral("Patch")};
+    static const QRegularExpression document(
+        QStringLiteral("^\\.?[^/]+\\.(hproj|hpatch)(\\.[A-Za-z0-9]{6})?$"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QString first = entry.section(QLatin1Char('/'), 0, 0);
+    if (kWatchedTrees.contains(first))
+        return true;
+    return folders.contains(entry) || document.match(entry).hasMatch();
+}
+
+} // namespace
+
 QStringList NewEntryWatch::removeNewEntries() const
 {
     QStringList added;
     for (const QString &entry : entriesNow()) {
-        if (!m_before.contains(entry))
+        if (!m_before.contains(entry) && isSaveEntry(entry))
             added.append(entry);
     }
     // Deepest first, so a folder is empty when its turn comes.

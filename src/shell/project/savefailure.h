@@ -26,9 +26,12 @@ public:
     // entry below its "Animations" and "Patch" folders.
     explicit NewEntryWatch(const QString &folder);
 
-    // Removes what was added since: files and folders among the watched ones that did not exist
-    // (deepest first), and the folder itself when it did not exist before and is empty then.
-    // Entries that existed are never touched. Returns the absolute paths of what was removed.
+    // Removes what the save added since: files and folders among the watched ones that did not
+    // exist and that a save makes (its sub-folders, project and patch files and their staged
+    // copies, what lies under "Animations" and "Patch"), deepest first, and the folder itself
+    // when it did not exist before and is empty then. Entries that existed, and new ones a save
+    // does not make (a render finished meanwhile), are never touched. Returns the absolute paths
+    // of what was removed.
     QStringList removeNewEntries() const;
 
     bool folderExisted() const { return m_folderExisted; }

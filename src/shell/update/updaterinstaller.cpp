@@ -4,6 +4,7 @@
 #include "shell/update/releasenotes.h"
 #include "platform/ilolog.h"
 #include "platform/processend.h"
+#include "platform/programfolders.h"
 #include "platform/safewrite.h"
 
 #include <QCoreApplication>
@@ -19,18 +20,18 @@
 #include <QNetworkRequest>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTimer>
 
 #include <cstdio>
 
 bool ElevatedUpdateApplier::IsDirWritable(const QString &folder)
 {
-    QFile probe(QDir(folder).filePath(QStringLiteral("test_permission_file.tmp")));
-    if (!probe.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    probe.close();
-    probe.remove();
-    return true;
+    // A file of a name of its own, made new and taken away again: no file of the folder is
+    // emptied or removed by the test.
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral("test_permission_file-XXXXXX.tmp")));
+    return probe.open();
 }
 
 bool ElevatedUpdateApplier::CopyDirectoryRecursive(const QString &source, const QString &target)
@@ -104,7 +105,7 @@ updateUpdaterThread::Job updateUpdaterThread::defaultJob(const QByteArray &expec
         ReleaseNotes::serverUrl(ReleaseNotes::downloadServer(), QLatin1String(kPackagePath));
     job.expectedSha256 = expectedSha256;
     job.documentsFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    job.temporaryFolder = job.documentsFolder + QStringLiteral("/IloV2/UpdateTemp");
+    job.temporaryFolder = ilo::updateStagingFolder(job.documentsFolder);
     job.programFolder = QCoreApplication::applicationDirPath();
     job.updaterFolder = job.programFolder + QStringLiteral("/HalvoraIloUpdater");
     return job;
@@ -138,19 +139,25 @@ void updateUpdaterThread::fail(const QString &reason)
 void updateUpdaterThread::run()
 {
     m_failure.clear();
-    const QString folder = m_job.temporaryFolder;
-    if (QFileInfo::exists(folder))
-        QDir(folder).removeRecursively();
-    QDir().mkpath(folder);
+    // The package is unpacked into a folder of its own, made for this run and taken away when
+    // it ends: nothing else in the temporary folder is touched.
+    QDir().mkpath(m_job.temporaryFolder);
+    const QTemporaryDir package(
+        QDir(m_job.temporaryFolder).filePath(QStringLiteral("package-XXXXXX")));
+    if (!package.isValid()) {
+        fail(QStringLiteral("no folder for the package in %1: %2")
+                 .arg(m_job.temporaryFolder, package.errorString()));
+        return;
+    }
     emit progressChanged(5);
-    if (!downloadAndExtractZip(m_job.packageUrl, folder))
+    if (!downloadAndExtractZip(m_job.packageUrl, package.path()))
         return;
     if (isInterruptionRequested()) {
         fail(QStringLiteral("the program ends; the updater is not installed"));
         return;
     }
     emit progressChanged(75);
-    replaceUpdaterAndLaunch();
+    replaceUpdaterAndLaunch(package.path());
 }
 
 bool updateUpdaterThread::downloadAndExtractZip(const QUrl &url, const QString &folder)
@@ -233,9 +240,8 @@ bool updateUpdaterThread::copyDirectory(const QString &source, const QString &ta
     return true;
 }
 
-void updateUpdaterThread::replaceUpdaterAndLaunch()
+void updateUpdaterThread::replaceUpdaterAndLaunch(const QString &source)
 {
-    const QString source = m_job.temporaryFolder;
     const QString target = m_job.updaterFolder;
     if (!ElevatedUpdateApplier::IsDirWritable(m_job.programFolder)) {
         fail(QStringLiteral("the program folder is not writable"));

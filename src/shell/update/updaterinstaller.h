@@ -42,7 +42,7 @@ public:
     struct Job {
         QUrl packageUrl;             // empty: nothing is downloaded
         QByteArray expectedSha256;   // hex digest announced by the update check; empty refuses
-        QString temporaryFolder;     // Documents/IloV2/UpdateTemp
+        QString temporaryFolder;     // Documents/IloV2/UpdateTemp (each run unpacks into a folder of its own in it)
         QString updaterFolder;       // <program folder>/HalvoraIloUpdater
         QString programFolder;
         QString documentsFolder;
@@ -71,7 +71,8 @@ protected:
 
 private:
     bool downloadAndExtractZip(const QUrl &url, const QString &folder);
-    void replaceUpdaterAndLaunch();
+    // Copies the unpacked package in `source` over the updater folder and starts the updater.
+    void replaceUpdaterAndLaunch(const QString &source);
     bool copyDirectory(const QString &source, const QString &target);
     void fail(const QString &reason);
 

@@ -1,0 +1,35 @@
+#pragma once
+
+// The folders the program keeps for itself under the user's documents folder, and the rule that
+// keeps a user's file out of them.
+//
+// The autosave (Documents/IloV2/AutoSave) is replaced as a whole at every close; it is written
+// beside itself ("AutoSave-XXXXXX") and the previous one is set aside ("AutoSave.previous") for
+// the swap. The copies kept after failed saves live in Documents/IloV2/FailedSaveCopy, staged in
+// ".copy-XXXXXX" inside it. An update unpacks into Documents/IloV2/UpdateTemp and leaves its
+// updater in Documents/IloV2/updater. No dialog proposes any of these folders for a user's file,
+// and nothing the program writes for the user goes there: `folderForUserFiles` names the user's
+// documents folder instead.
+
+#include <QString>
+
+namespace ilo {
+
+// Documents/IloV2 under the given documents folder (the user's when empty).
+QString programDataFolder(const QString &documentsFolder = QString());
+// Documents/IloV2/AutoSave.
+QString autoSaveFolder(const QString &documentsFolder = QString());
+// Documents/IloV2/FailedSaveCopy.
+QString failedSaveCopyFolder(const QString &documentsFolder = QString());
+// Documents/IloV2/UpdateTemp: the unpacked update package.
+QString updateStagingFolder(const QString &documentsFolder = QString());
+
+// Whether path (a folder or a file, existing or not) lies inside, or is, one of the folders
+// above or their staging and set-aside folders.
+bool isProgramKeptFolder(const QString &path, const QString &documentsFolder = QString());
+
+// A folder or file proposed for a user's file: itself, unless it lies inside one of the
+// program's own folders; then the user's documents folder (a proposed file keeps its name there).
+QString folderForUserFiles(const QString &proposed, const QString &documentsFolder = QString());
+
+} // namespace ilo

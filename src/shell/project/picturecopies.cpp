@@ -1,0 +1,108 @@
+#include "shell/project/picturecopies.h"
+
+#include "shell/project/projectfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+namespace ilo::project {
+
+namespace {
+
+constexpr int kMaxPictureNames = 9999;
+
+// "<base>.<ext>" for n = 1, "<base>_<n>.<ext>" after it.
+QString pictureSeriesName(const QFileInfo &picture, int n)
+{
+    if (n == 1)
+        return picture.fileName();
+    const QString base = picture.completeBaseName();
+    const QString suffix = picture.suffix();
+    return suffix.isEmpty() ? QStringLiteral("%1_%2").arg(base).arg(n)
+                            : QStringLiteral("%1_%2.%3").arg(base).arg(n).arg(suffix);
+}
+
+QByteArray pictureBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+QHash<QUuid, PictureCopy> planPictureCopies(const QList<Picture> &pictures,
+                                            const QString &animationsFolder)
+{
+    const QDir folder(animationsFolder);
+    QHash<QUuid, PictureCopy> plan;
+    QSet<QString> taken; // lower case
+    QList<Picture> outside;
+    for (const Picture &picture : pictures) {
+        const QFileInfo info(picture.path);
+        if (picture.path.isEmpty() || !info.isFile())
+            continue;
+        if (isSameDirectory(info.absolutePath(), animationsFolder)) {
+            taken.insert(info.fileName().toLower());
+            plan.insert(picture.preset, {info.fileName(), QByteArray(), false});
+        } else {
+            outside.append(picture);
+        }
+    }
+    // Presets that show the same picture share its copy, written once.
+    QHash<QString, QUuid> copyOf; // the picture's absolute path -> the preset whose copy it got
+    const auto planShared = [&plan, &copyOf](const Picture &picture) {
+        const auto owner = copyOf.constFind(QFileInfo(picture.path).absoluteFilePath());
+        if (owner == copyOf.cend())
+            return false;
+        const PictureCopy &copy = plan.value(*owner);
+        plan.insert(picture.preset, {copy.fileName, QByteArray(), copy.namedInPresetFile});
+        return true;
+    };
+    // First every copy already made, found by its bytes, so that a later picture never takes
+    // the copy of an earlier one.
+    QHash<QUuid, QByteArray> contents;
+    for (const Picture &picture : std::as_const(outside)) {
+        if (planShared(picture))
+            continue;
+        const QByteArray bytes = pictureBytes(picture.path);
+        if (bytes.isEmpty())
+            continue;
+        contents.insert(picture.preset, bytes);
+        const QFileInfo info(picture.path);
+        for (int n = 1; n <= kMaxPictureNames; ++n) {
+            const QString name = pictureSeriesName(info, n);
+            const QFileInfo there(folder.filePath(name));
+            if (!there.exists())
+                break;
+            if (taken.contains(name.toLower()) || !there.isFile() || there.size() != bytes.size()
+                || pictureBytes(there.filePath()) != bytes)
+                continue;
+            taken.insert(name.toLower());
+            plan.insert(picture.preset, {name, QByteArray(), n > 1});
+            copyOf.insert(QFileInfo(picture.path).absoluteFilePath(), picture.preset);
+            break;
+        }
+    }
+    // Then a free name for each picture without a copy.
+    for (const Picture &picture : std::as_const(outside)) {
+        if (plan.contains(picture.preset) || !contents.contains(picture.preset)
+            || planShared(picture))
+            continue;
+        const QFileInfo info(picture.path);
+        for (int n = 1; n <= kMaxPictureNames; ++n) {
+            const QString name = pictureSeriesName(info, n);
+            const QFileInfo there(folder.filePath(name));
+            if (taken.contains(name.toLower()) || there.exists() || there.isSymLink())
+                continue;
+            taken.insert(name.toLower());
+            plan.insert(picture.preset, {name, contents.value(picture.preset), n > 1});
+            copyOf.insert(QFileInfo(picture.path).absoluteFilePath(), picture.preset);
+            break;
+        }
+    }
+    return plan;
+}
+
+} // namespace ilo::project
