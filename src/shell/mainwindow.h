@@ -909,6 +909,9 @@ private:
     void tellNothingSavedOnClosing();
     // Set by File > Exit once its question was answered: the close that follows asks nothing.
     bool m_exitConfirmed = false;
+    // The answer File > Exit took: after No the close writes none of the user's files (the
+    // presets' own files included).
+    bool m_exitKeepsFilesAsTheyAre = false;
     std::function<void()> m_projectManagerHook;
     // OSC remote control (mainwindow_osc.cpp): the listener and the panel refresh that follows
     // remote edits of the displayed scene, run at most once per event-loop turn and per

@@ -131,8 +131,12 @@ void MainWindow::closeEvent(QCloseEvent *event)
     const QHash<QUuid, QString> derivedFiles = derivedPresetFileSnapshot();
 
     bool writeAutoSave = false;
+    // After No nothing the user keeps in files is written: not the project, not the patch and
+    // not the presets' own files.
+    bool writeUserFiles = true;
     if (updateQuitPrepared || m_exitConfirmed) {
         // Asked already (File > Exit) or quitting for an update: no second question.
+        writeUserFiles = updateQuitPrepared || !m_exitKeepsFilesAsTheyAre;
         stopRenderThreadForClosing();
     } else if (!hasUnsavedChanges()) {
         // Nothing changed since the last save or load: nothing to ask; the autosave is
@@ -148,11 +152,13 @@ void MainWindow::closeEvent(QCloseEvent *event)
             writeAutoSave = true;
             break;
         case ClosingSave::CloseWithoutSaving:
+            writeUserFiles = false;
             break;
         }
         stopRenderThreadForClosing();
     }
     m_exitConfirmed = false;
+    m_exitKeepsFilesAsTheyAre = false;
     QMainWindow::closeEvent(event);
     if (writeAutoSave)
         AutoSave();
@@ -162,7 +168,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
         if (m_liveWindowShown)
             onToggleLiveWindow();
         saveWindowGeometryForNextRun();
-        flushDerivedPresetFiles(derivedFiles);
+        if (writeUserFiles)
+            flushDerivedPresetFiles(derivedFiles);
     }
 }
 
@@ -177,6 +184,7 @@ void MainWindow::on_actionExit_triggered()
     if (m_playlistWindow && !m_playlistWindow->confirmCloseWithTimeline())
         return;
     bool writeAutoSave = true;
+    bool keepFiles = false;
     if (hasUnsavedChanges()) {
         switch (askAndSaveForClosing()) {
         case ClosingSave::StayOpen:
@@ -185,6 +193,7 @@ void MainWindow::on_actionExit_triggered()
             break;
         case ClosingSave::CloseWithoutSaving:
             writeAutoSave = false;
+            keepFiles = true;
             break;
         }
     }
@@ -194,8 +203,11 @@ void MainWindow::on_actionExit_triggered()
     // down before the window goes.
     stopRenderThreadForClosing();
     m_exitConfirmed = true;
-    if (!close())
+    m_exitKeepsFilesAsTheyAre = keepFiles;
+    if (!close()) {
         m_exitConfirmed = false;
+        m_exitKeepsFilesAsTheyAre = false;
+    }
 }
 
 void MainWindow::saveWindowGeometryForNextRun()
