@@ -609,6 +609,9 @@ private:
     void initializeComponents();
     void disableEntriesOfLaterWindows();
     void stopOwnedThreads();
+    // Before the process ends without its teardown: what the teardown would write (recording
+    // headers, the simulation's fixture state) is written.
+    void writeFilesOfTheTeardown();
     // first day (mainwindow_firstday.cpp): true while every group of the editor's tree has its
     // tab under the tree's name and a display item with one entry per element of its fixtures.
     bool liveGroupsMatchPatch() const;
@@ -895,8 +898,9 @@ private:
     std::array<const void *, 2> m_sideEditorAddress{}; // the entry each side's window edits
     // closing, exit and auto start (mainwindow_closing.cpp, mainwindow_autostart.cpp)
     friend struct MainWindowLifecycleAccess; // lets tests put the window into a project state
-    // Stops the render thread and waits for it up to 5000 ms; false (logged) when it still runs.
-    // A later call in the same close does not wait again.
+    // Stops the render thread and waits for it while its pass moves (bounded as a render pause
+    // is); false (logged) when it still runs. A later call in the same close does not wait
+    // again.
     bool stopRenderThreadForClosing();
     bool m_renderStopGaveUp = false;
     // The save question on closing and what its answer leads to: Yes saves (a failed or refused

@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr int kClosingRenderStopMs = 5000;
 const QString kNoProject = QStringLiteral("NaN");
 const QString kGeometryKey = QStringLiteral("MainWindow/geometry");
 
@@ -59,9 +58,11 @@ bool MainWindow::stopRenderThreadForClosing()
     // Waited for once in this close (File > Exit, then the close it starts): not again.
     if (m_renderStopGaveUp)
         return false;
-    if (m_renderThread->wait(kClosingRenderStopMs))
+    // Waited for while its pass moves (a slow machine's long pass ends), at most the pause
+    // ceiling in all; a loop that stands still is given up after the time-out.
+    if (m_renderThread->stopAndWait(RendererPauseGuard::kDefaultTimeoutMs))
         return true;
-    qWarning() << "The render thread did not stop within 5 s; closing anyway.";
+    qWarning() << "The render thread did not stop in time; closing anyway.";
     m_renderStopGaveUp = true;
     return false;
 }
