@@ -6261,6 +6261,18 @@ Bis zum Neustart bleiben alle Fenster, Meldungen und Fragen in der Sprache %2, d
         <source>The folder %1 already holds a project named %2. Replace it with this project?</source>
         <translation>Der Ordner %1 enthält bereits ein Projekt namens %2. Durch dieses Projekt ersetzen?</translation>
     </message>
+    <message>
+        <source>Export Running</source>
+        <translation>Export läuft</translation>
+    </message>
+    <message>
+        <source>A playlist export is still running.</source>
+        <translation>Ein Export der Playlist läuft noch.</translation>
+    </message>
+    <message>
+        <source>Closing Halvora ILO cancels the export, as its Cancel button does. Do you want to cancel it and close?</source>
+        <translation>Beim Schließen von Halvora ILO wird der Export abgebrochen, wie mit seiner Schaltfläche „Abbrechen“. Möchten Sie ihn abbrechen und schließen?</translation>
+    </message>
 </context>
 <context>
     <name>NightConversionDialog</name>

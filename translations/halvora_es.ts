@@ -6261,6 +6261,18 @@ Hasta que se reinicie, todas las ventanas, mensajes y preguntas siguen en %2, pa
         <source>The folder %1 already holds a project named %2. Replace it with this project?</source>
         <translation>La carpeta %1 ya contiene un proyecto llamado %2. ¿Reemplazarlo por este proyecto?</translation>
     </message>
+    <message>
+        <source>Export Running</source>
+        <translation>Exportación en curso</translation>
+    </message>
+    <message>
+        <source>A playlist export is still running.</source>
+        <translation>Todavía se está exportando una lista de reproducción.</translation>
+    </message>
+    <message>
+        <source>Closing Halvora ILO cancels the export, as its Cancel button does. Do you want to cancel it and close?</source>
+        <translation>Al cerrar Halvora ILO se cancela la exportación, como lo hace su botón Cancelar. ¿Desea cancelarla y cerrar?</translation>
+    </message>
 </context>
 <context>
     <name>NightConversionDialog</name>
@@ -10874,7 +10886,7 @@ Would you like to change the existing priorities?</source>
     </message>
     <message>
         <source>Render: 0.00 ms</source>
-        <translation>Renderizado: 0.00 ms</translation>
+        <translation>Render: 0.00 ms</translation>
     </message>
     <message>
         <source>Render: %1 ms</source>
@@ -11375,7 +11387,7 @@ Would you like to change the existing priorities?</source>
     </message>
     <message>
         <source>Render: 0.00 ms</source>
-        <translation>Renderizado: 0.00 ms</translation>
+        <translation>Render: 0.00 ms</translation>
     </message>
     <message>
         <source>Render: %1 ms</source>

@@ -6262,6 +6262,18 @@ Until it is restarted, every window, message and question stays in %2, so that n
         <source>The folder %1 already holds a project named %2. Replace it with this project?</source>
         <translation>フォルダー %1 にはすでに %2 という名前のプロジェクトがあります。このプロジェクトで置き換えますか?</translation>
     </message>
+    <message>
+        <source>Export Running</source>
+        <translation>書き出し中</translation>
+    </message>
+    <message>
+        <source>A playlist export is still running.</source>
+        <translation>プレイリストの書き出しがまだ実行中です。</translation>
+    </message>
+    <message>
+        <source>Closing Halvora ILO cancels the export, as its Cancel button does. Do you want to cancel it and close?</source>
+        <translation>Halvora ILO を閉じると、［キャンセル］ボタンと同様に書き出しが中止されます。中止して閉じますか？</translation>
+    </message>
 </context>
 <context>
     <name>NightConversionDialog</name>
@@ -10879,7 +10891,7 @@ Would you like to change the existing priorities?</source>
     </message>
     <message>
         <source>Render: %1 ms</source>
-        <translation>描画: %1 ms</translation>
+        <translation>レンダリング: %1 ms</translation>
     </message>
     <message>
         <source>EMITTERS &amp; DRIVER</source>
@@ -11380,7 +11392,7 @@ Would you like to change the existing priorities?</source>
     </message>
     <message>
         <source>Render: %1 ms</source>
-        <translation>描画: %1 ms</translation>
+        <translation>レンダリング: %1 ms</translation>
     </message>
     <message>
         <source>Bloom / Atmos</source>

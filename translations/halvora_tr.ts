@@ -4745,7 +4745,7 @@ Bir sunucu ayarlamak için programı kapatın ve sunucunun adresini ayar dosyas�
     </message>
     <message>
         <source>%1 kbps · %2 µs reset</source>
-        <translation>%1 kbps · %2 µs sıfırlama</translation>
+        <translation>%1 kbps · %2 µs reset</translation>
     </message>
     <message>
         <source> (regulated, no drop)</source>
@@ -6259,6 +6259,18 @@ Yeniden başlatılana kadar tüm pencereler, iletiler ve sorular %2 dilinde kal�
     <message>
         <source>The folder %1 already holds a project named %2. Replace it with this project?</source>
         <translation>%1 klasöründe zaten %2 adlı bir proje var. Bu projeyle değiştirilsin mi?</translation>
+    </message>
+    <message>
+        <source>Export Running</source>
+        <translation>Dışa Aktarma Sürüyor</translation>
+    </message>
+    <message>
+        <source>A playlist export is still running.</source>
+        <translation>Bir oynatma listesi dışa aktarması hâlâ sürüyor.</translation>
+    </message>
+    <message>
+        <source>Closing Halvora ILO cancels the export, as its Cancel button does. Do you want to cancel it and close?</source>
+        <translation>Halvora ILO kapatılırsa dışa aktarma, İptal düğmesinde olduğu gibi iptal edilir. İptal edip kapatmak istiyor musunuz?</translation>
     </message>
 </context>
 <context>
@@ -10877,7 +10889,7 @@ Mevcut öncelikler değiştirilsin mi?</translation>
     </message>
     <message>
         <source>Render: %1 ms</source>
-        <translation>İşleme: %1 ms</translation>
+        <translation>Render: %1 ms</translation>
     </message>
     <message>
         <source>EMITTERS &amp; DRIVER</source>
@@ -11378,7 +11390,7 @@ Mevcut öncelikler değiştirilsin mi?</translation>
     </message>
     <message>
         <source>Render: %1 ms</source>
-        <translation>İşleme: %1 ms</translation>
+        <translation>Render: %1 ms</translation>
     </message>
     <message>
         <source>Bloom / Atmos</source>

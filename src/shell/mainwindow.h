@@ -911,6 +911,11 @@ private:
     // After No, a project made in this run whose forced save was refused: nothing was saved, and
     // the program closes all the same.
     void tellNothingSavedOnClosing();
+    // While a playlist export runs: asks whether closing may cancel it (false: stay open).
+    bool confirmExportEndsWithTheProgram();
+    // After the close was accepted: a running export is cancelled, every other top-level
+    // window hidden and the run's event loop told to end.
+    void endEveryOtherWindow();
     // Set by File > Exit once its question was answered: the close that follows asks nothing.
     bool m_exitConfirmed = false;
     // The answer File > Exit took: after No the close writes none of the user's files (the

@@ -12,6 +12,7 @@
 #include "shell/welcome/openwindow.h"
 #include "ui_mainwindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDebug>
 #include <QDir>
@@ -128,6 +129,11 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    // A running export is told about before anything is asked or saved (File > Exit asked).
+    if (!updateQuitPrepared && !m_exitConfirmed && !confirmExportEndsWithTheProgram()) {
+        event->ignore();
+        return;
+    }
     // Derived presets changed in this session go back into the files they came from.
     const QHash<QUuid, QString> derivedFiles = derivedPresetFileSnapshot();
 
@@ -171,7 +177,40 @@ void MainWindow::closeEvent(QCloseEvent *event)
         saveWindowGeometryForNextRun();
         if (writeUserFiles)
             flushDerivedPresetFiles(derivedFiles);
+        endEveryOtherWindow();
     }
+}
+
+bool MainWindow::confirmExportEndsWithTheProgram()
+{
+    if (!m_playlistWindow || !m_playlistWindow->exportRunning())
+        return true;
+    ilo::DialogSeam::Message question;
+    question.parent = isVisible() ? this : nullptr;
+    question.icon = ilo::DialogSeam::Icon::Warning;
+    question.title = tr("Export Running");
+    question.text = tr("A playlist export is still running.");
+    question.informativeText = tr("Closing Halvora ILO cancels the export, as its Cancel button "
+                                  "does. Do you want to cancel it and close?");
+    question.buttons = ilo::DialogSeam::Yes | ilo::DialogSeam::No;
+    question.defaultButton = ilo::DialogSeam::No;
+    return ilo::dialogs().message(question) == ilo::DialogSeam::Yes;
+}
+
+void MainWindow::endEveryOtherWindow()
+{
+    // The program ends with this window: an export stops as its Cancel stops it, and no other
+    // window (playlist editor, Project Manager, Network Log, simulation, device windows, ...)
+    // is left to keep the process running without it.
+    if (m_playlistWindow)
+        m_playlistWindow->cancelExportForClosing();
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (window != this && window->isVisible())
+            window->hide();
+    }
+    // The run's event loop ends once this close has finished (nothing happens without one).
+    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
 void MainWindow::on_actionExit_triggered()
@@ -183,6 +222,8 @@ void MainWindow::on_actionExit_triggered()
     if (m_packetLogWindow && !m_packetLogWindow->confirmDiscardIfNeeded())
         return;
     if (m_playlistWindow && !m_playlistWindow->confirmCloseWithTimeline())
+        return;
+    if (!confirmExportEndsWithTheProgram())
         return;
     bool writeAutoSave = true;
     bool keepFiles = false;
