@@ -534,6 +534,11 @@ private slots:
     // File > Options' "Load Last AutoSaved Patch": asks, saves the outgoing patch, then loads
     // the patch editor's checkpoint; a No, a cancelled or failed save changes nothing.
     void loadAutosavedPatchWithConfirmation();
+    // The question of that load, over `parent` (File > Options asks it over itself, and stays
+    // open for No): true for Yes. Says why when there is nothing to load.
+    bool confirmLoadingAutosavedPatch(QWidget *parent);
+    // The load after a Yes: saves the outgoing patch, then loads the checkpoint.
+    void loadConfirmedAutosavedPatch();
     void onPatchClosed();
     void installPatchWindowHooks();
     void on_cbox_Resolution_currentIndexChanged(int index);
