@@ -29,6 +29,8 @@
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QPointer>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -248,7 +250,76 @@ private slots:
         QVERIFY(editor->cancelExportForClosing());
     }
 
+    // The program as a process of its own, driven through the keyboard as a user drives it:
+    // File > Project Manager opens the welcome window beside the main window, then File > Exit
+    // ends the process.
+    void theProgramProcessEndsWithExit()
+    {
+        if (qEnvironmentVariableIsEmpty("ILO_TEST_WINDOW_MANAGER"))
+            QSKIP("keyboard focus needs a window manager (see e2e_test_gui_programend_openbox)");
+        QProcess run;
+        run.setProcessChannelMode(QProcess::MergedChannels);
+        run.start(QStringLiteral(ILO_PROGRAM_PATH), {project()});
+        QVERIFY(run.waitForStarted());
+        auto stop = qScopeGuard([&run] {
+            if (run.state() != QProcess::NotRunning) {
+                run.kill();
+                run.waitForFinished();
+            }
+        });
+        const QString main = shownWindowNamed(QStringLiteral("^Halvora ILO - "));
+        QVERIFY2(!main.isEmpty(), run.readAll().constData());
+        // File (the menu bar by Alt, as in the program's style), four down: Project Manager.
+        QVERIFY(xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), main}));
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("150"),
+                         QStringLiteral("alt"), QStringLiteral("Return"), QStringLiteral("Down"),
+                         QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"),
+                         QStringLiteral("Return")}));
+        QVERIFY2(!shownWindowNamed(QStringLiteral("^Welcome to Halvora ILO")).isEmpty(),
+                 run.readAll().constData());
+        // File > Exit: up from the first entry to the last.
+        QVERIFY(xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), main}));
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("150"),
+                         QStringLiteral("alt"), QStringLiteral("Return"), QStringLiteral("Up"),
+                         QStringLiteral("Return")}));
+        const bool ended = run.waitForFinished(60000);
+        QVERIFY2(ended, qPrintable(QStringLiteral("the process still runs; shown: ")
+                                   + xdotoolOutput({QStringLiteral("search"),
+                                                    QStringLiteral("--onlyvisible"),
+                                                    QStringLiteral("--pid"),
+                                                    QString::number(run.processId()),
+                                                    QStringLiteral("--name"), QStringLiteral(".")})));
+        QCOMPARE(run.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(run.exitCode(), 0);
+    }
+
 private:
+    static bool xdotool(const QStringList &arguments)
+    {
+        return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
+    }
+    static QString xdotoolOutput(const QStringList &arguments)
+    {
+        QProcess tool;
+        tool.start(QStringLiteral("xdotool"), arguments);
+        tool.waitForFinished(10000);
+        return QString::fromLocal8Bit(tool.readAllStandardOutput()).trimmed();
+    }
+    // The id of a shown window whose name matches, waited for up to a minute; empty when none.
+    static QString shownWindowNamed(const QString &pattern)
+    {
+        QString id;
+        QTest::qWaitFor(
+            [&] {
+                id = xdotoolOutput({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                    QStringLiteral("--name"), pattern})
+                         .section(QLatin1Char('\n'), 0, 0);
+                return !id.isEmpty();
+            },
+            60000);
+        return id;
+    }
+
     QString project() const
     {
         return QDir(m_shows.path()).filePath(QStringLiteral("Ending/Ending.hproj"));
