@@ -2228,6 +2228,11 @@ Stimmen Sie zu?</translation>
         <translation>Die Aufnahme wurde beendet, aber der gerade aufgenommene Frame wurde nicht innerhalb von %1 Sekunden fertig. Die Frame-Anzahl lässt diesen Frame aus; die Aufnahmedatei kann ihn noch erhalten.</translation>
     </message>
     <message>
+        <source>animation_record</source>
+        <comment>the proposed file name of a recording</comment>
+        <translation>animation_aufnahme</translation>
+    </message>
+    <message>
         <source>In the file: %1 frames</source>
         <translation>In der Datei: %1 Frames</translation>
     </message>
@@ -2236,17 +2241,12 @@ Stimmen Sie zu?</translation>
         <translation>In den Dateien: %1 bis %2 Frames</translation>
     </message>
     <message>
-        <source>Art-Net output is off: the frames are recorded into the file but not sent to the devices.</source>
-        <translation>Die Art-Net-Ausgabe ist aus: Die Frames werden in die Datei aufgenommen, aber nicht an die Geräte gesendet.</translation>
-    </message>
-    <message>
         <source>Nothing was recorded: no frame of the output reached the recording while it ran (the output is held while the patch editor is open), so nothing was written.</source>
         <translation>Es wurde nichts aufgenommen: Während die Aufnahme lief, erreichte sie kein einziger Frame der Ausgabe (die Ausgabe ruht, solange der Patch-Editor geöffnet ist), daher wurde nichts geschrieben.</translation>
     </message>
     <message>
-        <source>animation_record</source>
-        <comment>the proposed file name of a recording</comment>
-        <translation>animation_aufnahme</translation>
+        <source>Art-Net output is off: the frames are recorded into the file but not sent to the devices.</source>
+        <translation>Die Art-Net-Ausgabe ist aus: Die Frames werden in die Datei aufgenommen, aber nicht an die Geräte gesendet.</translation>
     </message>
 </context>
 <context>
@@ -6331,6 +6331,18 @@ Bis zum Neustart bleiben alle Fenster, Meldungen und Fragen in der Sprache %2, d
     <message>
         <source>The folder %1 already holds a project named %2. Replace it with this project?</source>
         <translation>Der Ordner %1 enthält bereits ein Projekt namens %2. Durch dieses Projekt ersetzen?</translation>
+    </message>
+    <message>
+        <source>Export Running</source>
+        <translation>Export läuft</translation>
+    </message>
+    <message>
+        <source>A playlist export is still running.</source>
+        <translation>Ein Export der Playlist läuft noch.</translation>
+    </message>
+    <message>
+        <source>Closing Halvora ILO cancels the export, as its Cancel button does. Do you want to cancel it and close?</source>
+        <translation>Beim Schließen von Halvora ILO wird der Export abgebrochen, wie mit seiner Schaltfläche „Abbrechen“. Möchten Sie ihn abbrechen und schließen?</translation>
     </message>
     <message>
         <source>automatic scene shifting was switched off</source>

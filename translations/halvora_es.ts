@@ -2228,6 +2228,11 @@ Do you approve?</source>
         <translation>La grabación se detuvo, pero el fotograma que se estaba grabando no terminó en %1 segundos. El recuento de fotogramas no lo incluye; puede que el archivo de grabación aún lo reciba.</translation>
     </message>
     <message>
+        <source>animation_record</source>
+        <comment>the proposed file name of a recording</comment>
+        <translation>grabacion_animacion</translation>
+    </message>
+    <message>
         <source>In the file: %1 frames</source>
         <translation>En el archivo: %1 fotogramas</translation>
     </message>
@@ -2236,17 +2241,12 @@ Do you approve?</source>
         <translation>En los archivos: de %1 a %2 fotogramas</translation>
     </message>
     <message>
-        <source>Art-Net output is off: the frames are recorded into the file but not sent to the devices.</source>
-        <translation>La salida Art-Net está desactivada: los fotogramas se graban en el archivo, pero no se envían a los dispositivos.</translation>
-    </message>
-    <message>
         <source>Nothing was recorded: no frame of the output reached the recording while it ran (the output is held while the patch editor is open), so nothing was written.</source>
         <translation>No se grabó nada: ningún fotograma de la salida llegó a la grabación mientras estaba en curso (la salida se detiene mientras el editor de patch está abierto), así que no se escribió nada.</translation>
     </message>
     <message>
-        <source>animation_record</source>
-        <comment>the proposed file name of a recording</comment>
-        <translation>grabacion_animacion</translation>
+        <source>Art-Net output is off: the frames are recorded into the file but not sent to the devices.</source>
+        <translation>La salida Art-Net está desactivada: los fotogramas se graban en el archivo, pero no se envían a los dispositivos.</translation>
     </message>
 </context>
 <context>
@@ -6331,6 +6331,18 @@ Hasta que se reinicie, todas las ventanas, mensajes y preguntas siguen en %2, pa
     <message>
         <source>The folder %1 already holds a project named %2. Replace it with this project?</source>
         <translation>La carpeta %1 ya contiene un proyecto llamado %2. ¿Reemplazarlo por este proyecto?</translation>
+    </message>
+    <message>
+        <source>Export Running</source>
+        <translation>Exportación en curso</translation>
+    </message>
+    <message>
+        <source>A playlist export is still running.</source>
+        <translation>Todavía se está exportando una lista de reproducción.</translation>
+    </message>
+    <message>
+        <source>Closing Halvora ILO cancels the export, as its Cancel button does. Do you want to cancel it and close?</source>
+        <translation>Al cerrar Halvora ILO se cancela la exportación, como lo hace su botón Cancelar. ¿Desea cancelarla y cerrar?</translation>
     </message>
     <message>
         <source>automatic scene shifting was switched off</source>

@@ -2228,6 +2228,11 @@ Do you approve?</source>
         <translation>録画を停止しましたが、録画中のフレームが %1 秒以内に完了しませんでした。フレーム数にはそのフレームが含まれていません。録画ファイルには後から書き込まれる可能性があります。</translation>
     </message>
     <message>
+        <source>animation_record</source>
+        <comment>the proposed file name of a recording</comment>
+        <translation>アニメーション記録</translation>
+    </message>
+    <message>
         <source>In the file: %1 frames</source>
         <translation>ファイル内: %1 フレーム</translation>
     </message>
@@ -2236,17 +2241,12 @@ Do you approve?</source>
         <translation>ファイル内: %1～%2 フレーム</translation>
     </message>
     <message>
-        <source>Art-Net output is off: the frames are recorded into the file but not sent to the devices.</source>
-        <translation>Art-Net 出力がオフです。フレームはファイルに録画されますが、デバイスには送信されません。</translation>
-    </message>
-    <message>
         <source>Nothing was recorded: no frame of the output reached the recording while it ran (the output is held while the patch editor is open), so nothing was written.</source>
         <translation>何も録画されませんでした。録画中に出力のフレームが一つも届きませんでした (パッチエディターを開いている間は出力が止まります)。そのため何も書き込まれていません。</translation>
     </message>
     <message>
-        <source>animation_record</source>
-        <comment>the proposed file name of a recording</comment>
-        <translation>アニメーション記録</translation>
+        <source>Art-Net output is off: the frames are recorded into the file but not sent to the devices.</source>
+        <translation>Art-Net 出力がオフです。フレームはファイルに録画されますが、デバイスには送信されません。</translation>
     </message>
 </context>
 <context>
@@ -6332,6 +6332,18 @@ Until it is restarted, every window, message and question stays in %2, so that n
     <message>
         <source>The folder %1 already holds a project named %2. Replace it with this project?</source>
         <translation>フォルダー %1 にはすでに %2 という名前のプロジェクトがあります。このプロジェクトで置き換えますか?</translation>
+    </message>
+    <message>
+        <source>Export Running</source>
+        <translation>書き出し中</translation>
+    </message>
+    <message>
+        <source>A playlist export is still running.</source>
+        <translation>プレイリストの書き出しがまだ実行中です。</translation>
+    </message>
+    <message>
+        <source>Closing Halvora ILO cancels the export, as its Cancel button does. Do you want to cancel it and close?</source>
+        <translation>Halvora ILO を閉じると、［キャンセル］ボタンと同様に書き出しが中止されます。中止して閉じますか？</translation>
     </message>
     <message>
         <source>automatic scene shifting was switched off</source>

@@ -2227,6 +2227,11 @@ Onaylıyor musunuz?</translation>
         <translation>Kayıt durduruldu, ancak kaydedilmekte olan kare %1 saniye içinde tamamlanmadı. Kare sayısı o kareyi içermiyor; kayıt dosyası onu yine de alabilir.</translation>
     </message>
     <message>
+        <source>animation_record</source>
+        <comment>the proposed file name of a recording</comment>
+        <translation>animasyon_kaydi</translation>
+    </message>
+    <message>
         <source>In the file: %1 frames</source>
         <translation>Dosyada: %1 kare</translation>
     </message>
@@ -2235,17 +2240,12 @@ Onaylıyor musunuz?</translation>
         <translation>Dosyalarda: %1 ile %2 arası kare</translation>
     </message>
     <message>
-        <source>Art-Net output is off: the frames are recorded into the file but not sent to the devices.</source>
-        <translation>Art-Net çıkışı kapalı: kareler dosyaya kaydediliyor ama cihazlara gönderilmiyor.</translation>
-    </message>
-    <message>
         <source>Nothing was recorded: no frame of the output reached the recording while it ran (the output is held while the patch editor is open), so nothing was written.</source>
         <translation>Hiçbir şey kaydedilmedi: kayıt sürerken çıkışın hiçbir karesi kayda ulaşmadı (patch düzenleyici açıkken çıkış bekletilir); bu yüzden hiçbir şey yazılmadı.</translation>
     </message>
     <message>
-        <source>animation_record</source>
-        <comment>the proposed file name of a recording</comment>
-        <translation>animasyon_kaydi</translation>
+        <source>Art-Net output is off: the frames are recorded into the file but not sent to the devices.</source>
+        <translation>Art-Net çıkışı kapalı: kareler dosyaya kaydediliyor ama cihazlara gönderilmiyor.</translation>
     </message>
 </context>
 <context>
@@ -6330,6 +6330,18 @@ Yeniden başlatılana kadar tüm pencereler, iletiler ve sorular %2 dilinde kal�
     <message>
         <source>The folder %1 already holds a project named %2. Replace it with this project?</source>
         <translation>%1 klasöründe zaten %2 adlı bir proje var. Bu projeyle değiştirilsin mi?</translation>
+    </message>
+    <message>
+        <source>Export Running</source>
+        <translation>Dışa Aktarma Sürüyor</translation>
+    </message>
+    <message>
+        <source>A playlist export is still running.</source>
+        <translation>Bir oynatma listesi dışa aktarması hâlâ sürüyor.</translation>
+    </message>
+    <message>
+        <source>Closing Halvora ILO cancels the export, as its Cancel button does. Do you want to cancel it and close?</source>
+        <translation>Halvora ILO kapatılırsa dışa aktarma, İptal düğmesinde olduğu gibi iptal edilir. İptal edip kapatmak istiyor musunuz?</translation>
     </message>
     <message>
         <source>automatic scene shifting was switched off</source>

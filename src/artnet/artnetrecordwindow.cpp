@@ -125,18 +125,26 @@ ArtNetRecordWindow::ArtNetRecordWindow(Core *core, QWidget *parent)
 
 ArtNetRecordWindow::~ArtNetRecordWindow()
 {
+    // The render thread has stopped by now (or the program ended it after it wrote this).
+    finishForProgramEnd();
+}
+
+void ArtNetRecordWindow::finishForProgramEnd()
+{
     if (m_timer->isActive())
         m_timer->stop();
-    // The program ends while a recording runs (or its end waits for the last frame): the render
-    // thread has stopped by now, so the group files get the frames they hold in their headers
-    // instead of the count of an earlier take or none. Nobody is left to be told; a header that
-    // cannot be written is logged.
-    if (ui->btn_Record->isChecked() || m_finishing) {
-        endRequest(*m_core);
-        const QStringList failures = finishGroupHeaders();
-        if (!failures.isEmpty())
-            qWarning().noquote() << "[RECORD] Could not update the frame count of:" << failures;
-    }
+    // The program ends while a recording runs (or its end waits for the last frame): the group
+    // files get the frames they hold in their headers instead of the count of an earlier take
+    // or none.
+    if (!ui->btn_Record->isChecked() && !m_finishing)
+        return;
+    endRequest(*m_core);
+    const QStringList failures = finishGroupHeaders();
+    if (!failures.isEmpty())
+        qWarning().noquote() << "[RECORD] Could not update the frame count of:" << failures;
+    m_finishing = false;
+    const QSignalBlocker quiet(ui->btn_Record);
+    ui->btn_Record->setChecked(false);
 }
 
 QStringList ArtNetRecordWindow::finishGroupHeaders()

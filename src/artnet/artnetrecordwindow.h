@@ -45,6 +45,10 @@ public:
     bool isFinishingFiles() const { return m_finishing; }
     // The longest the window waits for that frame (a minute unless set).
     void setFinishWaitLimit(int ms) { m_finishWaitLimitMs = ms; }
+    // The program ends: a recording that runs (or waits for its last frame) ends here and its
+    // group files get the frames they hold in their headers. Nobody is left to be told; a
+    // header that cannot be written is logged. Called again (or by the destructor), nothing.
+    void finishForProgramEnd();
 
 signals:
     // A period recording starts while automatic scene shifting runs: the receiver sets the frame

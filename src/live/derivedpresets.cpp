@@ -24,7 +24,12 @@ bool isLinkableDerivedPreset(const AnimationPreset *preset)
     }
 }
 
-AnimationInstanceData *resolveDerivedInstance(Core &core, const DerivedBinding &binding)
+namespace {
+
+// The one lookup behind both forms: a const Core yields a const entry, and no container is
+// detached by it.
+template<typename CoreT, typename Instance>
+Instance *findDerivedInstance(CoreT &core, const DerivedBinding &binding)
 {
     if (!binding.isBound())
         return nullptr;
@@ -32,10 +37,23 @@ AnimationInstanceData *resolveDerivedInstance(Core &core, const DerivedBinding &
                                     [&](const Group &g) { return g.id == binding.groupId; });
     if (group == core.groups.end() || binding.scene >= group->scenes.size())
         return nullptr;
-    Scene_S &scene = group->scenes[binding.scene];
-    PanelData &side = binding.left ? scene.left : scene.right;
+    auto &scene = group->scenes[binding.scene];
+    auto &side = binding.left ? scene.left : scene.right;
     const auto entry = side.instances.find(binding.presetId);
     return entry == side.instances.end() ? nullptr : &entry.value();
+}
+
+} // namespace
+
+AnimationInstanceData *resolveDerivedInstance(Core &core, const DerivedBinding &binding)
+{
+    return findDerivedInstance<Core, AnimationInstanceData>(core, binding);
+}
+
+const AnimationInstanceData *resolveDerivedInstance(const Core &core,
+                                                    const DerivedBinding &binding)
+{
+    return findDerivedInstance<const Core, const AnimationInstanceData>(core, binding);
 }
 
 void followSceneRemoval(DerivedBinding &binding, const QUuid &groupId, int removed)
@@ -96,6 +114,25 @@ DerivedCommit commitDerivedBinding(Core &core, const DerivedBinding &binding)
         return DerivedCommit::NotLinkable;
     propagateDerivedPresetToScenes(core, binding.presetId, &instance->animationParams);
     return DerivedCommit::Copied;
+}
+
+std::unique_ptr<AnimationPreset> presetAfterCommit(const Core &core,
+                                                   const DerivedBinding &binding)
+{
+    const auto it = core.presetLibrary.find(binding.presetId);
+    if (it == core.presetLibrary.end() || !isLinkableDerivedPreset(it->second.get()))
+        return nullptr;
+    const AnimationInstanceData *instance = resolveDerivedInstance(core, binding);
+    if (!instance || instance->animationParams.type != it->second->type)
+        return nullptr;
+    std::unique_ptr<AnimationPreset> edited = createPreset(it->second->type);
+    if (!edited || !copyParamsToPresetSettings(instance->animationParams, edited.get()))
+        return nullptr;
+    edited->id = it->second->id;
+    edited->name = it->second->name;
+    edited->iconPath = it->second->iconPath;
+    edited->filePath = it->second->filePath;
+    return edited;
 }
 
 QHash<QUuid, QString> derivedPresetFileSnapshot(const PresetLibrary &library)

@@ -32,6 +32,8 @@ struct DerivedBinding {
 // The stored instance the binding designates, or null when its group, scene or entry is gone.
 // Valid until the next change of Core's groups.
 AnimationInstanceData *resolveDerivedInstance(Core &core, const DerivedBinding &binding);
+const AnimationInstanceData *resolveDerivedInstance(const Core &core,
+                                                    const DerivedBinding &binding);
 
 // After scene `removed` of group `groupId` went away: a binding of that scene is cleared, a
 // binding of a later scene moves down by one.
@@ -54,6 +56,12 @@ enum class DerivedCommit {
 // Copies the bound instance's settings into the preset and spreads them to the other scene sides.
 // The caller holds the render pause.
 DerivedCommit commitDerivedBinding(Core &core, const DerivedBinding &binding);
+
+// A preset of the bound preset's type, id and name holding the settings that committing the
+// binding would put into the preset; null where a commit would change nothing (the preset is
+// gone or not a derived one, the side is gone or shows another type). Changes nothing.
+std::unique_ptr<AnimationPreset> presetAfterCommit(const Core &core,
+                                                   const DerivedBinding &binding);
 
 // Preset id to file path of every derived preset in the library that has a file.
 QHash<QUuid, QString> derivedPresetFileSnapshot(const PresetLibrary &library);

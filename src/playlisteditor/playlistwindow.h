@@ -244,6 +244,13 @@ public:
     void onRenderRequested(const PlaylistRender::RenderRequest &request);
     // Ends the render once its result was seen and brings the editor back.
     void finishRenderSession();
+    // True while an export runs and its result is not yet shown.
+    bool exportRunning() const;
+    // The program closes: a running export ends as its Cancel button ends it, waited for at
+    // most kExportEndWaitMs; the editor is not brought back. False when the export thread
+    // still runs after that (the caller's teardown bound then ends the process).
+    bool cancelExportForClosing();
+    static constexpr int kExportEndWaitMs = 30000;
     ilo::playlistrender::PlaylistRenderer *activeRenderer() const { return renderThread; }
     PlaylistRenderProgressWindow *renderProgress() const { return renderProgressWindow; }
     PlaylistRenderDialog *renderSetupDialog() const { return renderDialog; }

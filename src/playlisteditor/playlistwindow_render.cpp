@@ -23,6 +23,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDebug>
+#include <QDeadlineTimer>
 #include <QTimer>
 #include <QFileInfo>
 
@@ -362,6 +364,39 @@ void PlaylistWindow::onRenderRequested(const PlaylistRender::RenderRequest &requ
     renderProgressWindow->raise();
     renderProgressWindow->activateWindow();
     renderThread->start(QThread::LowPriority);
+}
+
+bool PlaylistWindow::exportRunning() const
+{
+    return renderThread
+           && (!renderProgressWindow
+               || renderProgressWindow->state() != PlaylistRenderProgressWindow::ResultShown);
+}
+
+bool PlaylistWindow::cancelExportForClosing()
+{
+    if (!renderThread)
+        return true;
+    // As the progress window's Cancel: the renderer stops at its next frame and removes what
+    // it had begun to write.
+    if (renderProgressWindow)
+        renderProgressWindow->requestCancel();
+    renderThread->requestCancel();
+    if (!renderThread->wait(QDeadlineTimer(kExportEndWaitMs))) {
+        qWarning() << "The export did not end within" << kExportEndWaitMs
+                   << "ms of its cancel; the program ends without waiting longer.";
+        return false;
+    }
+    delete renderThread;
+    renderThread = nullptr;
+    if (renderProgressWindow) {
+        renderProgressWindow->hide();
+        renderProgressWindow->deleteLater();
+        renderProgressWindow = nullptr;
+    }
+    renderHiddenWidgets.clear();
+    renderRestorePreviewWindow = false;
+    return true;
 }
 
 void PlaylistWindow::finishRenderSession()

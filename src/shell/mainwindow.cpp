@@ -19,6 +19,7 @@
 #include "simulation/feed/simulationfeed.h"
 #include "shell/windows/aboutwindow.h"
 #include "shell/windows/feedbackwindow.h"
+#include "simulation/abstractsimulationwindow.h"
 
 #include <QAction>
 #include <QDebug>
@@ -182,9 +183,20 @@ void MainWindow::stopOwnedThreads()
     if (ended)
         return;
     // Everything torn down below is read by the loop, and its thread object must not go while
-    // it runs. The close has written what it writes: the process ends here instead.
+    // it runs: the process ends here instead, once what the teardown writes is written.
+    writeFilesOfTheTeardown();
     ilo::platform::endProcessNow(QStringLiteral(
         "MainWindow: the render thread did not stop; the program ends without waiting for it."));
+}
+
+void MainWindow::writeFilesOfTheTeardown()
+{
+    // A per-group recording's headers get the frames their files hold.
+    if (m_artNet && m_artNet->recordWindow())
+        m_artNet->recordWindow()->finishForProgramEnd();
+    // The simulation's fixture state that waits for its save.
+    if (m_simulationWindow)
+        m_simulationWindow->writePendingFiles();
 }
 
 MainWindow::~MainWindow()

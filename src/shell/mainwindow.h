@@ -535,6 +535,11 @@ private slots:
     // File > Options' "Load Last AutoSaved Patch": asks, saves the outgoing patch, then loads
     // the patch editor's checkpoint; a No, a cancelled or failed save changes nothing.
     void loadAutosavedPatchWithConfirmation();
+    // The question of that load, over `parent` (File > Options asks it over itself, and stays
+    // open for No): true for Yes. Says why when there is nothing to load.
+    bool confirmLoadingAutosavedPatch(QWidget *parent);
+    // The load after a Yes: saves the outgoing patch, then loads the checkpoint.
+    void loadConfirmedAutosavedPatch();
     void onPatchClosed();
     void installPatchWindowHooks();
     void on_cbox_Resolution_currentIndexChanged(int index);
@@ -610,6 +615,9 @@ private:
     void initializeComponents();
     void disableEntriesOfLaterWindows();
     void stopOwnedThreads();
+    // Before the process ends without its teardown: what the teardown would write (recording
+    // headers, the simulation's fixture state) is written.
+    void writeFilesOfTheTeardown();
     // first day (mainwindow_firstday.cpp): true while every group of the editor's tree has its
     // tab under the tree's name and a display item with one entry per element of its fixtures.
     bool liveGroupsMatchPatch() const;
@@ -896,8 +904,9 @@ private:
     std::array<const void *, 2> m_sideEditorAddress{}; // the entry each side's window edits
     // closing, exit and auto start (mainwindow_closing.cpp, mainwindow_autostart.cpp)
     friend struct MainWindowLifecycleAccess; // lets tests put the window into a project state
-    // Stops the render thread and waits for it up to 5000 ms; false (logged) when it still runs.
-    // A later call in the same close does not wait again.
+    // Stops the render thread and waits for it while its pass moves (bounded as a render pause
+    // is); false (logged) when it still runs. A later call in the same close does not wait
+    // again.
     bool stopRenderThreadForClosing();
     bool m_renderStopGaveUp = false;
     // The save question on closing and what its answer leads to: Yes saves (a failed or refused
@@ -908,8 +917,16 @@ private:
     // After No, a project made in this run whose forced save was refused: nothing was saved, and
     // the program closes all the same.
     void tellNothingSavedOnClosing();
+    // While a playlist export runs: asks whether closing may cancel it (false: stay open).
+    bool confirmExportEndsWithTheProgram();
+    // After the close was accepted: a running export is cancelled, every other top-level
+    // window hidden and the run's event loop told to end.
+    void endEveryOtherWindow();
     // Set by File > Exit once its question was answered: the close that follows asks nothing.
     bool m_exitConfirmed = false;
+    // The answer File > Exit took: after No the close writes none of the user's files (the
+    // presets' own files included).
+    bool m_exitKeepsFilesAsTheyAre = false;
     std::function<void()> m_projectManagerHook;
     // OSC remote control (mainwindow_osc.cpp): the listener and the panel refresh that follows
     // remote edits of the displayed scene, run at most once per event-loop turn and per

@@ -12,6 +12,7 @@
 #include "shell/welcome/openwindow.h"
 #include "ui_mainwindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDebug>
 #include <QDir>
@@ -23,7 +24,6 @@
 
 namespace {
 
-constexpr int kClosingRenderStopMs = 5000;
 const QString kNoProject = QStringLiteral("NaN");
 const QString kGeometryKey = QStringLiteral("MainWindow/geometry");
 
@@ -59,9 +59,11 @@ bool MainWindow::stopRenderThreadForClosing()
     // Waited for once in this close (File > Exit, then the close it starts): not again.
     if (m_renderStopGaveUp)
         return false;
-    if (m_renderThread->wait(kClosingRenderStopMs))
+    // Waited for while its pass moves (a slow machine's long pass ends), at most the pause
+    // ceiling in all; a loop that stands still is given up after the time-out.
+    if (m_renderThread->stopAndWait(RendererPauseGuard::kDefaultTimeoutMs))
         return true;
-    qWarning() << "The render thread did not stop within 5 s; closing anyway.";
+    qWarning() << "The render thread did not stop in time; closing anyway.";
     m_renderStopGaveUp = true;
     return false;
 }
@@ -127,12 +129,21 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    // A running export is told about before anything is asked or saved (File > Exit asked).
+    if (!updateQuitPrepared && !m_exitConfirmed && !confirmExportEndsWithTheProgram()) {
+        event->ignore();
+        return;
+    }
     // Derived presets changed in this session go back into the files they came from.
     const QHash<QUuid, QString> derivedFiles = derivedPresetFileSnapshot();
 
     bool writeAutoSave = false;
+    // After No nothing the user keeps in files is written: not the project, not the patch and
+    // not the presets' own files.
+    bool writeUserFiles = true;
     if (updateQuitPrepared || m_exitConfirmed) {
         // Asked already (File > Exit) or quitting for an update: no second question.
+        writeUserFiles = updateQuitPrepared || !m_exitKeepsFilesAsTheyAre;
         stopRenderThreadForClosing();
     } else if (!hasUnsavedChanges()) {
         // Nothing changed since the last save or load: nothing to ask; the autosave is
@@ -148,11 +159,13 @@ void MainWindow::closeEvent(QCloseEvent *event)
             writeAutoSave = true;
             break;
         case ClosingSave::CloseWithoutSaving:
+            writeUserFiles = false;
             break;
         }
         stopRenderThreadForClosing();
     }
     m_exitConfirmed = false;
+    m_exitKeepsFilesAsTheyAre = false;
     QMainWindow::closeEvent(event);
     if (writeAutoSave)
         AutoSave();
@@ -162,8 +175,42 @@ void MainWindow::closeEvent(QCloseEvent *event)
         if (m_liveWindowShown)
             onToggleLiveWindow();
         saveWindowGeometryForNextRun();
-        flushDerivedPresetFiles(derivedFiles);
+        if (writeUserFiles)
+            flushDerivedPresetFiles(derivedFiles);
+        endEveryOtherWindow();
     }
+}
+
+bool MainWindow::confirmExportEndsWithTheProgram()
+{
+    if (!m_playlistWindow || !m_playlistWindow->exportRunning())
+        return true;
+    ilo::DialogSeam::Message question;
+    question.parent = isVisible() ? this : nullptr;
+    question.icon = ilo::DialogSeam::Icon::Warning;
+    question.title = tr("Export Running");
+    question.text = tr("A playlist export is still running.");
+    question.informativeText = tr("Closing Halvora ILO cancels the export, as its Cancel button "
+                                  "does. Do you want to cancel it and close?");
+    question.buttons = ilo::DialogSeam::Yes | ilo::DialogSeam::No;
+    question.defaultButton = ilo::DialogSeam::No;
+    return ilo::dialogs().message(question) == ilo::DialogSeam::Yes;
+}
+
+void MainWindow::endEveryOtherWindow()
+{
+    // The program ends with this window: an export stops as its Cancel stops it, and no other
+    // window (playlist editor, Project Manager, Network Log, simulation, device windows, ...)
+    // is left to keep the process running without it.
+    if (m_playlistWindow)
+        m_playlistWindow->cancelExportForClosing();
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (window != this && window->isVisible())
+            window->hide();
+    }
+    // The run's event loop ends once this close has finished (nothing happens without one).
+    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
 void MainWindow::on_actionExit_triggered()
@@ -176,7 +223,10 @@ void MainWindow::on_actionExit_triggered()
         return;
     if (m_playlistWindow && !m_playlistWindow->confirmCloseWithTimeline())
         return;
+    if (!confirmExportEndsWithTheProgram())
+        return;
     bool writeAutoSave = true;
+    bool keepFiles = false;
     if (hasUnsavedChanges()) {
         switch (askAndSaveForClosing()) {
         case ClosingSave::StayOpen:
@@ -185,6 +235,7 @@ void MainWindow::on_actionExit_triggered()
             break;
         case ClosingSave::CloseWithoutSaving:
             writeAutoSave = false;
+            keepFiles = true;
             break;
         }
     }
@@ -194,8 +245,11 @@ void MainWindow::on_actionExit_triggered()
     // down before the window goes.
     stopRenderThreadForClosing();
     m_exitConfirmed = true;
-    if (!close())
+    m_exitKeepsFilesAsTheyAre = keepFiles;
+    if (!close()) {
         m_exitConfirmed = false;
+        m_exitKeepsFilesAsTheyAre = false;
+    }
 }
 
 void MainWindow::saveWindowGeometryForNextRun()

@@ -360,21 +360,32 @@ void MainWindow::onCreateNewPatchClicked()
 
 void MainWindow::loadAutosavedPatchWithConfirmation()
 {
+    if (confirmLoadingAutosavedPatch(this))
+        loadConfirmedAutosavedPatch();
+}
+
+bool MainWindow::confirmLoadingAutosavedPatch(QWidget *parent)
+{
     if (!m_patchWindow || !m_patchWindow->hasAutosaveCheckpoint()) {
         Core::ShowMessage(tr("No autosaved patch is available."));
-        return;
+        return false;
     }
     if (refusedWhilePatchLoads())
-        return;
+        return false;
     ilo::DialogSeam::Message question;
-    question.parent = this;
+    question.parent = parent;
     question.icon = ilo::DialogSeam::Icon::Question;
     question.title = tr("Warning!");
     question.text =
         tr("The current patch will be saved and closed.\nAre you sure you want to continue?");
     question.buttons = ilo::DialogSeam::Yes | ilo::DialogSeam::No;
     question.defaultButton = ilo::DialogSeam::No;
-    if (ilo::dialogs().message(question) != ilo::DialogSeam::Yes)
+    return ilo::dialogs().message(question) == ilo::DialogSeam::Yes;
+}
+
+void MainWindow::loadConfirmedAutosavedPatch()
+{
+    if (!m_patchWindow || !m_patchWindow->hasAutosaveCheckpoint() || refusedWhilePatchLoads())
         return;
     // Read before the save: saving the patch to its own file drops that file's checkpoint.
     const std::optional<QJsonObject> checkpoint = m_patchWindow->readAutosaveCheckpoint();

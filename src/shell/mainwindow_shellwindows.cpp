@@ -98,12 +98,19 @@ void MainWindow::openOptionsWindow()
         if (m_patchWindow)
             m_patchWindow->applyAutosaveSettings();
     });
-    // The dialog goes first; the load asks its own question once it has gone.
-    connect(&dialog, &OptionsWindow::loadAutosavedPatchRequested, &dialog, [this, &dialog] {
-        dialog.close();
-        QTimer::singleShot(0, this, &MainWindow::loadAutosavedPatchWithConfirmation);
-    });
+    // The question comes over the dialog, which stays open for No; after Yes the dialog goes
+    // and the patch editor opens with the autosaved patch once it has gone.
+    bool loadConfirmed = false;
+    connect(&dialog, &OptionsWindow::loadAutosavedPatchRequested, &dialog,
+            [this, &dialog, &loadConfirmed] {
+                if (!confirmLoadingAutosavedPatch(&dialog))
+                    return;
+                loadConfirmed = true;
+                dialog.close();
+            });
     dialog.exec();
+    if (loadConfirmed)
+        loadConfirmedAutosavedPatch();
 }
 
 void MainWindow::on_actionWebsite_triggered()

@@ -30,6 +30,8 @@ public slots:
 
 public:
     virtual bool isLegacyVersion() const = 0;
+    // The program ends: what the window keeps in files and has not yet written is written now.
+    virtual void writePendingFiles() {}
 
 signals:
     void recordingStarted();

@@ -10,6 +10,12 @@
 #include "ui_mainwindow.h"
 
 #include "../engine/rendertestkit.h"
+#include "artnet/artnetrecordwindow.h"
+#include "core/model/recording.h"
+#include "shell/artnetcomponents.h"
+#include "simulation/realistic/simfixturestatestore.h"
+#include "simulation/realistic/simulationwindow.h"
+#include "../common/namedchild.h"
 #include "core/params/rootpresets.h"
 #include "engine/render/framerendererthread.h"
 #include "engine/render/passprogress.h"
@@ -29,6 +35,10 @@
 #include "../common/privatenetwork.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QtEndian>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -62,6 +72,9 @@ constexpr int kCeilingMs = 1000;
 constexpr int kStepCapMs = 30000;
 // A child run that ends by itself does so well within this.
 constexpr int kChildBoundMs = 180000;
+// How long the long pass of a child run computes: longer than the stop's time-out without a
+// sign of life, well within the program's ceiling.
+constexpr int kLongPassMs = 9000;
 
 // Counts the pictures the render thread hands over, delivered on this thread: unlike a signal
 // spy (called on the render thread), it may go while the window's thread still renders.
@@ -324,18 +337,78 @@ public:
     }
 };
 
+// A per-group recording that has frames, as the teardown finishes its files. 0 when it runs.
+int prepareGroupRecording(MainWindow &window, const QString &parent)
+{
+    Core &core = window.core();
+    core.currentPatchProjectParams.device = ilo::DeviceBalno;
+    window.artNet()->showRecordWindow();
+    ArtNetRecordWindow *record = window.artNet()->recordWindow();
+    const QString records = QDir(parent).filePath(QStringLiteral("records"));
+    QDir().mkpath(records);
+    testutil::namedChild<QLineEdit>(*record, "lEdit_Location")->setText(records);
+    record->refreshSyncBoxAvailability();
+    scriptedSeam().messageAnswers.enqueue(Button::Yes);
+    QTest::mouseClick(testutil::namedChild<QCheckBox>(*record, "chBox_GpsSync"), Qt::LeftButton);
+    if (!testutil::namedChild<QCheckBox>(*record, "chBox_GpsSync")->isChecked())
+        return 91;
+    QTest::mouseClick(testutil::namedChild<QPushButton>(*record, "btn_Record"), Qt::LeftButton);
+    if (!QTest::qWaitFor([&core] { return core.recordedFrames.load() >= 3; }, 30000))
+        return 92;
+    return 0;
+}
+
+// A simulation fixture state whose save is due. 0 when it is.
+int prepareSimulationSave(MainWindow &window)
+{
+    QTest::mouseClick(window.simulationButton(), Qt::LeftButton);
+    auto *simulation = qobject_cast<SimulationWindow *>(window.simulationWindow());
+    if (!simulation)
+        return 93;
+    // What opening it saved is saved; the per-user copy goes, and a change asks for a save.
+    QTest::qWaitFor([simulation] { return !simulation->stateStore()->savePending(); }, 10000);
+    {
+        QSettings settings(QStringLiteral("Halvora"), QStringLiteral("HalvoraILO"));
+        settings.remove(QStringLiteral("simulation/fixtureState"));
+        settings.sync();
+    }
+    for (int row = 0; row < 64; ++row) {
+        QComboBox *box = simulation->combo(row);
+        if (box && box->count() > 1) {
+            box->setCurrentIndex((box->currentIndex() + 1) % box->count());
+            break;
+        }
+    }
+    return simulation->stateStore()->savePending() ? 0 : 94;
+}
+
 // A run as the program makes it: a project on a live output, a render step that computes for
 // ever, File > Exit; then the window is torn down after the event loop, as the program's are.
+// With "saved": a per-group recording runs into parent/records, and the simulation holds a
+// fixture state that waits for its save. With "long pass": the step computes for a while (past
+// the time-out, with signs of life) and then ends, under the program's own ceiling.
 int runChild(const QString &way, const QString &parent)
 {
     ilo::ScopedDialogSeam scope(std::make_unique<PrintingSeam>());
-    StuckStep step(-1);
+    const bool longPass = way == QLatin1String("long pass");
+    StuckStep step(longPass ? kLongPassMs : -1);
     MainWindow window;
     liveProject(window, step, parent);
-    if (way == QLatin1String("saved"))
+    if (longPass)
+        window.renderThread()->setPauseCeiling(FrameRendererThread::kPauseCeilingMs);
+    const bool teardownFiles = way == QLatin1String("saved");
+    if (teardownFiles) {
+        if (const int failed = prepareGroupRecording(window, parent))
+            return failed;
+    }
+    if (teardownFiles || longPass)
         window.form()->actionSave->trigger();
     if (!window.renderThread()->isRunning())
         return 90;
+    if (teardownFiles) {
+        if (const int failed = prepareSimulationSave(window))
+            return failed;
+    }
     step.stick();
     QElapsedTimer waited;
     waited.start();
@@ -739,6 +812,9 @@ private slots:
         QTest::addColumn<QString>("way");
         QTest::newRow("saved project") << "saved";
         QTest::newRow("new project, No") << "new project, No";
+        // A pass that moves for longer than the time-out is waited out: the program ends as
+        // usual, without giving up on it.
+        QTest::newRow("a long pass") << "long pass";
     }
 
     void exitEndsTheProgramWhenTheOutputDoesNotStop()
@@ -766,19 +842,44 @@ private slots:
         QVERIFY2(ended, qPrintable(out + err));
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
         QCOMPARE(child.exitCode(), 0);
-        QVERIFY2(err.contains(QStringLiteral("The render thread did not stop within 5 s; closing anyway.")),
+        const bool givesUp = way != QLatin1String("long pass");
+        QVERIFY2(err.contains(QStringLiteral("The render thread did not stop in time; closing "
+                                             "anyway."))
+                     == givesUp,
                  qPrintable(err));
         QVERIFY2(err.contains(QStringLiteral("MainWindow: the render thread did not stop; the "
-                                             "program ends without waiting for it.")),
+                                             "program ends without waiting for it."))
+                     == givesUp,
                  qPrintable(err));
+        if (way == QLatin1String("saved")) {
+            // The teardown's files were written before the process ended: the group file's
+            // header counts the frames it holds, and the simulation's fixture state is kept.
+            const QDir records(QDir(parent.path()).filePath(QStringLiteral("records")));
+            const QStringList groupFiles = records.entryList({QStringLiteral("*.hpx")}, QDir::Files);
+            QVERIFY2(!groupFiles.isEmpty(), qPrintable(out + err));
+            for (const QString &name : groupFiles) {
+                const QByteArray bytes = testutil::readAll(records.filePath(name));
+                QVERIFY2(bytes.size() > ilo::RecordGroupHeader::Size, qPrintable(name));
+                const auto *header = reinterpret_cast<const uchar *>(bytes.constData());
+                const qint64 frameBytes = qFromLittleEndian<qint64>(header);
+                const qint64 count = qFromLittleEndian<quint32>(
+                    header + ilo::RecordGroupHeader::OffsetFrameCount);
+                QVERIFY2(frameBytes > 0 && count > 0
+                             && bytes.size() == ilo::RecordGroupHeader::Size + count * frameBytes,
+                         qPrintable(QStringLiteral("%1: %2 frames of %3 bytes in %4 bytes")
+                                        .arg(name).arg(count).arg(frameBytes).arg(bytes.size())));
+            }
+        }
 
         // What the close writes was written first: the window's place, and for a saved project
         // the autosave's output settings (its project copy needs the paused output).
         const QSettings settings(home.filePath(QStringLiteral(".config/Halvora/HalvoraILO.conf")),
                                  QSettings::IniFormat);
         QVERIFY(settings.contains(QStringLiteral("MainWindow/geometry")));
+        if (way == QLatin1String("saved"))
+            QVERIFY(settings.contains(QStringLiteral("simulation/fixtureState")));
         const QString autoSave = home.filePath(QStringLiteral("Documents/IloV2/AutoSave"));
-        if (way == QLatin1String("saved")) {
+        if (way != QLatin1String("new project, No")) {
             QVERIFY(QFileInfo::exists(autoSave + QStringLiteral("/presetParams.json")));
         } else {
             QVERIFY2(out.contains(QStringLiteral("message: Not Saved | The project was not saved. "

@@ -63,6 +63,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QIODevice>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QUuid>
 #include <QDateTime>
@@ -1101,6 +1102,66 @@ private slots:
         window.core().targetFPS.store(window.core().targetFPS.load() == 30 ? 25 : 30);
         window.form()->actionSave->trigger();
         QCOMPARE(nameIn(projectPatch), QStringLiteral("Show6"));
+    }
+
+    // File > Options, "Load Last AutoSaved Patch": the question comes over the Options window,
+    // which stays open while it is up and after No; after Yes it goes.
+    void optionsStayOpenUnderTheLoadQuestion_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("staysOpen");
+        QTest::newRow("No") << int(ilo::DialogSeam::No) << true;
+        QTest::newRow("Yes") << int(ilo::DialogSeam::Yes) << false;
+    }
+    void optionsStayOpenUnderTheLoadQuestion()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, staysOpen);
+        MainWindow window;
+        window.core().groups[0].corvanes.push_back(corvaneWithLeds(3));
+        window.onCreatePatch({QStringLiteral("Group 1")});
+        PatchWindow *editor = window.patchWindow();
+        const QString checkpoint = editor->autosaveFilePath();
+        QVERIFY(QDir().mkpath(QFileInfo(checkpoint).absolutePath()));
+        QVERIFY(ilo::writePatchFile(checkpoint, editortest::json(editortest::stageDocument(1, 5)),
+                                    QJsonDocument::Compact));
+        QVERIFY(editor->hasAutosaveCheckpoint());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        bool asked = false;
+        bool optionsShownWhileAsked = false;
+        bool askedOverOptions = false;
+        m_seam->whileAsked = [&](const ilo::DialogSeam::Message &message) {
+            if (message.text != kQuestion)
+                return;
+            asked = true;
+            auto *options = window.findChild<OptionsWindow *>();
+            optionsShownWhileAsked = options && options->isVisible();
+            askedOverOptions = options && message.parent == options;
+        };
+        auto forget = qScopeGuard([this] { m_seam->whileAsked = nullptr; });
+        m_seam->messageAnswers.enqueue(ilo::DialogSeam::Button(answer));
+        bool clicked = false;
+        bool openAfterwards = false;
+        QTimer::singleShot(0, &window, [&] {
+            auto *dialog = window.findChild<OptionsWindow *>();
+            if (!dialog)
+                return;
+            auto *load = namedChild<QPushButton>(*dialog, "loadAutosaveButton");
+            QTest::mouseClick(load, Qt::LeftButton);
+            clicked = true;
+            QCoreApplication::processEvents();
+            openAfterwards = dialog->isVisible();
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        window.optionsAction()->trigger();
+        QVERIFY(clicked);
+        QTRY_VERIFY(asked);
+        QVERIFY(optionsShownWhileAsked);
+        QVERIFY(askedOverOptions);
+        QCOMPARE(openAfterwards, staysOpen);
     }
 
     void loadingTheAutosavedPatchAsksAndSavesFirst()

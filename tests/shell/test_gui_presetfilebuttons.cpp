@@ -1,8 +1,8 @@
 // A user preset made with "Add to List" on a scene side, edited there as a derived preset after
 // scenes were added and removed, saved through the side's Save button and opened again through
 // its Open button. Also the confirmation, another preset's file, a failed write (one message
-// each), the rewrite of a changed derived preset's file when the window closes, and an Open over
-// a preset with unsaved changes (asked first). Dialogs answer through the seam.
+// each), no rewrite of a changed derived preset's file when the window closes with No, and an
+// Open over a preset with unsaved changes (asked first). Dialogs answer through the seam.
 
 #include "shell/mainwindow.h"
 
@@ -312,15 +312,13 @@ private slots:
         QCOMPARE(m_seam->messages.last(), QStringLiteral("The animation could not be saved."));
         QVERIFY(core.presetLibrary.at(other)->filePath.isEmpty());
 
-        // An edit still pending when the window closes reaches the wash's file.
+        // An edit still pending when the window closes with No (leave without saving) reaches
+        // no file: the wash's file keeps what it held.
         clickScene(*window, 1);
         QCOMPARE(window->derivedBinding(0).presetId, wash);
         editLeftColour(*window, 1, wash, Qt::magenta);
         QVERIFY(window->close());
-        QCOMPARE(presetColour(core, wash), QColor(Qt::magenta));
-        QCOMPARE(fileSettings(path),
-                 ilo::animationSettingsJson(core.presetLibrary.at(wash).get()));
-        QVERIFY(window->changedDerivedPresets().isEmpty());
+        QCOMPARE(fileSettings(path), green);
     }
 
     // Open of a preset's file while the preset has changes no file of it holds: the question
@@ -417,10 +415,16 @@ private slots:
         QCOMPARE(file.readAll() != saved, fileChanged);
         if (fileChanged)
             QCOMPARE(fileSettings(path), ilo::animationSettingsJson(core.presetLibrary.at(wash).get()));
-        // Closing writes back only what no file holds yet: the edits that stayed.
+        // Closing with No (leave without saving) writes back nothing, not even the edits that
+        // stayed.
+        const QByteArray beforeClosing = [&path] {
+            QFile kept(path);
+            return kept.open(QIODevice::ReadOnly) ? kept.readAll() : QByteArray();
+        }();
         QVERIFY(window.close());
-        QCOMPARE(fileSettings(path) == ilo::animationSettingsJson(core.presetLibrary.at(wash).get()),
-                 true);
+        QFile after(path);
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        QCOMPARE(after.readAll(), beforeClosing);
     }
 
     void openRefusesABrokenFile()

@@ -35,10 +35,15 @@ SimFixtureStateStore::SimFixtureStateStore(Core *core, std::function<QJsonObject
 
 SimFixtureStateStore::~SimFixtureStateStore()
 {
-    if (m_timer.isActive()) {
-        m_timer.stop();
-        save();
-    }
+    flushPendingSave();
+}
+
+void SimFixtureStateStore::flushPendingSave()
+{
+    if (!m_timer.isActive())
+        return;
+    m_timer.stop();
+    save();
 }
 
 QString SimFixtureStateStore::statePath() const

@@ -41,6 +41,8 @@ public:
     void scheduleSave() { m_timer.start(); }
     void cancelPendingSave() { m_timer.stop(); }
     bool savePending() const { return m_timer.isActive(); }
+    // A save that is due is written now (the program ends); nothing when none is.
+    void flushPendingSave();
     // Writes now: the per-user copy always, the file when a path is known. False when the file
     // could not be written (the old file stays).
     bool save();

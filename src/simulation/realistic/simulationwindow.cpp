@@ -387,6 +387,12 @@ SimulationWindow::~SimulationWindow()
     m_store = nullptr;
 }
 
+void SimulationWindow::writePendingFiles()
+{
+    if (m_store)
+        m_store->flushPendingSave();
+}
+
 QComboBox *SimulationWindow::combo(int row) const
 {
     return row >= 0 && row <= kRows ? m_combos[size_t(row)] : nullptr;

@@ -69,6 +69,7 @@ public:
     void setLedChannelLayout(const QList<SimLedChannelInfo> &layout) override;
     void setLedGroups(const QList<SimLedGroupInfo> &groups) override;
     bool isLegacyVersion() const override { return false; }
+    void writePendingFiles() override;
 
     // ---- for the tests and the main window ----
     SimulationGLWidget *view() const { return glView; }

@@ -1,0 +1,350 @@
+// The program ends when its main window goes, with every other window. The windows are built as
+// the program's main() builds them and its event loop runs; a saved project is opened from the
+// command line, and the windows the menus and buttons open are opened (the playlist editor,
+// File > Project Manager, the simulation, the Network Log, the device windows, the scheduling
+// windows, ...). The playlist editor starts a long export. Then File > Exit, or the main
+// window's close: the export is told about first and is cancelled as its Cancel does, the event
+// loop returns, no window is left shown and no thread of the run is left running.
+
+#include "shell/startup/programwindows.h"
+
+#include "ui_mainwindow.h"
+#include "ui_openwindow.h"
+
+#include "core/core.h"
+#include "core/params/rootpresets.h"
+#include "engine/render/framerendererthread.h"
+#include "live/scenebuttoncontainer.h"
+#include "patcheditor/patchwindow.h"
+#include "platform/scripteddialogseam.h"
+#include "playlist/render/playlistrenderer.h"
+#include "playlist/render/renderjob.h"
+#include "playlisteditor/playlistwindow.h"
+#include "privatenetwork.h"
+
+#include "windowtour.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMutexLocker>
+#include <QPointer>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+using Button = ilo::DialogSeam::Button;
+
+// Answers as a user who wants the program to end: an unsaved timeline is discarded, the running
+// export may be cancelled, the project is left as it was saved.
+class EndingSeam : public ilo::ScriptedDialogSeam
+{
+public:
+    Button message(const Message &request) override
+    {
+        ScriptedDialogSeam::message(request);
+        if (request.buttons & Discard)
+            return Discard;
+        if (request.title == QStringLiteral("Export Running"))
+            return exportAnswer;
+        if (request.buttons & No)
+            return No;
+        return Ok;
+    }
+    Button exportAnswer = Yes;
+};
+
+// The first group's LEDs, given to the window as a patch.
+void patchOneGroup(MainWindow &window)
+{
+    Core &core = window.core();
+    QVERIFY(!core.groups.isEmpty());
+    {
+        QMutexLocker lock(&core.parameterMutex);
+        auto corvane = std::make_unique<ilo::Corvane>();
+        corvane->targetIP = {127, 0, 44, 3};
+        auto fixture = std::make_unique<ilo::Fixture>();
+        for (int i = 0; i < 2; ++i) {
+            ilo::LED led;
+            led.position = {quint16(i), 0, 0};
+            led.channels = {ilo::ChannelRed, ilo::ChannelGreen, ilo::ChannelBlue, 0, 0, 0};
+            led.address = quint16(3 * i);
+            fixture->leds.push_back(led);
+        }
+        corvane->fixtures.push_back(std::move(fixture));
+        core.groups[0].corvanes.push_back(std::move(corvane));
+    }
+    emit window.patchWindow()->CreatePatch({core.groups[0].name});
+}
+
+// The titles (or class names) of the top-level windows still shown.
+QStringList shownWindows()
+{
+    QStringList shown;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible())
+            shown << (widget->windowTitle().isEmpty()
+                          ? QString::fromLatin1(widget->metaObject()->className())
+                          : widget->windowTitle());
+    }
+    return shown;
+}
+
+} // namespace
+
+class TestProgramEnd : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        auto seam = std::make_unique<EndingSeam>();
+        m_seam = seam.get();
+        m_seamScope = std::make_unique<ilo::ScopedDialogSeam>(std::move(seam));
+    }
+    void cleanup() { m_seamScope.reset(); }
+
+    void initTestCase()
+    {
+        // A saved project with a patch, made through the welcome window.
+        QVERIFY(m_shows.isValid());
+        ilo::ScopedDialogSeam scope(std::make_unique<EndingSeam>());
+        auto &seam = static_cast<EndingSeam &>(ilo::dialogs());
+        ProgramWindows program(QStringList{QStringLiteral("halvora-ilo")});
+        OpenWindow &welcome = program.welcomeWindow();
+        MainWindow &window = program.mainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&welcome));
+        Ui::OpenWindow *start = welcome.form();
+        QTest::mouseClick(start->pushButton, Qt::LeftButton);
+        QTest::keyClicks(start->txt_ProjectName, QStringLiteral("Ending"));
+        seam.fileAnswers.enqueue({m_shows.path()});
+        QTest::mouseClick(welcome.findChild<QToolButton *>(QStringLiteral("toolButton")),
+                          Qt::LeftButton);
+        QTest::mouseClick(start->btn_Create, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(window.isVisible(), 10000);
+        patchOneGroup(window);
+        window.form()->actionSave->trigger();
+        QVERIFY(QFileInfo::exists(project()));
+        QVERIFY(window.close());
+    }
+
+    void theRunEndsWithEveryWindow_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("File > Exit") << "exit";
+        QTest::newRow("the main window closed") << "close";
+    }
+    void theRunEndsWithEveryWindow()
+    {
+        QFETCH(QString, how);
+        QApplication::setQuitOnLastWindowClosed(true);
+        QTemporaryDir exports;
+        ProgramWindows program(QStringList{QStringLiteral("halvora-ilo"), project()});
+        MainWindow &window = program.mainWindow();
+        QTRY_VERIFY_WITH_TIMEOUT(window.isVisible(), 10000);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        // The simulation, every window the menus and buttons open and the Project Manager.
+        QTest::mouseClick(window.simulationButton(), Qt::LeftButton);
+        QVERIFY(window.simulationWindow());
+        // This patch has no canvas for it to show: it is shown all the same.
+        window.simulationWindow()->show();
+        for (const windowtour::Step &step : windowtour::menuSteps(window)) {
+            if (step.name == QLatin1String("new patch") || step.name == QLatin1String("add device")
+                || step.name == QLatin1String("fixture window")
+                || step.name == QLatin1String("corvane window"))
+                continue; // questions of their own, answered before anything else is used
+            step.open();
+        }
+        window.form()->actionProject_Manager->trigger();
+        QVERIFY(program.welcomeWindow().isVisible());
+
+        // A long export from the playlist editor.
+        PlaylistWindow *editor = window.playlistWindow();
+        QVERIFY(editor);
+        QTest::mouseClick(window.playlistButton(), Qt::LeftButton);
+        QTRY_VERIFY(editor->isVisible());
+        const QUuid block = editor->placePresetOnTimeline(
+            ilo::rootPresetId(QStringLiteral("Simple Color")), 0.0, 0);
+        QVERIFY(!block.isNull());
+        editor->updateBlockInModel(block, 0.0, 10.0, 0, 0.0);
+        PlaylistRender::RenderRequest request;
+        request.directory = exports.path();
+        request.baseName = QStringLiteral("long");
+        request.lengthMode = 3;
+        request.value = 1000000;
+        editor->onRenderRequested(request);
+        const QPointer<ilo::playlistrender::PlaylistRenderer> renderer = editor->activeRenderer();
+        QVERIFY(renderer);
+        QTRY_VERIFY(renderer->isRunning());
+        const QPointer<QThread> output = window.renderThread();
+
+        // The program is ended from inside its event loop, as a user ends it; a run that does
+        // not end is ended by the guard (and fails).
+        m_seam->records.clear();
+        QTimer::singleShot(0, &window, [&window, how] {
+            if (how == QLatin1String("exit"))
+                window.form()->actionExit->trigger();
+            else
+                window.close();
+        });
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        guard.start(120000);
+        const int code = QApplication::exec();
+        guard.stop();
+        QApplication::setQuitOnLastWindowClosed(false);
+
+        QStringList titles;
+        for (const ilo::DialogSeam::Message &message : m_seam->messages())
+            titles << message.title;
+        QVERIFY2(code == 0, qPrintable(QStringLiteral("the run did not end; shown: ")
+                                       + shownWindows().join(QStringLiteral(", "))
+                                       + QStringLiteral("; asked: ")
+                                       + titles.join(QStringLiteral(", "))));
+        QCOMPARE(shownWindows(), QStringList());
+        // The export was told about once and ended; the output ended too.
+        QCOMPARE(titles.count(QStringLiteral("Export Running")), 1);
+        QVERIFY(!editor->activeRenderer());
+        QVERIFY(!renderer || !renderer->isRunning());
+        QVERIFY(output && !output->isRunning());
+        QVERIFY(!editor->isVisible());
+    }
+
+    // Told about the export, the user keeps it: nothing ends.
+    void aRunningExportCanKeepTheProgramOpen()
+    {
+        m_seam->exportAnswer = Button::No;
+        QTemporaryDir exports;
+        ProgramWindows program(QStringList{QStringLiteral("halvora-ilo"), project()});
+        MainWindow &window = program.mainWindow();
+        QTRY_VERIFY_WITH_TIMEOUT(window.isVisible(), 10000);
+        PlaylistWindow *editor = window.playlistWindow();
+        QTest::mouseClick(window.playlistButton(), Qt::LeftButton);
+        QTRY_VERIFY(editor->isVisible());
+        const QUuid block = editor->placePresetOnTimeline(
+            ilo::rootPresetId(QStringLiteral("Simple Color")), 0.0, 0);
+        editor->updateBlockInModel(block, 0.0, 10.0, 0, 0.0);
+        PlaylistRender::RenderRequest request;
+        request.directory = exports.path();
+        request.baseName = QStringLiteral("long");
+        request.lengthMode = 3;
+        request.value = 1000000;
+        editor->onRenderRequested(request);
+        QVERIFY(editor->activeRenderer());
+        window.form()->actionExit->trigger();
+        QVERIFY(window.isVisible());
+        QVERIFY(editor->activeRenderer() && editor->activeRenderer()->isRunning());
+        QVERIFY(!window.close());
+        QVERIFY(window.isVisible());
+        QVERIFY(editor->exportRunning());
+        // The test ends it as a user does, with the progress window's Cancel.
+        m_seam->exportAnswer = Button::Yes;
+        QVERIFY(editor->cancelExportForClosing());
+    }
+
+    // The program as a process of its own, driven through the keyboard as a user drives it:
+    // File > Project Manager opens the welcome window beside the main window, then File > Exit
+    // ends the process.
+    void theProgramProcessEndsWithExit()
+    {
+        if (qEnvironmentVariableIsEmpty("ILO_TEST_WINDOW_MANAGER"))
+            QSKIP("keyboard focus needs a window manager (see e2e_test_gui_programend_openbox)");
+        QProcess run;
+        run.setProcessChannelMode(QProcess::MergedChannels);
+        run.start(QStringLiteral(ILO_PROGRAM_PATH), {project()});
+        QVERIFY(run.waitForStarted());
+        auto stop = qScopeGuard([&run] {
+            if (run.state() != QProcess::NotRunning) {
+                run.kill();
+                run.waitForFinished();
+            }
+        });
+        const QString main = shownWindowNamed(QStringLiteral("^Halvora ILO - "));
+        QVERIFY2(!main.isEmpty(), run.readAll().constData());
+        // File (the menu bar by Alt, as in the program's style), four down: Project Manager.
+        QVERIFY(xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), main}));
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("150"),
+                         QStringLiteral("alt"), QStringLiteral("Return"), QStringLiteral("Down"),
+                         QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"),
+                         QStringLiteral("Return")}));
+        QVERIFY2(!shownWindowNamed(QStringLiteral("^Welcome to Halvora ILO")).isEmpty(),
+                 run.readAll().constData());
+        // File > Exit: up from the first entry to the last.
+        QVERIFY(xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), main}));
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("150"),
+                         QStringLiteral("alt"), QStringLiteral("Return"), QStringLiteral("Up"),
+                         QStringLiteral("Return")}));
+        const bool ended = run.waitForFinished(60000);
+        QVERIFY2(ended, qPrintable(QStringLiteral("the process still runs; shown: ")
+                                   + xdotoolOutput({QStringLiteral("search"),
+                                                    QStringLiteral("--onlyvisible"),
+                                                    QStringLiteral("--pid"),
+                                                    QString::number(run.processId()),
+                                                    QStringLiteral("--name"), QStringLiteral(".")})));
+        QCOMPARE(run.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(run.exitCode(), 0);
+    }
+
+private:
+    static bool xdotool(const QStringList &arguments)
+    {
+        return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
+    }
+    static QString xdotoolOutput(const QStringList &arguments)
+    {
+        QProcess tool;
+        tool.start(QStringLiteral("xdotool"), arguments);
+        tool.waitForFinished(10000);
+        return QString::fromLocal8Bit(tool.readAllStandardOutput()).trimmed();
+    }
+    // The id of a shown window whose name matches, waited for up to a minute; empty when none.
+    static QString shownWindowNamed(const QString &pattern)
+    {
+        QString id;
+        QTest::qWaitFor(
+            [&] {
+                id = xdotoolOutput({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                    QStringLiteral("--name"), pattern})
+                         .section(QLatin1Char('\n'), 0, 0);
+                return !id.isEmpty();
+            },
+            60000);
+        return id;
+    }
+
+    QString project() const
+    {
+        return QDir(m_shows.path()).filePath(QStringLiteral("Ending/Ending.hproj"));
+    }
+
+    QTemporaryDir m_shows;
+    EndingSeam *m_seam = nullptr;
+    std::unique_ptr<ilo::ScopedDialogSeam> m_seamScope;
+};
+
+int main(int argc, char *argv[])
+{
+    privatenetwork::enter();
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
+    QDir().mkpath(home.filePath(QStringLiteral("Documents/IloV2")));
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Halvora"));
+    QApplication::setApplicationName(QStringLiteral("ILO"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    ProgramWindows::prepareApplication();
+    TestProgramEnd test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_gui_programend.moc"
