@@ -2220,6 +2220,14 @@ Stimmen Sie zu?</translation>
         <source>The recording was stopped, but the frame being recorded did not finish within %1 seconds. The frame count leaves that frame out; the record file may still receive it.</source>
         <translation>Die Aufnahme wurde beendet, aber der gerade aufgenommene Frame wurde nicht innerhalb von %1 Sekunden fertig. Die Frame-Anzahl lässt diesen Frame aus; die Aufnahmedatei kann ihn noch erhalten.</translation>
     </message>
+    <message>
+        <source>Nothing is sent while the output is held, and a recording never skips time. Start a new recording once the output runs again.</source>
+        <translation>Solange die Ausgabe angehalten ist, wird nichts gesendet, und eine Aufnahme überspringt nie Zeit. Starten Sie eine neue Aufnahme, sobald die Ausgabe wieder läuft.</translation>
+    </message>
+    <message>
+        <source>The recording stopped because "%1" holds the output.</source>
+        <translation>Die Aufnahme wurde beendet, weil „%1“ die Ausgabe anhält.</translation>
+    </message>
 </context>
 <context>
     <name>AudioReactionWindow</name>
@@ -6260,6 +6268,10 @@ Bis zum Neustart bleiben alle Fenster, Meldungen und Fragen in der Sprache %2, d
     <message>
         <source>The folder %1 already holds a project named %2. Replace it with this project?</source>
         <translation>Der Ordner %1 enthält bereits ein Projekt namens %2. Durch dieses Projekt ersetzen?</translation>
+    </message>
+    <message>
+        <source>Load Last AutoSaved Patch</source>
+        <translation>Zuletzt automatisch gespeicherten Patch laden</translation>
     </message>
 </context>
 <context>

@@ -2220,6 +2220,14 @@ Do you approve?</source>
         <source>The recording was stopped, but the frame being recorded did not finish within %1 seconds. The frame count leaves that frame out; the record file may still receive it.</source>
         <translation>La grabación se detuvo, pero el fotograma que se estaba grabando no terminó en %1 segundos. El recuento de fotogramas no lo incluye; puede que el archivo de grabación aún lo reciba.</translation>
     </message>
+    <message>
+        <source>Nothing is sent while the output is held, and a recording never skips time. Start a new recording once the output runs again.</source>
+        <translation>Mientras la salida está retenida no se envía nada, y una grabación nunca se salta tiempo. Inicie una nueva grabación cuando la salida vuelva a funcionar.</translation>
+    </message>
+    <message>
+        <source>The recording stopped because "%1" holds the output.</source>
+        <translation>La grabación se detuvo porque «%1» retiene la salida.</translation>
+    </message>
 </context>
 <context>
     <name>AudioReactionWindow</name>
@@ -6260,6 +6268,10 @@ Hasta que se reinicie, todas las ventanas, mensajes y preguntas siguen en %2, pa
     <message>
         <source>The folder %1 already holds a project named %2. Replace it with this project?</source>
         <translation>La carpeta %1 ya contiene un proyecto llamado %2. ¿Reemplazarlo por este proyecto?</translation>
+    </message>
+    <message>
+        <source>Load Last AutoSaved Patch</source>
+        <translation>Cargar el último patch guardado automáticamente</translation>
     </message>
 </context>
 <context>
@@ -10874,7 +10886,7 @@ Would you like to change the existing priorities?</source>
     </message>
     <message>
         <source>Render: 0.00 ms</source>
-        <translation>Renderizado: 0.00 ms</translation>
+        <translation>Render: 0.00 ms</translation>
     </message>
     <message>
         <source>Render: %1 ms</source>
@@ -11375,7 +11387,7 @@ Would you like to change the existing priorities?</source>
     </message>
     <message>
         <source>Render: 0.00 ms</source>
-        <translation>Renderizado: 0.00 ms</translation>
+        <translation>Render: 0.00 ms</translation>
     </message>
     <message>
         <source>Render: %1 ms</source>

@@ -2220,6 +2220,14 @@ Do you approve?</source>
         <source>The recording was stopped, but the frame being recorded did not finish within %1 seconds. The frame count leaves that frame out; the record file may still receive it.</source>
         <translation>録画を停止しましたが、録画中のフレームが %1 秒以内に完了しませんでした。フレーム数にはそのフレームが含まれていません。録画ファイルには後から書き込まれる可能性があります。</translation>
     </message>
+    <message>
+        <source>Nothing is sent while the output is held, and a recording never skips time. Start a new recording once the output runs again.</source>
+        <translation>出力の停止中は何も送信されず、録画は時間を飛ばしません。出力が再開したら、新しい録画を開始してください。</translation>
+    </message>
+    <message>
+        <source>The recording stopped because "%1" holds the output.</source>
+        <translation>「%1」が出力を停止するため、録画を停止しました。</translation>
+    </message>
 </context>
 <context>
     <name>AudioReactionWindow</name>
@@ -6261,6 +6269,10 @@ Until it is restarted, every window, message and question stays in %2, so that n
     <message>
         <source>The folder %1 already holds a project named %2. Replace it with this project?</source>
         <translation>フォルダー %1 にはすでに %2 という名前のプロジェクトがあります。このプロジェクトで置き換えますか?</translation>
+    </message>
+    <message>
+        <source>Load Last AutoSaved Patch</source>
+        <translation>最後に自動保存したパッチを読み込む</translation>
     </message>
 </context>
 <context>
@@ -10879,7 +10891,7 @@ Would you like to change the existing priorities?</source>
     </message>
     <message>
         <source>Render: %1 ms</source>
-        <translation>描画: %1 ms</translation>
+        <translation>レンダリング: %1 ms</translation>
     </message>
     <message>
         <source>EMITTERS &amp; DRIVER</source>
@@ -11380,7 +11392,7 @@ Would you like to change the existing priorities?</source>
     </message>
     <message>
         <source>Render: %1 ms</source>
-        <translation>描画: %1 ms</translation>
+        <translation>レンダリング: %1 ms</translation>
     </message>
     <message>
         <source>Bloom / Atmos</source>

@@ -2219,6 +2219,14 @@ Onaylıyor musunuz?</translation>
         <source>The recording was stopped, but the frame being recorded did not finish within %1 seconds. The frame count leaves that frame out; the record file may still receive it.</source>
         <translation>Kayıt durduruldu, ancak kaydedilmekte olan kare %1 saniye içinde tamamlanmadı. Kare sayısı o kareyi içermiyor; kayıt dosyası onu yine de alabilir.</translation>
     </message>
+    <message>
+        <source>Nothing is sent while the output is held, and a recording never skips time. Start a new recording once the output runs again.</source>
+        <translation>Çıkış beklerken hiçbir şey gönderilmez ve bir kayıt asla zaman atlamaz. Çıkış yeniden çalışınca yeni bir kayıt başlatın.</translation>
+    </message>
+    <message>
+        <source>The recording stopped because "%1" holds the output.</source>
+        <translation>"%1" çıkışı beklettiği için kayıt durdu.</translation>
+    </message>
 </context>
 <context>
     <name>AudioReactionWindow</name>
@@ -4745,7 +4753,7 @@ Bir sunucu ayarlamak için programı kapatın ve sunucunun adresini ayar dosyas�
     </message>
     <message>
         <source>%1 kbps · %2 µs reset</source>
-        <translation>%1 kbps · %2 µs sıfırlama</translation>
+        <translation>%1 kbps · %2 µs reset</translation>
     </message>
     <message>
         <source> (regulated, no drop)</source>
@@ -6259,6 +6267,10 @@ Yeniden başlatılana kadar tüm pencereler, iletiler ve sorular %2 dilinde kal�
     <message>
         <source>The folder %1 already holds a project named %2. Replace it with this project?</source>
         <translation>%1 klasöründe zaten %2 adlı bir proje var. Bu projeyle değiştirilsin mi?</translation>
+    </message>
+    <message>
+        <source>Load Last AutoSaved Patch</source>
+        <translation>Son Otomatik Kaydedilen Patch'i Yükle</translation>
     </message>
 </context>
 <context>
@@ -10877,7 +10889,7 @@ Mevcut öncelikler değiştirilsin mi?</translation>
     </message>
     <message>
         <source>Render: %1 ms</source>
-        <translation>İşleme: %1 ms</translation>
+        <translation>Render: %1 ms</translation>
     </message>
     <message>
         <source>EMITTERS &amp; DRIVER</source>
@@ -11378,7 +11390,7 @@ Mevcut öncelikler değiştirilsin mi?</translation>
     </message>
     <message>
         <source>Render: %1 ms</source>
-        <translation>İşleme: %1 ms</translation>
+        <translation>Render: %1 ms</translation>
     </message>
     <message>
         <source>Bloom / Atmos</source>

@@ -252,6 +252,15 @@ QString recordStopText(const RecordFailure &failure, qint64 keptFrames, QString 
             "The recording was not added to the end of the earlier take: that take has another "
             "layout (another patch, frame rate or channel mode), so the file would play "
             "misaligned. Nothing was written; record under another file name.");
+    case RecordStopReason::OutputHeld:
+        *detail = QCoreApplication::translate(
+            "ArtNetRecordWindow",
+            "Nothing is sent while the output is held, and a recording never skips time. Start a "
+            "new recording once the output runs again.");
+        return QCoreApplication::translate("ArtNetRecordWindow",
+                                           "The recording stopped because \"%1\" holds the output.")
+                   .arg(failure.reason)
+               + u' ' + keptFramesText(keptFrames);
     case RecordStopReason::AppendFailed:
         break;
     }
@@ -329,6 +338,26 @@ void endRequest(Core &core)
     core.periodDetection.store(false);
     core.periodCycleShifts.store(0);
     core.recordTargetFrames.store(0);
+}
+
+bool endForHeldOutput(Core &core, const QString &command)
+{
+    if (!core.recording.load())
+        return false;
+    {
+        QMutexLocker lock(&core.parameterMutex);
+        // A reason the render thread gave first stays: it ended the recording already.
+        if (!core.recordFailure.failed) {
+            RecordFailure failure;
+            failure.failed = true;
+            failure.why = RecordStopReason::OutputHeld;
+            failure.file = core.recordFilePath;
+            failure.reason = command;
+            core.recordFailure = failure;
+        }
+    }
+    endRequest(core);
+    return true;
 }
 
 HeaderPatch addFramesToGroupHeader(const QString &path, qint64 frames, QString *error)

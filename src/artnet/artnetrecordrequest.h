@@ -96,6 +96,11 @@ void applyPeriodDetection(Core &core, int count);
 void publishRequest(Core &core, const RecordStart &start);
 // Ends the request as the window does when the operator stops or the renderer finished.
 void endRequest(Core &core);
+// Ends a running recording because `command` (its name as the user sees it) is about to hold the
+// output: nothing would be sent while it does, and the file would skip that time unnoticed. The
+// Record window says so, with the frames kept, as for a recording the render thread ended. False
+// when no recording runs.
+bool endForHeldOutput(Core &core, const QString &command);
 
 // Outcome of adding the recorded frames to one group file's header.
 enum class HeaderPatch {

@@ -3,6 +3,8 @@
 
 #include "mainwindow.h"
 
+#include "ui_mainwindow.h"
+
 #include "engine/render/framerendererthread.h"
 #include "forms/showinfront.h"
 #include "live/facedirectionbutton.h"
@@ -114,7 +116,7 @@ void MainWindow::restoreRenderingAfterRecording()
         startOrStopRenderThread();
     if (std::exchange(m_renderParkedBeforeRecording, false) && m_patchWindow
         && m_patchWindow->isVisible())
-        pauseRendererForPatchEditor();
+        pauseRendererForPatchEditor(ui->actionPatch_Editor->text());
 }
 
 void MainWindow::onSimulationVersionSwitchRequested(bool legacy)

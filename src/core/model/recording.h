@@ -52,6 +52,8 @@ enum class RecordStopReason : quint8 {
     NothingToRecord,  // the output carries no channel at all
     OutputChanged,    // the output's universes or lengths are no longer those of the first frame
     EarlierTakeDiffers, // "Add to the End" onto a take recorded with another layout
+    OutputHeld,       // a command holds the output (the patch editor, the test mode): `reason`
+                      // names it
 };
 
 // Why a live recording ended early: the record file it happened on and, for a failed append, the
