@@ -10886,7 +10886,7 @@ Would you like to change the existing priorities?</source>
     </message>
     <message>
         <source>Render: 0.00 ms</source>
-        <translation>Render: 0.00 ms</translation>
+        <translation>Renderizado: 0.00 ms</translation>
     </message>
     <message>
         <source>Render: %1 ms</source>
@@ -11387,7 +11387,7 @@ Would you like to change the existing priorities?</source>
     </message>
     <message>
         <source>Render: 0.00 ms</source>
-        <translation>Render: 0.00 ms</translation>
+        <translation>Renderizado: 0.00 ms</translation>
     </message>
     <message>
         <source>Render: %1 ms</source>

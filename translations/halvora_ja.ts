@@ -10891,7 +10891,7 @@ Would you like to change the existing priorities?</source>
     </message>
     <message>
         <source>Render: %1 ms</source>
-        <translation>レンダリング: %1 ms</translation>
+        <translation>描画: %1 ms</translation>
     </message>
     <message>
         <source>EMITTERS &amp; DRIVER</source>
@@ -11392,7 +11392,7 @@ Would you like to change the existing priorities?</source>
     </message>
     <message>
         <source>Render: %1 ms</source>
-        <translation>レンダリング: %1 ms</translation>
+        <translation>描画: %1 ms</translation>
     </message>
     <message>
         <source>Bloom / Atmos</source>

@@ -4753,7 +4753,7 @@ Bir sunucu ayarlamak için programı kapatın ve sunucunun adresini ayar dosyas�
     </message>
     <message>
         <source>%1 kbps · %2 µs reset</source>
-        <translation>%1 kbps · %2 µs reset</translation>
+        <translation>%1 kbps · %2 µs sıfırlama</translation>
     </message>
     <message>
         <source> (regulated, no drop)</source>
@@ -10889,7 +10889,7 @@ Mevcut öncelikler değiştirilsin mi?</translation>
     </message>
     <message>
         <source>Render: %1 ms</source>
-        <translation>Render: %1 ms</translation>
+        <translation>İşleme: %1 ms</translation>
     </message>
     <message>
         <source>EMITTERS &amp; DRIVER</source>
@@ -11390,7 +11390,7 @@ Mevcut öncelikler değiştirilsin mi?</translation>
     </message>
     <message>
         <source>Render: %1 ms</source>
-        <translation>Render: %1 ms</translation>
+        <translation>İşleme: %1 ms</translation>
     </message>
     <message>
         <source>Bloom / Atmos</source>
