@@ -19,12 +19,16 @@
 #include "librarytiles.h"
 #include "live/scenebuttoncontainer.h"
 #include "patch/patchfile.h"
+#include "patcheditor/leditem.h"
 #include "patcheditor/patchstartwindow.h"
 #include "patcheditor/patchwindow.h"
 #include "platform/scripteddialogseam.h"
 #include "privatenetwork.h"
 #include "shell/artnetcomponents.h"
 #include "shell/windows/optionswindow.h"
+#include "simulation/export/simulationexportdialog.h"
+#include "simulation/export/simulationexportsession.h"
+#include "simulation/realistic/simulationwindow.h"
 
 #include "../common/namedchild.h"
 #include "../patcheditor/editordocs.h"
@@ -35,16 +39,20 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QGraphicsScene>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMutexLocker>
 #include <QNetworkDatagram>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTime>
+#include <QTimeEdit>
 #include <QTimer>
 #include <QToolButton>
 #include <QUdpSocket>
@@ -203,6 +211,8 @@ private slots:
             << "Load Last AutoSaved Patch" << "question";
         QTest::newRow("Load Last AutoSaved Patch, save dialog cancelled")
             << "Load Last AutoSaved Patch" << "file dialog";
+        QTest::newRow("New Project, folder dialog cancelled") << "New Project" << "file dialog";
+        QTest::newRow("Open Project, file dialog cancelled") << "Open Project" << "file dialog";
     }
     void aQuestionLeavesTheOutputAndTheRecordingRunning()
     {
@@ -258,6 +268,15 @@ private slots:
                 QTest::mouseClick(namedChild<QPushButton>(*dialog, "btn_Create"), Qt::LeftButton);
             }
             QVERIFY(!dialog->isVisible());
+        } else if (command.endsWith(QStringLiteral("Project"))) {
+            // The open project's changes are given up; then the place (or the file) is asked for.
+            m_seam->messageAnswers.enqueue(ilo::DialogSeam::Discard);
+            m_seam->messageAnswers.enqueue(ilo::DialogSeam::Discard);
+            m_seam->fileAnswers.enqueue(QStringList());
+            (command == QStringLiteral("New Project") ? window.form()->actionNew
+                                                      : window.form()->actionOpen)
+                ->trigger();
+            m_seam->messageAnswers.clear();
         } else {
             writeCheckpoint(window);
             if (ending == QStringLiteral("question")) {
@@ -307,11 +326,20 @@ private slots:
         QTest::newRow("New Patch") << "New Patch";
         QTest::newRow("Load Last AutoSaved Patch") << "Load Last AutoSaved Patch";
         QTest::newRow("Enable Test Mode") << "Enable Test Mode";
+        QTest::newRow("New Project") << "New Project";
+        QTest::newRow("Open Project") << "Open Project";
+        QTest::newRow("Record Simulation") << "Record Simulation";
     }
     void aCommandThatHoldsTheOutputEndsTheRecordingFirst()
     {
         QFETCH(QString, command);
         MainWindow window;
+        // The project to open: another one, made in this run.
+        const QString otherFolder = QDir(m_files.path()).filePath(QStringLiteral("Other%1").arg(m_run++));
+        if (command == QStringLiteral("Open Project")) {
+            QVERIFY(QDir().mkpath(otherFolder));
+            QVERIFY(window.createNewProject(QStringLiteral("Other"), otherFolder));
+        }
         startShow(window);
         if (QTest::currentTestFailed())
             return;
@@ -323,6 +351,12 @@ private slots:
         QPushButton *record = recordButton(window);
         Ui::MainWindow *ui = window.form();
         const QString kept = QDir(m_files.path()).filePath(QStringLiteral("kept %1.hpatch").arg(m_run++));
+        SimulationExportSession *session = nullptr;
+        std::unique_ptr<QGraphicsScene> canvas;
+        const auto forgetCanvas = qScopeGuard([&] {
+            if (canvas && window.patchWindow())
+                window.patchWindow()->getLedItems().clear();
+        });
 
         if (command == QStringLiteral("Patch Editor")) {
             ui->actionPatch_Editor->trigger();
@@ -343,6 +377,37 @@ private slots:
             m_seam->messageAnswers.enqueue(ilo::DialogSeam::Yes);
             m_seam->fileAnswers.enqueue({kept});
             requestAutosavedPatch(window);
+        } else if (command == QStringLiteral("New Project")) {
+            m_seam->messageAnswers.enqueue(ilo::DialogSeam::Discard);
+            m_seam->messageAnswers.enqueue(ilo::DialogSeam::Discard);
+            m_seam->fileAnswers.enqueue({m_files.path()});
+            m_seam->textAnswers.enqueue(QStringLiteral("Fresh%1").arg(m_run++));
+            ui->actionNew->trigger();
+            m_seam->messageAnswers.clear();
+        } else if (command == QStringLiteral("Open Project")) {
+            m_seam->messageAnswers.enqueue(ilo::DialogSeam::Discard);
+            m_seam->messageAnswers.enqueue(ilo::DialogSeam::Discard);
+            m_seam->fileAnswers.enqueue({QDir(otherFolder).filePath(QStringLiteral("Other.hproj"))});
+            ui->actionOpen->trigger();
+            m_seam->messageAnswers.clear();
+            QCOMPARE(window.projectName(), QStringLiteral("Other"));
+        } else if (command == QStringLiteral("Record Simulation")) {
+            // The simulation draws the LEDs where the editor's canvas has them.
+            canvas = std::make_unique<QGraphicsScene>();
+            auto *item = new LedItem(core.groups[0].corvanes[0]->fixtures[0].get(), {});
+            item->setRect(QRectF(0, 0, 300, 30));
+            canvas->addItem(item);
+            window.patchWindow()->getLedItems().append({item, 0, 0, 0});
+            // Its Export > Record / Export, a clip of one second.
+            QTest::mouseClick(window.simulationButton(), Qt::LeftButton);
+            auto *simulation = qobject_cast<SimulationWindow *>(window.simulationWindow());
+            QVERIFY(simulation);
+            QVERIFY(QTest::qWaitForWindowExposed(simulation));
+            simulation->recordMenuAction()->trigger();
+            session = simulation->exportSession();
+            session->dialog()->durationField()->setTime(QTime(0, 0, 1));
+            QTest::mouseClick(session->dialog()->recordClipButton(), Qt::LeftButton);
+            QVERIFY(session->clipRecording());
         } else {
             ui->actionDevice_Manager->trigger();
             DeviceManagerWindow *manager = window.artNet()->deviceManager();
@@ -385,6 +450,15 @@ private slots:
                  qPrintable(told.text));
         QCOMPARE(namedChild<QLabel>(*recordWindow, "lbl_Frames")->text(),
                  QStringLiteral("Frames: %1").arg(frames));
+        if (session) {
+            // The clip ends; the session is given up.
+            QTRY_VERIFY_WITH_TIMEOUT(!session->clipRecording(), testutil::kWireWaitMs);
+            m_seam->messageAnswers.enqueue(ilo::DialogSeam::Yes);
+            QTest::mouseClick(session->dialog()->cancelAbortButton(), Qt::LeftButton);
+            QVERIFY(!session->sessionActive());
+            QCOMPARE(core.recordedFrames.load(), frames);
+            return;
+        }
         // The output holds: nothing more reaches the controller.
         QCOMPARE(m_wire->countAfterSettling(), 0);
         QCOMPARE(core.recordedFrames.load(), frames);
