@@ -329,6 +329,7 @@ private slots:
         QTest::newRow("New Project") << "New Project";
         QTest::newRow("Open Project") << "Open Project";
         QTest::newRow("Record Simulation") << "Record Simulation";
+        QTest::newRow("Playlist") << "Playlist";
     }
     void aCommandThatHoldsTheOutputEndsTheRecordingFirst()
     {
@@ -391,6 +392,11 @@ private slots:
             ui->actionOpen->trigger();
             m_seam->messageAnswers.clear();
             QCOMPARE(window.projectName(), QStringLiteral("Other"));
+        } else if (command == QStringLiteral("Playlist")) {
+            // The scheduling page's Playlist button opens the playlist editor, which shows
+            // "All Groups": it hands nothing to the outputs.
+            window.playlistButton()->click();
+            QTRY_VERIFY(window.schedulingWindow()->getPlaylistWindow()->isVisible());
         } else if (command == QStringLiteral("Record Simulation")) {
             // The simulation draws the LEDs where the editor's canvas has them.
             canvas = std::make_unique<QGraphicsScene>();
