@@ -58,6 +58,8 @@
 #include <QUdpSocket>
 #include <QtEndian>
 
+#include <algorithm>
+
 using testutil::namedChild;
 
 namespace {
@@ -205,6 +207,8 @@ private slots:
         QTest::addColumn<QString>("ending");
         QTest::newRow("Open Patch, file dialog cancelled") << "Open Patch" << "file dialog";
         QTest::newRow("Open Patch, save question cancelled") << "Open Patch" << "question";
+        QTest::newRow("Open Patch, conversion of an older patch declined")
+            << "Open Patch" << "conversion";
         QTest::newRow("New Patch, dialog cancelled") << "New Patch" << "dialog";
         QTest::newRow("New Patch, save dialog cancelled") << "New Patch" << "file dialog";
         QTest::newRow("Load Last AutoSaved Patch, question answered No")
@@ -249,6 +253,17 @@ private slots:
         if (command == QStringLiteral("Open Patch")) {
             if (ending == QStringLiteral("file dialog")) {
                 m_seam->fileAnswers.enqueue(QStringList());
+            } else if (ending == QStringLiteral("conversion")) {
+                // A patch of the older layout: the open patch is given up for it, then the
+                // conversion is declined.
+                const QString older = QDir(m_files.path()).filePath(QStringLiteral("older.hpatch"));
+                QFile file(older);
+                QVERIFY(file.open(QIODevice::WriteOnly));
+                file.write(R"({"corePatchData": [{"groupName": "Old", "fixtures": []}]})");
+                file.close();
+                m_seam->fileAnswers.enqueue({older});
+                m_seam->messageAnswers.enqueue(ilo::DialogSeam::Discard);
+                m_seam->messageAnswers.enqueue(ilo::DialogSeam::No);
             } else {
                 m_seam->fileAnswers.enqueue({openedPatch(core)});
                 m_seam->messageAnswers.enqueue(ilo::DialogSeam::Cancel);
@@ -297,6 +312,12 @@ private slots:
         for (const WhileAsked &asked : std::as_const(heard)) {
             QVERIFY2(asked.artDmx > 0, qPrintable(asked.asked));
             QVERIFY2(asked.framesAfter > asked.framesBefore, qPrintable(asked.asked));
+        }
+        if (ending == QStringLiteral("conversion")) {
+            const auto conversion = std::find_if(heard.cbegin(), heard.cend(), [](const WhileAsked &a) {
+                return a.asked == QStringLiteral("Legacy Project Format Detected");
+            });
+            QVERIFY(conversion != heard.cend());
         }
         // Nothing changed: the patch, the editor, the output and the recording go on.
         QVERIFY(!window.patchWindow()->isVisible());
