@@ -12,7 +12,7 @@
 
 #include "ui_mainwindow.h"
 
-#include "artdmxframe.h"
+#include "artdmxlistener.h"
 #include "artnet/artnetadaptorwindow.h"
 #include "artnet/artnetrecordwindow.h"
 #include "core/core.h"
@@ -61,50 +61,16 @@ constexpr int kUniverses = 9;
 constexpr int kLedsPerUniverse = 170;
 
 // The node: every ArtDmx as it arrives.
-class Node
+class Node : public testutil::ArtDmxListener
 {
 public:
-    explicit Node(int descriptor)
-    {
-        bound = descriptor >= 0 && socket.setSocketDescriptor(descriptor, QUdpSocket::BoundState);
-    }
-    // The ArtDmx datagrams that arrive within ms.
-    int countFor(int ms)
-    {
-        int count = 0;
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < ms) {
-            while (socket.hasPendingDatagrams()) {
-                if (testutil::parseArtDmx(socket.receiveDatagram().data()))
-                    ++count;
-            }
-            QTest::qWait(10);
-        }
-        return count;
-    }
+    using ArtDmxListener::ArtDmxListener;
     // Whether an ArtDmx carrying `length` channels arrives within ms.
     bool hears(int length, int ms)
     {
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < ms) {
-            while (socket.hasPendingDatagrams()) {
-                const auto dmx = testutil::parseArtDmx(socket.receiveDatagram().data());
-                if (dmx && dmx->data.size() == length)
-                    return true;
-            }
-            QTest::qWait(10);
-        }
-        return false;
+        return ArtDmxListener::hears(
+            [length](const testutil::ArtDmx &dmx) { return dmx.data.size() == length; }, ms);
     }
-    void drain()
-    {
-        while (socket.hasPendingDatagrams())
-            socket.receiveDatagram();
-    }
-    QUdpSocket socket;
-    bool bound = false;
 };
 
 // A row of RGB LEDs on one universe of the node.
@@ -130,21 +96,6 @@ QByteArray bytesOf(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// The ArtDmx records of a whole-output file; -1 when it does not end with a whole record.
-qint64 wholeRecordsOf(const QByteArray &bytes)
-{
-    constexpr qsizetype kHeader = 18;
-    qint64 records = 0;
-    qsizetype at = 0;
-    while (at < bytes.size()) {
-        if (bytes.size() - at < kHeader)
-            return -1;
-        at += kHeader + qFromBigEndian<quint16>(bytes.constData() + at + kHeader - 2) + 2;
-        ++records;
-    }
-    return at == bytes.size() ? records : -1;
 }
 
 // The frames a per-group file holds when its header counts exactly what follows it; -1 otherwise.
@@ -315,7 +266,7 @@ private slots:
         if (perGroup) {
             QCOMPARE(groupFileFrames(bytes), frames);
         } else {
-            QCOMPARE(wholeRecordsOf(bytes), frames * kUniverses);
+            QCOMPARE(testutil::wholeArtDmxRecords(bytes), frames * kUniverses);
         }
         QCOMPARE(stops(), 1);
         const ilo::DialogSeam::Message &message = told.first();
@@ -371,7 +322,7 @@ private slots:
         QCOMPARE(namedChild<QLabel>(*record, "lbl_Frames")->text(),
                  QStringLiteral("Frames: %1").arg(frames));
         const QByteArray bytes = bytesOf(QDir(m_shows.path()).filePath(QStringLiteral("Still.hpx")));
-        QCOMPARE(wholeRecordsOf(bytes), frames);
+        QCOMPARE(testutil::wholeArtDmxRecords(bytes), frames);
         // Black: every channel of the first record is 0.
         QCOMPARE(bytes.mid(18, 18), QByteArray(18, '\0'));
     }

@@ -9,7 +9,7 @@
 
 #include "ui_mainwindow.h"
 
-#include "artdmxframe.h"
+#include "artdmxlistener.h"
 #include "artnet/artnetadaptorwindow.h"
 #include "artnet/artnetrecordwindow.h"
 #include "artnet/devicemanagerwindow.h"
@@ -25,18 +25,17 @@
 #include "platform/scripteddialogseam.h"
 #include "privatenetwork.h"
 #include "shell/artnetcomponents.h"
-#include "shell/windows/optionswindow.h"
 #include "simulation/export/simulationexportdialog.h"
 #include "simulation/export/simulationexportsession.h"
 #include "simulation/realistic/simulationwindow.h"
 
 #include "../common/namedchild.h"
 #include "../patcheditor/editordocs.h"
+#include "loadautosavedpatch.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGraphicsScene>
@@ -44,7 +43,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMutexLocker>
-#include <QNetworkDatagram>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTabBar>
@@ -55,8 +53,6 @@
 #include <QTimeEdit>
 #include <QTimer>
 #include <QToolButton>
-#include <QUdpSocket>
-#include <QtEndian>
 
 #include <algorithm>
 
@@ -73,33 +69,10 @@ constexpr int kOpenedLeds = 6;  // the patch opened over it: universe 3, 18 chan
 constexpr int kOpenedUniverse = 3;
 
 // The patch's controller: every ArtDmx that reaches it.
-class Wire
+class Wire : public testutil::ArtDmxListener
 {
 public:
-    Wire()
-    {
-        bound = socket.bind(kController, 6454, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint);
-    }
-    void drain()
-    {
-        while (socket.hasPendingDatagrams())
-            socket.receiveDatagram();
-    }
-    // The ArtDmx that arrive within ms.
-    int countFor(int ms)
-    {
-        int count = 0;
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < ms) {
-            while (socket.hasPendingDatagrams()) {
-                if (testutil::parseArtDmx(socket.receiveDatagram().data()))
-                    ++count;
-            }
-            QTest::qWait(10);
-        }
-        return count;
-    }
+    Wire() : ArtDmxListener(kController) {}
     // Nothing is sent from now on: what a pass in flight still sent is let through first.
     int countAfterSettling()
     {
@@ -110,20 +83,10 @@ public:
     // Whether an ArtDmx of `universe` carrying `length` channels arrives.
     bool hears(int universe, int length)
     {
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < testutil::kWireWaitMs) {
-            while (socket.hasPendingDatagrams()) {
-                const auto dmx = testutil::parseArtDmx(socket.receiveDatagram().data());
-                if (dmx && dmx->universe == universe && dmx->data.size() == length)
-                    return true;
-            }
-            QTest::qWait(10);
-        }
-        return false;
+        return ArtDmxListener::hears([&](const testutil::ArtDmx &dmx) {
+            return dmx.universe == universe && dmx.data.size() == length;
+        });
     }
-    QUdpSocket socket;
-    bool bound = false;
 };
 
 std::unique_ptr<ilo::Corvane> rowOfLeds(int universe, int leds)
@@ -148,19 +111,7 @@ std::unique_ptr<ilo::Corvane> rowOfLeds(int universe, int leds)
 qint64 wholeRecordsOf(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray bytes = file.readAll();
-    constexpr qsizetype kHeader = 18;
-    qint64 records = 0;
-    qsizetype at = 0;
-    while (at < bytes.size()) {
-        if (bytes.size() - at < kHeader)
-            return -1;
-        at += kHeader + qFromBigEndian<quint16>(bytes.constData() + at + kHeader - 2) + 2;
-        ++records;
-    }
-    return at == bytes.size() ? records : -1;
+    return file.open(QIODevice::ReadOnly) ? testutil::wholeArtDmxRecords(file.readAll()) : -1;
 }
 
 // What the wire and the recording did while one dialog was up.
@@ -629,21 +580,7 @@ private:
     // File > Options, "Load Last AutoSaved Patch" (the answers are queued by the caller).
     void requestAutosavedPatch(MainWindow &window)
     {
-        bool clicked = false;
-        QTimer::singleShot(0, &window, [&] {
-            auto *dialog = window.findChild<OptionsWindow *>();
-            if (!dialog)
-                return;
-            auto *load = namedChild<QPushButton>(*dialog, "loadAutosaveButton");
-            if (load->isEnabled()) {
-                QTest::mouseClick(load, Qt::LeftButton);
-                clicked = true;
-            }
-            if (dialog->isVisible())
-                dialog->reject();
-        });
-        window.optionsAction()->trigger();
-        QVERIFY(clicked);
+        QVERIFY(testutil::clickLoadAutosavedPatch(window));
         QTRY_VERIFY(!window.findChild<OptionsWindow *>());
         // The load runs once the options dialog has closed.
         QTRY_VERIFY(m_seam->messageAnswers.isEmpty());
