@@ -2228,6 +2228,14 @@ Stimmen Sie zu?</translation>
         <translation>Die Aufnahme wurde beendet, aber der gerade aufgenommene Frame wurde nicht innerhalb von %1 Sekunden fertig. Die Frame-Anzahl lässt diesen Frame aus; die Aufnahmedatei kann ihn noch erhalten.</translation>
     </message>
     <message>
+        <source>Nothing is sent while the output is held, and a recording never skips time. Start a new recording once the output runs again.</source>
+        <translation>Solange die Ausgabe angehalten ist, wird nichts gesendet, und eine Aufnahme überspringt nie Zeit. Starten Sie eine neue Aufnahme, sobald die Ausgabe wieder läuft.</translation>
+    </message>
+    <message>
+        <source>The recording stopped because "%1" holds the output.</source>
+        <translation>Die Aufnahme wurde beendet, weil „%1“ die Ausgabe anhält.</translation>
+    </message>
+    <message>
         <source>animation_record</source>
         <comment>the proposed file name of a recording</comment>
         <translation>animation_aufnahme</translation>
@@ -6333,6 +6341,14 @@ Bis zum Neustart bleiben alle Fenster, Meldungen und Fragen in der Sprache %2, d
         <translation>Der Ordner %1 enthält bereits ein Projekt namens %2. Durch dieses Projekt ersetzen?</translation>
     </message>
     <message>
+        <source>Load Last AutoSaved Patch</source>
+        <translation>Zuletzt automatisch gespeicherten Patch laden</translation>
+    </message>
+    <message>
+        <source>automatic scene shifting was switched off</source>
+        <translation>der automatische Szenenwechsel wurde ausgeschaltet</translation>
+    </message>
+    <message>
         <source>Export Running</source>
         <translation>Export läuft</translation>
     </message>
@@ -6343,10 +6359,6 @@ Bis zum Neustart bleiben alle Fenster, Meldungen und Fragen in der Sprache %2, d
     <message>
         <source>Closing Halvora ILO cancels the export, as its Cancel button does. Do you want to cancel it and close?</source>
         <translation>Beim Schließen von Halvora ILO wird der Export abgebrochen, wie mit seiner Schaltfläche „Abbrechen“. Möchten Sie ihn abbrechen und schließen?</translation>
-    </message>
-    <message>
-        <source>automatic scene shifting was switched off</source>
-        <translation>der automatische Szenenwechsel wurde ausgeschaltet</translation>
     </message>
     <message>
         <source>Create Patch rebuilt the groups and their scenes</source>

@@ -2228,6 +2228,14 @@ Do you approve?</source>
         <translation>La grabación se detuvo, pero el fotograma que se estaba grabando no terminó en %1 segundos. El recuento de fotogramas no lo incluye; puede que el archivo de grabación aún lo reciba.</translation>
     </message>
     <message>
+        <source>Nothing is sent while the output is held, and a recording never skips time. Start a new recording once the output runs again.</source>
+        <translation>Mientras la salida está retenida no se envía nada, y una grabación nunca se salta tiempo. Inicie una nueva grabación cuando la salida vuelva a funcionar.</translation>
+    </message>
+    <message>
+        <source>The recording stopped because "%1" holds the output.</source>
+        <translation>La grabación se detuvo porque «%1» retiene la salida.</translation>
+    </message>
+    <message>
         <source>animation_record</source>
         <comment>the proposed file name of a recording</comment>
         <translation>grabacion_animacion</translation>
@@ -6333,6 +6341,14 @@ Hasta que se reinicie, todas las ventanas, mensajes y preguntas siguen en %2, pa
         <translation>La carpeta %1 ya contiene un proyecto llamado %2. ¿Reemplazarlo por este proyecto?</translation>
     </message>
     <message>
+        <source>Load Last AutoSaved Patch</source>
+        <translation>Cargar el último patch guardado automáticamente</translation>
+    </message>
+    <message>
+        <source>automatic scene shifting was switched off</source>
+        <translation>se desactivó el cambio automático de escena</translation>
+    </message>
+    <message>
         <source>Export Running</source>
         <translation>Exportación en curso</translation>
     </message>
@@ -6343,10 +6359,6 @@ Hasta que se reinicie, todas las ventanas, mensajes y preguntas siguen en %2, pa
     <message>
         <source>Closing Halvora ILO cancels the export, as its Cancel button does. Do you want to cancel it and close?</source>
         <translation>Al cerrar Halvora ILO se cancela la exportación, como lo hace su botón Cancelar. ¿Desea cancelarla y cerrar?</translation>
-    </message>
-    <message>
-        <source>automatic scene shifting was switched off</source>
-        <translation>se desactivó el cambio automático de escena</translation>
     </message>
     <message>
         <source>Create Patch rebuilt the groups and their scenes</source>

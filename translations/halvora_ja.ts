@@ -2228,6 +2228,14 @@ Do you approve?</source>
         <translation>録画を停止しましたが、録画中のフレームが %1 秒以内に完了しませんでした。フレーム数にはそのフレームが含まれていません。録画ファイルには後から書き込まれる可能性があります。</translation>
     </message>
     <message>
+        <source>Nothing is sent while the output is held, and a recording never skips time. Start a new recording once the output runs again.</source>
+        <translation>出力の停止中は何も送信されず、録画は時間を飛ばしません。出力が再開したら、新しい録画を開始してください。</translation>
+    </message>
+    <message>
+        <source>The recording stopped because "%1" holds the output.</source>
+        <translation>「%1」が出力を停止するため、録画を停止しました。</translation>
+    </message>
+    <message>
         <source>animation_record</source>
         <comment>the proposed file name of a recording</comment>
         <translation>アニメーション記録</translation>
@@ -6334,6 +6342,14 @@ Until it is restarted, every window, message and question stays in %2, so that n
         <translation>フォルダー %1 にはすでに %2 という名前のプロジェクトがあります。このプロジェクトで置き換えますか?</translation>
     </message>
     <message>
+        <source>Load Last AutoSaved Patch</source>
+        <translation>最後に自動保存したパッチを読み込む</translation>
+    </message>
+    <message>
+        <source>automatic scene shifting was switched off</source>
+        <translation>シーンの自動切り替えがオフになりました</translation>
+    </message>
+    <message>
         <source>Export Running</source>
         <translation>書き出し中</translation>
     </message>
@@ -6344,10 +6360,6 @@ Until it is restarted, every window, message and question stays in %2, so that n
     <message>
         <source>Closing Halvora ILO cancels the export, as its Cancel button does. Do you want to cancel it and close?</source>
         <translation>Halvora ILO を閉じると、［キャンセル］ボタンと同様に書き出しが中止されます。中止して閉じますか？</translation>
-    </message>
-    <message>
-        <source>automatic scene shifting was switched off</source>
-        <translation>シーンの自動切り替えがオフになりました</translation>
     </message>
     <message>
         <source>Create Patch rebuilt the groups and their scenes</source>

@@ -2227,6 +2227,14 @@ Onaylıyor musunuz?</translation>
         <translation>Kayıt durduruldu, ancak kaydedilmekte olan kare %1 saniye içinde tamamlanmadı. Kare sayısı o kareyi içermiyor; kayıt dosyası onu yine de alabilir.</translation>
     </message>
     <message>
+        <source>Nothing is sent while the output is held, and a recording never skips time. Start a new recording once the output runs again.</source>
+        <translation>Çıkış beklerken hiçbir şey gönderilmez ve bir kayıt asla zaman atlamaz. Çıkış yeniden çalışınca yeni bir kayıt başlatın.</translation>
+    </message>
+    <message>
+        <source>The recording stopped because "%1" holds the output.</source>
+        <translation>"%1" çıkışı beklettiği için kayıt durdu.</translation>
+    </message>
+    <message>
         <source>animation_record</source>
         <comment>the proposed file name of a recording</comment>
         <translation>animasyon_kaydi</translation>
@@ -6332,6 +6340,14 @@ Yeniden başlatılana kadar tüm pencereler, iletiler ve sorular %2 dilinde kal�
         <translation>%1 klasöründe zaten %2 adlı bir proje var. Bu projeyle değiştirilsin mi?</translation>
     </message>
     <message>
+        <source>Load Last AutoSaved Patch</source>
+        <translation>Son Otomatik Kaydedilen Patch'i Yükle</translation>
+    </message>
+    <message>
+        <source>automatic scene shifting was switched off</source>
+        <translation>otomatik sahne geçişi kapatıldı</translation>
+    </message>
+    <message>
         <source>Export Running</source>
         <translation>Dışa Aktarma Sürüyor</translation>
     </message>
@@ -6342,10 +6358,6 @@ Yeniden başlatılana kadar tüm pencereler, iletiler ve sorular %2 dilinde kal�
     <message>
         <source>Closing Halvora ILO cancels the export, as its Cancel button does. Do you want to cancel it and close?</source>
         <translation>Halvora ILO kapatılırsa dışa aktarma, İptal düğmesinde olduğu gibi iptal edilir. İptal edip kapatmak istiyor musunuz?</translation>
-    </message>
-    <message>
-        <source>automatic scene shifting was switched off</source>
-        <translation>otomatik sahne geçişi kapatıldı</translation>
     </message>
     <message>
         <source>Create Patch rebuilt the groups and their scenes</source>

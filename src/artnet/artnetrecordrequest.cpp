@@ -282,6 +282,15 @@ QString recordStopText(const RecordFailure &failure, qint64 keptFrames, QString 
             "The recording was not added to the end of the earlier take: that take has another "
             "layout (another patch, frame rate or channel mode), so the file would play "
             "misaligned. Nothing was written; record under another file name.");
+    case RecordStopReason::OutputHeld:
+        *detail = QCoreApplication::translate(
+            "ArtNetRecordWindow",
+            "Nothing is sent while the output is held, and a recording never skips time. Start a "
+            "new recording once the output runs again.");
+        return QCoreApplication::translate("ArtNetRecordWindow",
+                                           "The recording stopped because \"%1\" holds the output.")
+                   .arg(failure.reason)
+               + u' ' + keptFramesText(keptFrames);
     case RecordStopReason::AppendFailed:
         break;
     }
@@ -372,16 +381,20 @@ void endRequest(Core &core)
     core.recordTargetFrames.store(0);
 }
 
-void stopRecordingWithReason(Core &core, const QString &reason)
+namespace {
+
+// Ends a running recording for a reason of the program's own; a reason the render thread gave
+// first stays (it ended the recording already). False when no recording runs.
+bool endWithReason(Core &core, RecordStopReason why, const QString &reason)
 {
     if (!core.recording.load())
-        return;
+        return false;
     {
         QMutexLocker lock(&core.parameterMutex);
         if (!core.recordFailure.failed) {
             RecordFailure failure;
             failure.failed = true;
-            failure.why = RecordStopReason::EndedByCommand;
+            failure.why = why;
             failure.file = core.recordFilePath;
             failure.reason = reason;
             core.recordFailure = failure;
@@ -389,6 +402,19 @@ void stopRecordingWithReason(Core &core, const QString &reason)
     }
     qCInfo(lcRecording).noquote() << "[RECORD] The recording was ended:" << reason;
     endRequest(core);
+    return true;
+}
+
+} // namespace
+
+void stopRecordingWithReason(Core &core, const QString &reason)
+{
+    endWithReason(core, RecordStopReason::EndedByCommand, reason);
+}
+
+bool endForHeldOutput(Core &core, const QString &command)
+{
+    return endWithReason(core, RecordStopReason::OutputHeld, command);
 }
 
 QString unsentOutputText(const Core &core)

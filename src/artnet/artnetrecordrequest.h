@@ -108,6 +108,11 @@ void stopRecordingWithReason(Core &core, const QString &reason);
 // What the record window says while a recording runs without reaching the wire (Art-Net output
 // off): the frames are recorded but not sent. Empty while the output sends.
 QString unsentOutputText(const Core &core);
+// Ends a running recording because `command` (its name as the user sees it) is about to hold the
+// output: nothing would be sent while it does, and the file would skip that time unnoticed. The
+// Record window says so, with the frames kept, as for a recording the render thread ended. False
+// when no recording runs.
+bool endForHeldOutput(Core &core, const QString &command);
 
 // Outcome of adding the recorded frames to one group file's header.
 enum class HeaderPatch {

@@ -185,6 +185,9 @@ public:
     // it was. A place with a path: the opened file itself is never written. No hook: the opened
     // file becomes the current file.
     std::function<std::optional<ilo::PatchPlace>(const QString &path)> openPatchHook;
+    // Called by Open once every question is answered, right before the chosen patch replaces
+    // the open one (never while a dialog or question of the open is still up).
+    std::function<void()> patchOpensHook;
     // The limit the add operation checks a new fixture against, always within 1..4096; at most
     // 512 for a plain Art-Net patch.
     int corvaneChannelLimit() const;
@@ -249,6 +252,9 @@ public:
     // True while a patch is being loaded (events are processed between canvas entries; opens,
     // edits and autosave ticks wait until it ends).
     bool isLoading() const { return m_loading; }
+    // True while Open reads the chosen file and hands its patch to live control: the patch stays
+    // in the editor (shown) until Create Patch or the editor closes.
+    bool isOpeningPatch() const { return m_openingPatch; }
 
     // ---- patch files, autosave and background images ----
     // Adopts the pictures into the project, writes the patch with its pictures through a safe
@@ -736,6 +742,7 @@ private:
     LedItemClipboardData ledItemClipboard;
     TreeClipboard treeClipboard;
     bool m_loading = false;
+    bool m_openingPatch = false; // see isOpeningPatch
     // Digest of the patch when it was last read from or written to a file; empty: never, or
     // the patch was replaced by one that is in no file.
     QByteArray m_patchOnDiskDigest;

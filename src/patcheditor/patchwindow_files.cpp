@@ -22,6 +22,7 @@
 #include <QLoggingCategory>
 #include <QMutexLocker>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QStandardPaths>
 #include <QStatusBar>
 
@@ -66,6 +67,8 @@ bool PatchWindow::loadPatchFromJson(const QString &path)
     if (ilo::LegacyPatchConverter::isLegacyPatch(result.document))
         return convertLegacyPatch(path, result.document);
 
+    if (m_openingPatch && patchOpensHook)
+        patchOpensHook();
     if (!loadPatchDocument(result.document)) {
         showPatchMessage(tr("The patch could not be opened: the output did not pause."));
         return false;
@@ -131,6 +134,8 @@ bool PatchWindow::convertLegacyPatch(const QString &path, const QJsonObject &doc
         ilo::dialogs().message(failure);
         return false;
     }
+    if (m_openingPatch && patchOpensHook)
+        patchOpensHook();
     if (!loadPatchDocument(converted)) {
         showPatchMessage(tr("The patch could not be opened: the output did not pause."));
         return false;
@@ -175,6 +180,7 @@ bool PatchWindow::openPatchProject()
         place = *answer;
     }
     const int groupsBefore = core ? int(core->groups.size()) : 0;
+    const QScopedValueRollback<bool> opening(m_openingPatch, true);
     if (!loadPatchFromJson(path))
         return false;
     // The opened patch takes the place of the project's own, under the project's name: saves go

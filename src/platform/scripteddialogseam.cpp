@@ -36,6 +36,8 @@ DialogSeam::Button ScriptedDialogSeam::message(const Message &request)
 QStringList ScriptedDialogSeam::nextFiles(Record::Kind kind, const FileRequest &request)
 {
     note(records, kind, &Record::file, request);
+    if (whileFileAsked)
+        whileFileAsked(request);
     return nextAnswer(fileAnswers, QStringList());
 }
 

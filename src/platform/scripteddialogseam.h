@@ -39,6 +39,8 @@ public:
     // Called with each message request before it is answered: what happens while a question is
     // up (a packet captured, a frame rendered).
     std::function<void(const Message &)> whileAsked;
+    // The same for each file or folder dialog: what happens while it is up.
+    std::function<void(const FileRequest &)> whileFileAsked;
 
     Button message(const Message &request) override;
     QString openFileName(const FileRequest &request) override;

@@ -12,6 +12,7 @@
 #include "shell/appoptions.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QSignalBlocker>
 #include <QWidget>
 
@@ -100,9 +101,13 @@ void ArtNetComponents::onTestModeEnabled(bool on)
     FrameRendererThread *thread = m_renderThread.data();
     if (!thread || !thread->isRunning())
         return;
-    if (on)
+    if (on) {
+        // The test frames take the wire's place: a running recording ends first and says so
+        // (the check box's own text names what holds the output).
+        ilo::artnetrecord::endForHeldOutput(
+            m_core, QCoreApplication::translate("DeviceManagerWindow", "Enable Test Mode"));
         thread->Pause();
-    else if (thread->isPaused())
+    } else if (thread->isPaused())
         thread->Continue();
 }
 

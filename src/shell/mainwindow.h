@@ -780,7 +780,15 @@ private:
     void initializePatchEditor();
     // patch hooks (mainwindow_patchhooks.cpp)
     void releaseGroupSceneItems(int groupIndex);
-    void pauseRendererForPatchEditor();
+    // Holds the live output for `command` (its name as the user sees it): a running recording
+    // ends first and the Record window says why; then the render thread parks at its next safe
+    // point. Called only once the command goes ahead: never while a dialog or question of it is
+    // still open.
+    void pauseRendererForPatchEditor(const QString &command);
+    // A new patch or an autosave load that did not go ahead (the new-patch dialog cancelled, a
+    // save refused, the output busy): live control goes on as it was (onPatchClosed), unless
+    // the editor is open, which goes on holding the output until it closes.
+    void onPatchKept();
     bool saveOutgoingPatch();
     // Open Patch, once the file to open is chosen. Inside a project: says that the chosen
     // patch replaces the project's own, which Create Patch and every save then write (Open or

@@ -9,7 +9,10 @@
 // The render thread reads the groups and their display items without a lock: every change of
 // them here happens inside a RendererPauseGuard that reached its safe point, and is refused
 // (message, nothing changed) when the pause times out. While the editor is open the thread also
-// carries the pause flag, so live output stays still until the editor creates or closes.
+// carries the pause flag, so live output stays still until the editor creates or closes; a
+// patch opened in the editor stays there, unsent, until then too. The output is held only once
+// a command goes ahead, never while its file dialog or question is open, and a running live
+// recording ends first, its reason in the Record window: the file never skips time.
 
 #include "mainwindow.h"
 
@@ -17,6 +20,7 @@
 
 #include "artnet/artnetadaptorwindow.h"
 #include "artnet/artnetcontroller.h"
+#include "artnet/artnetrecordrequest.h"
 #include "engine/render/framerendererthread.h"
 #include "forms/showinfront.h"
 #include "live/groupsceneitem.h"
@@ -136,8 +140,9 @@ QString fpsStyleSheet()
 
 // ---------------------------------------------------------------- menu commands
 
-void MainWindow::pauseRendererForPatchEditor()
+void MainWindow::pauseRendererForPatchEditor(const QString &command)
 {
+    ilo::artnetrecord::endForHeldOutput(m_core, command);
     // Only the flag: the loop parks at its next safe point. Every structural change below takes
     // its own RendererPauseGuard, which waits for that point.
     if (m_renderThread && m_renderThread->isRunning() && !m_renderThread->isPaused())
@@ -157,18 +162,20 @@ void MainWindow::on_actionNew_Patch_triggered()
 {
     if (refusedWhilePatchLoads())
         return;
-    pauseRendererForPatchEditor();
+    // The output goes on while the dialog is up: it is held once Create goes ahead.
     ilo::forms::showInFront(m_patchStartWindow);
 }
 
 void MainWindow::on_actionOpen_Patch_triggered()
 {
     const bool editorWasShown = m_patchWindow->isVisible();
-    pauseRendererForPatchEditor();
-    // The "All Groups" entry stays until a patch is really loaded: the load releases every
-    // group's display items and that entry with them (groupRemovalHook). A cancelled or failed
-    // open leaves the patch as it was, and live control with it (the chosen tab included); its
-    // output comes back at once instead of waiting behind an editor the user never asked for.
+    // The output goes on while the file dialog and the questions are up; the editor's Open holds
+    // it once the chosen patch is about to replace the open one (patchOpensHook). The "All
+    // Groups" entry stays until a patch is really loaded: the load releases every group's
+    // display items and that entry with them (groupRemovalHook). A cancelled or failed open
+    // leaves the patch as it was, and live control with it (the chosen tab included); output
+    // held for a load that failed comes back at once instead of waiting behind an editor the
+    // user never asked for.
     if (!m_patchWindow->openPatchProject() && !editorWasShown) {
         onPatchClosed();
         return;
@@ -261,10 +268,9 @@ void MainWindow::adoptProjectPatchFile(bool onDisk)
 
 void MainWindow::on_actionSave_Patch_triggered()
 {
-    pauseRendererForPatchEditor();
+    // A save only reads the patch: the output (and a recording) goes on through it and its Save
+    // As dialog, and an output the open editor holds stays held.
     m_patchWindow->savePatchProject();
-    if (m_renderThread->isRunning() && m_renderThread->isPaused())
-        m_renderThread->Continue();
 }
 
 // ---------------------------------------------------------------- new patch
@@ -320,17 +326,19 @@ void MainWindow::onCreateNewPatchClicked()
         return;
     if (!playlistResetHookForNewPatch(tr("New Patch Project")))
         return;
-    pauseRendererForPatchEditor();
     // The outgoing patch is kept first; a cancelled or failed save stops with nothing changed.
     if (!saveOutgoingPatch()) {
         qWarning() << "onCreateNewPatchClicked: the outgoing patch was not saved; the new patch"
                    << "is not started.";
-        onPatchClosed();
+        onPatchKept();
         return;
     }
+    // Every question is answered: the new patch goes ahead, and the output holds until its
+    // editor creates or closes.
+    pauseRendererForPatchEditor(ui->actionNew_Patch->text());
     const RendererPauseGuard pause(m_renderThread);
     if (refusedAsBusy(pause.reachedSafePoint())) {
-        onPatchClosed();
+        onPatchKept();
         return;
     }
     // The outgoing patch is safe on disk: only now the new patch's name, folder, device and
@@ -354,7 +362,7 @@ void MainWindow::onCreateNewPatchClicked()
 
     onCreatePatch({tr("Group 1")});
     removeAllGroupsEntry(true);
-    pauseRendererForPatchEditor();
+    pauseRendererForPatchEditor(ui->actionNew_Patch->text());
     ilo::forms::showInFront(m_patchWindow);
 }
 
@@ -396,19 +404,19 @@ void MainWindow::loadConfirmedAutosavedPatch()
                    << "autosaved patch is not loaded.";
         return;
     }
-    pauseRendererForPatchEditor();
+    pauseRendererForPatchEditor(tr("Load Last AutoSaved Patch"));
     {
         const RendererPauseGuard pause(m_renderThread);
         if (refusedAsBusy(pause.reachedSafePoint())) {
-            onPatchClosed();
+            onPatchKept();
             return;
         }
         removeAllGroupsEntry(true);
     }
     if (m_patchWindow->loadAutosaveDocument(*checkpoint))
-        showPatchEditor();
+        ilo::forms::showInFront(m_patchWindow);
     else
-        onPatchClosed();
+        onPatchKept();
 }
 
 void MainWindow::resetPatchModel()
@@ -457,6 +465,9 @@ void MainWindow::installPatchWindowHooks()
     m_patchWindow->corvaneChannelLimitHook = [] { return AppOptions::corvaneChannelLimit(); };
     m_patchWindow->openPatchHook = [this](const QString &path) {
         return confirmOpenPatch(path);
+    };
+    m_patchWindow->patchOpensHook = [this] {
+        pauseRendererForPatchEditor(ui->actionOpen_Patch->text());
     };
     connect(m_patchWindow, &PatchWindow::CreatePatch, this, &MainWindow::onCreatePatch);
     connect(m_patchWindow, &PatchWindow::ClosePatchWindow, this, &MainWindow::onPatchClosed);
@@ -532,6 +543,14 @@ void MainWindow::onPatchClosed()
     refreshUnsentChannelsNotice();
     if (m_renderThread->isRunning())
         m_renderThread->Continue();
+}
+
+void MainWindow::onPatchKept()
+{
+    // An open editor goes on holding its patch, and the output with it, until it closes.
+    if (m_patchWindow && m_patchWindow->isVisible())
+        return;
+    onPatchClosed();
 }
 
 // ---------------------------------------------------------------- rebuilding live control
@@ -654,9 +673,13 @@ void MainWindow::onCreatePatch(const QList<QString> &groupNames)
         m_schedulingWindow->updateAfterPatchCreated();
     refresh3DViewAfterPatch();
     refreshUnsentChannelsNotice();
+    // A patch the editor's Open brought in stays in the editor, unsent, until Create Patch or
+    // the editor closes: the output holds meanwhile.
+    // (The Open shows the editor again at once.)
+    const bool editorKeepsPatch = m_patchWindow && m_patchWindow->isOpeningPatch();
     if (m_patchWindow)
         m_patchWindow->hide();
-    if (m_renderThread->isRunning() && m_renderThread->isPaused())
+    if (!editorKeepsPatch && m_renderThread->isRunning() && m_renderThread->isPaused())
         m_renderThread->Continue();
     // What building the new live control freed goes back to the system once the workflow ends.
     ilo::platform::releaseFreedMemorySoon();

@@ -6,6 +6,7 @@
 #include "ui_mainwindow.h"
 
 #include "artnet/artnetcontroller.h"
+#include "artnet/artnetrecordrequest.h"
 #include "engine/render/framerendererthread.h"
 #include "live/groupsceneitem.h"
 #include "live/scenebuttoncontainer.h"
@@ -202,6 +203,8 @@ bool MainWindow::createNewProject(const QString &name, const QString &folder)
             ? QString()
             : QDir(currentProjectFolder).filePath(currentProjectName + QStringLiteral(".hproj"));
     projectProgress(10);
+    // Every question is answered: the output stops for the new project, a recording first.
+    ilo::artnetrecord::endForHeldOutput(m_core, tr("New Project"));
     if (!stopRenderThreadBeforeReset())
         return false;
     if (m_playlistWindow)
@@ -309,7 +312,9 @@ bool MainWindow::loadProject(const QString &path)
         return false;
     }
 
-    // Nothing of the open project is changed before the render thread has ended.
+    // Nothing of the open project is changed before the render thread has ended; a running
+    // recording ends before that, saying why.
+    ilo::artnetrecord::endForHeldOutput(m_core, tr("Open Project"));
     if (!stopRenderThreadBeforeReset())
         return false;
     if (m_playlistWindow)

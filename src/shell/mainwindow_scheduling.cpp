@@ -2,6 +2,7 @@
 // owns the playlist editor and evaluates the schedules while "Play From Scheduling" is on.
 
 #include "shell/mainwindow.h"
+#include "artnet/artnetrecordrequest.h"
 
 #include "scheduling/window/schedulinginfowindow.h"
 #include "scheduling/window/schedulingwindow.h"
@@ -13,6 +14,7 @@
 #include "shell/recentplaylists/playlistselectiondialog.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -42,6 +44,27 @@ public:
 
 private:
     std::function<void()> m_changed;
+};
+
+// Calls `showing` as the watched window is about to show, before it takes anything over.
+class ShowingWatch : public QObject
+{
+public:
+    ShowingWatch(QWidget *watched, std::function<void()> showing)
+        : QObject(watched), m_showing(std::move(showing))
+    {
+        watched->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            m_showing();
+        return false;
+    }
+
+private:
+    std::function<void()> m_showing;
 };
 
 } // namespace
@@ -78,6 +101,13 @@ void MainWindow::initializeSchedulingWindow()
     new VisibilityWatch(m_playlistWindow, [this] {
         if (isVisible())
             startOrStopRenderThread();
+    });
+    // Shown, the editor takes the outputs over from live control (its preview's group, nothing
+    // while it shows "All Groups"): a running recording of the live output ends first, saying
+    // why, instead of waiting for frames behind the editor.
+    new ShowingWatch(m_playlistWindow, [this] {
+        ilo::artnetrecord::endForHeldOutput(
+            m_core, QCoreApplication::translate("PlaylistWindow", "Playlist"));
     });
     m_playlistButton = m_schedulingWindow->playlistButton();
     m_playlistButton->setCursor(Qt::PointingHandCursor);

@@ -3,6 +3,9 @@
 
 #include "mainwindow.h"
 
+#include "ui_mainwindow.h"
+
+#include "artnet/artnetrecordrequest.h"
 #include "engine/render/framerendererthread.h"
 #include "forms/showinfront.h"
 #include "live/facedirectionbutton.h"
@@ -14,6 +17,7 @@
 #include "simulation/feed/simulationfeed.h"
 #include "simulation/realistic/simulationwindow.h"
 
+#include <QCoreApplication>
 #include <QMutexLocker>
 #include <QPushButton>
 #include <QSettings>
@@ -69,6 +73,10 @@ void MainWindow::createSimulationWindow(bool legacy)
         m_simulationWindow = window;
     }
     connect(m_simulationWindow, &AbstractSimulationWindow::recordingStarted, this, [this]() {
+        // The clip's passes go by export time and send nothing: a live recording ends first,
+        // saying why, instead of waiting through the clip for frames.
+        ilo::artnetrecord::endForHeldOutput(
+            m_core, QCoreApplication::translate("SimulationExportDialog", "Record Simulation"));
         hide();
         keepRenderingForRecording();
     });
@@ -114,7 +122,7 @@ void MainWindow::restoreRenderingAfterRecording()
         startOrStopRenderThread();
     if (std::exchange(m_renderParkedBeforeRecording, false) && m_patchWindow
         && m_patchWindow->isVisible())
-        pauseRendererForPatchEditor();
+        pauseRendererForPatchEditor(ui->actionPatch_Editor->text());
 }
 
 void MainWindow::onSimulationVersionSwitchRequested(bool legacy)

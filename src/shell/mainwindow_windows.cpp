@@ -24,7 +24,7 @@ void MainWindow::initializePatchEditor()
     m_patchStartWindow = new PatchStartWindow(&m_core, this);
     connect(m_patchStartWindow, &PatchStartWindow::create, this,
             &MainWindow::onCreateNewPatchClicked);
-    connect(m_patchStartWindow, &PatchStartWindow::cancelled, this, &MainWindow::onPatchClosed);
+    connect(m_patchStartWindow, &PatchStartWindow::cancelled, this, &MainWindow::onPatchKept);
     connect(ui->actionPatch_Editor, &QAction::triggered, this, &MainWindow::showPatchEditor);
     connect(ui->actionNetwork_Log, &QAction::triggered, this, &MainWindow::showPacketLogWindow);
     // Kept to the right of the status bar, beside the passing messages, without the frame the
@@ -61,7 +61,7 @@ void MainWindow::showPlaylistEditor()
 void MainWindow::showPatchEditor()
 {
     // Live output holds still while the patch is edited; closing or creating lets it go on.
-    pauseRendererForPatchEditor();
+    pauseRendererForPatchEditor(ui->actionPatch_Editor->text());
     ilo::forms::showInFront(m_patchWindow);
 }
 

@@ -2,17 +2,17 @@
 // node in a network namespace of its own hears the ArtDmx. A project with a 9-universe patch shows
 // Fade Pulse on scene 1 of its group, its settings changed over OSC, the crossfader half way and
 // the automatic fade off; Record > Start Record; then Open Patch with the two-group patch of
-// another project, Open, Create Patch. The output goes on while the recording runs, and the
-// recording either records on (the opened patch has the layout the file was begun with) or ends at
-// once with a message that says why, the window and the file counting the same whole frames.
-// Afterwards the output follows the scenes as it does without a recording: it goes on where a
-// scene animates.
+// another project (or the same patch again), Open, Create Patch. The output holds while the editor
+// shows the opened patch, so the recording ends at Open, before anything is held, with a message
+// that says why, the window and the file counting the same whole frames. Create Patch sends the
+// opened patch, and the output follows the scenes as it does without a recording: it goes on where
+// a scene animates.
 
 #include "shell/mainwindow.h"
 
 #include "ui_mainwindow.h"
 
-#include "artdmxframe.h"
+#include "artdmxlistener.h"
 #include "artnet/artnetadaptorwindow.h"
 #include "artnet/artnetrecordwindow.h"
 #include "core/core.h"
@@ -61,50 +61,16 @@ constexpr int kUniverses = 9;
 constexpr int kLedsPerUniverse = 170;
 
 // The node: every ArtDmx as it arrives.
-class Node
+class Node : public testutil::ArtDmxListener
 {
 public:
-    explicit Node(int descriptor)
-    {
-        bound = descriptor >= 0 && socket.setSocketDescriptor(descriptor, QUdpSocket::BoundState);
-    }
-    // The ArtDmx datagrams that arrive within ms.
-    int countFor(int ms)
-    {
-        int count = 0;
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < ms) {
-            while (socket.hasPendingDatagrams()) {
-                if (testutil::parseArtDmx(socket.receiveDatagram().data()))
-                    ++count;
-            }
-            QTest::qWait(10);
-        }
-        return count;
-    }
+    using ArtDmxListener::ArtDmxListener;
     // Whether an ArtDmx carrying `length` channels arrives within ms.
     bool hears(int length, int ms)
     {
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < ms) {
-            while (socket.hasPendingDatagrams()) {
-                const auto dmx = testutil::parseArtDmx(socket.receiveDatagram().data());
-                if (dmx && dmx->data.size() == length)
-                    return true;
-            }
-            QTest::qWait(10);
-        }
-        return false;
+        return ArtDmxListener::hears(
+            [length](const testutil::ArtDmx &dmx) { return dmx.data.size() == length; }, ms);
     }
-    void drain()
-    {
-        while (socket.hasPendingDatagrams())
-            socket.receiveDatagram();
-    }
-    QUdpSocket socket;
-    bool bound = false;
 };
 
 // A row of RGB LEDs on one universe of the node.
@@ -130,21 +96,6 @@ QByteArray bytesOf(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// The ArtDmx records of a whole-output file; -1 when it does not end with a whole record.
-qint64 wholeRecordsOf(const QByteArray &bytes)
-{
-    constexpr qsizetype kHeader = 18;
-    qint64 records = 0;
-    qsizetype at = 0;
-    while (at < bytes.size()) {
-        if (bytes.size() - at < kHeader)
-            return -1;
-        at += kHeader + qFromBigEndian<quint16>(bytes.constData() + at + kHeader - 2) + 2;
-        ++records;
-    }
-    return at == bytes.size() ? records : -1;
 }
 
 // The frames a per-group file holds when its header counts exactly what follows it; -1 otherwise.
@@ -280,18 +231,17 @@ private slots:
         QVERIFY(QFileInfo::exists(file));
         const qsizetype messagesBefore = m_seam->messages().size();
 
-        // Patch > Open Patch, the file, Open: the opened patch is live while the editor shows it,
-        // and the wire goes on with it while the recording runs.
+        // Patch > Open Patch, the file, Open: the recording ends first, and nothing is sent
+        // while the editor shows the opened patch.
         m_seam->fileAnswers.enqueue({samePatch ? fourPatch : sixPatch});
         m_seam->messageAnswers.enqueue(ilo::DialogSeam::Open);
-        m_node->drain();
         window.form()->actionOpen_Patch->trigger();
         QTRY_VERIFY(window.patchWindow()->isVisible());
-        // A universe of the opened patch: 18 channels (six LEDs) instead of 510.
-        QVERIFY2(m_node->hears(samePatch ? 3 * kLedsPerUniverse : 18, testutil::kWireWaitMs),
-                 qPrintable(QStringLiteral("render thread running: %1, recording: %2")
-                                .arg(window.renderThread()->isRunning())
-                                .arg(core.recording.load())));
+        QTRY_VERIFY_WITH_TIMEOUT(!start->isChecked(), 60000);
+        QVERIFY(!core.recording.load());
+        QTest::qWait(200);
+        m_node->drain();
+        QCOMPARE(m_node->countFor(800), 0);
         // The editor's Create Patch.
         QTest::mouseClick(namedChild<QPushButton>(*window.patchWindow(), "btn_CreateFixture"),
                           Qt::LeftButton);
@@ -308,17 +258,6 @@ private slots:
             }
             return told.size();
         };
-        if (samePatch) {
-            // The layout the file was begun with: the recording goes on.
-            const qint64 frames = core.recordedFrames.load();
-            QTRY_VERIFY_WITH_TIMEOUT(core.recordedFrames.load() >= frames + 10, 60000);
-            QVERIFY(start->isChecked());
-            QCOMPARE(stops(), 0);
-            QTest::mouseClick(start, Qt::LeftButton); // Stop Recording
-        } else {
-            // Another layout: the recording ends at once and says why.
-            QTRY_VERIFY_WITH_TIMEOUT(!start->isChecked(), 60000);
-        }
         QTRY_VERIFY_WITH_TIMEOUT(!record->isFinishingFiles(), 60000);
         const qint64 frames = core.recordedFrames.load();
         QCOMPARE(namedChild<QLabel>(*record, "lbl_Frames")->text(),
@@ -327,28 +266,20 @@ private slots:
         if (perGroup) {
             QCOMPARE(groupFileFrames(bytes), frames);
         } else {
-            QCOMPARE(wholeRecordsOf(bytes), frames * kUniverses);
+            QCOMPARE(testutil::wholeArtDmxRecords(bytes), frames * kUniverses);
         }
-        if (samePatch) {
-            QCOMPARE(stops(), 0);
-        } else {
-            QCOMPARE(stops(), 1);
-            const ilo::DialogSeam::Message &message = told.first();
-            QVERIFY2(message.text.startsWith(QStringLiteral(
-                         "The recording stopped because the output changed while it ran")),
-                     qPrintable(message.text));
-            QVERIFY2(message.text.contains(
-                         QStringLiteral("The %1 whole frames recorded before are kept.").arg(frames)),
-                     qPrintable(message.text));
-            QVERIFY2(message.informativeText.contains(QStringLiteral("The recording began with 9 packet(s)")),
-                     qPrintable(message.informativeText));
-        }
+        QCOMPARE(stops(), 1);
+        const ilo::DialogSeam::Message &message = told.first();
+        QVERIFY2(message.text.startsWith(
+                     QStringLiteral("The recording stopped because \"Open Patch\" holds the output.")),
+                 qPrintable(message.text));
+        QVERIFY2(message.text.contains(
+                     QStringLiteral("The %1 whole frames recorded before are kept.").arg(frames)),
+                 qPrintable(message.text));
         // Once the recording is over the output follows the scenes again: it goes on where one
-        // animates.
-        if (samePatch || knownGroup) {
-            m_node->drain();
-            QVERIFY(m_node->countFor(1500) > 0);
-        }
+        // animates, with the opened patch (a universe of 18 channels, six LEDs, instead of 510).
+        if (samePatch || knownGroup)
+            QVERIFY(m_node->hears(samePatch ? 3 * kLedsPerUniverse : 18, testutil::kWireWaitMs));
         m_seam->fileAnswers.clear();
         m_seam->messageAnswers.clear();
     }
@@ -391,7 +322,7 @@ private slots:
         QCOMPARE(namedChild<QLabel>(*record, "lbl_Frames")->text(),
                  QStringLiteral("Frames: %1").arg(frames));
         const QByteArray bytes = bytesOf(QDir(m_shows.path()).filePath(QStringLiteral("Still.hpx")));
-        QCOMPARE(wholeRecordsOf(bytes), frames);
+        QCOMPARE(testutil::wholeArtDmxRecords(bytes), frames);
         // Black: every channel of the first record is 0.
         QCOMPARE(bytes.mid(18, 18), QByteArray(18, '\0'));
     }

@@ -39,6 +39,7 @@
 #include "../common/failingdisk.h"
 #include "../common/filesizelimit.h"
 #include "../common/namedchild.h"
+#include "loadautosavedpatch.h"
 #include "../patcheditor/editordocs.h"
 
 #include <QApplication>
@@ -1441,21 +1442,7 @@ private:
         m_seam->messageAnswers.enqueue(answer);
         if (!files.isEmpty())
             m_seam->fileAnswers.enqueue(files);
-        bool clicked = false;
-        QTimer::singleShot(0, &window, [&] {
-            auto *dialog = window.findChild<OptionsWindow *>();
-            if (!dialog)
-                return;
-            auto *load = namedChild<QPushButton>(*dialog, "loadAutosaveButton");
-            if (load->isEnabled()) {
-                QTest::mouseClick(load, Qt::LeftButton);
-                clicked = true;
-            }
-            if (dialog->isVisible())
-                dialog->reject();
-        });
-        window.optionsAction()->trigger();
-        QVERIFY(clicked);
+        QVERIFY(testutil::clickLoadAutosavedPatch(window));
         QTRY_COMPARE(questions(), asked + 1);
         QVERIFY(!window.findChild<OptionsWindow *>());
     }

@@ -53,6 +53,8 @@ enum class RecordStopReason : quint8 {
     OutputChanged,    // the output's universes or lengths are no longer those of the first frame
     EarlierTakeDiffers, // "Add to the End" onto a take recorded with another layout
     EndedByCommand,   // a command of the program ended it: `reason` says which and why
+    OutputHeld,       // a command holds the output (the patch editor, the test mode): `reason`
+                      // names it
 };
 
 // Why a live recording ended early: the record file it happened on and, for a failed append, the
