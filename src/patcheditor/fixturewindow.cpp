@@ -48,6 +48,7 @@ FixtureWindow::FixtureWindow(Core *coreArg, QWidget *parent)
     connect(ui->rd_Arc, &QRadioButton::clicked, this, [this] { setShape(1); });
     connect(ui->cbox_TargetCorvane, &QComboBox::currentIndexChanged, this,
             &FixtureWindow::proposeStartAddress);
+    chosenRadius = ui->sbox_Radius->value();
     updateMinimumRadius();
 }
 
@@ -346,6 +347,8 @@ void FixtureWindow::on_cbox_BitResolution_currentTextChanged(const QString &text
 void FixtureWindow::on_sbox_Radius_valueChanged(int value)
 {
     workingFixture.arcRadius = value;
+    if (!applyingMinimumRadius)
+        chosenRadius = value;
     refreshPreview();
 }
 
@@ -374,9 +377,13 @@ void FixtureWindow::updateMinimumRadius()
     const double length = n > 1 ? double(n - 1) * (g + 1) + 1 : 1.0;
     const double sweep = std::abs(ui->sbox_EndAngle->value() - ui->sbox_StartAngle->value());
     // The minimum only raises a radius below it; a larger radius the user or the stored fixture
-    // chose stays (the spin box raises its value with its minimum).
+    // chose stays. What the rule raised comes back down with the minimum, so the steps of a
+    // typed angle or count (a sweep of 2 degrees on the way to 359) leave no huge radius behind.
     const int minimum = sweep < 0.001 ? 99999 : qRound(24.0 * length / qDegreesToRadians(sweep));
+    applyingMinimumRadius = true;
     ui->sbox_Radius->setMinimum(minimum);
+    ui->sbox_Radius->setValue(std::max(chosenRadius, minimum));
+    applyingMinimumRadius = false;
 }
 
 // ---------------------------------------------------------------- targets
@@ -630,6 +637,7 @@ void FixtureWindow::populateUIFromData()
         // cut it first).
         ui->sbox_Radius->setMinimum(0);
         ui->sbox_Radius->setValue(int(f.arcRadius));
+        chosenRadius = int(f.arcRadius);
         updateMinimumRadius();
     } else {
         ui->rd_Rect->setChecked(true);

@@ -118,6 +118,10 @@ private:
     int currentPattern = 0;
     bool withSerpentine = false;
     bool editMode = false;
+    // The radius the user typed or the opened fixture brought; the spin box shows it, or the
+    // minimum of the arc when that is larger.
+    int chosenRadius = 0;
+    bool applyingMinimumRadius = false;
     int editGroupIndex = -1;
     int editCorvaneIndex = -1;
     int editFixtureIndex = -1;

@@ -7,7 +7,6 @@
 #include "ui_mainwindow.h"
 
 #include "engine/render/framerendererthread.h"
-#include "shell/ledgridpolygons.h"
 #include "live/groupsceneitem.h"
 #include "live/view3d/scenecarouselview3d.h"
 #include "live/scenebuttoncontainer.h"
@@ -178,10 +177,15 @@ void MainWindow::appendAllGroupsEntry()
     entry.previewItem = nullptr;
     entry.corvanes = {};
 
+    // Every group's LEDs where they lie on the patch canvas, as the group's own item has them,
+    // so one scene over all groups reaches each LED with the colour shown at its place.
     QList<QPolygonF> polygons;
     QSize frame(0, 0);
-    for (const Core::Group &group : std::as_const(m_core.groups))
-        ilo::appendGridLedPolygons(group, polygons, frame);
+    for (int i = 0; i < m_core.groups.size(); ++i) {
+        QSize groupFrame(0, 0);
+        polygons += groupLedPolygons(m_core.groups[i], i, groupFrame);
+        frame = frame.expandedTo(groupFrame);
+    }
     createGroupItems(entry, polygons, frame);
     if (fromSaved && !entry.displayRect.isEmpty() && entry.displayScale > 0) {
         entry.displayItem->setGeometry(entry.displayRect);

@@ -161,13 +161,47 @@ private slots:
         namedChild<QSpinBox>(*m_window, "sbox_StartAngle")->setValue(1);
         namedChild<QSpinBox>(*m_window, "sbox_EndAngle")->setValue(181);
         QCOMPARE(radius->minimum(), 76);
-        // Raised to 77 by the sweep of 179 degrees; a wider sweep lowers only the minimum.
-        QCOMPARE(radius->value(), 77);
+        // Raised to 77 by the sweep of 179 degrees, then down with the minimum of the wider
+        // sweep: the rule set that radius, nobody chose it.
+        QCOMPARE(radius->value(), 76);
         namedChild<QSpinBox>(*m_window, "sbox_EndAngle")->setValue(1);
         QCOMPARE(radius->minimum(), 99999);
         QCOMPARE(radius->value(), 99999);
         QTest::mouseClick(namedChild<QRadioButton>(*m_window, "rd_Rect"), Qt::LeftButton);
         QCOMPARE(radius->minimum(), 0);
+    }
+
+    // An angle or a count typed digit by digit passes through narrow sweeps and small counts on
+    // its way (a sweep of 2 degrees while "359" is typed): the radius ends at the minimum of what
+    // was typed, not at the largest minimum of the steps; a radius the user typed stays.
+    void typedAnglesLeaveTheMinimumRadius_data()
+    {
+        QTest::addColumn<QString>("typedRadius");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("radius left to the rule") << QString() << 92;
+        QTest::newRow("radius typed before") << QStringLiteral("300") << 300;
+    }
+    void typedAnglesLeaveTheMinimumRadius()
+    {
+        QFETCH(QString, typedRadius);
+        QFETCH(int, expected);
+        const auto type = [](QSpinBox *box, const QString &text) {
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClicks(box, text);
+            QTest::keyClick(box, Qt::Key_Tab);
+        };
+        auto *radius = namedChild<QSpinBox>(*m_window, "sbox_Radius");
+        QTest::mouseClick(namedChild<QRadioButton>(*m_window, "rd_Arc"), Qt::LeftButton);
+        type(namedChild<QSpinBox>(*m_window, "sbox_CountX"), QStringLiteral("24"));
+        if (!typedRadius.isEmpty())
+            type(radius, typedRadius);
+        type(namedChild<QSpinBox>(*m_window, "sbox_EndAngle"), QStringLiteral("359"));
+        QCOMPARE(namedChild<QSpinBox>(*m_window, "sbox_EndAngle")->value(), 359);
+        // 24 LEDs over 358 degrees: 24 x 24 / 6.248 = 92.
+        QCOMPARE(radius->minimum(), 92);
+        QCOMPARE(radius->value(), expected);
+        QCOMPARE(int(m_window->getFixtureParams().arcRadius), expected);
     }
 
     // The minimum of an arc only raises a radius below it: an arc fixture opens with its stored
@@ -278,9 +312,10 @@ private slots:
         FixturePreviewWindow *preview = m_window->preview();
         QVERIFY(preview && preview->isVisible());
         QTRY_VERIFY(preview->infoLine().endsWith(QStringLiteral("(OK)")));
-        // The start angle box shows 1 while the new fixture keeps 0 until that box changes.
+        // The start angle box shows 1 while the new fixture keeps 0 until that box changes; the
+        // radius is the minimum of 10 LEDs over the 180 degrees between the boxes.
         QVERIFY2(preview->infoLine().startsWith(
-                     QStringLiteral("Items: 10    X: 10  Y: 1  Z: 1    Arc: 181.0deg  R: 77")),
+                     QStringLiteral("Items: 10    X: 10  Y: 1  Z: 1    Arc: 181.0deg  R: 76")),
                  qPrintable(preview->infoLine()));
         QCOMPARE(preview->layout2D()->layoutPoints().size(), 10);
         QCOMPARE(preview->points3D()->getRenderer()->ledModel().size(), 10);

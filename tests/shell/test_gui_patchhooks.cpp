@@ -46,6 +46,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -1424,6 +1425,82 @@ private slots:
         });
         QVERIFY(frame);
         QCOMPARE(frame->universe, 0);
+    }
+
+    // The "All Groups" tab plays one scene over every group: each LED must sit where the patch
+    // canvas shows it, as in its own group's tab, or the LEDs get the colours of other places.
+    void allGroupsSamplesEveryLedWhereItLiesOnTheCanvas()
+    {
+        MainWindow window;
+        showWindow(window);
+        Core &core = window.core();
+        Ui::MainWindow *ui = window.form();
+
+        ui->actionNew_Patch->trigger();
+        PatchStartWindow *dialog = window.patchStartWindow();
+        QTRY_VERIFY(dialog->isVisible());
+        m_seam->messageAnswers.enqueue(ilo::DialogSeam::Yes);
+        QTest::mouseClick(namedChild<QPushButton>(*dialog, "btn_Create"), Qt::LeftButton);
+        PatchWindow *editor = window.patchWindow();
+        QTRY_VERIFY(editor->isVisible());
+
+        // A strip of 4 LEDs and a block of 2 x 2, the block moved to the right of the strip.
+        QTest::mouseClick(namedChild<QPushButton>(*editor, "btn_AddFixture"), Qt::LeftButton);
+        FixtureWindow *fixtures = editor->fixtureDefinitionWindow();
+        QTRY_VERIFY(fixtures->isVisible());
+        auto *countX = namedChild<QSpinBox>(*fixtures, "sbox_CountX");
+        auto *countY = namedChild<QSpinBox>(*fixtures, "sbox_CountY");
+        countX->selectAll();
+        QTest::keyClicks(countX, QStringLiteral("4"));
+        QTest::mouseClick(namedChild<QPushButton>(*fixtures, "btn_Add"), Qt::LeftButton);
+        countX->selectAll();
+        QTest::keyClicks(countX, QStringLiteral("2"));
+        countY->selectAll();
+        QTest::keyClicks(countY, QStringLiteral("2"));
+        QTest::mouseClick(namedChild<QPushButton>(*fixtures, "btn_Add"), Qt::LeftButton);
+        fixtures->hide();
+        QCOMPARE(int(core.groups[0].corvanes.size()), 1);
+        QCOMPARE(int(core.groups[0].corvanes[0]->fixtures.size()), 2);
+        auto *posX = namedChild<QDoubleSpinBox>(*editor, "spin_PosX");
+        posX->setFocus();
+        posX->selectAll();
+        QTest::keyClicks(posX, QString::number(posX->value() + 200));
+        QTest::keyClick(posX, Qt::Key_Return);
+
+        QTemporaryDir folder;
+        m_seam->fileAnswers.enqueue({QDir(folder.path()).filePath(QStringLiteral("walk.hpatch"))});
+        QTest::mouseClick(namedChild<QPushButton>(*editor, "btn_CreateFixture"), Qt::LeftButton);
+        QTRY_VERIFY(!editor->isVisible());
+        const int all = core.allGroupsIndex();
+        QVERIFY(all > 0);
+        GroupSceneItem *own = core.groups[0].displayItem;
+        GroupSceneItem *entry = core.groups[all].displayItem;
+        QVERIFY(own && entry);
+        QCOMPARE(entry->ledCount(), 8);
+
+        // Both items may be laid over the picture at other places and sizes: compare the LEDs
+        // within the box that holds them all.
+        const auto arrangement = [](const GroupSceneItem *item) {
+            const QList<QPointF> p = item->sampleGeometryFor(QSize(640, 480)).framePositions;
+            QRectF box;
+            for (const QPointF &q : p)
+                box = box.united(QRectF(q, QSizeF(1e-9, 1e-9)));
+            QList<QPointF> out;
+            for (const QPointF &q : p)
+                out << QPointF((q.x() - box.left()) / std::max(box.width(), 1e-9),
+                               (q.y() - box.top()) / std::max(box.height(), 1e-9));
+            return out;
+        };
+        const QList<QPointF> expected = arrangement(own);
+        const QList<QPointF> shown = arrangement(entry);
+        QCOMPARE(shown.size(), expected.size());
+        for (int i = 0; i < expected.size(); ++i) {
+            QVERIFY2(std::abs(shown[i].x() - expected[i].x()) < 1e-3
+                         && std::abs(shown[i].y() - expected[i].y()) < 1e-3,
+                     qPrintable(QStringLiteral("LED %1 at (%2, %3), its group shows it at (%4, %5)")
+                                    .arg(i).arg(shown[i].x()).arg(shown[i].y())
+                                    .arg(expected[i].x()).arg(expected[i].y())));
+        }
     }
 
 private:

@@ -25,6 +25,13 @@
 namespace Rules = PlaylistRenderDialogRules;
 using namespace PlaylistRenderStyle;
 
+namespace {
+
+constexpr int kDialogWidth = 400;
+constexpr int kDialogHeight = 620;
+
+} // namespace
+
 PlaylistRenderDialog::PlaylistRenderDialog(Core *core, QWidget *parent)
     : QMainWindow(parent), core(core)
 {
@@ -38,7 +45,7 @@ PlaylistRenderDialog::PlaylistRenderDialog(Core *core, QWidget *parent)
 void PlaylistRenderDialog::setupUi()
 {
     setWindowTitle(tr("Render Playlist"));
-    setFixedSize(400, 620);
+    setFixedSize(kDialogWidth, kDialogHeight);
     setWindowModality(Qt::NonModal);
 
     auto *central = new QWidget(this);
@@ -230,9 +237,25 @@ void PlaylistRenderDialog::prepare(PlaylistRender::Format format, double seconds
 
 void PlaylistRenderDialog::showEvent(QShowEvent *event)
 {
+    fitWidthToTexts();
     QMainWindow::showEvent(event);
     updateFormatState();
     updateTargetPreview();
+}
+
+// The dialog is as wide as its layout needs once every style is applied: a translated text longer
+// than the room of the usual width (a sync box's label) widens it instead of being cut.
+void PlaylistRenderDialog::fitWidthToTexts()
+{
+    QWidget *central = centralWidget();
+    if (!central || !central->layout())
+        return;
+    central->ensurePolished();
+    for (QWidget *child : central->findChildren<QWidget *>())
+        child->ensurePolished();
+    central->layout()->invalidate();
+    const int needed = central->layout()->minimumSize().width();
+    setFixedSize(std::max(kDialogWidth, needed), kDialogHeight);
 }
 
 bool PlaylistRenderDialog::recordingFormatChosen() const

@@ -58,6 +58,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void fitWidthToTexts();
     bool recordingFormatChosen() const;
     void refreshSyncBoxAvailability();
     void confirmSyncBox(QCheckBox *box, const QString &question);
