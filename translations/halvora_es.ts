@@ -5407,7 +5407,7 @@ como la clave "%3" de la sección [%4]. Si el programa se inicia con la variable
     </message>
     <message>
         <source>None</source>
-        <translation>Nada</translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>Red</source>
@@ -5862,11 +5862,11 @@ de la lista</translation>
     </message>
     <message>
         <source>Live Screen</source>
-        <translation>Live Screen</translation>
+        <translation>Pantalla en vivo</translation>
     </message>
     <message>
         <source>Stop Live Screen</source>
-        <translation>Detener Live Screen</translation>
+        <translation>Detener Pantalla en vivo</translation>
     </message>
     <message>
         <source>Please select a Group and a Scene first.</source>
@@ -6001,14 +6001,14 @@ de la lista</translation>
     <message>
         <source>Live Screen is on
 Click to stop it (the red square in the frame stops it too).</source>
-        <translation>Live Screen activo
+        <translation>Pantalla en vivo activo
 Haga clic para detenerlo (el cuadrado rojo del marco también lo detiene).</translation>
     </message>
     <message>
         <source>Live Screen
 Opens a green frame on the screen and mirrors its inside live
 into the left panel of the selected scene.</source>
-        <translation>Live Screen
+        <translation>Pantalla en vivo
 Abre un marco verde en la pantalla y refleja su interior en directo
 en el panel izquierdo de la escena seleccionada.</translation>
     </message>
