@@ -6001,8 +6001,8 @@ de la lista</translation>
     <message>
         <source>Live Screen is on
 Click to stop it (the red square in the frame stops it too).</source>
-        <translation>Pantalla en vivo activo
-Haga clic para detenerlo (el cuadrado rojo del marco también lo detiene).</translation>
+        <translation>Pantalla en vivo activa
+Haga clic para detenerla (el cuadrado rojo del marco también la detiene).</translation>
     </message>
     <message>
         <source>Live Screen
