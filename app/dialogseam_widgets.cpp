@@ -149,6 +149,8 @@ ilo::DialogSeam::Button WidgetsDialogSeam::message(const Message &request)
             box.setDefaultButton(QMessageBox::StandardButton(unsigned(request.defaultButton)));
         if (request.stayOnTop)
             box.setWindowFlags(box.windowFlags() | Qt::WindowStaysOnTopHint);
+        // A short text makes a box narrower than its title needs in a title bar ("Me...je").
+        keepButtonsWhole(box, ilo::forms::titleBarRoom(&box));
         const QuestionStaysInSight inSight(&box);
         return Button(unsigned(box.exec()));
     });

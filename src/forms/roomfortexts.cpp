@@ -371,7 +371,7 @@ int ButtonRowRoom::layOut()
     return layOutButtonRow(buttons, m_left, m_right, m_gap);
 }
 
-void keepTitleWhole(QWidget *window)
+int titleBarRoom(const QWidget *window)
 {
     // The icon, three window buttons and the padding around them in common window managers,
     // whose title font is often wider than the program's (a third more, as openbox's sans).
@@ -379,7 +379,12 @@ void keepTitleWhole(QWidget *window)
     QFont font = window->font();
     font.setBold(true);
     const int title = QFontMetrics(font).horizontalAdvance(window->windowTitle());
-    const int needed = title + title / 3 + kTitleBarControls;
+    return title + title / 3 + kTitleBarControls;
+}
+
+void keepTitleWhole(QWidget *window)
+{
+    const int needed = titleBarRoom(window);
     QLayout *layout = window->layout();
     const QLayout::SizeConstraint constraint = layout ? layout->sizeConstraint() : QLayout::SetNoConstraint;
     if (constraint == QLayout::SetMinimumSize || constraint == QLayout::SetMinAndMaxSize

@@ -119,6 +119,9 @@ private:
 // keeps a fixed width, wide enough; a window whose layout sets its size gets an item that
 // holds the layout that wide). Called once the title is set.
 void keepTitleWhole(QWidget *window);
+// The width keepTitleWhole holds a window at: its title in a title bar's font, with the bar's
+// icon and buttons.
+int titleBarRoom(const QWidget *window);
 
 using CaptionedButton = std::pair<QAbstractButton *, QLabel *>;
 

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
@@ -29,6 +30,8 @@ private slots:
     void choiceMessageReturnsButtonIndex_data();
     void choiceMessageReturnsButtonIndex();
     void textInputReturnsTypedText();
+    void messageIsAsWideAsItsTitle_data();
+    void messageIsAsWideAsItsTitle();
 
 private:
     // Runs handle on the message box as soon as it is shown.
@@ -181,6 +184,41 @@ void TestGuiDialogSeamWidgets::textInputReturnsTypedText()
     request.text = QStringLiteral("Cluster A");
     QCOMPARE(ilo::dialogs().textInput(request),
              std::optional<QString>(QStringLiteral("Cluster A B")));
+}
+
+void TestGuiDialogSeamWidgets::messageIsAsWideAsItsTitle_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("short text") << QStringLiteral("Mensaje") << QStringLiteral("Guardado.");
+    QTest::newRow("long title") << QStringLiteral("Night Cycle - Reinstall AI Service")
+                                << QStringLiteral("Done.");
+}
+
+// A message's box is at least as wide as its title needs in a title bar, whatever its text: a
+// window manager shortens a title the box is narrower than ("Me…je" for "Mensaje").
+void TestGuiDialogSeamWidgets::messageIsAsWideAsItsTitle()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    int width = 0;
+    int needed = 0;
+    whenBoxShown([&](QMessageBox *box) {
+        width = box->width();
+        QFont font = box->font();
+        font.setBold(true);
+        const int shown = QFontMetrics(font).horizontalAdvance(box->windowTitle());
+        needed = shown + shown / 3 + 120;
+        box->button(QMessageBox::Ok)->click();
+    });
+    ilo::DialogSeam::Message m;
+    m.icon = ilo::DialogSeam::Icon::Information;
+    m.title = title;
+    m.text = text;
+    m.buttons = ilo::DialogSeam::Ok;
+    ilo::dialogs().message(m);
+    QVERIFY(needed > 0);
+    QVERIFY2(width >= needed, qPrintable(QStringLiteral("%1 wide, its title needs %2").arg(width).arg(needed)));
 }
 
 QTEST_MAIN(TestGuiDialogSeamWidgets)
