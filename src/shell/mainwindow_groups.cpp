@@ -178,10 +178,23 @@ void MainWindow::appendAllGroupsEntry()
     entry.previewItem = nullptr;
     entry.corvanes = {};
 
+    // Every group's LEDs where the patch canvas holds them, as in the group's own tab, so that
+    // a picture lands on the same LEDs under either tab. Only when some group has no canvas
+    // outlines do all of them fall back to grid squares, which keeps one coordinate space.
     QList<QPolygonF> polygons;
     QSize frame(0, 0);
-    for (const Core::Group &group : std::as_const(m_core.groups))
-        ilo::appendGridLedPolygons(group, polygons, frame);
+    bool onCanvas = true;
+    for (int i = 0; i < m_core.groups.size() && onCanvas; ++i) {
+        QSize size;
+        polygons += groupLedPolygons(m_core.groups[i], i, size, &onCanvas);
+        frame = frame.expandedTo(size);
+    }
+    if (!onCanvas) {
+        polygons.clear();
+        frame = QSize(0, 0);
+        for (const Core::Group &group : std::as_const(m_core.groups))
+            ilo::appendGridLedPolygons(group, polygons, frame);
+    }
     createGroupItems(entry, polygons, frame);
     if (fromSaved && !entry.displayRect.isEmpty() && entry.displayScale > 0) {
         entry.displayItem->setGeometry(entry.displayRect);
