@@ -813,7 +813,10 @@ private:
     bool refusedWhilePatchLoads();
     // Stands for the playlist editor's reset question of a new project; true: go on.
     bool playlistResetHookForNewPatch(const QString &title);
-    QList<QPolygonF> groupLedPolygons(Core::Group &group, int groupIndex, QSize &designSize);
+    // The group's LED outlines as the patch canvas holds them, or grid squares when the canvas
+    // lacks some of them (then *onCanvas, when given, becomes false).
+    QList<QPolygonF> groupLedPolygons(Core::Group &group, int groupIndex, QSize &designSize,
+                                      bool *onCanvas = nullptr);
     PatchStartWindow *m_patchStartWindow = nullptr;
     bool m_groupItemsReleased = false;
     void initializePlaylistEditor();

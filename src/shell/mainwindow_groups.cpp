@@ -7,6 +7,7 @@
 #include "ui_mainwindow.h"
 
 #include "engine/render/framerendererthread.h"
+#include "shell/ledgridpolygons.h"
 #include "live/groupsceneitem.h"
 #include "live/view3d/scenecarouselview3d.h"
 #include "live/scenebuttoncontainer.h"
@@ -177,14 +178,22 @@ void MainWindow::appendAllGroupsEntry()
     entry.previewItem = nullptr;
     entry.corvanes = {};
 
-    // Every group's LEDs where they lie on the patch canvas, as the group's own item has them,
-    // so one scene over all groups reaches each LED with the colour shown at its place.
+    // Every group's LEDs where the patch canvas holds them, as in the group's own tab, so that
+    // a picture lands on the same LEDs under either tab. Only when some group has no canvas
+    // outlines do all of them fall back to grid squares, which keeps one coordinate space.
     QList<QPolygonF> polygons;
     QSize frame(0, 0);
-    for (int i = 0; i < m_core.groups.size(); ++i) {
-        QSize groupFrame(0, 0);
-        polygons += groupLedPolygons(m_core.groups[i], i, groupFrame);
-        frame = frame.expandedTo(groupFrame);
+    bool onCanvas = true;
+    for (int i = 0; i < m_core.groups.size() && onCanvas; ++i) {
+        QSize size;
+        polygons += groupLedPolygons(m_core.groups[i], i, size, &onCanvas);
+        frame = frame.expandedTo(size);
+    }
+    if (!onCanvas) {
+        polygons.clear();
+        frame = QSize(0, 0);
+        for (const Core::Group &group : std::as_const(m_core.groups))
+            ilo::appendGridLedPolygons(group, polygons, frame);
     }
     createGroupItems(entry, polygons, frame);
     if (fromSaved && !entry.displayRect.isEmpty() && entry.displayScale > 0) {

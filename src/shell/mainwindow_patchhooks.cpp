@@ -556,7 +556,7 @@ void MainWindow::onPatchKept()
 // ---------------------------------------------------------------- rebuilding live control
 
 QList<QPolygonF> MainWindow::groupLedPolygons(Core::Group &group, int groupIndex,
-                                              QSize &designSize)
+                                              QSize &designSize, bool *onCanvas)
 {
     // The outlines as the fixtures lie on the patch canvas. The render thread samples one
     // colour per entry in patch order, so a group with any fixture off the canvas falls back to
@@ -580,6 +580,8 @@ QList<QPolygonF> MainWindow::groupLedPolygons(Core::Group &group, int groupIndex
             return polygons;
         }
     }
+    if (onCanvas)
+        *onCanvas = false;
     QList<QPolygonF> polygons;
     designSize = QSize(0, 0);
     ilo::appendGridLedPolygons(group, polygons, designSize);

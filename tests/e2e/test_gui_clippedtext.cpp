@@ -724,6 +724,12 @@ private slots:
                 LedSettingsWindow led(nullptr, &window.core().groups);
                 led.show();
                 tour.scanOpenWindows(QStringLiteral("led settings"), {&window, patch});
+                // Its channel page, with the longest emitter names among the slots.
+                auto *pages = namedChild<QTabWidget>(led, "tabWidget");
+                pages->setCurrentWidget(namedChild<QWidget>(led, "tabChannel"));
+                namedChild<QComboBox>(led, "cbox_Channel3")->setCurrentIndex(5); // cold white
+                namedChild<QComboBox>(led, "cbox_Channel4")->setCurrentIndex(6); // warm white
+                tour.scanOpenWindows(QStringLiteral("led settings channels"), {&window, patch});
             }
             patch->imageAdjuster()->show();
             tour.scanOpenWindows(QStringLiteral("image adjuster"), {&window, patch});
