@@ -44,6 +44,22 @@
 
 namespace {
 
+// Why a shifting-cycle recording ends when another project takes the open one's place.
+QString anotherProjectCause()
+{
+    return QCoreApplication::translate(
+        "MainWindow", "another project took the place of the open one (New or Open Project)");
+}
+
+// A running recording ends before the output stops for another project: a recording of whole
+// shifting cycles says how many it holds, any other names the command.
+void endRecordingForAnotherProject(ArtNetComponents *artNet, Core &core, const QString &command)
+{
+    if (artNet)
+        artNet->endPeriodCycleRecording(anotherProjectCause());
+    ilo::artnetrecord::endForHeldOutput(core, command);
+}
+
 const QString kNaNName = QStringLiteral("NaN");
 
 // Advances the splash screen while one is shown. Without one nothing is processed: a menu
@@ -98,7 +114,7 @@ bool MainWindow::resetForNewProject()
     bindDerivedPresetEditor(1, QUuid(), QUuid(), -1, false);
     m_changedDerivedPresets.clear();
     m_removedAnimationFiles.clear();
-    stopAutoShift(tr("another project took the place of the open one (New or Open Project)"));
+    stopAutoShift(anotherProjectCause());
     m_gsiSnapshots.clear();
     if (m_deferredSceneRestore)
         m_deferredSceneRestore->deleteLater();
@@ -204,7 +220,7 @@ bool MainWindow::createNewProject(const QString &name, const QString &folder)
             : QDir(currentProjectFolder).filePath(currentProjectName + QStringLiteral(".hproj"));
     projectProgress(10);
     // Every question is answered: the output stops for the new project, a recording first.
-    ilo::artnetrecord::endForHeldOutput(m_core, tr("New Project"));
+    endRecordingForAnotherProject(m_artNet, m_core, tr("New Project"));
     if (!stopRenderThreadBeforeReset())
         return false;
     if (m_playlistWindow)
@@ -314,7 +330,7 @@ bool MainWindow::loadProject(const QString &path)
 
     // Nothing of the open project is changed before the render thread has ended; a running
     // recording ends before that, saying why.
-    ilo::artnetrecord::endForHeldOutput(m_core, tr("Open Project"));
+    endRecordingForAnotherProject(m_artNet, m_core, tr("Open Project"));
     if (!stopRenderThreadBeforeReset())
         return false;
     if (m_playlistWindow)

@@ -93,7 +93,7 @@ private slots:
     void cleanup() { m_scope.reset(); }
 
     // A recording no frame reaches (a new project's group without a Corvane, its scene playing,
-    // and the output held for the patch editor's New Patch): at Stop the window says that nothing
+    // and the output held while the patch editor is open): at Stop the window says that nothing
     // was recorded instead of leaving "Frames: 0" unexplained.
     void aRecordingThatGetsNoFrameSaysSo()
     {
@@ -108,7 +108,7 @@ private slots:
         QTest::mouseClick(window.sceneButtons()->buttonAt(0), Qt::LeftButton);
         testutil::clickLibraryTile(window, ilo::rootPresetId(QStringLiteral("Simple Color")));
         QTRY_VERIFY(window.renderThread()->isRunning());
-        window.form()->actionNew_Patch->trigger(); // the output is held for the editor
+        window.form()->actionPatch_Editor->trigger(); // the output is held for the editor
 
         ArtNetRecordWindow *record = openRecordWindow(window, QStringLiteral("Empty"));
         auto *start = namedChild<QPushButton>(*record, "btn_Record");
