@@ -80,11 +80,10 @@ QImage NightSkyAnimation::renderFrame(QSize size, double rawTime, double scale,
         lightenByHigh(colour, audio.high);
         colour.setAlphaF(unitAlpha(envelope * scale));
         painter.setBrush(colour);
-        // A star centred in the frame and wider than its diagonal covers every pixel whole: it
-        // is drawn no wider, since the painter's cost grows with the circle's size.
-        const double cover = std::hypot(double(image.width()), double(image.height())) + 2.0;
-        const double drawn = std::min(radius * (1.0 + 1.5 * audio.low) * k, cover);
-        painter.drawEllipse(QPointF(x, y), drawn, drawn);
+        const QPointF centre(x, y);
+        const double drawn = std::min(radius * (1.0 + 1.5 * audio.low) * k,
+                                      coveringRadius(centre, image.size()));
+        painter.drawEllipse(centre, drawn, drawn);
     }
     return image;
 }
