@@ -89,11 +89,12 @@ void LedSettingsWindow::reloadFromPatch()
 
 void LedSettingsWindow::refreshHeading()
 {
-    if (!m_clicked.isNone() && clickedLed())
+    if (!m_clicked.isNone() && clickedLed()) {
         updateLabel();
-    else
+    } else {
         ui->lbl_LedID->clear();
         ui->lbl_LedID->setToolTip(QString());
+    }
     updateSaveAccess();
 }
 

@@ -157,6 +157,27 @@ private slots:
         QVERIFY(darkFrames >= 10);
     }
 
+    // A star far wider than the frame gives the picture of one just wide enough to cover it.
+    void nightSkyStarWiderThanTheFrameCoversIt()
+    {
+        const auto render = [](int radius, double time) {
+            ilo::NightSkySettings settings;
+            settings.starNumber = 3;
+            settings.starColor = QColor(200, 180, 40);
+            settings.lowerRadiusLimit = radius;
+            settings.upperRadiusLimit = radius;
+            NightSkyAnimation animation(settings);
+            return animation.renderFrame({48, 36}, time, 1.0, {});
+        };
+        // 48 x 36 pixels: the height unit is 36 / 600, so 2000 is a star of 120 pixels, wider
+        // than the frame's diagonal of 60.
+        for (const double time : {0.05, 0.4, 1.0, 2.5}) {
+            const QImage covering = render(2000, time);
+            QCOMPARE(render(std::numeric_limits<int>::max(), time), covering);
+            QCOMPARE(render(1000000, time), covering);
+        }
+    }
+
     void nightSkyZeroRisingSpeedNeverLights()
     {
         ilo::NightSkySettings settings;

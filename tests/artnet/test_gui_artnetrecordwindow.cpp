@@ -589,7 +589,10 @@ private slots:
         // What the render thread leaves when an append fails: the failure, then the flag down.
         {
             QMutexLocker lock(&f.core.parameterMutex);
-            f.core.recordFailure = {file, reason, true};
+            f.core.recordFailure = {};
+            f.core.recordFailure.file = file;
+            f.core.recordFailure.reason = reason;
+            f.core.recordFailure.failed = true;
         }
         f.core.recordedFrames = 468;
         f.core.recording = false;

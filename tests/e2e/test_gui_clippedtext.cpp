@@ -20,7 +20,9 @@
 // one shortened text on two controls, a single "&" shown as an underlined gap), and every window
 // against its title (tests/e2e/neighbourgaps.h). One run lists every offender: run it alone to see them
 // all. CTest runs it on a bare 1920 × 1080 display and once more under openbox at 1366 × 768,
-// where the windows larger than the screen open maximised. Screenshots of the main windows go to "artefacts/" in the working folder. As a tool:
+// where the windows larger than the screen open maximised. Screenshots of the main windows go to "artefacts/" in the working folder
+// ("artefacts-1366x768/" and the like for a screen that ILO_TEST_SCREEN names, so that the two runs
+// never write the same files). As a tool:
 // ILO_CATALOGUE_FOLDER=<folder of halvora_<code>.qm> measures catalogues that are not built in.
 
 #include "shell/startup/programwindows.h"
@@ -129,7 +131,9 @@ void addLanguageRows()
 
 void screenshot(QWidget *widget, const QString &name)
 {
-    const QString folder = QDir::current().filePath(QStringLiteral("artefacts"));
+    const QString screen = qEnvironmentVariable("ILO_TEST_SCREEN");
+    const QString folder = QDir::current().filePath(
+        screen.isEmpty() ? QStringLiteral("artefacts") : QStringLiteral("artefacts-") + screen);
     QDir().mkpath(folder);
     widget->grab().toImage().save(QDir(folder).filePath(name));
 }

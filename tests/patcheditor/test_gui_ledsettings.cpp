@@ -258,6 +258,22 @@ private slots:
             QCOMPARE(heading->text(), full);
         else if (shown == QLatin1String("shortened"))
             QVERIFY(heading->text().contains(QChar(0x2026)));
+
+        // The Corvane renamed in its panel: the heading reads the new name, and its tool tip
+        // still holds the whole heading.
+        tree->expandAll();
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          tree->visualItemRect(tree->itemAt(0, 0)).center());
+        auto *name = namedChild<QLineEdit>(*m_window, "txt_CorvaneName");
+        name->end(false);
+        QTest::keyClicks(name, QStringLiteral(" B"));
+        const QString renamed = QStringLiteral("Gr: %1, Fx: %2, Cor: %3")
+                                    .arg(tree->itemAt(0)->text(0), tree->itemAt(0, 0, 0)->text(0),
+                                         tree->itemAt(0, 0)->text(0));
+        QVERIFY(renamed.contains(corvane + QStringLiteral(" B")));
+        QCOMPARE(heading->toolTip(), renamed);
+        if (shown == QLatin1String("whole"))
+            QCOMPARE(heading->text(), renamed);
     }
 
     // The panel's heading and "Current Address:" read as the patch does. An LED moved into

@@ -114,7 +114,9 @@ Run runToEnd(PlaylistRenderer &renderer, const std::function<void(qint64)> &onPr
                      Qt::QueuedConnection);
     QSignalSpy finished(&renderer, &QThread::finished);
     renderer.start();
-    if (!finished.wait(120000))
+    // A renderer that ends at once (a refused job, an early cancel) may have finished before the
+    // wait starts: the spy holds that signal already.
+    if (!QTest::qWaitFor([&finished] { return !finished.isEmpty(); }, 120000))
         qWarning("the renderer did not finish");
     QCoreApplication::processEvents(); // the queued signals still waiting
     run.result = renderer.result();

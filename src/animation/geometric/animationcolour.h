@@ -108,6 +108,17 @@ inline double heightUnit(int extent, double reference)
     return k > 0.0 ? k : 1.0;
 }
 
+// The radius from which a filled circle at `centre` covers every pixel of a frame of `size`
+// whole: the distance to the frame's farthest corner, with a margin for the painter's
+// flattened curve. A wider circle gives the same picture and costs the painter more the wider it
+// is, so circles are drawn no wider than this.
+inline double coveringRadius(QPointF centre, QSize size)
+{
+    const double dx = std::max(std::abs(centre.x()), std::abs(size.width() - centre.x()));
+    const double dy = std::max(std::abs(centre.y()), std::abs(size.height() - centre.y()));
+    return std::hypot(dx, dy) + 2.0;
+}
+
 // QImage of the requested size (negative sides become 0) in the given format.
 inline QImage newFrame(QSize size, QImage::Format format = QImage::Format_ARGB32_Premultiplied)
 {

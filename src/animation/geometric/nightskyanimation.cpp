@@ -6,6 +6,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace ilo::anim;
@@ -79,8 +80,10 @@ QImage NightSkyAnimation::renderFrame(QSize size, double rawTime, double scale,
         lightenByHigh(colour, audio.high);
         colour.setAlphaF(unitAlpha(envelope * scale));
         painter.setBrush(colour);
-        const double drawn = radius * (1.0 + 1.5 * audio.low) * k;
-        painter.drawEllipse(QPointF(x, y), drawn, drawn);
+        const QPointF centre(x, y);
+        const double drawn = std::min(radius * (1.0 + 1.5 * audio.low) * k,
+                                      coveringRadius(centre, image.size()));
+        painter.drawEllipse(centre, drawn, drawn);
     }
     return image;
 }
