@@ -1,3 +1,5 @@
+#include "analyser.h"
+#include "foreignreaders.h"
 #include "packetlog/logfiles.h"
 #include "packetlog/packetjournal.h"
 #include "packetlog/packetlogmodel.h"
@@ -27,6 +29,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDevice>
+#include <QJsonArray>
 #include <QIODevice>
 #include <QPointer>
 #include <QRegularExpression>
@@ -805,6 +808,76 @@ private slots:
             QCOMPARE(payload, QByteArray("capture ") + QByteArray::number(i));
         }
         QCOMPARE(window->currentFilePath(), opened);
+    }
+
+    // A live capture that went past the table's cap: the table holds the latest rows only, the
+    // saved file every packet of the capture, so the capture is rightly saved.
+    void liveSavePastTheTablesCapHoldsEveryPacket_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("native") << QStringLiteral("live.hlog");
+        QTest::newRow("pcapng") << QStringLiteral("live.pcapng");
+        QTest::newRow("CSV") << QStringLiteral("live.csv");
+    }
+    void liveSavePastTheTablesCapHoldsEveryPacket()
+    {
+        QFETCH(QString, name);
+        model()->setRecordCap(40, 20);
+        QTest::mouseClick(button("btnStart"), Qt::LeftButton);
+        const int captured = 100;
+        for (int i = 0; i < captured; ++i) {
+            const QByteArray dmx = recordfactory::artDmx(60, quint16(i));
+            journal->logReceive(QHostAddress("10.99.0.8"), 6454, dmx.constData(),
+                                int(dmx.size()));
+            if (i % 10 == 9) // in several batches, so the table trims between them
+                QTRY_COMPARE(model()->firstNumber() - 1 + model()->totalCount(), qint64(i + 1));
+        }
+        QVERIFY(model()->totalCount() <= 40);
+        QVERIFY(model()->firstNumber() > 1); // the earliest rows are gone from the table
+        QTest::mouseClick(button("btnStop"), Qt::LeftButton);
+        QVERIFY(journal->hasUnsavedData());
+
+        seam->fileAnswers.enqueue({path(name)});
+        QTest::mouseClick(button("btnSave"), Qt::LeftButton); // no file yet: Save As
+        QCOMPARE(messages().last().title, QStringLiteral("Log Saved"));
+        QCOMPARE(window->currentFilePath(), path(name));
+        QList<int> universes; // of the packets in the file, in its order
+        if (name.endsWith(QLatin1String(".hlog"))) {
+            QList<PacketRecord> saved;
+            QString error;
+            QVERIFY2(importHlog(path(name), &saved, &error), qPrintable(error));
+            for (const PacketRecord &r : std::as_const(saved)) {
+                QCOMPARE(r.srcIp, recordfactory::ip("10.99.0.8"));
+                universes.append(r.universe);
+            }
+        } else if (name.endsWith(QLatin1String(".pcapng"))) {
+            QCOMPARE(analyser::complaints(path(name)), QString());
+            const QStringList lines =
+                analyser::fields(path(name), {QStringLiteral("ip.src"),
+                                              QStringLiteral("udp.length"),
+                                              QStringLiteral("artnet.output.universe")});
+            for (const QString &line : lines) {
+                const QStringList f = line.split(u'|');
+                QCOMPARE(f.size(), 3);
+                QCOMPARE(f.at(0), QStringLiteral("10.99.0.8"));
+                QCOMPARE(f.at(1), QStringLiteral("68"));
+                universes.append(f.at(2).toInt());
+            }
+        } else {
+            const foreignreaders::Reading csv = foreignreaders::readCsv(path(name));
+            QVERIFY2(csv.ok, qPrintable(csv.problem));
+            const QJsonArray rows = csv.json.array();
+            for (int i = 1; i < rows.size(); ++i) // after the header
+                universes.append(rows.at(i).toArray().at(5).toString().toInt());
+        }
+        QList<int> expected;
+        for (int i = 0; i < captured; ++i)
+            expected.append(i);
+        QCOMPARE(universes, expected);
+        QVERIFY(!journal->hasUnsavedData());
+        const int shown = int(messages().size());
+        QVERIFY(window->confirmDiscardIfNeeded()); // saved in full: nothing to ask
+        QCOMPARE(int(messages().size()), shown);
     }
 
     void closingOnlyHides()

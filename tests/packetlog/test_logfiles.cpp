@@ -2,6 +2,7 @@
 #include "packetlog/packetlogmodel.h"
 #include "packetlog/packetnames.h"
 #include "packetlog/pcapcapture.h"
+#include "analyser.h"
 #include "foreignreaders.h"
 #include "recordfactory.h"
 #include "testutil.h"
@@ -74,15 +75,7 @@ QList<PacketRecord> mixed()
     return {sent, offline, failed, in};
 }
 
-// Runs a program and returns its standard output; empty when it cannot run.
-QString run(const QString &program, const QStringList &args)
-{
-    QProcess process;
-    process.start(program, args);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
+using analyser::run;
 
 // The record adapter capture makes of a frame that came in from another computer.
 PacketRecord capturedFrame(const QByteArray &frame)
@@ -161,16 +154,9 @@ QList<AnalyserCase> analyserCases()
     };
 }
 
-// The packets of a pcapng file that a packet analyser finds malformed or in error; empty when
-// every packet reads clean.
 QString analyserComplaints(const QString &file)
 {
-    return run(QStringLiteral("tshark"),
-               {QStringLiteral("-r"), file, QStringLiteral("-o"),
-                QStringLiteral("ip.check_checksum:TRUE"), QStringLiteral("-Y"),
-                QStringLiteral("_ws.malformed || _ws.expert.severity >= error || "
-                               "ip.checksum.status == 0")})
-        .trimmed();
+    return analyser::complaints(file);
 }
 
 } // namespace

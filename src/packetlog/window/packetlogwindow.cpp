@@ -103,6 +103,7 @@ PacketLogWindow::PacketLogWindow(PacketJournal *journal, QWidget *parent)
     resize(1180, 760);
     m_model = new PacketLogModel(this);
     m_capture = new PcapCapture(journal, this);
+    m_delivered.start();
     buildUi();
     applyStyle();
     populateAdapters();
@@ -450,7 +451,7 @@ void PacketLogWindow::flushPending()
     if (m_pending.isEmpty())
         return;
     const QList<PacketRecord> batch = std::exchange(m_pending, {});
-    m_sinceOpened.append(batch);
+    m_delivered.append(batch);
     m_model->appendRecords(batch);
     if (m_follow->isChecked())
         scrollToLatest();
@@ -664,7 +665,7 @@ void PacketLogWindow::onNewClicked()
     m_pending.clear();
     m_loaded.clear();
     m_loadedFromFile = false;
-    m_sinceOpened.stop();
+    m_delivered.start();
     m_currentFile.clear();
     m_tree->clear();
     m_bytes->clear();
@@ -700,7 +701,7 @@ void PacketLogWindow::onOpenClicked()
     m_model->appendRecords(records);
     m_loaded = records;
     m_loadedFromFile = true;
-    m_sinceOpened.start();
+    m_delivered.start();
     m_currentFile = path;
     refreshStatus();
     if (leftOut > 0) {
@@ -735,21 +736,22 @@ QString PacketLogWindow::cutLogText(int wholeRecords, qint64 leftOutBytes)
 QString PacketLogWindow::rawSourceForExport(SaveWhat what, QString *error, bool *temporary)
 {
     *temporary = false;
-    // A live log is exported from what the table holds, so records of earlier runs (before the
-    // latest Start) are saved too; the journal's own file holds the latest run only. With a file
-    // opened, the table mixes the file's records with what was captured since (merged in by time,
-    // the oldest dropped at the table's cap): the capture is saved from the records kept apart
-    // as they were delivered.
+    // The capture is saved from the records kept apart as the journal delivered them: the table
+    // drops its oldest rows at its cap, and with a file opened it mixes the file's records with
+    // what was captured since (merged in by time). A live log is that capture, records of
+    // earlier runs (before the latest Start) included; the journal's own file holds the latest
+    // run only.
     flushPending();
-    if (m_loadedFromFile && what == SaveWhat::Capture) {
-        if (m_sinceOpened.count() == 0) {
+    if (!m_loadedFromFile || what == SaveWhat::Capture) {
+        if (m_delivered.count() == 0) {
             if (error)
                 *error = tr("There is nothing to save.");
             return QString();
         }
-        return m_sinceOpened.pathForReading(error);
+        return m_delivered.pathForReading(error);
     }
-    const QList<PacketRecord> records = m_loadedFromFile ? m_loaded : m_model->allRecords();
+    // An opened file is saved as it was read.
+    const QList<PacketRecord> &records = m_loaded;
     if (records.isEmpty()) {
         if (error)
             *error = tr("There is nothing to save.");

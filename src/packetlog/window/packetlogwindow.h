@@ -80,8 +80,9 @@ private:
     // The warning for a log that ends inside a record, in the singular or plural each count needs.
     static QString cutLogText(int wholeRecords, qint64 leftOutBytes);
     // What a save writes. Shown: the log the window shows (an opened file as it was read, or the
-    // live table). Capture: what the journal took in that is not saved yet; with a file opened,
-    // the records the journal delivered since the file was opened.
+    // live log: every record the journal delivered since the window was made or New, also those
+    // the table has dropped at its cap). Capture: what the journal took in that is not saved yet;
+    // with a file opened, the records the journal delivered since the file was opened.
     enum class SaveWhat { Shown, Capture };
     QString rawSourceForExport(SaveWhat what, QString *error, bool *temporary);
     bool saveTo(const QString &path, SaveWhat what = SaveWhat::Shown);
@@ -120,7 +121,9 @@ private:
     QString m_currentFile;
     bool m_loadedFromFile = false;
     QList<PacketRecord> m_loaded;
-    CaptureScratch m_sinceOpened; // what the journal delivered while the opened file is shown
+    // What the journal delivered since the log the table shows began (the window was made, New
+    // or Open): the capture a save writes, whatever the table has dropped at its cap.
+    CaptureScratch m_delivered;
     QString m_adapterNotice; // shown in the status line until the next Start or adapter change
 };
 
