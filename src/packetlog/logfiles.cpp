@@ -108,21 +108,6 @@ void padTo4(QByteArray &b)
         b.append('\0');
 }
 
-// The length of everything from the first data byte to the end of the packet. The program's own
-// record counts its datagram's payload in wireLength; a captured frame counts the whole frame
-// there, `linkAndHeaders` bytes of it before the data. A captured record whose data bytes are
-// not full holds its packet whole (the padding of a short frame is no part of it).
-int dataExtent(const PacketRecord &r, int linkAndHeaders)
-{
-    const int kept = r.validLength();
-    if (!r.byCapture)
-        return qMax<int>(kept, r.wireLength);
-    if (kept < kSnapLen)
-        return kept;
-    return qMax(kept, int(r.wireLength) - linkAndHeaders);
-}
-
-constexpr int kEthernetHeader = 14;
 constexpr int kIpv4Header = 20;
 constexpr int kUdpHeader = 8;
 constexpr int kCookedHeader = 16;
@@ -133,7 +118,7 @@ AnalyserPacket ipv4Packet(const PacketRecord &r)
     const bool udp = r.ipProtocol == 17;
     const int headers = kIpv4Header + (udp ? kUdpHeader : 0);
     const int kept = r.validLength();
-    const int total = qMin(65535, headers + dataExtent(r, kEthernetHeader + headers));
+    const int total = qMin(65535, headers + r.payloadLength());
     AnalyserPacket packet;
     packet.bytes = QByteArray(headers + kept, '\0');
     auto *b = reinterpret_cast<uchar *>(packet.bytes.data());
@@ -176,7 +161,7 @@ AnalyserPacket cookedArpFrame(const PacketRecord &r)
     qToBigEndian<quint16>(0x0806, b + 14);
     if (kept > 0)
         std::memcpy(b + kCookedHeader, r.data, size_t(kept));
-    packet.originalLength = quint32(kCookedHeader + dataExtent(r, kEthernetHeader));
+    packet.originalLength = quint32(kCookedHeader + r.payloadLength());
     return packet;
 }
 

@@ -141,6 +141,11 @@ QList<AnalyserCase> analyserCases()
          capturedFrame(ethernet(0x0800, ipv4(17, "10.99.0.9", "10.99.0.1",
                                              udp(6454, 6454, artDmx(530, 3))))),
          "raw:ip:udp:artnet:dmx_chan", 558, 284, "558", "538"},
+        {"captured VLAN-tagged ArtDmx with IPv4 options",
+         capturedFrame(ethernet(0x0800, ipv4(17, "10.99.0.9", "10.99.0.1",
+                                             udp(6454, 6454, artDmx(530, 3)), 9),
+                                true)),
+         "raw:ip:udp:artnet:dmx_chan", 558, 284, "558", "538"},
         {"captured OSC datagram",
          capturedFrame(padded(
              ethernet(0x0800, ipv4(17, "10.99.0.9", "10.99.0.1", udp(40000, 8000, osc))))),
