@@ -1,4 +1,6 @@
 #include "analyser.h"
+#include "core/core.h"
+#include "engine/render/artdmxoutput.h"
 #include "foreignreaders.h"
 #include "packetlog/logfiles.h"
 #include "packetlog/packetjournal.h"
@@ -23,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QNetworkDatagram>
 #include <QUdpSocket>
 #include <QTest>
 #include <QDateTime>
@@ -878,6 +881,95 @@ private slots:
         const int shown = int(messages().size());
         QVERIFY(window->confirmDiscardIfNeeded()); // saved in full: nothing to ask
         QCOMPARE(int(messages().size()), shown);
+    }
+
+    // ArtDmx that the program sends through its output: the saved pcapng names the address and
+    // port each datagram left from (the socket's own, or the route's when the socket is bound to
+    // every address), as the receiver saw them, and the datagram's true lengths.
+    void ownSentPacketsLeaveFromTheirTrueSource_data()
+    {
+        QTest::addColumn<QString>("bound"); // the sending socket's address
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("source"); // where the datagrams leave from
+        QTest::newRow("loopback, socket on every address")
+            << QStringLiteral("0.0.0.0") << QStringLiteral("127.0.40.2")
+            << QStringLiteral("127.0.0.1");
+        QTest::newRow("loopback, socket on 127.0.0.1")
+            << QStringLiteral("127.0.0.1") << QStringLiteral("127.0.40.2")
+            << QStringLiteral("127.0.0.1");
+        QTest::newRow("adapter subnet, socket on every address")
+            << QStringLiteral("0.0.0.0") << QStringLiteral("10.99.0.2")
+            << QStringLiteral("10.99.0.1");
+        QTest::newRow("adapter subnet, socket on the adapter's address")
+            << QStringLiteral("10.99.0.1") << QStringLiteral("10.99.0.2")
+            << QStringLiteral("10.99.0.1");
+    }
+    void ownSentPacketsLeaveFromTheirTrueSource()
+    {
+        QFETCH(QString, bound);
+        QFETCH(QString, target);
+        QFETCH(QString, source);
+        const bool loopback = target.startsWith(QLatin1String("127."));
+        if (!loopback && !g_network)
+            QSKIP("no private network namespace with a veth pair");
+        QUdpSocket sender;
+        QVERIFY(sender.bind(QHostAddress(bound), 0));
+        QUdpSocket receiver; // only on loopback: the veth neighbour is no host
+        if (loopback)
+            QVERIFY(receiver.bind(QHostAddress(target), 6454));
+        Core core;
+        core.artnetSocket = &sender;
+        core.packetJournal = journal.get();
+        core.artnetEnabled = true;
+        QTest::mouseClick(button("btnStart"), Qt::LeftButton);
+
+        const QList<int> channels{2, 100, 512};
+        ilo::UniverseMap map;
+        for (int i = 0; i < channels.size(); ++i) {
+            ilo::GlobalUniverseData u;
+            u.data = QByteArray(ilo::kUniverseBufferSize, '\x11');
+            u.maxChannel = quint16(channels.at(i));
+            u.target = QHostAddress(target);
+            u.universe = quint8(3 + i);
+            map.insert(quint64(i), u);
+        }
+        ilo::ArtDmxOutput output(&core);
+        output.flush(map);
+        QTRY_COMPARE(model()->totalCount(), qint64(channels.size()));
+        core.artnetSocket = nullptr;
+        if (loopback) {
+            for (int i = 0; i < channels.size(); ++i) {
+                QTRY_VERIFY(receiver.hasPendingDatagrams());
+                const QNetworkDatagram got = receiver.receiveDatagram();
+                QCOMPARE(got.senderAddress(), QHostAddress(source));
+                QCOMPARE(got.senderPort(), int(sender.localPort()));
+                QCOMPARE(int(got.data().size()), 18 + channels.at(i));
+            }
+        }
+        QTest::mouseClick(button("btnStop"), Qt::LeftButton);
+
+        seam->fileAnswers.enqueue({path("sent"), QStringLiteral("Wireshark capture (*.pcapng)")});
+        QTest::mouseClick(button("btnSaveAs"), Qt::LeftButton);
+        QCOMPARE(messages().last().title, QStringLiteral("Log Saved"));
+        const QString file = path("sent.pcapng");
+        QCOMPARE(analyser::complaints(file), QString());
+        const QStringList lines = analyser::fields(
+            file, {QStringLiteral("ip.src"), QStringLiteral("ip.dst"),
+                   QStringLiteral("udp.srcport"), QStringLiteral("udp.dstport"),
+                   QStringLiteral("ip.len"), QStringLiteral("udp.length"),
+                   QStringLiteral("artnet.output.universe"),
+                   QStringLiteral("artnet.output.length")});
+        QCOMPARE(lines.size(), channels.size());
+        for (int i = 0; i < channels.size(); ++i) {
+            const int datagram = 18 + channels.at(i);
+            QCOMPARE(lines.at(i), QStringLiteral("%1|%2|%3|6454|%4|%5|%6|%7")
+                                      .arg(source, target)
+                                      .arg(sender.localPort())
+                                      .arg(20 + 8 + datagram)
+                                      .arg(8 + datagram)
+                                      .arg(3 + i)
+                                      .arg(channels.at(i)));
+        }
     }
 
     void closingOnlyHides()
