@@ -37,6 +37,8 @@ public:
     QString pathForReading(QString *error);
 
 private:
+    void giveUp(const QString &reason);
+
     QFile m_file;
     bool m_keeping = false;
     qint64 m_count = 0;

@@ -4,6 +4,7 @@
 
 #include "packetnames.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
@@ -46,7 +47,7 @@ QString outcomeColumn(Outcome o)
 
 // Reads one record; false at the end or at a trailing partial record. The payload length is
 // clamped, so nothing downstream reads past data.
-bool readRecord(QFile &file, PacketRecord &record)
+bool readRecord(QIODevice &file, PacketRecord &record)
 {
     if (file.read(reinterpret_cast<char *>(&record), kRecordSize) != kRecordSize)
         return false;
@@ -399,14 +400,11 @@ bool importHlog(const QString &path, QList<PacketRecord> *records, QString *erro
     return true;
 }
 
-bool exportLog(const QString &rawSource, const QString &target, LogFormat format, QString *error)
+namespace {
+
+// Converts the raw stream `source` into the target format.
+bool exportStream(QIODevice &source, const QString &target, LogFormat format, QString *error)
 {
-    QFile source(rawSource);
-    if (!source.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = source.errorString();
-        return false;
-    }
     // Written beside the target and moved in when complete (a full disk shows at the write).
     ilo::StagedFile out(target);
     if (!out.open()) {
@@ -455,6 +453,32 @@ bool exportLog(const QString &rawSource, const QString &target, LogFormat format
         return false;
     }
     return true;
+}
+
+} // namespace
+
+bool exportLog(const QString &rawSource, const QString &target, LogFormat format, QString *error)
+{
+    QFile source(rawSource);
+    if (!source.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = source.errorString();
+        return false;
+    }
+    return exportStream(source, target, format, error);
+}
+
+bool exportRecords(const QList<PacketRecord> &records, const QString &target, LogFormat format,
+                   QString *error)
+{
+    // The records as the raw stream they are in memory, read in place.
+    const QByteArray bytes = QByteArray::fromRawData(
+        reinterpret_cast<const char *>(records.constData()),
+        qsizetype(records.size()) * qsizetype(sizeof(PacketRecord)));
+    QBuffer source;
+    source.setData(bytes);
+    source.open(QIODevice::ReadOnly);
+    return exportStream(source, target, format, error);
 }
 
 } // namespace PacketLog

@@ -40,6 +40,7 @@
 #include <functional>
 
 #include <sched.h>
+#include <sys/mount.h>
 
 using namespace PacketLog;
 using ilo::DialogSeam;
@@ -98,6 +99,7 @@ class TestGuiPacketLogWindow : public QObject
     Q_OBJECT
 
     QTemporaryDir dir;
+    QString tinyRun; // a private runtime folder on a 64 KiB file system, empty when none was made
     std::unique_ptr<PacketJournal> journal;
     std::unique_ptr<PacketLogWindow> window;
     ilo::ScriptedDialogSeam *seam = nullptr;
@@ -152,6 +154,20 @@ private slots:
         QFile::setPermissions(dir.filePath(QStringLiteral("run")),
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                   | QFileDevice::ExeOwner);
+        // A private mount namespace with a tiny tmpfs: a real full folder for the scratch files.
+        const QString folder = dir.filePath(QStringLiteral("tinyrun"));
+        QDir().mkpath(folder);
+        if (::unshare(CLONE_NEWNS) == 0
+            && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0
+            && ::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0,
+                       "size=64k,mode=0700")
+                   == 0)
+            tinyRun = folder;
+    }
+    void cleanupTestCase()
+    {
+        if (!tinyRun.isEmpty())
+            ::umount(QFile::encodeName(tinyRun).constData());
     }
     void init()
     {
@@ -881,6 +897,64 @@ private slots:
         const int shown = int(messages().size());
         QVERIFY(window->confirmDiscardIfNeeded()); // saved in full: nothing to ask
         QCOMPARE(int(messages().size()), shown);
+    }
+
+    // The capture cannot be kept apart in full (its folder filled up): a live save past the
+    // table's cap writes the rows the table holds, says plainly what the file lacks, and leaves
+    // the capture unsaved, so closing still asks about it.
+    void liveSaveThatCannotHoldEveryPacketSaysWhatItLacks()
+    {
+        if (tinyRun.isEmpty())
+            QSKIP("no private mount namespace for a full folder");
+        const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(tinyRun));
+        window.reset();
+        journal = std::make_unique<PacketJournal>();
+        window = std::make_unique<PacketLogWindow>(journal.get());
+        qputenv("XDG_RUNTIME_DIR", runtime); // the scratch files are made by now
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        model()->setRecordCap(40, 20);
+        QTest::mouseClick(button("btnStart"), Qt::LeftButton);
+        const int captured = 400; // 118 KiB of records: more than the folder holds
+        for (int i = 0; i < captured; ++i) {
+            const QByteArray dmx = recordfactory::artDmx(60, quint16(i));
+            journal->logReceive(QHostAddress("10.99.0.8"), 6454, dmx.constData(),
+                                int(dmx.size()));
+            if (i % 10 == 9)
+                QTRY_COMPARE(model()->firstNumber() - 1 + model()->totalCount(), qint64(i + 1));
+        }
+        QTest::mouseClick(button("btnStop"), Qt::LeftButton);
+        const int held = int(model()->totalCount());
+        QVERIFY(held < captured);
+
+        seam->fileAnswers.enqueue({path("partial.hlog")});
+        QTest::mouseClick(button("btnSave"), Qt::LeftButton);
+        const DialogSeam::Message told = messages().last();
+        QCOMPARE(told.title, QStringLiteral("Save Network Log"));
+        QCOMPARE(told.icon, DialogSeam::Icon::Warning);
+        QCOMPARE(told.text, QStringLiteral("The network log was saved without the earliest %1 "
+                                           "packets of the capture.")
+                                .arg(captured - held));
+        // The reason is the system's own.
+        QVERIFY2(told.informativeText.contains(
+                     QStringLiteral("The capture could not be kept in full for saving: No space "
+                                    "left on device")),
+                 qPrintable(told.informativeText));
+        QVERIFY(told.informativeText.contains(
+            QStringLiteral("The file holds the latest %1 packets, those the table still shows. "
+                           "The capture is not marked as saved, so closing still asks about it.")
+                .arg(held)));
+        QList<PacketRecord> saved;
+        QString error;
+        QVERIFY2(importHlog(path("partial.hlog"), &saved, &error), qPrintable(error));
+        QCOMPARE(int(saved.size()), held);
+        for (int i = 0; i < held; ++i)
+            QCOMPARE(int(saved.at(i).universe), captured - held + i);
+        QVERIFY(journal->hasUnsavedData());
+        seam->messageAnswers.enqueue(DialogSeam::Cancel);
+        QVERIFY(!window->confirmDiscardIfNeeded());
+        QCOMPARE(messages().last().title, QStringLiteral("Unsaved Network Log"));
     }
 
     // ArtDmx that the program sends through its output: the saved pcapng names the address and

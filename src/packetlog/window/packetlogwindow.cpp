@@ -28,7 +28,6 @@
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QTableView>
-#include <QTemporaryFile>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -733,56 +732,43 @@ QString PacketLogWindow::cutLogText(int wholeRecords, qint64 leftOutBytes)
            + u' ' + opened + u' ' + leftOut;
 }
 
-QString PacketLogWindow::rawSourceForExport(SaveWhat what, QString *error, bool *temporary)
+bool PacketLogWindow::exportSource(SaveWhat what, ExportSource *source, QString *error)
 {
-    *temporary = false;
     // The capture is saved from the records kept apart as the journal delivered them: the table
     // drops its oldest rows at its cap, and with a file opened it mixes the file's records with
     // what was captured since (merged in by time). A live log is that capture, records of
     // earlier runs (before the latest Start) included; the journal's own file holds the latest
     // run only.
     flushPending();
-    if (!m_loadedFromFile || what == SaveWhat::Capture) {
-        if (m_delivered.count() == 0) {
-            if (error)
-                *error = tr("There is nothing to save.");
-            return QString();
+    if (m_loadedFromFile && what == SaveWhat::Shown) {
+        source->records = m_loaded; // an opened file is saved as it was read
+    } else if (m_delivered.count() != 0) {
+        QString problem;
+        source->path = m_delivered.pathForReading(&problem);
+        if (!source->path.isEmpty())
+            return true;
+        // The capture could not be kept apart in full (its folder is full or cannot be
+        // written). A live log falls back to the rows the table holds and says what they lack.
+        if (m_loadedFromFile) {
+            *error = problem;
+            return false;
         }
-        return m_delivered.pathForReading(error);
+        source->records = m_model->allRecords();
+        if (m_delivered.count() > m_model->totalCount())
+            source->shortfall = problem;
     }
-    // An opened file is saved as it was read.
-    const QList<PacketRecord> &records = m_loaded;
-    if (records.isEmpty()) {
-        if (error)
-            *error = tr("There is nothing to save.");
-        return QString();
+    if (source->records.isEmpty()) {
+        *error = tr("There is nothing to save.");
+        return false;
     }
-    // Made exclusively in this user's own folder.
-    QTemporaryFile file(QDir(PacketJournal::privateTempFolder())
-                            .filePath(QStringLiteral("halvora_export_XXXXXX.raw")));
-    file.setAutoRemove(false);
-    if (!file.open()) {
-        if (error)
-            *error = file.errorString();
-        return QString();
-    }
-    const QString path = file.fileName();
-    file.close();
-    *temporary = true;
-    if (!writeRawStream(path, records, error)) {
-        QFile::remove(path);
-        *temporary = false;
-        return QString();
-    }
-    return path;
+    return true;
 }
 
 bool PacketLogWindow::saveTo(const QString &path, SaveWhat what)
 {
     QString error;
-    bool temporary = false;
-    const QString source = rawSourceForExport(what, &error, &temporary);
-    if (source.isEmpty()) {
+    ExportSource source;
+    if (!exportSource(what, &source, &error)) {
         ilo::DialogSeam::Message box;
         box.parent = this;
         box.icon = ilo::DialogSeam::Icon::Warning;
@@ -791,9 +777,9 @@ bool PacketLogWindow::saveTo(const QString &path, SaveWhat what)
         ilo::dialogs().message(box);
         return false;
     }
-    const bool ok = exportLog(source, path, formatFromPath(path), &error);
-    if (temporary)
-        QFile::remove(source);
+    const LogFormat format = formatFromPath(path);
+    const bool ok = source.path.isEmpty() ? exportRecords(source.records, path, format, &error)
+                                          : exportLog(source.path, path, format, &error);
     if (!ok) {
         ilo::showFileProblem(this, tr("Save Network Log"),
                              tr("The network log could not be saved."), path, error);
@@ -804,6 +790,23 @@ bool PacketLogWindow::saveTo(const QString &path, SaveWhat what)
     const bool captureSaved = !m_loadedFromFile || what == SaveWhat::Capture;
     if (!m_loadedFromFile || what == SaveWhat::Shown)
         m_currentFile = path;
+    if (!source.shortfall.isEmpty()) {
+        // The file lacks the earliest packets: the capture stays unsaved, and the user is told.
+        const qint64 held = source.records.size();
+        ilo::DialogSeam::Message box;
+        box.parent = this;
+        box.icon = ilo::DialogSeam::Icon::Warning;
+        box.title = tr("Save Network Log");
+        box.text = savedWithoutText(m_delivered.count() - held);
+        box.informativeText =
+            ilo::fileProblemLines(path, source.shortfall) + u'\n'
+            + tr("The file holds the latest %1 packets, those the table still shows. The "
+                 "capture is not marked as saved, so closing still asks about it.")
+                  .arg(held);
+        ilo::dialogs().message(box);
+        refreshStatus();
+        return false;
+    }
     if (m_journal && captureSaved)
         m_journal->markSaved();
     const QFileInfo info(path);
@@ -828,6 +831,15 @@ bool PacketLogWindow::saveTo(const QString &path, SaveWhat what)
     ilo::dialogs().message(box);
     refreshStatus();
     return true;
+}
+
+QString PacketLogWindow::savedWithoutText(qint64 missing)
+{
+    // One sentence for one and one for more, each translated whole.
+    return missing == 1
+               ? tr("The network log was saved without the earliest packet of the capture.")
+               : tr("The network log was saved without the earliest %1 packets of the capture.")
+                     .arg(missing);
 }
 
 void PacketLogWindow::onSaveClicked()

@@ -84,7 +84,18 @@ private:
     // the table has dropped at its cap). Capture: what the journal took in that is not saved yet;
     // with a file opened, the records the journal delivered since the file was opened.
     enum class SaveWhat { Shown, Capture };
-    QString rawSourceForExport(SaveWhat what, QString *error, bool *temporary);
+    // What an export is made of: the raw stream at `path`, or the records held in memory.
+    struct ExportSource
+    {
+        QString path;
+        QList<PacketRecord> records;
+        // What the export lacks of the capture; empty when it is whole. A live log whose
+        // capture could not be kept apart in full falls back to the rows the table holds.
+        QString shortfall;
+    };
+    bool exportSource(SaveWhat what, ExportSource *source, QString *error);
+    // The message for a live log saved without the earliest packets the table dropped.
+    static QString savedWithoutText(qint64 missing);
     bool saveTo(const QString &path, SaveWhat what = SaveWhat::Shown);
     // Save As: asks for the file and saves; true when the log was saved.
     bool saveAsChosenFile(SaveWhat what = SaveWhat::Shown);
