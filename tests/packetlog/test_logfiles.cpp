@@ -514,6 +514,34 @@ private slots:
         QCOMPARE(comments.count(QStringLiteral("NOT TRANSMITTED - ")), 4);
     }
 
+    // Records held in memory export to the same file as the raw stream they make.
+    void recordsInMemoryExportAsTheirStream_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        for (const char *suffix : {"hlog", "pcapng", "csv", "txt"})
+            QTest::newRow(suffix) << QString::fromLatin1(suffix);
+    }
+    void recordsInMemoryExportAsTheirStream()
+    {
+        QFETCH(QString, suffix);
+        QList<PacketRecord> records = mixed();
+        for (const AnalyserCase &c : analyserCases())
+            records.append(c.record);
+        QVERIFY(writeRawStream(path("m.raw"), records));
+        const QString fromStream = path("stream.") + suffix;
+        const QString fromMemory = path("memory.") + suffix;
+        QVERIFY(exportLog(path("m.raw"), fromStream, formatFromPath(fromStream)));
+        QString error;
+        QVERIFY2(exportRecords(records, fromMemory, formatFromPath(fromMemory), &error),
+                 qPrintable(error));
+        QVERIFY(!readAll(fromMemory).isEmpty());
+        QCOMPARE(readAll(fromMemory), readAll(fromStream));
+        writeAll(path("plainfile"), "x"); // a file where a folder would have to be
+        QVERIFY(!exportRecords(records, path("plainfile") + "/x." + suffix,
+                               formatFromPath(fromMemory), &error));
+        QVERIFY(!error.isEmpty());
+    }
+
     void failedWritesAreReported()
     {
         QVERIFY(writeRawStream(path("f.raw"), mixed()));
