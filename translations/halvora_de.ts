@@ -7602,6 +7602,18 @@ Das eigene Paketprotokoll von Halvora ILO funktioniert auch ohne und läuft bere
         <source>1 packet</source>
         <translation>1 Paket</translation>
     </message>
+    <message>
+        <source>The file holds the latest %1 packets, those the table still shows. The capture is not marked as saved, so closing still asks about it.</source>
+        <translation>Die Datei enthält die letzten %1 Pakete, die die Tabelle noch zeigt. Der Mitschnitt ist nicht als gespeichert markiert, daher wird beim Schließen weiterhin nachgefragt.</translation>
+    </message>
+    <message>
+        <source>The network log was saved without the earliest packet of the capture.</source>
+        <translation>Das Netzwerkprotokoll wurde ohne das früheste Paket des Mitschnitts gespeichert.</translation>
+    </message>
+    <message>
+        <source>The network log was saved without the earliest %1 packets of the capture.</source>
+        <translation>Das Netzwerkprotokoll wurde ohne die frühesten %1 Pakete des Mitschnitts gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>PatchFile</name>

@@ -7602,6 +7602,18 @@ El registro de paquetes propio de Halvora ILO funciona sin esto y ya está en ma
         <source>1 packet</source>
         <translation>1 paquete</translation>
     </message>
+    <message>
+        <source>The file holds the latest %1 packets, those the table still shows. The capture is not marked as saved, so closing still asks about it.</source>
+        <translation>El archivo contiene los últimos %1 paquetes, los que la tabla aún muestra. La captura no se marca como guardada, así que al cerrar se seguirá preguntando por ella.</translation>
+    </message>
+    <message>
+        <source>The network log was saved without the earliest packet of the capture.</source>
+        <translation>El registro de red se guardó sin el primer paquete de la captura.</translation>
+    </message>
+    <message>
+        <source>The network log was saved without the earliest %1 packets of the capture.</source>
+        <translation>El registro de red se guardó sin los primeros %1 paquetes de la captura.</translation>
+    </message>
 </context>
 <context>
     <name>PatchFile</name>

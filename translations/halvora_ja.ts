@@ -7603,6 +7603,18 @@ Halvora ILO 自身のパケットログはこれがなくても動作し、す�
         <source>1 packet</source>
         <translation>1 パケット</translation>
     </message>
+    <message>
+        <source>The file holds the latest %1 packets, those the table still shows. The capture is not marked as saved, so closing still asks about it.</source>
+        <translation>ファイルには、テーブルにまだ表示されている最新の %1 個のパケットが含まれています。キャプチャは保存済みとしてマークされていないため、閉じるときに引き続き確認されます。</translation>
+    </message>
+    <message>
+        <source>The network log was saved without the earliest packet of the capture.</source>
+        <translation>ネットワークログは、キャプチャの最初のパケットを含まずに保存されました。</translation>
+    </message>
+    <message>
+        <source>The network log was saved without the earliest %1 packets of the capture.</source>
+        <translation>ネットワークログは、キャプチャの最初の %1 個のパケットを含まずに保存されました。</translation>
+    </message>
 </context>
 <context>
     <name>PatchFile</name>

@@ -7601,6 +7601,18 @@ Halvora ILO'nun kendi paket günlüğü bunsuz da çalışır ve zaten çalış�
         <source>1 packet</source>
         <translation>1 paket</translation>
     </message>
+    <message>
+        <source>The file holds the latest %1 packets, those the table still shows. The capture is not marked as saved, so closing still asks about it.</source>
+        <translation>Dosya, tablonun hâlâ gösterdiği en son %1 paketi içeriyor. Yakalama kaydedildi olarak işaretlenmedi; bu yüzden kapatırken yine sorulacak.</translation>
+    </message>
+    <message>
+        <source>The network log was saved without the earliest packet of the capture.</source>
+        <translation>Ağ günlüğü, yakalamanın en eski paketi olmadan kaydedildi.</translation>
+    </message>
+    <message>
+        <source>The network log was saved without the earliest %1 packets of the capture.</source>
+        <translation>Ağ günlüğü, yakalamanın en eski %1 paketi olmadan kaydedildi.</translation>
+    </message>
 </context>
 <context>
     <name>PatchFile</name>

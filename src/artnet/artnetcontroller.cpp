@@ -145,10 +145,12 @@ void ArtNetController::deletePollSenderSocket()
     delete old;
 }
 
-void ArtNetController::logSend(const QHostAddress &target, qint64 written)
+void ArtNetController::logSend(const QAbstractSocket &socket, const QHostAddress &target,
+                               qint64 written)
 {
     if (m_core.packetJournal)
-        m_core.packetJournal->logSend(target, kArtNetPort, pollBytes(m_core), kPollSize, written);
+        m_core.packetJournal->logSend(target, kArtNetPort, pollBytes(m_core), kPollSize, written,
+                                      PacketLog::SendingEnd::of(socket));
 }
 
 void ArtNetController::sendArtNetPoll()
@@ -169,7 +171,7 @@ void ArtNetController::sendArtNetPoll()
         const QMutexLocker lock(&m_core.udpSendMutex);
         QUdpSocket *socket = m_core.artnetSocket;
         if (socket) {
-            logSend(broadcast,
+            logSend(*socket, broadcast,
                     socket->writeDatagram(pollBytes(m_core), kPollSize, broadcast, kArtNetPort));
             std::set<quint32> polled;
             for (const Core::ArtPollReplyPackage &node : std::as_const(m_core.artPollReplies)) {
@@ -177,7 +179,7 @@ void ArtNetController::sendArtNetPoll()
                 if (address == 0 || !polled.insert(address).second)
                     continue;
                 const QHostAddress target(address);
-                logSend(target,
+                logSend(*socket, target,
                         socket->writeDatagram(pollBytes(m_core), kPollSize, target, kArtNetPort));
             }
         }
@@ -185,9 +187,9 @@ void ArtNetController::sendArtNetPoll()
 
     const QHostAddress limitedBroadcast(QHostAddress::Broadcast);
     if (m_pollSenderSocket && broadcast != limitedBroadcast) {
-        logSend(limitedBroadcast, m_pollSenderSocket->writeDatagram(pollBytes(m_core), kPollSize,
-                                                                    limitedBroadcast,
-                                                                    kArtNetPort));
+        logSend(*m_pollSenderSocket, limitedBroadcast,
+                m_pollSenderSocket->writeDatagram(pollBytes(m_core), kPollSize, limitedBroadcast,
+                                                  kArtNetPort));
     }
 
     if (m_artPollTimer)

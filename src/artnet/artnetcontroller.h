@@ -15,6 +15,7 @@
 
 class QComboBox;
 class QTimer;
+class QAbstractSocket;
 class QUdpSocket;
 class NetworkAdapterExplorer;
 
@@ -111,7 +112,8 @@ private:
     void deletePollSenderSocket();
     // The device manager wants a rescan: always, or only while it is shown.
     void rescanDevices(bool onlyWhenVisible);
-    void logSend(const QHostAddress &target, qint64 written);
+    // One ArtPoll sent from the socket, with what its write returned.
+    void logSend(const QAbstractSocket &socket, const QHostAddress &target, qint64 written);
     bool isDeviceManagerSender(const QObject *sender) const;
     // Makes text current in both adapter combos without letting them signal.
     void selectAdapterQuietly(const QString &text);

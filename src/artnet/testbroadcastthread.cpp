@@ -390,5 +390,6 @@ void TestBroadcastThread::sendTestDatagram(const void *data, int length, const Q
     const qint64 written = core->artnetSocket->writeDatagram(static_cast<const char *>(data),
                                                               length, address, kTestPort);
     if (journal)
-        journal->logSend(address, kTestPort, data, length, written);
+        journal->logSend(address, kTestPort, data, length, written,
+                         PacketLog::SendingEnd::of(*core->artnetSocket));
 }

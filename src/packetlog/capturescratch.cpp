@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QTemporaryFile>
 
+#include <cerrno>
+
 namespace PacketLog {
 
 CaptureScratch::~CaptureScratch()
@@ -28,7 +30,8 @@ void CaptureScratch::start()
     const QString path = made.fileName();
     made.close();
     m_file.setFileName(path);
-    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+    // Unbuffered: each batch is one write, and a failing one names its reason.
+    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
         m_problem = m_file.errorString();
         QFile::remove(path);
     }
@@ -54,14 +57,30 @@ void CaptureScratch::append(const QList<PacketRecord> &records)
     if (!m_problem.isEmpty())
         return;
     const qint64 bytes = qint64(records.size()) * qint64(sizeof(PacketRecord));
-    if (m_file.write(reinterpret_cast<const char *>(records.constData()), bytes) != bytes)
-        m_problem = m_file.errorString();
+    const qint64 written =
+        m_file.write(reinterpret_cast<const char *>(records.constData()), bytes);
+    if (written == bytes)
+        return;
+    // A write cut short (the folder filled up) leaves no error on the file: the system's reason
+    // is that of the write that failed after it.
+    const int reason = errno;
+    giveUp(m_file.error() != QFileDevice::NoError ? m_file.errorString()
+                                                  : qt_error_string(reason));
+}
+
+void CaptureScratch::giveUp(const QString &reason)
+{
+    // A stream that lacks records is never read: its room goes back to the folder at once.
+    m_problem = reason;
+    m_file.close();
+    m_file.remove();
+    m_file.setFileName(QString());
 }
 
 QString CaptureScratch::pathForReading(QString *error)
 {
     if (m_problem.isEmpty() && m_file.isOpen() && !m_file.flush())
-        m_problem = m_file.errorString();
+        giveUp(m_file.errorString());
     if (!m_problem.isEmpty()) {
         if (error)
             *error = QCoreApplication::translate(

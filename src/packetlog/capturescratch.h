@@ -1,9 +1,10 @@
 #pragma once
 
-// The records a capture delivered while an opened log is shown, kept apart from the opened log's
-// own: a raw stream in this user's private temporary folder, appended in the order the journal
-// delivered them. A save of that capture writes exactly them, however the table trims its
-// oldest rows or merges late records among earlier ones. GUI thread only.
+// The records a capture delivered since the log the window shows began, kept apart from the
+// table (and from an opened log's own records): a raw stream in this user's private temporary
+// folder, appended in the order the journal delivered them. A save of that capture writes
+// exactly them, however the table trims its oldest rows or merges late records among earlier
+// ones. GUI thread only.
 
 #include "packetrecord.h"
 
@@ -36,6 +37,8 @@ public:
     QString pathForReading(QString *error);
 
 private:
+    void giveUp(const QString &reason);
+
     QFile m_file;
     bool m_keeping = false;
     qint64 m_count = 0;

@@ -4,6 +4,7 @@
 
 #include "packetnames.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
@@ -46,7 +47,7 @@ QString outcomeColumn(Outcome o)
 
 // Reads one record; false at the end or at a trailing partial record. The payload length is
 // clamped, so nothing downstream reads past data.
-bool readRecord(QFile &file, PacketRecord &record)
+bool readRecord(QIODevice &file, PacketRecord &record)
 {
     if (file.read(reinterpret_cast<char *>(&record), kRecordSize) != kRecordSize)
         return false;
@@ -108,21 +109,6 @@ void padTo4(QByteArray &b)
         b.append('\0');
 }
 
-// The length of everything from the first data byte to the end of the packet. The program's own
-// record counts its datagram's payload in wireLength; a captured frame counts the whole frame
-// there, `linkAndHeaders` bytes of it before the data. A captured record whose data bytes are
-// not full holds its packet whole (the padding of a short frame is no part of it).
-int dataExtent(const PacketRecord &r, int linkAndHeaders)
-{
-    const int kept = r.validLength();
-    if (!r.byCapture)
-        return qMax<int>(kept, r.wireLength);
-    if (kept < kSnapLen)
-        return kept;
-    return qMax(kept, int(r.wireLength) - linkAndHeaders);
-}
-
-constexpr int kEthernetHeader = 14;
 constexpr int kIpv4Header = 20;
 constexpr int kUdpHeader = 8;
 constexpr int kCookedHeader = 16;
@@ -133,7 +119,7 @@ AnalyserPacket ipv4Packet(const PacketRecord &r)
     const bool udp = r.ipProtocol == 17;
     const int headers = kIpv4Header + (udp ? kUdpHeader : 0);
     const int kept = r.validLength();
-    const int total = qMin(65535, headers + dataExtent(r, kEthernetHeader + headers));
+    const int total = qMin(65535, headers + r.payloadLength());
     AnalyserPacket packet;
     packet.bytes = QByteArray(headers + kept, '\0');
     auto *b = reinterpret_cast<uchar *>(packet.bytes.data());
@@ -176,7 +162,7 @@ AnalyserPacket cookedArpFrame(const PacketRecord &r)
     qToBigEndian<quint16>(0x0806, b + 14);
     if (kept > 0)
         std::memcpy(b + kCookedHeader, r.data, size_t(kept));
-    packet.originalLength = quint32(kCookedHeader + dataExtent(r, kEthernetHeader));
+    packet.originalLength = quint32(kCookedHeader + r.payloadLength());
     return packet;
 }
 
@@ -414,14 +400,11 @@ bool importHlog(const QString &path, QList<PacketRecord> *records, QString *erro
     return true;
 }
 
-bool exportLog(const QString &rawSource, const QString &target, LogFormat format, QString *error)
+namespace {
+
+// Converts the raw stream `source` into the target format.
+bool exportStream(QIODevice &source, const QString &target, LogFormat format, QString *error)
 {
-    QFile source(rawSource);
-    if (!source.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = source.errorString();
-        return false;
-    }
     // Written beside the target and moved in when complete (a full disk shows at the write).
     ilo::StagedFile out(target);
     if (!out.open()) {
@@ -470,6 +453,32 @@ bool exportLog(const QString &rawSource, const QString &target, LogFormat format
         return false;
     }
     return true;
+}
+
+} // namespace
+
+bool exportLog(const QString &rawSource, const QString &target, LogFormat format, QString *error)
+{
+    QFile source(rawSource);
+    if (!source.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = source.errorString();
+        return false;
+    }
+    return exportStream(source, target, format, error);
+}
+
+bool exportRecords(const QList<PacketRecord> &records, const QString &target, LogFormat format,
+                   QString *error)
+{
+    // The records as the raw stream they are in memory, read in place.
+    const QByteArray bytes = QByteArray::fromRawData(
+        reinterpret_cast<const char *>(records.constData()),
+        qsizetype(records.size()) * qsizetype(sizeof(PacketRecord)));
+    QBuffer source;
+    source.setData(bytes);
+    source.open(QIODevice::ReadOnly);
+    return exportStream(source, target, format, error);
 }
 
 } // namespace PacketLog

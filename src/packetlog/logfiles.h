@@ -29,6 +29,9 @@ bool importHlog(const QString &path, QList<PacketRecord> *records, QString *erro
                 qint64 *bytesLeftOut = nullptr);
 bool exportLog(const QString &rawSource, const QString &target, LogFormat format,
                QString *error = nullptr);
+// The same from records held in memory.
+bool exportRecords(const QList<PacketRecord> &records, const QString &target, LogFormat format,
+                   QString *error = nullptr);
 
 // A record as a packet analyser reads it from the pcapng export. The bytes are what the record
 // kept (a datagram longer than its data bytes is cut, as a capture with a short snap length

@@ -182,12 +182,19 @@ void PacketJournal::fillDatagram(PacketRecord &record, const void *data, int len
         std::memcpy(record.data, data, size_t(kept));
 }
 
+SendingEnd SendingEnd::of(const QAbstractSocket &socket)
+{
+    return {ipv4Of(socket.localAddress()), socket.localPort()};
+}
+
 PacketRecord PacketJournal::outgoingRecord(const QHostAddress &dst, quint16 port, const void *data,
-                                           int length) const
+                                           int length, SendingEnd from) const
 {
     PacketRecord record;
     record.timestamp = QDateTime::currentMSecsSinceEpoch();
     record.direction = Direction::Out;
+    record.srcIp = from.address;
+    record.srcPort = from.port;
     record.dstIp = ipv4Of(dst);
     record.dstPort = port;
     fillDatagram(record, data, length);
@@ -195,7 +202,7 @@ PacketRecord PacketJournal::outgoingRecord(const QHostAddress &dst, quint16 port
 }
 
 void PacketJournal::logSend(const QHostAddress &dst, quint16 port, const void *data, int length,
-                            qint64 written)
+                            qint64 written, SendingEnd from)
 {
     if (!isCapturing())
         return;
@@ -203,7 +210,7 @@ void PacketJournal::logSend(const QHostAddress &dst, quint16 port, const void *d
     ProducerScope scope(m_producers, m_capturing);
     if (!scope.active())
         return;
-    PacketRecord record = outgoingRecord(dst, port, data, length);
+    PacketRecord record = outgoingRecord(dst, port, data, length, from);
     if (written < 0) {
         record.outcome = Outcome::Failed;
         record.errorCode = error;
@@ -214,12 +221,12 @@ void PacketJournal::logSend(const QHostAddress &dst, quint16 port, const void *d
 }
 
 void PacketJournal::logSkip(const QHostAddress &dst, quint16 port, const void *data, int length,
-                            SkipReason reason)
+                            SkipReason reason, SendingEnd from)
 {
     ProducerScope scope(m_producers, m_capturing);
     if (!scope.active())
         return;
-    PacketRecord record = outgoingRecord(dst, port, data, length);
+    PacketRecord record = outgoingRecord(dst, port, data, length, from);
     record.outcome = Outcome::NotSent;
     record.skipReason = reason;
     append(record);
@@ -331,8 +338,15 @@ void JournalDrainThread::run()
             kept.clear();
             const bool every = m_journal->logEveryPacket();
             for (const PacketRecord &record : std::as_const(taken)) {
-                if (m_thinner.shouldKeep(record, every))
-                    kept.append(record);
+                if (!m_thinner.shouldKeep(record, every))
+                    continue;
+                kept.append(record);
+                // A datagram the program sent from a socket bound to every address left from
+                // the address of the route the system picked for it.
+                PacketRecord &sent = kept.last();
+                if (!sent.byCapture && sent.direction == Direction::Out && sent.srcIp == 0
+                    && sent.dstIp != 0 && sent.outcome != Outcome::NotSent)
+                    sent.srcIp = m_routes.sourceFor(sent.dstIp, sent.timestamp);
             }
             if (!kept.isEmpty()) {
                 if (writing)

@@ -7,7 +7,9 @@
 // start or after stop.
 
 #include "packetrecord.h"
+#include "routesource.h"
 
+#include <QAbstractSocket>
 #include <QHash>
 #include <QHostAddress>
 #include <QObject>
@@ -21,6 +23,18 @@ namespace PacketLog {
 
 class RecordRing;
 class JournalDrainThread;
+
+// The local end a datagram leaves from: the sending socket's bound IPv4 address, 0 for a socket
+// bound to every address (the system's route then picks the source, which the drain thread
+// looks up), and its port.
+struct SendingEnd
+{
+    quint32 address = 0;
+    quint16 port = 0;
+
+    // Reads what the socket keeps of its binding; no system call.
+    static SendingEnd of(const QAbstractSocket &socket);
+};
 
 constexpr int kDrainChunk = 2048;
 constexpr int kDrainIntervalMs = 15;
@@ -54,12 +68,13 @@ public:
     void stop();
     bool isCapturing() const { return m_capturing.load(std::memory_order_acquire); }
 
-    // A datagram handed to the socket with what the write returned (negative on error).
+    // A datagram handed to the socket with what the write returned (negative on error), sent
+    // from the socket's end `from`.
     void logSend(const QHostAddress &dst, quint16 port, const void *data, int length,
-                 qint64 written);
+                 qint64 written, SendingEnd from = {});
     // A datagram that was built but not sent.
     void logSkip(const QHostAddress &dst, quint16 port, const void *data, int length,
-                 SkipReason reason);
+                 SkipReason reason, SendingEnd from = {});
     // A datagram received from source:port.
     void logReceive(const QHostAddress &source, quint16 port, const void *data, int length);
     // A datagram that was not even built.
@@ -101,7 +116,7 @@ private:
     void fillDatagram(PacketRecord &record, const void *data, int length) const;
     // An outgoing datagram's record, stamped now; the caller sets the outcome.
     PacketRecord outgoingRecord(const QHostAddress &dst, quint16 port, const void *data,
-                                int length) const;
+                                int length, SendingEnd from) const;
 
     std::unique_ptr<RecordRing> m_ring; // kept for the journal's life once made
     std::atomic<bool> m_capturing{false};
@@ -129,6 +144,7 @@ private:
     QString m_path;
     std::atomic<bool> m_stop{false};
     ArtDmxThinner m_thinner;
+    RouteSource m_routes;
 };
 
 } // namespace PacketLog

@@ -59,10 +59,32 @@ struct PacketRecord
     Outcome outcome = Outcome::Ok;
     SkipReason skipReason = SkipReason::None;
     quint8 data[kSnapLen] = {};
-    quint8 padding[3] = {};
+    // A captured frame: how many of its bytes came before the payload (link layer with any VLAN
+    // tag, IPv4 header with its options, UDP header). 0 in the program's own records, and in
+    // captured records of logs written before it was kept: those are read as plain frames.
+    quint8 frameHeaderLength = 0;
+    quint8 padding[2] = {};
 
     // The valid payload bytes, never more than data holds whatever capturedLength claims.
     int validLength() const { return capturedLength < kSnapLen ? capturedLength : kSnapLen; }
+
+    // The length of the payload as it was on the wire, of which data holds the start: the
+    // program's own datagram, or what followed a captured frame's headers (wireLength counts
+    // the whole frame; the padding of a short frame is no part of the payload).
+    int payloadLength() const
+    {
+        const int kept = validLength();
+        if (!byCapture)
+            return kept > wireLength ? kept : int(wireLength);
+        if (kept < kSnapLen)
+            return kept; // the payload is whole
+        const int headers = frameHeaderLength != 0 ? int(frameHeaderLength)
+                            : ipProtocol == 255    ? 14                // Ethernet, ARP
+                            : ipProtocol == 17     ? 14 + 20 + 8       // Ethernet, IPv4, UDP
+                                                   : 14 + 20;          // Ethernet, IPv4
+        const int rest = int(wireLength) - headers;
+        return rest > kept ? rest : kept;
+    }
 };
 
 static_assert(sizeof(PacketRecord) == 296, "the record is a file format");
@@ -84,7 +106,8 @@ static_assert(offsetof(PacketRecord, direction) == 34);
 static_assert(offsetof(PacketRecord, outcome) == 35);
 static_assert(offsetof(PacketRecord, skipReason) == 36);
 static_assert(offsetof(PacketRecord, data) == 37);
-static_assert(offsetof(PacketRecord, padding) == 293);
+static_assert(offsetof(PacketRecord, frameHeaderLength) == 293);
+static_assert(offsetof(PacketRecord, padding) == 294);
 static_assert(sizeof(Direction) == 1 && sizeof(Outcome) == 1 && sizeof(SkipReason) == 1);
 
 } // namespace PacketLog

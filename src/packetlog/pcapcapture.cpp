@@ -156,6 +156,8 @@ bool decodeFrame(qint64 seconds, qint64 microseconds, quint32 capturedLength, qu
         return false;
     }
     r.direction = (r.srcIp == localIpv4) ? Direction::Out : Direction::In;
+    // At most 18 + 60 + 8: the headers of the frame are no part of the payload's length.
+    r.frameHeaderLength = quint8(payload);
     const quint32 payloadLength = end - payload;
     if (payloadLength > 0) {
         r.capturedLength = quint16(qMin<quint32>(payloadLength, kSnapLen));

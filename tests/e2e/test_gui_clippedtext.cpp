@@ -882,10 +882,11 @@ private slots:
         PacketLog::PacketLogWindow log(&journal);
         log.show();
         QVERIFY(QTest::qWaitForWindowExposed(&log));
-        PacketLog::PacketRecord record;
-        record.timestamp = 1700000000123;
-        record.wireLength = 14;
-        log.model()->appendRecords({record});
+        // One packet captured, as the log saves what its capture delivered.
+        QVERIFY(journal.start());
+        journal.logReceive(QHostAddress(QStringLiteral("127.0.0.1")), 6454, "Art-Net", 7);
+        QTRY_COMPARE(log.model()->totalCount(), qint64(1));
+        journal.stop();
         Tour tour(language);
         tour.scanModal(QStringLiteral("network log saved"), [&] {
             QTest::mouseClick(namedChild<QPushButton>(log, "btnSaveAs"), Qt::LeftButton);

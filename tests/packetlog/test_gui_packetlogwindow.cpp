@@ -1,3 +1,7 @@
+#include "analyser.h"
+#include "core/core.h"
+#include "engine/render/artdmxoutput.h"
+#include "foreignreaders.h"
 #include "packetlog/logfiles.h"
 #include "packetlog/packetjournal.h"
 #include "packetlog/packetlogmodel.h"
@@ -21,12 +25,14 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QNetworkDatagram>
 #include <QUdpSocket>
 #include <QTest>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileDevice>
+#include <QJsonArray>
 #include <QIODevice>
 #include <QPointer>
 #include <QRegularExpression>
@@ -34,6 +40,7 @@
 #include <functional>
 
 #include <sched.h>
+#include <sys/mount.h>
 
 using namespace PacketLog;
 using ilo::DialogSeam;
@@ -92,6 +99,7 @@ class TestGuiPacketLogWindow : public QObject
     Q_OBJECT
 
     QTemporaryDir dir;
+    QString tinyRun; // a private runtime folder on a 64 KiB file system, empty when none was made
     std::unique_ptr<PacketJournal> journal;
     std::unique_ptr<PacketLogWindow> window;
     ilo::ScriptedDialogSeam *seam = nullptr;
@@ -146,6 +154,20 @@ private slots:
         QFile::setPermissions(dir.filePath(QStringLiteral("run")),
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                   | QFileDevice::ExeOwner);
+        // A private mount namespace with a tiny tmpfs: a real full folder for the scratch files.
+        const QString folder = dir.filePath(QStringLiteral("tinyrun"));
+        QDir().mkpath(folder);
+        if (::unshare(CLONE_NEWNS) == 0
+            && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0
+            && ::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0,
+                       "size=64k,mode=0700")
+                   == 0)
+            tinyRun = folder;
+    }
+    void cleanupTestCase()
+    {
+        if (!tinyRun.isEmpty())
+            ::umount(QFile::encodeName(tinyRun).constData());
     }
     void init()
     {
@@ -805,6 +827,223 @@ private slots:
             QCOMPARE(payload, QByteArray("capture ") + QByteArray::number(i));
         }
         QCOMPARE(window->currentFilePath(), opened);
+    }
+
+    // A live capture that went past the table's cap: the table holds the latest rows only, the
+    // saved file every packet of the capture, so the capture is rightly saved.
+    void liveSavePastTheTablesCapHoldsEveryPacket_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("native") << QStringLiteral("live.hlog");
+        QTest::newRow("pcapng") << QStringLiteral("live.pcapng");
+        QTest::newRow("CSV") << QStringLiteral("live.csv");
+    }
+    void liveSavePastTheTablesCapHoldsEveryPacket()
+    {
+        QFETCH(QString, name);
+        model()->setRecordCap(40, 20);
+        QTest::mouseClick(button("btnStart"), Qt::LeftButton);
+        const int captured = 100;
+        for (int i = 0; i < captured; ++i) {
+            const QByteArray dmx = recordfactory::artDmx(60, quint16(i));
+            journal->logReceive(QHostAddress("10.99.0.8"), 6454, dmx.constData(),
+                                int(dmx.size()));
+            if (i % 10 == 9) // in several batches, so the table trims between them
+                QTRY_COMPARE(model()->firstNumber() - 1 + model()->totalCount(), qint64(i + 1));
+        }
+        QVERIFY(model()->totalCount() <= 40);
+        QVERIFY(model()->firstNumber() > 1); // the earliest rows are gone from the table
+        QTest::mouseClick(button("btnStop"), Qt::LeftButton);
+        QVERIFY(journal->hasUnsavedData());
+
+        seam->fileAnswers.enqueue({path(name)});
+        QTest::mouseClick(button("btnSave"), Qt::LeftButton); // no file yet: Save As
+        QCOMPARE(messages().last().title, QStringLiteral("Log Saved"));
+        QCOMPARE(window->currentFilePath(), path(name));
+        QList<int> universes; // of the packets in the file, in its order
+        if (name.endsWith(QLatin1String(".hlog"))) {
+            QList<PacketRecord> saved;
+            QString error;
+            QVERIFY2(importHlog(path(name), &saved, &error), qPrintable(error));
+            for (const PacketRecord &r : std::as_const(saved)) {
+                QCOMPARE(r.srcIp, recordfactory::ip("10.99.0.8"));
+                universes.append(r.universe);
+            }
+        } else if (name.endsWith(QLatin1String(".pcapng"))) {
+            QCOMPARE(analyser::complaints(path(name)), QString());
+            const QStringList lines =
+                analyser::fields(path(name), {QStringLiteral("ip.src"),
+                                              QStringLiteral("udp.length"),
+                                              QStringLiteral("artnet.output.universe")});
+            for (const QString &line : lines) {
+                const QStringList f = line.split(u'|');
+                QCOMPARE(f.size(), 3);
+                QCOMPARE(f.at(0), QStringLiteral("10.99.0.8"));
+                QCOMPARE(f.at(1), QStringLiteral("68"));
+                universes.append(f.at(2).toInt());
+            }
+        } else {
+            const foreignreaders::Reading csv = foreignreaders::readCsv(path(name));
+            QVERIFY2(csv.ok, qPrintable(csv.problem));
+            const QJsonArray rows = csv.json.array();
+            for (int i = 1; i < rows.size(); ++i) // after the header
+                universes.append(rows.at(i).toArray().at(5).toString().toInt());
+        }
+        QList<int> expected;
+        for (int i = 0; i < captured; ++i)
+            expected.append(i);
+        QCOMPARE(universes, expected);
+        QVERIFY(!journal->hasUnsavedData());
+        const int shown = int(messages().size());
+        QVERIFY(window->confirmDiscardIfNeeded()); // saved in full: nothing to ask
+        QCOMPARE(int(messages().size()), shown);
+    }
+
+    // The capture cannot be kept apart in full (its folder filled up): a live save past the
+    // table's cap writes the rows the table holds, says plainly what the file lacks, and leaves
+    // the capture unsaved, so closing still asks about it.
+    void liveSaveThatCannotHoldEveryPacketSaysWhatItLacks()
+    {
+        if (tinyRun.isEmpty())
+            QSKIP("no private mount namespace for a full folder");
+        const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(tinyRun));
+        window.reset();
+        journal = std::make_unique<PacketJournal>();
+        window = std::make_unique<PacketLogWindow>(journal.get());
+        qputenv("XDG_RUNTIME_DIR", runtime); // the scratch files are made by now
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        model()->setRecordCap(40, 20);
+        QTest::mouseClick(button("btnStart"), Qt::LeftButton);
+        const int captured = 400; // 118 KiB of records: more than the folder holds
+        for (int i = 0; i < captured; ++i) {
+            const QByteArray dmx = recordfactory::artDmx(60, quint16(i));
+            journal->logReceive(QHostAddress("10.99.0.8"), 6454, dmx.constData(),
+                                int(dmx.size()));
+            if (i % 10 == 9)
+                QTRY_COMPARE(model()->firstNumber() - 1 + model()->totalCount(), qint64(i + 1));
+        }
+        QTest::mouseClick(button("btnStop"), Qt::LeftButton);
+        const int held = int(model()->totalCount());
+        QVERIFY(held < captured);
+
+        seam->fileAnswers.enqueue({path("partial.hlog")});
+        QTest::mouseClick(button("btnSave"), Qt::LeftButton);
+        const DialogSeam::Message told = messages().last();
+        QCOMPARE(told.title, QStringLiteral("Save Network Log"));
+        QCOMPARE(told.icon, DialogSeam::Icon::Warning);
+        QCOMPARE(told.text, QStringLiteral("The network log was saved without the earliest %1 "
+                                           "packets of the capture.")
+                                .arg(captured - held));
+        // The reason is the system's own.
+        QVERIFY2(told.informativeText.contains(
+                     QStringLiteral("The capture could not be kept in full for saving: No space "
+                                    "left on device")),
+                 qPrintable(told.informativeText));
+        QVERIFY(told.informativeText.contains(
+            QStringLiteral("The file holds the latest %1 packets, those the table still shows. "
+                           "The capture is not marked as saved, so closing still asks about it.")
+                .arg(held)));
+        QList<PacketRecord> saved;
+        QString error;
+        QVERIFY2(importHlog(path("partial.hlog"), &saved, &error), qPrintable(error));
+        QCOMPARE(int(saved.size()), held);
+        for (int i = 0; i < held; ++i)
+            QCOMPARE(int(saved.at(i).universe), captured - held + i);
+        QVERIFY(journal->hasUnsavedData());
+        seam->messageAnswers.enqueue(DialogSeam::Cancel);
+        QVERIFY(!window->confirmDiscardIfNeeded());
+        QCOMPARE(messages().last().title, QStringLiteral("Unsaved Network Log"));
+    }
+
+    // ArtDmx that the program sends through its output: the saved pcapng names the address and
+    // port each datagram left from (the socket's own, or the route's when the socket is bound to
+    // every address), as the receiver saw them, and the datagram's true lengths.
+    void ownSentPacketsLeaveFromTheirTrueSource_data()
+    {
+        QTest::addColumn<QString>("bound"); // the sending socket's address
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("source"); // where the datagrams leave from
+        QTest::newRow("loopback, socket on every address")
+            << QStringLiteral("0.0.0.0") << QStringLiteral("127.0.40.2")
+            << QStringLiteral("127.0.0.1");
+        QTest::newRow("loopback, socket on 127.0.0.1")
+            << QStringLiteral("127.0.0.1") << QStringLiteral("127.0.40.2")
+            << QStringLiteral("127.0.0.1");
+        QTest::newRow("adapter subnet, socket on every address")
+            << QStringLiteral("0.0.0.0") << QStringLiteral("10.99.0.2")
+            << QStringLiteral("10.99.0.1");
+        QTest::newRow("adapter subnet, socket on the adapter's address")
+            << QStringLiteral("10.99.0.1") << QStringLiteral("10.99.0.2")
+            << QStringLiteral("10.99.0.1");
+    }
+    void ownSentPacketsLeaveFromTheirTrueSource()
+    {
+        QFETCH(QString, bound);
+        QFETCH(QString, target);
+        QFETCH(QString, source);
+        const bool loopback = target.startsWith(QLatin1String("127."));
+        if (!loopback && !g_network)
+            QSKIP("no private network namespace with a veth pair");
+        QUdpSocket sender;
+        QVERIFY(sender.bind(QHostAddress(bound), 0));
+        QUdpSocket receiver; // only on loopback: the veth neighbour is no host
+        if (loopback)
+            QVERIFY(receiver.bind(QHostAddress(target), 6454));
+        Core core;
+        core.artnetSocket = &sender;
+        core.packetJournal = journal.get();
+        core.artnetEnabled = true;
+        QTest::mouseClick(button("btnStart"), Qt::LeftButton);
+
+        const QList<int> channels{2, 100, 512};
+        ilo::UniverseMap map;
+        for (int i = 0; i < channels.size(); ++i) {
+            ilo::GlobalUniverseData u;
+            u.data = QByteArray(ilo::kUniverseBufferSize, '\x11');
+            u.maxChannel = quint16(channels.at(i));
+            u.target = QHostAddress(target);
+            u.universe = quint8(3 + i);
+            map.insert(quint64(i), u);
+        }
+        ilo::ArtDmxOutput output(&core);
+        output.flush(map);
+        QTRY_COMPARE(model()->totalCount(), qint64(channels.size()));
+        core.artnetSocket = nullptr;
+        if (loopback) {
+            for (int i = 0; i < channels.size(); ++i) {
+                QTRY_VERIFY(receiver.hasPendingDatagrams());
+                const QNetworkDatagram got = receiver.receiveDatagram();
+                QCOMPARE(got.senderAddress(), QHostAddress(source));
+                QCOMPARE(got.senderPort(), int(sender.localPort()));
+                QCOMPARE(int(got.data().size()), 18 + channels.at(i));
+            }
+        }
+        QTest::mouseClick(button("btnStop"), Qt::LeftButton);
+
+        seam->fileAnswers.enqueue({path("sent"), QStringLiteral("Wireshark capture (*.pcapng)")});
+        QTest::mouseClick(button("btnSaveAs"), Qt::LeftButton);
+        QCOMPARE(messages().last().title, QStringLiteral("Log Saved"));
+        const QString file = path("sent.pcapng");
+        QCOMPARE(analyser::complaints(file), QString());
+        const QStringList lines = analyser::fields(
+            file, {QStringLiteral("ip.src"), QStringLiteral("ip.dst"),
+                   QStringLiteral("udp.srcport"), QStringLiteral("udp.dstport"),
+                   QStringLiteral("ip.len"), QStringLiteral("udp.length"),
+                   QStringLiteral("artnet.output.universe"),
+                   QStringLiteral("artnet.output.length")});
+        QCOMPARE(lines.size(), channels.size());
+        for (int i = 0; i < channels.size(); ++i) {
+            const int datagram = 18 + channels.at(i);
+            QCOMPARE(lines.at(i), QStringLiteral("%1|%2|%3|6454|%4|%5|%6|%7")
+                                      .arg(source, target)
+                                      .arg(sender.localPort())
+                                      .arg(20 + 8 + datagram)
+                                      .arg(8 + datagram)
+                                      .arg(3 + i)
+                                      .arg(channels.at(i)));
+        }
     }
 
     void closingOnlyHides()

@@ -2,6 +2,7 @@
 #include "packetlog/packetlogmodel.h"
 #include "packetlog/packetnames.h"
 #include "packetlog/pcapcapture.h"
+#include "analyser.h"
 #include "foreignreaders.h"
 #include "recordfactory.h"
 #include "testutil.h"
@@ -74,15 +75,7 @@ QList<PacketRecord> mixed()
     return {sent, offline, failed, in};
 }
 
-// Runs a program and returns its standard output; empty when it cannot run.
-QString run(const QString &program, const QStringList &args)
-{
-    QProcess process;
-    process.start(program, args);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
+using analyser::run;
 
 // The record adapter capture makes of a frame that came in from another computer.
 PacketRecord capturedFrame(const QByteArray &frame)
@@ -148,6 +141,11 @@ QList<AnalyserCase> analyserCases()
          capturedFrame(ethernet(0x0800, ipv4(17, "10.99.0.9", "10.99.0.1",
                                              udp(6454, 6454, artDmx(530, 3))))),
          "raw:ip:udp:artnet:dmx_chan", 558, 284, "558", "538"},
+        {"captured VLAN-tagged ArtDmx with IPv4 options",
+         capturedFrame(ethernet(0x0800, ipv4(17, "10.99.0.9", "10.99.0.1",
+                                             udp(6454, 6454, artDmx(530, 3)), 9),
+                                true)),
+         "raw:ip:udp:artnet:dmx_chan", 558, 284, "558", "538"},
         {"captured OSC datagram",
          capturedFrame(padded(
              ethernet(0x0800, ipv4(17, "10.99.0.9", "10.99.0.1", udp(40000, 8000, osc))))),
@@ -161,16 +159,9 @@ QList<AnalyserCase> analyserCases()
     };
 }
 
-// The packets of a pcapng file that a packet analyser finds malformed or in error; empty when
-// every packet reads clean.
 QString analyserComplaints(const QString &file)
 {
-    return run(QStringLiteral("tshark"),
-               {QStringLiteral("-r"), file, QStringLiteral("-o"),
-                QStringLiteral("ip.check_checksum:TRUE"), QStringLiteral("-Y"),
-                QStringLiteral("_ws.malformed || _ws.expert.severity >= error || "
-                               "ip.checksum.status == 0")})
-        .trimmed();
+    return analyser::complaints(file);
 }
 
 } // namespace
@@ -521,6 +512,34 @@ private slots:
                                        QStringLiteral("-T"), QStringLiteral("fields"),
                                        QStringLiteral("-e"), QStringLiteral("frame.comment")});
         QCOMPARE(comments.count(QStringLiteral("NOT TRANSMITTED - ")), 4);
+    }
+
+    // Records held in memory export to the same file as the raw stream they make.
+    void recordsInMemoryExportAsTheirStream_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        for (const char *suffix : {"hlog", "pcapng", "csv", "txt"})
+            QTest::newRow(suffix) << QString::fromLatin1(suffix);
+    }
+    void recordsInMemoryExportAsTheirStream()
+    {
+        QFETCH(QString, suffix);
+        QList<PacketRecord> records = mixed();
+        for (const AnalyserCase &c : analyserCases())
+            records.append(c.record);
+        QVERIFY(writeRawStream(path("m.raw"), records));
+        const QString fromStream = path("stream.") + suffix;
+        const QString fromMemory = path("memory.") + suffix;
+        QVERIFY(exportLog(path("m.raw"), fromStream, formatFromPath(fromStream)));
+        QString error;
+        QVERIFY2(exportRecords(records, fromMemory, formatFromPath(fromMemory), &error),
+                 qPrintable(error));
+        QVERIFY(!readAll(fromMemory).isEmpty());
+        QCOMPARE(readAll(fromMemory), readAll(fromStream));
+        writeAll(path("plainfile"), "x"); // a file where a folder would have to be
+        QVERIFY(!exportRecords(records, path("plainfile") + "/x." + suffix,
+                               formatFromPath(fromMemory), &error));
+        QVERIFY(!error.isEmpty());
     }
 
     void failedWritesAreReported()

@@ -18,6 +18,21 @@
 
 using namespace PacketLog;
 
+namespace {
+
+// The address the system sends from to `target` when the socket leaves it the choice, as a
+// connected datagram socket reads it; 0 without a route.
+quint32 routeSource(const QString &target)
+{
+    QUdpSocket probe;
+    probe.connectToHost(QHostAddress(target), 6454);
+    if (!probe.waitForConnected(1000))
+        return 0;
+    return probe.localAddress().toIPv4Address();
+}
+
+} // namespace
+
 class TestPacketJournal : public QObject
 {
     Q_OBJECT
@@ -68,7 +83,8 @@ private slots:
         const PacketRecord &sent = records.at(0);
         QVERIFY(sent.timestamp >= before);
         QCOMPARE(sent.dstIp, recordfactory::ip("10.99.0.2"));
-        QCOMPARE(sent.srcIp, 0u);
+        // Sent from a socket bound to every address: from the address of the system's route.
+        QCOMPARE(sent.srcIp, routeSource(QStringLiteral("10.99.0.2")));
         QCOMPARE(sent.dstPort, quint16(6454));
         QCOMPARE(int(sent.wireLength), 530);
         QCOMPARE(int(sent.capturedLength), 256);
@@ -104,6 +120,56 @@ private slots:
         QCOMPARE(int(records.at(5).wireLength), 65535);
         QCOMPARE(int(records.at(5).capturedLength), 256);
         QCOMPARE(int(records.at(5).data[0]), 0); // no payload pointer: nothing copied
+    }
+
+    // A datagram the program sent names the end it left from: the sending socket's bound
+    // address and port, or, for a socket bound to every address, the source of the route the
+    // system picks. A datagram withheld left from nowhere.
+    void ownSendsNameTheirSource_data()
+    {
+        QTest::addColumn<QString>("bound"); // empty: no socket end given
+        QTest::addColumn<quint16>("port");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("withheld");
+        QTest::addColumn<QString>("source"); // "route": what the system's route gives
+        QTest::newRow("bound to an address") << QStringLiteral("127.0.0.1") << quint16(40001)
+                                             << QStringLiteral("127.0.40.2") << false
+                                             << QStringLiteral("127.0.0.1");
+        QTest::newRow("bound to every address")
+            << QStringLiteral("0.0.0.0") << quint16(6454) << QStringLiteral("127.0.40.2")
+            << false << QStringLiteral("route");
+        QTest::newRow("no end given") << QString() << quint16(0) << QStringLiteral("127.0.40.2")
+                                      << false << QStringLiteral("route");
+        QTest::newRow("withheld") << QStringLiteral("0.0.0.0") << quint16(6454)
+                                  << QStringLiteral("127.0.40.2") << true << QString();
+    }
+    void ownSendsNameTheirSource()
+    {
+        QFETCH(QString, bound);
+        QFETCH(quint16, port);
+        QFETCH(QString, target);
+        QFETCH(bool, withheld);
+        QFETCH(QString, source);
+        PacketJournal journal;
+        JournalRecorder recorded(&journal);
+        SendingEnd from;
+        if (!bound.isEmpty())
+            from = {QHostAddress(bound).toIPv4Address(), port};
+        const QByteArray dmx = recordfactory::artDmx(40);
+        if (withheld)
+            journal.logSkip(QHostAddress(target), 6454, dmx.constData(), 40,
+                            SkipReason::TransferClosed, from);
+        else
+            journal.logSend(QHostAddress(target), 6454, dmx.constData(), 40, 40, from);
+        const auto records = recorded.records();
+        QCOMPARE(records.size(), 1);
+        const quint32 expected = source == QLatin1String("route") ? routeSource(target)
+                                 : source.isEmpty()             ? 0u
+                                                                : recordfactory::ip("127.0.0.1");
+        QVERIFY(source != QLatin1String("route") || expected != 0);
+        QCOMPARE(records.first().srcIp, expected);
+        QCOMPARE(records.first().srcPort, port);
+        QCOMPARE(records.first().dstIp, QHostAddress(target).toIPv4Address());
     }
 
     void failedSendCarriesTheSocketError()

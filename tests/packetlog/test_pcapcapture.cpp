@@ -1,4 +1,6 @@
+#include "analyser.h"
 #include "journalrecorder.h"
+#include "packetlog/logfiles.h"
 #include "packetlog/packetjournal.h"
 #include "packetlog/packetnames.h"
 #include "packetlog/pcapcapture.h"
@@ -7,6 +9,7 @@
 #include "recordfactory.h"
 #include "testutil.h"
 
+#include <QTemporaryDir>
 #include <QUdpSocket>
 #include <QtEndian>
 #include <QTest>
@@ -122,6 +125,72 @@ private slots:
         if (protocol == 255)
             QCOMPARE(infoText(r),
                      QStringLiteral("ARP  -  address resolution (%1 bytes)").arg(frame.size()));
+    }
+
+    // A VLAN tag and IPv4 options are headers of the frame: the payload, the Art-Net fields
+    // and every length the log states are those of the datagram inside, whatever headers carried
+    // it. An ArtDmx of 530 bytes keeps 256 of them (its length then comes from the frame's), one
+    // of 60 is kept whole.
+    void vlanTagAndIpOptionsAreHeaders_data()
+    {
+        QTest::addColumn<bool>("vlan");
+        QTest::addColumn<int>("ihl");
+        QTest::addColumn<int>("artDmxLength");
+        for (const int length : {530, 60}) {
+            const QByteArray size = QByteArray::number(length);
+            QTest::newRow("plain, " + size) << false << 5 << length;
+            QTest::newRow("VLAN tag, " + size) << true << 5 << length;
+            QTest::newRow("IPv4 options, " + size) << false << 8 << length;
+            QTest::newRow("VLAN tag and IPv4 options, " + size) << true << 7 << length;
+        }
+    }
+    void vlanTagAndIpOptionsAreHeaders()
+    {
+        QFETCH(bool, vlan);
+        QFETCH(int, ihl);
+        QFETCH(int, artDmxLength);
+        const QByteArray dmx = recordfactory::artDmx(artDmxLength, 0x0123, 77);
+        const QByteArray frame =
+            ethernet(0x0800, ipv4(17, "10.99.0.9", "10.99.0.1", udp(6454, 6455, dmx), quint8(ihl)),
+                     vlan);
+        QCOMPARE(frame.size(), 14 + (vlan ? 4 : 0) + ihl * 4 + 8 + artDmxLength);
+        PacketRecord r;
+        QVERIFY(decodeFrame(1700000000, 0, quint32(frame.size()), quint32(frame.size()),
+                            reinterpret_cast<const uchar *>(frame.constData()), 1,
+                            ip("10.99.0.1"), &r));
+        QCOMPARE(int(r.srcPort), 6454);
+        QCOMPARE(int(r.dstPort), 6455);
+        QCOMPARE(int(r.artnetOpcode), int(kOpArtDmx));
+        QCOMPARE(int(r.universe), 0x0123);
+        QCOMPARE(int(r.data[12]), 77); // the sequence byte: the payload starts where it should
+        const int kept = qMin(artDmxLength, kSnapLen);
+        QCOMPARE(int(r.capturedLength), kept);
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(r.data), kept), dmx.left(kept));
+        // The table's length and info text state the frame as it was on the wire.
+        QCOMPARE(int(r.wireLength), frame.size());
+        QCOMPARE(infoText(r), QStringLiteral("ArtDmx  Universe 291  (%1 bytes)").arg(frame.size()));
+
+        // The log file states the datagram's own lengths, and an analyser reads them clean.
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString raw = dir.filePath(QStringLiteral("frame.raw"));
+        const QString file = dir.filePath(QStringLiteral("frame.pcapng"));
+        QVERIFY(writeRawStream(raw, {r}));
+        QVERIFY(exportLog(raw, file, LogFormat::Pcapng));
+        QCOMPARE(analyser::complaints(file), QString());
+        const QStringList lines = analyser::fields(
+            file, {QStringLiteral("frame.len"), QStringLiteral("frame.cap_len"),
+                   QStringLiteral("ip.len"), QStringLiteral("udp.length"),
+                   QStringLiteral("udp.srcport"), QStringLiteral("udp.dstport"),
+                   QStringLiteral("artnet.output.universe"),
+                   QStringLiteral("artnet.output.sequence"),
+                   QStringLiteral("artnet.output.length")});
+        QCOMPARE(lines.size(), 1);
+        QCOMPARE(lines.first(), QStringLiteral("%1|%2|%1|%3|6454|6455|291|77|%4")
+                                    .arg(20 + 8 + artDmxLength)
+                                    .arg(20 + 8 + kept)
+                                    .arg(8 + artDmxLength)
+                                    .arg(artDmxLength - 18));
     }
 
     void otherLinkTypesAreIgnored()

@@ -77,8 +77,10 @@ private:
         const QByteArray &packet = m_packets[size_t(i)];
         const QHostAddress &target = m_targets[size_t(i)];
         const qint64 written = socket.writeDatagram(packet, target, kPort);
+        // Read after the write, which binds a socket that was not bound yet.
         if (journal)
-            journal->logSend(target, kPort, packet.constData(), int(packet.size()), written);
+            journal->logSend(target, kPort, packet.constData(), int(packet.size()), written,
+                             PacketLog::SendingEnd::of(socket));
         if (written == -1)
             qCDebug(lcEngine) << "[RENDERER] UDP send error:" << socket.errorString()
                      << "target:" << target;
@@ -99,6 +101,7 @@ private:
         const bool v6 = local.ss_family == AF_INET6;
         if (!v6 && local.ss_family != AF_INET)
             return false;
+        const PacketLog::SendingEnd from = PacketLog::SendingEnd::of(socket);
         m_addresses.resize(size_t(m_count));
         m_messages.resize(size_t(m_count));
         m_vectors.resize(size_t(m_count));
@@ -161,7 +164,7 @@ private:
                 if (journal) {
                     errno = error;
                     journal->logSend(m_targets[size_t(done)], kPort, packet.constData(),
-                                     int(packet.size()), -1);
+                                     int(packet.size()), -1, from);
                 }
                 qCDebug(lcEngine) << "[RENDERER] UDP send error:"
                          << QString::fromLocal8Bit(std::strerror(error))
@@ -173,7 +176,7 @@ private:
                 if (journal)
                     journal->logSend(m_targets[size_t(i)], kPort, m_packets[size_t(i)].constData(),
                                      int(m_packets[size_t(i)].size()),
-                                     qint64(m_messages[size_t(i)].msg_len));
+                                     qint64(m_messages[size_t(i)].msg_len), from);
             }
             done += sent;
         }

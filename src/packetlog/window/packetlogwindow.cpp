@@ -28,7 +28,6 @@
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QTableView>
-#include <QTemporaryFile>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -103,6 +102,7 @@ PacketLogWindow::PacketLogWindow(PacketJournal *journal, QWidget *parent)
     resize(1180, 760);
     m_model = new PacketLogModel(this);
     m_capture = new PcapCapture(journal, this);
+    m_delivered.start();
     buildUi();
     applyStyle();
     populateAdapters();
@@ -450,7 +450,7 @@ void PacketLogWindow::flushPending()
     if (m_pending.isEmpty())
         return;
     const QList<PacketRecord> batch = std::exchange(m_pending, {});
-    m_sinceOpened.append(batch);
+    m_delivered.append(batch);
     m_model->appendRecords(batch);
     if (m_follow->isChecked())
         scrollToLatest();
@@ -664,7 +664,7 @@ void PacketLogWindow::onNewClicked()
     m_pending.clear();
     m_loaded.clear();
     m_loadedFromFile = false;
-    m_sinceOpened.stop();
+    m_delivered.start();
     m_currentFile.clear();
     m_tree->clear();
     m_bytes->clear();
@@ -700,7 +700,7 @@ void PacketLogWindow::onOpenClicked()
     m_model->appendRecords(records);
     m_loaded = records;
     m_loadedFromFile = true;
-    m_sinceOpened.start();
+    m_delivered.start();
     m_currentFile = path;
     refreshStatus();
     if (leftOut > 0) {
@@ -732,55 +732,43 @@ QString PacketLogWindow::cutLogText(int wholeRecords, qint64 leftOutBytes)
            + u' ' + opened + u' ' + leftOut;
 }
 
-QString PacketLogWindow::rawSourceForExport(SaveWhat what, QString *error, bool *temporary)
+bool PacketLogWindow::exportSource(SaveWhat what, ExportSource *source, QString *error)
 {
-    *temporary = false;
-    // A live log is exported from what the table holds, so records of earlier runs (before the
-    // latest Start) are saved too; the journal's own file holds the latest run only. With a file
-    // opened, the table mixes the file's records with what was captured since (merged in by time,
-    // the oldest dropped at the table's cap): the capture is saved from the records kept apart
-    // as they were delivered.
+    // The capture is saved from the records kept apart as the journal delivered them: the table
+    // drops its oldest rows at its cap, and with a file opened it mixes the file's records with
+    // what was captured since (merged in by time). A live log is that capture, records of
+    // earlier runs (before the latest Start) included; the journal's own file holds the latest
+    // run only.
     flushPending();
-    if (m_loadedFromFile && what == SaveWhat::Capture) {
-        if (m_sinceOpened.count() == 0) {
-            if (error)
-                *error = tr("There is nothing to save.");
-            return QString();
+    if (m_loadedFromFile && what == SaveWhat::Shown) {
+        source->records = m_loaded; // an opened file is saved as it was read
+    } else if (m_delivered.count() != 0) {
+        QString problem;
+        source->path = m_delivered.pathForReading(&problem);
+        if (!source->path.isEmpty())
+            return true;
+        // The capture could not be kept apart in full (its folder is full or cannot be
+        // written). A live log falls back to the rows the table holds and says what they lack.
+        if (m_loadedFromFile) {
+            *error = problem;
+            return false;
         }
-        return m_sinceOpened.pathForReading(error);
+        source->records = m_model->allRecords();
+        if (m_delivered.count() > m_model->totalCount())
+            source->shortfall = problem;
     }
-    const QList<PacketRecord> records = m_loadedFromFile ? m_loaded : m_model->allRecords();
-    if (records.isEmpty()) {
-        if (error)
-            *error = tr("There is nothing to save.");
-        return QString();
+    if (source->records.isEmpty()) {
+        *error = tr("There is nothing to save.");
+        return false;
     }
-    // Made exclusively in this user's own folder.
-    QTemporaryFile file(QDir(PacketJournal::privateTempFolder())
-                            .filePath(QStringLiteral("halvora_export_XXXXXX.raw")));
-    file.setAutoRemove(false);
-    if (!file.open()) {
-        if (error)
-            *error = file.errorString();
-        return QString();
-    }
-    const QString path = file.fileName();
-    file.close();
-    *temporary = true;
-    if (!writeRawStream(path, records, error)) {
-        QFile::remove(path);
-        *temporary = false;
-        return QString();
-    }
-    return path;
+    return true;
 }
 
 bool PacketLogWindow::saveTo(const QString &path, SaveWhat what)
 {
     QString error;
-    bool temporary = false;
-    const QString source = rawSourceForExport(what, &error, &temporary);
-    if (source.isEmpty()) {
+    ExportSource source;
+    if (!exportSource(what, &source, &error)) {
         ilo::DialogSeam::Message box;
         box.parent = this;
         box.icon = ilo::DialogSeam::Icon::Warning;
@@ -789,9 +777,9 @@ bool PacketLogWindow::saveTo(const QString &path, SaveWhat what)
         ilo::dialogs().message(box);
         return false;
     }
-    const bool ok = exportLog(source, path, formatFromPath(path), &error);
-    if (temporary)
-        QFile::remove(source);
+    const LogFormat format = formatFromPath(path);
+    const bool ok = source.path.isEmpty() ? exportRecords(source.records, path, format, &error)
+                                          : exportLog(source.path, path, format, &error);
     if (!ok) {
         ilo::showFileProblem(this, tr("Save Network Log"),
                              tr("The network log could not be saved."), path, error);
@@ -802,6 +790,23 @@ bool PacketLogWindow::saveTo(const QString &path, SaveWhat what)
     const bool captureSaved = !m_loadedFromFile || what == SaveWhat::Capture;
     if (!m_loadedFromFile || what == SaveWhat::Shown)
         m_currentFile = path;
+    if (!source.shortfall.isEmpty()) {
+        // The file lacks the earliest packets: the capture stays unsaved, and the user is told.
+        const qint64 held = source.records.size();
+        ilo::DialogSeam::Message box;
+        box.parent = this;
+        box.icon = ilo::DialogSeam::Icon::Warning;
+        box.title = tr("Save Network Log");
+        box.text = savedWithoutText(m_delivered.count() - held);
+        box.informativeText =
+            ilo::fileProblemLines(path, source.shortfall) + u'\n'
+            + tr("The file holds the latest %1 packets, those the table still shows. The "
+                 "capture is not marked as saved, so closing still asks about it.")
+                  .arg(held);
+        ilo::dialogs().message(box);
+        refreshStatus();
+        return false;
+    }
     if (m_journal && captureSaved)
         m_journal->markSaved();
     const QFileInfo info(path);
@@ -826,6 +831,15 @@ bool PacketLogWindow::saveTo(const QString &path, SaveWhat what)
     ilo::dialogs().message(box);
     refreshStatus();
     return true;
+}
+
+QString PacketLogWindow::savedWithoutText(qint64 missing)
+{
+    // One sentence for one and one for more, each translated whole.
+    return missing == 1
+               ? tr("The network log was saved without the earliest packet of the capture.")
+               : tr("The network log was saved without the earliest %1 packets of the capture.")
+                     .arg(missing);
 }
 
 void PacketLogWindow::onSaveClicked()

@@ -80,10 +80,22 @@ private:
     // The warning for a log that ends inside a record, in the singular or plural each count needs.
     static QString cutLogText(int wholeRecords, qint64 leftOutBytes);
     // What a save writes. Shown: the log the window shows (an opened file as it was read, or the
-    // live table). Capture: what the journal took in that is not saved yet; with a file opened,
-    // the records the journal delivered since the file was opened.
+    // live log: every record the journal delivered since the window was made or New, also those
+    // the table has dropped at its cap). Capture: what the journal took in that is not saved yet;
+    // with a file opened, the records the journal delivered since the file was opened.
     enum class SaveWhat { Shown, Capture };
-    QString rawSourceForExport(SaveWhat what, QString *error, bool *temporary);
+    // What an export is made of: the raw stream at `path`, or the records held in memory.
+    struct ExportSource
+    {
+        QString path;
+        QList<PacketRecord> records;
+        // What the export lacks of the capture; empty when it is whole. A live log whose
+        // capture could not be kept apart in full falls back to the rows the table holds.
+        QString shortfall;
+    };
+    bool exportSource(SaveWhat what, ExportSource *source, QString *error);
+    // The message for a live log saved without the earliest packets the table dropped.
+    static QString savedWithoutText(qint64 missing);
     bool saveTo(const QString &path, SaveWhat what = SaveWhat::Shown);
     // Save As: asks for the file and saves; true when the log was saved.
     bool saveAsChosenFile(SaveWhat what = SaveWhat::Shown);
@@ -120,7 +132,9 @@ private:
     QString m_currentFile;
     bool m_loadedFromFile = false;
     QList<PacketRecord> m_loaded;
-    CaptureScratch m_sinceOpened; // what the journal delivered while the opened file is shown
+    // What the journal delivered since the log the table shows began (the window was made, New
+    // or Open): the capture a save writes, whatever the table has dropped at its cap.
+    CaptureScratch m_delivered;
     QString m_adapterNotice; // shown in the status line until the next Start or adapter change
 };
 
