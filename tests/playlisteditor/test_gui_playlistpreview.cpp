@@ -323,6 +323,21 @@ QList<testutil::ArtDmx> recordedPackets(const QString &path)
     return packets;
 }
 
+// Renders `request` as the render dialog's request does and waits for the result, which must
+// be a completed render (the renderer reads its files back before it keeps them). The progress
+// window stays open for the caller to close.
+void renderThroughTheEditor(PlaylistWindow &window, const PlaylistRender::RenderRequest &request)
+{
+    window.onRenderRequested(request);
+    PlaylistRenderProgressWindow *progress = window.renderProgress();
+    QVERIFY(progress);
+    QTRY_COMPARE_WITH_TIMEOUT(progress->state(), int(PlaylistRenderProgressWindow::ResultShown),
+                              60000);
+    QVERIFY2(progress->findChild<QLabel *>("label_Title")->text()
+                 == QStringLiteral("Render completed"),
+             qPrintable(progress->findChild<QLabel *>("label_Details")->text()));
+}
+
 // A still picture of a group as layers, in fractions of the group's frame: each layer is a
 // picture of four quarters (one colour where all four agree) over the whole frame, or placed
 // into `rect`. Full-frame layers are added at equal strength, placed ones drawn over them.
@@ -790,14 +805,10 @@ void TestPlaylistPreview::gapIsSentAsTheExportRecordsIt()
     PlaylistRender::Job job;
     QString error;
     QVERIFY2(p.window->buildRenderJob(request, job, error), qPrintable(error));
-    p.window->onRenderRequested(request);
+    renderThroughTheEditor(*p.window, request);
+    if (QTest::currentTestFailed())
+        return;
     PlaylistRenderProgressWindow *progress = p.window->renderProgress();
-    QVERIFY(progress);
-    QTRY_COMPARE_WITH_TIMEOUT(progress->state(), int(PlaylistRenderProgressWindow::ResultShown),
-                              60000);
-    QVERIFY2(progress->findChild<QLabel *>("label_Title")->text()
-                 == QStringLiteral("Render completed"),
-             qPrintable(progress->findChild<QLabel *>("label_Details")->text()));
     QList<QByteArray> recorded;
     for (const testutil::ArtDmx &dmx : recordedPackets(dir.filePath(QStringLiteral("gap.hpx"))))
         if (dmx.universe == 2)
@@ -1018,15 +1029,11 @@ void TestPlaylistPreview::stillPictureAgreesAtEveryLed()
     QVERIFY2(p.window->buildRenderJob(request, job, error), qPrintable(error));
     const int atPlayhead = job.fps; // the frame of 1 s
     request.value = atPlayhead + 1;
-    p.window->onRenderRequested(request);
+    // The renderer reads the file back itself before it keeps it.
+    renderThroughTheEditor(*p.window, request);
+    if (QTest::currentTestFailed())
+        return;
     PlaylistRenderProgressWindow *progress = p.window->renderProgress();
-    QVERIFY(progress);
-    QTRY_COMPARE_WITH_TIMEOUT(progress->state(), int(PlaylistRenderProgressWindow::ResultShown),
-                              60000);
-    // The renderer has read the file back itself before it kept it.
-    QVERIFY2(progress->findChild<QLabel *>("label_Title")->text()
-                 == QStringLiteral("Render completed"),
-             qPrintable(progress->findChild<QLabel *>("label_Details")->text()));
     QFile file(dir.filePath(QStringLiteral("still.hpx")));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
