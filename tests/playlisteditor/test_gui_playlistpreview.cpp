@@ -19,6 +19,7 @@
 #include "live/groupsceneitem.h"
 #include "platform/scripteddialogseam.h"
 #include "playlist/render/renderjob.h"
+#include "animation/animationfactory.h"
 #include "core/model/artnet.h"
 #include "core/params/presets_convert.h"
 #include "foreignreaders.h"
@@ -344,23 +345,28 @@ void renderThroughTheEditor(PlaylistWindow &window, const PlaylistRender::Render
 struct StillLayer {
     std::array<QColor, 4> quarters; // top left, top right, bottom left, bottom right
     QRectF rect;                    // null: the whole frame
-    bool simpleColor = false;       // a Simple Color animation of quarters[0]
+    int animation = 0;              // 0: an image; else an animation of one colour, quarters[0]
 };
+
+constexpr int kSimpleColor = 29;
+constexpr int kColorBreath = 6; // one colour whose strength pulses with the time
 
 QList<StillLayer> stillScene(const QString &name)
 {
     const QColor red(220, 20, 10), green(10, 200, 40), blue(20, 30, 230), yellow(230, 210, 0);
     if (name == QLatin1String("quarters"))
-        return {{{red, green, blue, yellow}, {}, false}};
+        return {{{red, green, blue, yellow}, {}, 0}};
     if (name == QLatin1String("simple colour"))
-        return {{{green, green, green, green}, {}, true}};
+        return {{{green, green, green, green}, {}, kSimpleColor}};
+    if (name == QLatin1String("pulsing colour"))
+        return {{{yellow, yellow, yellow, yellow}, {}, kColorBreath}};
     if (name == QLatin1String("side by side"))
-        return {{{red, red, red, red}, QRectF(0, 0, 0.5, 1), false},
-                {{blue, blue, green, green}, QRectF(0.5, 0, 0.5, 1), false}};
+        return {{{red, red, red, red}, QRectF(0, 0, 0.5, 1), 0},
+                {{blue, blue, green, green}, QRectF(0.5, 0, 0.5, 1), 0}};
     // Two full-frame layers at half strength each, a placed quarter picture over them.
-    return {{{red, red, red, red}, {}, false},
-            {{blue, blue, blue, blue}, {}, false},
-            {{yellow, green, blue, red}, QRectF(0.5, 0.5, 0.5, 0.5), false}};
+    return {{{red, red, red, red}, {}, 0},
+            {{blue, blue, blue, blue}, {}, 0},
+            {{yellow, green, blue, red}, QRectF(0.5, 0.5, 0.5, 0.5), 0}};
 }
 
 // What the picture of `layers` holds at (x, y) of the frame; nothing where (x, y) lies within
@@ -848,6 +854,8 @@ void TestPlaylistPreview::stillPictureAgreesAtEveryLed_data()
         << QStringLiteral("quarters") << QPointF(0.3, 0.1) << QSizeF(0.6, 0.7);
     QTest::newRow("Simple Color, layout moved and resized")
         << QStringLiteral("simple colour") << QPointF(0.3, 0.1) << QSizeF(0.6, 0.7);
+    QTest::newRow("pulsing Color Breath at the playhead, layout moved and resized")
+        << QStringLiteral("pulsing colour") << QPointF(0.3, 0.1) << QSizeF(0.6, 0.7);
     QTest::newRow("two blocks side by side, layout moved and resized")
         << QStringLiteral("side by side") << QPointF(0.1, 0.15) << QSizeF(0.8, 0.7);
     QTest::newRow("overlapping layers, layout moved and resized")
@@ -876,20 +884,29 @@ void TestPlaylistPreview::stillPictureAgreesAtEveryLed()
     thread.start();
 
     // The blocks of the picture, on group B from 0 s to 4 s, each layer on its own.
-    const QList<StillLayer> layers = stillScene(scene);
+    QList<StillLayer> layers = stillScene(scene);
     QList<AnimationBlockParams> blocks;
     for (int i = 0; i < layers.size(); ++i) {
-        const StillLayer &layer = layers.at(i);
+        StillLayer &layer = layers[i];
         QUuid preset;
-        if (layer.simpleColor) {
-            std::unique_ptr<ilo::AnimationPreset> colour = ilo::createPreset(29);
+        if (layer.animation) {
+            std::unique_ptr<ilo::AnimationPreset> colour =
+                ilo::createPreset(ilo::AnimationType(layer.animation));
             QVERIFY(colour);
             colour->id = QUuid::createUuid();
             colour->name = QStringLiteral("Colour");
             ilo::AnimationParams params;
-            params.type = 29;
+            params.type = layer.animation;
             params.simpleColorSettings.color = layer.quarters[0];
+            params.colorBreathSettings.color = layer.quarters[0];
             QVERIFY(ilo::copyParamsToPresetSettings(params, colour.get()));
+            // What the animation shows at the playhead, 1 s into the block.
+            const std::unique_ptr<IAnimation> shows =
+                AnimationFactory::createAnimation(colour.get());
+            QVERIFY(shows);
+            const QColor atPlayhead =
+                shows->renderFrame(QSize(16, 16), 1.0, 1.0, AudioFrameData{}).pixelColor(8, 8);
+            layer.quarters.fill(atPlayhead);
             preset = colour->id;
             p.core.presetLibrary[preset] = std::move(colour);
         } else {
