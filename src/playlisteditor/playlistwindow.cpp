@@ -211,6 +211,7 @@ void PlaylistWindow::interactionRefreshTick()
         if (group.previewItem->type() == GroupSceneItem::Type
             && static_cast<GroupSceneItem *>(group.previewItem)->isBeingInteractedWith()) {
             previewScene->update();
+            refreshStillAfterLayoutMove();
             repaintMonitor();
         }
         return;

@@ -371,6 +371,10 @@ private:
     // on Save; true on Save (when saved) and Discard.
     bool askToKeepTimelineBeforeReset(const QString &title, const QString &text);
     void interactionRefreshTick();
+    // A layout item moved over a still preview: its LEDs, and the outputs for the displayed
+    // group, take the picture under their new place now, as a playing preview does at its next
+    // tick. Nothing while the preview plays, a render runs or the editor is hidden.
+    void refreshStillAfterLayoutMove();
     void onBlockPressDisplay(const QUuid &blockId);
     // The monitor outlines the group of the block (an audio block leaves the outline as it is).
     void outlineBlockGroup(const QUuid &blockId);

@@ -140,6 +140,7 @@ void PlaylistWindow::applyPreviewGsiNorms()
     if (!core || !previewScene)
         return;
     bool placed = false;
+    bool moved = false;
     for (const Core::Group &group : core->groups) {
         GroupSceneItem *item = layoutItemOf(group);
         if (!item || item->scene() != previewScene || group.isAllGroups
@@ -151,14 +152,19 @@ void PlaylistWindow::applyPreviewGsiNorms()
         const QRectF f = gsiFrameRectForGroup(group.name);
         if (f.width() <= 1 || f.height() <= 1)
             continue;
-        item->setGeometry(QRectF(0, 0, f.width() * norm->width(), f.height() * norm->height()));
-        item->setPos(f.left() + f.width() * norm->x(), f.top() + f.height() * norm->y());
+        const QRectF geometry(0, 0, f.width() * norm->width(), f.height() * norm->height());
+        const QPointF pos(f.left() + f.width() * norm->x(), f.top() + f.height() * norm->y());
+        moved = moved || item->getGeometry() != geometry || item->pos() != pos;
+        item->setGeometry(geometry);
+        item->setPos(pos);
         placed = true;
     }
     if (placed) {
         previewScene->update();
         repaintMonitor();
     }
+    if (moved)
+        refreshStillAfterLayoutMove();
 }
 
 void PlaylistWindow::loadPreviewGsiNorms(const QJsonArray &groups)
@@ -235,6 +241,7 @@ void PlaylistWindow::fitPreviewGsisIntoFrames()
         return;
     constexpr double tolerance = 0.5;
     applyPreviewGsiNorms();
+    bool moved = false;
     for (int i = 0; i < core->groups.size(); ++i) {
         if (!isPlaylistGroup(i))
             continue;
@@ -269,22 +276,33 @@ void PlaylistWindow::fitPreviewGsisIntoFrames()
             item->moveBy(dx, dy);
         }
         recordPreviewGsiNorm(group);
+        moved = true;
     }
     previewScene->update();
     repaintMonitor();
+    if (moved)
+        refreshStillAfterLayoutMove();
 }
 
 void PlaylistWindow::recordInteractivePreviewGsiNorms()
 {
     if (!core)
         return;
+    bool changed = false;
     for (const Core::Group &group : core->groups) {
         GroupSceneItem *item = layoutItemOf(group);
         if (!item || group.isAllGroups || item->scene() != previewScene || !item->isVisible()
             || !item->interactionEnabled() || item->isBeingInteractedWith())
             continue;
+        const bool had = previewGsiNorms.contains(group.id);
+        const QRectF was = previewGsiNorms.value(group.id);
         recordPreviewGsiNorm(group);
+        changed = changed || previewGsiNorms.contains(group.id) != had
+                  || previewGsiNorms.value(group.id) != was;
     }
+    // The release ends a move whose last steps no tick has shown yet.
+    if (changed)
+        refreshStillAfterLayoutMove();
 }
 
 void PlaylistWindow::setupPreviewGsiTracking()

@@ -310,6 +310,15 @@ void PlaylistWindow::renderActiveBlocksAtTime(double t)
     renderPreviewFrame(t, true);
 }
 
+void PlaylistWindow::refreshStillAfterLayoutMove()
+{
+    // A hidden editor hands nothing over: the outputs are back with the live show.
+    if (!timelineRuler || isPlaying() || renderThread
+        || (core && !core->playlistEditorVisible.load()))
+        return;
+    renderActiveBlocksAtTime(timelineRuler->getCursorPos());
+}
+
 bool PlaylistWindow::monitorShown() const
 {
     if (!previewView || !previewView->isVisible())

@@ -19,6 +19,10 @@
 #include "live/groupsceneitem.h"
 #include "platform/scripteddialogseam.h"
 #include "playlist/render/renderjob.h"
+#include "animation/animationfactory.h"
+#include "core/model/artnet.h"
+#include "core/params/presets_convert.h"
+#include "foreignreaders.h"
 
 #include <QApplication>
 #include <QAudioOutput>
@@ -47,10 +51,14 @@
 #include <QUdpSocket>
 #include <QTest>
 #include <QIODevice>
+#include <QMouseEvent>
+#include <QtEndian>
 #include <QMutexLocker>
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <optional>
 #include <functional>
 #include <memory>
 
@@ -63,10 +71,14 @@ struct Preview {
     Core core;
     std::unique_ptr<PlaylistWindow> window;
 
-    explicit Preview(int groups = 2)
+    // Group A and B, each with the LEDs `layout` (two by default) as a row of RGB LEDs in the
+    // layout's order.
+    explicit Preview(int groups = 2, QList<QPolygonF> layout = {})
     {
-        const QList<QPolygonF> leds{QPolygonF(QRectF(0, 0, 10, 10)),
-                                    QPolygonF(QRectF(90, 50, 10, 10))};
+        const QList<QPolygonF> leds =
+            layout.isEmpty() ? QList<QPolygonF>{QPolygonF(QRectF(0, 0, 10, 10)),
+                                                QPolygonF(QRectF(90, 50, 10, 10))}
+                             : layout;
         Core::Group all;
         all.name = QStringLiteral("All Groups");
         all.isAllGroups = true;
@@ -75,7 +87,8 @@ struct Preview {
             Core::Group group;
             group.name = i == 0 ? QStringLiteral("A") : QStringLiteral("B");
             group.corvanes.push_back(
-                renderpatch::corvane({127, 0, 43, 3}, 0, 0, i + 1, renderpatch::rgbRow(2)));
+                renderpatch::corvane({127, 0, 43, 3}, 0, 0, i + 1,
+                                     renderpatch::rgbRow(int(leds.size()))));
             group.previewItem = new GroupSceneItem(leds, QSize(100, 60));
             core.groups.append(group);
         }
@@ -311,6 +324,194 @@ QList<testutil::ArtDmx> recordedPackets(const QString &path)
     return packets;
 }
 
+// Renders `request` as the render dialog's request does and waits for the result, which must
+// be a completed render (the renderer reads its files back before it keeps them). The progress
+// window stays open for the caller to close.
+void renderThroughTheEditor(PlaylistWindow &window, const PlaylistRender::RenderRequest &request)
+{
+    window.onRenderRequested(request);
+    PlaylistRenderProgressWindow *progress = window.renderProgress();
+    QVERIFY(progress);
+    QTRY_COMPARE_WITH_TIMEOUT(progress->state(), int(PlaylistRenderProgressWindow::ResultShown),
+                              60000);
+    QVERIFY2(progress->findChild<QLabel *>("label_Title")->text()
+                 == QStringLiteral("Render completed"),
+             qPrintable(progress->findChild<QLabel *>("label_Details")->text()));
+}
+
+// A still picture of a group as layers, in fractions of the group's frame: each layer is a
+// picture of four quarters (one colour where all four agree) over the whole frame, or placed
+// into `rect`. Full-frame layers are added at equal strength, placed ones drawn over them.
+struct StillLayer {
+    std::array<QColor, 4> quarters; // top left, top right, bottom left, bottom right
+    QRectF rect;                    // null: the whole frame
+    int animation = 0;              // 0: an image; else an animation of one colour, quarters[0]
+};
+
+constexpr int kSimpleColor = 29;
+constexpr int kColorBreath = 6; // one colour whose strength pulses with the time
+
+QList<StillLayer> stillScene(const QString &name)
+{
+    const QColor red(220, 20, 10), green(10, 200, 40), blue(20, 30, 230), yellow(230, 210, 0);
+    if (name == QLatin1String("quarters"))
+        return {{{red, green, blue, yellow}, {}, 0}};
+    if (name == QLatin1String("simple colour"))
+        return {{{green, green, green, green}, {}, kSimpleColor}};
+    if (name == QLatin1String("pulsing colour"))
+        return {{{yellow, yellow, yellow, yellow}, {}, kColorBreath}};
+    if (name == QLatin1String("side by side"))
+        return {{{red, red, red, red}, QRectF(0, 0, 0.5, 1), 0},
+                {{blue, blue, green, green}, QRectF(0.5, 0, 0.5, 1), 0}};
+    // Two full-frame layers at half strength each, a placed quarter picture over them.
+    return {{{red, red, red, red}, {}, 0},
+            {{blue, blue, blue, blue}, {}, 0},
+            {{yellow, green, blue, red}, QRectF(0.5, 0.5, 0.5, 0.5), 0}};
+}
+
+// What the picture of `layers` holds at (x, y) of the frame; nothing where (x, y) lies within
+// `margin` of an edge between two colours (there a scaled picture blends them).
+std::optional<QColor> stillColourAt(const QList<StillLayer> &layers, double x, double y,
+                                    double margin = 0.02)
+{
+    const auto quarterOf = [margin](const StillLayer &layer, double u, double v)
+        -> std::optional<QColor> {
+        const bool one = layer.quarters[0] == layer.quarters[1]
+                         && layer.quarters[0] == layer.quarters[2]
+                         && layer.quarters[0] == layer.quarters[3];
+        if (!one && (std::abs(u - 0.5) < margin || std::abs(v - 0.5) < margin))
+            return std::nullopt;
+        return layer.quarters[(v < 0.5 ? 0 : 2) + (u < 0.5 ? 0 : 1)];
+    };
+    int full = 0;
+    for (const StillLayer &layer : layers)
+        full += layer.rect.isNull() ? 1 : 0;
+    double r = 0, g = 0, b = 0;
+    for (const StillLayer &layer : layers) {
+        if (!layer.rect.isNull())
+            continue;
+        const std::optional<QColor> c = quarterOf(layer, x, y);
+        if (!c)
+            return std::nullopt;
+        r += c->red() / double(full);
+        g += c->green() / double(full);
+        b += c->blue() / double(full);
+    }
+    QColor colour(std::clamp(qRound(r), 0, 255), std::clamp(qRound(g), 0, 255),
+                  std::clamp(qRound(b), 0, 255));
+    for (const StillLayer &layer : layers) {
+        const QRectF &rect = layer.rect;
+        if (rect.isNull())
+            continue;
+        const bool nearEdge = std::abs(x - rect.left()) < margin
+                              || std::abs(x - rect.right()) < margin
+                              || std::abs(y - rect.top()) < margin
+                              || std::abs(y - rect.bottom()) < margin;
+        const bool inside = rect.contains(QPointF(x, y));
+        if (nearEdge && (inside || rect.adjusted(-margin, -margin, margin, margin)
+                                       .contains(QPointF(x, y))))
+            return std::nullopt;
+        if (!inside)
+            continue;
+        const std::optional<QColor> c = quarterOf(layer, (x - rect.left()) / rect.width(),
+                                                  (y - rect.top()) / rect.height());
+        if (!c)
+            return std::nullopt;
+        colour = *c;
+    }
+    return colour;
+}
+
+// Twelve LEDs in four columns and three rows over a 100 x 60 layout, in row order.
+QList<QPolygonF> twelveLeds()
+{
+    QList<QPolygonF> leds;
+    for (double y : {10.0, 25.0, 50.0})
+        for (double x : {12.5, 30.0, 70.0, 87.5})
+            leds.append(QPolygonF(QRectF(x - 5, y - 5, 10, 10)));
+    return leds;
+}
+
+// The user's drag on the monitor: pressed at `from`, moved there in four steps, released at
+// `to` (scene coordinates).
+void dragOnMonitor(QGraphicsView *view, const QPointF &from, const QPointF &to)
+{
+    QWidget *vp = view->viewport();
+    const QPoint a = view->mapFromScene(from);
+    const QPoint b = view->mapFromScene(to);
+    QTest::mousePress(vp, Qt::LeftButton, {}, a);
+    for (int i = 1; i <= 4; ++i) {
+        const QPointF at = QPointF(a) + QPointF(b - a) * i / 4.0;
+        QMouseEvent move(QEvent::MouseMove, at, vp->mapToGlobal(at), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(vp, &move);
+    }
+    QTest::mouseRelease(vp, Qt::LeftButton, {}, b);
+}
+
+QString colourText(const QColor &c)
+{
+    return QStringLiteral("(%1 %2 %3)").arg(c.red()).arg(c.green()).arg(c.blue());
+}
+
+// Every record of a single-file recording, read by the documented layout: an 18-byte ArtDmx
+// header (universe little-endian at 14, data length high byte first at 16), the data, then the
+// 2-byte little-endian time value. Empty when a record does not hold together.
+struct LaidOutRecord {
+    int universe = -1;
+    QByteArray data;
+    quint16 time = 0;
+};
+
+QList<LaidOutRecord> recordsByLayout(const QByteArray &bytes)
+{
+    QList<LaidOutRecord> records;
+    qsizetype at = 0;
+    while (at < bytes.size()) {
+        if (bytes.size() - at < 20 || bytes.mid(at, 8) != QByteArray("Art-Net\0", 8)
+            || quint8(bytes[at + 8]) != 0x00 || quint8(bytes[at + 9]) != 0x50)
+            return {};
+        LaidOutRecord r;
+        r.universe = quint8(bytes[at + 14]) | (quint8(bytes[at + 15]) << 8);
+        const int length = (quint8(bytes[at + 16]) << 8) | quint8(bytes[at + 17]);
+        if (at + 18 + length + 2 > bytes.size())
+            return {};
+        r.data = bytes.mid(at + 18, length);
+        r.time = quint16(quint8(bytes[at + 18 + length])
+                         | (quint8(bytes[at + 18 + length + 1]) << 8));
+        records.append(r);
+        at += 18 + length + 2;
+    }
+    return records;
+}
+
+// The same records through the program's own packet header (the structure it sends and
+// records): the universe and length it declares, the data after it, the time value behind.
+QList<LaidOutRecord> recordsByProgramHeader(const QByteArray &bytes)
+{
+    QList<LaidOutRecord> records;
+    qsizetype at = 0;
+    while (at < bytes.size()) {
+        if (bytes.size() - at < qsizetype(sizeof(ilo::ArtDmxHeader)))
+            return {};
+        ilo::ArtDmxHeader header;
+        std::memcpy(&header, bytes.constData() + at, sizeof header);
+        if (header.id != ilo::artnet::kPacketId || header.opCode != ilo::artnet::OpDmx)
+            return {};
+        const qsizetype data = at + qsizetype(sizeof header);
+        const int length = header.dataLength();
+        if (data + length + 2 > bytes.size())
+            return {};
+        LaidOutRecord r;
+        r.universe = header.universe;
+        r.data = bytes.mid(data, length);
+        r.time = qFromLittleEndian<quint16>(bytes.constData() + data + length);
+        records.append(r);
+        at = data + length + 2;
+    }
+    return records;
+}
+
 // The preview's core sends Art-Net out of a loopback socket to a device listening on
 // 127.0.43.3, the node the preview's Corvanes name. Made before the render thread, so that
 // the thread has stopped (its destructor waits) before the sockets it sends through go.
@@ -351,6 +552,8 @@ private slots:
     void displayedGroupReachesTheWire();
     void gapIsSentAsTheExportRecordsIt_data();
     void gapIsSentAsTheExportRecordsIt();
+    void stillPictureAgreesAtEveryLed_data();
+    void stillPictureAgreesAtEveryLed();
     void hiddenEditorLeavesNoFrameBehind_data();
     void hiddenEditorLeavesNoFrameBehind();
     void allGroupsShownHandsOverNothing_data();
@@ -608,14 +811,10 @@ void TestPlaylistPreview::gapIsSentAsTheExportRecordsIt()
     PlaylistRender::Job job;
     QString error;
     QVERIFY2(p.window->buildRenderJob(request, job, error), qPrintable(error));
-    p.window->onRenderRequested(request);
+    renderThroughTheEditor(*p.window, request);
+    if (QTest::currentTestFailed())
+        return;
     PlaylistRenderProgressWindow *progress = p.window->renderProgress();
-    QVERIFY(progress);
-    QTRY_COMPARE_WITH_TIMEOUT(progress->state(), int(PlaylistRenderProgressWindow::ResultShown),
-                              60000);
-    QVERIFY2(progress->findChild<QLabel *>("label_Title")->text()
-                 == QStringLiteral("Render completed"),
-             qPrintable(progress->findChild<QLabel *>("label_Details")->text()));
     QList<QByteArray> recorded;
     for (const testutil::ArtDmx &dmx : recordedPackets(dir.filePath(QStringLiteral("gap.hpx"))))
         if (dmx.universe == 2)
@@ -632,6 +831,270 @@ void TestPlaylistPreview::gapIsSentAsTheExportRecordsIt()
                                                              sent.toHex(' ')))));
     }
     QTest::mouseClick(progress->findChild<QPushButton *>("btn_Close"), Qt::LeftButton);
+
+    thread.Stop();
+    QVERIFY(thread.wait(5000));
+}
+
+void TestPlaylistPreview::stillPictureAgreesAtEveryLed_data()
+{
+    // The layout item as the user leaves it (fractions of its frame: where its top left corner
+    // goes, and its size; a null part is left as it is) and the still picture under it.
+    QTest::addColumn<QString>("scene");
+    QTest::addColumn<QPointF>("moveTo");
+    QTest::addColumn<QSizeF>("resizeTo");
+    const QPointF unmoved;
+    const QSizeF unresized;
+    QTest::newRow("quarters, layout unmoved") << QStringLiteral("quarters") << unmoved << unresized;
+    QTest::newRow("quarters, layout moved")
+        << QStringLiteral("quarters") << QPointF(0.45, 0.42) << unresized;
+    QTest::newRow("quarters, layout resized")
+        << QStringLiteral("quarters") << unmoved << QSizeF(0.8, 0.75);
+    QTest::newRow("quarters, layout moved and resized")
+        << QStringLiteral("quarters") << QPointF(0.3, 0.1) << QSizeF(0.6, 0.7);
+    QTest::newRow("Simple Color, layout moved and resized")
+        << QStringLiteral("simple colour") << QPointF(0.3, 0.1) << QSizeF(0.6, 0.7);
+    QTest::newRow("pulsing Color Breath at the playhead, layout moved and resized")
+        << QStringLiteral("pulsing colour") << QPointF(0.3, 0.1) << QSizeF(0.6, 0.7);
+    QTest::newRow("two blocks side by side, layout moved and resized")
+        << QStringLiteral("side by side") << QPointF(0.1, 0.15) << QSizeF(0.8, 0.7);
+    QTest::newRow("overlapping layers, layout moved and resized")
+        << QStringLiteral("layers") << QPointF(0.1, 0.15) << QSizeF(0.8, 0.7);
+}
+
+void TestPlaylistPreview::stillPictureAgreesAtEveryLed()
+{
+    // Group B, the displayed group, shows a still picture at the playhead; the user moves and
+    // resizes its layout item on the monitor. At every LED the node receives what the picture
+    // holds at the LED's place, and the export of the same playlist records the same at that
+    // time.
+    QFETCH(QString, scene);
+    QFETCH(QPointF, moveTo);
+    QFETCH(QSizeF, resizeTo);
+    auto scripted = std::make_unique<ilo::ScriptedDialogSeam>();
+    ilo::ScopedDialogSeam seam(std::move(scripted));
+    const QList<QPolygonF> leds = twelveLeds();
+    Preview p(2, leds);
+    PreviewWire wire(p.core);
+    QVERIFY(wire.senderBound);
+    QVERIFY(wire.deviceBound);
+    QUdpSocket &device = wire.device;
+    FrameRendererThread thread(&p.core);
+    ilo::connectPreviewOutput(p.window.get(), &thread);
+    thread.start();
+
+    // The blocks of the picture, on group B from 0 s to 4 s, each layer on its own.
+    QList<StillLayer> layers = stillScene(scene);
+    QList<AnimationBlockParams> blocks;
+    for (int i = 0; i < layers.size(); ++i) {
+        StillLayer &layer = layers[i];
+        QUuid preset;
+        if (layer.animation) {
+            std::unique_ptr<ilo::AnimationPreset> colour =
+                ilo::createPreset(ilo::AnimationType(layer.animation));
+            QVERIFY(colour);
+            colour->id = QUuid::createUuid();
+            colour->name = QStringLiteral("Colour");
+            ilo::AnimationParams params;
+            params.type = layer.animation;
+            params.simpleColorSettings.color = layer.quarters[0];
+            params.colorBreathSettings.color = layer.quarters[0];
+            QVERIFY(ilo::copyParamsToPresetSettings(params, colour.get()));
+            // What the animation shows at the playhead, 1 s into the block.
+            const std::unique_ptr<IAnimation> shows =
+                AnimationFactory::createAnimation(colour.get());
+            QVERIFY(shows);
+            const QColor atPlayhead =
+                shows->renderFrame(QSize(16, 16), 1.0, 1.0, AudioFrameData{}).pixelColor(8, 8);
+            layer.quarters.fill(atPlayhead);
+            preset = colour->id;
+            p.core.presetLibrary[preset] = std::move(colour);
+        } else {
+            QImage picture(200, 200, QImage::Format_ARGB32);
+            QPainter painter(&picture);
+            painter.fillRect(0, 0, 100, 100, layer.quarters[0]);
+            painter.fillRect(100, 0, 100, 100, layer.quarters[1]);
+            painter.fillRect(0, 100, 100, 100, layer.quarters[2]);
+            painter.fillRect(100, 100, 100, 100, layer.quarters[3]);
+            painter.end();
+            const QString name = QStringLiteral("layer%1").arg(i);
+            const QString path = p.dir.filePath(name + QStringLiteral(".png"));
+            QVERIFY(picture.save(path));
+            auto image = std::make_unique<ilo::ImagePreset>();
+            image->name = name;
+            image->filePath = path;
+            image->params.imagePath = path;
+            image->id = QUuid::createUuid();
+            preset = image->id;
+            p.core.presetLibrary[preset] = std::move(image);
+        }
+        AnimationBlockParams block = Preview::block(preset, 2, i, 0.0, 4.0);
+        if (!layer.rect.isNull()) {
+            block.layerTransform.enabled = true;
+            block.layerTransform.rect = layer.rect;
+        }
+        blocks.append(block);
+    }
+    p.window->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(p.window.get()));
+    p.load(blocks);
+    p.window->findChild<QComboBox *>("cbox_Groups")->setCurrentText(QStringLiteral("B"));
+    auto *item = static_cast<GroupSceneItem *>(p.core.groups.at(2).previewItem);
+    QVERIFY(item->isVisible());
+    QTest::qWait(400); // the editor has placed the layout items after it was shown
+    p.window->ruler()->setCursorPos(1.0);
+    QVERIFY(!p.window->isPlaying());
+
+    // The user resizes the layout by its bottom right handle, then moves it by its middle.
+    const QRectF frame = p.window->gsiFrameRectForGroup(QStringLiteral("B"));
+    QVERIFY(frame.width() > 100 && frame.height() > 100);
+    QGraphicsView *view = p.window->monitorView();
+    const auto placement = [&] {
+        return QRectF((item->pos().x() - frame.left()) / frame.width(),
+                      (item->pos().y() - frame.top()) / frame.height(),
+                      item->getGeometry().width() / frame.width(),
+                      item->getGeometry().height() / frame.height());
+    };
+    const QRectF before = placement();
+    if (resizeTo.isValid()) {
+        const QRectF g = item->getGeometry();
+        // Inside the handle's ring, outside its middle (which turns the layout instead).
+        const QPointF grip = g.bottomRight() - QPointF(5, 5) / item->getCombinedScale();
+        const QPointF from = item->mapToScene(grip);
+        const QPointF to = from + QPointF(frame.width() * (resizeTo.width() - before.width()),
+                                          frame.height() * (resizeTo.height() - before.height()));
+        dragOnMonitor(view, from, to);
+        QTRY_VERIFY2(std::abs(placement().width() - resizeTo.width()) < 0.02
+                         && std::abs(placement().height() - resizeTo.height()) < 0.02,
+                     qPrintable(QStringLiteral("%1 x %2").arg(placement().width())
+                                    .arg(placement().height())));
+    }
+    if (!moveTo.isNull()) {
+        const QPointF from = item->mapToScene(item->getGeometry().center());
+        const QRectF now = placement();
+        const QPointF to = from + QPointF(frame.width() * (moveTo.x() - now.x()),
+                                          frame.height() * (moveTo.y() - now.y()));
+        dragOnMonitor(view, from, to);
+        QTRY_VERIFY2(std::abs(placement().x() - moveTo.x()) < 0.02
+                         && std::abs(placement().y() - moveTo.y()) < 0.02,
+                     qPrintable(QStringLiteral("%1, %2").arg(placement().x())
+                                    .arg(placement().y())));
+    }
+    // The user's placement is the one the editor keeps (recorded once the release is handled).
+    const QRectF placed = placement();
+    const auto keeps = [&] {
+        const QRectF kept = p.window->previewPlacements().value(p.core.groups.at(2).id);
+        return std::abs(kept.x() - placed.x()) < 1e-6 && std::abs(kept.y() - placed.y()) < 1e-6
+               && std::abs(kept.width() - placed.width()) < 1e-6
+               && std::abs(kept.height() - placed.height()) < 1e-6;
+    };
+    QTRY_VERIFY(keeps());
+
+    // (c) What the picture holds at each LED's place: the LEDs' bounds stretched onto the
+    // layout's rectangle, in fractions of the frame.
+    QRectF ledBounds;
+    for (const QPolygonF &led : leds)
+        ledBounds = ledBounds.united(led.boundingRect());
+    QList<QColor> pictured;
+    for (const QPolygonF &led : leds) {
+        const QPointF c = led.boundingRect().center();
+        const double x = placed.x() + (c.x() - ledBounds.left()) / ledBounds.width() * placed.width();
+        const double y =
+            placed.y() + (c.y() - ledBounds.top()) / ledBounds.height() * placed.height();
+        const std::optional<QColor> colour = stillColourAt(layers, x, y);
+        QVERIFY2(colour, qPrintable(QStringLiteral("the row puts an LED on an edge of the "
+                                                   "picture, at %1, %2").arg(x).arg(y)));
+        pictured.append(*colour);
+    }
+    QByteArray picturedBytes;
+    for (const QColor &c : std::as_const(pictured))
+        picturedBytes.append(char(c.red())).append(char(c.green())).append(char(c.blue()));
+    const auto likePicture = [&](const QByteArray &data) {
+        if (data.size() < picturedBytes.size())
+            return false;
+        for (qsizetype i = 0; i < picturedBytes.size(); ++i)
+            if (std::abs(quint8(data[i]) - quint8(picturedBytes[i])) > 3)
+                return false;
+        return true;
+    };
+
+    // (a) What reaches the node for group B while the preview stands still.
+    QByteArray sent;
+    for (int i = 0; i < 200 && !(i > 10 && likePicture(sent)); ++i) {
+        if (!device.hasPendingDatagrams())
+            device.waitForReadyRead(50);
+        while (device.hasPendingDatagrams())
+            if (const auto dmx = testutil::parseArtDmx(device.receiveDatagram().data()))
+                if (dmx->universe == 2)
+                    sent = dmx->data;
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(sent.size(), qsizetype(3 * leds.size()));
+    QByteArray shown;
+    for (const QColor &c : item->getLedColors())
+        shown.append(char(c.red())).append(char(c.green())).append(char(c.blue()));
+
+    // (b) The export of the same playlist, up to the frame at the playhead.
+    QTemporaryDir dir;
+    PlaylistRender::RenderRequest request;
+    request.directory = dir.path();
+    request.baseName = QStringLiteral("still");
+    request.lengthMode = 3; // frames
+    PlaylistRender::Job job;
+    QString error;
+    request.value = 1;
+    QVERIFY2(p.window->buildRenderJob(request, job, error), qPrintable(error));
+    const int atPlayhead = job.fps; // the frame of 1 s
+    request.value = atPlayhead + 1;
+    // The renderer reads the file back itself before it keeps it.
+    renderThroughTheEditor(*p.window, request);
+    if (QTest::currentTestFailed())
+        return;
+    PlaylistRenderProgressWindow *progress = p.window->renderProgress();
+    QFile file(dir.filePath(QStringLiteral("still.hpx")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    file.close();
+    QTest::mouseClick(progress->findChild<QPushButton *>("btn_Close"), Qt::LeftButton);
+    const QList<LaidOutRecord> byLayout = recordsByLayout(bytes);
+    const QList<LaidOutRecord> byProgram = recordsByProgramHeader(bytes);
+    QCOMPARE(byLayout.size(), qsizetype(2 * (atPlayhead + 1))); // groups A and B, every frame
+    QCOMPARE(byProgram.size(), byLayout.size());
+    const foreignreaders::Reading walked = foreignreaders::walkHpx(file.fileName());
+    QVERIFY2(walked.ok, qPrintable(walked.problem));
+    const QJsonArray walkedRecords = walked.json.object().value(QStringLiteral("records")).toArray();
+    QCOMPARE(walkedRecords.size(), byLayout.size());
+    QByteArray recorded;
+    for (qsizetype i = 0; i < byLayout.size(); ++i) {
+        const LaidOutRecord &r = byLayout.at(i);
+        QCOMPARE(byProgram.at(i).universe, r.universe);
+        QCOMPARE(byProgram.at(i).data, r.data);
+        QCOMPARE(byProgram.at(i).time, r.time);
+        const QJsonObject w = walkedRecords.at(i).toObject();
+        QCOMPARE(w.value(QStringLiteral("universe")).toInt(), r.universe);
+        QCOMPARE(w.value(QStringLiteral("length")).toInt(), int(r.data.size()));
+        QCOMPARE(w.value(QStringLiteral("time")).toInt(), int(r.time));
+        if (r.universe == 2 && i / 2 == atPlayhead)
+            recorded = r.data;
+    }
+    QCOMPARE(recorded.size(), qsizetype(3 * leds.size()));
+
+    // Every LED: the node, the monitor's LED, the recording and the picture agree.
+    for (qsizetype led = 0; led < leds.size(); ++led) {
+        const auto at = [led](const QByteArray &data) {
+            return QColor(quint8(data[3 * led]), quint8(data[3 * led + 1]),
+                          quint8(data[3 * led + 2]));
+        };
+        const QString report =
+            QStringLiteral("LED %1: the picture holds %2, the monitor shows %3, the node "
+                           "received %4, the export recorded %5")
+                .arg(led)
+                .arg(colourText(pictured.at(led)), colourText(at(shown)), colourText(at(sent)),
+                     colourText(at(recorded)));
+        QVERIFY2(at(sent) == at(recorded), qPrintable(report));
+        QVERIFY2(at(shown) == at(sent), qPrintable(report));
+        QVERIFY2(near(at(recorded), pictured.at(led)), qPrintable(report));
+    }
 
     thread.Stop();
     QVERIFY(thread.wait(5000));
