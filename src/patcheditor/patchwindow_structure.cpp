@@ -272,12 +272,10 @@ int PatchWindow::placeNewFixture(int g, int corvaneIndex, const Core::Fixture &p
 
 ilo::FixtureBox PatchWindow::newFixtureBox(const Core::Fixture &p) const
 {
-    // Box size in scene units from the cells along X and Y.
-    const auto cells = [](int count, int gap) { return count == 0 ? 0 : count + (count - 1) * gap; };
-    const int cellsX = cells(p.countX, p.offsetX);
-    const int cellsY = cells(p.countY, p.offsetY);
-    const double w = cellsX >= 1 ? 15.0 * cellsX : 30.0;
-    const double h = cellsY >= 1 ? 15.0 * cellsY : 30.0;
+    // Box size in scene units: the cells along X and Y of a rectangle, the shape of an arc.
+    const QSizeF size = ilo::fixtureBoxSize(p);
+    const double w = size.width();
+    const double h = size.height();
     QPointF position = ui->graphicsView->mapToScene(ui->graphicsView->viewport()->rect().center())
         - QPointF(w / 2, h / 2);
     if (snapEnabled && gridSize > 0)
@@ -288,7 +286,7 @@ ilo::FixtureBox PatchWindow::newFixtureBox(const Core::Fixture &p) const
     box.corners = QPolygonF({box.rect.topLeft(), box.rect.topRight(), box.rect.bottomRight(),
                              box.rect.bottomLeft()});
     box.pos = position;
-    box.resizeFactor = 8;
+    box.resizeFactor = ilo::kNewBoxResizeFactor;
     return box;
 }
 
@@ -362,11 +360,20 @@ void PatchWindow::onUpdateEvent_triggered(int g, int c, int f, Core::Fixture edi
     StructureEdit edit(this, QStringLiteral("Edit Fixture"));
     if (!edit.ok())
         return;
+    const Core::Fixture before = *fixture;
     *fixture = edited;
     for (const LedItemS &entry : std::as_const(ledItems)) {
         if (entry.grpIndex != g || entry.corvIndex != c || entry.fixIndex != f || !entry.item)
             continue;
         entry.item->setFixtureData(edited);
+        // An arc whose layout changed (or a fixture that became or stopped being one) gets the
+        // box of its new shape about the same centre; any other edit keeps the box the user gave.
+        const bool arc = edited.shapeType == 1 || before.shapeType == 1;
+        if (arc
+            && (edited.shapeType != before.shapeType
+                || !ilo::sameFixtureLayout(before, edited,
+                                           ilo::fixtureLayoutPitch(entry.item->getResizeFactor()))))
+            entry.item->setBox(ilo::refitFixtureBox(entry.item->box(), edited));
         const auto [x, y, z] = findCountOfFixture(g, c, f);
         entry.item->setDimensions(x, y, z);
         entry.item->update();
