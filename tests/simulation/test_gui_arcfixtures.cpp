@@ -37,6 +37,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -390,6 +391,64 @@ private slots:
         compareArc(shown);
     }
 
+    // An arc too large for its Corvane, cut over new Corvanes ("Move the overflow"): every piece
+    // shows its LEDs where the whole arc, centred in the view, has them.
+    void slicedArcKeepsEveryLedOnTheArc_data()
+    {
+        QTest::addColumn<Arc>("arc");
+        QTest::addColumn<int>("corvanes"); // in the group afterwards
+        QTest::newRow("200 LEDs over 1-359 degrees") << arcOf(200, 1, 359) << 3;
+        Arc rings = arcOf(60, 20, 300);
+        rings.rings = 3;
+        QTest::newRow("three rings") << rings << 3;
+    }
+    void slicedArcKeepsEveryLedOnTheArc()
+    {
+        QFETCH(Arc, arc);
+        QFETCH(int, corvanes);
+        loadMarks(arc);
+        m_window->corvaneChannelLimitHook = [] { return 512; };
+        const QPointF middle = viewMiddle();
+        m_seam->choiceAnswers.enqueue(1);
+        const Shown shown = add(arc, true);
+        QCOMPARE(int(m_core->groups[0].corvanes.size()), corvanes);
+
+        // The whole arc as the window defined it, in its LED order.
+        ilo::Fixture whole;
+        for (int ring = 0; ring < arc.rings; ++ring)
+            for (int column = 0; column < arc.leds; ++column) {
+                ilo::LED led;
+                led.position = {quint16(column), quint16(ring * (arc.ringGap + 1)), 0};
+                whole.leds.push_back(led);
+            }
+        const auto placeOf = [&](const ilo::Fixture &, const ilo::LED &led) {
+            return shown.boxPlace(whole, led, middle);
+        };
+        int pieces = 0;
+        size_t leds = 0;
+        const auto outlines = outlineCentres();
+        for (const auto &[fixture, centres] : outlines) {
+            if (fixture->shapeType != 1)
+                continue;
+            ++pieces;
+            leds += fixture->leds.size();
+            QCOMPARE(centres.size(), int(fixture->leds.size()));
+            for (size_t i = 0; i < fixture->leds.size(); ++i) {
+                const QPointF place = placeOf(*fixture, fixture->leds[i]);
+                QVERIFY2((centres.at(int(i)) - place).manhattanLength() < 1.0,
+                         qPrintable(QStringLiteral("%1 outlined at (%2, %3), on the arc at (%4, %5)")
+                                        .arg(describe(fixture->leds[i]))
+                                        .arg(centres.at(int(i)).x())
+                                        .arg(centres.at(int(i)).y())
+                                        .arg(place.x())
+                                        .arg(place.y())));
+            }
+        }
+        QCOMPARE(pieces, corvanes - 1);
+        QCOMPARE(leds, whole.leds.size());
+        compareSamples(placeOf);
+    }
+
     // A copy pasted on the canvas is the same arc in a box of the same size.
     void pastedArcKeepsItsShape()
     {
@@ -535,7 +594,7 @@ private:
 
     // The Add Fixture button, the arc typed in, Add: into the group's first Corvane, after its
     // mark.
-    Shown add(const Arc &arc)
+    Shown add(const Arc &arc, bool asked = false)
     {
         QTest::mouseClick(namedChild<QPushButton>(*m_window, "btn_AddFixture"), Qt::LeftButton);
         FixtureWindow *window = fixtureWindow();
@@ -548,11 +607,15 @@ private:
         QTest::keyClicks(name, QStringLiteral("Arc"));
         const Shown shown = define(arc);
         const int before = m_window->getLedItems().size();
+        const qsizetype questions = m_seam->records.size();
         QTest::mouseClick(namedChild<QPushButton>(*window, "btn_Add"), Qt::LeftButton);
         window->close();
         [&] {
             QVERIFY(m_seam->messages().isEmpty());
-            QCOMPARE(m_window->getLedItems().size(), before + 1);
+            // The channel-limit question when the arc is too large for its Corvane.
+            QCOMPARE(m_seam->records.size(), questions + (asked ? 1 : 0));
+            if (!asked)
+                QCOMPARE(m_window->getLedItems().size(), before + 1);
         }();
         return shown;
     }
@@ -714,6 +777,14 @@ private:
     // marks, whose places are known, give where the canvas lies under the picture.
     void compareSamples(LedItem &item, const Shown &shown) const
     {
+        compareSamples([&](const ilo::Fixture &, const ilo::LED &led) {
+            return canvasPlace(item, shown, led);
+        });
+    }
+
+    // Every arc LED of the group against the picture at `placeOf` it.
+    void compareSamples(const std::function<QPointF(const ilo::Fixture &, const ilo::LED &)> &placeOf) const
+    {
         Core::Group &group = m_core->groups[0];
         int columns = 0, rows = 0;
         const QList<QPolygonF> outlines = collectGroupLedPolygons(
@@ -727,33 +798,46 @@ private:
         const QList<QColor> colours = ilo::sampleLedColors(picture, geometry);
         QCOMPARE(colours.size(), outlines.size());
 
-        // Patch order: the first Corvane's mark, its arc, then the second Corvane's mark.
-        const ilo::Fixture &fixture = *item.getTargetFixture();
-        QCOMPARE(group.corvanes[0]->fixtures[1].get(), &fixture);
-        const int arcFirst = 1;
-        const int markB = arcFirst + int(fixture.leds.size());
-        QCOMPARE(colours.size(), markB + 1);
+        // The entries in patch order; the marks are the first fixtures of the first two Corvanes.
+        std::map<const ilo::Fixture *, int> first;
+        int index = 0;
+        for (const auto &corvane : group.corvanes)
+            for (const auto &fixture : corvane->fixtures) {
+                first[fixture.get()] = index;
+                index += int(fixture->kinetics.size() + fixture->leds.size());
+            }
+        QCOMPARE(index, int(colours.size()));
         const QPointF a(-m_reach, -m_reach), b(m_reach, m_reach);
-        const QPointF fa = geometry.framePositions.at(0), fb = geometry.framePositions.at(markB);
+        const QPointF fa = geometry.framePositions.at(first.at(group.corvanes[0]->fixtures[0].get()));
+        const QPointF fb = geometry.framePositions.at(first.at(group.corvanes[1]->fixtures[0].get()));
         const auto inPicture = [&](QPointF p) {
             return QPointF(fa.x() + (p.x() - a.x()) * (fb.x() - fa.x()) / (b.x() - a.x()),
                            fa.y() + (p.y() - a.y()) * (fb.y() - fa.y()) / (b.y() - a.y()));
         };
-        for (size_t i = 0; i < fixture.leds.size(); ++i) {
-            const QPointF q = inPicture(canvasPlace(item, shown, fixture.leds[i]));
-            const int x = std::clamp(int(std::floor(q.x() * kPicture + 0.5)), 0, kPicture - 1);
-            const int y = std::clamp(int(std::floor(q.y() * kPicture + 0.5)), 0, kPicture - 1);
-            const QColor expected = picture.pixelColor(x, y);
-            const QColor got = colours.at(arcFirst + int(i));
-            QVERIFY2(std::abs(got.red() - expected.red()) <= 1
-                         && std::abs(got.green() - expected.green()) <= 1,
-                     qPrintable(QStringLiteral("%1 takes (%2, %3), the picture at its place (%4, %5)")
-                                    .arg(describe(fixture.leds[i]))
-                                    .arg(got.red())
-                                    .arg(got.green())
-                                    .arg(expected.red())
-                                    .arg(expected.green())));
-        }
+        int checked = 0;
+        for (const auto &corvane : group.corvanes)
+            for (const auto &fixture : corvane->fixtures) {
+                if (fixture->shapeType != 1)
+                    continue;
+                for (size_t i = 0; i < fixture->leds.size(); ++i) {
+                    const ilo::LED &led = fixture->leds[i];
+                    const QPointF q = inPicture(placeOf(*fixture, led));
+                    const int x = std::clamp(int(std::floor(q.x() * kPicture + 0.5)), 0, kPicture - 1);
+                    const int y = std::clamp(int(std::floor(q.y() * kPicture + 0.5)), 0, kPicture - 1);
+                    const QColor expected = picture.pixelColor(x, y);
+                    const QColor got = colours.at(first.at(fixture.get()) + int(fixture->kinetics.size() + i));
+                    QVERIFY2(std::abs(got.red() - expected.red()) <= 1
+                                 && std::abs(got.green() - expected.green()) <= 1,
+                             qPrintable(QStringLiteral("%1 takes (%2, %3), the picture at its place (%4, %5)")
+                                            .arg(describe(led))
+                                            .arg(got.red())
+                                            .arg(got.green())
+                                            .arg(expected.red())
+                                            .arg(expected.green())));
+                    ++checked;
+                }
+            }
+        QVERIFY(checked > 0);
     }
 
     // Save As into a temporary folder through the editor's button; the file read back.
