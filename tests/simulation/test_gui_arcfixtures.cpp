@@ -1,8 +1,8 @@
 // An arc defined in the fixture window lies on the canvas as the arc it is: typed in (shape,
 // LED count, rings, angles, radius) and added, or changed through Edit Fixture, its box has the
-// aspect of the arc at the scale of the other fixtures' cells, every LED is drawn, outlined and
-// sampled on the arc, a picture laid over the canvas reaches each LED with the colour at the
-// LED's place, and the saved patch holds the arc values the window showed. Undo and redo, a
+// aspect of the arc at the scale of the other fixtures' cells, every LED is drawn, outlined,
+// sampled and shown in the 3D preview on the arc, a picture laid over the canvas reaches each LED
+// with the colour at the LED's place, and the saved patch holds the arc values the window showed. Undo and redo, a
 // paste and a patch file read back keep the box; a box stored before is read as it was.
 
 #include "core/core.h"
@@ -33,6 +33,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVector3D>
 #include <QtMath>
 
 #include <algorithm>
@@ -707,6 +708,19 @@ private:
         const QPointF arcCentre = shown.boxArcCentre(fixture, item.getRect().center());
         const QList<QPointF> outlines = outlineCentres().at(&fixture);
         QCOMPARE(outlines.size(), int(fixture.leds.size()));
+        // The 3D preview's points, a quarter of a scene unit each, in patch order.
+        const QList<QVector3D> points = m_window->buildLed3DPositions();
+        const int point = [&] {
+            int before = 0;
+            for (const auto &corvane : m_core->groups[0].corvanes)
+                for (const auto &other : corvane->fixtures) {
+                    if (other.get() == &fixture)
+                        return before;
+                    before += int(other->leds.size());
+                }
+            return before;
+        }();
+        QVERIFY(point + int(fixture.leds.size()) <= points.size());
         std::map<std::pair<int, int>, double> angles; // (ring, column) -> degrees after the start
         for (size_t i = 0; i < fixture.leds.size(); ++i) {
             const ilo::LED &led = fixture.leds[i];
@@ -728,6 +742,9 @@ private:
                                     .arg(outlines.at(int(i)).y())
                                     .arg(place.x())
                                     .arg(place.y())));
+            const QVector3D inPreview = points.at(point + int(i));
+            QVERIFY2((QPointF(inPreview.x(), inPreview.y()) * 4.0 - place).manhattanLength() < 1.0,
+                     qPrintable(describe(led) + QStringLiteral(" in the 3D preview")));
             const QPointF at = toBox.map(outlines.at(int(i)));
             const int column = std::get<0>(led.position);
             const int ring = int(std::lround(std::get<1>(led.position) / (1.0 + shown.arc.ringGap)));
