@@ -28,6 +28,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -467,6 +468,42 @@ private slots:
             if (entry.item && entry.item->getTargetFixture()->shapeType == 1)
                 arcs << entry.item;
         QCOMPARE(arcs.size(), 2);
+        for (LedItem *item : arcs) {
+            compareBox(*item, shown);
+            compareLedsOnTheArc(*item, shown);
+        }
+    }
+
+    // A copy made by dragging the arc with Ctrl held is the same arc in a box of the same size.
+    void ctrlDraggedCopyKeepsItsShape()
+    {
+        const Arc arc = arcOf(30, 90, 270, 230);
+        loadMarks(arc);
+        const Shown shown = add(arc);
+        LedItem *original = arcItem();
+        QVERIFY(original);
+        QApplication::setActiveWindow(m_window.get());
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(m_window.get()));
+        auto *view = namedChild<QGraphicsView>(*m_window, "graphicsView");
+        QWidget *viewport = view->viewport();
+        // On the box, away from its handles.
+        const QRectF box = original->getRect();
+        const QPoint start = view->mapFromScene(
+            original->mapToScene(box.topLeft() + QPointF(box.width() / 4, box.height() / 2)));
+        QTest::mousePress(viewport, Qt::LeftButton, Qt::ControlModifier, start);
+        for (const QPoint step : {QPoint(5, 0), QPoint(40, 30), QPoint(80, 60)}) {
+            const QPoint at = start + step;
+            QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(viewport->mapToGlobal(at)),
+                             Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(viewport, &move);
+        }
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, start + QPoint(80, 60));
+        QList<LedItem *> arcs;
+        for (const PatchWindow::LedItemS &entry : m_window->getLedItems())
+            if (entry.item && entry.item->getTargetFixture()->shapeType == 1)
+                arcs << entry.item;
+        QCOMPARE(arcs.size(), 2);
+        QVERIFY(boxCentre(*arcs.at(0)) != boxCentre(*arcs.at(1)));
         for (LedItem *item : arcs) {
             compareBox(*item, shown);
             compareLedsOnTheArc(*item, shown);
