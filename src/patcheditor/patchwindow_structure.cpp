@@ -502,7 +502,15 @@ void PatchWindow::onLedRemoveRequested(int g, int f, int c, int led)
     if (!edit.ok())
         return;
     if (led >= 0 && led < int(fixture->leds.size())) {
+        const Core::Fixture before = *fixture;
         fixture->leds.erase(fixture->leds.begin() + led);
+        // The LEDs that stay keep their places: the box shrinks to the part they cover (an
+        // arc keeps its shape, a strip does not stretch over the gap at its end).
+        LedItem *item = canvasItemAt(g, c, f);
+        if (item && (!fixture->leds.empty() || !fixture->kinetics.empty())) {
+            item->setBox(ilo::fixturePartBox(item->box(), before, *fixture));
+            item->commitGeometryChange();
+        }
         // The LED panel's place no longer names the LED it shows (that LED went, or an earlier
         // one and the later ones moved up): it is left without an LED, as after a removal.
         const LedPlace shown = ledSettingsWindow->clickedPlace();

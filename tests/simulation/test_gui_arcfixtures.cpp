@@ -10,6 +10,7 @@
 #include "live/groupsceneitem.h"
 #include "patcheditor/fixturewindow.h"
 #include "patcheditor/leditem.h"
+#include "patcheditor/ledsettingswindow.h"
 #include "patcheditor/patchwindow.h"
 #include "patch/boxmirror.h"
 #include "simulation/feed/simledpolygons.h"
@@ -33,6 +34,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QUndoStack>
 #include <QTest>
 #include <QVector3D>
 #include <QtMath>
@@ -510,6 +512,63 @@ private slots:
         }
     }
 
+    // An LED clicked on the canvas and removed with "Remove LED": the LEDs that stay keep their
+    // places on the canvas, in the outlines and in the 3D preview, and take the same colours
+    // from a picture, whether the LED was at an end of the fixture or between others.
+    void removedLedLeavesTheOthersInPlace_data()
+    {
+        QTest::addColumn<bool>("arc");
+        QTest::addColumn<int>("removed"); // LED index
+        // 24 LEDs from 1 to 180 degrees: the first lies furthest right, the last furthest left,
+        // the twelfth highest.
+        QTest::newRow("arc, first LED") << true << 0;
+        QTest::newRow("arc, last LED") << true << 23;
+        QTest::newRow("arc, the highest LED, between others") << true << 11;
+        QTest::newRow("strip, last LED") << false << 23;
+        QTest::newRow("strip, first LED") << false << 0;
+    }
+    void removedLedLeavesTheOthersInPlace()
+    {
+        QFETCH(bool, arc);
+        QFETCH(int, removed);
+        const Arc defined = arcOf(24, 1, 180);
+        loadMarks(defined);
+        if (arc) {
+            add(defined);
+        } else {
+            QTest::mouseClick(namedChild<QPushButton>(*m_window, "btn_AddFixture"), Qt::LeftButton);
+            FixtureWindow *window = fixtureWindow();
+            QTest::mouseClick(namedChild<QRadioButton>(*window, "rd_Rect"), Qt::LeftButton);
+            type(namedChild<QSpinBox>(*window, "sbox_CountX"), defined.leds);
+            QTest::mouseClick(namedChild<QPushButton>(*window, "btn_AddnClose"), Qt::LeftButton);
+        }
+        LedItem *item = addedItem();
+        QVERIFY(item);
+        const ilo::Fixture &fixture = *item->getTargetFixture();
+        QCOMPARE(int(fixture.leds.size()), defined.leds);
+        const std::map<Key, Seen> before = seen(fixture);
+        const Key gone = keyOf(fixture.leds[size_t(removed)]);
+
+        // The LED under the pointer, then the panel's Remove LED.
+        QApplication::setActiveWindow(m_window.get());
+        auto *view = namedChild<QGraphicsView>(*m_window, "graphicsView");
+        view->centerOn(before.at(gone).outline);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          view->mapFromScene(before.at(gone).outline));
+        QCOMPARE(item->getClickedLed(), &fixture.leds[size_t(removed)]);
+        QTest::mouseClick(namedChild<QPushButton>(*m_window->ledSettings(), "btn_RemoveLed"),
+                          Qt::LeftButton);
+        QCOMPARE(int(fixture.leds.size()), defined.leds - 1);
+        QCOMPARE(m_window->undoStack()->text(m_window->undoStack()->index() - 1),
+                 QStringLiteral("Delete LED"));
+
+        std::map<Key, Seen> expected = before;
+        expected.erase(gone);
+        compareSeen(seen(fixture), expected);
+        m_window->performUndo();
+        compareSeen(seen(*addedItem()->getTargetFixture()), before);
+    }
+
     // A box stored before (an arc squeezed into a flat box, its start angle 0) is read as it
     // was: nothing is converted when a file is read. Edit Fixture shows the start angle as 1,
     // and with the LED count changed the arc takes its own shape and the angle shown.
@@ -656,6 +715,67 @@ private:
                 QCOMPARE(m_window->getLedItems().size(), before + 1);
         }();
         return shown;
+    }
+
+    // An LED by its grid position, and where it shows.
+    using Key = std::pair<int, int>;
+    struct Seen {
+        QPointF outline; // the centre of the outline the render thread samples
+        QPointF preview; // the 3D preview's point, in scene units
+        QColor colour;   // taken from the gradient picture
+    };
+    static Key keyOf(const ilo::LED &led)
+    {
+        return {std::get<0>(led.position), std::get<1>(led.position)};
+    }
+
+    std::map<Key, Seen> seen(const ilo::Fixture &fixture) const
+    {
+        Core::Group &group = m_core->groups[0];
+        int columns = 0, rows = 0;
+        const QList<QPolygonF> outlines = collectGroupLedPolygons(
+            group, &m_window->getLedItems(), 0, columns, rows, nullptr, nullptr);
+        GroupSceneItem laid(outlines, QSize(columns, rows));
+        const QRectF frame(0, 0, kPicture, kPicture);
+        laid.setGeometry(frame);
+        laid.setFrameBoundsProvider([frame] { return frame; });
+        const QList<QColor> colours = ilo::sampleLedColors(
+            gradientPicture(), laid.sampleGeometryFor(QSize(kPicture, kPicture)));
+        const QList<QVector3D> points = m_window->buildLed3DPositions();
+        std::map<Key, Seen> result;
+        int index = 0;
+        for (const auto &corvane : group.corvanes)
+            for (const auto &other : corvane->fixtures)
+                for (const ilo::LED &led : other->leds) {
+                    if (other.get() == &fixture && index < outlines.size()
+                        && index < points.size() && index < colours.size())
+                        result[keyOf(led)] = {outlines.at(index).boundingRect().center(),
+                                              QPointF(points.at(index).x(), points.at(index).y()) * 4.0,
+                                              colours.at(index)};
+                    ++index;
+                }
+        return result;
+    }
+
+    static void compareSeen(const std::map<Key, Seen> &actual, const std::map<Key, Seen> &expected)
+    {
+        QCOMPARE(actual.size(), expected.size());
+        for (const auto &[key, place] : expected) {
+            const auto found = actual.find(key);
+            QVERIFY(found != actual.end());
+            const QString led = QStringLiteral("LED (%1, %2)").arg(key.first).arg(key.second);
+            QVERIFY2((found->second.outline - place.outline).manhattanLength() < 1e-6,
+                     qPrintable(QStringLiteral("%1 outlined at (%2, %3), before at (%4, %5)")
+                                    .arg(led)
+                                    .arg(found->second.outline.x())
+                                    .arg(found->second.outline.y())
+                                    .arg(place.outline.x())
+                                    .arg(place.outline.y())));
+            QVERIFY2((found->second.preview - place.preview).manhattanLength() < 1e-3,
+                     qPrintable(led + QStringLiteral(" in the 3D preview")));
+            QVERIFY2(found->second.colour == place.colour,
+                     qPrintable(led + QStringLiteral(" takes another colour")));
+        }
     }
 
     // The canvas item of the fixture added after the first mark.
