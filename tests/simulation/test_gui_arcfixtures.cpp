@@ -717,6 +717,28 @@ private:
         return shown;
     }
 
+    // Group 0's LEDs as the render thread takes them from the gradient picture laid over the
+    // group: their outlines, their places over the picture and the colours read there.
+    struct Sampled {
+        QList<QPolygonF> outlines;
+        ilo::LedSampleGeometry geometry;
+        QList<QColor> colours;
+    };
+    Sampled sampleGroup() const
+    {
+        Sampled sampled;
+        int columns = 0, rows = 0;
+        sampled.outlines = collectGroupLedPolygons(m_core->groups[0], &m_window->getLedItems(), 0,
+                                                   columns, rows, nullptr, nullptr);
+        GroupSceneItem laid(sampled.outlines, QSize(columns, rows));
+        const QRectF frame(0, 0, kPicture, kPicture);
+        laid.setGeometry(frame);
+        laid.setFrameBoundsProvider([frame] { return frame; });
+        sampled.geometry = laid.sampleGeometryFor(QSize(kPicture, kPicture));
+        sampled.colours = ilo::sampleLedColors(gradientPicture(), sampled.geometry);
+        return sampled;
+    }
+
     // An LED by its grid position, and where it shows.
     using Key = std::pair<int, int>;
     struct Seen {
@@ -732,15 +754,9 @@ private:
     std::map<Key, Seen> seen(const ilo::Fixture &fixture) const
     {
         Core::Group &group = m_core->groups[0];
-        int columns = 0, rows = 0;
-        const QList<QPolygonF> outlines = collectGroupLedPolygons(
-            group, &m_window->getLedItems(), 0, columns, rows, nullptr, nullptr);
-        GroupSceneItem laid(outlines, QSize(columns, rows));
-        const QRectF frame(0, 0, kPicture, kPicture);
-        laid.setGeometry(frame);
-        laid.setFrameBoundsProvider([frame] { return frame; });
-        const QList<QColor> colours = ilo::sampleLedColors(
-            gradientPicture(), laid.sampleGeometryFor(QSize(kPicture, kPicture)));
+        const Sampled sampled = sampleGroup();
+        const QList<QPolygonF> &outlines = sampled.outlines;
+        const QList<QColor> &colours = sampled.colours;
         const QList<QVector3D> points = m_window->buildLed3DPositions();
         std::map<Key, Seen> result;
         int index = 0;
@@ -960,17 +976,11 @@ private:
     void compareSamples(const std::function<QPointF(const ilo::Fixture &, const ilo::LED &)> &placeOf) const
     {
         Core::Group &group = m_core->groups[0];
-        int columns = 0, rows = 0;
-        const QList<QPolygonF> outlines = collectGroupLedPolygons(
-            group, &m_window->getLedItems(), 0, columns, rows, nullptr, nullptr);
-        GroupSceneItem laid(outlines, QSize(columns, rows));
-        const QRectF frame(0, 0, kPicture, kPicture);
-        laid.setGeometry(frame);
-        laid.setFrameBoundsProvider([frame] { return frame; });
-        const ilo::LedSampleGeometry geometry = laid.sampleGeometryFor(QSize(kPicture, kPicture));
+        const Sampled sampled = sampleGroup();
+        const ilo::LedSampleGeometry &geometry = sampled.geometry;
+        const QList<QColor> &colours = sampled.colours;
         const QImage picture = gradientPicture();
-        const QList<QColor> colours = ilo::sampleLedColors(picture, geometry);
-        QCOMPARE(colours.size(), outlines.size());
+        QCOMPARE(colours.size(), sampled.outlines.size());
 
         // The entries in patch order; the marks are the first fixtures of the first two Corvanes.
         std::map<const ilo::Fixture *, int> first;
