@@ -87,25 +87,6 @@ QSizeF fixtureBoxSize(const Fixture &fixture, int resizeFactor)
                   cellsY >= 1 ? kNewBoxCellSize * cellsY : 2 * kNewBoxCellSize);
 }
 
-bool sameFixtureLayout(const Fixture &a, const Fixture &b, double pitch)
-{
-    if (a.kinetics.size() != b.kinetics.size() || a.leds.size() != b.leds.size())
-        return false;
-    const auto same = [&](const GridPosition &p, const GridPosition &q) {
-        const QPointF u = fixtureLayoutPoint(a, p, pitch);
-        const QPointF v = fixtureLayoutPoint(b, q, pitch);
-        return std::abs(u.x() - v.x()) <= 1e-9 * std::max(1.0, std::abs(u.x()))
-            && std::abs(u.y() - v.y()) <= 1e-9 * std::max(1.0, std::abs(u.y()));
-    };
-    for (size_t i = 0; i < a.kinetics.size(); ++i)
-        if (!same(a.kinetics[i].position, b.kinetics[i].position))
-            return false;
-    for (size_t i = 0; i < a.leds.size(); ++i)
-        if (!same(a.leds[i].position, b.leds[i].position))
-            return false;
-    return true;
-}
-
 FixtureBox refitFixtureBox(const FixtureBox &box, const Fixture &fixture)
 {
     if (box.freeCorner)

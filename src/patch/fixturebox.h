@@ -41,10 +41,6 @@ inline constexpr int kNewBoxResizeFactor = 8;
 // kNewBoxCellSize: its box has the arc's aspect, so nothing of the arc is stretched.
 QSizeF fixtureBoxSize(const Fixture &fixture, int resizeFactor = kNewBoxResizeFactor);
 
-// Whether the two fixtures lay their kinetic items and LEDs out alike at `pitch`: the same
-// places in the layout plane, in the same order.
-bool sameFixtureLayout(const Fixture &a, const Fixture &b, double pitch);
-
 // A fixture's box on the canvas, as its item holds it. The item rotates about the centre of its
 // rectangle; the corner warp takes the rectangle onto its outline (none, a mirror of the
 // rectangle, or the free corners).

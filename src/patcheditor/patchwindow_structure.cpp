@@ -366,13 +366,14 @@ void PatchWindow::onUpdateEvent_triggered(int g, int c, int f, Core::Fixture edi
         if (entry.grpIndex != g || entry.corvIndex != c || entry.fixIndex != f || !entry.item)
             continue;
         entry.item->setFixtureData(edited);
-        // An arc whose layout changed (or a fixture that became or stopped being one) gets the
-        // box of its new shape about the same centre; any other edit keeps the box the user gave.
-        const bool arc = edited.shapeType == 1 || before.shapeType == 1;
-        if (arc
+        // An arc that covers another part of its layout plane (or a fixture that became or
+        // stopped being one) gets the box of its new shape about the same centre; any other edit
+        // (channels, address order) keeps the box the user gave, which shows the new layout as
+        // it showed the old one.
+        const double pitch = ilo::fixtureLayoutPitch(entry.item->getResizeFactor());
+        if ((edited.shapeType == 1 || before.shapeType == 1)
             && (edited.shapeType != before.shapeType
-                || !ilo::sameFixtureLayout(before, edited,
-                                           ilo::fixtureLayoutPitch(entry.item->getResizeFactor()))))
+                || ilo::fixtureLayoutBounds(before, pitch) != ilo::fixtureLayoutBounds(edited, pitch)))
             entry.item->setBox(ilo::refitFixtureBox(entry.item->box(), edited));
         const auto [x, y, z] = findCountOfFixture(g, c, f);
         entry.item->setDimensions(x, y, z);

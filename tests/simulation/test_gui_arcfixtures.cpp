@@ -356,10 +356,17 @@ private slots:
         QVERIFY((boxCentre(*again) - centre).manhattanLength() < 1e-6);
     }
 
-    // An edit that leaves the arc as it is (here its colours) keeps the box the user gave it;
-    // the file holds the angles the window showed.
+    // An edit that leaves the arc where it lies (its colours, the order its addresses run in)
+    // keeps the box the user gave it; the file holds the angles the window showed.
+    void editThatKeepsTheArcKeepsTheBox_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("colours") << QStringLiteral("colours");
+        QTest::newRow("address order") << QStringLiteral("order");
+    }
     void editThatKeepsTheArcKeepsTheBox()
     {
+        QFETCH(QString, change);
         const Arc arc = arcOf(24, 1, 359);
         loadMarks(arc);
         const Shown shown = add(arc);
@@ -370,13 +377,22 @@ private slots:
         const QRectF box = item->getRect();
         const QPointF place = item->pos();
 
+        const ilo::LED first = item->getTargetFixture()->leds.front();
         editortest::editThroughTheTree(*m_window, 0, 0, 1);
-        namedChild<QComboBox>(*fixtureWindow(), "cbox_LightingCh0")->setCurrentIndex(ilo::ChannelGreen);
-        namedChild<QComboBox>(*fixtureWindow(), "cbox_LightingCh1")->setCurrentIndex(ilo::ChannelRed);
+        if (change == QLatin1String("colours")) {
+            namedChild<QComboBox>(*fixtureWindow(), "cbox_LightingCh0")->setCurrentIndex(ilo::ChannelGreen);
+            namedChild<QComboBox>(*fixtureWindow(), "cbox_LightingCh1")->setCurrentIndex(ilo::ChannelRed);
+        } else {
+            // "Bottom Right to Bottom Left": the addresses run from the other end.
+            namedChild<QComboBox>(*fixtureWindow(), "cbox_XYpattern")->setCurrentIndex(2);
+        }
         QTest::mouseClick(namedChild<QPushButton>(*fixtureWindow(), "btn_AddnClose"), Qt::LeftButton);
         item = arcItem();
         QVERIFY(item);
-        QCOMPARE(item->getTargetFixture()->ledChannels[0], int(ilo::ChannelGreen));
+        if (change == QLatin1String("colours"))
+            QCOMPARE(item->getTargetFixture()->ledChannels[0], int(ilo::ChannelGreen));
+        else
+            QVERIFY(item->getTargetFixture()->leds.front().position != first.position);
         QCOMPARE(item->getRect(), box);
         QCOMPARE(item->pos(), place);
         compareSaved(saveAndRead(), shown, box);
