@@ -9,6 +9,7 @@
 #include "engine/render/ledtargets.h"
 #include "live/groupsceneitem.h"
 #include "patcheditor/fixturewindow.h"
+#include "patcheditor/groupstreewidget.h"
 #include "patcheditor/leditem.h"
 #include "patcheditor/ledsettingswindow.h"
 #include "patcheditor/patchwindow.h"
@@ -469,18 +470,38 @@ private slots:
         compareSamples(placeOf);
     }
 
-    // A copy pasted on the canvas is the same arc in a box of the same size.
+    // A copy pasted on the canvas, or in the groups tree, is the same arc in a box of the same
+    // size.
+    void pastedArcKeepsItsShape_data()
+    {
+        QTest::addColumn<bool>("inTree");
+        QTest::newRow("canvas") << false;
+        QTest::newRow("groups tree") << true;
+    }
     void pastedArcKeepsItsShape()
     {
+        QFETCH(bool, inTree);
         const Arc arc = arcOf(24, 1, 359);
         loadMarks(arc);
         const Shown shown = add(arc);
         LedItem *original = arcItem();
         QVERIFY(original);
-        for (const PatchWindow::LedItemS &entry : m_window->getLedItems())
-            entry.item->setSelected(entry.item == original);
-        QTest::keyClick(m_window.get(), Qt::Key_C, Qt::ControlModifier);
-        QTest::keyClick(m_window.get(), Qt::Key_V, Qt::ControlModifier);
+        if (inTree) {
+            GroupsTreeWidget *tree = m_window->groupsTreeWidget();
+            tree->expandAll();
+            tree->clearSelection();
+            QTreeWidgetItem *row = tree->itemAt(0, 0, 1);
+            QVERIFY(row);
+            row->setSelected(true);
+            tree->setFocus();
+            QTest::keyClick(tree, Qt::Key_C, Qt::ControlModifier);
+            QTest::keyClick(tree, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            for (const PatchWindow::LedItemS &entry : m_window->getLedItems())
+                entry.item->setSelected(entry.item == original);
+            QTest::keyClick(m_window.get(), Qt::Key_C, Qt::ControlModifier);
+            QTest::keyClick(m_window.get(), Qt::Key_V, Qt::ControlModifier);
+        }
         QList<LedItem *> arcs;
         for (const PatchWindow::LedItemS &entry : m_window->getLedItems())
             if (entry.item && entry.item->getTargetFixture()->shapeType == 1)
