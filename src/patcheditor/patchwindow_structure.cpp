@@ -322,6 +322,14 @@ LedItem *PatchWindow::addItemForNewFixture(int g, int c, int f, const ilo::Fixtu
     return item;
 }
 
+void PatchWindow::followChangedBox()
+{
+    // The frames drawn around clusters and the selection, and the size boxes, follow the box.
+    refreshClusterFrames();
+    updateSelectionBoundingFrame();
+    updateWidthHeightFromSelection();
+}
+
 LedItem *PatchWindow::canvasItemAt(int g, int c, int f) const
 {
     for (const LedItemS &entry : ledItems) {
@@ -373,8 +381,10 @@ void PatchWindow::onUpdateEvent_triggered(int g, int c, int f, Core::Fixture edi
         const double pitch = ilo::fixtureLayoutPitch(entry.item->getResizeFactor());
         if ((edited.shapeType == 1 || before.shapeType == 1)
             && (edited.shapeType != before.shapeType
-                || ilo::fixtureLayoutBounds(before, pitch) != ilo::fixtureLayoutBounds(edited, pitch)))
+                || ilo::fixtureLayoutBounds(before, pitch) != ilo::fixtureLayoutBounds(edited, pitch))) {
             entry.item->setBox(ilo::refitFixtureBox(entry.item->box(), edited));
+            followChangedBox();
+        }
         const auto [x, y, z] = findCountOfFixture(g, c, f);
         entry.item->setDimensions(x, y, z);
         entry.item->update();
@@ -511,6 +521,7 @@ void PatchWindow::onLedRemoveRequested(int g, int f, int c, int led)
         if (item && (!fixture->leds.empty() || !fixture->kinetics.empty())) {
             item->setBox(ilo::fixturePartBox(item->box(), before, *fixture));
             item->commitGeometryChange();
+            followChangedBox();
         }
         // The LED panel's place no longer names the LED it shows (that LED went, or an earlier
         // one and the later ones moved up): it is left without an LED, as after a removal.
