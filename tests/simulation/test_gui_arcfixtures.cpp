@@ -13,6 +13,7 @@
 #include "patcheditor/leditem.h"
 #include "patcheditor/ledsettingswindow.h"
 #include "patcheditor/patchwindow.h"
+#include "patcheditor/selectionframeitem.h"
 #include "patch/boxmirror.h"
 #include "simulation/feed/simledpolygons.h"
 
@@ -604,6 +605,56 @@ private slots:
         compareSeen(seen(fixture), expected);
         m_window->performUndo();
         compareSeen(seen(*addedItem()->getTargetFixture()), before);
+    }
+
+    // An arc in a cluster with a mark: when Edit Fixture or Remove LED gives it another box, the
+    // cluster's frame goes around the new box.
+    void clusterFrameFollowsTheNewBox_data()
+    {
+        QTest::addColumn<bool>("removeLed");
+        QTest::newRow("Edit Fixture") << false;
+        QTest::newRow("Remove LED") << true;
+    }
+    void clusterFrameFollowsTheNewBox()
+    {
+        QFETCH(bool, removeLed);
+        const Arc arc = arcOf(24, 1, 180);
+        loadMarks(arc, arcOf(40, 1, 180));
+        add(arc);
+        const QUuid cluster = QUuid::createUuid();
+        ilo::PatchDocument document = ilo::patchcodec::readDocument(m_window->buildPatchJson(true));
+        for (ilo::PatchCanvasItem &entry : document.ledItems)
+            if (entry.corvIndex == 0) {
+                entry.groupId = cluster;
+                entry.groupName = QStringLiteral("Arc and mark");
+            }
+        QVERIFY(m_window->loadPatchDocument(editortest::json(document)));
+        QVERIFY(m_window->clusterFrameItems().contains(cluster));
+        const auto around = [this] {
+            QRectF united;
+            for (const PatchWindow::LedItemS &entry : m_window->getLedItems())
+                if (entry.item && entry.corvIndex == 0)
+                    united = united.united(entry.item->contentSceneRect());
+            return united;
+        };
+        const QRectF before = around();
+        QCOMPARE(m_window->clusterFrameItems().value(cluster)->rect(), before);
+
+        if (removeLed) {
+            // The first LED, the arc's rightmost.
+            m_window->ledSettings()->setClickedLedIndexes(0, 1, 0, 0);
+            QTest::mouseClick(namedChild<QPushButton>(*m_window->ledSettings(), "btn_RemoveLed"),
+                              Qt::LeftButton);
+            QCOMPARE(int(arcItem()->getTargetFixture()->leds.size()), arc.leds - 1);
+        } else {
+            editortest::editThroughTheTree(*m_window, 0, 0, 1);
+            type(namedChild<QSpinBox>(*fixtureWindow(), "sbox_CountX"), 40);
+            QTest::mouseClick(namedChild<QPushButton>(*fixtureWindow(), "btn_AddnClose"), Qt::LeftButton);
+            QCOMPARE(int(arcItem()->getTargetFixture()->leds.size()), 40);
+        }
+        const QRectF after = around();
+        QVERIFY(after != before);
+        QCOMPARE(m_window->clusterFrameItems().value(cluster)->rect(), after);
     }
 
     // A box stored before (an arc squeezed into a flat box, its start angle 0) is read as it
