@@ -72,6 +72,40 @@ std::optional<QRectF> fixtureLayoutBounds(const Fixture &fixture, double pitch)
                   QPointF(maxX + pitch / 2, maxY + pitch / 2));
 }
 
+QSizeF fixtureBoxSize(const Fixture &fixture, int resizeFactor)
+{
+    if (fixture.shapeType == 1) {
+        const std::optional<QRectF> bounds =
+            fixtureLayoutBounds(fixture, fixtureLayoutPitch(resizeFactor));
+        if (bounds && bounds->width() > 0.0 && bounds->height() > 0.0)
+            return bounds->size() * (kNewBoxCellSize / fixtureLayoutPitch(kNewBoxResizeFactor));
+    }
+    const auto cells = [](int count, int gap) { return count == 0 ? 0 : count + (count - 1) * gap; };
+    const int cellsX = cells(fixture.countX, fixture.offsetX);
+    const int cellsY = cells(fixture.countY, fixture.offsetY);
+    return QSizeF(cellsX >= 1 ? kNewBoxCellSize * cellsX : 2 * kNewBoxCellSize,
+                  cellsY >= 1 ? kNewBoxCellSize * cellsY : 2 * kNewBoxCellSize);
+}
+
+FixtureBox refitFixtureBox(const FixtureBox &box, const Fixture &fixture)
+{
+    if (box.freeCorner)
+        return box;
+    const std::optional<BoxMirror> mirror = box.cornerWarp.isIdentity()
+        ? std::optional<BoxMirror>(BoxMirror{})
+        : boxMirrorOf(box.cornerWarp, box.rect);
+    if (!mirror)
+        return box;
+    FixtureBox refit = box;
+    // The item turns about its rectangle's centre, so that centre stays where it is shown.
+    const QPointF centre = box.pos + box.rect.center();
+    refit.rect = QRectF(QPointF(0, 0), fixtureBoxSize(fixture, box.resizeFactor));
+    refit.corners = rectCorners(refit.rect);
+    refit.cornerWarp = boxMirrorWarp(*mirror, refit.rect);
+    refit.pos = centre - refit.rect.center();
+    return refit;
+}
+
 QTransform FixtureBox::warpToScene() const
 {
     const QPointF origin = rect.center();

@@ -11,6 +11,7 @@
 #include <QPointF>
 #include <QPolygonF>
 #include <QRectF>
+#include <QSizeF>
 #include <QTransform>
 
 #include <optional>
@@ -28,6 +29,18 @@ QPointF fixtureLayoutPoint(const Fixture &fixture, const GridPosition &position,
 // to the last cell centre, half a cell beyond on every side. Nothing for a fixture without any.
 std::optional<QRectF> fixtureLayoutBounds(const Fixture &fixture, double pitch);
 
+// A new fixture's box gives every cell of a rectangle this many scene units along X and Y; it
+// has this resize factor.
+inline constexpr double kNewBoxCellSize = 15.0;
+inline constexpr int kNewBoxResizeFactor = 8;
+
+// The size of a fixture's box at the scale of a new box, in scene units. A rectangle gets
+// kNewBoxCellSize per cell along X and Y, gaps included (twice that along an axis without
+// cells). An arc gets what its layout covers (fixtureLayoutBounds at the pitch of
+// `resizeFactor`) at the scale of a new box's cells, one pitch of a new box to
+// kNewBoxCellSize: its box has the arc's aspect, so nothing of the arc is stretched.
+QSizeF fixtureBoxSize(const Fixture &fixture, int resizeFactor = kNewBoxResizeFactor);
+
 // A fixture's box on the canvas, as its item holds it. The item rotates about the centre of its
 // rectangle; the corner warp takes the rectangle onto its outline (none, a mirror of the
 // rectangle, or the free corners).
@@ -43,6 +56,12 @@ struct FixtureBox {
     // Item coordinates (before the warp) to scene coordinates, as the item maps them.
     QTransform warpToScene() const;
 };
+
+// `box` sized by fixtureBoxSize for `fixture` at the box's resize factor, its centre where it
+// was on the canvas: rotation and a mirror carry over, the corners are the new rectangle's. A
+// box on free corners, or warped otherwise than by a mirror, stays as it is (that outline is
+// the user's).
+FixtureBox refitFixtureBox(const FixtureBox &box, const Fixture &fixture);
 
 // The box of the part of a fixture that covers `partBounds` of the layout plane, when the whole
 // fixture covers `wholeBounds` and lies in `whole`: its LEDs come out at the very places in the

@@ -160,7 +160,16 @@ void FixtureWindow::setShape(int shapeType)
 {
     workingFixture.shapeType = shapeType;
     updateMinimumRadius();
+    if (shapeType == 1)
+        takeArcFromForm();
     refreshPreview();
+}
+
+void FixtureWindow::takeArcFromForm()
+{
+    workingFixture.arcRadius = ui->sbox_Radius->value();
+    workingFixture.arcStartAngle = ui->sbox_StartAngle->value();
+    workingFixture.arcEndAngle = ui->sbox_EndAngle->value();
 }
 
 // ---------------------------------------------------------------- field slots
@@ -486,6 +495,8 @@ ilo::Fixture FixtureWindow::getUpdatedFixtureData()
 {
     workingFixture.fixtureName = ui->txt_FixtureName->text();
     workingFixture.groupName = ui->cbox_TargetGroup->currentText();
+    if (workingFixture.shapeType == 1)
+        takeArcFromForm();
     if (editMode && openedForEdit
         && !(openedForEdit->leds.empty() && openedForEdit->kinetics.empty())
         && LedPatternCreation::sameElementFields(workingFixture, *openedForEdit)) {
@@ -639,6 +650,9 @@ void FixtureWindow::populateUIFromData()
         ui->sbox_Radius->setValue(int(f.arcRadius));
         chosenRadius = int(f.arcRadius);
         updateMinimumRadius();
+        // A stored value the boxes cannot show (a fraction, an angle of 0 or 360) is taken as
+        // they show it.
+        takeArcFromForm();
     } else {
         ui->rd_Rect->setChecked(true);
     }

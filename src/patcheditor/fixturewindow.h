@@ -107,6 +107,9 @@ private:
     void showAddModeTexts();
     void layOutButtons();
     void setShape(int shapeType);
+    // An arc holds the radius and the angles its spin boxes show (a box that shows its first
+    // value has not told the working copy yet).
+    void takeArcFromForm();
     void rebuildChannelTabs(int count);
     bool emitFixture();
     void setPatternPicture(int pattern);

@@ -598,6 +598,8 @@ private:
     std::optional<ilo::FixtureBox> keepPlacesOfMovedLed(const LedPlace &from, const LedPlace &to);
     // The canvas item of the fixture at a place; null when it has none.
     LedItem *canvasItemAt(int group, int corvane, int fixture) const;
+    // After a structure edit gave a fixture's item another box.
+    void followChangedBox();
     // The Corvane a fixture added to a group without Corvanes creates: all numbers 0, named
     // "Corvane", sending to the broadcast address.
     static std::unique_ptr<Core::Corvane> newFirstCorvane();

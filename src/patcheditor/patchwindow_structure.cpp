@@ -272,12 +272,10 @@ int PatchWindow::placeNewFixture(int g, int corvaneIndex, const Core::Fixture &p
 
 ilo::FixtureBox PatchWindow::newFixtureBox(const Core::Fixture &p) const
 {
-    // Box size in scene units from the cells along X and Y.
-    const auto cells = [](int count, int gap) { return count == 0 ? 0 : count + (count - 1) * gap; };
-    const int cellsX = cells(p.countX, p.offsetX);
-    const int cellsY = cells(p.countY, p.offsetY);
-    const double w = cellsX >= 1 ? 15.0 * cellsX : 30.0;
-    const double h = cellsY >= 1 ? 15.0 * cellsY : 30.0;
+    // Box size in scene units: the cells along X and Y of a rectangle, the shape of an arc.
+    const QSizeF size = ilo::fixtureBoxSize(p);
+    const double w = size.width();
+    const double h = size.height();
     QPointF position = ui->graphicsView->mapToScene(ui->graphicsView->viewport()->rect().center())
         - QPointF(w / 2, h / 2);
     if (snapEnabled && gridSize > 0)
@@ -288,7 +286,7 @@ ilo::FixtureBox PatchWindow::newFixtureBox(const Core::Fixture &p) const
     box.corners = QPolygonF({box.rect.topLeft(), box.rect.topRight(), box.rect.bottomRight(),
                              box.rect.bottomLeft()});
     box.pos = position;
-    box.resizeFactor = 8;
+    box.resizeFactor = ilo::kNewBoxResizeFactor;
     return box;
 }
 
@@ -322,6 +320,14 @@ LedItem *PatchWindow::addItemForNewFixture(int g, int c, int f, const ilo::Fixtu
     item->commitGeometryChange();
     ledItems.append({item, g, c, f});
     return item;
+}
+
+void PatchWindow::followChangedBox()
+{
+    // The frames drawn around clusters and the selection, and the size boxes, follow the box.
+    refreshClusterFrames();
+    updateSelectionBoundingFrame();
+    updateWidthHeightFromSelection();
 }
 
 LedItem *PatchWindow::canvasItemAt(int g, int c, int f) const
@@ -362,11 +368,23 @@ void PatchWindow::onUpdateEvent_triggered(int g, int c, int f, Core::Fixture edi
     StructureEdit edit(this, QStringLiteral("Edit Fixture"));
     if (!edit.ok())
         return;
+    const Core::Fixture before = *fixture;
     *fixture = edited;
     for (const LedItemS &entry : std::as_const(ledItems)) {
         if (entry.grpIndex != g || entry.corvIndex != c || entry.fixIndex != f || !entry.item)
             continue;
         entry.item->setFixtureData(edited);
+        // An arc that covers another part of its layout plane (or a fixture that became or
+        // stopped being one) gets the box of its new shape about the same centre; any other edit
+        // (channels, address order) keeps the box the user gave, which shows the new layout as
+        // it showed the old one.
+        const double pitch = ilo::fixtureLayoutPitch(entry.item->getResizeFactor());
+        if ((edited.shapeType == 1 || before.shapeType == 1)
+            && (edited.shapeType != before.shapeType
+                || ilo::fixtureLayoutBounds(before, pitch) != ilo::fixtureLayoutBounds(edited, pitch))) {
+            entry.item->setBox(ilo::refitFixtureBox(entry.item->box(), edited));
+            followChangedBox();
+        }
         const auto [x, y, z] = findCountOfFixture(g, c, f);
         entry.item->setDimensions(x, y, z);
         entry.item->update();
@@ -495,7 +513,16 @@ void PatchWindow::onLedRemoveRequested(int g, int f, int c, int led)
     if (!edit.ok())
         return;
     if (led >= 0 && led < int(fixture->leds.size())) {
+        const Core::Fixture before = *fixture;
         fixture->leds.erase(fixture->leds.begin() + led);
+        // The LEDs that stay keep their places: the box shrinks to the part they cover (an
+        // arc keeps its shape, a strip does not stretch over the gap at its end).
+        LedItem *item = canvasItemAt(g, c, f);
+        if (item && (!fixture->leds.empty() || !fixture->kinetics.empty())) {
+            item->setBox(ilo::fixturePartBox(item->box(), before, *fixture));
+            item->commitGeometryChange();
+            followChangedBox();
+        }
         // The LED panel's place no longer names the LED it shows (that LED went, or an earlier
         // one and the later ones moved up): it is left without an LED, as after a removal.
         const LedPlace shown = ledSettingsWindow->clickedPlace();

@@ -312,10 +312,10 @@ private slots:
         FixturePreviewWindow *preview = m_window->preview();
         QVERIFY(preview && preview->isVisible());
         QTRY_VERIFY(preview->infoLine().endsWith(QStringLiteral("(OK)")));
-        // The start angle box shows 1 while the new fixture keeps 0 until that box changes; the
-        // radius is the minimum of 10 LEDs over the 180 degrees between the boxes.
+        // The arc is the one the boxes show: from 1 to 181 degrees, with the radius the minimum
+        // of 10 LEDs over those 180 degrees.
         QVERIFY2(preview->infoLine().startsWith(
-                     QStringLiteral("Items: 10    X: 10  Y: 1  Z: 1    Arc: 181.0deg  R: 76")),
+                     QStringLiteral("Items: 10    X: 10  Y: 1  Z: 1    Arc: 180.0deg  R: 76")),
                  qPrintable(preview->infoLine()));
         QCOMPARE(preview->layout2D()->layoutPoints().size(), 10);
         QCOMPARE(preview->points3D()->getRenderer()->ledModel().size(), 10);
