@@ -384,7 +384,11 @@ void FixtureWindow::updateMinimumRadius()
     const int n = ui->sbox_CountX->value();
     const int g = ui->sbox_OffsetX->value();
     const double length = n > 1 ? double(n - 1) * (g + 1) + 1 : 1.0;
-    const double sweep = std::abs(ui->sbox_EndAngle->value() - ui->sbox_StartAngle->value());
+    // The sweep the arc is laid out over: an end at or below the start goes round through 360
+    // degrees (equal angles are a whole circle), as the LEDs are placed.
+    const int start = ui->sbox_StartAngle->value();
+    const int end = ui->sbox_EndAngle->value();
+    const double sweep = end > start ? end - start : end + 360 - start;
     // The minimum only raises a radius below it; a larger radius the user or the stored fixture
     // chose stays. What the rule raised comes back down with the minimum, so the steps of a
     // typed angle or count (a sweep of 2 degrees on the way to 359) leave no huge radius behind.

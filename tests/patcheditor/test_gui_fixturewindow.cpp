@@ -164,9 +164,16 @@ private slots:
         // Raised to 77 by the sweep of 179 degrees, then down with the minimum of the wider
         // sweep: the rule set that radius, nobody chose it.
         QCOMPARE(radius->value(), 76);
+        // Equal angles are a whole circle: 10 LEDs 24 apart round 360 degrees need 38, below
+        // the default radius of 50, which comes back.
         namedChild<QSpinBox>(*m_window, "sbox_EndAngle")->setValue(1);
-        QCOMPARE(radius->minimum(), 99999);
-        QCOMPARE(radius->value(), 99999);
+        QCOMPARE(radius->minimum(), 38);
+        QCOMPARE(radius->value(), 50);
+        // An end below the start goes round through 360: 300 to 60 is a sweep of 120 degrees.
+        namedChild<QSpinBox>(*m_window, "sbox_StartAngle")->setValue(300);
+        namedChild<QSpinBox>(*m_window, "sbox_EndAngle")->setValue(60);
+        QCOMPARE(radius->minimum(), 115);
+        QCOMPARE(radius->value(), 115);
         QTest::mouseClick(namedChild<QRadioButton>(*m_window, "rd_Rect"), Qt::LeftButton);
         QCOMPARE(radius->minimum(), 0);
     }

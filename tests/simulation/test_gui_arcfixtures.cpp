@@ -714,9 +714,9 @@ private:
         // The largest extent the arcs may take on the canvas: their outer ring's diameter, with
         // the radius of the minimum rule for the sweep at the least.
         const auto extent = [](const Arc &a) {
-            const double sweep = std::abs(a.end - a.start);
+            const double sweep = a.end > a.start ? a.end - a.start : a.end + 360.0 - a.start;
             const double length = a.leds > 1 ? a.leds : 1.0;
-            const double proposed = sweep < 0.001 ? 99999.0 : 24.0 * length / qDegreesToRadians(sweep);
+            const double proposed = 24.0 * length / qDegreesToRadians(sweep);
             const double radius = std::max<double>(a.radius, proposed);
             return 2.0 * (radius + a.rings * (a.ringGap + 1) * kPitch + kPitch) * kScale;
         };
