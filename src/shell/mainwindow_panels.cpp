@@ -52,7 +52,14 @@ void MainWindow::setupSidePanelStacks()
         tabs->addTab(new QWidget(tabs), tr("Frame Edit"));
         tabs->addTab(new QWidget(tabs), tr("Audio"));
 
-        auto *stack = new QStackedWidget(this);
+        QScrollArea *area = left ? ui->scrArea_SceneProfileLeft : ui->scrArea_SceneProfileRight;
+        // The form's empty contents widget stays (hidden) as a child of its area.
+        if (QWidget *formContents = area->takeWidget()) {
+            formContents->setParent(area);
+            formContents->hide();
+        }
+        // Made in the scroll area that shows it: its pages are styled in their place.
+        auto *stack = new QStackedWidget(area->viewport());
         stack->setObjectName(left ? QStringLiteral("sidePanelsLeft")
                                   : QStringLiteral("sidePanelsRight"));
         auto *colorPage = new QWidget(stack);
@@ -68,12 +75,6 @@ void MainWindow::setupSidePanelStacks()
         stack->addWidget(frameEdit);
         stack->addWidget(audio);
         stack->setCurrentIndex(std::max(0, tabs->currentIndex()));
-        QScrollArea *area = left ? ui->scrArea_SceneProfileLeft : ui->scrArea_SceneProfileRight;
-        // The form's empty contents widget stays (hidden) as a child of its area.
-        if (QWidget *formContents = area->takeWidget()) {
-            formContents->setParent(area);
-            formContents->hide();
-        }
         area->setWidget(stack);
 
         connect(enhancement, &EnhancementWindow::parameterChanged, this,

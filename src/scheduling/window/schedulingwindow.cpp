@@ -48,10 +48,13 @@ const char *const kVisibleCountProperty = "visibleSchedulingCount";
 
 } // namespace
 
-SchedulingWindow::SchedulingWindow(Core *core, FrameRendererThread *renderer, QWidget *parent)
+SchedulingWindow::SchedulingWindow(Core *core, FrameRendererThread *renderer, QWidget *parent,
+                                   Placement placement)
     : QMainWindow(parent), ui(new Ui::SchedulingWindow), core(core), renderer(renderer)
 {
     // 1. The form.
+    if (placement == Placement::Page)
+        setWindowFlags(Qt::Widget);
     ui->setupUi(this);
     editLook = ui->txt_SchedulingName->styleSheet();
     spinLook = ui->sbox_Priority->styleSheet();

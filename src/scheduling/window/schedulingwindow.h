@@ -33,7 +33,12 @@ public:
     using PlaylistSink = std::function<void(const ilo::scheduling::HpnPlaylistData &)>;
     using Clock = std::function<QDateTime()>;
 
-    SchedulingWindow(Core *core, FrameRendererThread *renderer, QWidget *parent = nullptr);
+    // A window of its own, or a page of `parent` (a plain child widget, made one before its form
+    // is built, so every widget of the form is styled once, in its place).
+    enum class Placement { Window, Page };
+
+    SchedulingWindow(Core *core, FrameRendererThread *renderer, QWidget *parent = nullptr,
+                     Placement placement = Placement::Window);
     ~SchedulingWindow() override;
 
     void setProjectDirectoryPointer(QString *folder);
