@@ -28,6 +28,17 @@ void PresetIconCache::dropUnused()
     }
 }
 
+QString PresetIconCache::stamp(const QString &path)
+{
+    if (path.isEmpty() || path.startsWith(QLatin1Char(':')))
+        return path;
+    const QFileInfo file(path);
+    if (!file.exists())
+        return path;
+    return path + QLatin1Char(' ') + QString::number(file.lastModified().toMSecsSinceEpoch())
+           + QLatin1Char(' ') + QString::number(file.size());
+}
+
 QPixmap PresetIconCache::icon(const QString &path)
 {
     if (path.isEmpty())

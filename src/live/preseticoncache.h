@@ -18,6 +18,9 @@ public:
     // The picture of the icon file at `path` (a file or a resource), a null pixmap when it does
     // not decode. The same pixmap data for the same unchanged file.
     static QPixmap icon(const QString &path);
+    // What tells this icon file's current state apart from any other (its path, and for a file
+    // its size and time), without decoding it: equal stamps give the same picture from icon().
+    static QString stamp(const QString &path);
     // Icons in the cache now (for tests).
     static int size();
 

@@ -129,8 +129,7 @@ QString MainWindow::tileLayoutKey(const ilo::PresetTileOrder &order, int columns
             const ilo::AnimationPreset &preset = *it->second;
             key += QLatin1Char('\n') + id.toString(QUuid::WithoutBraces) + QLatin1Char(' ')
                    + QString::number(preset.type) + QLatin1Char(' ')
-                   + QString::number(
-                       ilo::PresetIconCache::icon(Core::presetIconPath(&preset)).cacheKey())
+                   + ilo::PresetIconCache::stamp(Core::presetIconPath(&preset))
                    + QLatin1Char(' ') + preset.name;
         }
     };
