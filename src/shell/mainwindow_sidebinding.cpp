@@ -48,11 +48,13 @@ void MainWindow::initializeColorPanels()
 {
     // Each side's colour panel is page 0 of that side's panel stack.
     for (const bool left : {true, false}) {
-        auto *panel = new SceneProfileWindow(this);
+        // Made in its stack and turned into a page there: styled once, in its place (moved
+        // into the stack afterwards it was styled anew).
+        QStackedWidget *stack = sidePanelStack(left);
+        auto *panel = new SceneProfileWindow(stack);
         panel->setObjectName(left ? QStringLiteral("colorPanelLeft")
                                   : QStringLiteral("colorPanelRight"));
         panel->setWindowFlags(Qt::Widget);
-        QStackedWidget *stack = sidePanelStack(left);
         const int current = stack->currentIndex();
         QWidget *placeholder = stack->widget(0);
         stack->insertWidget(0, panel);
