@@ -1,7 +1,7 @@
 #pragma once
 
 // Setting a widget's style sheet polishes it (and its children) anew even when the text is the
-// one it has: a look that is refreshed often (a strip of 150 slots, a tile's selection) is set
+// one it has: a look that is refreshed often (the scheduling strip's 150 slots and marks) is set
 // only when it changes.
 
 #include <QString>
