@@ -26,11 +26,10 @@ quint16 sixteenBit(int value)
 } // namespace
 
 LedSettingsWindow::LedSettingsWindow(GroupsTreeWidget *tree, QList<ilo::Group> *groups,
-                                     QWidget *parent, Placement placement)
+                                     QWidget *parent, ilo::forms::Placement placement)
     : QMainWindow(parent), ui(new Ui::LedSettingsWindow), m_tree(tree), m_groups(groups)
 {
-    if (placement == Placement::Page)
-        setWindowFlags(Qt::Widget);
+    ilo::forms::applyPlacement(this, placement);
     ui->setupUi(this);
     for (int k = 0; k < ilo::kLedChannelSlots; ++k) {
         auto *combo = findChild<QComboBox *>(QStringLiteral("cbox_Channel%1").arg(k));

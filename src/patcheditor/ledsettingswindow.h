@@ -7,6 +7,7 @@
 // one undo step, and a refused pause changes nothing.
 
 #include "core/model/patch.h"
+#include "forms/placement.h"
 
 #include <QHostAddress>
 #include <QList>
@@ -42,12 +43,8 @@ class LedSettingsWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    // A window of its own, or a page of `parent` (a plain child widget, made one before its form
-    // is built, so every widget of the form is styled once, in its place).
-    enum class Placement { Window, Page };
-
     LedSettingsWindow(GroupsTreeWidget *tree, QList<ilo::Group> *groups, QWidget *parent = nullptr,
-                      Placement placement = Placement::Window);
+                      ilo::forms::Placement placement = ilo::forms::Placement::Window);
     ~LedSettingsWindow() override;
 
     // Runs one model change of the window; false when it was refused (nothing may change).

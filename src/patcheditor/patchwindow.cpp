@@ -210,7 +210,7 @@ void PatchWindow::initializeComponents()
     // Made in the scroll area it is shown in, so its form is styled once, in its place.
     ledSettingsWindow = new LedSettingsWindow(groupsTree, core ? &core->groups : nullptr,
                                               ui->scrArea_LedSettings->viewport(),
-                                              LedSettingsWindow::Placement::Page);
+                                              ilo::forms::Placement::Page);
     ledSettingsWindow->setObjectName(QStringLiteral("ledSettingsWindow"));
     ui->scrArea_LedSettings->setWidget(ledSettingsWindow);
     ledSettingsWindow->editRunner = [this](const std::function<void()> &change) {

@@ -35,13 +35,6 @@ ilo::AnimationInstanceData *selectedSideInstance(Core &core, bool left)
     return it == side.instances.end() ? nullptr : &it.value();
 }
 
-// A panel page is an ordinary child widget of its stack, not a window of its own.
-template<class Panel> Panel *asPage(Panel *panel)
-{
-    panel->setWindowFlags(Qt::Widget);
-    return panel;
-}
-
 } // namespace
 
 void MainWindow::setupSidePanelStacks()
@@ -65,11 +58,13 @@ void MainWindow::setupSidePanelStacks()
         auto *colorPage = new QWidget(stack);
         colorPage->setObjectName(left ? QStringLiteral("colorPageLeft")
                                       : QStringLiteral("colorPageRight"));
-        auto *enhancement = asPage(new EnhancementWindow(stack));
-        auto *frameEdit = asPage(new FrameEditWindow(stack));
+        // The panels are ordinary child widgets of their stack, not windows of their own.
+        auto *enhancement = new EnhancementWindow(stack, ilo::forms::Placement::Page);
+        auto *frameEdit = new FrameEditWindow(stack, ilo::forms::Placement::Page);
         ilo::ReactionSettings *gains =
             left ? &m_core.reactionSettings.first : &m_core.reactionSettings.second;
-        auto *audio = asPage(new AudioReactionWindow(gains, stack, &m_core.parameterMutex));
+        auto *audio = new AudioReactionWindow(gains, stack, &m_core.parameterMutex,
+                                              ilo::forms::Placement::Page);
         stack->addWidget(colorPage);
         stack->addWidget(enhancement);
         stack->addWidget(frameEdit);
@@ -93,7 +88,7 @@ void MainWindow::setupSidePanelStacks()
 void MainWindow::setupWhiteChannelPanel()
 {
     ui->tab_MidProfile->addTab(new QWidget(ui->tab_MidProfile), tr("White Conf."));
-    m_whiteChannelWindow = asPage(new WhiteChannelWindow(m_middleStack));
+    m_whiteChannelWindow = new WhiteChannelWindow(m_middleStack, ilo::forms::Placement::Page);
     m_middleStack->addWidget(m_whiteChannelWindow);
     // A direct connection: the signal hands a reference to the panel's own struct.
     connect(m_whiteChannelWindow, &WhiteChannelWindow::parameterChanged, this,

@@ -83,7 +83,7 @@ void MainWindow::initializeSchedulingWindow()
     });
 
     m_schedulingWindow = new SchedulingWindow(&m_core, m_renderThread, m_middleStack,
-                                              SchedulingWindow::Placement::Page);
+                                              ilo::forms::Placement::Page);
     m_schedulingWindow->setObjectName(QStringLiteral("schedulingPage"));
     m_schedulingWindow->setProjectDirectoryPointer(&m_core.projectFolder);
     m_schedulingWindow->setPlaylistSink([this](const ilo::HpnPlaylistData &data) {

@@ -48,13 +48,11 @@ void MainWindow::initializeColorPanels()
 {
     // Each side's colour panel is page 0 of that side's panel stack.
     for (const bool left : {true, false}) {
-        // Made in its stack and turned into a page there: styled once, in its place (moved
-        // into the stack afterwards it was styled anew).
+        // Made as a page of its stack: styled once, in its place.
         QStackedWidget *stack = sidePanelStack(left);
-        auto *panel = new SceneProfileWindow(stack);
+        auto *panel = new SceneProfileWindow(stack, ilo::forms::Placement::Page);
         panel->setObjectName(left ? QStringLiteral("colorPanelLeft")
                                   : QStringLiteral("colorPanelRight"));
-        panel->setWindowFlags(Qt::Widget);
         const int current = stack->currentIndex();
         QWidget *placeholder = stack->widget(0);
         stack->insertWidget(0, panel);

@@ -50,12 +50,11 @@ const char *const kVisibleCountProperty = "visibleSchedulingCount";
 } // namespace
 
 SchedulingWindow::SchedulingWindow(Core *core, FrameRendererThread *renderer, QWidget *parent,
-                                   Placement placement)
+                                   ilo::forms::Placement placement)
     : QMainWindow(parent), ui(new Ui::SchedulingWindow), core(core), renderer(renderer)
 {
     // 1. The form.
-    if (placement == Placement::Page)
-        setWindowFlags(Qt::Widget);
+    ilo::forms::applyPlacement(this, placement);
     ui->setupUi(this);
     editLook = ui->txt_SchedulingName->styleSheet();
     spinLook = ui->sbox_Priority->styleSheet();

@@ -6,6 +6,7 @@
 
 #include "scheduling/scheduledplaylist.h"
 #include "scheduling/schedulingslots.h"
+#include "forms/placement.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -33,12 +34,8 @@ public:
     using PlaylistSink = std::function<void(const ilo::scheduling::HpnPlaylistData &)>;
     using Clock = std::function<QDateTime()>;
 
-    // A window of its own, or a page of `parent` (a plain child widget, made one before its form
-    // is built, so every widget of the form is styled once, in its place).
-    enum class Placement { Window, Page };
-
     SchedulingWindow(Core *core, FrameRendererThread *renderer, QWidget *parent = nullptr,
-                     Placement placement = Placement::Window);
+                     ilo::forms::Placement placement = ilo::forms::Placement::Window);
     ~SchedulingWindow() override;
 
     void setProjectDirectoryPointer(QString *folder);
