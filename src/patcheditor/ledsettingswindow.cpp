@@ -26,9 +26,10 @@ quint16 sixteenBit(int value)
 } // namespace
 
 LedSettingsWindow::LedSettingsWindow(GroupsTreeWidget *tree, QList<ilo::Group> *groups,
-                                     QWidget *parent)
+                                     QWidget *parent, ilo::forms::Placement placement)
     : QMainWindow(parent), ui(new Ui::LedSettingsWindow), m_tree(tree), m_groups(groups)
 {
+    ilo::forms::applyPlacement(this, placement);
     ui->setupUi(this);
     for (int k = 0; k < ilo::kLedChannelSlots; ++k) {
         auto *combo = findChild<QComboBox *>(QStringLiteral("cbox_Channel%1").arg(k));

@@ -7,6 +7,7 @@
 // one undo step, and a refused pause changes nothing.
 
 #include "core/model/patch.h"
+#include "forms/placement.h"
 
 #include <QHostAddress>
 #include <QList>
@@ -42,7 +43,8 @@ class LedSettingsWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    LedSettingsWindow(GroupsTreeWidget *tree, QList<ilo::Group> *groups, QWidget *parent = nullptr);
+    LedSettingsWindow(GroupsTreeWidget *tree, QList<ilo::Group> *groups, QWidget *parent = nullptr,
+                      ilo::forms::Placement placement = ilo::forms::Placement::Window);
     ~LedSettingsWindow() override;
 
     // Runs one model change of the window; false when it was refused (nothing may change).

@@ -207,9 +207,11 @@ void PatchWindow::initializeComponents()
     ledList->show();
     connect(ledList, &QListWidget::itemClicked, this, &PatchWindow::onLedListItemClicked);
 
-    ledSettingsWindow = new LedSettingsWindow(groupsTree, core ? &core->groups : nullptr, this);
+    // Made in the scroll area it is shown in, so its form is styled once, in its place.
+    ledSettingsWindow = new LedSettingsWindow(groupsTree, core ? &core->groups : nullptr,
+                                              ui->scrArea_LedSettings->viewport(),
+                                              ilo::forms::Placement::Page);
     ledSettingsWindow->setObjectName(QStringLiteral("ledSettingsWindow"));
-    ledSettingsWindow->setWindowFlags(Qt::Widget);
     ui->scrArea_LedSettings->setWidget(ledSettingsWindow);
     ledSettingsWindow->editRunner = [this](const std::function<void()> &change) {
         StructureEdit edit(this, QStringLiteral("Edit LED"));

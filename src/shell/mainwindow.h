@@ -686,8 +686,9 @@ private:
     void initializeMediaActions();
     void layoutPresetTiles(const QList<QUuid> &ids, const QUuid &leftSelected,
                            const QUuid &rightSelected);
+    // A tile made in the library page it is laid out in (styled once, in its place).
     AnimationBlockItem *makeTile(const QUuid &id, ilo::AnimationType type, const QString &text,
-                                 const QPixmap &icon);
+                                 const QPixmap &icon, QWidget *page);
 
     // Project lifecycle (mainwindow_project*.cpp).
     void createPatchEditor();

@@ -47,7 +47,8 @@ void MainWindow::setupPanels()
 {
     setupSidePanelStacks();
     m_speedWindow = new SpeedWindow(&m_core, this);
-    m_middleStack = new QStackedWidget(this);
+    // Made in the scroll area that shows it: its pages are styled once, in their place.
+    m_middleStack = new QStackedWidget(ui->scr_AreaProfileMid->viewport());
     m_middleStack->addWidget(m_speedWindow);
     initializePlaylistEditor();
     ui->scr_AreaProfileMid->setWidget(m_middleStack);

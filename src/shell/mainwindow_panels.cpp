@@ -35,13 +35,6 @@ ilo::AnimationInstanceData *selectedSideInstance(Core &core, bool left)
     return it == side.instances.end() ? nullptr : &it.value();
 }
 
-// A panel page is an ordinary child widget of its stack, not a window of its own.
-template<class Panel> Panel *asPage(Panel *panel)
-{
-    panel->setWindowFlags(Qt::Widget);
-    return panel;
-}
-
 } // namespace
 
 void MainWindow::setupSidePanelStacks()
@@ -52,28 +45,31 @@ void MainWindow::setupSidePanelStacks()
         tabs->addTab(new QWidget(tabs), tr("Frame Edit"));
         tabs->addTab(new QWidget(tabs), tr("Audio"));
 
-        auto *stack = new QStackedWidget(this);
-        stack->setObjectName(left ? QStringLiteral("sidePanelsLeft")
-                                  : QStringLiteral("sidePanelsRight"));
-        auto *colorPage = new QWidget(stack);
-        colorPage->setObjectName(left ? QStringLiteral("colorPageLeft")
-                                      : QStringLiteral("colorPageRight"));
-        auto *enhancement = asPage(new EnhancementWindow(stack));
-        auto *frameEdit = asPage(new FrameEditWindow(stack));
-        ilo::ReactionSettings *gains =
-            left ? &m_core.reactionSettings.first : &m_core.reactionSettings.second;
-        auto *audio = asPage(new AudioReactionWindow(gains, stack, &m_core.parameterMutex));
-        stack->addWidget(colorPage);
-        stack->addWidget(enhancement);
-        stack->addWidget(frameEdit);
-        stack->addWidget(audio);
-        stack->setCurrentIndex(std::max(0, tabs->currentIndex()));
         QScrollArea *area = left ? ui->scrArea_SceneProfileLeft : ui->scrArea_SceneProfileRight;
         // The form's empty contents widget stays (hidden) as a child of its area.
         if (QWidget *formContents = area->takeWidget()) {
             formContents->setParent(area);
             formContents->hide();
         }
+        // Made in the scroll area that shows it: its pages are styled in their place.
+        auto *stack = new QStackedWidget(area->viewport());
+        stack->setObjectName(left ? QStringLiteral("sidePanelsLeft")
+                                  : QStringLiteral("sidePanelsRight"));
+        auto *colorPage = new QWidget(stack);
+        colorPage->setObjectName(left ? QStringLiteral("colorPageLeft")
+                                      : QStringLiteral("colorPageRight"));
+        // The panels are ordinary child widgets of their stack, not windows of their own.
+        auto *enhancement = new EnhancementWindow(stack, ilo::forms::Placement::Page);
+        auto *frameEdit = new FrameEditWindow(stack, ilo::forms::Placement::Page);
+        ilo::ReactionSettings *gains =
+            left ? &m_core.reactionSettings.first : &m_core.reactionSettings.second;
+        auto *audio = new AudioReactionWindow(gains, stack, &m_core.parameterMutex,
+                                              ilo::forms::Placement::Page);
+        stack->addWidget(colorPage);
+        stack->addWidget(enhancement);
+        stack->addWidget(frameEdit);
+        stack->addWidget(audio);
+        stack->setCurrentIndex(std::max(0, tabs->currentIndex()));
         area->setWidget(stack);
 
         connect(enhancement, &EnhancementWindow::parameterChanged, this,
@@ -92,7 +88,7 @@ void MainWindow::setupSidePanelStacks()
 void MainWindow::setupWhiteChannelPanel()
 {
     ui->tab_MidProfile->addTab(new QWidget(ui->tab_MidProfile), tr("White Conf."));
-    m_whiteChannelWindow = asPage(new WhiteChannelWindow(m_middleStack));
+    m_whiteChannelWindow = new WhiteChannelWindow(m_middleStack, ilo::forms::Placement::Page);
     m_middleStack->addWidget(m_whiteChannelWindow);
     // A direct connection: the signal hands a reference to the panel's own struct.
     connect(m_whiteChannelWindow, &WhiteChannelWindow::parameterChanged, this,

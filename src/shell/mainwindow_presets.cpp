@@ -100,9 +100,9 @@ void MainWindow::createRootAnimationPresets()
 }
 
 AnimationBlockItem *MainWindow::makeTile(const QUuid &id, ilo::AnimationType type,
-                                         const QString &text, const QPixmap &icon)
+                                         const QString &text, const QPixmap &icon, QWidget *page)
 {
-    auto *tile = new AnimationBlockItem(id, type, text, icon);
+    auto *tile = new AnimationBlockItem(id, type, text, icon, page);
     connect(tile, &AnimationBlockItem::mouseClicked, this, &MainWindow::onAnimationButtonClicked);
     return tile;
 }
@@ -201,13 +201,22 @@ void MainWindow::displayAnimationButtons()
         rc.advance(m_animColumnsRight);
         m_tilePairs.append(TilePair(left, right));
     };
-    place(ilo::CategoryImported, makeTile(QUuid(), 1, tr("Add Source"), add),
-          makeTile(QUuid(), 1, tr("Add Source"), add));
+    const auto leftPage = [this](int category) {
+        return m_leftGrids[size_t(category)]->parentWidget();
+    };
+    const auto rightPage = [this](int category) {
+        return m_rightGrids[size_t(category)]->parentWidget();
+    };
+    place(ilo::CategoryImported,
+          makeTile(QUuid(), 1, tr("Add Source"), add, leftPage(ilo::CategoryImported)),
+          makeTile(QUuid(), 1, tr("Add Source"), add, rightPage(ilo::CategoryImported)));
 
     const auto layoutList = [&](const QList<QUuid> &ids) {
         for (qsizetype i = 0; i < ids.size(); ++i) {
-            if ((i + 1) % 5 == 0)
-                QCoreApplication::processEvents(); // keeps the window responsive
+            // Keeps a shown window responsive; a window not shown yet has nothing to answer, and
+            // laying its grid out again on every pass would only cost time.
+            if ((i + 1) % 5 == 0 && isVisible())
+                QCoreApplication::processEvents();
             const QUuid id = ids.at(i);
             // Looked up again: a preset removed while events ran gets no tile.
             const auto it = m_core.presetLibrary.find(id);
@@ -219,8 +228,10 @@ void MainWindow::displayAnimationButtons()
             QPixmap icon = ilo::PresetIconCache::icon(Core::presetIconPath(&preset));
             if (icon.isNull())
                 icon = ilo::PresetIconCache::icon(QStringLiteral(":/icons/default-icon.png"));
-            AnimationBlockItem *left = makeTile(id, preset.type, preset.name, icon);
-            AnimationBlockItem *right = makeTile(id, preset.type, preset.name, icon);
+            AnimationBlockItem *left =
+                makeTile(id, preset.type, preset.name, icon, leftPage(category));
+            AnimationBlockItem *right =
+                makeTile(id, preset.type, preset.name, icon, rightPage(category));
             left->setClickedState(id == leftSelected);
             right->setClickedState(id == rightSelected);
             place(category, left, right);

@@ -82,8 +82,8 @@ void MainWindow::initializeSchedulingWindow()
         return choice;
     });
 
-    m_schedulingWindow = new SchedulingWindow(&m_core, m_renderThread, m_middleStack);
-    m_schedulingWindow->setWindowFlags(Qt::Widget);
+    m_schedulingWindow = new SchedulingWindow(&m_core, m_renderThread, m_middleStack,
+                                              ilo::forms::Placement::Page);
     m_schedulingWindow->setObjectName(QStringLiteral("schedulingPage"));
     m_schedulingWindow->setProjectDirectoryPointer(&m_core.projectFolder);
     m_schedulingWindow->setPlaylistSink([this](const ilo::HpnPlaylistData &data) {

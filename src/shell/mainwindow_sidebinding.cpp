@@ -48,11 +48,11 @@ void MainWindow::initializeColorPanels()
 {
     // Each side's colour panel is page 0 of that side's panel stack.
     for (const bool left : {true, false}) {
-        auto *panel = new SceneProfileWindow(this);
+        // Made as a page of its stack: styled once, in its place.
+        QStackedWidget *stack = sidePanelStack(left);
+        auto *panel = new SceneProfileWindow(stack, ilo::forms::Placement::Page);
         panel->setObjectName(left ? QStringLiteral("colorPanelLeft")
                                   : QStringLiteral("colorPanelRight"));
-        panel->setWindowFlags(Qt::Widget);
-        QStackedWidget *stack = sidePanelStack(left);
         const int current = stack->currentIndex();
         QWidget *placeholder = stack->widget(0);
         stack->insertWidget(0, panel);

@@ -1,5 +1,7 @@
 #include "schedulingblocklabel.h"
 
+#include "forms/samestylesheet.h"
+
 #include <QMouseEvent>
 
 const QString SchedulingBlockLabel::selectedStyleSheet = QStringLiteral(
@@ -37,15 +39,15 @@ void SchedulingBlockLabel::setAvtivateState(bool active)
 
 void SchedulingBlockLabel::updateStyleSheet()
 {
-    if (m_selected)
-        setStyleSheet(selectedStyleSheet);
-    else
-        setStyleSheet(generateColoredStyleSheet(m_color ? *m_color : QColor(60, 60, 60)));
+    ilo::forms::setStyleSheetWhenChanged(
+        this, m_selected ? selectedStyleSheet
+                         : generateColoredStyleSheet(m_color ? *m_color : QColor(60, 60, 60)));
 }
 
 void SchedulingBlockLabel::updateActivatedLabel()
 {
-    m_activeMark->setStyleSheet(m_active ? activedLabelStyleSheet : deactivedLabelStyleSheet);
+    ilo::forms::setStyleSheetWhenChanged(
+        m_activeMark, m_active ? activedLabelStyleSheet : deactivedLabelStyleSheet);
 }
 
 QString SchedulingBlockLabel::generateColoredStyleSheet(const QColor &color)

@@ -1,6 +1,7 @@
 #include "schedulingwindow.h"
 
 #include "schedulingblocklabel.h"
+#include "forms/samestylesheet.h"
 #include "forms/showinfront.h"
 #include "ui_schedulingwindow.h"
 
@@ -48,10 +49,12 @@ const char *const kVisibleCountProperty = "visibleSchedulingCount";
 
 } // namespace
 
-SchedulingWindow::SchedulingWindow(Core *core, FrameRendererThread *renderer, QWidget *parent)
+SchedulingWindow::SchedulingWindow(Core *core, FrameRendererThread *renderer, QWidget *parent,
+                                   ilo::forms::Placement placement)
     : QMainWindow(parent), ui(new Ui::SchedulingWindow), core(core), renderer(renderer)
 {
     // 1. The form.
+    ilo::forms::applyPlacement(this, placement);
     ui->setupUi(this);
     editLook = ui->txt_SchedulingName->styleSheet();
     spinLook = ui->sbox_Priority->styleSheet();
@@ -305,8 +308,10 @@ void SchedulingWindow::updateWidgetColor(const QColor &color)
 {
     const QString text = QStringLiteral("color: %1").arg(color.name(QColor::HexRgb));
     // The form's looks with the text colour replaced; the rest of each look stays.
-    ui->txt_SchedulingName->setStyleSheet(QString(editLook).replace(kOrangeText, text));
-    ui->sbox_Priority->setStyleSheet(QString(spinLook).replace(kOrangeText, text));
+    ilo::forms::setStyleSheetWhenChanged(ui->txt_SchedulingName,
+                                         QString(editLook).replace(kOrangeText, text));
+    ilo::forms::setStyleSheetWhenChanged(ui->sbox_Priority,
+                                         QString(spinLook).replace(kOrangeText, text));
 }
 
 void SchedulingWindow::on_txt_SchedulingName_textEdited(const QString &text)

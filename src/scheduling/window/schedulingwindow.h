@@ -6,6 +6,7 @@
 
 #include "scheduling/scheduledplaylist.h"
 #include "scheduling/schedulingslots.h"
+#include "forms/placement.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -33,7 +34,8 @@ public:
     using PlaylistSink = std::function<void(const ilo::scheduling::HpnPlaylistData &)>;
     using Clock = std::function<QDateTime()>;
 
-    SchedulingWindow(Core *core, FrameRendererThread *renderer, QWidget *parent = nullptr);
+    SchedulingWindow(Core *core, FrameRendererThread *renderer, QWidget *parent = nullptr,
+                     ilo::forms::Placement placement = ilo::forms::Placement::Window);
     ~SchedulingWindow() override;
 
     void setProjectDirectoryPointer(QString *folder);

@@ -11,12 +11,13 @@
 #include <algorithm>
 
 AudioReactionWindow::AudioReactionWindow(ilo::ReactionSettings *settings, QWidget *parent,
-                                         QMutex *lock)
+                                         QMutex *lock, ilo::forms::Placement placement)
     : QMainWindow(parent),
       ui(std::make_unique<Ui::AudioReactionWindow>()),
       m_settings(settings),
       m_lock(lock)
 {
+    ilo::forms::applyPlacement(this, placement);
     ui->setupUi(this);
     m_rows[0] = {ui->sld_LowIntensity, ui->sBox_LowIntenstiy, &ilo::ReactionSettings::bassGain};
     m_rows[1] = {ui->sld_MidIntensity, ui->sBox_MidIntenstiy, &ilo::ReactionSettings::midGain};

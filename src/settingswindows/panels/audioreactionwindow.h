@@ -6,6 +6,7 @@
 // it has no signal. updateUI shows the settings without writing them back.
 
 #include "core/params/animationparams.h"
+#include "forms/placement.h"
 
 #include <QMainWindow>
 
@@ -26,8 +27,9 @@ class AudioReactionWindow : public QMainWindow
 
 public:
     // `settings` and `lock` are borrowed and must outlive the panel; either may be null.
+    // A window of its own, or a page of `parent` (forms/placement.h).
     AudioReactionWindow(ilo::ReactionSettings *settings, QWidget *parent = nullptr,
-                        QMutex *lock = nullptr);
+                        QMutex *lock = nullptr, ilo::forms::Placement placement = ilo::forms::Placement::Window);
     ~AudioReactionWindow() override;
 
     void updateUI();

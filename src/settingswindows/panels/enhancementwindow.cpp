@@ -8,9 +8,10 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-EnhancementWindow::EnhancementWindow(QWidget *parent)
+EnhancementWindow::EnhancementWindow(QWidget *parent, ilo::forms::Placement placement)
     : QMainWindow(parent), ui(std::make_unique<Ui::EnhancementWindow>())
 {
+    ilo::forms::applyPlacement(this, placement);
     ui->setupUi(this);
 
     // The form's widgets go into a grid: value label over slider over name label per column;

@@ -6,6 +6,7 @@
 // reset, emits the whole filter rebuilt from the sliders.
 
 #include "core/params/filterparams.h"
+#include "forms/placement.h"
 
 #include <QMainWindow>
 
@@ -23,7 +24,9 @@ class EnhancementWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    explicit EnhancementWindow(QWidget *parent = nullptr);
+    // A window of its own, or a page of `parent` (forms/placement.h).
+    explicit EnhancementWindow(QWidget *parent = nullptr,
+                               ilo::forms::Placement placement = ilo::forms::Placement::Window);
     ~EnhancementWindow() override;
 
     void updateWidgets(ilo::FilterParams params);

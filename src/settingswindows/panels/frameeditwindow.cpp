@@ -37,9 +37,10 @@ constexpr int kRepeat = 2;
 
 } // namespace
 
-FrameEditWindow::FrameEditWindow(QWidget *parent)
+FrameEditWindow::FrameEditWindow(QWidget *parent, ilo::forms::Placement placement)
     : QMainWindow(parent), ui(std::make_unique<Ui::FrameEditWindow>())
 {
+    ilo::forms::applyPlacement(this, placement);
     ui->setupUi(this);
     setWindowTitle(QStringLiteral("(\u25D5\u203F\u25D5) ") + tr("Frame Editor"));
     resize(550, 720);

@@ -11,6 +11,7 @@
 // "spinNeon".
 
 #include "core/params/frameeditparams.h"
+#include "forms/placement.h"
 
 #include <QColor>
 #include <QMainWindow>
@@ -33,7 +34,9 @@ class FrameEditWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    explicit FrameEditWindow(QWidget *parent = nullptr);
+    // A window of its own, or a page of `parent` (forms/placement.h).
+    explicit FrameEditWindow(QWidget *parent = nullptr,
+                             ilo::forms::Placement placement = ilo::forms::Placement::Window);
     ~FrameEditWindow() override;
 
     void updateWidgets(const FrameEditParams &params);

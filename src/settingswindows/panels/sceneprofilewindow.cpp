@@ -12,9 +12,10 @@
 
 #include <cmath>
 
-SceneProfileWindow::SceneProfileWindow(QWidget *parent)
+SceneProfileWindow::SceneProfileWindow(QWidget *parent, ilo::forms::Placement placement)
     : QMainWindow(parent), ui(new Ui::SceneProfileWindow)
 {
+    ilo::forms::applyPlacement(this, placement);
     ui->setupUi(this);
     m_disc = new ColorPaletteLabel(this);
     connect(m_disc, &ColorPaletteLabel::colorSelected, this, &SceneProfileWindow::onColorSelected);

@@ -7,6 +7,7 @@
 // colour again at each use, so the panel never holds an address into shared state.
 
 #include "colortarget.h"
+#include "forms/placement.h"
 
 #include <QColor>
 #include <QList>
@@ -28,7 +29,9 @@ class SceneProfileWindow : public QMainWindow
 public:
     using ColorTarget = ilo::settingswindows::ColorTarget;
 
-    explicit SceneProfileWindow(QWidget *parent = nullptr);
+    // A window of its own, or a page of `parent` (forms/placement.h).
+    explicit SceneProfileWindow(QWidget *parent = nullptr,
+                                ilo::forms::Placement placement = ilo::forms::Placement::Window);
     ~SceneProfileWindow() override;
 
     // Shows a colour in the channel boxes and the preview without writing it anywhere.

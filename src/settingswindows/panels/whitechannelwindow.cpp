@@ -40,9 +40,10 @@ int currentData(const QComboBox *combo)
 
 } // namespace
 
-WhiteChannelWindow::WhiteChannelWindow(QWidget *parent)
+WhiteChannelWindow::WhiteChannelWindow(QWidget *parent, ilo::forms::Placement placement)
     : QMainWindow(parent), ui(std::make_unique<Ui::WhiteChannelWindow>())
 {
+    ilo::forms::applyPlacement(this, placement);
     ui->setupUi(this);
     m_updating = false;
     m_pages[0] = {ui->chbox_EnableAutoWhite, ui->cbox_ChannelFunction_White,

@@ -7,6 +7,7 @@
 // are direct ones.
 
 #include "core/util/whitechannel.h"
+#include "forms/placement.h"
 
 #include <QMainWindow>
 
@@ -27,7 +28,9 @@ class WhiteChannelWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    explicit WhiteChannelWindow(QWidget *parent = nullptr);
+    // A window of its own, or a page of `parent` (forms/placement.h).
+    explicit WhiteChannelWindow(QWidget *parent = nullptr,
+                                ilo::forms::Placement placement = ilo::forms::Placement::Window);
     ~WhiteChannelWindow() override;
 
     void updateWidgets(const ilo::WhiteChannelParams &params);
