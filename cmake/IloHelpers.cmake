@@ -235,7 +235,7 @@ endfunction()
 # The options every test program of a folder shares (a macro: it reads ilo_add_tests' variables).
 macro(_ilo_test_target_options target)
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} ilo_testsupport Qt6::Test)
-  ilo_test_optimization(${target})
+  ilo_test_optimization(${target} AREA ${area})
   target_compile_definitions(${target} PRIVATE
       ILO_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
       ILO_SOURCE_DIR="${CMAKE_SOURCE_DIR}" ${ARG_DEFINITIONS})
@@ -250,11 +250,17 @@ macro(_ilo_test_target_options target)
   endif()
 endmacro()
 
-# ilo_test_optimization(<target>)
-# The test code's optimisation (ILO_TEST_OPTIMIZATION), after the build type's flag so it wins.
+# ilo_test_optimization(<target> [AREA <area>])
+# The test code's optimisation, after the build type's flag so it wins: ILO_WINDOW_TEST_OPTIMIZATION
+# for the folders of ILO_WINDOW_TEST_AREAS, ILO_TEST_OPTIMIZATION for the others.
 function(ilo_test_optimization target)
-  if(ILO_TEST_OPTIMIZATION)
-    target_compile_options(${target} PRIVATE ${ILO_TEST_OPTIMIZATION})
+  cmake_parse_arguments(ARG "" "AREA" "" ${ARGN})
+  set(_flag "${ILO_TEST_OPTIMIZATION}")
+  if(ARG_AREA AND ILO_WINDOW_TEST_OPTIMIZATION AND ARG_AREA IN_LIST ILO_WINDOW_TEST_AREAS)
+    set(_flag "${ILO_WINDOW_TEST_OPTIMIZATION}")
+  endif()
+  if(_flag)
+    target_compile_options(${target} PRIVATE ${_flag})
   endif()
 endfunction()
 
