@@ -22,6 +22,7 @@
 
 #include "../common/namedchild.h"
 #include "nodenamespace.h"
+#include "wirenode.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -44,52 +45,6 @@ namespace {
 
 int g_nodeSocket = -1;
 
-// The node: the newest ArtDmx data of each universe.
-class Node
-{
-public:
-    explicit Node(int descriptor)
-    {
-        bound = descriptor >= 0 && socket.setSocketDescriptor(descriptor, QUdpSocket::BoundState);
-    }
-    void drain()
-    {
-        while (socket.hasPendingDatagrams())
-            socket.receiveDatagram();
-        last.clear();
-    }
-    // Waits up to 15 s until both universes were heard, then listens a little longer.
-    bool hearsBoth()
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < 15000) {
-            read();
-            if (last.contains(0) && last.contains(1)) {
-                QElapsedTimer settle;
-                settle.start();
-                while (settle.elapsed() < 300)
-                    read();
-                return true;
-            }
-        }
-        return false;
-    }
-    QUdpSocket socket;
-    bool bound = false;
-    QHash<int, QByteArray> last;
-
-private:
-    void read()
-    {
-        while (socket.hasPendingDatagrams()) {
-            if (const auto dmx = testutil::parseArtDmx(socket.receiveDatagram().data()))
-                last.insert(dmx->universe, dmx->data);
-        }
-        QTest::qWait(10);
-    }
-};
-
 // Channel `colour` (0 red, 1 green) of every LED of a plain RGB bar.
 QList<int> channel(const QByteArray &data, int colour)
 {
@@ -108,7 +63,7 @@ class TestCanvasPlacement : public QObject
 private slots:
     void initTestCase()
     {
-        m_node = std::make_unique<Node>(g_nodeSocket);
+        m_node = std::make_unique<WireNode>(g_nodeSocket);
         if (!m_node->bound)
             QSKIP("needs network namespaces of its own");
         QVERIFY(m_shows.isValid());
@@ -169,7 +124,8 @@ private slots:
         QTRY_VERIFY(m_window->renderThread()->isRunning());
 
         m_node->drain();
-        QVERIFY(m_node->hearsBoth());
+        QVERIFY(m_node->hears({0, 1}));
+        m_node->listen(300);
         const QByteArray left = m_node->last.value(0);
         const QByteArray right = m_node->last.value(1);
         QCOMPARE(left.size(), 30);
@@ -189,7 +145,7 @@ private slots:
 
 private:
     QTemporaryDir m_shows;
-    std::unique_ptr<Node> m_node;
+    std::unique_ptr<WireNode> m_node;
     ilo::ScriptedDialogSeam *m_seam = nullptr;
     std::unique_ptr<ilo::ScopedDialogSeam> m_seamScope;
     std::unique_ptr<MainWindow> m_window;

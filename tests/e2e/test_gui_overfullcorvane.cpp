@@ -28,6 +28,7 @@
 
 #include "../common/namedchild.h"
 #include "nodenamespace.h"
+#include "wirenode.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -57,53 +58,6 @@ namespace {
 
 int g_nodeSocket = -1;
 
-// The node: the newest ArtDmx data of each universe.
-class Node
-{
-public:
-    explicit Node(int descriptor)
-    {
-        bound = descriptor >= 0 && socket.setSocketDescriptor(descriptor, QUdpSocket::BoundState);
-    }
-    void drain()
-    {
-        while (socket.hasPendingDatagrams())
-            socket.receiveDatagram();
-        last.clear();
-    }
-    // Listens for ms and keeps the last data heard per universe.
-    void listen(int ms)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < ms) {
-            while (socket.hasPendingDatagrams()) {
-                if (const auto dmx = testutil::parseArtDmx(socket.receiveDatagram().data()))
-                    last.insert(dmx->universe, dmx->data);
-            }
-            QTest::qWait(10);
-        }
-    }
-    // Waits up to 15 s until every universe in `universes` was heard.
-    bool hears(const QList<int> &universes)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < 15000) {
-            listen(100);
-            bool all = true;
-            for (int universe : universes)
-                all = all && last.contains(universe);
-            if (all)
-                return true;
-        }
-        return false;
-    }
-    QUdpSocket socket;
-    bool bound = false;
-    QHash<int, QByteArray> last;
-};
-
 } // namespace
 
 class TestOverfullCorvane : public QObject
@@ -113,7 +67,7 @@ class TestOverfullCorvane : public QObject
 private slots:
     void initTestCase()
     {
-        m_node = std::make_unique<Node>(g_nodeSocket);
+        m_node = std::make_unique<WireNode>(g_nodeSocket);
         if (!m_node->bound)
             QSKIP("needs network namespaces of its own");
         QVERIFY(m_shows.isValid());
@@ -476,7 +430,7 @@ private:
     }
 
     QTemporaryDir m_shows;
-    std::unique_ptr<Node> m_node;
+    std::unique_ptr<WireNode> m_node;
     ilo::ScriptedDialogSeam *m_seam = nullptr;
     std::unique_ptr<ilo::ScopedDialogSeam> m_seamScope;
     std::unique_ptr<MainWindow> m_window;
