@@ -11,6 +11,7 @@
 // and nothing the program writes for the user goes there: `folderForUserFiles` names the user's
 // documents folder instead.
 
+#include <QList>
 #include <QString>
 
 namespace ilo {
@@ -23,6 +24,33 @@ QString autoSaveFolder(const QString &documentsFolder = QString());
 QString failedSaveCopyFolder(const QString &documentsFolder = QString());
 // Documents/IloV2/UpdateTemp: the unpacked update package.
 QString updateStagingFolder(const QString &documentsFolder = QString());
+
+// Documents/IloV2/updater: what an update leaves behind there is cleaned once it is installed.
+QString leftUpdaterFolder(const QString &documentsFolder = QString());
+// Documents/IloV2/Captures: screen recordings made without a project of the user's.
+QString capturesFolder(const QString &documentsFolder = QString());
+// <program folder>/HalvoraIloUpdater: the updater, replaced by each update.
+QString updaterInstallFolder(const QString &programFolder);
+// The simulation export's scratch folder ("Temp") and the folder that keeps finished videos that
+// reached no destination ("Kept Recordings"), under the per-user data folder.
+QString simulationTempFolder();
+QString keptRecordingsFolder();
+// This user's own folder (mode 0700) for the scratch files of a running program (the Network
+// Log's capture and journal), under the system's temporary-files folder.
+QString scratchFilesFolder();
+
+// One folder the program replaces, swaps or empties, or writes scratch files into. Every such
+// folder is in replacedFolders: what the program did not write there stays (writtenentries.h,
+// scratchfiles.h).
+struct ReplacedFolder
+{
+    QString name; // what it is, for messages and tests ("autosave", "updater", ...)
+    QString path;
+};
+// Every folder above that the program replaces or empties, for the given documents and program
+// folders (the user's and this program's when empty).
+QList<ReplacedFolder> replacedFolders(const QString &documentsFolder = QString(),
+                                      const QString &programFolder = QString());
 
 // Whether path (a folder or a file, existing or not) lies inside, or is, one of the folders
 // above or their staging and set-aside folders.

@@ -222,6 +222,28 @@ private slots:
         QVERIFY(pollTargets().contains(stored));
     }
 
+    // A received reply is logged with the address it was sent to: this computer's own, or the
+    // subnet's broadcast address.
+    void repliesAreLoggedWithTheirDestination_data()
+    {
+        QTest::addColumn<QString>("to");
+        QTest::newRow("this computer") << "10.99.0.1";
+        QTest::newRow("the subnet's broadcast") << "10.99.0.255";
+    }
+    void repliesAreLoggedWithTheirDestination()
+    {
+        QFETCH(QString, to);
+        selectFakeSubnet();
+        start();
+        FakeNode node(QStringLiteral("10.99.0.5"));
+        node.reply(ReplyFields{}, QHostAddress(to));
+        QTRY_COMPARE(journalEntries(PacketLog::Direction::In).size(), 1);
+        const PacketLog::PacketRecord received = journalEntries(PacketLog::Direction::In).first();
+        QCOMPARE(QHostAddress(received.srcIp), node.address());
+        QCOMPARE(QHostAddress(received.dstIp).toString(), to);
+        QCOMPARE(int(received.dstPort), 6454);
+    }
+
     void senderOutsideSubnetIsIgnoredCompletely()
     {
         selectFakeSubnet();
