@@ -407,14 +407,15 @@ bool replaceWrittenFolder(const QString &target, const QString &prepared, QStrin
     return true;
 }
 
-bool emptyWrittenFolder(const QString &folder)
+namespace {
+
+bool emptyByList(const QString &folder, WrittenList list)
 {
     const QFileInfo info(folder);
     if (!info.exists() && !info.isSymLink())
         return true;
     if (!isPlainFolder(info))
         return false;
-    WrittenList list = readList(folder);
     emptyBelow(folder, QString(), list);
     if (entriesIn(folder).size() == 1 && isListFile(entriesIn(folder).first().fileName())) {
         QFile::remove(listPath(folder));
@@ -426,6 +427,13 @@ bool emptyWrittenFolder(const QString &folder)
     if (QFileInfo::exists(listPath(folder)))
         writeList(folder, list, nullptr);
     return false;
+}
+
+} // namespace
+
+bool emptyWrittenFolder(const QString &folder)
+{
+    return emptyByList(folder, readList(folder));
 }
 
 bool removeWrittenEntry(const QString &folder, const QString &relativePath)
@@ -448,6 +456,11 @@ bool removeWrittenEntry(const QString &folder, const QString &relativePath)
     return gone;
 }
 
+struct ScratchFolder::Recorded
+{
+    WrittenList list;
+};
+
 ScratchFolder::ScratchFolder(const QString &pathTemplate)
 {
     QTemporaryDir made(pathTemplate);
@@ -461,13 +474,20 @@ ScratchFolder::ScratchFolder(const QString &pathTemplate)
 
 ScratchFolder::~ScratchFolder()
 {
-    if (!m_path.isEmpty() && !m_released && !emptyWrittenFolder(m_path))
+    if (m_path.isEmpty() || m_released)
+        return;
+    const bool gone = m_recorded ? emptyByList(m_path, m_recorded->list) : emptyWrittenFolder(m_path);
+    if (!gone)
         qWarning() << "Entries not written by the program stay in" << m_path;
 }
 
 bool ScratchFolder::record(QString *error)
 {
-    return isValid() && recordWrittenTree(m_path, error);
+    if (!isValid())
+        return false;
+    m_recorded = std::make_unique<Recorded>();
+    listTree(m_path, QString(), m_recorded->list);
+    return writeList(m_path, m_recorded->list, error);
 }
 
 } // namespace ilo

@@ -36,6 +36,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 namespace ilo {
 
 // The list's file name at the top of a folder.
@@ -65,8 +67,8 @@ bool removeWrittenEntry(const QString &folder, const QString &relativePath);
 
 // A new folder of a unique name from a template ending in "XXXXXX" (as QTemporaryDir). What the
 // job writes in it is listed by record() (everything in it then: the folder is the job's alone);
-// at its end the folder is emptied with emptyWrittenFolder, unless release() gave it away (moved
-// into place).
+// at its end the folder is emptied as emptyWrittenFolder does, by that list (also when the disk
+// had no room for the list's file), unless release() gave it away (moved into place).
 class ScratchFolder
 {
 public:
@@ -84,8 +86,10 @@ public:
     void release() { m_released = true; }
 
 private:
+    struct Recorded; // what record() listed, kept for the end even when its file could not be written
     QString m_path;
     QString m_error;
+    std::unique_ptr<Recorded> m_recorded;
     bool m_released = false;
 };
 
