@@ -19,7 +19,8 @@
 
 namespace ilo {
 
-namespace {
+// Not anonymous: ScratchFolder keeps a list of its own.
+namespace writtenlist {
 
 // What an entry is and, for anything but a folder, its size and time.
 struct EntryStamp
@@ -333,7 +334,9 @@ void emptyBelow(const QString &folder, const QString &relative, WrittenList &lis
     }
 }
 
-} // namespace
+} // namespace writtenlist
+
+using namespace writtenlist;
 
 bool recordWrittenTree(const QString &folder, QString *error)
 {
