@@ -3,7 +3,9 @@
 #include "controllerfixture.h"
 #include "core/core.h"
 #include "discoverykit.h"
+#include "packetlog/logfiles.h"
 #include "packetlog/packetjournal.h"
+#include "../packetlog/analyser.h"
 #include "privatenetwork.h"
 #include "testutil.h"
 
@@ -13,6 +15,7 @@
 #include <QNetworkInterface>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTest>
 #include <QMutexLocker>
@@ -242,6 +245,13 @@ private slots:
         QCOMPARE(QHostAddress(received.srcIp), node.address());
         QCOMPARE(QHostAddress(received.dstIp).toString(), to);
         QCOMPARE(int(received.dstPort), 6454);
+        // A packet analyser reads the saved log so too.
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("received.pcapng"));
+        QVERIFY(PacketLog::exportRecords({received}, file, PacketLog::LogFormat::Pcapng));
+        QCOMPARE(analyser::fields(file, {QStringLiteral("ip.src"), QStringLiteral("ip.dst"),
+                                         QStringLiteral("udp.dstport")}),
+                 QStringList{QStringLiteral("10.99.0.5|%1|6454").arg(to)});
     }
 
     void senderOutsideSubnetIsIgnoredCompletely()

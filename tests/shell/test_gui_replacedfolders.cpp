@@ -295,9 +295,20 @@ private slots:
         for (const Planted &planted : std::as_const(m_planted))
             QVERIFY2(md5Of(planted.found) == planted.md5,
                      qPrintable(planted.path + QStringLiteral(" -> ") + planted.found));
-        // What the program wrote there itself went: no copies of it were carried along.
+        // What the program wrote there itself went: no copies of it were carried along. Every
+        // file of the autosave is either the user's or listed as the program's.
         const QDir autosave(ilo::autoSaveFolder(documents()));
-        QVERIFY(!QFileInfo::exists(autosave.filePath(QStringLiteral("autosave (2).hproj"))));
+        QSet<QString> users;
+        for (const Planted &planted : std::as_const(m_planted))
+            users.insert(QDir::cleanPath(planted.found));
+        QDirIterator files(autosave.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString file = QDir::cleanPath(files.next());
+            const QString relative = autosave.relativeFilePath(file);
+            QVERIFY2(users.contains(file) || relative == QLatin1String(ilo::kWrittenListName)
+                         || ilo::isWrittenEntry(autosave.path(), relative),
+                     qPrintable(relative));
+        }
         QVERIFY(!QFileInfo::exists(ilo::autoSaveFolder(documents()) + QStringLiteral(".previous")));
         QCOMPARE(QDir(ilo::simulationTempFolder())
                      .entryList({QStringLiteral("temp_recording_*")}, QDir::Files),
