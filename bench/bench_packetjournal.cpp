@@ -16,6 +16,10 @@
 //   unshare -n sh -c 'ip link set lo up; xvfb-run -a build/bench/bench_packetjournal --window'
 // Options: --universes N (64 and 512 unless given), --runs R (5), --seconds S (5, after 1 s),
 // --in-order.
+// With --window --memory: the memory a live capture holds as a show runs it (9 universes unless
+// given, "Log every data packet" off, the adapter's copy of every datagram), every --every S
+// seconds (10) for --seconds S (120): records the table holds, the megabytes they take, and the
+// process's resident growth. --cap N sets the table's cap for the run.
 
 #include "benchsupport.h"
 #include "packetlog/packetjournal.h"
@@ -31,6 +35,7 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QHostAddress>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -40,6 +45,7 @@
 #include <QtEndian>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -274,6 +280,71 @@ WindowRun windowRun(int universes, double seconds, bool inOrder)
     return r;
 }
 
+// The whole process's resident memory, in bytes (0 when unknown).
+qint64 residentBytes()
+{
+    QFile status(QStringLiteral("/proc/self/statm"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = status.readAll().split(' ');
+    return fields.size() > 1 ? fields.at(1).toLongLong() * ::sysconf(_SC_PAGESIZE) : 0;
+}
+
+// --memory: a live capture as a show runs it (the window open, "Log every data packet" off,
+// adapter copies of every datagram), sampled every `every` seconds: the records the table holds,
+// the bytes they and the visible index take, and the process's resident memory.
+int memoryCase(int universes, double seconds, int cap, double every)
+{
+    PacketLog::PacketJournal journal;
+    PacketLog::PacketLogWindow window(&journal);
+    if (cap > 0)
+        window.model()->setRecordCap(cap, std::max(1, cap / 8));
+    window.show();
+    if (auto *adapters = window.findChild<QComboBox *>(QStringLiteral("cmbAdapter")))
+        adapters->setCurrentIndex(-1);
+    window.findChild<QPushButton *>(QStringLiteral("btnStart"))->click();
+    std::atomic<bool> stop{false};
+    std::thread sender([&] {
+        QByteArray dmx = artDmx();
+        const auto frame = std::chrono::nanoseconds(1000000000 / 33);
+        auto deadline = std::chrono::steady_clock::now();
+        while (!stop.load()) {
+            for (int u = 0; u < universes; ++u) {
+                dmx[14] = char(u & 0xFF);
+                dmx[15] = char((u >> 8) & 0x7F);
+                const qint64 now = QDateTime::currentMSecsSinceEpoch();
+                journal.logSend(QHostAddress(target(u)), 6454, dmx.constData(), int(dmx.size()),
+                                dmx.size());
+                journal.appendCaptured(capturedCopy(dmx, u, now));
+            }
+            deadline += frame;
+            std::this_thread::sleep_until(deadline);
+        }
+    });
+    std::printf("seconds\trecords\ttable_mb\trss_mb\n");
+    QElapsedTimer clock;
+    clock.start();
+    const qint64 rss0 = residentBytes();
+    for (double at = every; at <= seconds + 1e-9; at += every) {
+        QEventLoop loop;
+        QTimer::singleShot(std::max<qint64>(0, qint64(at * 1000) - clock.elapsed()), &loop,
+                           &QEventLoop::quit);
+        loop.exec();
+        const PacketLog::PacketLogModel *model = window.model();
+        const double table = double(model->allRecords().capacity())
+                                 * double(sizeof(PacketLog::PacketRecord))
+                             + double(model->visibleCount()) * double(sizeof(int));
+        std::printf("%.0f\t%lld\t%.1f\t%.1f\n", at, static_cast<long long>(model->totalCount()),
+                    table / 1048576.0, double(residentBytes() - rss0) / 1048576.0);
+        std::fflush(stdout);
+    }
+    stop = true;
+    sender.join();
+    window.findChild<QPushButton *>(QStringLiteral("btnStop"))->click();
+    journal.markSaved();
+    return 0;
+}
+
 int windowCases(const QApplication &app)
 {
     QCommandLineParser parser;
@@ -289,8 +360,19 @@ int windowCases(const QApplication &app)
     const QCommandLineOption inOrderOption(
         QStringLiteral("in-order"),
         QStringLiteral("copies stamped at their records' time and handed over at once"));
-    parser.addOptions({windowOption, universesOption, runsOption, secondsOption, inOrderOption});
+    const QCommandLineOption memoryOption(
+        QStringLiteral("memory"), QStringLiteral("memory held while a show is captured"));
+    const QCommandLineOption capOption(QStringLiteral("cap"), QStringLiteral("table cap"),
+                                       QStringLiteral("N"), QStringLiteral("0"));
+    const QCommandLineOption everyOption(QStringLiteral("every"), QStringLiteral("sample period"),
+                                         QStringLiteral("S"), QStringLiteral("10"));
+    parser.addOptions({windowOption, universesOption, runsOption, secondsOption, inOrderOption,
+                       memoryOption, capOption, everyOption});
     parser.process(app);
+    if (parser.isSet(memoryOption))
+        return memoryCase(parser.isSet(universesOption) ? parser.value(universesOption).toInt() : 9,
+                          parser.isSet(secondsOption) ? parser.value(secondsOption).toDouble() : 120,
+                          parser.value(capOption).toInt(), parser.value(everyOption).toDouble());
     std::vector<int> sizes = {64, 512};
     if (parser.isSet(universesOption))
         sizes = {std::max(1, parser.value(universesOption).toInt())};

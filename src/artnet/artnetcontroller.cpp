@@ -12,6 +12,7 @@
 #include <QMutexLocker>
 #include <QReadLocker>
 #include <QTimer>
+#include <QNetworkDatagram>
 #include <QUdpSocket>
 #include <QtEndian>
 
@@ -234,14 +235,22 @@ void ArtNetController::drainArtNetSocket(QUdpSocket *socket)
     std::array<char, Core::artnet_reply_s::kSize> buffer{};
     while (socket->hasPendingDatagrams()) {
         buffer.fill(0);
-        QHostAddress sender;
-        quint16 senderPort = 0;
-        const qint64 read = socket->readDatagram(buffer.data(), qint64(buffer.size()), &sender,
-                                                 &senderPort);
-        if (read < 0)
+        // The datagram with the address it was sent to (a broadcast, or this computer's own).
+        const QNetworkDatagram datagram = socket->receiveDatagram(qint64(buffer.size()));
+        if (!datagram.isValid())
             break; // try again at the next notification
+        QHostAddress sender = datagram.senderAddress();
+        const quint16 senderPort = quint16(datagram.senderPort());
+        const qint64 read = qMin<qint64>(datagram.data().size(), qint64(buffer.size()));
         if (read == 0)
             continue;
+        std::memcpy(buffer.data(), datagram.data().constData(), size_t(read));
+        const QHostAddress destination = datagram.destinationAddress().isNull()
+                                             ? socket->localAddress()
+                                             : datagram.destinationAddress();
+        const quint16 destinationPort = datagram.destinationPort() > 0
+                                            ? quint16(datagram.destinationPort())
+                                            : socket->localPort();
 
         std::optional<Core::artnet_reply_s> reply =
             ilo::parseArtPollReply(QByteArrayView(buffer.data(), read));
@@ -264,7 +273,8 @@ void ArtNetController::drainArtNetSocket(QUdpSocket *socket)
             reply->setIpAddress(sender.toIPv4Address());
 
         if (m_core.packetJournal)
-            m_core.packetJournal->logReceive(sender, senderPort, reply->bytes.data(), int(read));
+            m_core.packetJournal->logReceive(sender, senderPort, reply->bytes.data(), int(read),
+                                             ipv4Of(destination), destinationPort);
         m_core.updateDeviceLiveliness(sender.toString());
         processArtNetReply(*reply);
     }

@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QTemporaryFile>
 
 #include <cerrno>
 
@@ -19,21 +18,22 @@ void CaptureScratch::start()
 {
     stop();
     m_keeping = true;
-    // Made exclusively in this user's own folder, so nothing that was there is written into.
-    QTemporaryFile made(QDir(PacketJournal::privateTempFolder())
-                            .filePath(QStringLiteral("halvora_capture_XXXXXX.raw")));
-    made.setAutoRemove(false);
-    if (!made.open()) {
-        m_problem = made.errorString();
+    // A file of this program's own, made exclusively in this user's own folder, so nothing that
+    // was there is written into, and held while it is kept.
+    m_scratch = std::make_unique<ilo::ScratchFile>(PacketJournal::privateTempFolder(),
+                                                   QLatin1String(kCaptureScratchPrefix),
+                                                   QLatin1String(kCaptureScratchSuffix));
+    if (!m_scratch->isValid()) {
+        m_problem = m_scratch->errorString();
+        m_scratch.reset();
         return;
     }
-    const QString path = made.fileName();
-    made.close();
-    m_file.setFileName(path);
+    m_file.setFileName(m_scratch->path());
     // Unbuffered: each batch is one write, and a failing one names its reason.
     if (!m_file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
         m_problem = m_file.errorString();
-        QFile::remove(path);
+        m_file.setFileName(QString());
+        m_scratch.reset();
     }
 }
 
@@ -42,11 +42,9 @@ void CaptureScratch::stop()
     m_keeping = false;
     m_count = 0;
     m_problem.clear();
-    if (!m_file.fileName().isEmpty()) {
-        m_file.close();
-        m_file.remove();
-        m_file.setFileName(QString());
-    }
+    m_file.close();
+    m_file.setFileName(QString());
+    m_scratch.reset();
 }
 
 void CaptureScratch::append(const QList<PacketRecord> &records)
@@ -73,8 +71,8 @@ void CaptureScratch::giveUp(const QString &reason)
     // A stream that lacks records is never read: its room goes back to the folder at once.
     m_problem = reason;
     m_file.close();
-    m_file.remove();
     m_file.setFileName(QString());
+    m_scratch.reset();
 }
 
 QString CaptureScratch::pathForReading(QString *error)

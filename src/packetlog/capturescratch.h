@@ -1,18 +1,26 @@
 #pragma once
 
 // The records a capture delivered since the log the window shows began, kept apart from the
-// table (and from an opened log's own records): a raw stream in this user's private temporary
-// folder, appended in the order the journal delivered them. A save of that capture writes
-// exactly them, however the table trims its oldest rows or merges late records among earlier
-// ones. GUI thread only.
+// table (and from an opened log's own records): a raw stream in this user's private scratch
+// folder (ilo::scratchFilesFolder, under the system's temporary-files folder), appended in the
+// order the journal delivered them. A save of that capture writes exactly them, however the
+// table trims its oldest rows or merges late records among earlier ones. GUI thread only.
 
 #include "packetrecord.h"
+
+#include "platform/scratchfiles.h"
 
 #include <QFile>
 #include <QList>
 #include <QString>
 
+#include <memory>
+
 namespace PacketLog {
+
+// The stream's name: an ilo::ScratchFile "halvora_capture_<8 hex>.raw".
+inline constexpr const char *kCaptureScratchPrefix = "halvora_capture_";
+inline constexpr const char *kCaptureScratchSuffix = ".raw";
 
 class CaptureScratch
 {
@@ -39,6 +47,7 @@ public:
 private:
     void giveUp(const QString &reason);
 
+    std::unique_ptr<ilo::ScratchFile> m_scratch; // the stream's file, held while it is kept
     QFile m_file;
     bool m_keeping = false;
     qint64 m_count = 0;

@@ -112,7 +112,6 @@ void padTo4(QByteArray &b)
 constexpr int kIpv4Header = 20;
 constexpr int kUdpHeader = 8;
 constexpr int kCookedHeader = 16;
-constexpr quint8 kArpProtocol = 255;
 
 AnalyserPacket ipv4Packet(const PacketRecord &r)
 {
@@ -273,7 +272,7 @@ quint16 internetChecksum(const uchar *bytes, int length)
 
 AnalyserPacket analyserPacket(const PacketRecord &r)
 {
-    return r.ipProtocol == kArpProtocol ? cookedArpFrame(r) : ipv4Packet(r);
+    return r.isArp() ? cookedArpFrame(r) : ipv4Packet(r);
 }
 
 QString pcapngComment(const PacketRecord &r)

@@ -1,12 +1,14 @@
 #include "packetjournal.h"
 
+#include "capturescratch.h"
 #include "recordring.h"
+
+#include "platform/programfolders.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
-#include <QUuid>
 #include <QtEndian>
 
 #include <cerrno>
@@ -55,25 +57,31 @@ PacketJournal::PacketJournal(QObject *parent)
     qRegisterMetaType<PacketLog::PacketRecord>("PacketLog::PacketRecord");
     qRegisterMetaType<QList<PacketLog::PacketRecord>>("QVector<PacketLog::PacketRecord>");
     qRegisterMetaType<QList<PacketLog::PacketRecord>>("QList<PacketLog::PacketRecord>");
+    // The program's one journal is made at its start: what a copy that was ended by force left
+    // in the scratch folder goes now.
+    removeStaleScratchFiles();
 }
 
 PacketJournal::~PacketJournal()
 {
     stop();
-    if (!m_tempPath.isEmpty())
-        QFile::remove(m_tempPath);
+    // The scratch file goes with it (ilo::ScratchFile).
 }
 
 QString PacketJournal::privateTempFolder()
 {
-    // The runtime folder is this user's alone (mode 0700); Qt makes and checks it.
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    QDir().mkpath(folder);
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                      | QFileDevice::ExeOwner);
-    return folder;
+    // This user's own folder (mode 0700) under the system's temporary-files folder, on the disk
+    // rather than in memory: a long capture fills it at about 0.6 GB an hour.
+    return ilo::scratchFilesFolder();
+}
+
+int PacketJournal::removeStaleScratchFiles()
+{
+    const QString folder = privateTempFolder();
+    return ilo::removeStaleScratchFiles(folder, QLatin1String(kJournalFilePrefix),
+                                        QLatin1String(kJournalFileSuffix))
+           + ilo::removeStaleScratchFiles(folder, QLatin1String(kCaptureScratchPrefix),
+                                          QLatin1String(kCaptureScratchSuffix));
 }
 
 bool PacketJournal::start(QString *error)
@@ -92,17 +100,15 @@ bool PacketJournal::start(QString *error)
     m_ring->reset();
     m_handled.store(0, std::memory_order_release);
 
-    if (m_tempPath.isEmpty()) {
-        const QDir folder(privateTempFolder());
-        for (int attempt = 0; attempt < 8 && m_tempPath.isEmpty(); ++attempt) {
-            const QString name =
-                QStringLiteral("halvora_netlog_%1.hlog")
-                    .arg(QUuid::createUuid().toString(QUuid::WithoutBraces).left(8));
-            QFile file(folder.filePath(name));
-            // Made exclusively, so nothing that was there before is ever written into.
-            if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-                m_tempPath = file.fileName();
-        }
+    if (!m_tempFile) {
+        // Made exclusively, so nothing that was there before is ever written into, and held for
+        // the journal's life; what ended programs left goes first.
+        removeStaleScratchFiles();
+        m_tempFile = std::make_unique<ilo::ScratchFile>(privateTempFolder(),
+                                                        QLatin1String(kJournalFilePrefix),
+                                                        QLatin1String(kJournalFileSuffix));
+        if (m_tempFile->isValid())
+            m_tempPath = m_tempFile->path();
     }
 
     m_drain = new JournalDrainThread(this, m_tempPath);
@@ -233,7 +239,8 @@ void PacketJournal::logSkip(const QHostAddress &dst, quint16 port, const void *d
 }
 
 void PacketJournal::logReceive(const QHostAddress &source, quint16 port, const void *data,
-                               int length)
+                               int length, const QHostAddress &destination,
+                               quint16 destinationPort)
 {
     ProducerScope scope(m_producers, m_capturing);
     if (!scope.active())
@@ -243,6 +250,8 @@ void PacketJournal::logReceive(const QHostAddress &source, quint16 port, const v
     record.direction = Direction::In;
     record.srcIp = ipv4Of(source);
     record.srcPort = port;
+    record.dstIp = ipv4Of(destination);
+    record.dstPort = destinationPort;
     fillDatagram(record, data, length);
     append(record);
 }

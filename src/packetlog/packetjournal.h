@@ -9,6 +9,8 @@
 #include "packetrecord.h"
 #include "routesource.h"
 
+#include "platform/scratchfiles.h"
+
 #include <QAbstractSocket>
 #include <QHash>
 #include <QHostAddress>
@@ -35,6 +37,10 @@ struct SendingEnd
     // Reads what the socket keeps of its binding; no system call.
     static SendingEnd of(const QAbstractSocket &socket);
 };
+
+// The journal's raw file: an ilo::ScratchFile "halvora_netlog_<8 hex>.hlog".
+inline constexpr const char *kJournalFilePrefix = "halvora_netlog_";
+inline constexpr const char *kJournalFileSuffix = ".hlog";
 
 constexpr int kDrainChunk = 2048;
 constexpr int kDrainIntervalMs = 15;
@@ -75,8 +81,10 @@ public:
     // A datagram that was built but not sent.
     void logSkip(const QHostAddress &dst, quint16 port, const void *data, int length,
                  SkipReason reason, SendingEnd from = {});
-    // A datagram received from source:port.
-    void logReceive(const QHostAddress &source, quint16 port, const void *data, int length);
+    // A datagram received from source:port at destination:destinationPort (the address it was
+    // sent to, or the receiving socket's own when the system did not tell; null gives 0).
+    void logReceive(const QHostAddress &source, quint16 port, const void *data, int length,
+                    const QHostAddress &destination = QHostAddress(), quint16 destinationPort = 0);
     // A datagram that was not even built.
     void logSkipTarget(const QHostAddress &dst, quint16 port, quint16 opcode, quint16 universe,
                        int length, SkipReason reason);
@@ -104,8 +112,12 @@ public:
     static int lastSocketErrorCode();
     static int socketErrorCodeFromErrno(int error);
 
-    // A folder of this user's own for the journal's and the window's scratch files.
+    // A folder of this user's own for the journal's and the window's scratch files
+    // (ilo::scratchFilesFolder).
     static QString privateTempFolder();
+    // Removes the journal and capture scratch files that programs which ended left there (never
+    // a running copy's, never a file of another name); returns how many. Run at the start.
+    static int removeStaleScratchFiles();
 
 signals:
     void recordsReady(const QList<PacketLog::PacketRecord> &records);
@@ -126,6 +138,7 @@ private:
     std::atomic<bool> m_saved{true};
     std::atomic<qint64> m_handled{0}; // ring positions the drain thread has dealt with
     JournalDrainThread *m_drain = nullptr;
+    std::unique_ptr<ilo::ScratchFile> m_tempFile; // held for the journal's life once made
     QString m_tempPath;
 };
 

@@ -8,6 +8,33 @@
 
 namespace PacketLog {
 
+namespace {
+
+// Room at the end of list for `more` entries. It grows by doubling as a list does, but never past
+// `ceiling` (the table's cap) unless the entries themselves need it, so the memory the table
+// holds stays within its cap, however long a capture runs.
+template<typename T>
+void makeRoom(QList<T> &list, qsizetype more, qsizetype ceiling)
+{
+    const qsizetype needed = list.size() + more;
+    // The list's entries stay at the front of its memory (dropFront), so its room is at the end.
+    if (needed <= list.capacity())
+        return;
+    list.reserve(qMax(needed, qMin(list.capacity() * 2, ceiling)));
+}
+
+// Drops the first `count` entries and keeps the rest at the front of the same memory: the room
+// they leave is at the end, where the next records go.
+template<typename T>
+void dropFront(QList<T> &list, qsizetype count)
+{
+    list.detach();
+    std::copy(list.cbegin() + count, list.cend(), list.begin());
+    list.resize(list.size() - count);
+}
+
+} // namespace
+
 const int PacketLogModel::kTrimStep = 50000;
 
 PacketLogModel::PacketLogModel(QObject *parent)
@@ -123,7 +150,7 @@ bool PacketLogModel::passes(const PacketRecord &record) const
 void PacketLogModel::rebuildVisible()
 {
     m_visible.clear();
-    m_visible.reserve(m_records.size());
+    makeRoom(m_visible, m_records.size(), m_recordCap);
     for (int i = 0; i < m_records.size(); ++i) {
         if (passes(m_records.at(i)))
             m_visible.append(i);
@@ -145,7 +172,7 @@ void PacketLogModel::appendRecords(const QList<PacketRecord> &batch)
         const int dropped = int(qMin<qint64>(m_trimStep, m_records.size()));
         for (int i = 0; i < dropped; ++i)
             m_captured -= m_records.at(i).byCapture ? 1 : 0;
-        m_records.remove(0, dropped);
+        dropFront(m_records, dropped);
         m_firstNumber += dropped;
         m_infoCache.clear();
         rebuildVisible();
@@ -171,9 +198,11 @@ void PacketLogModel::appendRecords(const QList<PacketRecord> &batch)
         if (passes(sorted.at(i)))
             added.append(base + i);
     }
+    makeRoom(m_records, sorted.size(), m_recordCap);
     m_records.append(sorted);
     if (added.isEmpty())
         return;
+    makeRoom(m_visible, added.size(), m_recordCap);
     const int first = int(m_visible.size());
     beginInsertRows(QModelIndex(), first, first + int(added.size()) - 1);
     m_visible.append(added);
@@ -230,6 +259,7 @@ void PacketLogModel::insertOlderRecords(const QList<PacketRecord> &sorted)
     }
 
     // The records move from the back, each once: a held record only ever moves towards the end.
+    makeRoom(m_records, sorted.size(), m_recordCap);
     m_records.resize(held + sorted.size());
     PacketRecord *records = m_records.data();
     int to = int(m_records.size()) - 1;
@@ -244,6 +274,7 @@ void PacketLogModel::insertOlderRecords(const QList<PacketRecord> &sorted)
     for (auto it = m_infoCache.begin(); it != m_infoCache.end();)
         it = it.key() >= from ? m_infoCache.erase(it) : std::next(it);
     m_visible.resize(firstMovedRow);
+    makeRoom(m_visible, newRows.size(), m_recordCap);
     m_visible.append(movedRows);
     // One notice per run of new rows, first to last, so each names rows as the view has them.
     for (const Run &run : std::as_const(runs)) {

@@ -32,11 +32,12 @@ QString protocolName(const PacketRecord &record)
 {
     if (record.artnetOpcode != 0)
         return opCodeName(record.artnetOpcode);
+    if (record.isArp())
+        return QStringLiteral("ARP");
     switch (record.ipProtocol) {
     case 1: return QStringLiteral("ICMP");
     case 6: return QStringLiteral("TCP");
     case 17: return QStringLiteral("UDP");
-    case 255: return QStringLiteral("ARP");
     default: return QStringLiteral("Other");
     }
 }
@@ -144,7 +145,7 @@ QString infoText(const PacketRecord &record)
         default: return base;
         }
     }
-    if (record.ipProtocol == 255)
+    if (record.isArp())
         return QStringLiteral("ARP  -  address resolution (%1 bytes)").arg(record.wireLength);
     if (record.ipProtocol == 1)
         return QStringLiteral("ICMP  -  control message (%1 bytes)").arg(record.wireLength);

@@ -53,7 +53,7 @@ struct PacketRecord
     quint16 wireLength = 0;
     quint16 capturedLength = 0; // valid bytes in data, 0..kSnapLen
     qint32 errorCode = 0;       // socket error number of a failed send
-    quint8 ipProtocol = 17;     // 17 UDP, 6 TCP, 1 ICMP, 255 ARP
+    quint8 ipProtocol = 17;     // 17 UDP, 6 TCP, 1 ICMP, 255 ARP (see isArp), else IPv4's number
     quint8 byCapture = 0;       // 1 when adapter capture made the record
     Direction direction = Direction::Out;
     Outcome outcome = Outcome::Ok;
@@ -63,7 +63,23 @@ struct PacketRecord
     // tag, IPv4 header with its options, UDP header). 0 in the program's own records, and in
     // captured records of logs written before it was kept: those are read as plain frames.
     quint8 frameHeaderLength = 0;
-    quint8 padding[2] = {};
+    // What a captured frame carried (FrameKind). Logs written before it was kept hold 0 there,
+    // and their ipProtocol 255 stands for ARP; in a record that names its kind, 255 is an IPv4
+    // packet of that protocol number like any other.
+    quint8 frameKind = 0;
+    quint8 padding[1] = {};
+
+    enum FrameKind : quint8 {
+        UnknownFrame = 0,
+        ArpFrame = 1,
+        Ipv4Frame = 2,
+    };
+
+    // Whether the record is an ARP frame (not an IPv4 packet).
+    bool isArp() const
+    {
+        return frameKind == ArpFrame || (frameKind == UnknownFrame && ipProtocol == 255);
+    }
 
     // The valid payload bytes, never more than data holds whatever capturedLength claims.
     int validLength() const { return capturedLength < kSnapLen ? capturedLength : kSnapLen; }
@@ -79,7 +95,7 @@ struct PacketRecord
         if (kept < kSnapLen)
             return kept; // the payload is whole
         const int headers = frameHeaderLength != 0 ? int(frameHeaderLength)
-                            : ipProtocol == 255    ? 14                // Ethernet, ARP
+                            : isArp()              ? 14                // Ethernet, ARP
                             : ipProtocol == 17     ? 14 + 20 + 8       // Ethernet, IPv4, UDP
                                                    : 14 + 20;          // Ethernet, IPv4
         const int rest = int(wireLength) - headers;
@@ -107,7 +123,8 @@ static_assert(offsetof(PacketRecord, outcome) == 35);
 static_assert(offsetof(PacketRecord, skipReason) == 36);
 static_assert(offsetof(PacketRecord, data) == 37);
 static_assert(offsetof(PacketRecord, frameHeaderLength) == 293);
-static_assert(offsetof(PacketRecord, padding) == 294);
+static_assert(offsetof(PacketRecord, frameKind) == 294);
+static_assert(offsetof(PacketRecord, padding) == 295);
 static_assert(sizeof(Direction) == 1 && sizeof(Outcome) == 1 && sizeof(SkipReason) == 1);
 
 } // namespace PacketLog

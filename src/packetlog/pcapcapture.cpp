@@ -121,6 +121,7 @@ bool decodeFrame(qint64 seconds, qint64 microseconds, quint32 capturedLength, qu
     quint32 end = length;
     if (etherType == 0x0806) {
         r.ipProtocol = 255;
+        r.frameKind = PacketRecord::ArpFrame;
         if (length - network >= 8) {
             const quint32 arpLength = 8 + 2u * bytes[network + 4] + 2u * bytes[network + 5];
             end = network + qMin(arpLength, length - network);
@@ -139,6 +140,7 @@ bool decodeFrame(qint64 seconds, qint64 microseconds, quint32 capturedLength, qu
         if (total >= header && total < length - network)
             end = network + total;
         r.ipProtocol = bytes[network + 9];
+        r.frameKind = PacketRecord::Ipv4Frame;
         r.srcIp = qFromBigEndian<quint32>(bytes + network + 12);
         r.dstIp = qFromBigEndian<quint32>(bytes + network + 16);
         const quint32 transport = network + header;

@@ -1,9 +1,12 @@
 #include "programfolders.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QStringList>
+
+#include <unistd.h>
 
 namespace ilo {
 
@@ -74,6 +77,67 @@ QString failedSaveCopyFolder(const QString &documentsFolder)
 QString updateStagingFolder(const QString &documentsFolder)
 {
     return programDataFolder(documentsFolder) + QStringLiteral("/UpdateTemp");
+}
+
+QString leftUpdaterFolder(const QString &documentsFolder)
+{
+    return programDataFolder(documentsFolder) + QStringLiteral("/updater");
+}
+
+QString capturesFolder(const QString &documentsFolder)
+{
+    return programDataFolder(documentsFolder) + QStringLiteral("/Captures");
+}
+
+QString updaterInstallFolder(const QString &programFolder)
+{
+    return QDir::cleanPath(programFolder + QStringLiteral("/HalvoraIloUpdater"));
+}
+
+namespace {
+
+QString simulationRecordingsRoot()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+           + QStringLiteral("/Halvora ILO");
+}
+
+} // namespace
+
+QString simulationTempFolder()
+{
+    return simulationRecordingsRoot() + QStringLiteral("/Temp");
+}
+
+QString keptRecordingsFolder()
+{
+    return simulationRecordingsRoot() + QStringLiteral("/Kept Recordings");
+}
+
+QString scratchFilesFolder()
+{
+    QString base = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+    if (base.isEmpty())
+        base = QDir::tempPath();
+    return QDir(base).filePath(QStringLiteral("halvora-ilo-%1").arg(qulonglong(::getuid())));
+}
+
+QList<ReplacedFolder> replacedFolders(const QString &documentsFolder, const QString &programFolder)
+{
+    const QString program =
+        programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : programFolder;
+    return {
+        {QStringLiteral("autosave"), autoSaveFolder(documentsFolder)},
+        {QStringLiteral("autosave set aside"), autoSaveFolder(documentsFolder) + QStringLiteral(".previous")},
+        {QStringLiteral("update package"), updateStagingFolder(documentsFolder)},
+        {QStringLiteral("updater left behind"), leftUpdaterFolder(documentsFolder)},
+        {QStringLiteral("updater"), updaterInstallFolder(program)},
+        {QStringLiteral("captures"), capturesFolder(documentsFolder)},
+        {QStringLiteral("failed save copies"), failedSaveCopyFolder(documentsFolder)},
+        {QStringLiteral("simulation export scratch"), simulationTempFolder()},
+        {QStringLiteral("kept simulation recordings"), keptRecordingsFolder()},
+        {QStringLiteral("scratch files"), scratchFilesFolder()},
+    };
 }
 
 bool isProgramKeptFolder(const QString &path, const QString &documentsFolder)

@@ -13,6 +13,7 @@
 #include "shell/welcome/openwindow.h"
 #include "ui_mainwindow.h"
 #include "platform/ilolog.h"
+#include "platform/writtenentries.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -33,8 +34,9 @@ bool MainWindow::writeAutoSave(bool stopOutput, QString *reason)
     QDir().mkpath(QFileInfo(target).path());
 
     // The new autosave is written beside the old one and replaces it only when complete, so a
-    // failed save never leaves the user without the previous autosave.
-    QTemporaryDir prepared(target + QStringLiteral("-XXXXXX"));
+    // failed save never leaves the user without the previous autosave. What it holds is listed as
+    // the program's, so the swap knows what else of the previous one to carry over.
+    ilo::ScratchFolder prepared(target + QStringLiteral("-XXXXXX"));
     bool projectSaved = false;
     QString why;
     if (!prepared.isValid()) {
@@ -69,11 +71,17 @@ bool MainWindow::writeAutoSave(bool stopOutput, QString *reason)
     else
         qWarning() << "AutoSave: the project was not saved; the previous autosave stays.";
     QString error;
-    if (!Startup::writeFileAtomically(
-            QDir(paramsFolder).filePath(QString::fromLatin1(Startup::kPresetParamsFileName)),
-            params, &error))
+    const QString paramsName = QString::fromLatin1(Startup::kPresetParamsFileName);
+    if (!Startup::writeFileAtomically(QDir(paramsFolder).filePath(paramsName), params, &error))
         qWarning() << "Settings file could not be written:" << error;
-    if (projectSaved && !Startup::replaceFolder(target, prepared.path(), &error)) {
+    else if (!projectSaved && !ilo::recordWrittenEntries(paramsFolder, {paramsName}, &error))
+        qWarning() << "AutoSave: the list of what it wrote could not be written:" << error;
+    // Unlisted, what it wrote would count as the user's at the next swap: kept, never lost.
+    if (prepared.isValid() && !prepared.record(&error))
+        qWarning() << "AutoSave: the list of what it wrote could not be written:" << error;
+    if (projectSaved && Startup::replaceFolder(target, prepared.path(), &error)) {
+        prepared.release();
+    } else if (projectSaved) {
         qWarning() << "AutoSave: the new autosave could not replace the previous one:" << error;
         projectSaved = false;
         why = error;

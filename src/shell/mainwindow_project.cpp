@@ -14,6 +14,7 @@
 #include "shell/startup/autosavefolder.h"
 
 #include "platform/safewrite.h"
+#include "platform/writtenentries.h"
 #include "presets/presetfile.h"
 
 #include "core/util/safefilename.h"
@@ -266,16 +267,22 @@ void MainWindow::writeFailedSaveCopy(ilo::project::SaveFailure *failure)
     if (!QDir().mkpath(root)) {
         why = ilo::systemErrorText(errno);
     } else {
-        // Written beside its place and moved there once complete.
-        QTemporaryDir prepared(QDir(root).filePath(QStringLiteral(".copy-XXXXXX")));
+        // Written beside its place and moved there once complete; a copy that never got there
+        // is taken away again, as far as this wrote it.
+        ilo::ScratchFolder prepared(QDir(root).filePath(QStringLiteral(".copy-XXXXXX")));
+        const bool written = prepared.isValid() && writeProjectCopy(prepared.path(), name, &why);
+        if (prepared.isValid())
+            prepared.record();
         if (!prepared.isValid()) {
             why = prepared.errorString();
-        } else if (writeProjectCopy(prepared.path(), name, &why)) {
+        } else if (written) {
             // A folder of the same name made meanwhile (another copy within the same second)
             // sends this one to the next free name.
             for (int attempt = 0; attempt < 100; ++attempt) {
                 if (Startup::placeNewFolder(target, prepared.path(), &why)) {
-                    prepared.setAutoRemove(false);
+                    // Placed, the copy is the user's: no list of the program's stays in it.
+                    prepared.release();
+                    QFile::remove(QDir(target).filePath(QLatin1String(ilo::kWrittenListName)));
                     failure->copyFolder = target;
                     failure->copyWritten = true;
                     return;

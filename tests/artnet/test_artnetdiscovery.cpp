@@ -3,7 +3,9 @@
 #include "controllerfixture.h"
 #include "core/core.h"
 #include "discoverykit.h"
+#include "packetlog/logfiles.h"
 #include "packetlog/packetjournal.h"
+#include "../packetlog/analyser.h"
 #include "privatenetwork.h"
 #include "testutil.h"
 
@@ -13,6 +15,7 @@
 #include <QNetworkInterface>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTest>
 #include <QMutexLocker>
@@ -220,6 +223,35 @@ private slots:
         recorder->clear();
         controller->sendArtNetPoll();
         QVERIFY(pollTargets().contains(stored));
+    }
+
+    // A received reply is logged with the address it was sent to: this computer's own, or the
+    // subnet's broadcast address.
+    void repliesAreLoggedWithTheirDestination_data()
+    {
+        QTest::addColumn<QString>("to");
+        QTest::newRow("this computer") << "10.99.0.1";
+        QTest::newRow("the subnet's broadcast") << "10.99.0.255";
+    }
+    void repliesAreLoggedWithTheirDestination()
+    {
+        QFETCH(QString, to);
+        selectFakeSubnet();
+        start();
+        FakeNode node(QStringLiteral("10.99.0.5"));
+        node.reply(ReplyFields{}, QHostAddress(to));
+        QTRY_COMPARE(journalEntries(PacketLog::Direction::In).size(), 1);
+        const PacketLog::PacketRecord received = journalEntries(PacketLog::Direction::In).first();
+        QCOMPARE(QHostAddress(received.srcIp), node.address());
+        QCOMPARE(QHostAddress(received.dstIp).toString(), to);
+        QCOMPARE(int(received.dstPort), 6454);
+        // A packet analyser reads the saved log so too.
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("received.pcapng"));
+        QVERIFY(PacketLog::exportRecords({received}, file, PacketLog::LogFormat::Pcapng));
+        QCOMPARE(analyser::fields(file, {QStringLiteral("ip.src"), QStringLiteral("ip.dst"),
+                                         QStringLiteral("udp.dstport")}),
+                 QStringList{QStringLiteral("10.99.0.5|%1|6454").arg(to)});
     }
 
     void senderOutsideSubnetIsIgnoredCompletely()

@@ -99,7 +99,7 @@ class TestGuiPacketLogWindow : public QObject
     Q_OBJECT
 
     QTemporaryDir dir;
-    QString tinyRun; // a private runtime folder on a 64 KiB file system, empty when none was made
+    QString tinyRun; // a temporary-files folder on a 64 KiB file system, empty when none was made
     std::unique_ptr<PacketJournal> journal;
     std::unique_ptr<PacketLogWindow> window;
     ilo::ScriptedDialogSeam *seam = nullptr;
@@ -906,12 +906,12 @@ private slots:
     {
         if (tinyRun.isEmpty())
             QSKIP("no private mount namespace for a full folder");
-        const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(tinyRun));
+        const QByteArray temporary = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(tinyRun));
         window.reset();
         journal = std::make_unique<PacketJournal>();
         window = std::make_unique<PacketLogWindow>(journal.get());
-        qputenv("XDG_RUNTIME_DIR", runtime); // the scratch files are made by now
+        qputenv("TMPDIR", temporary); // the scratch files are made by now
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         model()->setRecordCap(40, 20);

@@ -87,6 +87,16 @@ PacketRecord capturedFrame(const QByteArray &frame)
     return r;
 }
 
+// An ARP record as logs of earlier versions hold it: protocol 255 and no kind of frame.
+PacketRecord olderArp()
+{
+    PacketRecord r = capturedFrame(
+        recordfactory::padded(recordfactory::ethernet(
+            0x0806, recordfactory::arpRequest("10.99.0.5", "10.99.0.1"))));
+    r.frameKind = PacketRecord::UnknownFrame;
+    return r;
+}
+
 // One record of each kind a log holds, and what a packet analyser must read of it.
 struct AnalyserCase
 {
@@ -156,6 +166,13 @@ QList<AnalyserCase> analyserCases()
         {"captured ARP request",
          capturedFrame(padded(ethernet(0x0806, arpRequest("10.99.0.5", "10.99.0.1")))),
          "sll:ethertype:arp", 44, 44, "", ""},
+        // Protocol number 255 is an IPv4 packet like any other, not the ARP of a log's record.
+        {"captured IPv4 packet of protocol 255",
+         capturedFrame(padded(ethernet(0x0800, ipv4(255, "10.99.0.3", "10.99.0.1",
+                                                    QByteArray(12, 'p'))))),
+         "raw:ip:data", 32, 32, "32", ""},
+        {"ARP of a log written before records named their kind", olderArp(), "sll:ethertype:arp",
+         44, 44, "", ""},
     };
 }
 

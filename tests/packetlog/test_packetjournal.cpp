@@ -1,8 +1,10 @@
 #include "journalrecorder.h"
 #include "packetlog/packetjournal.h"
+#include "platform/programfolders.h"
 #include "packetlog/recordring.h"
 #include "recordfactory.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -242,7 +244,10 @@ private slots:
         QVERIFY(info.fileName().startsWith(QStringLiteral("halvora_netlog_")));
         QVERIFY(info.fileName().endsWith(QStringLiteral(".hlog")));
         QCOMPARE(info.fileName().size(), int(strlen("halvora_netlog_12345678.hlog")));
-        QCOMPARE(info.absolutePath(), QFileInfo(runtime.path()).absoluteFilePath());
+        // Under the system's temporary-files folder, in a folder of this user's alone.
+        QCOMPARE(info.absolutePath(), QFileInfo(ilo::scratchFilesFolder()).absoluteFilePath());
+        QVERIFY(info.absolutePath().startsWith(QDir::tempPath()));
+        QCOMPARE(QFileInfo(info.absolutePath()).permissions() & 0x0077, QFileDevice::Permissions());
         QCOMPARE(info.size(), 3 * qint64(sizeof(PacketRecord)));
         {
             JournalRecorder recorded(&journal); // the second capture truncates the same file

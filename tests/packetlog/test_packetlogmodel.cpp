@@ -209,6 +209,39 @@ private slots:
         QCOMPARE(model.problemCount(), 10); // the dropped problems still count
     }
 
+    // A capture that runs for hours (a show's thinned ArtDmx and the adapter's copies, batch
+    // after batch, some of them older than the newest row) keeps the table's memory within its
+    // cap: the records and the visible rows never take room for more than the cap holds.
+    void memoryStaysWithinTheCap_data()
+    {
+        QTest::addColumn<bool>("late");
+        QTest::newRow("in order") << false;
+        QTest::newRow("copies arriving late") << true;
+    }
+    void memoryStaysWithinTheCap()
+    {
+        QFETCH(bool, late);
+        const int cap = 40000;
+        PacketLogModel model;
+        model.setRecordCap(cap, 5000);
+        qint64 time = 1700000000000;
+        qsizetype most = 0;
+        for (int round = 0; round < 400; ++round) {
+            QList<PacketRecord> batch;
+            for (int i = 0; i < 500; ++i) {
+                PacketRecord r = record(recordfactory::artDmx(530, quint16(i % 9)));
+                r.timestamp = time + i / 9 - (late && i % 2 ? 40 : 0);
+                batch.append(r);
+            }
+            time += 56;
+            model.appendRecords(batch);
+            most = qMax(most, model.allRecords().capacity());
+            QVERIFY(model.totalCount() <= cap);
+        }
+        QCOMPARE(model.firstNumber() - 1 + model.totalCount(), qint64(400 * 500));
+        QVERIFY2(most <= cap, qPrintable(QString::number(most)));
+    }
+
     void openedFileMayExceedTheCapOnce()
     {
         PacketLogModel model;

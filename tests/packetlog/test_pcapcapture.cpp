@@ -86,6 +86,10 @@ private slots:
                    ethernet(0x0800, ipv4(6, "10.99.0.3", "10.99.0.1", tcp.left(20))))
             << true << 6 << "10.99.0.3" << "10.99.0.1" << 80 << 5555 << 0 << 0 << 20
             << int(Direction::In);
+        // Protocol number 255 (reserved, yet on the wire) is an IPv4 packet, not ARP.
+        QTest::newRow("IPv4 protocol 255")
+            << ethernet(0x0800, ipv4(255, "10.99.0.3", "10.99.0.1", QByteArray(12, 'p'))) << true
+            << 255 << "10.99.0.3" << "10.99.0.1" << 0 << 0 << 0 << 0 << 12 << int(Direction::In);
         QTest::newRow("cut UDP header")
             << ethernet(0x0800, ipv4(17, "10.99.0.3", "10.99.0.1", QByteArray(5, 'u'))) << true
             << 17 << "10.99.0.3" << "10.99.0.1" << 0 << 0 << 0 << 0 << 5 << int(Direction::In);
@@ -122,9 +126,13 @@ private slots:
         QCOMPARE(int(r.universe), universe);
         QCOMPARE(int(r.capturedLength), captured);
         QCOMPARE(int(r.direction), direction);
-        if (protocol == 255)
+        const bool arp = qFromBigEndian<quint16>(frame.constData() + 12) == 0x0806;
+        QCOMPARE(r.isArp(), arp);
+        if (arp)
             QCOMPARE(infoText(r),
                      QStringLiteral("ARP  -  address resolution (%1 bytes)").arg(frame.size()));
+        else
+            QVERIFY2(!infoText(r).startsWith(QStringLiteral("ARP")), qPrintable(infoText(r)));
     }
 
     // A VLAN tag and IPv4 options are headers of the frame: the payload, the Art-Net fields

@@ -3,6 +3,7 @@
 // puts a new autosave folder in place without ever losing the previous one first.
 
 #include "shell/startup/autosavefolder.h"
+#include "platform/writtenentries.h"
 #include "shell/startup/autostartsettings.h"
 
 #include "filesizelimit.h"
@@ -242,7 +243,9 @@ private slots:
         const QString fresh = root.filePath(QStringLiteral("AutoSave-new"));
         QVERIFY(writeAll(target + QStringLiteral("/autosave.hproj"), "old"));
         QVERIFY(writeAll(target + QStringLiteral("/Animations/stale.hanim"), "old"));
+        QVERIFY(ilo::recordWrittenTree(target));
         QVERIFY(writeAll(fresh + QStringLiteral("/autosave.hproj"), "new"));
+        QVERIFY(ilo::recordWrittenTree(fresh));
 
         QVERIFY(Startup::replaceFolder(target, fresh));
         QCOMPARE(readAll(target + QStringLiteral("/autosave.hproj")), QByteArray("new"));
@@ -251,41 +254,57 @@ private slots:
                  QStringList{QStringLiteral("AutoSave")});
     }
 
-    // What the autosave does not write itself stays through the swap, at its place in the new
-    // folder; what it writes is the new one's.
+    // What the program did not write itself stays through the swap, at its place in the new
+    // folder, whatever its name and in whichever folder; what it wrote is the new one's.
     void swapKeepsWhatTheAutoSaveDidNotWrite_data()
     {
         QTest::addColumn<QString>("placed"); // in the previous folder
+        QTest::addColumn<bool>("written");   // by the program (listed), not by the user
         QTest::addColumn<QString>("kept");   // where it is afterwards; empty: gone
-        QTest::newRow("export beside the project") << "show.hpx" << "show.hpx";
-        QTest::newRow("playlist of the project") << "Playlists/Encore.hpn" << "Playlists/Encore.hpn";
-        QTest::newRow("folder of its own") << "Exports/Night/clip.mp4" << "Exports/Night/clip.mp4";
-        QTest::newRow("hidden file") << ".notes" << ".notes";
+        QTest::newRow("export beside the project") << "show.hpx" << false << "show.hpx";
+        QTest::newRow("playlist of the project")
+            << "Playlists/Encore.hpn" << false << "Playlists/Encore.hpn";
+        QTest::newRow("folder of its own")
+            << "Exports/Night/clip.mp4" << false << "Exports/Night/clip.mp4";
+        QTest::newRow("hidden file") << ".notes" << false << ".notes";
         QTest::newRow("name the new folder has too")
-            << "Schedulings/Week.hsch" << "Schedulings/Week (2).hsch";
-        QTest::newRow("project file") << "autosave.hproj" << "";
-        QTest::newRow("patch file") << "autosave.hpatch" << "";
-        QTest::newRow("checkpoint of the patch") << "autosave.hpatch.autosave" << "";
-        QTest::newRow("staged copy of the project file") << ".autosave.hproj.a1B2c3" << "";
-        QTest::newRow("settings file") << "presetParams.json" << "";
-        QTest::newRow("preset file") << "Animations/Wave.hanim" << "";
-        QTest::newRow("picture of the patch") << "Patch/Originals/plan.png" << "";
+            << "Schedulings/Week.hsch" << false << "Schedulings/Week (2).hsch";
+        QTest::newRow("picture in the presets' folder")
+            << "Animations/holiday.png" << false << "Animations/holiday.png";
+        QTest::newRow("notes in the patch's folder")
+            << "Patch/Originals/notes.txt" << false << "Patch/Originals/notes.txt";
+        QTest::newRow("a preset of the user's of the program's name")
+            << "Animations/Wave.hanim" << false << "Animations/Wave.hanim";
+        QTest::newRow("project file") << "autosave.hproj" << true << "";
+        QTest::newRow("patch file") << "autosave.hpatch" << true << "";
+        QTest::newRow("checkpoint of the patch") << "autosave.hpatch.autosave" << true << "";
+        QTest::newRow("settings file") << "presetParams.json" << true << "";
+        QTest::newRow("preset file") << "Animations/Wave.hanim" << true << "";
+        QTest::newRow("picture of the patch") << "Patch/Originals/plan.png" << true << "";
     }
 
     void swapKeepsWhatTheAutoSaveDidNotWrite()
     {
         QFETCH(QString, placed);
+        QFETCH(bool, written);
         QFETCH(QString, kept);
         QTemporaryDir root;
         const QString target = root.filePath(QStringLiteral("AutoSave"));
         const QString fresh = root.filePath(QStringLiteral("AutoSave-new"));
         QVERIFY(writeAll(target + QStringLiteral("/autosave.hproj"), "old project"));
-        QVERIFY(writeAll(target + QLatin1Char('/') + placed, "placed"));
+        QVERIFY(QDir().mkpath(target + QStringLiteral("/Animations")));
+        QVERIFY(QDir().mkpath(target + QStringLiteral("/Patch")));
+        if (written)
+            QVERIFY(writeAll(target + QLatin1Char('/') + placed, "placed"));
+        QVERIFY(ilo::recordWrittenTree(target));
+        if (!written)
+            QVERIFY(writeAll(target + QLatin1Char('/') + placed, "placed"));
         for (const char *file : {"autosave.hproj", "autosave.hpatch", "presetParams.json",
                                  "Schedulings/Week.hsch"})
             QVERIFY(writeAll(fresh + QLatin1Char('/') + QLatin1String(file), "new"));
         QVERIFY(QDir().mkpath(fresh + QStringLiteral("/Animations")));
         QVERIFY(QDir().mkpath(fresh + QStringLiteral("/Playlists")));
+        QVERIFY(ilo::recordWrittenTree(fresh));
 
         QVERIFY(Startup::replaceFolder(target, fresh));
         QCOMPARE(readAll(target + QStringLiteral("/autosave.hproj")), QByteArray("new"));
@@ -296,6 +315,23 @@ private slots:
             QCOMPARE(readAll(target + QLatin1Char('/') + kept), QByteArray("placed"));
         QCOMPARE(QDir(root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList{QStringLiteral("AutoSave")});
+    }
+
+    // A file of the program's that the user changed since is the user's.
+    void aChangedFileOfTheProgramIsKept()
+    {
+        QTemporaryDir root;
+        const QString target = root.filePath(QStringLiteral("AutoSave"));
+        const QString fresh = root.filePath(QStringLiteral("AutoSave-new"));
+        QVERIFY(writeAll(target + QStringLiteral("/Animations/Wave.hanim"), "written"));
+        QVERIFY(ilo::recordWrittenTree(target));
+        QVERIFY(writeAll(target + QStringLiteral("/Animations/Wave.hanim"), "edited by hand"));
+        QVERIFY(writeAll(fresh + QStringLiteral("/Animations/Wave.hanim"), "new"));
+        QVERIFY(ilo::recordWrittenTree(fresh));
+        QVERIFY(Startup::replaceFolder(target, fresh));
+        QCOMPARE(readAll(target + QStringLiteral("/Animations/Wave.hanim")), QByteArray("new"));
+        QCOMPARE(readAll(target + QStringLiteral("/Animations/Wave (2).hanim")),
+                 QByteArray("edited by hand"));
     }
 
     void swapIntoAnEmptyPlace()

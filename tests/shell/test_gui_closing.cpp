@@ -18,6 +18,7 @@
 #include "live/scenecarouselview.h"
 #include "packetlog/packetjournal.h"
 #include "packetlog/window/packetlogwindow.h"
+#include "platform/writtenentries.h"
 #include "platform/scripteddialogseam.h"
 #include "playlisteditor/playlistwindow.h"
 #include "shell/artnetcomponents.h"
@@ -627,10 +628,11 @@ private slots:
         OpenProject project;
         if (projectOpen)
             project.openIn(window, false);
-        // A previous autosave holding a file the new one does not have.
+        // A previous autosave, as the program wrote it, holding a file the new one does not have.
         const QString folder = autoSaveFolder();
         QVERIFY(writeAll(folder + QStringLiteral("/autosave.hproj"), kOldProject));
         QVERIFY(writeAll(folder + QStringLiteral("/Animations/stale.hanim"), "{}"));
+        QVERIFY(ilo::recordWrittenTree(folder));
         const QJsonArray rows{deviceRow(QStringLiteral("Node A"), 1, false),
                               deviceRow(QStringLiteral("Manual"), 2, true),
                               deviceRow(QStringLiteral("Node B"), 3, false)};

@@ -5,10 +5,12 @@
 // "--apply-update" hand-over's folder replacement.
 
 #include "shell/update/updaterinstaller.h"
+#include "platform/writtenentries.h"
 
 #include "httptestserver.h"
 #include "privatenetwork.h"
 #include "zipbytes.h"
+#include "../common/filebytes.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -93,6 +95,10 @@ private slots:
         writeFile(work.updaterFolder + QStringLiteral("/stale.txt"), "old");
         writeFile(work.documentsFolder + QStringLiteral("/IloV2/releaseNotes.txt"), "old notes");
         writeFile(work.documentsFolder + QStringLiteral("/IloV2/updater/leftover"), "x");
+        // ... and what the program itself wrote there.
+        writeFile(work.documentsFolder + QStringLiteral("/IloV2/updater/written"), "ours");
+        QVERIFY(ilo::recordWrittenEntries(work.documentsFolder + QStringLiteral("/IloV2/updater"),
+                                          {QStringLiteral("written")}));
 
         updateUpdaterThread thread(work);
         QSignalSpy quit(&thread, &updateUpdaterThread::requestAppQuit);
@@ -106,12 +112,16 @@ private slots:
         QCOMPARE(progress.first().at(0).toInt(), 5);
         QCOMPARE(progress.last().at(0).toInt(), 100);
 
-        // The updater folder holds the package, and nothing of before.
+        // The updater folder holds the package; what the program did not write there stays,
+        // and of the folder left behind only what the program wrote goes.
         QVERIFY(QFile::exists(work.updaterFolder + QStringLiteral("/updater/data/payload.bin")));
-        QVERIFY(!QFile::exists(work.updaterFolder + QStringLiteral("/stale.txt")));
+        QCOMPARE(testutil::readAll(work.updaterFolder + QStringLiteral("/stale.txt")),
+                 QByteArray("old"));
         QVERIFY(!QFile::exists(work.temporaryFolder + QStringLiteral("/updater.zip")));
         QVERIFY(!QFile::exists(work.documentsFolder + QStringLiteral("/IloV2/releaseNotes.txt")));
-        QVERIFY(!QFile::exists(work.documentsFolder + QStringLiteral("/IloV2/updater")));
+        QVERIFY(!QFile::exists(work.documentsFolder + QStringLiteral("/IloV2/updater/written")));
+        QCOMPARE(testutil::readAll(work.documentsFolder + QStringLiteral("/IloV2/updater/leftover")),
+                 QByteArray("x"));
         // The updater ran on its own.
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 10000);
     }
@@ -292,7 +302,7 @@ private slots:
         QVERIFY(ElevatedUpdateApplier::ApplyAndLaunch(source, target));
         QVERIFY(QFile::exists(target + QStringLiteral("/a/b/c.txt")));
         QVERIFY(!QFile::exists(target + QStringLiteral("/.hidden")));
-        QVERIFY(!QFile::exists(target + QStringLiteral("/old.txt")));
+        QCOMPARE(testutil::readAll(target + QStringLiteral("/old.txt")), QByteArray("old"));
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 10000);
 
         // Without an updater program nothing is started.

@@ -4,6 +4,7 @@
 #include "engine/audio/ffmpeglocator.h"
 #include "simulation/export/ffmpegpipewriter.h"
 #include "simulation/export/simexportfiles.h"
+#include "platform/programfolders.h"
 
 #include "videoprobe.h"
 
@@ -294,7 +295,9 @@ private slots:
         QDir(folder).removeRecursively();
         QStringList kept;
         for (int i = 0; i < 2; ++i) {
-            const QString temp = simexport::temporaryRecordingPath();
+            const std::unique_ptr<ilo::ScratchFile> scratch = simexport::newTemporaryRecording();
+            QVERIFY2(scratch->isValid(), qPrintable(scratch->errorString()));
+            const QString temp = scratch->path();
             QFile file(temp);
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write("video " + QByteArray::number(i));
@@ -303,6 +306,7 @@ private slots:
             kept << simexport::keepRecording(temp, QStringLiteral("/media/stick/Show.mp4"), now,
                                              &error);
             QVERIFY2(!kept.last().isEmpty(), qPrintable(error));
+            scratch->forget();
             QVERIFY(!QFile::exists(temp));
         }
         QCOMPARE(kept, QStringList({QDir(folder).filePath(QStringLiteral("Show 2025-03-01 18-05-09.mp4")),
@@ -312,7 +316,7 @@ private slots:
         QCOMPARE(second.readAll(), QByteArray("video 1"));
         // Nothing to move: nothing kept, and the reason says why.
         QString error;
-        QVERIFY(simexport::keepRecording(simexport::temporaryRecordingPath(),
+        QVERIFY(simexport::keepRecording(ilo::simulationTempFolder() + QStringLiteral("/none.mp4"),
                                          QStringLiteral("Show.mp4"), now, &error)
                     .isEmpty());
         QVERIFY(!error.isEmpty());

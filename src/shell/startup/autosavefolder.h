@@ -50,21 +50,10 @@ bool writeFileAtomically(const QString &path, const QByteArray &data, QString *e
 // an entry of that name is never replaced. False (error set) when the move fails.
 bool placeNewFolder(const QString &target, const QString &prepared, QString *error = nullptr);
 
-// Whether an entry of the autosave folder (its path relative to the folder, "/" between names)
-// is one the autosave writes itself: the project and patch files of the project "autosave" (and
-// what is kept beside them under their names, such as the patch editor's checkpoint), the
-// settings file and the project's "Animations" and "Patch" folders with everything in them. Any
-// other entry (an export, a playlist or schedule saved with the autosaved project, a capture, a
-// file put there by hand) is the user's.
-bool isAutoSaveEntry(const QString &relativePath);
-
-// Puts the autosave folder `prepared` at `target` (both in the same parent folder). A previous
-// target is first renamed aside; once the new one is in place every entry of the previous one
-// that is not the autosave's own (isAutoSaveEntry) moves into it, under the same path (a name
-// already taken gets " (2)", " (3)" ... before its suffix), and the rest of the previous folder
-// goes. When the swap fails the previous target is put back. A folder aside that still holds an
-// entry of the user's (one that could not be moved) is kept, and the next swap moves that entry
-// on before it sets the target aside; a swap that cannot do so fails.
+// Puts the autosave folder `prepared` at `target` (both in the same parent folder) through
+// ilo::replaceWrittenFolder: every entry of the previous autosave that the program did not write
+// (an export, a playlist saved with the autosaved project, a file put there by hand, in any of its
+// folders) is carried into the new one. The caller lists what it wrote in `prepared` first.
 bool replaceFolder(const QString &target, const QString &prepared, QString *error = nullptr);
 
 } // namespace Startup

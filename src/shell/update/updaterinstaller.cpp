@@ -6,6 +6,7 @@
 #include "platform/processend.h"
 #include "platform/programfolders.h"
 #include "platform/safewrite.h"
+#include "platform/writtenentries.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -63,11 +64,35 @@ QString ElevatedUpdateApplier::updaterProgram(const QString &updaterFolder)
     return QDir(updaterFolder).filePath(QStringLiteral("updater/update"));
 }
 
+bool ElevatedUpdateApplier::ReplaceWithCopy(const QString &source, const QString &target,
+                                            QString *error)
+{
+    // The copy is made beside the updater folder and takes its place once complete; what the
+    // program did not put in the previous folder (the updater's own files, a user's) goes on
+    // into the new one.
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    ilo::ScratchFolder prepared(target + QStringLiteral("-XXXXXX"));
+    if (!prepared.isValid()) {
+        if (error)
+            *error = prepared.errorString();
+        return false;
+    }
+    const bool copied = CopyDirectoryRecursive(source, prepared.path());
+    prepared.record();
+    if (!copied) {
+        if (error)
+            *error = QStringLiteral("could not copy %1 to %2").arg(source, prepared.path());
+        return false;
+    }
+    if (!ilo::replaceWrittenFolder(target, prepared.path(), error))
+        return false;
+    prepared.release();
+    return true;
+}
+
 bool ElevatedUpdateApplier::ApplyAndLaunch(const QString &source, const QString &target)
 {
-    if (QFileInfo::exists(target) && !QDir(target).removeRecursively())
-        return false;
-    if (!CopyDirectoryRecursive(source, target))
+    if (!ReplaceWithCopy(source, target))
         return false;
     QFile file(updaterProgram(target));
     if (file.exists())
@@ -89,9 +114,10 @@ void cleanupAfterUpdate(const QString &documentsFolder)
         qCInfo(lcShell) << "cleanupAfterUpdate: nothing to clean in" << ilo.path();
         return;
     }
-    const QString updater = ilo.filePath(QStringLiteral("updater"));
-    if (QFileInfo::exists(updater) && !QDir(updater).removeRecursively())
-        qWarning() << "cleanupAfterUpdate: could not remove" << updater;
+    // Only what the program itself wrote there goes; anything else in it stays.
+    const QString updater = ilo::leftUpdaterFolder(documentsFolder);
+    if (!ilo::emptyWrittenFolder(updater))
+        qCInfo(lcShell) << "cleanupAfterUpdate: what the program did not write stays in" << updater;
     QFile notes(ilo.filePath(QStringLiteral("releaseNotes.txt")));
     if (notes.exists() && !notes.remove())
         qWarning() << "cleanupAfterUpdate: could not remove" << notes.fileName()
@@ -142,7 +168,7 @@ void updateUpdaterThread::run()
     // The package is unpacked into a folder of its own, made for this run and taken away when
     // it ends: nothing else in the temporary folder is touched.
     QDir().mkpath(m_job.temporaryFolder);
-    const QTemporaryDir package(
+    ilo::ScratchFolder package(
         QDir(m_job.temporaryFolder).filePath(QStringLiteral("package-XXXXXX")));
     if (!package.isValid()) {
         fail(QStringLiteral("no folder for the package in %1: %2")
@@ -150,7 +176,10 @@ void updateUpdaterThread::run()
         return;
     }
     emit progressChanged(5);
-    if (!downloadAndExtractZip(m_job.packageUrl, package.path()))
+    const bool unpacked = downloadAndExtractZip(m_job.packageUrl, package.path());
+    // What it unpacked is listed, so the end of the run takes exactly that away.
+    package.record();
+    if (!unpacked)
         return;
     if (isInterruptionRequested()) {
         fail(QStringLiteral("the program ends; the updater is not installed"));
@@ -249,12 +278,11 @@ void updateUpdaterThread::replaceUpdaterAndLaunch(const QString &source)
                                 "declined or the elevated relaunch failed."));
         return;
     }
-    if (QFileInfo::exists(target) && !QDir(target).removeRecursively())
-        std::fprintf(stderr, "updater: could not remove %s; replacing what can be replaced\n",
-                     qPrintable(target));
-    QDir().mkpath(target);
-    if (!copyDirectory(source, target))
+    QString reason;
+    if (!ElevatedUpdateApplier::ReplaceWithCopy(source, target, &reason)) {
+        fail(QStringLiteral("could not put the updater in place at %1: %2").arg(target, reason));
         return;
+    }
     cleanupAfterUpdate(m_job.documentsFolder);
     emit progressChanged(100);
 

@@ -19,14 +19,19 @@ public:
     static bool IsDirWritable(const QString &folder);
     // Copies the tree; hidden entries are left out. Stops at the first failure.
     static bool CopyDirectoryRecursive(const QString &source, const QString &target);
+    // Puts a copy of the source in place of the target folder through ilo::replaceWrittenFolder:
+    // what the program did not write in the previous target is carried into the new one.
+    static bool ReplaceWithCopy(const QString &source, const QString &target,
+                                QString *error = nullptr);
     // Replaces the target folder by a copy of the source and starts the updater in it (detached).
     static bool ApplyAndLaunch(const QString &source, const QString &target);
     // <updater folder>/updater/update
     static QString updaterProgram(const QString &updaterFolder);
 };
 
-// Removes what an installed update leaves behind in Documents/IloV2: the folder "updater" and
-// the release notes of the version before.
+// Removes what an installed update leaves behind in Documents/IloV2: of the folder "updater",
+// what the program wrote there (ilo::emptyWrittenFolder), and the release notes of the version
+// before.
 void cleanupAfterUpdate(const QString &documentsFolder);
 
 class updateUpdaterThread : public QThread

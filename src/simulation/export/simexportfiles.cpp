@@ -1,5 +1,6 @@
 #include "simexportfiles.h"
 
+#include "platform/programfolders.h"
 #include "platform/safewrite.h"
 
 #include <QDir>
@@ -47,26 +48,23 @@ QStringList encoderArguments(QSize size, int fps, const QString &mp3Path, bool f
     return args;
 }
 
-namespace {
-
-QString recordingsRoot()
+std::unique_ptr<ilo::ScratchFile> newTemporaryRecording()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-           + QStringLiteral("/Halvora ILO");
+    return std::make_unique<ilo::ScratchFile>(ilo::simulationTempFolder(),
+                                              QLatin1String(kTemporaryRecordingPrefix),
+                                              QLatin1String(kTemporaryRecordingSuffix));
 }
 
-} // namespace
-
-QString temporaryRecordingPath()
+int removeStaleTemporaryRecordings()
 {
-    const QString folder = recordingsRoot() + QStringLiteral("/Temp");
-    QDir().mkpath(folder);
-    return folder + QStringLiteral("/temp_recording.mp4");
+    return ilo::removeStaleScratchFiles(ilo::simulationTempFolder(),
+                                        QLatin1String(kTemporaryRecordingPrefix),
+                                        QLatin1String(kTemporaryRecordingSuffix));
 }
 
 QString keptRecordingsFolder()
 {
-    return recordingsRoot() + QStringLiteral("/Kept Recordings");
+    return ilo::keptRecordingsFolder();
 }
 
 QString keepRecording(const QString &temporary, const QString &destination, const QDateTime &now,

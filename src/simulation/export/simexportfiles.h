@@ -9,6 +9,10 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/scratchfiles.h"
+
+#include <memory>
+
 namespace simexport {
 
 constexpr int kFps = 30;
@@ -22,9 +26,18 @@ QSize evenSize(QSize size);
 QStringList encoderArguments(QSize size, int fps, const QString &mp3Path, bool flipRows,
                              const QString &outputPath);
 
-// The encoder's temporary output under the per-user data folder; its folder is created. Each new
-// session deletes what an earlier one left there.
-QString temporaryRecordingPath();
+// The encoder's temporary output lives in the folder ilo::simulationTempFolder() under the
+// per-user data folder, as an ilo::ScratchFile of the session ("temp_recording_<8 hex>.mp4"):
+// each running copy of the program has its own, and a session removes only its own and the
+// ones that ended programs left (removeStaleTemporaryRecordings), never another copy's clip in
+// progress nor any other file of the folder.
+inline constexpr const char *kTemporaryRecordingPrefix = "temp_recording_";
+inline constexpr const char *kTemporaryRecordingSuffix = ".mp4";
+// A new temporary output for one session (isValid() false, with the reason, when none could be
+// made).
+std::unique_ptr<ilo::ScratchFile> newTemporaryRecording();
+// Removes the temporary outputs that programs which ended left; returns how many.
+int removeStaleTemporaryRecordings();
 // Where a finished video that reached no destination is kept: a folder of its own beside the
 // temporary one, which no session clears.
 QString keptRecordingsFolder();

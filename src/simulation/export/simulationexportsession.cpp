@@ -126,8 +126,17 @@ void SimulationExportSession::grantNextFrame(bool advanceClock)
 
 void SimulationExportSession::initializeFFmpeg()
 {
-    m_tempRecordingPath = simexport::temporaryRecordingPath();
-    QFile::remove(m_tempRecordingPath);
+    // A file of this session's own: another running copy's clip is never touched, and what an
+    // ended program left goes.
+    m_tempRecording.reset();
+    simexport::removeStaleTemporaryRecordings();
+    m_tempRecording = simexport::newTemporaryRecording();
+    m_tempRecordingPath = m_tempRecording->path();
+    if (!m_tempRecording->isValid()) {
+        message(int(ilo::DialogSeam::Icon::Critical), tr("Error"),
+                tr("Failed to start ffmpeg encoder."));
+        return;
+    }
     const QString program =
         m_encoderProgram.isEmpty() ? locateMediaTool(QStringLiteral("ffmpeg")) : m_encoderProgram;
     if (program.isEmpty() || !QFileInfo::exists(program)) {
@@ -322,7 +331,7 @@ void SimulationExportSession::saveRecording(QString destination)
     while (true) {
         QString error;
         if (simexport::replaceWithCopy(m_tempRecordingPath, destination, &error)) {
-            QFile::remove(m_tempRecordingPath);
+            m_tempRecording.reset();
             message(int(ilo::DialogSeam::Icon::Information), tr("Success"),
                     tr("Recording saved successfully!\n%1").arg(destination));
             return;
@@ -351,6 +360,8 @@ void SimulationExportSession::saveRecording(QString destination)
     const QString kept = simexport::keepRecording(m_tempRecordingPath, destination,
                                                   QDateTime::currentDateTime(), &error);
     if (!kept.isEmpty()) {
+        if (m_tempRecording)
+            m_tempRecording->forget();
         message(int(ilo::DialogSeam::Icon::Information), tr("Recording Kept"),
                 tr("The recording was kept here:\n%1").arg(QDir::toNativeSeparators(kept)));
         return;
@@ -383,8 +394,7 @@ void SimulationExportSession::cancelRecording()
     abortWriter();
     if (m_hooks.releaseTargets)
         m_hooks.releaseTargets();
-    if (!m_tempRecordingPath.isEmpty())
-        QFile::remove(m_tempRecordingPath);
+    m_tempRecording.reset();
     endSessionState();
     m_dialog->hide();
     showWindow();

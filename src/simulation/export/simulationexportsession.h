@@ -18,9 +18,13 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 
 class Core;
+namespace ilo {
+class ScratchFile;
+}
 class FfmpegPipeWriter;
 class QMediaPlayer;
 class QWidget;
@@ -110,6 +114,7 @@ private:
     int m_exportFps = 30;
     QSize m_exportSize;
     QString m_tempRecordingPath;
+    std::unique_ptr<ilo::ScratchFile> m_tempRecording; // the encoder's output, this session's own
     double m_totalRecordedSeconds = 0.0;
     QString m_encoderProgram;
     QPointer<BackgroundAudioWidget> m_sharedAudioBox;
