@@ -93,6 +93,13 @@ void setDate(Ui::SchedulingSettingsWindow *ui, bool start, const QDate &date)
     day->setValue(date.day());
 }
 
+QDate dateOf(Ui::SchedulingSettingsWindow *ui, bool start)
+{
+    return QDate((start ? ui->sbox_StartYear : ui->sbox_EndYear)->value(),
+                 (start ? ui->cbox_StartMonth : ui->cbox_EndMonth)->currentIndex() + 1,
+                 (start ? ui->sbox_StartDay : ui->sbox_EndDay)->value());
+}
+
 } // namespace
 
 class TestGuiSchedulingSettingsWindow : public QObject
@@ -105,6 +112,10 @@ private slots:
     void sunriseWithOffsetVeilsTheStart();
     void dateRules();
     void weekdayGroups();
+    void dayGroupsShowTheShownSlotsDays_data();
+    void dayGroupsShowTheShownSlotsDays();
+    void aTypedDateCountsWhenWhole_data();
+    void aTypedDateCountsWhenWhole();
     void playForeverVeil();
     void nameAndColour();
     void files();
@@ -547,6 +558,102 @@ QString scheduleText(const SchedulingSchedule &s)
 
 // Opening the window on a slot and closing it again leaves the slot as it was, whether its
 // place is in the list, missing from it or not set at all, and whatever its sides' modes.
+// The group boxes show the days of the slot on screen, whichever slot was shown before.
+void TestGuiSchedulingSettingsWindow::dayGroupsShowTheShownSlotsDays_data()
+{
+    QTest::addColumn<QString>("days"); // Monday first, 'x' for an active day
+    QTest::addColumn<bool>("everyday");
+    QTest::addColumn<bool>("weekdays");
+    QTest::addColumn<bool>("weekend");
+    QTest::newRow("no day") << QStringLiteral(".......") << false << false << false;
+    QTest::newRow("every day") << QStringLiteral("xxxxxxx") << true << false << false;
+    QTest::newRow("weekdays") << QStringLiteral("xxxxx..") << false << true << false;
+    QTest::newRow("weekend") << QStringLiteral(".....xx") << false << false << true;
+    QTest::newRow("Monday") << QStringLiteral("x......") << false << false << false;
+    QTest::newRow("six days") << QStringLiteral("xxxxxx.") << false << false << false;
+}
+
+void TestGuiSchedulingSettingsWindow::dayGroupsShowTheShownSlotsDays()
+{
+    QFETCH(QString, days);
+    QFETCH(bool, everyday);
+    QFETCH(bool, weekdays);
+    QFETCH(bool, weekend);
+    Fixture f;
+    for (int i = 0; i < 7; ++i)
+        f.slot(5).schedule.activeDays[size_t(i)] = days.at(i) == QLatin1Char('x');
+    const auto expectGroups = [&f](bool all, bool work, bool rest) {
+        QCOMPARE(f.ui->cbox9ActiveEveryday->isChecked(), all);
+        QCOMPARE(f.ui->cbox8ActiveWeekdays->isChecked(), work);
+        QCOMPARE(f.ui->cbox7ActiveWeekend->isChecked(), rest);
+    };
+    // Each group ticked by the user on other slots first, then the row's slot shown.
+    for (QCheckBox *group : {f.ui->cbox9ActiveEveryday, f.ui->cbox8ActiveWeekdays,
+                             f.ui->cbox7ActiveWeekend}) {
+        f.window->openForScheduling(1);
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        QTest::mouseClick(group, Qt::LeftButton);
+        QVERIFY(group->isChecked());
+        f.window->openForScheduling(5);
+        expectGroups(everyday, weekdays, weekend);
+        for (int i = 0; i < 7; ++i)
+            QCOMPARE(f.slot(5).schedule.activeDays[size_t(i)], days.at(i) == QLatin1Char('x'));
+    }
+    // One day clicked away and back: the groups follow the days on screen.
+    QTest::mouseClick(f.ui->cbox6ActiveSunday, Qt::LeftButton);
+    QTest::mouseClick(f.ui->cbox6ActiveSunday, Qt::LeftButton);
+    expectGroups(everyday, weekdays, weekend);
+}
+
+// A date typed digit by digit counts once it is whole: typing day 26 into the end must not pass
+// through day 2, before the start, and drag the start there.
+void TestGuiSchedulingSettingsWindow::aTypedDateCountsWhenWhole_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QDate>("start");
+    QTest::addColumn<QDate>("end");
+    QTest::newRow("end day 26") << QStringLiteral("sbox_EndDay") << QStringLiteral("26")
+                                << QDate(2026, 12, 5) << QDate(2026, 12, 26);
+    QTest::newRow("end day 31") << QStringLiteral("sbox_EndDay") << QStringLiteral("31")
+                                << QDate(2026, 12, 5) << QDate(2026, 12, 31);
+    QTest::newRow("start day 12, the end keeps the length")
+        << QStringLiteral("sbox_StartDay") << QStringLiteral("12") << QDate(2026, 12, 12)
+        << QDate(2026, 12, 17);
+}
+
+void TestGuiSchedulingSettingsWindow::aTypedDateCountsWhenWhole()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QDate, start);
+    QFETCH(QDate, end);
+    Fixture f;
+    SchedulingSchedule &s = f.slot(3).schedule;
+    s.startSolstice = s.endSolstice = SchedulingSchedule::Manual;
+    s.startDate = QDate(2026, 12, 5);
+    s.endDate = QDate(2026, 12, 10);
+    f.window->openForScheduling(3);
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    auto *spin = f.window->findChild<QSpinBox *>(box);
+    QVERIFY(spin);
+    spin->setFocus();
+    spin->selectAll();
+    QTest::keyClicks(spin, typed);
+    // Half typed: nothing moved yet.
+    QCOMPARE(s.startDate, QDate(2026, 12, 5));
+    QCOMPARE(s.endDate, QDate(2026, 12, 10));
+    QTest::keyClick(spin, Qt::Key_Return);
+    QCOMPARE(s.startDate, start);
+    QCOMPARE(s.endDate, end);
+    QCOMPARE(dateOf(f.ui, true), start);
+    QCOMPARE(dateOf(f.ui, false), end);
+    // The arrows still count at once.
+    QTest::keyClick(spin, Qt::Key_Down);
+    QCOMPARE((box == QLatin1String("sbox_EndDay") ? s.endDate : s.startDate),
+             (box == QLatin1String("sbox_EndDay") ? end : start).addDays(-1));
+}
+
 void TestGuiSchedulingSettingsWindow::showingASlotChangesNothing_data()
 {
     QTest::addColumn<QString>("country");

@@ -15,6 +15,9 @@
 #include "shell/mainwindow.h"
 
 #include "../engine/rendertestkit.h"
+#include "../patcheditor/editordocs.h"
+#include "live/groupsceneitem.h"
+#include "animation/animationfactory.h"
 
 #include "ui_mainwindow.h"
 
@@ -312,6 +315,179 @@ private slots:
         window.renderThread()->renderOnePass();
         QCoreApplication::processEvents();
         QCOMPARE(view->getRenderer()->ledModel().at(1).color, QColor(Qt::white));
+    }
+
+    // With a real patch handed to live control as Create Patch does, every point of the 3D view
+    // shows the colour of the LED that lies there: the colour the group's overlay shows for that
+    // LED (the list that is mapped onto the wire), at the place the overlay shows it, for a
+    // volume animation (colours from the LEDs' grid places) and a picture one (sampled).
+    void everyPointShowsItsLedsColour_data()
+    {
+        QTest::addColumn<QString>("shape");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("viewFirst"); // 3D chosen before the patch came
+        for (const bool viewFirst : {false, true}) {
+            for (const char *shape : {"matrix", "arc", "two groups"}) {
+                const char *when = viewFirst ? ", 3D chosen before" : "";
+                QTest::addRow("%s, Liquid Magma Column%s", shape, when)
+                    << QString::fromLatin1(shape) << 84 << viewFirst;
+                QTest::addRow("%s, a gradient picture%s", shape, when)
+                    << QString::fromLatin1(shape) << 36 << viewFirst;
+            }
+        }
+    }
+    void everyPointShowsItsLedsColour()
+    {
+        QFETCH(QString, shape);
+        QFETCH(int, type);
+        QFETCH(bool, viewFirst);
+        MainWindow window;
+        Core &core = window.core();
+        core.resolution = ilo::Resolution640x480;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        if (viewFirst) {
+            // A patch of its own shown in 3D first, then replaced.
+            ilo::PatchDocument before = editortest::stageDocument(2, 60);
+            before.ledItems << editortest::itemAt(0, QPointF(0, 0), QRectF(0, 0, 300, 20))
+                            << editortest::itemAt(1, QPointF(0, 100), QRectF(0, 0, 20, 300));
+            QVERIFY(window.patchWindow()->loadPatchDocument(editortest::json(before)));
+            window.onCreatePatch(window.patchWindow()->getGroupNames());
+            QTest::mouseClick(threeDButton(window), Qt::LeftButton);
+            QVERIFY(!window.view3D()->getRenderer()->ledModel().isEmpty());
+        }
+
+        ilo::PatchDocument document = editortest::stageDocument(1, 0);
+        ilo::Fixture &fixture = *document.groups[0].corvanes[0]->fixtures[0];
+        fixture.leds.clear();
+        if (shape == QLatin1String("arc")) {
+            fixture.shapeType = 1;
+            fixture.arcRadius = 80;
+            fixture.countX = 24;
+            fixture.countY = 1;
+            fixture.arcStartAngle = 1;
+            fixture.arcEndAngle = 359;
+        } else {
+            fixture.countX = 12;
+            fixture.countY = 10;
+        }
+        for (int y = 0; y < fixture.countY; ++y) {
+            for (int x = 0; x < fixture.countX; ++x) {
+                ilo::LED led;
+                led.position = {quint16(x), quint16(y), 0};
+                fixture.leds.push_back(led);
+            }
+        }
+        ilo::assignFixtureAddresses(fixture);
+        document.ledItems << editortest::itemAt(0, QPointF(-300, -200), QRectF(0, 0, 240, 200));
+        if (shape == QLatin1String("two groups")) {
+            ilo::Group other;
+            other.name = QStringLiteral("Back");
+            auto corvane = std::make_unique<ilo::Corvane>();
+            corvane->name = QStringLiteral("Back 1");
+            corvane->universe = 3;
+            corvane->PortNo = ilo::corvanePortAddress(*corvane);
+            corvane->fixtures.push_back(editortest::ledBar(QStringLiteral("Back bar"), 30));
+            other.corvanes.push_back(std::move(corvane));
+            document.groups.prepend(std::move(other));
+            ilo::PatchCanvasItem back = editortest::itemAt(0, QPointF(100, 150), QRectF(0, 0, 300, 20));
+            back.grpIndex = 0;
+            for (ilo::PatchCanvasItem &item : document.ledItems)
+                item.grpIndex = 1;
+            document.ledItems.prepend(back);
+        }
+        QVERIFY(window.patchWindow()->loadPatchDocument(editortest::json(document)));
+        window.onCreatePatch(window.patchWindow()->getGroupNames());
+
+        // The matrix's group plays the row's animation and is the one shown.
+        int stage = -1;
+        for (int g = 0; g < core.groups.size(); ++g) {
+            if (core.groups.at(g).name == QLatin1String("Stage"))
+                stage = g;
+        }
+        QVERIFY(stage >= 0);
+        const QUuid preset = rendertestkit::addPreset(core, type);
+        core.groups[stage].scenes = {rendertestkit::sceneWith(preset, type, preset, type)};
+        core.groups[stage].currentScene = 0;
+        for (int tab = 0; tab < window.form()->tabWidget->count(); ++tab) {
+            if (window.form()->tabWidget->tabText(tab) == QLatin1String("Stage"))
+                window.form()->tabWidget->setCurrentIndex(tab);
+        }
+        QCOMPARE(core.selectedGroupIndex.load(), stage);
+        // One time for every pass, so that whichever pass a view shows, it shows the same colours;
+        // type 36 is a gradient picture that tells the LEDs' places apart.
+        ilo::RenderHooks hooks = rendertestkit::gradientHooks();
+        hooks.makeAnimation = [gradient = hooks.makeAnimation](const ilo::AnimationParams &params) {
+            return params.type == 36 ? gradient(params)
+                                     : AnimationFactory::createAnimation(params);
+        };
+        hooks.clock = [] { return 2.5; };
+        window.renderThread()->setHooks(hooks);
+
+        if (!viewFirst)
+            QTest::mouseClick(threeDButton(window), Qt::LeftButton);
+        _3DSceneCarouselView *view = window.view3D();
+        window.renderThread()->renderOnePass();
+        QTest::qWait(100);
+        window.renderThread()->renderOnePass();
+        QTest::qWait(100);
+        const QList<LedInfo> &model = view->getRenderer()->ledModel();
+
+        // The overlay of the shown group: its LED centres and the colours it was handed.
+        GroupSceneItem *overlay = nullptr;
+        for (QGraphicsItem *item : window.carousel()->scene()->items()) {
+            if (item->type() == GroupSceneItem::Type && item->isVisible())
+                overlay = static_cast<GroupSceneItem *>(item);
+        }
+        QVERIFY(overlay);
+        QTRY_COMPARE(overlay->getLedColors().size(), int(fixture.leds.size()));
+        const QList<QColor> shown = overlay->getLedColors();
+        const QList<QPointF> centres = overlay->ledCentersInScene();
+
+        // Which of the 3D points belong to the matrix's group: those after the groups before it.
+        int first = 0;
+        for (int g = 0; g < stage; ++g) {
+            for (const auto &corvane : core.groups.at(g).corvanes)
+                for (const auto &f : corvane->fixtures)
+                    first += int(f->leds.size());
+        }
+        QVERIFY(model.size() >= first + shown.size());
+        // Each set stretched over its own bounds.
+        const auto boundsOf = [](const QList<QPointF> &list) {
+            double l = list.first().x(), r = l, t = list.first().y(), b = t;
+            for (const QPointF &p : list) {
+                l = std::min(l, p.x());
+                r = std::max(r, p.x());
+                t = std::min(t, p.y());
+                b = std::max(b, p.y());
+            }
+            return QRectF(QPointF(l, t), QPointF(r, b));
+        };
+        QList<QPointF> modelPoints;
+        for (int i = 0; i < shown.size(); ++i)
+            modelPoints.append(model.at(first + i).position.toPointF());
+        const QRectF sampled = boundsOf(centres);
+        const QRectF points = boundsOf(modelPoints);
+        int distinct = 0;
+        for (int i = 0; i < shown.size(); ++i) {
+            const QPointF c = centres.at(i);
+            const QPointF p = model.at(first + i).position.toPointF();
+            const QPointF cs((c.x() - sampled.left()) / std::max(1e-9, sampled.width()),
+                             (c.y() - sampled.top()) / std::max(1e-9, sampled.height()));
+            const QPointF ps((p.x() - points.left()) / std::max(1e-9, points.width()),
+                             (p.y() - points.top()) / std::max(1e-9, points.height()));
+            QVERIFY2((cs - ps).manhattanLength() < 0.04,
+                     qPrintable(QStringLiteral("LED %1 shown at (%2, %3) of the overlay, at "
+                                               "(%4, %5) in 3D")
+                                    .arg(i).arg(cs.x()).arg(cs.y()).arg(ps.x()).arg(ps.y())));
+            QVERIFY2(model.at(first + i).color.rgb() == shown.at(i).rgb(),
+                     qPrintable(QStringLiteral("LED %1: the overlay shows %2, the 3D point %3")
+                                    .arg(i)
+                                    .arg(shown.at(i).name(), model.at(first + i).color.name())));
+            if (shown.at(i) != shown.first())
+                ++distinct;
+        }
+        QVERIFY(distinct > 0); // a picture that tells the LEDs apart
     }
 
     void theLiveWindowTakesThe3DView()

@@ -151,6 +151,61 @@ private slots:
         comparePlaces(places(), whole);
     }
 
+    // Each LED's point in the 3D views lies where the render thread samples that LED, for every
+    // wiring pattern the fixture window offers, with and without zig-zag, for strips, matrices
+    // and arcs, kept whole and sliced: both sets, each stretched over its own bounds, agree LED
+    // by LED, so a colour is never shown on another LED's point (nor mirrored).
+    void everyLedsPointLiesWhereItIsSampled_data()
+    {
+        QTest::addColumn<Definition>("definition");
+        Definition matrix = matrix16();
+        QTest::newRow("16 x 16 matrix") << matrix;
+        matrix.serpentine = true;
+        QTest::newRow("16 x 16 zig-zag") << matrix;
+        Definition tall;
+        tall.countX = 6;
+        tall.countY = 10;
+        QTest::newRow("6 x 10 matrix") << tall;
+        Definition strip;
+        strip.countX = 40;
+        QTest::newRow("strip of 40") << strip;
+        Definition arc;
+        arc.arc = true;
+        arc.countX = 48;
+        QTest::newRow("arc of 48") << arc;
+        Definition rings = arc;
+        rings.countX = 24;
+        rings.countY = 3;
+        QTest::newRow("arc of three rings") << rings;
+    }
+    void everyLedsPointLiesWhereItIsSampled()
+    {
+        QFETCH(Definition, definition);
+        loadTarget(0);
+        QVERIFY(m_window->isVisible());
+        m_window->fixtureDefinitionWindow(); // made on first use
+        QTest::mouseClick(namedChild<QPushButton>(*m_window, "btn_AddFixture"), Qt::LeftButton);
+        const int patterns =
+            namedChild<QComboBox>(*m_window->fixtureDefinitionWindow(), "cbox_XYpattern")->count();
+        m_window->fixtureDefinitionWindow()->close();
+        QVERIFY(patterns > 1);
+        for (int pattern = 0; pattern < patterns; ++pattern) {
+            Definition d = definition;
+            d.pattern = pattern;
+            const int channels = d.countX * d.countY * d.channels;
+            // Just under the whole fixture's channels, so that it is sliced once asked.
+            const Places whole = addWholeThenSliced(std::max(3, channels - 3), d);
+            if (QTest::currentTestFailed())
+                return;
+            const QString row = QStringLiteral("pattern %1").arg(pattern);
+            comparePointsWithSamples(whole, row + QStringLiteral(", whole"));
+            comparePointsWithSamples(places(), row + QStringLiteral(", sliced"));
+            if (QTest::currentTestFailed())
+                return;
+            m_window->performUndo();
+        }
+    }
+
     // The overflow keeps clear of a universe another group sends to the same node: the pieces
     // still lie where the whole fixture does.
     void overflowBesideAnotherGroupKeepsEveryLed()
@@ -376,6 +431,45 @@ private:
             }
         }
         return result;
+    }
+
+    // Every LED's 3D point against its sampled centre, each set stretched over its own bounds
+    // (x and y; an extent of nought is left out).
+    static void comparePointsWithSamples(const Places &places, const QString &what)
+    {
+        QVERIFY2(places.size() > 1, qPrintable(what));
+        const Place &any = places.begin()->second;
+        QRectF samples(any.sample, any.sample);
+        QRectF points(QPointF(any.point.x(), any.point.y()), QPointF(any.point.x(), any.point.y()));
+        for (const auto &[key, place] : places) {
+            Q_UNUSED(key);
+            samples.setLeft(std::min(samples.left(), place.sample.x()));
+            samples.setRight(std::max(samples.right(), place.sample.x()));
+            samples.setTop(std::min(samples.top(), place.sample.y()));
+            samples.setBottom(std::max(samples.bottom(), place.sample.y()));
+            points.setLeft(std::min(points.left(), double(place.point.x())));
+            points.setRight(std::max(points.right(), double(place.point.x())));
+            points.setTop(std::min(points.top(), double(place.point.y())));
+            points.setBottom(std::max(points.bottom(), double(place.point.y())));
+        }
+        const auto along = [](double v, double low, double extent) {
+            return extent > 1e-9 ? (v - low) / extent : 0.0;
+        };
+        const bool useY = samples.height() > 1e-6 * std::max(1.0, samples.width());
+        for (const auto &[key, place] : places) {
+            const double sx = along(place.sample.x(), samples.left(), samples.width());
+            const double px = along(place.point.x(), points.left(), points.width());
+            const double sy = useY ? along(place.sample.y(), samples.top(), samples.height()) : 0;
+            const double py = useY ? along(place.point.y(), points.top(), points.height()) : 0;
+            QVERIFY2(std::abs(sx - px) < 0.02 && std::abs(sy - py) < 0.02,
+                     qPrintable(QStringLiteral("%1: LED %2 sampled at (%3, %4) of the group's "
+                                               "LEDs, shown in 3D at (%5, %6)")
+                                    .arg(what, describe(key))
+                                    .arg(sx, 0, 'f', 3)
+                                    .arg(sy, 0, 'f', 3)
+                                    .arg(px, 0, 'f', 3)
+                                    .arg(py, 0, 'f', 3)));
+        }
     }
 
     static bool near(const QPointF &a, const QPointF &b)

@@ -22,6 +22,8 @@
 #include <QStyle>
 #include <QTimeZone>
 #include <QtDebug>
+
+#include <array>
 #include "platform/ilolog.h"
 
 using ilo::DialogSeam;
@@ -116,8 +118,12 @@ SchedulingSettingsWindow::SchedulingSettingsWindow(Core *core, QWidget *parent,
     connect(ui->cbox_Cities, indexChanged, this, &SchedulingSettingsWindow::onCitySelected);
     for (QComboBox *box : {ui->cbox_Countries, ui->cbox_States, ui->cbox_Cities})
         connect(box, &QComboBox::activated, this, &SchedulingSettingsWindow::onLocationActivated);
-    for (QSpinBox *box : {ui->sbox_StartYear, ui->sbox_StartDay, ui->sbox_EndYear, ui->sbox_EndDay})
+    // A typed year or day counts once it is whole (Enter, Tab, leaving the box; the arrows count at
+    // once): typing "26" must not pass through day 2 and let the range rule move the other date.
+    for (QSpinBox *box : {ui->sbox_StartYear, ui->sbox_StartDay, ui->sbox_EndYear, ui->sbox_EndDay}) {
+        box->setKeyboardTracking(false);
         connect(box, &QSpinBox::valueChanged, this, &SchedulingSettingsWindow::onScheduleDateChanged);
+    }
     for (QComboBox *box : {ui->cbox_StartMonth, ui->cbox_EndMonth})
         connect(box, indexChanged, this, &SchedulingSettingsWindow::onScheduleDateChanged);
     const auto solsticeOrOffset = [this] {
@@ -302,6 +308,7 @@ void SchedulingSettingsWindow::loadScheduleToUI()
                                   ui->cbox6ActiveSunday};
     for (int i = 0; i < 7; ++i)
         days.at(i)->setChecked(s.activeDays[size_t(i)]);
+    showDayGroups();
     for (QObject *object : blocked)
         object->blockSignals(false);
     // The computed sun times are shown; they reach the slot with the user's next change.
@@ -343,6 +350,7 @@ void SchedulingSettingsWindow::updateUIFromLoadedData()
                                   ui->cbox6ActiveSunday};
     for (int i = 0; i < 7; ++i)
         days.at(i)->setChecked(copy.activeDays[size_t(i)]);
+    showDayGroups();
     bool found = selectByText(ui->cbox_Countries, copy.country);
     populateStatesComboBox(ui->cbox_Countries->currentText());
     // A country without states has its cities listed already.
@@ -475,6 +483,27 @@ void SchedulingSettingsWindow::updateSolsticeUIVisibility()
 void SchedulingSettingsWindow::scheduleActiveDayChanged()
 {
     saveScheduleFromUI();
+    showDayGroups();
+}
+
+// "Everyday", "Weekend" and "Weekdays" are ticked exactly when the seven day boxes hold that set
+// of days: a slot shown after another one never keeps the other slot's ticks.
+void SchedulingSettingsWindow::showDayGroups()
+{
+    const std::array<QCheckBox *, 7> days{ui->cbox0ActiveMonday, ui->cbox1ActiveTuesday,
+                                          ui->cbox2ActiveWednesday, ui->cbox3ActiveThursday,
+                                          ui->cbox4ActiveFriday, ui->cbox5ActiveSaturday,
+                                          ui->cbox6ActiveSunday};
+    const auto holdsExactly = [&days](int first, int last) {
+        for (int i = 0; i < 7; ++i) {
+            if (days[size_t(i)]->isChecked() != (i >= first && i <= last))
+                return false;
+        }
+        return true;
+    };
+    ui->cbox9ActiveEveryday->setChecked(holdsExactly(0, 6));
+    ui->cbox8ActiveWeekdays->setChecked(holdsExactly(0, 4));
+    ui->cbox7ActiveWeekend->setChecked(holdsExactly(5, 6));
 }
 
 void SchedulingSettingsWindow::setEveryday(bool on)

@@ -85,6 +85,7 @@ private:
     void recalculateAndDisplayTimes();
     void updateSolsticeUIVisibility();
     void scheduleActiveDayChanged();
+    void showDayGroups();
     void setEveryday(bool on);
     void onWeekendClicked(bool on);
     void onWeekdaysClicked(bool on);
