@@ -5,6 +5,8 @@
 
 #include "playlistwindow.h"
 
+#include "core/util/projectpaths.h"
+
 #include "previewsceneitem.h"
 #include "sidepanels.h"
 #include "timelineblockitem.h"
@@ -545,6 +547,16 @@ QString PlaylistWindow::askPlaylistSavePath()
 }
 
 void PlaylistWindow::on_btn_Save_clicked() { saveCurrentProject(); }
+
+void PlaylistWindow::playlistFolderMoved(const QString &from, const QString &to)
+{
+    const QString moved = ilo::projectpaths::relocated(currentPlaylistPath, from, to);
+    if (moved == currentPlaylistPath)
+        return;
+    currentPlaylistPath = moved;
+    updateRecentProjects(moved);
+    emit recentPlaylistsChanged();
+}
 
 void PlaylistWindow::on_btn_SaveAs_clicked()
 {
