@@ -374,10 +374,10 @@ void PatchWindow::loadPatchFromJsonObj(const QJsonObject &object)
         m_history->clearHistory();
     if (!restoring) {
         m_loadNotice = repairedPieces > 0
-            ? tr("%n sliced fixture piece(s) of this patch had been saved stretched over the "
+            ? tr("Sliced fixture pieces of this patch (%1) had been saved stretched over the "
                  "whole fixture by an earlier version. Each piece covers its own part again, so "
-                 "every LED samples where the fixture shows it; save the patch to keep it so.",
-                 "", repairedPieces)
+                 "every LED samples where the fixture shows it; save the patch to keep it so.")
+                  .arg(repairedPieces)
             : QString();
         // Told once, as the patch opens, without a question: a patch may open unattended.
         if (!m_loadNotice.isEmpty()) {
