@@ -312,8 +312,12 @@ bool PlaylistWindow::loadHpnPlaylist(const QString &path)
     QList<AnimationBlockParams> blocks;
     ilo::PresetLibrary newPresets;
     collectedPresets = &newPresets;
+    // A playlist moved or copied with its project names that project's own media.
+    const QString project = ilo::projectpaths::playlistProjectFolder(
+        path, projectIsOpen() ? *projectDirectory : QString());
     for (const QJsonValue &value : root.value(QStringLiteral("blocks")).toArray()) {
-        AnimationBlockParams block = deserializeAnimationBlock(value.toObject());
+        AnimationBlockParams block =
+            deserializeAnimationBlock(ilo::projectpaths::withMediaResolved(value.toObject(), project));
         if (!block.presetId.isNull())
             blocks.append(block);
     }

@@ -358,6 +358,89 @@ private slots:
         clickPlayFromScheduling(window); // off
     }
 
+    // A project folder copied by hand (a touring show) and opened from its new place, the first
+    // one gone: its slot and its playlist's media are the copy's, also for a project file that
+    // names them with the full paths of the old place, as earlier versions wrote them.
+    void handCopiedProjectPlaysItsOwnShow_data()
+    {
+        QTest::addColumn<bool>("fullPaths");
+        QTest::newRow("saved by this version") << false;
+        QTest::newRow("full paths of the old place") << true;
+    }
+    void handCopiedProjectPlaysItsOwnShow()
+    {
+        QFETCH(bool, fullPaths);
+        QTemporaryDir dir;
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        newProject(window, dir.path(), QStringLiteral("Show"));
+        const QString old = window.projectFolder();
+        Core &core = window.core();
+        const QString logo = QDir(old).filePath(QStringLiteral("Media/logo.png"));
+        const QString tone = QDir(old).filePath(QStringLiteral("Media/tone.wav"));
+        QDir().mkpath(QFileInfo(logo).path());
+        QImage picture(8, 8, QImage::Format_RGB32);
+        picture.fill(QColor(200, 40, 10));
+        QVERIFY(picture.save(logo));
+        QVERIFY(wavfile::writeFloatStereo(tone, 4410, [](int i, int) { return float(std::sin(i * 0.05)); }));
+        const QString playlist = QDir(old).filePath(QStringLiteral("Playlists/PL1.hpn"));
+        writePlaylist(playlist, core.groups[0].name, tone, logo, QString());
+        core.schedulings[0].active = true;
+        core.schedulings[0].schedule.playForever = true;
+        core.schedulings[0].playlistFilePath = playlist;
+        chooseFileMenuEntry(window, action(window, "actionSave"));
+        const QString projectFile = QDir(old).filePath(QStringLiteral("Show.hproj"));
+        if (fullPaths) {
+            QJsonObject document = QJsonDocument::fromJson(testutil::readAll(projectFile)).object();
+            QJsonObject state = document.value("coreState").toObject();
+            state.remove("savedInFolder");
+            QJsonArray table = state.value("schedulings").toArray();
+            QJsonObject slot = table.at(0).toObject();
+            slot.insert("playlistFilePath", playlist);
+            table.replace(0, slot);
+            state.insert("schedulings", table);
+            document.insert("coreState", state);
+            QVERIFY(testutil::writeAll(projectFile, QJsonDocument(document).toJson()));
+        }
+
+        // The folder copied by hand to another place, the first one gone.
+        newProject(window, dir.path(), QStringLiteral("Other"));
+        const QString tour = QDir(dir.path()).filePath(QStringLiteral("tour/Show"));
+        QDirIterator it(old, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString file = it.next();
+            QVERIFY(testutil::writeAll(QDir(tour).filePath(QDir(old).relativeFilePath(file)),
+                                       testutil::readAll(file)));
+        }
+        QVERIFY(QDir().rename(old, old + QStringLiteral("-gone")));
+        m_seam->files = {QDir(tour).filePath(QStringLiteral("Show.hproj"))};
+        chooseFileMenuEntry(window, action(window, "actionOpen"));
+        QCOMPARE(window.projectFolder(), tour);
+        QCOMPARE(core.schedulings[0].playlistFilePath, QDir(tour).filePath(QStringLiteral("Playlists/PL1.hpn")));
+
+        QList<ilo::HpnPlaylistData> handed;
+        window.schedulingWindow()->setPlaylistSink(
+            [&handed](const ilo::HpnPlaylistData &data) { handed.append(data); });
+        clickPlayFromScheduling(window);
+        QTRY_VERIFY(!handed.isEmpty());
+        QVERIFY(handed.last().valid);
+        bool sawLogo = false;
+        for (const ilo::AnimationBlockParams &block : handed.last().blocks) {
+            const auto preset = core.presetLibrary.find(block.presetId);
+            QVERIFY(preset != core.presetLibrary.end());
+            if (const auto *image = dynamic_cast<const Core::ImagePreset *>(preset->second.get())) {
+                QCOMPARE(image->params.imagePath, QDir(tour).filePath(QStringLiteral("Media/logo.png")));
+                sawLogo = true;
+            }
+            if (const auto *audio = dynamic_cast<const Core::AudioPreset *>(preset->second.get()))
+                QCOMPARE(audio->settings.audioFilePath, QDir(tour).filePath(QStringLiteral("Media/tone.wav")));
+        }
+        QVERIFY(sawLogo);
+        QVERIFY(window.scheduledPlaylistNotice()->isHidden());
+        clickPlayFromScheduling(window); // off
+    }
+
     void failedSaveCopySaysWhatItLacks()
     {
         QTemporaryDir dir;

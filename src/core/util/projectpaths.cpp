@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
 
 namespace ilo::projectpaths {
 
@@ -79,17 +80,86 @@ QString resolve(const QString &storedPath, const QString &projectFolder,
     }
     // Documents that do not say where they were saved: a file of one of the project's own
     // subfolders of the folder the project had, when this project holds the same file.
+    const bool gone = !QFileInfo::exists(storedPath);
     QString above;
     QString rest;
-    if (!projectPathsSplitAtOwnSubfolder(storedPath, &above, &rest))
+    if (projectPathsSplitAtOwnSubfolder(storedPath, &above, &rest)) {
+        const QString candidate = QDir::cleanPath(here.absoluteFilePath(rest));
+        const bool sameName = !projectName.isEmpty()
+            && QFileInfo(above).fileName().compare(projectName, Qt::CaseInsensitive) == 0;
+        if (QFileInfo::exists(candidate) && (sameName || gone))
+            return candidate;
+    }
+    // A file that is gone from a folder of the project's name (the folder copied or moved
+    // elsewhere, the first one removed): the same place in the project's folder now.
+    if (!gone)
         return storedPath;
-    const QString candidate = QDir::cleanPath(here.absoluteFilePath(rest));
-    if (!QFileInfo::exists(candidate))
-        return storedPath;
-    const bool sameName = !projectName.isEmpty()
-        && QFileInfo(above).fileName().compare(projectName, Qt::CaseInsensitive) == 0;
-    const bool gone = !QFileInfo::exists(storedPath);
-    return sameName || gone ? candidate : storedPath;
+    QStringList names{here.dirName()};
+    if (!projectName.isEmpty())
+        names.append(projectName);
+    const QStringList parts = projectPathsCleanAbsolute(storedPath).split(QLatin1Char('/'));
+    for (int i = int(parts.size()) - 2; i >= 1; --i) {
+        if (!names.contains(parts.at(i), Qt::CaseInsensitive))
+            continue;
+        const QString candidate =
+            QDir::cleanPath(here.absoluteFilePath(parts.mid(i + 1).join(QLatin1Char('/'))));
+        if (QFileInfo(candidate).isFile())
+            return candidate;
+    }
+    return storedPath;
+}
+
+const QStringList &playlistMediaKeys()
+{
+    static const QStringList keys{QStringLiteral("imgPath"), QStringLiteral("videoPath"),
+                                  QStringLiteral("audioFile"), QStringLiteral("presetFilePath")};
+    return keys;
+}
+
+QString playlistProjectFolder(const QString &playlistPath, const QString &openProject)
+{
+    const QFileInfo info(playlistPath);
+    const QDir folder = info.absoluteDir();
+    if (folder.dirName().compare(QLatin1String("Playlists"), Qt::CaseInsensitive) == 0) {
+        QDir project = folder;
+        if (project.cdUp())
+            return project.absolutePath();
+    }
+    return openProject;
+}
+
+namespace {
+
+QJsonValue projectPathsMediaResolved(const QJsonValue &value, const QString &projectFolder)
+{
+    if (value.isArray()) {
+        QJsonArray array = value.toArray();
+        for (qsizetype i = 0; i < array.size(); ++i)
+            array.replace(i, projectPathsMediaResolved(array.at(i), projectFolder));
+        return array;
+    }
+    if (!value.isObject())
+        return value;
+    QJsonObject object = value.toObject();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        if (it.value().isString() && playlistMediaKeys().contains(it.key())) {
+            const QString path = it.value().toString();
+            if (!path.isEmpty())
+                it.value() = resolve(path, projectFolder);
+        } else if (it.value().isArray() || it.value().isObject()) {
+            it.value() = projectPathsMediaResolved(it.value(), projectFolder);
+        }
+    }
+    return object;
+}
+
+} // namespace
+
+QJsonObject withMediaResolved(const QJsonObject &document, const QString &projectFolder)
+{
+    if (!projectPathsFolderUsable(projectFolder))
+        return document;
+    return projectPathsMediaResolved(document, projectFolder).toObject();
 }
 
 QString relocated(const QString &path, const QString &from, const QString &to)

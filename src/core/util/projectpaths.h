@@ -12,11 +12,14 @@
 //   folder the project was saved in (when the document says so), or when it names one of the
 //   project's own subfolders ("Playlists", "Schedulings", "Animations", "Patch", "Captures") of
 //   a folder that carries the project's name (what New and Save As make) or that no longer holds
-//   the file, and the same file exists in the project's folder now. Anything else is kept as it
+//   the file, and the same file exists in the project's folder now; or when the file is gone
+//   from below a folder of the project's name (the folder copied elsewhere and the first one
+//   removed) and the same place exists in the project's folder now. Anything else is kept as it
 //   was written.
 //
 // Pure path arithmetic plus existence checks; no widgets, no writes.
 
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 
@@ -42,5 +45,18 @@ QString resolve(const QString &storedPath, const QString &projectFolder,
 // path moved from one folder to another: the same place inside `to` when path lies inside
 // `from`, else path unchanged.
 QString relocated(const QString &path, const QString &from, const QString &to);
+
+// The keys of a playlist document whose values name files (a block's picture, video, audio file
+// and preset file).
+const QStringList &playlistMediaKeys();
+
+// The project folder a playlist file belongs to: the folder above its "Playlists" folder when it
+// lies in one, else `openProject`.
+QString playlistProjectFolder(const QString &playlistPath, const QString &openProject);
+
+// A playlist document (or one of its blocks) whose file paths, at any depth, are resolved for a
+// project now in projectFolder (resolve() above), so a playlist copied or moved with its project
+// plays the project's own media.
+QJsonObject withMediaResolved(const QJsonObject &document, const QString &projectFolder);
 
 } // namespace ilo::projectpaths

@@ -92,9 +92,7 @@ QStringList projectKeptFiles(const QString &projectFolder, const QString &sub, c
 
 const QStringList &playlistMediaKeys()
 {
-    static const QStringList keys{QStringLiteral("imgPath"), QStringLiteral("videoPath"),
-                                  QStringLiteral("audioFile"), QStringLiteral("presetFilePath")};
-    return keys;
+    return projectpaths::playlistMediaKeys();
 }
 
 QJsonObject playlistMovedTo(QJsonObject playlist, const QString &from, const QString &to)
