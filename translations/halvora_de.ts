@@ -6368,6 +6368,10 @@ Bis zum Neustart bleiben alle Fenster, Meldungen und Fragen in der Sprache %2, d
         <source>another project took the place of the open one (New or Open Project)</source>
         <translation>ein anderes Projekt hat das geöffnete ersetzt (Neu oder Projekt öffnen)</translation>
     </message>
+    <message>
+        <source>The animation was loaded, but its picture cannot be shown: %1</source>
+        <translation>Die Animation wurde geladen, aber ihr Bild kann nicht angezeigt werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>NightConversionDialog</name>
@@ -8731,6 +8735,10 @@ Die Sicherung der Originaldatei konnte nicht geschrieben werden: %1</translation
         <source>%1.bak to %1.bak%2 exist already; move or delete some of them to have a new copy made</source>
         <translation>%1.bak bis %1.bak%2 gibt es bereits; verschieben oder löschen Sie einige davon, damit eine neue Kopie angelegt wird</translation>
     </message>
+    <message>
+        <source>Sliced fixture pieces of this patch (%1) had been saved stretched over the whole fixture by an earlier version. Each piece covers its own part again, so every LED samples where the fixture shows it; save the patch to keep it so.</source>
+        <translation>Aufgeteilte Fixture-Teile dieses Patches (%1) waren von einer früheren Version über das ganze Fixture gestreckt gespeichert worden. Jedes Teil deckt wieder seinen eigenen Bereich ab, sodass jede LED dort abtastet, wo das Fixture sie zeigt; speichern Sie den Patch, um das zu behalten.</translation>
+    </message>
 </context>
 <context>
     <name>PcapCapture</name>
@@ -8806,6 +8814,21 @@ Die Sicherung der Originaldatei konnte nicht geschrieben werden: %1</translation
     <message>
         <source>Diff: %1</source>
         <translation>Abw.: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <source>The picture %1 was not found.</source>
+        <translation>Das Bild %1 wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>It holds no picture.</source>
+        <translation>Sie enthält kein Bild.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used as a picture: it does not decode (%2).</source>
+        <translation>%1 kann nicht als Bild verwendet werden: Die Datei lässt sich nicht dekodieren (%2).</translation>
     </message>
 </context>
 <context>
@@ -9867,6 +9890,10 @@ Möchten Sie die Playlist zuerst speichern?</translation>
         <source>The program closes without saving, as you chose.</source>
         <translation>Das Programm wird wie gewählt ohne Speichern beendet.</translation>
     </message>
+    <message>
+        <source>The copy lacks these files, which could not be read:</source>
+        <translation>Der Kopie fehlen diese Dateien, die nicht gelesen werden konnten:</translation>
+    </message>
 </context>
 <context>
     <name>ProjetItemWindow</name>
@@ -10160,6 +10187,14 @@ Alle seine Einstellungen gehen verloren.</translation>
 This action cannot be undone.</source>
         <translation>Möchten Sie wirklich ALLE Zeitpläne zurücksetzen?
 Dies kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>%1 (cannot be read)</source>
+        <translation>%1 (nicht lesbar)</translation>
+    </message>
+    <message>
+        <source>The playlist %1 is missing or cannot be read. When this scheduling plays, the outputs show the live scenes.</source>
+        <translation>Die Playlist %1 fehlt oder kann nicht gelesen werden. Wenn diese Zeitplanung spielt, zeigen die Ausgänge die Live-Szenen.</translation>
     </message>
 </context>
 <context>
@@ -10714,6 +10749,10 @@ Sollen die vorhandenen Prioritäten geändert werden?</translation>
     <message>
         <source>The two priorities will be swapped.</source>
         <translation>Die beiden Prioritäten werden getauscht.</translation>
+    </message>
+    <message>
+        <source>Scheduling "%1": the playlist %2 cannot be read, so the outputs show the live scenes. Missing or unreadable: %3</source>
+        <translation>Zeitplanung „%1“: Die Playlist %2 kann nicht gelesen werden, daher zeigen die Ausgänge die Live-Szenen. Fehlt oder ist nicht lesbar: %3</translation>
     </message>
 </context>
 <context>

@@ -6368,6 +6368,10 @@ Hasta que se reinicie, todas las ventanas, mensajes y preguntas siguen en %2, pa
         <source>another project took the place of the open one (New or Open Project)</source>
         <translation>otro proyecto sustituyó al abierto (Nuevo o Abrir proyecto)</translation>
     </message>
+    <message>
+        <source>The animation was loaded, but its picture cannot be shown: %1</source>
+        <translation>La animación se ha cargado, pero su imagen no se puede mostrar: %1</translation>
+    </message>
 </context>
 <context>
     <name>NightConversionDialog</name>
@@ -8731,6 +8735,10 @@ No se pudo escribir la copia de seguridad del archivo original: %1</translation>
         <source>%1.bak to %1.bak%2 exist already; move or delete some of them to have a new copy made</source>
         <translation>%1.bak a %1.bak%2 ya existen; mueva o elimine algunas de ellas para que se cree una copia nueva</translation>
     </message>
+    <message>
+        <source>Sliced fixture pieces of this patch (%1) had been saved stretched over the whole fixture by an earlier version. Each piece covers its own part again, so every LED samples where the fixture shows it; save the patch to keep it so.</source>
+        <translation>Las piezas divididas de fixtures de este patch (%1) se habían guardado estiradas sobre todo el fixture por una versión anterior. Cada pieza vuelve a cubrir su propia parte, de modo que cada LED toma la muestra donde el fixture la muestra; guarde el patch para conservarlo así.</translation>
+    </message>
 </context>
 <context>
     <name>PcapCapture</name>
@@ -8806,6 +8814,21 @@ No se pudo escribir la copia de seguridad del archivo original: %1</translation>
     <message>
         <source>Diff: %1</source>
         <translation>Dif.: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <source>The picture %1 was not found.</source>
+        <translation>No se encontró la imagen %1.</translation>
+    </message>
+    <message>
+        <source>It holds no picture.</source>
+        <translation>No contiene ninguna imagen.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used as a picture: it does not decode (%2).</source>
+        <translation>%1 no se puede usar como imagen: no se puede decodificar (%2).</translation>
     </message>
 </context>
 <context>
@@ -9867,6 +9890,10 @@ Do you want to save the playlist first?</source>
         <source>The program closes without saving, as you chose.</source>
         <translation>El programa se cierra sin guardar, como ha elegido.</translation>
     </message>
+    <message>
+        <source>The copy lacks these files, which could not be read:</source>
+        <translation>A la copia le faltan estos archivos, que no se pudieron leer:</translation>
+    </message>
 </context>
 <context>
     <name>ProjetItemWindow</name>
@@ -10160,6 +10187,14 @@ Se perderán todos sus ajustes.</translation>
 This action cannot be undone.</source>
         <translation>¿Seguro que quiere restablecer TODAS las programaciones?
 Esta acción no se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>%1 (cannot be read)</source>
+        <translation>%1 (no se puede leer)</translation>
+    </message>
+    <message>
+        <source>The playlist %1 is missing or cannot be read. When this scheduling plays, the outputs show the live scenes.</source>
+        <translation>La lista de reproducción %1 falta o no se puede leer. Cuando se reproduzca esta programación, las salidas mostrarán las escenas en vivo.</translation>
     </message>
 </context>
 <context>
@@ -10714,6 +10749,10 @@ Would you like to change the existing priorities?</source>
     <message>
         <source>The two priorities will be swapped.</source>
         <translation>Se intercambiarán las dos prioridades.</translation>
+    </message>
+    <message>
+        <source>Scheduling "%1": the playlist %2 cannot be read, so the outputs show the live scenes. Missing or unreadable: %3</source>
+        <translation>Programación «%1»: la lista de reproducción %2 no se puede leer, por lo que las salidas muestran las escenas en vivo. Falta o no se puede leer: %3</translation>
     </message>
 </context>
 <context>

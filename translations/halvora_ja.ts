@@ -6369,6 +6369,10 @@ Until it is restarted, every window, message and question stays in %2, so that n
         <source>another project took the place of the open one (New or Open Project)</source>
         <translation>開いていたプロジェクトが別のプロジェクトに置き換えられました (新規またはプロジェクトを開く)</translation>
     </message>
+    <message>
+        <source>The animation was loaded, but its picture cannot be shown: %1</source>
+        <translation>アニメーションは読み込まれましたが、その画像を表示できません: %1</translation>
+    </message>
 </context>
 <context>
     <name>NightConversionDialog</name>
@@ -8732,6 +8736,10 @@ The backup of the original file could not be written: %1</source>
         <source>%1.bak to %1.bak%2 exist already; move or delete some of them to have a new copy made</source>
         <translation>%1.bak から %1.bak%2 までがすでに存在します。新しいコピーを作成するには、その一部を移動または削除してください</translation>
     </message>
+    <message>
+        <source>Sliced fixture pieces of this patch (%1) had been saved stretched over the whole fixture by an earlier version. Each piece covers its own part again, so every LED samples where the fixture shows it; save the patch to keep it so.</source>
+        <translation>このパッチの分割されたフィクスチャの部分（%1）は、以前のバージョンでフィクスチャ全体に引き伸ばされて保存されていました。各部分は再び自分の範囲を覆い、各 LED はフィクスチャが示す位置でサンプリングします。このままにするにはパッチを保存してください。</translation>
+    </message>
 </context>
 <context>
     <name>PcapCapture</name>
@@ -8807,6 +8815,21 @@ The backup of the original file could not be written: %1</source>
     <message>
         <source>Diff: %1</source>
         <translation>差分: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <source>The picture %1 was not found.</source>
+        <translation>画像 %1 が見つかりません。</translation>
+    </message>
+    <message>
+        <source>It holds no picture.</source>
+        <translation>画像が含まれていません。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used as a picture: it does not decode (%2).</source>
+        <translation>%1 は画像として使用できません: デコードできません（%2）。</translation>
     </message>
 </context>
 <context>
@@ -9868,6 +9891,10 @@ Do you want to save the playlist first?</source>
         <source>The program closes without saving, as you chose.</source>
         <translation>選択どおり、保存せずにプログラムを終了します。</translation>
     </message>
+    <message>
+        <source>The copy lacks these files, which could not be read:</source>
+        <translation>コピーには、読み込めなかった次のファイルが含まれていません:</translation>
+    </message>
 </context>
 <context>
     <name>ProjetItemWindow</name>
@@ -10161,6 +10188,14 @@ All its settings will be lost.</source>
 This action cannot be undone.</source>
         <translation>すべてのスケジュールをリセットしてもよろしいですか?
 この操作は元に戻せません。</translation>
+    </message>
+    <message>
+        <source>%1 (cannot be read)</source>
+        <translation>%1（読み込めません）</translation>
+    </message>
+    <message>
+        <source>The playlist %1 is missing or cannot be read. When this scheduling plays, the outputs show the live scenes.</source>
+        <translation>プレイリスト %1 が見つからないか、読み込めません。このスケジュールが再生されるとき、出力にはライブシーンが表示されます。</translation>
     </message>
 </context>
 <context>
@@ -10715,6 +10750,10 @@ Would you like to change the existing priorities?</source>
     <message>
         <source>The two priorities will be swapped.</source>
         <translation>2 つの優先度が入れ替わります。</translation>
+    </message>
+    <message>
+        <source>Scheduling "%1": the playlist %2 cannot be read, so the outputs show the live scenes. Missing or unreadable: %3</source>
+        <translation>スケジュール「%1」: プレイリスト %2 を読み込めないため、出力にはライブシーンが表示されています。見つからないか読み込めないファイル: %3</translation>
     </message>
 </context>
 <context>

@@ -6367,6 +6367,10 @@ Yeniden başlatılana kadar tüm pencereler, iletiler ve sorular %2 dilinde kal�
         <source>another project took the place of the open one (New or Open Project)</source>
         <translation>açık projenin yerini başka bir proje aldı (Yeni veya Proje Aç)</translation>
     </message>
+    <message>
+        <source>The animation was loaded, but its picture cannot be shown: %1</source>
+        <translation>Animasyon yüklendi, ancak resmi gösterilemiyor: %1</translation>
+    </message>
 </context>
 <context>
     <name>NightConversionDialog</name>
@@ -8730,6 +8734,10 @@ The backup of the original file could not be written: %1</source>
         <source>%1.bak to %1.bak%2 exist already; move or delete some of them to have a new copy made</source>
         <translation>%1.bak ile %1.bak%2 arası zaten mevcut; yeni bir kopya oluşturulması için bunların bir kısmını taşıyın veya silin</translation>
     </message>
+    <message>
+        <source>Sliced fixture pieces of this patch (%1) had been saved stretched over the whole fixture by an earlier version. Each piece covers its own part again, so every LED samples where the fixture shows it; save the patch to keep it so.</source>
+        <translation>Bu patch'in bölünmüş fikstür parçaları (%1) önceki bir sürüm tarafından tüm fikstüre yayılmış olarak kaydedilmişti. Her parça yeniden kendi bölümünü kaplıyor, böylece her LED fikstürün gösterdiği yerden örnekleniyor; böyle kalması için patch'i kaydedin.</translation>
+    </message>
 </context>
 <context>
     <name>PcapCapture</name>
@@ -8805,6 +8813,21 @@ The backup of the original file could not be written: %1</source>
     <message>
         <source>Diff: %1</source>
         <translation>Fark: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <source>The picture %1 was not found.</source>
+        <translation>%1 resmi bulunamadı.</translation>
+    </message>
+    <message>
+        <source>It holds no picture.</source>
+        <translation>Resim içermiyor.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used as a picture: it does not decode (%2).</source>
+        <translation>%1 resim olarak kullanılamaz: çözülemiyor (%2).</translation>
     </message>
 </context>
 <context>
@@ -9866,6 +9889,10 @@ Do you want to save the playlist first?</source>
         <source>The program closes without saving, as you chose.</source>
         <translation>Seçiminiz üzerine program kaydetmeden kapanıyor.</translation>
     </message>
+    <message>
+        <source>The copy lacks these files, which could not be read:</source>
+        <translation>Kopyada okunamayan şu dosyalar eksik:</translation>
+    </message>
 </context>
 <context>
     <name>ProjetItemWindow</name>
@@ -10159,6 +10186,14 @@ Tüm ayarları kaybolacak.</translation>
 This action cannot be undone.</source>
         <translation>TÜM zamanlamaları sıfırlamak istediğinizden emin misiniz?
 Bu işlem geri alınamaz.</translation>
+    </message>
+    <message>
+        <source>%1 (cannot be read)</source>
+        <translation>%1 (okunamıyor)</translation>
+    </message>
+    <message>
+        <source>The playlist %1 is missing or cannot be read. When this scheduling plays, the outputs show the live scenes.</source>
+        <translation>%1 çalma listesi eksik ya da okunamıyor. Bu zamanlama oynatıldığında çıkışlar canlı sahneleri gösterir.</translation>
     </message>
 </context>
 <context>
@@ -10713,6 +10748,10 @@ Mevcut öncelikler değiştirilsin mi?</translation>
     <message>
         <source>The two priorities will be swapped.</source>
         <translation>İki öncelik yer değiştirecek.</translation>
+    </message>
+    <message>
+        <source>Scheduling "%1": the playlist %2 cannot be read, so the outputs show the live scenes. Missing or unreadable: %3</source>
+        <translation>"%1" zamanlaması: %2 çalma listesi okunamıyor, bu yüzden çıkışlar canlı sahneleri gösteriyor. Eksik ya da okunamayan: %3</translation>
     </message>
 </context>
 <context>

@@ -252,6 +252,8 @@ public:
     // True while a patch is being loaded (events are processed between canvas entries; opens,
     // edits and autosave ticks wait until it ends).
     bool isLoading() const { return m_loading; }
+    // The notice the last opened patch was told with (empty: nothing to tell).
+    QString lastLoadNotice() const { return m_loadNotice; }
     // True while Open reads the chosen file and hands its patch to live control: the patch stays
     // in the editor (shown) until Create Patch or the editor closes.
     bool isOpeningPatch() const { return m_openingPatch; }
@@ -349,6 +351,8 @@ public:
     void onGridSettingsChanged();
 
 signals:
+    // Something the user is told once as a patch opens (pieces given their part boxes back).
+    void patchLoadNotice(const QString &text);
     void CreatePatch(QList<QString> groupNames);
     void PatchEditFinished();
     void SaveProjectClicked();
@@ -744,6 +748,9 @@ private:
     LedItemClipboardData ledItemClipboard;
     TreeClipboard treeClipboard;
     bool m_loading = false;
+    // What the last patch opened was told with (empty: nothing).
+    QString m_loadNotice;
+    static constexpr int kLoadNoticeMs = 20000;
     bool m_openingPatch = false; // see isOpeningPatch
     // Digest of the patch when it was last read from or written to a file; empty: never, or
     // the patch was replaced by one that is in no file.

@@ -14,6 +14,9 @@
 
 #include "patch/channelaccounting.h"
 #include "patch/patchcodec.h"
+#include "patch/slicepiecerepair.h"
+
+#include <QStatusBar>
 #include "patch/patchfile.h"
 #include "platform/dialogseam.h"
 
@@ -203,7 +206,10 @@ void PatchWindow::loadPatchFromJsonObj(const QJsonObject &object)
     fixtureLayersList->clear();
     clearLedList();
 
-    const ilo::PatchDocument document = codec::readDocument(object);
+    ilo::PatchDocument document = codec::readDocument(object);
+    // Pieces an earlier version stretched over the whole fixture get their own part back (an
+    // undo snapshot was written by this version and holds them so already).
+    const int repairedPieces = restoring ? 0 : ilo::repairStretchedSlicePieces(document);
     if (core) {
         core->stashGroupScenes();
         core->groups.clear();
@@ -366,6 +372,19 @@ void PatchWindow::loadPatchFromJsonObj(const QJsonObject &object)
     ui->centralwidget->setEnabled(wasEnabled);
     if (!restoring && m_history)
         m_history->clearHistory();
+    if (!restoring) {
+        m_loadNotice = repairedPieces > 0
+            ? tr("Sliced fixture pieces of this patch (%1) had been saved stretched over the "
+                 "whole fixture by an earlier version. Each piece covers its own part again, so "
+                 "every LED samples where the fixture shows it; save the patch to keep it so.")
+                  .arg(repairedPieces)
+            : QString();
+        // Told once, as the patch opens, without a question: a patch may open unattended.
+        if (!m_loadNotice.isEmpty()) {
+            statusBar()->showMessage(m_loadNotice, kLoadNoticeMs);
+            emit patchLoadNotice(m_loadNotice);
+        }
+    }
 }
 
 void PatchWindow::restoreTreeSelection()

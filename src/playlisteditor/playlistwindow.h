@@ -217,6 +217,9 @@ public:
         renderPauseHook = std::move(hook);
     }
     QString currentPlaylistFile() const { return currentPlaylistPath; }
+    // The project went to another folder and took its playlists along: a playlist open from the
+    // folder it left is the copy's from now on, so an edit never reaches the old project's file.
+    void playlistFolderMoved(const QString &from, const QString &to);
     // Takes the recent playlists list ("list_Playlists") that the owner made, places it in the
     // "Playlist List" area and keeps it with the layout; the owner connects its open request to
     // openProjectFile and its refresh to recentPlaylistsChanged.

@@ -5,6 +5,8 @@
 
 #include "playlistwindow.h"
 
+#include "core/util/projectpaths.h"
+
 #include "previewsceneitem.h"
 #include "sidepanels.h"
 #include "timelineblockitem.h"
@@ -310,8 +312,12 @@ bool PlaylistWindow::loadHpnPlaylist(const QString &path)
     QList<AnimationBlockParams> blocks;
     ilo::PresetLibrary newPresets;
     collectedPresets = &newPresets;
+    // A playlist moved or copied with its project names that project's own media.
+    const QString project = ilo::projectpaths::playlistProjectFolder(
+        path, projectIsOpen() ? *projectDirectory : QString());
     for (const QJsonValue &value : root.value(QStringLiteral("blocks")).toArray()) {
-        AnimationBlockParams block = deserializeAnimationBlock(value.toObject());
+        AnimationBlockParams block =
+            deserializeAnimationBlock(ilo::projectpaths::withMediaResolved(value.toObject(), project));
         if (!block.presetId.isNull())
             blocks.append(block);
     }
@@ -545,6 +551,16 @@ QString PlaylistWindow::askPlaylistSavePath()
 }
 
 void PlaylistWindow::on_btn_Save_clicked() { saveCurrentProject(); }
+
+void PlaylistWindow::playlistFolderMoved(const QString &from, const QString &to)
+{
+    const QString moved = ilo::projectpaths::relocated(currentPlaylistPath, from, to);
+    if (moved == currentPlaylistPath)
+        return;
+    currentPlaylistPath = moved;
+    updateRecentProjects(moved);
+    emit recentPlaylistsChanged();
+}
 
 void PlaylistWindow::on_btn_SaveAs_clicked()
 {

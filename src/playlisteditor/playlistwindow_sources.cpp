@@ -12,6 +12,7 @@
 #include "animation/animationfactory.h"
 #include "animation/ianimation.h"
 #include "core/params/presets_media.h"
+#include "core/util/picturefile.h"
 #include "engine/audio/audioplaybackengine.h"
 #include "engine/render/framerendererthread.h"
 #include "live/animationblockitem.h"
@@ -267,6 +268,10 @@ void PlaylistWindow::onAddSourceClicked()
         break;
     }
     case SourceKind::Image: {
+        if (const QString problem = ilo::pictureDecodeProblem(file); !problem.isEmpty()) {
+            Core::ShowMessage(problem);
+            return;
+        }
         auto image = std::make_unique<Core::ImagePreset>();
         image->params.imagePath = file;
         created = std::move(image);

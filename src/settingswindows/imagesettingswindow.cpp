@@ -1,6 +1,7 @@
 #include "imagesettingswindow.h"
 
 #include "stylesheet.h"
+#include "core/util/picturefile.h"
 #include "platform/dialogseam.h"
 
 #include <QFileInfo>
@@ -121,6 +122,16 @@ void ImageSettingsWindow::onImgPathButtonClicked()
     const QString path = dialogs().openFileName(request);
     if (path.isEmpty())
         return; // cancelled
+    if (const QString problem = pictureDecodeProblem(path); !problem.isEmpty()) {
+        DialogSeam::Message warning;
+        warning.parent = this;
+        warning.icon = DialogSeam::Icon::Warning;
+        warning.title = tr("Select an Image");
+        warning.text = problem;
+        warning.buttons = DialogSeam::Ok;
+        dialogs().message(warning);
+        return; // the preset keeps its picture
+    }
     {
         QMutexLocker lock(m_lock);
         m_params->imagePath = path;

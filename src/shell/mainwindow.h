@@ -68,6 +68,7 @@ class SimulationFeed;
 class PatchWindow;
 class PatchStartWindow;
 class UnsentChannelsNotice;
+class QLabel;
 class PlaylistWindow;
 class FaceDirectionButton;
 class _3DSceneCarouselView;
@@ -126,6 +127,7 @@ public:
     PatchWindow *patchWindow() const { return m_patchWindow; }
     // The status bar's notice of channels a plain Art-Net patch cannot send.
     UnsentChannelsNotice *unsentChannelsNotice() const { return m_unsentChannelsNotice; }
+    QLabel *scheduledPlaylistNotice() const { return m_scheduledPlaylistNotice; }
     PlaylistWindow *playlistWindow() const { return m_playlistWindow; }
     QPushButton *playlistButton() const { return m_playlistButton; }
     PacketLog::PacketLogWindow *packetLogWindow() const { return m_packetLogWindow; }
@@ -729,7 +731,13 @@ private:
     void writeFailedSaveCopy(ilo::project::SaveFailure *failure);
     // Writes the open project as `name` into folder (which exists), leaving the open project's
     // place as it is. False with the reason when it could not be written.
-    bool writeProjectCopy(const QString &folder, const QString &name, QString *reason);
+    // With `lacking`, the copy carries the files the project keeps in its folder, and `lacking`
+    // gets the referenced files it could not read.
+    bool writeProjectCopy(const QString &folder, const QString &name, QString *reason,
+                          QStringList *lacking = nullptr);
+    // While a save writes the project into another folder: the folder its files are in now,
+    // which the save carries them from (ilo::project::planProjectMove). Empty otherwise.
+    QString m_filesFolder;
     // The autosave itself; stopOutput first for a close. False with the reason when the project
     // could not be written into it.
     bool writeAutoSave(bool stopOutput, QString *reason = nullptr);
@@ -776,6 +784,7 @@ private:
     AudioReactionComponents *m_audioReaction = nullptr;
     PatchWindow *m_patchWindow = nullptr;
     UnsentChannelsNotice *m_unsentChannelsNotice = nullptr;
+    QLabel *m_scheduledPlaylistNotice = nullptr; // a scheduled playlist that cannot be read
     PacketLog::PacketLogWindow *m_packetLogWindow = nullptr;
 
     void initializePatchEditor();

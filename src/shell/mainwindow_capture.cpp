@@ -11,6 +11,7 @@
 #include "capture/livescreensource.h"
 #include "capture/screencapturerecorder.h"
 #include "core/params/presets_media.h"
+#include "core/util/picturefile.h"
 #include "engine/render/framerendererthread.h"
 #include "live/animationblockitem.h"
 #include "live/scenesides.h"
@@ -229,6 +230,10 @@ void MainWindow::onLiveScreenCaptureFinished(const QString &path, bool isVideo, 
         video->durationSec = seconds;
         preset = std::move(video);
     } else {
+        if (const QString problem = ilo::pictureDecodeProblem(path); !problem.isEmpty()) {
+            Core::ShowMessage(problem);
+            return;
+        }
         auto image = std::make_unique<Core::ImagePreset>();
         image->params.imagePath = path;
         preset = std::move(image);

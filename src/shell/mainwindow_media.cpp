@@ -5,6 +5,7 @@
 #include "ui_mainwindow.h"
 
 #include "core/core.h"
+#include "core/util/picturefile.h"
 #include "engine/render/framerendererthread.h"
 #include "engine/video/videocommand.h"
 #include "live/thumbnailservice.h"
@@ -61,6 +62,13 @@ void MainWindow::addNewMediaSourceFromFileDialog(ilo::AnimationType mediaType)
 
 void MainWindow::addMediaSource(const QString &file, ilo::AnimationType type)
 {
+    if (type == Core::ImagePreset::kType) {
+        const QString problem = ilo::pictureDecodeProblem(file);
+        if (!problem.isEmpty()) {
+            Core::ShowMessage(problem);
+            return;
+        }
+    }
     std::unique_ptr<ilo::AnimationPreset> preset;
     if (type == Core::ImagePreset::kType) {
         auto image = std::make_unique<Core::ImagePreset>();

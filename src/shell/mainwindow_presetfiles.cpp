@@ -6,6 +6,7 @@
 #include "ui_mainwindow.h"
 
 #include "core/params/presets_media.h"
+#include "core/util/picturefile.h"
 #include "engine/render/framerendererthread.h"
 #include "live/derivedpresets.h"
 #include "live/presetkeeping.h"
@@ -238,6 +239,22 @@ void MainWindow::handleOpen()
     applyReopenedPreset(opened);
     displayAnimationButtons();
     updateAnimationButtonSelection();
+    // An image preset whose picture does not decode is loaded (its settings are the user's), and
+    // said so: it shows black until it gets a picture.
+    QString problem;
+    {
+        const auto it = m_core.presetLibrary.find(opened);
+        const auto *image = it != m_core.presetLibrary.end()
+            ? dynamic_cast<const Core::ImagePreset *>(it->second.get())
+            : nullptr;
+        if (image)
+            problem = ilo::pictureDecodeProblem(image->params.imagePath);
+    }
+    if (!problem.isEmpty()) {
+        Core::ShowMessage(tr("The animation was loaded, but its picture cannot be shown: %1")
+                              .arg(problem));
+        return;
+    }
     Core::ShowMessage(tr("Animation loaded successfully."));
 }
 

@@ -10,6 +10,7 @@
 #include "platform/dialogseam.h"
 #include "shell/project/picturecopies.h"
 #include "shell/project/projectfile.h"
+#include "shell/project/projectreferences.h"
 #include "shell/project/savefailure.h"
 #include "shell/startup/autosavefolder.h"
 
@@ -17,6 +18,7 @@
 #include "platform/writtenentries.h"
 #include "presets/presetfile.h"
 
+#include "core/util/projectpaths.h"
 #include "core/util/safefilename.h"
 
 #include <QDateTime>
@@ -25,6 +27,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QScopedValueRollback>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -187,6 +190,9 @@ bool MainWindow::askLocationAndSave()
     currentProjectFolder = folder;
     currentProjectName = name;
     m_core.projectFolder = folder;
+    // The files the project keeps in its folder come along from where they are now.
+    const QScopedValueRollback movingFrom(
+        m_filesFolder, isUnsaved(keptFolder, keptName) ? QString() : keptFolder);
     if (saveProjectInto(folder, name, FolderCreation::WhenMissing,
                         tr("The project could not be saved."))
         == SaveOutcome::Saved)
@@ -270,7 +276,8 @@ void MainWindow::writeFailedSaveCopy(ilo::project::SaveFailure *failure)
         // Written beside its place and moved there once complete; a copy that never got there
         // is taken away again, as far as this wrote it.
         ilo::ScratchFolder prepared(QDir(root).filePath(QStringLiteral(".copy-XXXXXX")));
-        const bool written = prepared.isValid() && writeProjectCopy(prepared.path(), name, &why);
+        const bool written = prepared.isValid()
+            && writeProjectCopy(prepared.path(), name, &why, &failure->copyLacks);
         if (prepared.isValid())
             prepared.record();
         if (!prepared.isValid()) {
@@ -298,7 +305,8 @@ void MainWindow::writeFailedSaveCopy(ilo::project::SaveFailure *failure)
                << ":" << failure->copyReason;
 }
 
-bool MainWindow::writeProjectCopy(const QString &folder, const QString &name, QString *reason)
+bool MainWindow::writeProjectCopy(const QString &folder, const QString &name, QString *reason,
+                                  QStringList *lacking)
 {
     QDir(folder).mkdir(QStringLiteral("Animations"));
     const QString keptFolder = currentProjectFolder;
@@ -306,10 +314,16 @@ bool MainWindow::writeProjectCopy(const QString &folder, const QString &name, QS
     const QString keptCoreFolder = m_core.projectFolder;
     currentProjectName = name;
     currentProjectFolder = folder;
+    // A copy the user is told about carries the files the project keeps in its folder.
+    const QString filesFolder = !m_filesFolder.isEmpty() ? m_filesFolder : keptFolder;
+    const QScopedValueRollback movingFrom(
+        m_filesFolder, lacking && !isUnsaved(filesFolder, keptName) ? filesFolder : QString());
     ilo::project::SaveFailure failure;
     const bool saved = writeProjectFolder(folder, name, SaveTarget::AutosaveCopy,
                                           FolderCreation::MustExist, &failure)
                        == SaveOutcome::Saved;
+    if (lacking)
+        *lacking = failure.lacking;
     currentProjectFolder = keptFolder;
     currentProjectName = keptName;
     m_core.projectFolder = keptCoreFolder;
@@ -410,8 +424,73 @@ MainWindow::SaveOutcome MainWindow::writeProjectFolder(const QString &folder, co
     const QString animationsFolder = dir.filePath(QStringLiteral("Animations"));
     const QString patchFile = dir.filePath(name + QStringLiteral(".hpatch"));
 
+    // A project going to another folder takes along every file it keeps in the one it leaves,
+    // and from then on names the copies (a copy only for the moment it is written).
+    const QString from = m_filesFolder;
+    const bool moving = !from.isEmpty() && !ilo::project::isSameDirectory(from, folder);
+    QList<ilo::project::MovedFile> moves;
+    if (moving)
+        moves = ilo::project::planProjectMove(
+            ilo::project::projectFileReferences(m_core, from), from, folder, &failure->lacking);
+    // A picture that cannot be read has no copy: the user is told which.
+    {
+        QSet<QString> coming;
+        for (const ilo::project::MovedFile &moved : std::as_const(moves))
+            coming.insert(moved.source);
+        QMutexLocker lock(&m_core.parameterMutex);
+        for (const auto &[id, preset] : m_core.presetLibrary) {
+            const auto *image = dynamic_cast<const Core::ImagePreset *>(preset.get());
+            if (!image || image->isRoot)
+                continue;
+            const QString path = QDir::cleanPath(image->params.imagePath);
+            if (!path.isEmpty() && !QFileInfo(path).isFile() && !coming.contains(path)
+                && !failure->lacking.contains(path))
+                failure->lacking.append(path);
+        }
+    }
+    ilo::project::ReferenceRelocation relocation(m_core);
+    if (moving)
+        relocation.apply(from, folder);
+    struct RevertUnlessKept {
+        ilo::project::ReferenceRelocation &relocation;
+        bool keep = false;
+        ~RevertUnlessKept()
+        {
+            if (!keep)
+                relocation.revert();
+        }
+    } relocationGuard{relocation};
+
+    // The copies' folders (a folder of the project the user made, such as "Media") are made
+    // for them, and go again, when empty, if the save fails.
+    QStringList madeFolders;
+    for (const ilo::project::MovedFile &moved : std::as_const(moves)) {
+        QStringList missing;
+        for (QString up = QFileInfo(moved.target).absolutePath();
+             !QFileInfo::exists(up) && ilo::projectpaths::isInside(up, folder);
+             up = QFileInfo(up).absolutePath())
+            missing.prepend(up);
+        for (const QString &path : std::as_const(missing)) {
+            if (makeFolder(path, &reason))
+                madeFolders.prepend(path);
+        }
+    }
+    struct RemoveUnlessKept {
+        const QStringList &folders;
+        bool keep = false;
+        ~RemoveUnlessKept()
+        {
+            if (keep)
+                return;
+            for (const QString &path : folders)
+                QDir().rmdir(path);
+        }
+    } madeFoldersGuard{madeFolders};
+
     // Every document is written beside its target; they replace the previous files together.
     ilo::FileBatch batch;
+    for (const ilo::project::MovedFile &moved : std::as_const(moves))
+        batch.add(moved.target, moved.bytes);
     QHash<QUuid, QString> presetFiles;
     const QList<SavedAnimInfo> index =
         collectAndSaveUsedAnimations(animationsFolder, batch, &presetFiles);
@@ -434,7 +513,8 @@ MainWindow::SaveOutcome MainWindow::writeProjectFolder(const QString &folder, co
     // The project file goes last, so a move that fails part way never leaves a project file
     // that names files not yet in place.
     const QJsonObject document = ilo::project::projectDocument(
-        projectFile, index, videos, name + QStringLiteral(".hpatch"), captureCoreStateForProject());
+        projectFile, index, videos, name + QStringLiteral(".hpatch"),
+        ilo::project::stateStoredIn(captureCoreStateForProject(), folder));
     batch.add(projectFile, QJsonDocument(document).toJson(QJsonDocument::Indented));
     if (!ilo::project::commitProjectFiles(batch, watch, failure)) {
         for (const ilo::FileOutcome &file : failure->files) {
@@ -445,7 +525,12 @@ MainWindow::SaveOutcome MainWindow::writeProjectFolder(const QString &folder, co
         return SaveOutcome::Failed;
     }
 
+    madeFoldersGuard.keep = true;
     if (target == SaveTarget::Project) {
+        // The moved project names its own copies from now on, and so does the playlist editor.
+        relocationGuard.keep = true;
+        if (moving && m_playlistWindow)
+            m_playlistWindow->playlistFolderMoved(from, folder);
         // The presets keep the files they were written to, so the next save keeps the names.
         for (auto it = presetFiles.cbegin(); it != presetFiles.cend(); ++it) {
             const auto preset = m_core.presetLibrary.find(it.key());

@@ -14,7 +14,9 @@
 #include "live/videosceneitem.h"
 #include "scheduling/schedulingslots.h"
 #include "shell/artnetcomponents.h"
+#include "shell/project/projectreferences.h"
 #include "shell/project/projectstate.h"
+#include "core/util/projectpaths.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -222,6 +224,12 @@ bool MainWindow::restoreCoreStateFromProject(const QJsonObject &state)
     for (int j = 0; j < Core::kSchedulingCount; ++j)
         table[size_t(j)] = ilo::scheduling::numberedDefaultSlot(j);
     project::restoreSchedulings(table, state, int(m_core.groups.size()));
+    // A playlist of the project's own folder is the one in the folder the project is in now.
+    const QString savedIn = project::savedInFolder(state);
+    for (ilo::Scheduling_S &slot : table)
+        slot.playlistFilePath = ilo::projectpaths::resolve(slot.playlistFilePath,
+                                                           currentProjectFolder, savedIn,
+                                                           currentProjectName);
     applySchedulingSlots(table, out.playFromScheduling);
     return true;
 }

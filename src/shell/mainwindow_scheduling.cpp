@@ -14,6 +14,8 @@
 #include "shell/recentplaylists/playlistselectiondialog.h"
 
 #include <QCheckBox>
+#include <QLabel>
+#include <QStatusBar>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPushButton>
@@ -129,6 +131,23 @@ void MainWindow::initializeSchedulingWindow()
     connect(overview, &SchedulingInfoWindow::schedulingReset, this, &MainWindow::handleSchedulingReset);
     connect(overview, &SchedulingInfoWindow::schedulingActivateStateChanged, this,
             &MainWindow::handleSchedulingActivateStateChanged);
+
+    // A scheduled playlist that cannot be read is told in the live window and the overview,
+    // without a question: an unattended show goes on with the live scenes meanwhile.
+    m_scheduledPlaylistNotice = new QLabel(this);
+    m_scheduledPlaylistNotice->setObjectName(QStringLiteral("scheduledPlaylistNotice"));
+    m_scheduledPlaylistNotice->setStyleSheet(QStringLiteral(
+        "background: transparent; color: rgb(255, 90, 70); font-weight: bold;"));
+    m_scheduledPlaylistNotice->setWordWrap(false);
+    statusBar()->addPermanentWidget(m_scheduledPlaylistNotice);
+    m_scheduledPlaylistNotice->hide();
+    connect(page, &SchedulingWindow::scheduledPlaylistProblemChanged, this,
+            [this, overview](const QString &text) {
+                m_scheduledPlaylistNotice->setText(text);
+                m_scheduledPlaylistNotice->setToolTip(text);
+                m_scheduledPlaylistNotice->setVisible(!text.isEmpty());
+                overview->populateTable();
+            });
 }
 
 void MainWindow::showSchedulingInfo()

@@ -44,6 +44,10 @@ void MainWindow::createPatchEditor()
     installPatchWindowHooks();
     connect(m_patchWindow, &PatchWindow::SaveProjectClicked, this,
             [this] { on_actionSave_triggered(); });
+    // What a patch is told with as it opens reaches the live window too (a project opens its
+    // patch with the editor hidden).
+    connect(m_patchWindow, &PatchWindow::patchLoadNotice, this,
+            [this](const QString &text) { statusBar()->showMessage(text, 20000); });
 }
 
 void MainWindow::initializePlaylistEditor()

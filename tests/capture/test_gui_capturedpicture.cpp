@@ -4,8 +4,8 @@
 // again by ffmpeg) and a live-screen picture are compared pixel by pixel with that picture. The
 // recorder is driven as a user drives it: the panel opens the frame, the frame's red button
 // starts the capture, the recorder works as the main window starts it. The frame lies in the
-// middle of the screen, at its bottom edge and over its whole height, so that its controls find
-// their room below, above and beside it.
+// middle of the screen, at its bottom edge, over its whole height and against the screen's left
+// and right edges, so that its controls find their room below, above and beside it.
 
 #include "capturetestkit.h"
 
@@ -151,6 +151,9 @@ private slots:
             {"middle of the screen", QRect(760, 400, 400, 250)},
             {"at the bottom edge", QRect(1300, 800, 400, 250)},
             {"whole height", QRect(200, 10, 600, 1060)},
+            {"at the left edge", QRect(0, 300, 400, 250)},
+            {"top left corner", QRect(0, 0, 400, 250)},
+            {"at the right edge", QRect(1520, 300, 400, 250)},
         };
         for (const auto &place : places) {
             QTest::addRow("snapshot, %s", place.first) << place.second << false;

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -185,12 +186,28 @@ void TestGuiSchedulingInfoWindow::playlistChoice()
     QVERIFY(f.core.schedulings[3].playlistFilePath.isEmpty());
     QCOMPARE(f.seam->captions.value(0), QStringLiteral("Select Playlist | Halvora Playlist (*.hpn)"));
 
-    f.seam->files.append(QStringLiteral("/shows/evening.hpn"));
+    QTemporaryDir shows;
+    const QString evening = QDir(shows.path()).filePath(QStringLiteral("evening.hpn"));
+    {
+        QFile file(evening);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("{}");
+    }
+    f.seam->files.append(evening);
     QTest::mouseClick(choose, Qt::LeftButton);
-    QCOMPARE(f.core.schedulings[3].playlistFilePath, QStringLiteral("/shows/evening.hpn"));
+    QCOMPARE(f.core.schedulings[3].playlistFilePath, evening);
     QWidget *cell = f.window->table()->cellWidget(3, 2);
     QCOMPARE(cell->findChild<QLabel *>()->text(), QStringLiteral("evening.hpn"));
-    QCOMPARE(cell->findChild<QPushButton *>()->toolTip(), QStringLiteral("/shows/evening.hpn"));
+    QCOMPARE(cell->findChild<QPushButton *>()->toolTip(), evening);
+
+    // A playlist that cannot be read is said so where the slot is listed.
+    QVERIFY(QFile::remove(evening));
+    f.window->populateTable();
+    cell = f.window->table()->cellWidget(3, 2);
+    auto *told = cell->findChild<QLabel *>(QStringLiteral("unreadablePlaylist"));
+    QVERIFY(told);
+    QCOMPARE(told->text(), QStringLiteral("evening.hpn (cannot be read)"));
+    QVERIFY(told->toolTip().contains(QDir::toNativeSeparators(evening)));
 }
 
 void TestGuiSchedulingInfoWindow::resets()

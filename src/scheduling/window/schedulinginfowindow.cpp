@@ -3,11 +3,13 @@
 #include "schedulingsettingswindow.h"
 
 #include "core/core.h"
+#include "core/util/projectpaths.h"
 #include "platform/dialogseam.h"
 #include "scheduling/noaasuncalc.h"
 #include "scheduling/schedulingslots.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFontMetrics>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -224,10 +226,23 @@ QWidget *SchedulingInfoWindow::playlistCell(int row)
     auto *label = new QLabel(cell);
     label->setStyleSheet(QStringLiteral("color: rgb(200, 200, 200); font-size: 11px;"));
     if (!path.isEmpty()) {
-        choose->setToolTip(path);
+        const QString file = ilo::projectpaths::resolve(path, m_core->projectFolder);
+        choose->setToolTip(file);
         choose->setStyleSheet(kChosenPlaylistLook);
-        label->setText(QFileInfo(path).fileName());
-        label->setToolTip(path);
+        const QFileInfo info(file);
+        if (info.isFile() && info.isReadable()) {
+            label->setText(info.fileName());
+            label->setToolTip(file);
+        } else {
+            // Said where the slot is listed: at its time the outputs would show the live scenes.
+            label->setObjectName(QStringLiteral("unreadablePlaylist"));
+            label->setStyleSheet(QStringLiteral("color: rgb(255, 90, 70); font-size: 11px; "
+                                                "font-weight: bold;"));
+            label->setText(tr("%1 (cannot be read)").arg(info.fileName()));
+            label->setToolTip(tr("The playlist %1 is missing or cannot be read. When this "
+                                 "scheduling plays, the outputs show the live scenes.")
+                                  .arg(QDir::toNativeSeparators(file)));
+        }
     } else {
         choose->setToolTip(tr("Select Playlist"));
         label->setText(tr("No Playlist"));

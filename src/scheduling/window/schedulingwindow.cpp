@@ -6,12 +6,15 @@
 #include "ui_schedulingwindow.h"
 
 #include "core/core.h"
+#include "core/util/projectpaths.h"
 #include "engine/render/framerendererthread.h"
 #include "platform/dialogseam.h"
 #include "playlisteditor/playlistwindow.h"
 #include "playlisteditor/playlistpreviewwindow.h"
 #include "playlisteditor/previewoutput.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QResizeEvent>
@@ -422,20 +425,54 @@ void SchedulingWindow::evaluateActiveScheduling()
     const QDateTime now = clock ? clock() : QDateTime::currentDateTime();
     const ilo::scheduling::ScheduleEvaluator::Decision decision =
         evaluator.evaluate(core->schedulings, core->playFromScheduling.load(), now);
+    const QString path = decision.playlistPath.isEmpty()
+        ? QString()
+        : ilo::projectpaths::resolve(decision.playlistPath, core->projectFolder);
     if (!decision.handOver) {
         // The playing playlist was saved again with other blocks: the show plays what the file
-        // (and the editor) now hold, not what it held when the slot began.
-        if (decision.index >= 0 && !decision.playlistPath.isEmpty() && handedOverFile.changed())
-            handOver(parseHpnFileForRenderer(decision.playlistPath));
+        // (and the editor) now hold, not what it held when the slot began. One that could not
+        // be read is tried again until it can.
+        if (decision.index >= 0 && !path.isEmpty()
+            && (handedOverFile.changed()
+                || (!playlistProblem.isEmpty() && QFileInfo(path).isReadable()))) {
+            handedOverFile.take(path);
+            handOverScheduled(decision.index, path);
+        }
         return;
     }
-    if (decision.index >= 0 && !decision.playlistPath.isEmpty()) {
-        handedOverFile.take(decision.playlistPath);
-        handOver(parseHpnFileForRenderer(decision.playlistPath));
+    if (decision.index >= 0 && !path.isEmpty()) {
+        handedOverFile.take(path);
+        handOverScheduled(decision.index, path);
     } else {
         handedOverFile.clear();
+        setPlaylistProblem(QString());
         handOver(ilo::scheduling::HpnPlaylistData());
     }
+}
+
+void SchedulingWindow::handOverScheduled(int index, const QString &path)
+{
+    const ilo::scheduling::HpnPlaylistData data = parseHpnFileForRenderer(path);
+    if (data.valid) {
+        setPlaylistProblem(QString());
+    } else {
+        const QString name = index >= 0 && index < kSlotCount
+            ? core->schedulings[size_t(index)].name
+            : QString();
+        setPlaylistProblem(tr("Scheduling \"%1\": the playlist %2 cannot be read, so the outputs "
+                              "show the live scenes. Missing or unreadable: %3")
+                               .arg(name, QFileInfo(path).fileName(),
+                                    QDir::toNativeSeparators(path)));
+    }
+    handOver(data);
+}
+
+void SchedulingWindow::setPlaylistProblem(const QString &text)
+{
+    if (text == playlistProblem)
+        return;
+    playlistProblem = text;
+    emit scheduledPlaylistProblemChanged(text);
 }
 
 void SchedulingWindow::handOver(const ilo::scheduling::HpnPlaylistData &data)
@@ -446,7 +483,13 @@ void SchedulingWindow::handOver(const ilo::scheduling::HpnPlaylistData &data)
 
 ilo::scheduling::HpnPlaylistData SchedulingWindow::parseHpnFileForRenderer(const QString &path) const
 {
-    return ilo::scheduling::parseHpnFileForRenderer(path, blockReader);
+    // A playlist moved or copied with its project plays that project's own media.
+    const QString project =
+        ilo::projectpaths::playlistProjectFolder(path, core ? core->projectFolder : QString());
+    const ilo::scheduling::BlockReader reader = [this, project](const QJsonObject &block) {
+        return blockReader(ilo::projectpaths::withMediaResolved(block, project));
+    };
+    return ilo::scheduling::parseHpnFileForRenderer(path, blockReader ? reader : blockReader);
 }
 
 void SchedulingWindow::on_btnPlaylistPrev_clicked()

@@ -61,6 +61,11 @@ public:
     int lastActiveIndex() const { return evaluator.lastActiveIndex(); }
 
     ilo::scheduling::HpnPlaylistData parseHpnFileForRenderer(const QString &path) const;
+    // What the show should say about the scheduled playlist: empty while the winner's playlist
+    // plays (or none is scheduled); else the line naming the slot and the playlist that cannot
+    // be read. An unattended show never waits on a question, so this is a notice, never a box;
+    // the evaluation keeps trying the file and plays it once it can be read.
+    QString scheduledPlaylistProblem() const { return playlistProblem; }
     void deleteScheduling(int index);
     // The block menu of block index ("Delete"); the caller owns it.
     QMenu *createBlockMenu(int index, QWidget *parent);
@@ -89,6 +94,8 @@ signals:
     void aSchedulingWasUpdated();
     void schedulingNameChanged(int index, const QString &name);
     void schedulingDeleted(int index);
+    // The notice above changed (empty: nothing to tell any more).
+    void scheduledPlaylistProblemChanged(const QString &text);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -100,6 +107,9 @@ private:
     void showBlockMenu(int index, const QPoint &globalPos);
     void updateWidgetColor(const QColor &color);
     void handOver(const ilo::scheduling::HpnPlaylistData &data);
+    // Reads the winner's playlist and hands it over, telling when it cannot be read.
+    void handOverScheduled(int index, const QString &path);
+    void setPlaylistProblem(const QString &text);
     void placeWidgets();
     QList<QString> previewGroupOrder() const;
 
@@ -118,6 +128,7 @@ private:
     PlaylistSink playlistSink;
     ilo::scheduling::BlockReader blockReader;
     Clock clock;
+    QString playlistProblem;
     QString editLook; // the form's looks of the name and priority fields
     QString spinLook;
 };

@@ -184,8 +184,17 @@ QString saveFailureDetails(const SaveFailure &failure)
                      .arg(native(failure.reopened));
     if (!failure.copyFolder.isEmpty()) {
         const QString folder = native(failure.copyFolder);
-        if (failure.copyWritten)
+        if (failure.copyWritten) {
             lines << SaveFailureTexts::tr("A copy of it was saved in %1").arg(folder);
+            // What the copy could not take along is said, never left for the user to find out.
+            if (!failure.copyLacks.isEmpty()) {
+                QStringList lacks;
+                for (const QString &path : failure.copyLacks)
+                    lacks << native(path);
+                lines << SaveFailureTexts::tr("The copy lacks these files, which could not be read:")
+                      << shortened(lacks, kListedFiles);
+            }
+        }
         else if (!failure.copyReason.isEmpty())
             lines << SaveFailureTexts::tr("No copy of it could be written to %1 either: %2")
                          .arg(folder, failure.copyReason);

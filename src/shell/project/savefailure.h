@@ -55,6 +55,8 @@ struct SaveFailure {
     bool changesKept = true;         // the project stays open with its changes (not for New)
     bool programCloses = false;      // the user chose not to save: the program ends after this
     QString reopened;                // New: the project file opened again instead
+    QStringList lacking;             // files the project names that this save could not read
+    QStringList copyLacks;           // the same for the copy of the open project
 };
 
 struct SaveFailureTexts {
