@@ -466,7 +466,11 @@ void MainWindow::startDeferredSceneRestoration(int activeSceneIndex)
             return;
         timer->stop();
         timer->deleteLater();
-        if (activeSceneIndex < m_carousel->getTotalItemCount()) {
+        // The carousel may come to its size long after the load (a narrow window widened, a
+        // library tile added): by then the user may have chosen a scene or edited a side. Their
+        // choice stays, and their edits stay unsaved changes.
+        const bool untouched = !m_rebaselineAfterRestore || !hasUnsavedChanges();
+        if (untouched && activeSceneIndex < m_carousel->getTotalItemCount()) {
             m_carousel->switchToSceneInstant(std::max(0, activeSceneIndex));
             syncSceneButtonsWithCarousel();
         }
@@ -475,7 +479,7 @@ void MainWindow::startDeferredSceneRestoration(int activeSceneIndex)
         if (m_carousel->scene())
             m_carousel->scene()->update();
         // Placing the loaded scenes is part of the load, not a change by the user.
-        if (m_rebaselineAfterRestore)
+        if (m_rebaselineAfterRestore && untouched)
             markProjectSaved();
         m_rebaselineAfterRestore = false;
     });
