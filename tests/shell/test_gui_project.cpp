@@ -23,12 +23,14 @@
 #include "live/videosceneitem.h"
 #include "patcheditor/patchwindow.h"
 #include "platform/dialogseam.h"
+#include "playlisteditor/animationimportdialog.h"
 #include "playlisteditor/playlistwindow.h"
 #include "scheduling/window/schedulingwindow.h"
 #include "shell/artnetcomponents.h"
 #include "shell/mainwindow.h"
 #include "shell/recentplaylists/recentprojectslist.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QDirIterator>
@@ -1285,6 +1287,27 @@ private slots:
         QTest::mouseClick(window.playlistButton(), Qt::LeftButton);
         PlaylistWindow *editor = window.playlistWindow();
         QTRY_VERIFY(editor->isVisible());
+        // Brought in with "Import Sources", then a double click puts it on the timeline.
+        if (!editor->sourceTile(glow)) {
+            auto *poll = new QTimer(this);
+            poll->setInterval(10);
+            connect(poll, &QTimer::timeout, poll, [poll] {
+                auto *dialog =
+                    qobject_cast<AnimationImportDialog *>(QApplication::activeModalWidget());
+                if (!dialog || !dialog->isVisible())
+                    return;
+                poll->stop();
+                poll->deleteLater();
+                QTest::keyClick(dialog, Qt::Key_A, Qt::ControlModifier);
+                QTest::mouseClick(dialog->findChild<QPushButton *>(
+                                      QStringLiteral("btnImportSelected")),
+                                  Qt::LeftButton);
+            });
+            poll->start();
+            QTest::mouseClick(editor->sourceTile(
+                                  QUuid(QStringLiteral("{22222222-2222-2222-2222-222222222222}"))),
+                              Qt::LeftButton);
+        }
         AnimationBlockItem *tile = editor->sourceTile(glow);
         QVERIFY(tile);
         QTest::mouseDClick(tile, Qt::LeftButton);
