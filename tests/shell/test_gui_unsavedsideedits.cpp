@@ -8,7 +8,8 @@
 // > Open, File > Exit and the window's X each ask; Cancel keeps the window, the project and the
 // edit and writes nothing; No before New and Open writes none of the project's files; and No
 // before Exit or the X (one window per binding kind and closing command) closes without writing
-// any of them.
+// any of them. A save between the fields keeps the scene the user chose. And the speed slider
+// over a kept preset is an edit of that preset: File > Save writes it into the preset's file.
 
 #include "shell/mainwindow.h"
 
@@ -41,6 +42,8 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -368,6 +371,9 @@ private slots:
                 return;
             chooseFileMenuEntry(window, action(window, "actionSave"));
             QVERIFY2(!window.hasUnsavedChanges(), qPrintable(what));
+            // The save (and a scene restore of the load that was still pending) keeps the
+            // scene the user chose.
+            QCOMPARE(core.groups[0].currentScene, scene);
 
             QWidget *control = controlOf(window, field, left);
             QVERIFY2(control && control->isEnabled(), qPrintable(what));
@@ -408,6 +414,66 @@ private slots:
         askAndAnswer(window, closing, Button::No, closing);
         QTRY_VERIFY(!window.isVisible());
         QCOMPARE(folderDigest(folder), files);
+    }
+
+    // The speed slider over a preset kept with Add to List: File > Save carries the new speed
+    // into the preset's file, as the side's other editors do.
+    void aKeptPresetsSpeedGoesIntoItsFile()
+    {
+        QTemporaryDir shows;
+        MainWindow window;
+        window.resize(1280, 736);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        Core &core = window.core();
+        newProject(window, shows.path(), QStringLiteral("Show"));
+        {
+            QMutexLocker lock(&core.parameterMutex);
+            addLeds(core.groups[0]);
+        }
+        emit window.patchWindow()->CreatePatch({core.groups[0].name});
+        QTabWidget *groups = window.form()->tabWidget;
+        QTRY_VERIFY(groups->count() >= 2);
+        clickTab(groups, 1);
+        QTest::mouseClick(window.sceneButtons()->buttonAt(0), Qt::LeftButton);
+        QUuid root;
+        for (const auto &[id, preset] : core.presetLibrary) {
+            if (preset->isRoot && preset->name == QLatin1String("Fade Pulse"))
+                root = id;
+        }
+        QVERIFY(!root.isNull());
+        clickTile(window, root, true);
+        if (QTest::currentTestFailed())
+            return;
+        m_seam->textAnswers.enqueue(QStringLiteral("Kept Pulse"));
+        QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("btn_AddToList_Left")),
+                          Qt::LeftButton);
+        const ilo::Scene_S *scene = ilo::currentScene(*ilo::selectedGroup(core));
+        QVERIFY(scene);
+        const QUuid kept = scene->left.selectedPreset;
+        QVERIFY(kept != root);
+        chooseFileMenuEntry(window, action(window, "actionSave"));
+        const QString file = core.presetLibrary.at(kept)->filePath;
+        QVERIFY2(QFileInfo::exists(file), qPrintable(file));
+        const auto speedIn = [&file] {
+            return QJsonDocument::fromJson(testutil::readAll(file))
+                .object()
+                .value(QStringLiteral("settings"))
+                .toObject()
+                .value(QStringLiteral("speedFactor"))
+                .toDouble(-1);
+        };
+        QCOMPARE(speedIn(), 1.0);
+
+        const FieldKind speed{QStringLiteral("speed slider"), 4, root, QStringLiteral("speed"),
+                              QString()};
+        QWidget *slider = controlOf(window, speed, true);
+        QVERIFY(slider && slider->isEnabled());
+        editField(window, speed, true, slider);
+        QVERIFY(window.hasUnsavedChanges());
+        chooseFileMenuEntry(window, action(window, "actionSave"));
+        QVERIFY(!window.hasUnsavedChanges());
+        QVERIFY2(speedIn() > 1.0, qPrintable(QString::number(speedIn())));
     }
 
 private:
