@@ -16,7 +16,6 @@
 #include <QImage>
 #include <QJsonDocument>
 
-
 QByteArray MainWindow::projectFingerprint() const
 {
     QCryptographicHash hash(QCryptographicHash::Sha256);
