@@ -40,6 +40,8 @@ QJsonObject blockSettingsJson(const AnimationBlockParams &block, const PresetLib
 {
     const auto it = library.find(block.presetId);
     if (it == library.end() || !it->second) {
+        if (!block.ownSettings.isEmpty())
+            return block.ownSettings;
         qCWarning(lcBlockWriter).noquote()
             << "Playlist save: preset not found, id" << block.presetId.toString();
         return {};

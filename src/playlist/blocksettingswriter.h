@@ -11,9 +11,9 @@
 
 namespace ilo {
 
-// "animType", "animTypeName" and the keys of the preset's type. An empty object, with a
-// warning in the log, when the library holds no preset under the block's preset id. Changes
-// nothing.
+// "animType", "animTypeName" and the keys of the preset's type. When the library holds no
+// preset under the block's preset id: the block's own copy of its settings (blockparams.h), or,
+// when it has none, an empty object with a warning in the log. Changes nothing.
 QJsonObject blockSettingsJson(const AnimationBlockParams &block, const PresetLibrary &library);
 
 } // namespace ilo

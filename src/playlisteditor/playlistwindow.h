@@ -196,7 +196,15 @@ public:
     // Puts path first in the recent playlists file (newest first), keeping at most
     // kRecentPlaylistsLimit entries.
     void updateRecentProjects(const QString &path);
+    // The same on the list file `file`; the update holds the list's lock, so the entry another
+    // running copy adds at the same time stays too (platform/sharedfileupdate.h). False, with the
+    // reason for the log, when the list was not written.
+    static bool putFirstInRecentPlaylists(const QString &file, const QString &path,
+                                          QString *reason = nullptr);
     void resetTimelineToEmpty();
+    // Before the preset leaves the library: every block of it keeps a copy of the preset's
+    // settings, which a save writes in the preset's place (blockparams.h).
+    void keepBlockSettingsOfPreset(const QUuid &presetId);
     bool confirmAndResetForNewProject(const QString &title);
     // The question of confirmAndResetForNewProject (the playlist saved first when asked for);
     // the timeline stays until the caller resets it.

@@ -21,6 +21,7 @@
 #include "live/groupsceneitem.h"
 #include "core/util/jsonfile.h"
 #include "platform/safewrite.h"
+#include "platform/sharedfileupdate.h"
 #include "platform/filemessages.h"
 #include "platform/dialogseam.h"
 #include "playlist/blocksettingsreader.h"
@@ -220,6 +221,7 @@ PlaylistWindow::AnimationBlockParams PlaylistWindow::deserializeAnimationBlock(c
         if (!ilo::readBlockSettings(specific, b, core->presetLibrary, renderPauseHook,
                                     collectedPresets))
             blockReadRefused = true;
+        b.ownSettings = specific;
     }
     b.filterParams = deserializeFilterParams(o.value(QStringLiteral("filters")).toObject());
     b.frameEditParams =
@@ -570,60 +572,81 @@ void PlaylistWindow::on_btn_SaveAs_clicked()
     rememberSavedPath(path);
 }
 
+void PlaylistWindow::keepBlockSettingsOfPreset(const QUuid &presetId)
+{
+    if (!core || presetId.isNull())
+        return;
+    for (AnimationBlockParams &block : playlistSettings.blocks) {
+        if (block.presetId != presetId)
+            continue;
+        const QJsonObject settings = ilo::blockSettingsJson(block, core->presetLibrary);
+        if (!settings.isEmpty())
+            block.ownSettings = settings;
+    }
+}
+
 void PlaylistWindow::updateRecentProjects(const QString &path)
 {
     if (path.isEmpty())
         return;
-    const QString file = recentPlaylistsFile();
-    QDir().mkpath(QFileInfo(file).path());
-    QJsonArray entries;
-    QFile in(file);
-    if (in.open(QIODevice::ReadOnly)) {
-        const QJsonDocument doc = QJsonDocument::fromJson(in.readAll());
+    QString reason;
+    if (!putFirstInRecentPlaylists(recentPlaylistsFile(), path, &reason))
+        qWarning().noquote() << "recent playlists not written:" << recentPlaylistsFile() << reason;
+}
+
+bool PlaylistWindow::putFirstInRecentPlaylists(const QString &file, const QString &path,
+                                               QString *reason)
+{
+    // Read, changed and written under the list's lock: another running copy's entry is kept.
+    return ilo::updateSharedFile(file, [&](const QByteArray &current) {
+        QJsonArray entries;
+        const QJsonDocument doc = QJsonDocument::fromJson(current);
         if (doc.isArray())
             entries = doc.array();
-    }
-    const QString name = QFileInfo(path).baseName();
-    const QString now = QDateTime::currentDateTime().toString(Qt::ISODate);
-    // The entry of this path goes first, so that it stays ahead of entries of the same second.
-    QList<QJsonObject> list;
-    bool matched = false;
-    for (const QJsonValue &value : std::as_const(entries)) {
-        QJsonObject o = value.toObject();
-        if (o.value(QStringLiteral("path")).toString() == path) {
-            o.insert(QStringLiteral("lastModified"), now);
-            o.insert(QStringLiteral("name"), name);
-            matched = true;
-            list.prepend(o);
-        } else {
-            list.append(o);
+        const QString name = QFileInfo(path).baseName();
+        const QString now = QDateTime::currentDateTime().toString(Qt::ISODate);
+        // The entry of this path goes first, so that it stays ahead of entries of the same
+        // second.
+        QList<QJsonObject> list;
+        bool matched = false;
+        for (const QJsonValue &value : std::as_const(entries)) {
+            QJsonObject o = value.toObject();
+            if (o.value(QStringLiteral("path")).toString() == path) {
+                o.insert(QStringLiteral("lastModified"), now);
+                o.insert(QStringLiteral("name"), name);
+                matched = true;
+                list.prepend(o);
+            } else {
+                list.append(o);
+            }
         }
-    }
-    if (!matched)
-        list.prepend(QJsonObject{{QStringLiteral("lastModified"), now},
-                                 {QStringLiteral("name"), name},
-                                 {QStringLiteral("path"), path}});
-    const auto timeOf = [](const QJsonObject &o) {
-        return QDateTime::fromString(o.value(QStringLiteral("lastModified")).toString(),
-                                     Qt::ISODate);
-    };
-    std::stable_sort(list.begin(), list.end(), [&](const QJsonObject &a, const QJsonObject &b) {
-        const QDateTime ta = timeOf(a);
-        const QDateTime tb = timeOf(b);
-        if (ta.isValid() != tb.isValid())
-            return ta.isValid();
-        return ta.isValid() && ta > tb;
-    });
-    if (list.size() > kRecentPlaylistsLimit) {
-        qWarning().noquote() << "recent playlists: keeping the newest" << kRecentPlaylistsLimit
-                             << "of" << list.size() << "entries in" << file;
-        list.resize(kRecentPlaylistsLimit);
-    }
-    QJsonArray out;
-    for (const QJsonObject &o : std::as_const(list))
-        out.append(o);
-    if (!writeWhole(file, QJsonDocument(out).toJson(QJsonDocument::Indented)))
-        qWarning().noquote() << "recent playlists not written:" << file;
+        if (!matched)
+            list.prepend(QJsonObject{{QStringLiteral("lastModified"), now},
+                                     {QStringLiteral("name"), name},
+                                     {QStringLiteral("path"), path}});
+        const auto timeOf = [](const QJsonObject &o) {
+            return QDateTime::fromString(o.value(QStringLiteral("lastModified")).toString(),
+                                         Qt::ISODate);
+        };
+        std::stable_sort(list.begin(), list.end(),
+                         [&](const QJsonObject &a, const QJsonObject &b) {
+                             const QDateTime ta = timeOf(a);
+                             const QDateTime tb = timeOf(b);
+                             if (ta.isValid() != tb.isValid())
+                                 return ta.isValid();
+                             return ta.isValid() && ta > tb;
+                         });
+        if (list.size() > kRecentPlaylistsLimit) {
+            qWarning().noquote() << "recent playlists: keeping the newest"
+                                 << kRecentPlaylistsLimit << "of" << list.size()
+                                 << "entries in" << file;
+            list.resize(kRecentPlaylistsLimit);
+        }
+        QJsonArray out;
+        for (const QJsonObject &o : std::as_const(list))
+            out.append(o);
+        return QJsonDocument(out).toJson(QJsonDocument::Indented);
+    }, reason);
 }
 
 void PlaylistWindow::on_btn_New_clicked()

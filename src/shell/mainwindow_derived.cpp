@@ -8,6 +8,7 @@
 
 #include "engine/render/framerendererthread.h"
 #include "live/scenesides.h"
+#include "live/speedwindow.h"
 #include "settingswindows/panels/sceneprofilewindow.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QScrollArea>
+#include <QSlider>
 
 #include <utility>
 
@@ -135,9 +137,16 @@ int MainWindow::derivedEditorSideOf(QWidget *widget) const
         const QPointer<QWidget> &area = m_derivedEditorAreas[size_t(side)];
         if (area && (area == widget || area->isAncestorOf(widget)))
             return side;
-        // Input in the side's colour panel edits the side too.
+        // Input in the side's colour panel or on its speed slider edits the side too.
         const QWidget *colours = side == 0 ? m_colorPanelLeft : m_colorPanelRight;
         if (colours && (colours == widget || colours->isAncestorOf(widget)))
+            return side;
+        const QWidget *speed = m_speedWindow
+                                   ? m_speedWindow->findChild<QSlider *>(
+                                         side == 0 ? QStringLiteral("sld_SpeedLeft")
+                                                   : QStringLiteral("sld_SpeedRight"))
+                                   : nullptr;
+        if (speed && (speed == widget || speed->isAncestorOf(widget)))
             return side;
     }
     return -1;

@@ -13,6 +13,7 @@
 #include "live/scenesides.h"
 #include "platform/filemessages.h"
 #include "platform/dialogseam.h"
+#include "playlisteditor/playlistwindow.h"
 #include "core/util/jsonfile.h"
 #include "presets/presetfile.h"
 #include "presets/settingsjson.h"
@@ -103,6 +104,9 @@ void MainWindow::removeSelectedAnimation(bool left)
         Core::ShowMessage(tr("Root animations cannot be removed."));
         return;
     }
+    // The playlist's blocks of the preset keep its settings for the playlist's next save.
+    if (m_playlistWindow && it != m_core.presetLibrary.end() && it->second)
+        m_playlistWindow->keepBlockSettingsOfPreset(id);
     bool safePoint = false;
     {
         const RendererPauseGuard pause(m_renderThread);

@@ -11,6 +11,7 @@
 #include "live/groupsceneitem.h"
 #include "live/scenebuttoncontainer.h"
 #include "live/scenecarouselview.h"
+#include "live/scenesides.h"
 #include "live/videosceneitem.h"
 #include "scheduling/schedulingslots.h"
 #include "patcheditor/patchwindow.h"
@@ -19,6 +20,7 @@
 #include "shell/artnetcomponents.h"
 #include "shell/project/projectfile.h"
 #include "shell/project/savefailure.h"
+#include "shell/project/sideentriesstate.h"
 #include "shell/welcome/splashscreen.h"
 
 #include "core/util/safefilename.h"
@@ -31,6 +33,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QSet>
 #include <QDateTime>
@@ -461,12 +464,24 @@ void MainWindow::startDeferredSceneRestoration(int activeSceneIndex)
     auto *timer = new QTimer(this);
     m_deferredSceneRestore = timer;
     timer->setInterval(50);
-    connect(timer, &QTimer::timeout, this, [this, timer, activeSceneIndex] {
+    // What the user chooses and edits after the load: the scene shown and the scene sides.
+    const auto userState = [this] {
+        const ilo::Group *group = ilo::selectedGroup(m_core);
+        return QJsonDocument(QJsonArray{group ? group->currentScene : -1,
+                                        ilo::project::sideEntriesState(m_core)})
+            .toJson(QJsonDocument::Compact);
+    };
+    connect(timer, &QTimer::timeout, this,
+            [this, timer, activeSceneIndex, userState, loaded = userState()] {
         if (!m_carousel || m_carousel->width() <= 199)
             return;
         timer->stop();
         timer->deleteLater();
-        if (activeSceneIndex < m_carousel->getTotalItemCount()) {
+        // The carousel may come to its size long after the load (a narrow window widened, a
+        // library tile added): by then the user may have chosen a scene or edited a side. Their
+        // choice stays, and their edits stay unsaved changes.
+        const bool untouched = userState() == loaded;
+        if (untouched && activeSceneIndex < m_carousel->getTotalItemCount()) {
             m_carousel->switchToSceneInstant(std::max(0, activeSceneIndex));
             syncSceneButtonsWithCarousel();
         }
@@ -475,7 +490,7 @@ void MainWindow::startDeferredSceneRestoration(int activeSceneIndex)
         if (m_carousel->scene())
             m_carousel->scene()->update();
         // Placing the loaded scenes is part of the load, not a change by the user.
-        if (m_rebaselineAfterRestore)
+        if (m_rebaselineAfterRestore && untouched)
             markProjectSaved();
         m_rebaselineAfterRestore = false;
     });

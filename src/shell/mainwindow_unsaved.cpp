@@ -1,8 +1,8 @@
 // Exact tracking of unsaved changes: the saveable state (the project's core state, the patch and
 // the presets' settings) is compared with what the last save or load left on disk. The overlays
 // count by their place on the picture, so a main window resized or maximised changes nothing.
-// An edit a side's editor holds and has not yet put into its preset counts as that preset's:
-// the preset is compared as the edit will leave it.
+// Every scene side counts by what it holds (shell/project/sideentriesstate.h), whichever kind of
+// preset it shows, so a side's edit is a change before its editor carries it into the preset.
 
 #include "shell/mainwindow.h"
 
@@ -10,13 +10,11 @@
 #include "platform/dialogstartfolder.h"
 #include "presets/presetfile.h"
 #include "shell/project/projectstate.h"
+#include "shell/project/sideentriesstate.h"
 
 #include <QCryptographicHash>
 #include <QImage>
 #include <QJsonDocument>
-
-#include <map>
-#include <memory>
 
 QByteArray MainWindow::projectFingerprint() const
 {
@@ -25,22 +23,16 @@ QByteArray MainWindow::projectFingerprint() const
                      .toJson(QJsonDocument::Compact));
     if (m_patchWindow)
         hash.addData(m_patchWindow->changeFingerprint());
-    // The sides commit in order, so the right side's edit of a preset both show is what stays.
-    std::map<QUuid, std::unique_ptr<ilo::AnimationPreset>> edited;
-    for (const DerivedEditor &editor : m_derivedEditors) {
-        if (!editor.pending)
-            continue;
-        if (std::unique_ptr<ilo::AnimationPreset> after =
-                ilo::presetAfterCommit(m_core, editor.binding))
-            edited[editor.binding.presetId] = std::move(after);
-    }
+    // Every entry of every scene side, whatever preset it belongs to: an edit a side's editor
+    // holds counts there before it is carried into its preset.
+    hash.addData(QJsonDocument(ilo::project::sideEntriesState(m_core))
+                     .toJson(QJsonDocument::Compact));
+    // The user presets as they stand (the built-in ones never change).
     for (const auto &[id, preset] : m_core.presetLibrary) {
         if (!preset || preset->isRoot)
             continue;
-        const auto pending = edited.find(id);
-        const ilo::AnimationPreset &shown = pending != edited.end() ? *pending->second : *preset;
         hash.addData(id.toByteArray());
-        hash.addData(QJsonDocument(ilo::PresetFileStore::presetDocument(shown, QImage(), false))
+        hash.addData(QJsonDocument(ilo::PresetFileStore::presetDocument(*preset, QImage(), false))
                          .toJson(QJsonDocument::Compact));
     }
     return hash.result();

@@ -23,12 +23,14 @@
 #include "live/videosceneitem.h"
 #include "patcheditor/patchwindow.h"
 #include "platform/dialogseam.h"
+#include "playlisteditor/animationimportdialog.h"
 #include "playlisteditor/playlistwindow.h"
 #include "scheduling/window/schedulingwindow.h"
 #include "shell/artnetcomponents.h"
 #include "shell/mainwindow.h"
 #include "shell/recentplaylists/recentprojectslist.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QDirIterator>
@@ -1231,6 +1233,123 @@ private slots:
             if (GroupSceneItem *item = core.groups[g].displayItem)
                 QCOMPARE(item->isVisible(), g == shown);
         }
+    }
+
+    // A block of a user preset on a playlist, saved; the preset then removed from the library
+    // with the side's "Remove from List" and the playlist saved again: the block's settings in
+    // the file are still the preset's, and the playlist opened again brings the preset back.
+    void playlistBlockKeepsItsSettingsWhenItsPresetIsRemoved()
+    {
+        QTemporaryDir dir;
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        newProjectWithLedGroup(window, dir.path());
+        if (QTest::currentTestFailed())
+            return;
+        const QString folder = window.projectFolder();
+        Core &core = window.core();
+
+        // Fade Pulse with a Transition of its own, kept as "Glow".
+        clickLeftTile(window, ilo::rootPresetId(QStringLiteral("Fade Pulse")));
+        if (QTest::currentTestFailed())
+            return;
+        auto *area = window.findChild<QScrollArea *>(QStringLiteral("scrArea_LeftAnimationWindow"));
+        QVERIFY(area);
+        QDoubleSpinBox *transition = nullptr;
+        QTRY_VERIFY((transition = area->findChild<QDoubleSpinBox *>(
+                         QStringLiteral("transitionDuration")))
+                    && transition->isVisible());
+        QTest::mouseClick(transition, Qt::LeftButton, {}, QPoint(4, transition->height() / 2));
+        transition->selectAll();
+        QTest::keyClicks(transition,
+                         transition->locale().toString(2.5, 'f', transition->decimals()));
+        QTest::keyClick(transition, Qt::Key_Return);
+        m_seam->names = {QStringLiteral("Glow")};
+        QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("btn_AddToList_Left")),
+                          Qt::LeftButton);
+        QUuid glow;
+        for (const auto &[id, preset] : core.presetLibrary) {
+            if (preset->name == QLatin1String("Glow"))
+                glow = id;
+        }
+        QVERIFY(!glow.isNull());
+
+        // On the playlist, saved.
+        auto *middle = window.findChild<QTabWidget *>(QStringLiteral("tab_MidProfile"));
+        QVERIFY(middle);
+        for (int i = 0; i < middle->count(); ++i) {
+            if (middle->tabText(i) == QLatin1String("Scheduling"))
+                QTest::mouseClick(middle->tabBar(), Qt::LeftButton, {},
+                                  middle->tabBar()->tabRect(i).center());
+        }
+        QTRY_VERIFY(window.playlistButton()->isVisible());
+        QTest::mouseClick(window.playlistButton(), Qt::LeftButton);
+        PlaylistWindow *editor = window.playlistWindow();
+        QTRY_VERIFY(editor->isVisible());
+        // Brought in with "Import Sources", then a double click puts it on the timeline.
+        if (!editor->sourceTile(glow)) {
+            auto *poll = new QTimer(this);
+            poll->setInterval(10);
+            connect(poll, &QTimer::timeout, poll, [poll] {
+                auto *dialog =
+                    qobject_cast<AnimationImportDialog *>(QApplication::activeModalWidget());
+                if (!dialog || !dialog->isVisible())
+                    return;
+                poll->stop();
+                poll->deleteLater();
+                QTest::keyClick(dialog, Qt::Key_A, Qt::ControlModifier);
+                QTest::mouseClick(dialog->findChild<QPushButton *>(
+                                      QStringLiteral("btnImportSelected")),
+                                  Qt::LeftButton);
+            });
+            poll->start();
+            QTest::mouseClick(editor->sourceTile(
+                                  QUuid(QStringLiteral("{22222222-2222-2222-2222-222222222222}"))),
+                              Qt::LeftButton);
+        }
+        AnimationBlockItem *tile = editor->sourceTile(glow);
+        QVERIFY(tile);
+        QTest::mouseDClick(tile, Qt::LeftButton);
+        QCOMPARE(editor->settings().blocks.size(), 1);
+        auto *save = editor->findChild<QPushButton *>(QStringLiteral("btn_Save"));
+        QVERIFY(save);
+        m_seam->names = {QStringLiteral("Evening")};
+        QTest::mouseClick(save, Qt::LeftButton);
+        const QString playlist = QDir(folder).filePath(QStringLiteral("Playlists/Evening.hpn"));
+        const auto blockSettings = [&playlist] {
+            const QJsonArray blocks = readJson(playlist).value("blocks").toArray();
+            return blocks.isEmpty() ? QJsonObject()
+                                    : blocks.at(0).toObject().value("executionParams").toObject()
+                                          .value("specificSettings").toObject();
+        };
+        const QJsonObject saved = blockSettings();
+        QCOMPARE(saved.value("animType").toInt(), 4);
+        QCOMPARE(saved.value("transitionDuration").toDouble(), 2.5);
+
+        // Removed from the library, then the playlist saved again: the block keeps them.
+        editor->hide();
+        ilo::Group *group = ilo::selectedGroup(core);
+        QVERIFY(group && ilo::currentScene(*group));
+        QCOMPARE(ilo::currentScene(*group)->left.selectedPreset, glow);
+        QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("btn_RemoveFromList_Left")),
+                          Qt::LeftButton);
+        QVERIFY(core.presetLibrary.find(glow) == core.presetLibrary.end());
+        QCOMPARE(editor->settings().blocks.size(), 1);
+        QTest::mouseClick(save, Qt::LeftButton);
+        QCOMPARE(blockSettings(), saved);
+
+        // Opened again: the block's preset comes back from the file with its settings, and a
+        // save of the opened playlist still writes them.
+        editor->openProjectFile(playlist);
+        QTRY_COMPARE(editor->settings().blocks.size(), 1);
+        const auto back = core.presetLibrary.find(glow);
+        QVERIFY(back != core.presetLibrary.end());
+        QCOMPARE(dynamic_cast<const ilo::BrightnessPulsePreset &>(*back->second)
+                     .settings.transitionDuration,
+                 2.5);
+        QTest::mouseClick(save, Qt::LeftButton);
+        QCOMPARE(blockSettings(), saved);
     }
 
     // An audio file placed on a playlist through the editor's "Add Source", then File > Save of

@@ -2,6 +2,11 @@
 
 // One block of the playlist timeline and the list of blocks of an open playlist. A block plays
 // one preset of the library on one layer for a span of time and sends it to one group.
+//
+// A block also keeps its own copy of its settings object (the one a playlist file stores): what
+// its file held when it was read, or what its preset held when that preset left the library. A
+// playlist saved while the library lacks the block's preset writes that copy, so the block's
+// settings are never lost, and opening the file brings the preset back from it.
 
 #include "timecode.h"
 
@@ -11,6 +16,7 @@
 #include "engine/playlist/playlistlayer.h"
 
 #include <QColor>
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QUuid>
@@ -37,6 +43,7 @@ struct AnimationBlockParams {
     QString transitionEffect;          // empty: no transition into the next block
     double transitionDurationSec = 1.0;
     PlaylistLayer::Transform layerTransform;
+    QJsonObject ownSettings; // the block's copy of its settings object (see above)
 
     TimeCode endTime() const { return startTime + duration; }
 };

@@ -2,6 +2,7 @@
 
 #include "core/params/presets_media.h"
 #include "platform/safewrite.h"
+#include "platform/sharedfileupdate.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -279,17 +280,15 @@ void recordRecentProject(QJsonArray &list, const QString &name, const QString &f
 bool updateRecentProjectsFile(const QString &path, const QString &name, const QString &folder,
                               const QDateTime &when, QString *error)
 {
-    QJsonArray list;
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-        const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
+    // Under the list's lock: an entry another running copy adds meanwhile stays.
+    return updateSharedFile(path, [&](const QByteArray &current) {
+        QJsonArray list;
+        const QJsonDocument document = QJsonDocument::fromJson(current);
         if (document.isArray())
             list = document.array();
-        file.close();
-    }
-    recordRecentProject(list, name, folder, when);
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    return writeThroughSaveFile(path, QJsonDocument(list).toJson(QJsonDocument::Indented), error);
+        recordRecentProject(list, name, folder, when);
+        return QJsonDocument(list).toJson(QJsonDocument::Indented);
+    }, error);
 }
 
 } // namespace ilo::project

@@ -95,7 +95,9 @@ QSet<QString> archiveRemovedPresetFiles(const QString &animationsFolder,
 void recordRecentProject(QJsonArray &list, const QString &name, const QString &folder,
                          const QDateTime &when);
 // Reads the file (a missing or unparsable file gives an empty list), records the project and
-// writes the file back through a save file. False with `error` filled when writing failed.
+// writes the file back, all under the list's lock (platform/sharedfileupdate.h), so an entry
+// another running copy records at the same time stays. False with `error` filled when the
+// file was not written.
 bool updateRecentProjectsFile(const QString &path, const QString &name, const QString &folder,
                               const QDateTime &when, QString *error = nullptr);
 

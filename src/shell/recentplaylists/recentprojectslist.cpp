@@ -2,7 +2,7 @@
 
 #include "platform/dialogseam.h"
 #include "platform/ilolog.h"
-#include "platform/safewrite.h"
+#include "platform/sharedfileupdate.h"
 
 #include <QDebug>
 #include <QFile>
@@ -171,18 +171,18 @@ void RecentProjectsList::openProjectAt(const QString &path)
 
 void RecentProjectsList::removeProjectFromJson(const QString &path)
 {
-    bool opened = false;
-    const QJsonArray entries = readArray(filePath(), &opened);
-    if (!opened)
+    if (!QFileInfo::exists(filePath()))
         return;
-    QJsonArray kept;
-    for (const QJsonValue &value : entries) {
-        if (value.toObject().value(QStringLiteral("path")).toString() != path)
-            kept.append(value);
-    }
     QString reason;
-    if (!ilo::writeFileSafely(filePath(), QJsonDocument(kept).toJson(QJsonDocument::Indented),
-                              &reason))
+    // Under the list's lock: an entry another running copy adds meanwhile stays.
+    if (!ilo::updateSharedFile(filePath(), [&path](const QByteArray &current) {
+            QJsonArray kept;
+            for (const QJsonValue &value : QJsonDocument::fromJson(current).array()) {
+                if (value.toObject().value(QStringLiteral("path")).toString() != path)
+                    kept.append(value);
+            }
+            return QJsonDocument(kept).toJson(QJsonDocument::Indented);
+        }, &reason))
         qCWarning(lcShell).noquote()
             << "The recent projects list could not be written:" << filePath() << "-" << reason;
 }
