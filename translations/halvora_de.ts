@@ -3633,6 +3633,14 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
         <source>No layout</source>
         <translation>Kein Layout</translation>
     </message>
+    <message>
+        <source>Arc</source>
+        <translation>Bogen</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rechteck</translation>
+    </message>
 </context>
 <context>
     <name>FixturePreviewWindow</name>
@@ -5231,6 +5239,42 @@ als Schlüssel "%3" im Abschnitt [%4] ein. Ein bereits auf diesem Computer insta
     <message>
         <source>Zoom</source>
         <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Ideal sRGB (classic look)</source>
+        <translation>Ideales sRGB (klassischer Look)</translation>
+    </message>
+    <message>
+        <source>RGB pixel (SMD 5050)</source>
+        <translation>RGB-Pixel (SMD 5050)</translation>
+    </message>
+    <message>
+        <source>RGBW pixel</source>
+        <translation>RGBW-Pixel</translation>
+    </message>
+    <message>
+        <source>RGB + CW + WW pixel</source>
+        <translation>RGB + CW + WW-Pixel</translation>
+    </message>
+    <message>
+        <source>Dynamic white (CW + WW)</source>
+        <translation>Dynamisches Weiß (CW + WW)</translation>
+    </message>
+    <message>
+        <source>Monochrome white</source>
+        <translation>Einfarbiges Weiß</translation>
+    </message>
+    <message>
+        <source>RGBA pixel (amber)</source>
+        <translation>RGBA-Pixel (Bernstein)</translation>
+    </message>
+    <message>
+        <source>Linear RGBW wall washer / grazer</source>
+        <translation>Linearer RGBW-Wandfluter / Streiflicht</translation>
+    </message>
+    <message>
+        <source>RGBW floodlight</source>
+        <translation>RGBW-Fluter</translation>
     </message>
 </context>
 <context>
@@ -9743,6 +9787,10 @@ Möchten Sie die Playlist zuerst speichern?</translation>
         <extracomment>The playlist name proposed when a project's playlist is saved for the first time: a single word, no spaces or special characters.</extracomment>
         <translation>NeuePlaylist</translation>
     </message>
+    <message>
+        <source>No Group</source>
+        <translation>Keine Gruppe</translation>
+    </message>
 </context>
 <context>
     <name>PresetFileStore</name>
@@ -11620,7 +11668,7 @@ color: rgb(255, 255, 255);</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation>Geschwindigkeit</translation>
+        <translation>Tempo</translation>
     </message>
     <message>
         <source>QCheckBox {

@@ -1,0 +1,489 @@
+// A choice is read by what the user chose, never by what the entry shows: in German and in
+// Japanese, every entry of every combo box of the windows that turn a choice into a value (found
+// at run time, so a new box cannot be missed) is chosen with the keyboard and the value is read
+// from the model. Kinetic fixtures made in the Fixture window (one to eight channels, every
+// channel function, 8 and 16 bit) are saved to a patch file, read again and sent: what a real
+// UDP listener receives is the kinetic value of the colour, channel by channel, and the packet
+// holds as many channels as the patch uses.
+
+#include "artnet/devicemanagerwindow.h"
+#include "artnet/devicetable.h"
+#include "core/core.h"
+#include "engine/render/artdmxoutput.h"
+#include "engine/render/dmxmapping.h"
+#include "packetlog/packetjournal.h"
+#include "patch/patchcodec.h"
+#include "patch/patchfile.h"
+#include "patcheditor/fixturewindow.h"
+#include "patcheditor/groupstreewidget.h"
+#include "platform/scripteddialogseam.h"
+#include "scheduling/locationdatabase.h"
+#include "scheduling/placenames.h"
+#include "scheduling/window/schedulingsettingswindow.h"
+#include "shell/appoptions.h"
+#include "shell/language/languagemanager.h"
+
+#include <QComboBox>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QNetworkDatagram>
+#include <QSettings>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUdpSocket>
+
+#include <functional>
+#include <map>
+
+namespace {
+
+// Chooses entry `index` as a user does with a closed box: Home, then Down until it is there.
+void choose(QComboBox *box, int index)
+{
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Home);
+    for (int i = 0; i < index; ++i)
+        QTest::keyClick(box, Qt::Key_Down);
+    QCoreApplication::processEvents();
+}
+
+// Clicks tab `index` of the tab widget.
+void clickTab(QTabWidget *tabs, int index)
+{
+    QTabBar *bar = tabs->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+    QCoreApplication::processEvents();
+}
+
+template <typename T>
+T *child(QObject *parent, const char *name)
+{
+    return parent->findChild<T *>(QLatin1String(name));
+}
+
+// What a box's entry must have put into the model: empty when it did, else what went wrong.
+using Check = std::function<QString(int index)>;
+
+QString expectEqual(const char *what, qint64 got, qint64 wanted)
+{
+    return got == wanted ? QString()
+                         : QStringLiteral("%1 is %2, the entry stands for %3")
+                               .arg(QLatin1String(what))
+                               .arg(got)
+                               .arg(wanted);
+}
+
+// Every entry of every box of the window, in turn; a box the table does not know fails.
+void chooseEveryEntry(QWidget *window, const std::map<QString, Check> &checks,
+                      const std::function<void(QComboBox *)> &before = {})
+{
+    const QList<QComboBox *> boxes = window->findChildren<QComboBox *>();
+    QVERIFY(!boxes.isEmpty());
+    for (QComboBox *box : boxes) {
+        const auto check = checks.find(box->objectName());
+        QVERIFY2(check != checks.end(),
+                 qPrintable(QStringLiteral("no rule for the box %1").arg(box->objectName())));
+        if (!check->second)
+            continue; // a box that only filters what is shown
+        if (before)
+            before(box);
+        QVERIFY2(box->isEnabled(), qPrintable(box->objectName()));
+        for (int i = 0; i < box->count(); ++i) {
+            choose(box, i);
+            QCOMPARE(box->currentIndex(), i);
+            const QString problem = check->second(i);
+            QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("%1, entry %2 \"%3\": %4")
+                                                       .arg(box->objectName())
+                                                       .arg(i)
+                                                       .arg(box->itemText(i), problem)));
+        }
+    }
+}
+
+struct KineticChoice {
+    int role;
+    int function;
+    int bits;
+};
+
+// Reads the datagrams that arrived, as (universe, data).
+QList<QByteArray> receiveAll(QUdpSocket &listener, int expected)
+{
+    QList<QByteArray> got;
+    for (int i = 0; i < 100 && got.size() < expected; ++i) {
+        if (!listener.hasPendingDatagrams())
+            listener.waitForReadyRead(50);
+        while (listener.hasPendingDatagrams())
+            got.append(listener.receiveDatagram().data());
+    }
+    return got;
+}
+
+} // namespace
+
+class TestShownChoices : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<ilo::ScopedDialogSeam> m_seamScope;
+    ilo::ScriptedDialogSeam *m_seam = nullptr;
+
+private slots:
+    void init()
+    {
+        QSettings(AppOptions::organizationName(), AppOptions::applicationName()).clear();
+        auto seam = std::make_unique<ilo::ScriptedDialogSeam>();
+        m_seam = seam.get();
+        m_seamScope = std::make_unique<ilo::ScopedDialogSeam>(std::move(seam));
+    }
+    void cleanup()
+    {
+        m_seamScope.reset();
+        LanguageManager::instance()->setLanguage(QStringLiteral("en"));
+    }
+
+    void fixtureWindowReadsEveryEntry_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::newRow("de") << "de";
+        QTest::newRow("ja") << "ja";
+        QTest::newRow("en") << "en";
+    }
+    void fixtureWindowReadsEveryEntry()
+    {
+        QFETCH(QString, code);
+        QVERIFY(LanguageManager::instance()->setLanguage(code));
+        Core core;
+        core.currentPatchProjectParams.selectedChLimit = 512;
+        GroupsTreeWidget tree;
+        tree.addGroup(QStringLiteral("Stage"));
+        tree.addCorvane(0, QStringLiteral("Out 1 | P: 0"));
+        tree.addGroup(QStringLiteral("Hall"));
+        tree.addCorvane(1, QStringLiteral("Out 2 | P: 0"));
+        tree.addCorvane(1, QStringLiteral("Out 3 | P: 0"));
+        FixtureWindow window(&core);
+        window.setGroupsTreeWidget(&tree);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.RefreshTargetCombos();
+        auto *types = child<QTabWidget>(&window, "tab_Kinetic");
+        auto *channels = child<QTabWidget>(&window, "tabWidgetChannels");
+        QVERIFY(types && channels);
+        const auto fixture = [&window] { return window.getFixtureParams(); };
+        const auto structure = [&] {
+            return fixture().kineticStructures[size_t(channels->currentIndex())];
+        };
+        std::map<QString, Check> checks{
+            {QStringLiteral("cbox_XYpattern"),
+             [&](int i) { return expectEqual("the address pattern", fixture().ledPattern / 2, i); }},
+            {QStringLiteral("cbox_Zpattern"),
+             [&](int i) { return expectEqual("the Z pattern", fixture().zPattern, i != 0 ? 1 : 0); }},
+            {QStringLiteral("cbox_TargetGroup"),
+             [&](int i) { return expectEqual("the target group", window.getTargetGroupIndex(), i); }},
+            {QStringLiteral("cbox_TargetCorvane"),
+             [&](int i) { return expectEqual("the target Corvane", window.getTargetCorvaneIndex(), i); }},
+            {QStringLiteral("cbox_LedChannel"),
+             [&](int i) {
+                 for (int k = i + 1; k < ilo::kLedChannelSlots; ++k) {
+                     if (fixture().ledChannels[size_t(k)] != ilo::ChannelNone)
+                         return QStringLiteral("slot %1 is still used").arg(k + 1);
+                 }
+                 return QString();
+             }},
+            {QStringLiteral("cbox_KineticChannel"),
+             [&](int i) { return expectEqual("the channel tab count", channels->count(), i + 1); }},
+            {QStringLiteral("cbox_KineticRole"),
+             [&](int i) { return expectEqual("the role", structure().role, i); }},
+            {QStringLiteral("cbox_ChannelFunction"),
+             [&](int i) { return expectEqual("the channel function", structure().channel, i); }},
+            {QStringLiteral("cbox_BitResolution"),
+             [&](int i) { return expectEqual("the bit resolution", structure().bitRes, i); }},
+        };
+        for (int k = 0; k < ilo::kLedChannelSlots; ++k) {
+            checks[QStringLiteral("cbox_LightingCh%1").arg(k)] = [&, k](int i) {
+                return expectEqual("the LED slot", fixture().ledChannels[size_t(k)], i);
+            };
+        }
+        // The LED boxes with every slot open; the kinetic boxes on the kinetic page, on the
+        // last of eight channel tabs.
+        const auto before = [&](QComboBox *box) {
+            const bool kinetic = box->objectName().startsWith(QLatin1String("cbox_Kinetic"))
+                || box->objectName() == QLatin1String("cbox_ChannelFunction")
+                || box->objectName() == QLatin1String("cbox_BitResolution");
+            clickTab(types, kinetic ? 1 : 0);
+            if (box->objectName().startsWith(QLatin1String("cbox_LightingCh")))
+                choose(child<QComboBox>(&window, "cbox_LedChannel"), ilo::kLedChannelSlots - 1);
+            if (kinetic && box->objectName() != QLatin1String("cbox_KineticChannel")) {
+                choose(child<QComboBox>(&window, "cbox_KineticChannel"),
+                       ilo::kKineticStructureCount - 1);
+                clickTab(channels, ilo::kKineticStructureCount - 1);
+            }
+        };
+        chooseEveryEntry(&window, checks, before);
+    }
+
+    void schedulingWindowReadsEveryEntry_data() { fixtureWindowReadsEveryEntry_data(); }
+    void schedulingWindowReadsEveryEntry()
+    {
+        QFETCH(QString, code);
+        QVERIFY(LanguageManager::instance()->setLanguage(code));
+        Core core;
+        SchedulingSettingsWindow window(&core);
+        window.openForScheduling(1);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto schedule = [&core] { return core.schedulings[1].schedule; };
+        const auto &places = ilo::scheduling::LocationDatabase::shipped();
+        auto *countries = child<QComboBox>(&window, "cbox_Countries");
+        auto *states = child<QComboBox>(&window, "cbox_States");
+        QVERIFY(countries && states);
+        // The database's name of the entry: the one that the language shows as the entry does.
+        const auto placeShown = [](const QStringList &names, const QString &shown,
+                                   QString (*show)(const QString &)) {
+            QStringList found;
+            for (const QString &name : names) {
+                if (show(name) == shown)
+                    found << name;
+            }
+            return found;
+        };
+        int translatedCountries = 0;
+        const std::map<QString, Check> checks{
+            {QStringLiteral("cbox_Countries"),
+             [&](int i) {
+                 const QString shown = countries->itemText(i);
+                 const QStringList names =
+                     placeShown(places.countries(), shown, &ilo::scheduling::PlaceNames::country);
+                 translatedCountries += names.contains(shown) ? 0 : 1;
+                 return names.contains(schedule().country)
+                     ? QString()
+                     : QStringLiteral("the slot's country is \"%1\"").arg(schedule().country);
+             }},
+            {QStringLiteral("cbox_States"), {}}, // chosen below, country by country
+            {QStringLiteral("cbox_Cities"),
+             [&](int i) {
+                 auto *cities = child<QComboBox>(&window, "cbox_Cities");
+                 return schedule().city == cities->itemText(i)
+                     ? QString()
+                     : QStringLiteral("the slot's city is \"%1\"").arg(schedule().city);
+             }},
+            {QStringLiteral("cbox_StartMonth"),
+             [&](int i) { return expectEqual("the start month", schedule().startDate.month(), i + 1); }},
+            {QStringLiteral("cbox_EndMonth"),
+             [&](int i) { return expectEqual("the end month", schedule().endDate.month(), i + 1); }},
+            {QStringLiteral("cbox_StartSolstice"),
+             [&](int i) { return expectEqual("the start time kind", int(schedule().startSolstice), i); }},
+            {QStringLiteral("cbox_EndSolstice"),
+             [&](int i) { return expectEqual("the end time kind", int(schedule().endSolstice), i); }},
+        };
+        chooseEveryEntry(&window, checks);
+        if (code != QLatin1String("en"))
+            QVERIFY2(translatedCountries > 100, "the countries are shown in English");
+
+        // The states of countries that have them, each entry in turn.
+        for (const char *country : {"Germany", "United States", "Japan", "Spain"}) {
+            const QString key = QString::fromLatin1(country);
+            int row = -1;
+            for (int i = 0; i < countries->count(); ++i) {
+                if (countries->itemText(i) == ilo::scheduling::PlaceNames::country(key))
+                    row = i;
+            }
+            QVERIFY2(row >= 0, country);
+            choose(countries, row);
+            QCOMPARE(schedule().country, key);
+            QVERIFY(states->count() > 0);
+            for (int i = 0; i < states->count(); ++i) {
+                choose(states, i);
+                const QStringList names = placeShown(places.states(key), states->itemText(i),
+                                                     &ilo::scheduling::PlaceNames::state);
+                QVERIFY2(names.contains(schedule().state),
+                         qPrintable(QStringLiteral("%1 / %2: the slot's state is \"%3\"")
+                                        .arg(key, states->itemText(i), schedule().state)));
+            }
+        }
+        if (code == QLatin1String("de")) {
+            // What the German user reads, and what the slot keeps.
+            int row = -1;
+            for (int i = 0; i < countries->count(); ++i) {
+                if (countries->itemText(i) == QStringLiteral("Deutschland"))
+                    row = i;
+            }
+            QVERIFY(row >= 0);
+            choose(countries, row);
+            QCOMPARE(schedule().country, QStringLiteral("Germany"));
+        }
+    }
+
+    void deviceLengthsReadTheEntry_data() { fixtureWindowReadsEveryEntry_data(); }
+    void deviceLengthsReadTheEntry()
+    {
+        QFETCH(QString, code);
+        QVERIFY(LanguageManager::instance()->setLanguage(code));
+        Core core;
+        core.devices = {ilo::newDeviceRow()};
+        DeviceManagerWindow window(&core);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.setCustomLengthPrompt([] { return std::optional<int>(300); });
+        auto *lengths = child<QComboBox>(&window, "cbox_AllDevicesLength");
+        QVERIFY(lengths);
+        const int fixed[] = {0, 512, 1024, 2048, 4096};
+        for (int i = 1; i < lengths->count(); ++i) {
+            m_seam->messageAnswers.enqueue(ilo::DialogSeam::Yes);
+            choose(lengths, i);
+            const int wanted = i == ilo::kAllDevicesLengthCustomIndex ? 300 : fixed[i];
+            QCOMPARE(core.devices.first().ch_Lenght, wanted);
+        }
+    }
+
+    void kineticChannelsReachTheWire_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QList<int>>("choices"); // role, function, bits per channel
+        QTest::addColumn<QColor>("colour");
+        const QColor colours[] = {QColor(200, 100, 50), QColor(0, 255, 0), QColor(13, 7, 250),
+                                  QColor(90, 180, 30)};
+        int row = 0;
+        for (const char *code : {"de", "ja"}) {
+            for (int bits = 0; bits < 2; ++bits) {
+                for (int count = 1; count <= ilo::kKineticStructureCount; ++count) {
+                    QList<int> choices;
+                    for (int k = 0; k < count; ++k) {
+                        // Every function 1..11 and every role over the rows; the bit resolution
+                        // of the row on the first channel, alternating after it.
+                        choices << (count + k) % (ilo::RolePumpPower + 1)
+                                << 1 + (count * 3 + k) % ilo::KineticAnimationRelated
+                                << ((bits + k) % 2);
+                    }
+                    QTest::addRow("%s, %d channels, first %s", code, count, bits ? "16 bit" : "8 bit")
+                        << QString::fromLatin1(code) << choices << colours[row++ % 4];
+                }
+            }
+        }
+    }
+    void kineticChannelsReachTheWire()
+    {
+        QFETCH(QString, code);
+        QFETCH(QList<int>, choices);
+        QFETCH(QColor, colour);
+        QVERIFY(LanguageManager::instance()->setLanguage(code));
+        const int count = int(choices.size() / 3);
+        std::vector<KineticChoice> wanted;
+        for (int k = 0; k < count; ++k)
+            wanted.push_back({choices[3 * k], choices[3 * k + 1], choices[3 * k + 2]});
+
+        // Made in the Fixture window: the Kinetic page, the channel count, then each channel tab.
+        Core core;
+        core.currentPatchProjectParams.selectedChLimit = 512;
+        GroupsTreeWidget tree;
+        tree.addGroup(QStringLiteral("Stage"));
+        tree.addCorvane(0, QStringLiteral("Out 1 | P: 0"));
+        ilo::Fixture made;
+        {
+            FixtureWindow window(&core);
+            window.setGroupsTreeWidget(&tree);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            window.RefreshTargetCombos();
+            auto *types = child<QTabWidget>(&window, "tab_Kinetic");
+            auto *tabs = child<QTabWidget>(&window, "tabWidgetChannels");
+            auto *role = child<QComboBox>(&window, "cbox_KineticRole");
+            auto *function = child<QComboBox>(&window, "cbox_ChannelFunction");
+            auto *bits = child<QComboBox>(&window, "cbox_BitResolution");
+            clickTab(types, 1);
+            choose(child<QComboBox>(&window, "cbox_KineticChannel"), count - 1);
+            QCOMPARE(tabs->count(), count);
+            for (int k = 0; k < count; ++k) {
+                clickTab(tabs, k);
+                choose(role, wanted[size_t(k)].role);
+                choose(function, wanted[size_t(k)].function);
+                choose(bits, wanted[size_t(k)].bits);
+            }
+            // Each tab shows its own channel again.
+            for (int k = count - 1; k >= 0; --k) {
+                clickTab(tabs, k);
+                QCOMPARE(role->currentIndex(), wanted[size_t(k)].role);
+                QCOMPARE(function->currentIndex(), wanted[size_t(k)].function);
+                QCOMPARE(bits->currentIndex(), wanted[size_t(k)].bits);
+            }
+            QVERIFY(window.query_CurrFixtureParamsOK());
+            made = window.getUpdatedFixtureData();
+        }
+        QCOMPARE(made.fixtureType, 1);
+        QVERIFY(!made.kinetics.empty());
+
+        // Saved in a patch file and read again.
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath(QStringLiteral("kinetic.hpatch"));
+        QJsonObject document{{QStringLiteral("fixture"), ilo::patchcodec::writeFixture(made)}};
+        QString error;
+        QVERIFY2(ilo::writePatchFile(path, document, QJsonDocument::Indented, &error),
+                 qPrintable(error));
+        const ilo::PatchFileResult read = ilo::readPatchFile(path);
+        QVERIFY2(read.ok(), qPrintable(read.error));
+        const ilo::Fixture opened =
+            ilo::patchcodec::readFixture(read.document.value(QStringLiteral("fixture")).toObject());
+        for (int k = 0; k < ilo::kKineticStructureCount; ++k) {
+            const ilo::KineticStructure &s = opened.kinetics.front().structures[size_t(k)];
+            if (k >= count) {
+                QCOMPARE(s.channel, int(ilo::KineticNone));
+                continue;
+            }
+            QCOMPARE(s.role, wanted[size_t(k)].role);
+            QCOMPARE(s.channel, wanted[size_t(k)].function);
+            QCOMPARE(s.bitRes, wanted[size_t(k)].bits);
+        }
+
+        // Sent: one universe to a listener.
+        PacketLog::PacketJournal journal;
+        QUdpSocket sender;
+        QVERIFY(sender.bind(QHostAddress(QStringLiteral("127.0.0.1")), 0));
+        QUdpSocket listener;
+        QVERIFY(listener.bind(QHostAddress(QStringLiteral("127.0.41.2")), 6454));
+        core.artnetSocket = &sender;
+        core.packetJournal = &journal;
+        core.artnetEnabled = true;
+        ilo::Group group;
+        auto corvane = std::make_unique<ilo::Corvane>();
+        corvane->targetIP = {127, 0, 41, 2};
+        corvane->fixtures.push_back(std::make_unique<ilo::Fixture>(opened));
+        const int patchChannels = Core::corvaneChannelCount(corvane.get());
+        group.corvanes.push_back(std::move(corvane));
+        QList<QColor> colours;
+        for (size_t i = 0; i < opened.kinetics.size() + opened.leds.size(); ++i)
+            colours << colour;
+        ilo::UniverseMap map;
+        ilo::accumulateDmxData(group, colours, map, Core::WhiteChannelParams(), {});
+        ilo::ArtDmxOutput output(&core);
+        output.flush(map);
+        const QList<QByteArray> got = receiveAll(listener, 1);
+        core.artnetSocket = nullptr;
+        core.packetJournal = nullptr;
+        QCOMPARE(got.size(), 1);
+        const QByteArray &packet = got.first();
+        QVERIFY(packet.size() >= 18);
+        const int length = (quint8(packet[16]) << 8) | quint8(packet[17]);
+        QCOMPARE(length, patchChannels + (patchChannels % 2));
+        QCOMPARE(int(packet.size()), 18 + length);
+        const auto *data = reinterpret_cast<const quint8 *>(packet.constData() + 18);
+        for (const ilo::KineticItem &item : opened.kinetics) {
+            int at = item.address;
+            for (int k = 0; k < count; ++k) {
+                const ilo::KineticStructure &s = item.structures[size_t(k)];
+                const int value = ilo::calculateKineticValue(s, colour);
+                if (s.bitRes == ilo::Bits16) {
+                    QCOMPARE((data[at] << 8) | data[at + 1], value);
+                    at += 2;
+                } else {
+                    QCOMPARE(int(data[at]), value);
+                    at += 1;
+                }
+            }
+        }
+    }
+};
+
+QTEST_MAIN(TestShownChoices)
+#include "test_gui_shownchoices.moc"
