@@ -23,6 +23,7 @@
 #include "shell/appoptions.h"
 #include "shell/language/languagemanager.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -39,14 +40,20 @@
 
 namespace {
 
-// Chooses entry `index` as a user does with a closed box: Home, then Down until it is there.
+// Chooses entry `index` as a user does: opens the box's list and clicks the entry.
 void choose(QComboBox *box, int index)
 {
-    box->setFocus();
-    QTest::keyClick(box, Qt::Key_Home);
-    for (int i = 0; i < index; ++i)
-        QTest::keyClick(box, Qt::Key_Down);
+    box->showPopup();
+    QAbstractItemView *view = box->view();
+    const QModelIndex entry = view->model()->index(index, box->modelColumn(), view->rootIndex());
+    view->scrollTo(entry);
     QCoreApplication::processEvents();
+    const QPoint at = view->visualRect(entry).center();
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at);
+    QCoreApplication::processEvents();
+    if (box->view()->isVisible())
+        box->hidePopup();
 }
 
 // Clicks tab `index` of the tab widget.
@@ -278,6 +285,8 @@ private slots:
              [&](int i) { return expectEqual("the end time kind", int(schedule().endSolstice), i); }},
         };
         chooseEveryEntry(&window, checks);
+        if (QTest::currentTestFailed())
+            return;
         if (code != QLatin1String("en"))
             QVERIFY2(translatedCountries > 100, "the countries are shown in English");
 
