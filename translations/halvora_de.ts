@@ -5276,6 +5276,54 @@ als Schlüssel "%3" im Abschnitt [%4] ein. Ein bereits auf diesem Computer insta
         <source>RGBW floodlight</source>
         <translation>RGBW-Fluter</translation>
     </message>
+    <message>
+        <source>Point / dot</source>
+        <translation>Punkt</translation>
+    </message>
+    <message>
+        <source>Linear / tube</source>
+        <translation>Linear / Röhre</translation>
+    </message>
+    <message>
+        <source>Bare PCB (IP20)</source>
+        <translation>Offene Platine (IP20)</translation>
+    </message>
+    <message>
+        <source>Silicone coated (IP65)</source>
+        <translation>Silikonbeschichtet (IP65)</translation>
+    </message>
+    <message>
+        <source>Alu profile + clear cover</source>
+        <translation>Alu-Profil + klare Abdeckung</translation>
+    </message>
+    <message>
+        <source>Alu profile + opal cover</source>
+        <translation>Alu-Profil + opale Abdeckung</translation>
+    </message>
+    <message>
+        <source>Silicone neon flex (opal)</source>
+        <translation>Silikon-Neon-Flex (opal)</translation>
+    </message>
+    <message>
+        <source>Clear lens (direct view)</source>
+        <translation>Klare Linse (Direktsicht)</translation>
+    </message>
+    <message>
+        <source>Opal dome (diffused)</source>
+        <translation>Opale Kuppel (diffus)</translation>
+    </message>
+    <message>
+        <source>Warm white 3000 K</source>
+        <translation>Warmweiß 3000 K</translation>
+    </message>
+    <message>
+        <source>Neutral white 4000 K</source>
+        <translation>Neutralweiß 4000 K</translation>
+    </message>
+    <message>
+        <source>Cool white 6500 K</source>
+        <translation>Kaltweiß 6500 K</translation>
+    </message>
 </context>
 <context>
     <name>LedLibraryDialog</name>

@@ -5276,6 +5276,54 @@ como la clave "%3" de la sección [%4]. Si el programa se inicia con la variable
         <source>RGBW floodlight</source>
         <translation>Proyector RGBW</translation>
     </message>
+    <message>
+        <source>Point / dot</source>
+        <translation>Punto</translation>
+    </message>
+    <message>
+        <source>Linear / tube</source>
+        <translation>Lineal / tubo</translation>
+    </message>
+    <message>
+        <source>Bare PCB (IP20)</source>
+        <translation>PCB desnudo (IP20)</translation>
+    </message>
+    <message>
+        <source>Silicone coated (IP65)</source>
+        <translation>Recubierto de silicona (IP65)</translation>
+    </message>
+    <message>
+        <source>Alu profile + clear cover</source>
+        <translation>Perfil de aluminio + cubierta transparente</translation>
+    </message>
+    <message>
+        <source>Alu profile + opal cover</source>
+        <translation>Perfil de aluminio + cubierta opal</translation>
+    </message>
+    <message>
+        <source>Silicone neon flex (opal)</source>
+        <translation>Neón flexible de silicona (opal)</translation>
+    </message>
+    <message>
+        <source>Clear lens (direct view)</source>
+        <translation>Lente transparente (visión directa)</translation>
+    </message>
+    <message>
+        <source>Opal dome (diffused)</source>
+        <translation>Cúpula opal (difusa)</translation>
+    </message>
+    <message>
+        <source>Warm white 3000 K</source>
+        <translation>Blanco cálido 3000 K</translation>
+    </message>
+    <message>
+        <source>Neutral white 4000 K</source>
+        <translation>Blanco neutro 4000 K</translation>
+    </message>
+    <message>
+        <source>Cool white 6500 K</source>
+        <translation>Blanco frío 6500 K</translation>
+    </message>
 </context>
 <context>
     <name>LedLibraryDialog</name>

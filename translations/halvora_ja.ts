@@ -5276,6 +5276,54 @@ AI サービスのダウンロードサーバーが設定されていないた�
         <source>RGBW floodlight</source>
         <translation>RGBW 投光器</translation>
     </message>
+    <message>
+        <source>Point / dot</source>
+        <translation>点 / ドット</translation>
+    </message>
+    <message>
+        <source>Linear / tube</source>
+        <translation>リニア / チューブ</translation>
+    </message>
+    <message>
+        <source>Bare PCB (IP20)</source>
+        <translation>むき出し基板 (IP20)</translation>
+    </message>
+    <message>
+        <source>Silicone coated (IP65)</source>
+        <translation>シリコンコート (IP65)</translation>
+    </message>
+    <message>
+        <source>Alu profile + clear cover</source>
+        <translation>アルミプロファイル + クリアカバー</translation>
+    </message>
+    <message>
+        <source>Alu profile + opal cover</source>
+        <translation>アルミプロファイル + オパールカバー</translation>
+    </message>
+    <message>
+        <source>Silicone neon flex (opal)</source>
+        <translation>シリコンネオンフレックス (オパール)</translation>
+    </message>
+    <message>
+        <source>Clear lens (direct view)</source>
+        <translation>クリアレンズ (直視)</translation>
+    </message>
+    <message>
+        <source>Opal dome (diffused)</source>
+        <translation>オパールドーム (拡散)</translation>
+    </message>
+    <message>
+        <source>Warm white 3000 K</source>
+        <translation>電球色 3000 K</translation>
+    </message>
+    <message>
+        <source>Neutral white 4000 K</source>
+        <translation>昼白色 4000 K</translation>
+    </message>
+    <message>
+        <source>Cool white 6500 K</source>
+        <translation>昼光色 6500 K</translation>
+    </message>
 </context>
 <context>
     <name>LedLibraryDialog</name>

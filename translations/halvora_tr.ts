@@ -5275,6 +5275,54 @@ Bir sunucu ayarlamak için programı kapatın ve sunucunun adresini ayar dosyas�
         <source>RGBW floodlight</source>
         <translation>RGBW projektör</translation>
     </message>
+    <message>
+        <source>Point / dot</source>
+        <translation>Nokta</translation>
+    </message>
+    <message>
+        <source>Linear / tube</source>
+        <translation>Doğrusal / tüp</translation>
+    </message>
+    <message>
+        <source>Bare PCB (IP20)</source>
+        <translation>Açık PCB (IP20)</translation>
+    </message>
+    <message>
+        <source>Silicone coated (IP65)</source>
+        <translation>Silikon kaplı (IP65)</translation>
+    </message>
+    <message>
+        <source>Alu profile + clear cover</source>
+        <translation>Alüminyum profil + şeffaf kapak</translation>
+    </message>
+    <message>
+        <source>Alu profile + opal cover</source>
+        <translation>Alüminyum profil + opal kapak</translation>
+    </message>
+    <message>
+        <source>Silicone neon flex (opal)</source>
+        <translation>Silikon neon flex (opal)</translation>
+    </message>
+    <message>
+        <source>Clear lens (direct view)</source>
+        <translation>Şeffaf lens (doğrudan görüş)</translation>
+    </message>
+    <message>
+        <source>Opal dome (diffused)</source>
+        <translation>Opal kubbe (dağınık)</translation>
+    </message>
+    <message>
+        <source>Warm white 3000 K</source>
+        <translation>Sıcak beyaz 3000 K</translation>
+    </message>
+    <message>
+        <source>Neutral white 4000 K</source>
+        <translation>Nötr beyaz 4000 K</translation>
+    </message>
+    <message>
+        <source>Cool white 6500 K</source>
+        <translation>Soğuk beyaz 6500 K</translation>
+    </message>
 </context>
 <context>
     <name>LedLibraryDialog</name>

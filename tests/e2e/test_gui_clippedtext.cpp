@@ -71,6 +71,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QScreen>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -604,6 +605,21 @@ private slots:
             Ui::MainWindow *ui = window.form();
             tour.scanOpenWindows(QStringLiteral("main window"));
             screenshot(&window, QStringLiteral("%1-mainwindow.png").arg(language));
+            // Maximised, the panels spread over the whole screen (a bare display has no window
+            // manager to maximise it: the window is given the screen's room as one would).
+            {
+                const QRect normal = window.geometry();
+                window.showMaximized();
+                const QRect screen = window.screen()->availableGeometry();
+                if (!QTest::qWaitFor([&] { return window.size() == screen.size(); }, 2000))
+                    window.setGeometry(screen);
+                QCoreApplication::processEvents();
+                tour.scanOpenWindows(QStringLiteral("main window, maximised"));
+                screenshot(&window, QStringLiteral("%1-mainwindow-maximised.png").arg(language));
+                window.showNormal();
+                window.setGeometry(normal);
+                QCoreApplication::processEvents();
+            }
             const QList<QWidget *> keep{&window};
             fillDeviceTable(window);
 

@@ -28,6 +28,8 @@ public:
     ~SchedulingSettingsWindow() override;
 
     void openForScheduling(int index);
+    // The item data role of a country or state entry that holds the database's (English) name.
+    static constexpr int kPlaceKeyRole = Qt::UserRole + 1;
     void setTargetSchedulingIndex(int index);
     int getTargetSchedulingIndex() const { return targetIndex; }
     QString filePath() const { return m_filePath; }
@@ -96,7 +98,6 @@ private:
     static QString placeKey(const class QComboBox *box, int index);
     static void fillPlaces(class QComboBox *box, const QStringList &names,
                            QString (*shown)(const QString &));
-    static constexpr int kPlaceKeyRole = Qt::UserRole + 1;
     void fixDayMaximum(bool start);
     void onLocationActivated();
 
