@@ -21,10 +21,15 @@
 #include "scheduling/placenames.h"
 #include "scheduling/window/schedulingsettingswindow.h"
 #include "shell/appoptions.h"
+#include "dialogseam_widgets.h"
 #include "shell/language/languagemanager.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QNetworkDatagram>
@@ -344,6 +349,49 @@ private slots:
             const int wanted = i == ilo::kAllDevicesLengthCustomIndex ? 300 : fixed[i];
             QCOMPARE(core.devices.first().ch_Lenght, wanted);
         }
+    }
+
+    // The project's save question as the real message box shows it: its title, its text and
+    // its buttons speak the language.
+    void saveQuestionSpeaksTheLanguage_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QStringList>("english");
+        QTest::newRow("de") << "de" << QStringList{"Warning", "Save", "Discard", "Cancel", "Close without Saving"};
+        QTest::newRow("ja") << "ja" << QStringList{"Warning", "Save", "Discard", "Cancel", "Close without Saving"};
+    }
+    void saveQuestionSpeaksTheLanguage()
+    {
+        QFETCH(QString, code);
+        QFETCH(QStringList, english);
+        QVERIFY(LanguageManager::instance()->setLanguage(code));
+        ilo::ScopedDialogSeam real(std::make_unique<WidgetsDialogSeam>());
+        QStringList shown;
+        QTimer poke;
+        poke.setInterval(50);
+        QObject::connect(&poke, &QTimer::timeout, [&shown] {
+            if (!shown.isEmpty())
+                return;
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            shown << box->windowTitle() << box->text();
+            for (QAbstractButton *button : box->buttons())
+                shown << button->text().remove(QLatin1Char('&'));
+            box->reject();
+        });
+        poke.start();
+        ilo::DialogSeam::Message question;
+        question.title = QCoreApplication::translate("MainWindow", "Warning");
+        question.text = QCoreApplication::translate(
+            "MainWindow", "Do you want to save changes to the current project?");
+        question.defaultButton = ilo::DialogSeam::Cancel;
+        QVERIFY(!ilo::askSaveDiscardCancel(question, [] { return true; }));
+        poke.stop();
+        QCOMPARE(shown.size(), 5);
+        for (const QString &text : std::as_const(shown))
+            QVERIFY2(!english.contains(text) && !text.contains(QLatin1String("save"), Qt::CaseInsensitive),
+                     qPrintable(shown.join(QLatin1String(" | "))));
     }
 
     void kineticChannelsReachTheWire_data()
