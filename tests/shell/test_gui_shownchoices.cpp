@@ -4,7 +4,9 @@
 // from the model. Kinetic fixtures made in the Fixture window (one to eight channels, every
 // channel function, 8 and 16 bit) are saved to a patch file, read again and sent: what a real
 // UDP listener receives is the kinetic value of the colour, channel by channel, and the packet
-// holds as many channels as the patch uses.
+// holds as many channels as the patch uses. The project's save question as the real box asks it
+// speaks the language, and a scheduling slot still named by the program in English is named in
+// the language of the run that opens the project.
 
 #include "artnet/devicemanagerwindow.h"
 #include "artnet/devicetable.h"
@@ -21,12 +23,15 @@
 #include "scheduling/placenames.h"
 #include "scheduling/window/schedulingsettingswindow.h"
 #include "shell/appoptions.h"
+#include "shell/mainwindow.h"
+#include "scheduling/window/schedulinginfowindow.h"
 #include "dialogseam_widgets.h"
 #include "shell/language/languagemanager.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -392,6 +397,39 @@ private slots:
         for (const QString &text : std::as_const(shown))
             QVERIFY2(!english.contains(text) && !text.contains(QLatin1String("save"), Qt::CaseInsensitive),
                      qPrintable(shown.join(QLatin1String(" | "))));
+    }
+
+    // A slot keeps the name the user typed; one still named by the program in English is named
+    // in the language of the run that opens the project.
+    void slotNamesGivenInEnglishSpeakTheLanguage()
+    {
+        QVERIFY(LanguageManager::instance()->setLanguage(QStringLiteral("en")));
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString folder = QDir(dir.path()).filePath(QStringLiteral("Show"));
+        {
+            MainWindow window;
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QVERIFY(window.createNewProject(QStringLiteral("Show"), folder));
+            QCOMPARE(window.core().schedulings[1].name, QStringLiteral("New Scheduling 2"));
+            window.core().schedulings[2].name = QStringLiteral("Terrace");
+            QVERIFY(window.saveProject());
+        }
+        const QStringList projects = QDir(folder).entryList({QStringLiteral("*.hproj")}, QDir::Files);
+        QCOMPARE(projects.size(), 1);
+        QVERIFY(LanguageManager::instance()->setLanguage(QStringLiteral("ja")));
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(window.loadProject(QDir(folder).filePath(projects.first())));
+        const QString japanese = QString::fromUtf8("新規スケジュール 2");
+        QCOMPARE(window.core().schedulings[1].name, japanese);
+        QCOMPARE(window.core().schedulings[2].name, QStringLiteral("Terrace"));
+        window.showSchedulingInfo();
+        SchedulingSettingsWindow *settings = window.schedulingInfoWindow()->settingsWindow();
+        settings->openForScheduling(1);
+        QCOMPARE(settings->nameEditor()->text(), japanese);
     }
 
     void kineticChannelsReachTheWire_data()
