@@ -432,6 +432,22 @@ private slots:
         QCOMPARE(settings->nameEditor()->text(), japanese);
     }
 
+    // A new project's first group is named in the language, wherever the group shows.
+    void firstGroupIsNamedInTheLanguage()
+    {
+        QVERIFY(LanguageManager::instance()->setLanguage(QStringLiteral("de")));
+        QTemporaryDir dir;
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(window.createNewProject(QStringLiteral("Show"), QDir(dir.path()).filePath(QStringLiteral("Show"))));
+        QStringList names;
+        for (const ilo::Group &group : std::as_const(window.core().groups))
+            names << group.name;
+        QVERIFY2(names.contains(QStringLiteral("Gruppe 1")), qPrintable(names.join(QLatin1String(", "))));
+        QVERIFY2(!names.contains(QStringLiteral("Group 1")), qPrintable(names.join(QLatin1String(", "))));
+    }
+
     void kineticChannelsReachTheWire_data()
     {
         QTest::addColumn<QString>("code");
