@@ -361,13 +361,19 @@ private slots:
     void saveQuestionSpeaksTheLanguage_data()
     {
         QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("exit"); // File > Exit's Yes / No / Cancel, else Save / Discard / Cancel
         QTest::addColumn<QStringList>("english");
-        QTest::newRow("de") << "de" << QStringList{"Warning", "Save", "Discard", "Cancel", "Close without Saving"};
-        QTest::newRow("ja") << "ja" << QStringList{"Warning", "Save", "Discard", "Cancel", "Close without Saving"};
+        const QStringList english{"Warning", "Save", "Discard", "Cancel", "Close without Saving",
+                                  "Yes", "No"};
+        for (const char *code : {"de", "ja"}) {
+            QTest::addRow("%s, project", code) << QString::fromLatin1(code) << false << english;
+            QTest::addRow("%s, exit", code) << QString::fromLatin1(code) << true << english;
+        }
     }
     void saveQuestionSpeaksTheLanguage()
     {
         QFETCH(QString, code);
+        QFETCH(bool, exit);
         QFETCH(QStringList, english);
         QVERIFY(LanguageManager::instance()->setLanguage(code));
         ilo::ScopedDialogSeam real(std::make_unique<WidgetsDialogSeam>());
@@ -383,15 +389,24 @@ private slots:
             shown << box->windowTitle() << box->text();
             for (QAbstractButton *button : box->buttons())
                 shown << button->text().remove(QLatin1Char('&'));
-            box->reject();
+            if (QAbstractButton *cancel = box->button(QMessageBox::Cancel))
+                cancel->click();
+            else
+                box->reject();
         });
         poke.start();
         ilo::DialogSeam::Message question;
         question.title = QCoreApplication::translate("MainWindow", "Warning");
-        question.text = QCoreApplication::translate(
-            "MainWindow", "Do you want to save changes to the current project?");
         question.defaultButton = ilo::DialogSeam::Cancel;
-        QVERIFY(!ilo::askSaveDiscardCancel(question, [] { return true; }));
+        if (exit) {
+            question.text = QCoreApplication::translate("MainWindow", "Do you want to save changes?");
+            question.buttons = ilo::DialogSeam::Yes | ilo::DialogSeam::No | ilo::DialogSeam::Cancel;
+            QCOMPARE(ilo::dialogs().message(question), ilo::DialogSeam::Cancel);
+        } else {
+            question.text = QCoreApplication::translate(
+                "MainWindow", "Do you want to save changes to the current project?");
+            QVERIFY(!ilo::askSaveDiscardCancel(question, [] { return true; }));
+        }
         poke.stop();
         QCOMPARE(shown.size(), 5);
         for (const QString &text : std::as_const(shown))
