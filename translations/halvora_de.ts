@@ -11862,6 +11862,10 @@ verbindung</translation>
         <source>Delete Block</source>
         <translation>Block löschen</translation>
     </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
 </context>
 <context>
     <name>TimelineHeader</name>

@@ -11862,6 +11862,10 @@ de audio</translation>
         <source>Delete Block</source>
         <translation>Eliminar bloque</translation>
     </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
 </context>
 <context>
     <name>TimelineHeader</name>

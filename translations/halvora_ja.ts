@@ -11863,6 +11863,10 @@ Connection</source>
         <source>Delete Block</source>
         <translation>ブロックを削除</translation>
     </message>
+    <message>
+        <source>Audio</source>
+        <translation>オーディオ</translation>
+    </message>
 </context>
 <context>
     <name>TimelineHeader</name>

@@ -11861,6 +11861,10 @@ Bağlantısı</translation>
         <source>Delete Block</source>
         <translation>Bloğu Sil</translation>
     </message>
+    <message>
+        <source>Audio</source>
+        <translation>Ses</translation>
+    </message>
 </context>
 <context>
     <name>TimelineHeader</name>
