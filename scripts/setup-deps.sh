@@ -11,6 +11,7 @@ PACKAGES=(
   libgl-dev libegl-dev libglx-mesa0 libgl1-mesa-dri mesa-utils
   libkissfft-dev libzip-dev libpcap-dev libpulse-dev
   ffmpeg
+  iso-codes  # the translated country and state names of the scheduling window
   xvfb xauth fonts-dejavu-core
   openbox wmctrl xdotool
   fonts-ipafont-gothic  # Japanese glyphs for the Japanese interface; the built-in font covers Latin scripts

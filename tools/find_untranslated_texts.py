@@ -6,7 +6,7 @@
 Reads every .cpp and .h file and reports the string literals (plain, QStringLiteral,
 QLatin1String, QString::fromUtf8/fromLatin1, u"...") that hold words and are handed to something a
 user sees: a widget's text, title, tool tip or placeholder, a tab, a menu entry, a header, a combo
-box item, a message seam's title or text, a return from a model's data()/headerData(). Literals
+box item, a message seam's title or text, a painted text, a return from a model's data()/headerData(). Literals
 inside tr(), translate(), QT_TR_NOOP and QT_TRANSLATE_NOOP, log lines and style sheets are left
 out. With --all every literal with words outside those is listed, for a wider review.
 
@@ -36,7 +36,7 @@ SINKS = re.compile(
     r'showMessage|setPrefix|setSuffix|setSpecialValueText|setButtonText|setCancelButtonText|'
     r'setOkButtonText|setWindowIconText|setFormat|setAccessibleName|set\w*(Text|Title|Status|Message|Caption|Notice|Label)|'
     r'QAction|QLabel|QPushButton|QCheckBox|QRadioButton|QGroupBox|QMenu|QToolButton|'
-    r'QTreeWidgetItem|QListWidgetItem|QStandardItem|QTableWidgetItem|QMessageBox)\s*\('
+    r'QTreeWidgetItem|QListWidgetItem|QStandardItem|QTableWidgetItem|QMessageBox|drawText|setGroupName)\s*\('
     r'|\.(title|text|informativeText|detailedText|caption|label|windowTitle|toolTip)\s*=[^=]'
     r'|\b(DisplayRole|ToolTipRole|StatusTipRole)\b')
 LOGS = re.compile(r'\b(q(C)?(Debug|Info|Warning|Critical|Fatal)|QMessageLogger|logLine|appendLog|'

@@ -3633,6 +3633,14 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
         <source>No layout</source>
         <translation>Kein Layout</translation>
     </message>
+    <message>
+        <source>Arc</source>
+        <translation>Bogen</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rechteck</translation>
+    </message>
 </context>
 <context>
     <name>FixturePreviewWindow</name>
@@ -5231,6 +5239,90 @@ als Schlüssel "%3" im Abschnitt [%4] ein. Ein bereits auf diesem Computer insta
     <message>
         <source>Zoom</source>
         <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Ideal sRGB (classic look)</source>
+        <translation>Ideales sRGB (klassischer Look)</translation>
+    </message>
+    <message>
+        <source>RGB pixel (SMD 5050)</source>
+        <translation>RGB-Pixel (SMD 5050)</translation>
+    </message>
+    <message>
+        <source>RGBW pixel</source>
+        <translation>RGBW-Pixel</translation>
+    </message>
+    <message>
+        <source>RGB + CW + WW pixel</source>
+        <translation>RGB + CW + WW-Pixel</translation>
+    </message>
+    <message>
+        <source>Dynamic white (CW + WW)</source>
+        <translation>Dynamisches Weiß (CW + WW)</translation>
+    </message>
+    <message>
+        <source>Monochrome white</source>
+        <translation>Einfarbiges Weiß</translation>
+    </message>
+    <message>
+        <source>RGBA pixel (amber)</source>
+        <translation>RGBA-Pixel (Bernstein)</translation>
+    </message>
+    <message>
+        <source>Linear RGBW wall washer / grazer</source>
+        <translation>Linearer RGBW-Wandfluter / Streiflicht</translation>
+    </message>
+    <message>
+        <source>RGBW floodlight</source>
+        <translation>RGBW-Fluter</translation>
+    </message>
+    <message>
+        <source>Point / dot</source>
+        <translation>Punkt</translation>
+    </message>
+    <message>
+        <source>Linear / tube</source>
+        <translation>Linear / Röhre</translation>
+    </message>
+    <message>
+        <source>Bare PCB (IP20)</source>
+        <translation>Offene Platine (IP20)</translation>
+    </message>
+    <message>
+        <source>Silicone coated (IP65)</source>
+        <translation>Silikonbeschichtet (IP65)</translation>
+    </message>
+    <message>
+        <source>Alu profile + clear cover</source>
+        <translation>Alu-Profil + klare Abdeckung</translation>
+    </message>
+    <message>
+        <source>Alu profile + opal cover</source>
+        <translation>Alu-Profil + opale Abdeckung</translation>
+    </message>
+    <message>
+        <source>Silicone neon flex (opal)</source>
+        <translation>Silikon-Neon-Flex (opal)</translation>
+    </message>
+    <message>
+        <source>Clear lens (direct view)</source>
+        <translation>Klare Linse (Direktsicht)</translation>
+    </message>
+    <message>
+        <source>Opal dome (diffused)</source>
+        <translation>Opale Kuppel (diffus)</translation>
+    </message>
+    <message>
+        <source>Warm white 3000 K</source>
+        <translation>Warmweiß 3000 K</translation>
+    </message>
+    <message>
+        <source>Neutral white 4000 K</source>
+        <translation>Neutralweiß 4000 K</translation>
+    </message>
+    <message>
+        <source>Cool white 6500 K</source>
+        <translation>Kaltweiß 6500 K</translation>
     </message>
 </context>
 <context>
@@ -9766,6 +9858,10 @@ Möchten Sie die Playlist zuerst speichern?</translation>
         <extracomment>The playlist name proposed when a project's playlist is saved for the first time: a single word, no spaces or special characters.</extracomment>
         <translation>NeuePlaylist</translation>
     </message>
+    <message>
+        <source>No Group</source>
+        <translation>Keine Gruppe</translation>
+    </message>
 </context>
 <context>
     <name>PresetFileStore</name>
@@ -11659,7 +11755,7 @@ color: rgb(255, 255, 255);</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation>Geschwindigkeit</translation>
+        <translation>Tempo</translation>
     </message>
     <message>
         <source>QCheckBox {
@@ -11804,6 +11900,10 @@ verbindung</translation>
     <message>
         <source>Delete Block</source>
         <translation>Block löschen</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
     </message>
 </context>
 <context>

@@ -3633,6 +3633,14 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
         <source>No layout</source>
         <translation>Sin disposición</translation>
     </message>
+    <message>
+        <source>Arc</source>
+        <translation>Arco</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rectángulo</translation>
+    </message>
 </context>
 <context>
     <name>FixturePreviewWindow</name>
@@ -5231,6 +5239,90 @@ como la clave "%3" de la sección [%4]. Si el programa se inicia con la variable
     <message>
         <source>Zoom</source>
         <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Ideal sRGB (classic look)</source>
+        <translation>sRGB ideal (aspecto clásico)</translation>
+    </message>
+    <message>
+        <source>RGB pixel (SMD 5050)</source>
+        <translation>Píxel RGB (SMD 5050)</translation>
+    </message>
+    <message>
+        <source>RGBW pixel</source>
+        <translation>Píxel RGBW</translation>
+    </message>
+    <message>
+        <source>RGB + CW + WW pixel</source>
+        <translation>Píxel RGB + CW + WW</translation>
+    </message>
+    <message>
+        <source>Dynamic white (CW + WW)</source>
+        <translation>Blanco dinámico (CW + WW)</translation>
+    </message>
+    <message>
+        <source>Monochrome white</source>
+        <translation>Blanco monocromo</translation>
+    </message>
+    <message>
+        <source>RGBA pixel (amber)</source>
+        <translation>Píxel RGBA (ámbar)</translation>
+    </message>
+    <message>
+        <source>Linear RGBW wall washer / grazer</source>
+        <translation>Bañador de pared / rasante RGBW lineal</translation>
+    </message>
+    <message>
+        <source>RGBW floodlight</source>
+        <translation>Proyector RGBW</translation>
+    </message>
+    <message>
+        <source>Point / dot</source>
+        <translation>Punto</translation>
+    </message>
+    <message>
+        <source>Linear / tube</source>
+        <translation>Lineal / tubo</translation>
+    </message>
+    <message>
+        <source>Bare PCB (IP20)</source>
+        <translation>PCB desnudo (IP20)</translation>
+    </message>
+    <message>
+        <source>Silicone coated (IP65)</source>
+        <translation>Recubierto de silicona (IP65)</translation>
+    </message>
+    <message>
+        <source>Alu profile + clear cover</source>
+        <translation>Perfil de aluminio + cubierta transparente</translation>
+    </message>
+    <message>
+        <source>Alu profile + opal cover</source>
+        <translation>Perfil de aluminio + cubierta opal</translation>
+    </message>
+    <message>
+        <source>Silicone neon flex (opal)</source>
+        <translation>Neón flexible de silicona (opal)</translation>
+    </message>
+    <message>
+        <source>Clear lens (direct view)</source>
+        <translation>Lente transparente (visión directa)</translation>
+    </message>
+    <message>
+        <source>Opal dome (diffused)</source>
+        <translation>Cúpula opal (difusa)</translation>
+    </message>
+    <message>
+        <source>Warm white 3000 K</source>
+        <translation>Blanco cálido 3000 K</translation>
+    </message>
+    <message>
+        <source>Neutral white 4000 K</source>
+        <translation>Blanco neutro 4000 K</translation>
+    </message>
+    <message>
+        <source>Cool white 6500 K</source>
+        <translation>Blanco frío 6500 K</translation>
     </message>
 </context>
 <context>
@@ -9766,6 +9858,10 @@ Do you want to save the playlist first?</source>
         <extracomment>The playlist name proposed when a project's playlist is saved for the first time: a single word, no spaces or special characters.</extracomment>
         <translation>NuevaListaDeReproducción</translation>
     </message>
+    <message>
+        <source>No Group</source>
+        <translation>Sin grupo</translation>
+    </message>
 </context>
 <context>
     <name>PresetFileStore</name>
@@ -11659,7 +11755,7 @@ color: rgb(255, 255, 255);</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation>Velocidad</translation>
+        <translation>Tempo</translation>
     </message>
     <message>
         <source>QCheckBox {
@@ -11804,6 +11900,10 @@ de audio</translation>
     <message>
         <source>Delete Block</source>
         <translation>Eliminar bloque</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
     </message>
 </context>
 <context>

@@ -3633,6 +3633,14 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
         <source>No layout</source>
         <translation>レイアウトなし</translation>
     </message>
+    <message>
+        <source>Arc</source>
+        <translation>円弧</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>長方形</translation>
+    </message>
 </context>
 <context>
     <name>FixturePreviewWindow</name>
@@ -5232,6 +5240,90 @@ AI サービスのダウンロードサーバーが設定されていないた�
         <source>Zoom</source>
         <translation>ズーム</translation>
     </message>
+    <message>
+        <source>Ideal sRGB (classic look)</source>
+        <translation>理想的な sRGB (クラシックな見え方)</translation>
+    </message>
+    <message>
+        <source>RGB pixel (SMD 5050)</source>
+        <translation>RGB ピクセル (SMD 5050)</translation>
+    </message>
+    <message>
+        <source>RGBW pixel</source>
+        <translation>RGBW ピクセル</translation>
+    </message>
+    <message>
+        <source>RGB + CW + WW pixel</source>
+        <translation>RGB + CW + WW ピクセル</translation>
+    </message>
+    <message>
+        <source>Dynamic white (CW + WW)</source>
+        <translation>ダイナミックホワイト (CW + WW)</translation>
+    </message>
+    <message>
+        <source>Monochrome white</source>
+        <translation>単色ホワイト</translation>
+    </message>
+    <message>
+        <source>RGBA pixel (amber)</source>
+        <translation>RGBA ピクセル (アンバー)</translation>
+    </message>
+    <message>
+        <source>Linear RGBW wall washer / grazer</source>
+        <translation>リニア RGBW ウォールウォッシャー / グレーザー</translation>
+    </message>
+    <message>
+        <source>RGBW floodlight</source>
+        <translation>RGBW 投光器</translation>
+    </message>
+    <message>
+        <source>Point / dot</source>
+        <translation>点 / ドット</translation>
+    </message>
+    <message>
+        <source>Linear / tube</source>
+        <translation>リニア / チューブ</translation>
+    </message>
+    <message>
+        <source>Bare PCB (IP20)</source>
+        <translation>むき出し基板 (IP20)</translation>
+    </message>
+    <message>
+        <source>Silicone coated (IP65)</source>
+        <translation>シリコンコート (IP65)</translation>
+    </message>
+    <message>
+        <source>Alu profile + clear cover</source>
+        <translation>アルミプロファイル + クリアカバー</translation>
+    </message>
+    <message>
+        <source>Alu profile + opal cover</source>
+        <translation>アルミプロファイル + オパールカバー</translation>
+    </message>
+    <message>
+        <source>Silicone neon flex (opal)</source>
+        <translation>シリコンネオンフレックス (オパール)</translation>
+    </message>
+    <message>
+        <source>Clear lens (direct view)</source>
+        <translation>クリアレンズ (直視)</translation>
+    </message>
+    <message>
+        <source>Opal dome (diffused)</source>
+        <translation>オパールドーム (拡散)</translation>
+    </message>
+    <message>
+        <source>Warm white 3000 K</source>
+        <translation>電球色 3000 K</translation>
+    </message>
+    <message>
+        <source>Neutral white 4000 K</source>
+        <translation>昼白色 4000 K</translation>
+    </message>
+    <message>
+        <source>Cool white 6500 K</source>
+        <translation>昼光色 6500 K</translation>
+    </message>
 </context>
 <context>
     <name>LedLibraryDialog</name>
@@ -5487,7 +5579,7 @@ AI サービスのダウンロードサーバーが設定されていないた�
     </message>
     <message>
         <source>Gr: %1, Fx: %2, Cor: %3</source>
-        <translation>Gr: %1, Fx: %2, Cor: %3</translation>
+        <translation>グループ: %1、灯体: %2、Corvane: %3</translation>
     </message>
     <message>
         <source>Corvane Full</source>
@@ -9767,6 +9859,10 @@ Do you want to save the playlist first?</source>
         <extracomment>The playlist name proposed when a project's playlist is saved for the first time: a single word, no spaces or special characters.</extracomment>
         <translation>新規プレイリスト</translation>
     </message>
+    <message>
+        <source>No Group</source>
+        <translation>グループなし</translation>
+    </message>
 </context>
 <context>
     <name>PresetFileStore</name>
@@ -11805,6 +11901,10 @@ Connection</source>
     <message>
         <source>Delete Block</source>
         <translation>ブロックを削除</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>オーディオ</translation>
     </message>
 </context>
 <context>

@@ -3632,6 +3632,14 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
         <source>No layout</source>
         <translation>Yerleşim yok</translation>
     </message>
+    <message>
+        <source>Arc</source>
+        <translation>Yay</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Dikdörtgen</translation>
+    </message>
 </context>
 <context>
     <name>FixturePreviewWindow</name>
@@ -5230,6 +5238,90 @@ Bir sunucu ayarlamak için programı kapatın ve sunucunun adresini ayar dosyas�
     <message>
         <source>Zoom</source>
         <translation>Yakınlaştırma</translation>
+    </message>
+    <message>
+        <source>Ideal sRGB (classic look)</source>
+        <translation>İdeal sRGB (klasik görünüm)</translation>
+    </message>
+    <message>
+        <source>RGB pixel (SMD 5050)</source>
+        <translation>RGB piksel (SMD 5050)</translation>
+    </message>
+    <message>
+        <source>RGBW pixel</source>
+        <translation>RGBW piksel</translation>
+    </message>
+    <message>
+        <source>RGB + CW + WW pixel</source>
+        <translation>RGB + CW + WW piksel</translation>
+    </message>
+    <message>
+        <source>Dynamic white (CW + WW)</source>
+        <translation>Dinamik beyaz (CW + WW)</translation>
+    </message>
+    <message>
+        <source>Monochrome white</source>
+        <translation>Tek renk beyaz</translation>
+    </message>
+    <message>
+        <source>RGBA pixel (amber)</source>
+        <translation>RGBA piksel (amber)</translation>
+    </message>
+    <message>
+        <source>Linear RGBW wall washer / grazer</source>
+        <translation>Doğrusal RGBW duvar yıkayıcı / sıyırıcı</translation>
+    </message>
+    <message>
+        <source>RGBW floodlight</source>
+        <translation>RGBW projektör</translation>
+    </message>
+    <message>
+        <source>Point / dot</source>
+        <translation>Nokta</translation>
+    </message>
+    <message>
+        <source>Linear / tube</source>
+        <translation>Doğrusal / tüp</translation>
+    </message>
+    <message>
+        <source>Bare PCB (IP20)</source>
+        <translation>Açık PCB (IP20)</translation>
+    </message>
+    <message>
+        <source>Silicone coated (IP65)</source>
+        <translation>Silikon kaplı (IP65)</translation>
+    </message>
+    <message>
+        <source>Alu profile + clear cover</source>
+        <translation>Alüminyum profil + şeffaf kapak</translation>
+    </message>
+    <message>
+        <source>Alu profile + opal cover</source>
+        <translation>Alüminyum profil + opal kapak</translation>
+    </message>
+    <message>
+        <source>Silicone neon flex (opal)</source>
+        <translation>Silikon neon flex (opal)</translation>
+    </message>
+    <message>
+        <source>Clear lens (direct view)</source>
+        <translation>Şeffaf lens (doğrudan görüş)</translation>
+    </message>
+    <message>
+        <source>Opal dome (diffused)</source>
+        <translation>Opal kubbe (dağınık)</translation>
+    </message>
+    <message>
+        <source>Warm white 3000 K</source>
+        <translation>Sıcak beyaz 3000 K</translation>
+    </message>
+    <message>
+        <source>Neutral white 4000 K</source>
+        <translation>Nötr beyaz 4000 K</translation>
+    </message>
+    <message>
+        <source>Cool white 6500 K</source>
+        <translation>Soğuk beyaz 6500 K</translation>
     </message>
 </context>
 <context>
@@ -9765,6 +9857,10 @@ Do you want to save the playlist first?</source>
         <extracomment>The playlist name proposed when a project's playlist is saved for the first time: a single word, no spaces or special characters.</extracomment>
         <translation>YeniOynatmaListesi</translation>
     </message>
+    <message>
+        <source>No Group</source>
+        <translation>Grup yok</translation>
+    </message>
 </context>
 <context>
     <name>PresetFileStore</name>
@@ -11803,6 +11899,10 @@ Bağlantısı</translation>
     <message>
         <source>Delete Block</source>
         <translation>Bloğu Sil</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Ses</translation>
     </message>
 </context>
 <context>

@@ -290,8 +290,8 @@ AllDevicesLengthChoice chooseAllDevicesLength(int comboIndex, const QString &ite
     if (comboIndex <= 0)
         return choice;
 
-    if (comboIndex == kAllDevicesLengthCustomIndex
-        || itemText == QLatin1String("Custom Channel")) {
+    // The entry's index decides; its text (translated for "Custom Channel") is only shown.
+    if (comboIndex == kAllDevicesLengthCustomIndex) {
         const std::optional<int> typed = askCustomLength ? askCustomLength() : std::nullopt;
         if (!typed) {
             choice.result = Result::Cancelled;
@@ -301,11 +301,7 @@ AllDevicesLengthChoice chooseAllDevicesLength(int comboIndex, const QString &ite
         choice.modeIndex = 0;
     } else {
         const int fixed = channelLengthForModeIndex(comboIndex);
-        bool ok = false;
-        const int fromText = itemText.toInt(&ok);
-        // The item's text is the length; an unexpected text falls back to the item's mode.
-        choice.length = ok && fromText > 0 ? boundedLength(fromText)
-                                           : (fixed > 0 ? fixed : kDefaultDeviceChannelLength);
+        choice.length = fixed > 0 ? fixed : kDefaultDeviceChannelLength;
         choice.modeIndex = clampChannelModeIndex(comboIndex);
     }
 

@@ -63,7 +63,7 @@ void FixtureLayout2DView::paintEvent(QPaintEvent *)
     painter.restore();
     painter.setPen(QColor(160, 160, 160));
     painter.drawText(QRectF(rect()).adjusted(6, 4, -6, -4), Qt::AlignLeft | Qt::AlignTop,
-                     isArc ? QStringLiteral("Arc") : QStringLiteral("Rectangle"));
+                     isArc ? tr("Arc") : tr("Rectangle"));
 }
 
 FixturePreviewWindow::FixturePreviewWindow(Core *coreArg, QWidget *parent)

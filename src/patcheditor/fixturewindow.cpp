@@ -326,31 +326,36 @@ void FixtureWindow::on_tabWidgetChannels_currentChanged(int index)
 {
     if (index < 0 || index >= ilo::kKineticStructureCount)
         return;
+    // The boxes list their entries in the order of the values (role, channel function, bit
+    // resolution), so a value is its entry's index whatever language the entries are shown in.
     const ilo::KineticStructure s = workingFixture.kineticStructures[size_t(index)];
-    ui->cbox_KineticRole->setCurrentText(ilo::kineticRoleToString(s.role));
-    ui->cbox_ChannelFunction->setCurrentText(ilo::kineticChannelToString(s.channel));
-    ui->cbox_BitResolution->setCurrentText(ilo::bitResolutionToString(s.bitRes));
+    const auto show = [](QComboBox *box, int value) {
+        box->setCurrentIndex(value >= 0 && value < box->count() ? value : 0);
+    };
+    show(ui->cbox_KineticRole, s.role);
+    show(ui->cbox_ChannelFunction, s.channel);
+    show(ui->cbox_BitResolution, s.bitRes);
 }
 
-void FixtureWindow::on_cbox_KineticRole_currentTextChanged(const QString &text)
+void FixtureWindow::on_cbox_KineticRole_currentIndexChanged(int index)
 {
     const int tab = ui->tabWidgetChannels->currentIndex();
-    if (tab >= 0 && tab < ilo::kKineticStructureCount)
-        workingFixture.kineticStructures[size_t(tab)].role = ilo::stringToKineticRole(text);
+    if (index >= 0 && tab >= 0 && tab < ilo::kKineticStructureCount)
+        workingFixture.kineticStructures[size_t(tab)].role = index;
 }
 
-void FixtureWindow::on_cbox_ChannelFunction_currentTextChanged(const QString &text)
+void FixtureWindow::on_cbox_ChannelFunction_currentIndexChanged(int index)
 {
     const int tab = ui->tabWidgetChannels->currentIndex();
-    if (tab >= 0 && tab < ilo::kKineticStructureCount)
-        workingFixture.kineticStructures[size_t(tab)].channel = ilo::stringToKineticChannel(text);
+    if (index >= 0 && tab >= 0 && tab < ilo::kKineticStructureCount)
+        workingFixture.kineticStructures[size_t(tab)].channel = index;
 }
 
-void FixtureWindow::on_cbox_BitResolution_currentTextChanged(const QString &text)
+void FixtureWindow::on_cbox_BitResolution_currentIndexChanged(int index)
 {
     const int tab = ui->tabWidgetChannels->currentIndex();
-    if (tab >= 0 && tab < ilo::kKineticStructureCount)
-        workingFixture.kineticStructures[size_t(tab)].bitRes = ilo::stringToBitResolution(text);
+    if (index >= 0 && tab >= 0 && tab < ilo::kKineticStructureCount)
+        workingFixture.kineticStructures[size_t(tab)].bitRes = index == ilo::Bits16 ? ilo::Bits16 : ilo::Bits8;
 }
 
 void FixtureWindow::on_sbox_Radius_valueChanged(int value)

@@ -83,9 +83,9 @@ private slots:
     void on_cbox_LedChannel_currentIndexChanged(int index);
     void on_cbox_KineticChannel_currentIndexChanged(int index);
     void on_tabWidgetChannels_currentChanged(int index);
-    void on_cbox_KineticRole_currentTextChanged(const QString &text);
-    void on_cbox_ChannelFunction_currentTextChanged(const QString &text);
-    void on_cbox_BitResolution_currentTextChanged(const QString &text);
+    void on_cbox_KineticRole_currentIndexChanged(int index);
+    void on_cbox_ChannelFunction_currentIndexChanged(int index);
+    void on_cbox_BitResolution_currentIndexChanged(int index);
     void on_sbox_Radius_valueChanged(int value);
     void on_sbox_StartAngle_valueChanged(int value);
     void on_sbox_EndAngle_valueChanged(int value);

@@ -487,7 +487,7 @@ private slots:
     void on_btn_HidePatternLines_toggled(bool hide);
     void on_cbox_TextContent_currentIndexChanged(int index);
     void on_cboxSortingMethod_currentIndexChanged(int index);
-    void on_list_ZLayers_currentTextChanged(const QString &text);
+    void on_list_ZLayers_currentRowChanged(int row);
     void on_btn_ShowGrid_toggled(bool on);
     void on_btn_ShowAxes_clicked();
     void on_btn_3DPreview_clicked();

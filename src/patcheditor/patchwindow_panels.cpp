@@ -470,15 +470,12 @@ void PatchWindow::updateZLayerList(LedItem *item)
     updatingZLayerList = false;
 }
 
-void PatchWindow::on_list_ZLayers_currentTextChanged(const QString &text)
+void PatchWindow::on_list_ZLayers_currentRowChanged(int row)
 {
-    if (text.isEmpty() || updatingZLayerList)
+    // Row i is layer i ("Z i"): the row decides, not what the row shows.
+    if (row < 0 || updatingZLayerList)
         return;
-    const QStringList parts = text.split(QLatin1Char(' '));
-    bool ok = false;
-    const int depth = parts.size() >= 2 ? parts.at(1).toInt(&ok) : 0;
-    if (!ok)
-        return;
+    const int depth = row;
     ilo::PatchUndoScope scope(m_history.get(), QStringLiteral("Change Z Layer"));
     for (const LedItemS &entry : ledItems) {
         if (entry.item && entry.item->getSelectedItemState()) {

@@ -517,7 +517,7 @@ void PlaylistWindow::redrawTimelineItems()
         connectBlockItem(item);
         item->setGroupName(core && b.groupIndex >= 0 && b.groupIndex < core->groups.size()
                                ? core->groups.at(b.groupIndex).name
-                               : QStringLiteral("No Group"));
+                               : tr("No Group"));
         if (preset && preset->isAudioSource) {
             if (!audioEngines.contains(b.blockId)) {
                 auto engine = std::make_shared<AudioPlaybackEngine>();

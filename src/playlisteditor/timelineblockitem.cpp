@@ -290,7 +290,8 @@ void TimelineBlockItem::paintWaveform(QPainter *painter, const QRectF &exposed) 
     painter->save();
     painter->setPen(Qt::white);
     painter->drawText(boundingRect().adjusted(5, 0, -5, -2), Qt::AlignLeft | Qt::AlignBottom,
-                      m_mediaLabel.isEmpty() ? QStringLiteral("Audio") : m_mediaLabel);
+                      m_mediaLabel.isEmpty() ? QCoreApplication::translate("TimelineBlockItem", "Audio")
+                                            : m_mediaLabel);
     painter->setClipRect(exposed);
     painter->setPen(QPen(QColor(0, 255, 255, 180), 1));
     const int n = int(m_peaks.size());

@@ -46,6 +46,11 @@ bool isNumberedDefaultSlot(const Scheduling_S &slot, int index)
         && slot.blockColor == fresh.blockColor;
 }
 
+bool hasEnglishDefaultName(const Scheduling_S &slot, int index)
+{
+    return slot.name == QString::fromLatin1(kDefaultName).arg(index + 1);
+}
+
 int slotsInUseCount(const SchedulingTable &table)
 {
     constexpr int kShownAtLeast = 3;

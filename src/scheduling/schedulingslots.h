@@ -22,6 +22,9 @@ void numberSlots(SchedulingTable &table);
 // playlist, the default colours. Its schedule is not looked at (its dates default to the day
 // the slot was made).
 bool isNumberedDefaultSlot(const Scheduling_S &slot, int index);
+// Whether the slot's name is the one the program gives slot `index` ("New Scheduling <n>") in
+// English, the source language of that name.
+bool hasEnglishDefaultName(const Scheduling_S &slot, int index);
 
 // How many blocks the strip shows for a table: every slot up to the last one that is not a
 // numbered default, at least three.

@@ -3,6 +3,7 @@
 
 #include "shell/mainwindow.h"
 #include "artnet/artnetrecordrequest.h"
+#include "scheduling/schedulingslots.h"
 
 #include "scheduling/window/schedulinginfowindow.h"
 #include "scheduling/window/schedulingwindow.h"
@@ -174,6 +175,13 @@ void MainWindow::applySchedulingSlots(const std::array<ilo::Scheduling_S, Core::
                                       bool playFromScheduling)
 {
     m_core.schedulings = table;
+    // A slot that still has the name the program gave it, given by a run in English, is named
+    // in the language the program speaks now; a name the user typed stays.
+    for (int j = 0; j < Core::kSchedulingCount; ++j) {
+        ilo::Scheduling_S &slot = m_core.schedulings[size_t(j)];
+        if (ilo::scheduling::hasEnglishDefaultName(slot, j))
+            slot.name = ilo::scheduling::defaultSchedulingName(j);
+    }
     m_core.playFromScheduling.store(playFromScheduling);
     if (m_schedulingWindow) {
         {

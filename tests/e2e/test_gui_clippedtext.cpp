@@ -37,6 +37,7 @@
 #include "artnet/devicemanagerwindow.h"
 #include "live/animationblockitem.h"
 #include "core/core.h"
+#include "scheduling/placenames.h"
 #include "core/params/catalogue.h"
 #include "patcheditor/fixturewindow.h"
 #include "patcheditor/ledsettingswindow.h"
@@ -71,6 +72,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QScreen>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -277,9 +279,11 @@ QList<Place> placesWithWidestNames(const QFontMetrics &metrics)
         if (states.isEmpty())
             states << LocationDatabase::kNoState;
         for (const QString &state : states) {
+            // Places are stored by their database names and shown in the language.
             const QString shown = state == LocationDatabase::kNoState ? QString() : state;
-            if (metrics.horizontalAdvance(shown) > stateWidth) {
-                stateWidth = metrics.horizontalAdvance(shown);
+            const QString text = ilo::scheduling::PlaceNames::state(shown);
+            if (metrics.horizontalAdvance(text) > stateWidth) {
+                stateWidth = metrics.horizontalAdvance(text);
                 widestState = {country, shown};
             }
             for (const ilo::scheduling::LocationCity &city : places.cities(country, state)) {
@@ -604,6 +608,21 @@ private slots:
             Ui::MainWindow *ui = window.form();
             tour.scanOpenWindows(QStringLiteral("main window"));
             screenshot(&window, QStringLiteral("%1-mainwindow.png").arg(language));
+            // Maximised, the panels spread over the whole screen (a bare display has no window
+            // manager to maximise it: the window is given the screen's room as one would).
+            {
+                const QRect normal = window.geometry();
+                window.showMaximized();
+                const QRect screen = window.screen()->availableGeometry();
+                if (!QTest::qWaitFor([&] { return window.size() == screen.size(); }, 2000))
+                    window.setGeometry(screen);
+                QCoreApplication::processEvents();
+                tour.scanOpenWindows(QStringLiteral("main window, maximised"));
+                screenshot(&window, QStringLiteral("%1-mainwindow-maximised.png").arg(language));
+                window.showNormal();
+                window.setGeometry(normal);
+                QCoreApplication::processEvents();
+            }
             const QList<QWidget *> keep{&window};
             fillDeviceTable(window);
 
@@ -807,11 +826,12 @@ private slots:
             auto *countries = namedChild<QComboBox>(*times, "cbox_Countries");
             auto *states = namedChild<QComboBox>(*times, "cbox_States");
             for (const Place &place : placesWithWidestNames(states->view()->fontMetrics())) {
-                countries->setCurrentIndex(countries->findText(place.country));
-                QCOMPARE(countries->currentText(), place.country);
+                const int role = SchedulingSettingsWindow::kPlaceKeyRole;
+                countries->setCurrentIndex(countries->findData(place.country, role));
+                QCOMPARE(countries->currentData(role).toString(), place.country);
                 if (!place.state.isEmpty()) {
-                    states->setCurrentIndex(states->findText(place.state));
-                    QCOMPARE(states->currentText(), place.state);
+                    states->setCurrentIndex(states->findData(place.state, role));
+                    QCOMPARE(states->currentData(role).toString(), place.state);
                 }
                 tour.scanOpenWindows(QStringLiteral("time settings in %1, %2").arg(place.country, place.state),
                                      keep);

@@ -26,6 +26,7 @@
 #include "patcheditor/nightconverterdialog.h"
 #include "playlisteditor/playlistwindow.h"
 #include "playlisteditor/timelineheader.h"
+#include "scheduling/placenames.h"
 #include "scheduling/window/schedulinginfowindow.h"
 #include "scheduling/window/schedulingsettingswindow.h"
 #include "settingswindows/windowtables.h"
@@ -384,11 +385,24 @@ QList<ShownText> tourTheWindows(const QString &projectFolder, QStringList *dataN
              [&] {
                  SchedulingSettingsWindow *settings = window.schedulingInfoWindow()->settingsWindow();
                  settings->openForScheduling(0);
-                 // Place names of the location database are names.
-                 for (const char *name : {"cbox_Countries", "cbox_States", "cbox_Cities"}) {
-                     if (const auto *places = settings->findChild<QComboBox *>(QLatin1String(name)))
-                         for (int i = 0; i < places->count(); ++i)
-                             *dataNames << places->itemText(i);
+                 // City names are names. A country or state is shown in the language wherever
+                 // the system's place-name catalogue of that language has it; only those it
+                 // lacks stay as the database names them.
+                 if (const auto *cities = settings->findChild<QComboBox *>(QStringLiteral("cbox_Cities")))
+                     for (int i = 0; i < cities->count(); ++i)
+                         *dataNames << cities->itemText(i);
+                 using ilo::scheduling::PlaceNames;
+                 if (PlaceNames::language() != QLatin1String("en")) {
+                     for (const auto &[name, shown] :
+                          {std::pair{"cbox_Countries", &PlaceNames::country},
+                           std::pair{"cbox_States", &PlaceNames::state}}) {
+                         const auto *places = settings->findChild<QComboBox *>(QLatin1String(name));
+                         for (int i = 0; places && i < places->count(); ++i) {
+                             const QString key = places->itemData(i, SchedulingSettingsWindow::kPlaceKeyRole).toString();
+                             if (shown(key) == key)
+                                 *dataNames << places->itemText(i);
+                         }
+                     }
                  }
              }},
             {QStringLiteral("feedback"),
@@ -457,10 +471,11 @@ QList<ShownText> tourTheWindows(const QString &projectFolder, QStringList *dataN
             SimulationWindow simulation(&window.core());
             simulation.show();
             collect.window(&simulation, QStringLiteral("simulation"));
-            // The fixture library's own data (a product's name and description) is a name.
+            // A product's description is the library's data; the fixture's name is shown in
+            // the language where the library's words make it (the generic fixtures).
             const LedFixtureProfile profile =
                 LedFixtureLibrary::instance().resolve(LedFixtureLibrary::defaultSelection());
-            *dataNames << profile.displayName() << profile.description;
+            *dataNames << profile.description;
         }
         {
             SimulationWindowLegacy simulation(&window.core());

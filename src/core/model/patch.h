@@ -215,6 +215,9 @@ int channelModeLength(int mode, quint16 length);
 // The highest 1-based DMX channel that any fixture of the Corvane uses; 0 for null or empty.
 int corvaneChannelCount(const Corvane *corvane);
 
+// The English names of the kinetic values, as logs and older documents word them. A window
+// never reads a value back from what it shows: its boxes list the values in this order, so a
+// value is its entry's index in every language.
 QString kineticChannelToString(int channel);
 int stringToKineticChannel(const QString &text);
 QString kineticRoleToString(int role);

@@ -17,7 +17,7 @@ QStringList groupFileNameParts(const QStringList &groupNames)
     for (int i = 0; i < groupNames.size(); ++i) {
         QString base = ilo::safeFileNamePart(groupNames.at(i));
         if (base.isEmpty())
-            base = QStringLiteral("Group %1").arg(i + 1);
+            base = QCoreApplication::translate("PlaylistWindow", "Group %1").arg(i + 1);
         QString part = base;
         for (int n = 2; taken.contains(part.toCaseFolded()); ++n)
             part = base + QStringLiteral("_%1").arg(n);

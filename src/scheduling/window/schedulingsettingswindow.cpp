@@ -11,10 +11,13 @@
 #include "platform/dialogseam.h"
 #include "scheduling/locationdatabase.h"
 #include "scheduling/noaasuncalc.h"
+#include "scheduling/placenames.h"
 #include "scheduling/schedulingfile.h"
 #include "scheduling/schedulingslots.h"
 
+#include <QCollator>
 #include <QDir>
+#include <QLocale>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
@@ -29,6 +32,7 @@
 using ilo::DialogSeam;
 using ilo::SchedulingSchedule;
 using ilo::scheduling::LocationDatabase;
+using ilo::scheduling::PlaceNames;
 
 namespace {
 
@@ -227,8 +231,9 @@ void SchedulingSettingsWindow::saveScheduleFromUI()
     SchedulingSchedule &s = slot().schedule;
     s.playForever = ui->cbox_AlwaysPlayEnable->isChecked();
     if (m_locationIsSlots) {
-        s.country = ui->cbox_Countries->currentText();
-        s.state = ui->cbox_States->currentText();
+        // The boxes show names in the interface language; the slot keeps the database's.
+        s.country = placeKey(ui->cbox_Countries, ui->cbox_Countries->currentIndex());
+        s.state = placeKey(ui->cbox_States, ui->cbox_States->currentIndex());
         s.city = ui->cbox_Cities->currentText();
         if (ui->cbox_Cities->currentIndex() >= 0) {
             const QJsonObject city =
@@ -257,14 +262,27 @@ void SchedulingSettingsWindow::saveScheduleFromUI()
 
 bool SchedulingSettingsWindow::selectByText(QComboBox *box, const QString &text)
 {
-    const int index = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    int index = -1;
+    for (int i = 0; i < box->count() && index < 0; ++i) {
+        if (placeKey(box, i) == text)
+            index = i;
+    }
     box->setCurrentIndex(index >= 0 ? index : (box->count() > 0 ? 0 : -1));
     return index >= 0;
 }
 
+QString SchedulingSettingsWindow::placeKey(const QComboBox *box, int index)
+{
+    if (index < 0 || index >= box->count())
+        return QString();
+    // Countries and states carry the database's name as their data; a city is its name.
+    const QVariant key = box->itemData(index, kPlaceKeyRole);
+    return key.isValid() ? key.toString() : box->itemText(index);
+}
+
 void SchedulingSettingsWindow::loadScheduleToUI()
 {
-    if (ui->cbox_Countries->count() == 0)
+    if (ui->cbox_Countries->count() == 0 || m_placeLanguage != PlaceNames::language())
         populateCountriesComboBox();
     const SchedulingSchedule s = slot().schedule;
     QList<QObject *> blocked{ui->cbox_Countries, ui->cbox_States, ui->cbox_Cities,
@@ -278,10 +296,11 @@ void SchedulingSettingsWindow::loadScheduleToUI()
         object->blockSignals(true);
     setPlayForeverSwitch(s.playForever);
     bool found = selectByText(ui->cbox_Countries, s.country);
-    populateStatesComboBox(ui->cbox_Countries->currentText());
+    populateStatesComboBox(placeKey(ui->cbox_Countries, ui->cbox_Countries->currentIndex()));
     if (ui->cbox_States->count() > 0) {
         found = selectByText(ui->cbox_States, s.state) && found;
-        populateCitiesComboBox(ui->cbox_Countries->currentText(), ui->cbox_States->currentText());
+        populateCitiesComboBox(placeKey(ui->cbox_Countries, ui->cbox_Countries->currentIndex()),
+                               placeKey(ui->cbox_States, ui->cbox_States->currentIndex()));
     }
     m_locationIsSlots = selectByText(ui->cbox_Cities, s.city) && found;
     const auto putDate = [](QSpinBox *year, QComboBox *month, QSpinBox *day, const QDate &date) {
@@ -318,7 +337,7 @@ void SchedulingSettingsWindow::loadScheduleToUI()
 
 void SchedulingSettingsWindow::updateUIFromLoadedData()
 {
-    if (ui->cbox_Countries->count() == 0)
+    if (ui->cbox_Countries->count() == 0 || m_placeLanguage != PlaceNames::language())
         populateCountriesComboBox();
     qCDebug(lcScheduling) << "updateUIFromLoadedData: started";
     updating = true;
@@ -352,11 +371,12 @@ void SchedulingSettingsWindow::updateUIFromLoadedData()
         days.at(i)->setChecked(copy.activeDays[size_t(i)]);
     showDayGroups();
     bool found = selectByText(ui->cbox_Countries, copy.country);
-    populateStatesComboBox(ui->cbox_Countries->currentText());
+    populateStatesComboBox(placeKey(ui->cbox_Countries, ui->cbox_Countries->currentIndex()));
     // A country without states has its cities listed already.
     if (ui->cbox_States->count() > 0) {
         found = selectByText(ui->cbox_States, copy.state) && found;
-        populateCitiesComboBox(ui->cbox_Countries->currentText(), ui->cbox_States->currentText());
+        populateCitiesComboBox(placeKey(ui->cbox_Countries, ui->cbox_Countries->currentIndex()),
+                               placeKey(ui->cbox_States, ui->cbox_States->currentIndex()));
     }
     // A place the list does not hold stays the file's.
     m_locationIsSlots = selectByText(ui->cbox_Cities, copy.city) && found;
@@ -559,11 +579,31 @@ void SchedulingSettingsWindow::setPlayForeverSwitch(bool on)
 
 // ---------------------------------------------------------------- location pickers
 
+void SchedulingSettingsWindow::fillPlaces(QComboBox *box, const QStringList &names,
+                                          QString (*shown)(const QString &))
+{
+    // Shown in the interface language, in its alphabetical order; each entry keeps the
+    // database's name as its data.
+    QList<QPair<QString, QString>> entries;
+    entries.reserve(names.size());
+    for (const QString &name : names)
+        entries.append({shown(name), name});
+    QCollator order{QLocale(PlaceNames::language())};
+    std::stable_sort(entries.begin(), entries.end(), [&order](const auto &a, const auto &b) {
+        return order.compare(a.first, b.first) < 0;
+    });
+    for (const auto &[text, key] : std::as_const(entries)) {
+        box->addItem(text);
+        box->setItemData(box->count() - 1, key, kPlaceKeyRole);
+    }
+}
+
 void SchedulingSettingsWindow::populateCountriesComboBox()
 {
     const QSignalBlocker block(ui->cbox_Countries);
     ui->cbox_Countries->clear();
-    ui->cbox_Countries->addItems(m_locations->countries());
+    m_placeLanguage = PlaceNames::language();
+    fillPlaces(ui->cbox_Countries, m_locations->countries(), &PlaceNames::country);
 }
 
 void SchedulingSettingsWindow::populateStatesComboBox(const QString &country)
@@ -576,7 +616,7 @@ void SchedulingSettingsWindow::populateStatesComboBox(const QString &country)
         return;
     }
     ui->cbox_States->show();
-    ui->cbox_States->addItems(states);
+    fillPlaces(ui->cbox_States, states, &PlaceNames::state);
 }
 
 void SchedulingSettingsWindow::populateCitiesComboBox(const QString &country, const QString &state)
@@ -592,7 +632,7 @@ void SchedulingSettingsWindow::onCountrySelected(int index)
     if (updating || index < 0)
         return;
     m_locationIsSlots = true;
-    populateStatesComboBox(ui->cbox_Countries->itemText(index));
+    populateStatesComboBox(placeKey(ui->cbox_Countries, index));
     saveScheduleFromUI();
     recalculateAndDisplayTimes();
 }
@@ -602,7 +642,8 @@ void SchedulingSettingsWindow::onStateSelected(int index)
     if (updating || index < 0)
         return;
     m_locationIsSlots = true;
-    populateCitiesComboBox(ui->cbox_Countries->currentText(), ui->cbox_States->itemText(index));
+    populateCitiesComboBox(placeKey(ui->cbox_Countries, ui->cbox_Countries->currentIndex()),
+                           placeKey(ui->cbox_States, index));
     saveScheduleFromUI();
     recalculateAndDisplayTimes();
 }

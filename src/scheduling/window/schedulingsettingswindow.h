@@ -28,6 +28,8 @@ public:
     ~SchedulingSettingsWindow() override;
 
     void openForScheduling(int index);
+    // The item data role of a country or state entry that holds the database's (English) name.
+    static constexpr int kPlaceKeyRole = Qt::UserRole + 1;
     void setTargetSchedulingIndex(int index);
     int getTargetSchedulingIndex() const { return targetIndex; }
     QString filePath() const { return m_filePath; }
@@ -91,7 +93,12 @@ private:
     void onWeekdaysClicked(bool on);
     void onCboxAlwaysPlayClicked();
     void setPlayForeverSwitch(bool on);
+    // Selects the entry whose place key (see placeKey) is text; else the first entry.
     bool selectByText(class QComboBox *box, const QString &text);
+    // The database's name of a country, state or city entry, whatever the entry shows.
+    static QString placeKey(const class QComboBox *box, int index);
+    static void fillPlaces(class QComboBox *box, const QStringList &names,
+                           QString (*shown)(const QString &));
     void fixDayMaximum(bool start);
     void onLocationActivated();
 
@@ -107,4 +114,6 @@ private:
     bool m_locationIsSlots = false;
     QLineEdit *m_nameEditor = nullptr;
     const ilo::scheduling::LocationDatabase *m_locations = nullptr;
+    // The language the place boxes were filled in.
+    QString m_placeLanguage;
 };

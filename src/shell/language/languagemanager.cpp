@@ -1,5 +1,7 @@
 #include "languagemanager.h"
 
+#include "scheduling/placenames.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
@@ -134,6 +136,7 @@ bool LanguageManager::install(const QString &code)
 {
     if (code == QLatin1String("en")) {
         removeTranslators();
+        ilo::scheduling::PlaceNames::setLanguage(code);
         return true;
     }
 
@@ -159,6 +162,8 @@ bool LanguageManager::install(const QString &code)
         m_toolkitTranslator = toolkit.release();
         QCoreApplication::installTranslator(m_toolkitTranslator);
     }
+    // Place names come from the system's catalogues of the same language.
+    ilo::scheduling::PlaceNames::setLanguage(code);
     return true;
 }
 
