@@ -222,7 +222,7 @@ void MainWindow::removeAllGroupsEntry(bool updateTabs)
     const bool wasSelected = m_core.selectedGroupIndex.load() == index;
     Core::Group &entry = m_core.groups[index];
     captureGsiGeometrySnapshot(entry);
-    if (GroupSceneItem *item = entry.displayItem) {
+    if (entry.displayItem) {
         const GsiGeometrySnapshot snapshot = m_gsiSnapshots.value(entry.id);
         if (snapshot.valid) {
             entry.displayRect = snapshot.rect;
