@@ -5,8 +5,8 @@
 // windows. Over each of them (the main window too) a question, a file dialog and a dialog of the
 // window's own are opened as the program opens them, and the window is minimised while the
 // dialog waits: by the program's own request to the window manager and by another client's
-// request (xdotool, as a task bar does). The dialog must stay on the screen, or the main window
-// must take input. The patch editor's Remove Fixture chooser and its Open file dialog are also
+// request (xdotool, as a task bar does); the main window is minimised too while another window's
+// dialog waits. The dialog must stay on the screen, or the main window must take input. The patch editor's Remove Fixture chooser and its Open file dialog are also
 // opened through their buttons. Closing a dialog of the Record window leaves the Record window
 // in front of the maximised main window. The test runs as e2e_test_gui_dialogsinsight_openbox
 // and skips without a window manager.
@@ -138,7 +138,7 @@ bool minimiseFromOutside(const QWidget *window)
 }
 
 enum class DialogKind { Question, FileDialog, OwnDialog };
-enum class MinimiseWay { Program, Outside };
+enum class MinimiseWay { Program, Outside, MainWindow };
 
 } // namespace
 
@@ -184,11 +184,17 @@ private slots:
             {MinimiseWay::Program, QStringLiteral("minimised by the program")},
             {MinimiseWay::Outside, QStringLiteral("minimised from outside")}};
         for (int i = 0; i < m_found.size(); ++i) {
-            for (const auto &[kind, kindName] : kinds)
+            for (const auto &[kind, kindName] : kinds) {
                 for (const auto &[way, wayName] : ways)
                     QTest::addRow("%s: %s, %s", qPrintable(m_found.at(i).name),
                                   qPrintable(kindName), qPrintable(wayName))
                         << i << int(kind) << int(way);
+                // The main window minimised while another window's dialog waits.
+                if (i > 0)
+                    QTest::addRow("%s: %s, main window minimised", qPrintable(m_found.at(i).name),
+                                  qPrintable(kindName))
+                        << i << int(kind) << int(MinimiseWay::MainWindow);
+            }
         }
     }
 
@@ -203,6 +209,9 @@ private slots:
         QWidget *window = showWindow(m_found.at(found));
         QVERIFY2(window, qPrintable(m_found.at(found).name));
         QVERIFY(QTest::qWaitForWindowExposed(window));
+        // The window manager has finished with the previous row's windows.
+        QTRY_VERIFY(!window->isMinimized() && !m_window->isMinimized());
+        QTest::qWait(200);
 
         const ilo::ScopedDialogSeam realDialogs(std::make_unique<WidgetsDialogSeam>());
         const std::function<void()> open = [window, kind] {
@@ -475,12 +484,14 @@ private:
             poll->stop();
             poll->deleteLater();
             seenDialog = dialog;
-            // The user minimises the window while its dialog waits.
-            if (way == MinimiseWay::Program)
-                window->showMinimized();
+            // The user minimises the window (or the main window) while the dialog waits.
+            QWidget *minimise = way == MinimiseWay::MainWindow ? m_window.get() : window;
+            if (way == MinimiseWay::Outside)
+                QVERIFY(minimiseFromOutside(minimise));
             else
-                QVERIFY(minimiseFromOutside(window));
-            minimised = QTest::qWaitFor([&] { return window->isMinimized() || dialog->isMinimized(); }, 5000);
+                minimise->showMinimized();
+            minimised = QTest::qWaitFor(
+                [&] { return minimise->isMinimized() || dialog->isMinimized() || window->isMinimized(); }, 5000);
             const auto settled = [&] {
                 if (!seenDialog)
                     return false;
@@ -513,13 +524,17 @@ private:
                 modal->close();
             QTest::qWait(50);
         }
-        QVERIFY2(seenDialog || minimised, "no dialog came up");
+        QVERIFY2(seenDialog || minimised,
+                 qPrintable(QStringLiteral("no dialog came up over %1 (%2)")
+                                .arg(nameOf(window), window->isVisible() ? "shown" : "hidden")));
         QVERIFY2(minimised, "the window was not minimised");
         QVERIFY2(inSight || mainAnswers,
                  qPrintable("the dialog went away with its window and the main window stays blocked: "
                             + lastState));
-        if (window->isMinimized())
-            window->showNormal();
+        for (QWidget *shown : {window, static_cast<QWidget *>(m_window.get())}) {
+            if (shown->isMinimized())
+                shown->showNormal();
+        }
     }
 
     ilo::UrlOpener m_urls;
