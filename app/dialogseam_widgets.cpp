@@ -12,11 +12,9 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QThread>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -73,56 +71,6 @@ void keepButtonsWhole(QMessageBox &box, int minimumWidth)
                   grid->rowCount(), 0, 1, grid->columnCount());
 }
 
-// A question blocks every other window until it is answered, so it never leaves the screen:
-// when the window it stands over is minimised (a window manager takes the question along), that
-// window comes back at once with the question in front. Otherwise the question would wait hidden
-// while the other windows ignore every click, for ever without a task bar to restore it from.
-class QuestionStaysInSight : public QObject
-{
-public:
-    explicit QuestionStaysInSight(QWidget *question)
-        : m_question(question),
-          m_owner(question->parentWidget() ? question->parentWidget()->window() : nullptr)
-    {
-        question->installEventFilter(this);
-        if (m_owner)
-            m_owner->installEventFilter(this);
-    }
-    ~QuestionStaysInSight() override
-    {
-        if (m_owner)
-            m_owner->removeEventFilter(this);
-    }
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::WindowStateChange && watched->isWidgetType()
-            && static_cast<QWidget *>(watched)->isMinimized() && m_question->isVisible()) {
-            // After the window manager has finished with the minimise.
-            QTimer::singleShot(0, this, [this] { bringBack(); });
-        }
-        return false;
-    }
-
-private:
-    void bringBack()
-    {
-        if (!m_question || !m_question->isVisible())
-            return;
-        for (QWidget *window : {m_owner.data(), m_question.data()}) {
-            if (window && window->isMinimized()) {
-                window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-                window->show();
-            }
-        }
-        m_question->raise();
-        m_question->activateWindow();
-    }
-
-    QPointer<QWidget> m_question;
-    QPointer<QWidget> m_owner;
-};
-
 } // namespace
 
 // The seam's button values are those of QMessageBox::StandardButton.
@@ -151,7 +99,6 @@ ilo::DialogSeam::Button WidgetsDialogSeam::message(const Message &request)
             box.setWindowFlags(box.windowFlags() | Qt::WindowStaysOnTopHint);
         // A short text makes a box narrower than its title needs in a title bar ("Me...je").
         keepButtonsWhole(box, ilo::forms::titleBarRoom(&box));
-        const QuestionStaysInSight inSight(&box);
         return Button(unsigned(box.exec()));
     });
 }
@@ -243,7 +190,6 @@ int WidgetsDialogSeam::choiceMessage(const ChoiceMessage &request)
         if (request.escapeIndex >= 0 && request.escapeIndex < buttons.size())
             box.setEscapeButton(buttons.at(request.escapeIndex));
         keepButtonsWhole(box, request.minimumWidth);
-        const QuestionStaysInSight inSight(&box);
         box.exec();
         const int index = buttons.indexOf(qobject_cast<QPushButton *>(box.clickedButton()));
         return index >= 0 ? index : request.escapeIndex;

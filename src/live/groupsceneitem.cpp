@@ -240,16 +240,30 @@ void GroupSceneItem::updateLedColors(const QImage &picture)
     }
 }
 
+GroupSceneItem::Placement GroupSceneItem::designPlacement() const
+{
+    Placement placed;
+    placed.rect = m_geometry;
+    placed.rotation = rotation();
+    // On its tile (expanded, or growing into place) the item stands where the operator put it;
+    // detached, the carousel shows it at the ring's size and the design geometry holds its place.
+    if (!parentItem() && m_hasDesignGeometry) {
+        placed.pos = m_designPos;
+        placed.scale = m_designScale;
+    } else {
+        placed.pos = pos();
+        placed.scale = scale();
+    }
+    if (placed.scale <= kTiny)
+        placed.scale = 1.0;
+    return placed;
+}
+
 QTransform GroupSceneItem::designTransformToParent() const
 {
-    QPointF p = pos();
-    double s = scale();
-    if (!parentItem() && m_hasDesignGeometry) {
-        p = m_designPos;
-        s = m_designScale;
-    }
-    if (s <= kTiny)
-        s = 1.0;
+    const Placement placed = designPlacement();
+    const QPointF p = placed.pos;
+    const double s = placed.scale;
     const QPointF o = transformOriginPoint();
     QTransform t;
     t.translate(p.x(), p.y());

@@ -66,6 +66,19 @@ public:
     double designScale() const { return m_designScale; }
     bool hasDesignGeometry() const { return m_hasDesignGeometry; }
 
+    // Where the overlay lies on its scene's picture: its rectangle and rotation, and its place
+    // and scale on the expanded tile (the design geometry). The carousel shows it elsewhere at
+    // times: on a tile of the ring at a smaller size, detached in scene coordinates, or growing
+    // with the expand animation. This is the one source of what a group stores, restores and
+    // saves of its overlay, whatever the carousel shows; never the shown pos() and scale().
+    struct Placement {
+        QRectF rect;
+        QPointF pos;
+        double rotation = 0.0;
+        double scale = 1.0;
+    };
+    Placement designPlacement() const;
+
     void setFrameBoundsProvider(std::function<QRectF()> provider);
     QRectF providedFrameBounds() const;
     void remapToNewFrame(const QRectF &oldFrame, const QRectF &newFrame);

@@ -23,6 +23,18 @@ OverlayPlacement remapOverlay(const QPointF &pos, const QRectF &rect, const QRec
     return placed;
 }
 
+void storeOverlayPlacement(Group &group)
+{
+    const GroupSceneItem *item = group.displayItem;
+    if (!item)
+        return;
+    const GroupSceneItem::Placement placed = item->designPlacement();
+    group.displayRect = placed.rect;
+    group.displayPos = placed.pos;
+    group.displayRotation = placed.rotation;
+    group.displayScale = placed.scale;
+}
+
 void remapGroupOverlay(Group &group, SceneCarouselView *carousel, const QRectF &oldFrame,
                        const QRectF &newFrame)
 {
@@ -33,19 +45,24 @@ void remapGroupOverlay(Group &group, SceneCarouselView *carousel, const QRectF &
     QPointF pos = group.displayPos;
     QRectF rect = group.displayRect;
     if (active) {
-        pos = item->pos();
-        rect = item->getGeometry();
+        // Where the shown overlay lies on the picture, whatever the carousel shows.
+        const GroupSceneItem::Placement shown = item->designPlacement();
+        pos = shown.pos;
+        rect = shown.rect;
     }
     const OverlayPlacement placed = remapOverlay(pos, rect, oldFrame, newFrame);
     group.displayPos = placed.pos;
     group.displayRect = placed.rect;
     if (item) {
+        const double scale = item->designPlacement().scale;
+        const bool onRing = active && !item->parentItem();
         item->setGeometry(placed.rect);
-        item->setPos(placed.pos);
+        // On the ring the carousel places the overlay from its design geometry.
+        if (!onRing)
+            item->setPos(placed.pos);
+        item->setDesignGeometry(placed.pos, scale);
         if (active)
             carousel->setActiveGroupItem(item);
-        else
-            item->setDesignGeometry(placed.pos, item->scale());
     }
     if (auto *preview = qgraphicsitem_cast<GroupSceneItem *>(group.previewItem)) {
         preview->setGeometry(placed.rect);

@@ -24,8 +24,13 @@ struct OverlayPlacement {
 OverlayPlacement remapOverlay(const QPointF &pos, const QRectF &rect, const QRectF &oldFrame,
                               const QRectF &newFrame);
 
-// Remaps a group's stored overlay geometry and its overlay items; the carousel's attached
-// overlay contributes its live position and geometry and is handed to the carousel again.
+// The group's stored overlay geometry (displayRect, displayPos, displayRotation, displayScale)
+// becomes its overlay's design placement (GroupSceneItem::designPlacement), whatever the
+// carousel shows; nothing happens without an overlay.
+void storeOverlayPlacement(Group &group);
+
+// Remaps a group's stored overlay geometry and its overlay items; the carousel's shown overlay
+// contributes its design placement and is handed to the carousel again.
 // Nothing happens unless both frames are non-empty and differ.
 void remapGroupOverlay(Group &group, SceneCarouselView *carousel, const QRectF &oldFrame,
                        const QRectF &newFrame);

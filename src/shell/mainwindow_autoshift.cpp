@@ -9,6 +9,7 @@
 #include "live/autoshift.h"
 #include "live/autoshiftdialog.h"
 #include "live/groupsceneitem.h"
+#include "live/overlayremap.h"
 #include "live/periodcyclerecording.h"
 #include "live/scenebuttoncontainer.h"
 #include "live/scenecarouselview.h"
@@ -134,10 +135,7 @@ void MainWindow::startAutoShift()
                 group.sceneIsExpanded = !m_carousel->getMovementState();
                 if (m_carousel->getActiveGroupItem() == item)
                     m_carousel->detachGroupPreservingSceneGeometry();
-                group.displayPos = item->pos();
-                group.displayRotation = item->rotation();
-                group.displayScale = item->scale();
-                group.displayRect = item->getGeometry();
+                ilo::storeOverlayPlacement(group);
                 m_carousel->setActiveGroupItem(nullptr);
             }
             group.currentScene = 0;

@@ -9,6 +9,7 @@
 #include "engine/render/framerendererthread.h"
 #include "shell/ledgridpolygons.h"
 #include "live/groupsceneitem.h"
+#include "live/overlayremap.h"
 #include "live/view3d/scenecarouselview3d.h"
 #include "live/scenebuttoncontainer.h"
 #include "live/scenecarouselview.h"
@@ -221,7 +222,7 @@ void MainWindow::removeAllGroupsEntry(bool updateTabs)
     const bool wasSelected = m_core.selectedGroupIndex.load() == index;
     Core::Group &entry = m_core.groups[index];
     captureGsiGeometrySnapshot(entry);
-    if (GroupSceneItem *item = entry.displayItem) {
+    if (entry.displayItem) {
         const GsiGeometrySnapshot snapshot = m_gsiSnapshots.value(entry.id);
         if (snapshot.valid) {
             entry.displayRect = snapshot.rect;
@@ -229,10 +230,7 @@ void MainWindow::removeAllGroupsEntry(bool updateTabs)
             entry.displayScale = snapshot.scale;
             entry.displayRotation = snapshot.rotation;
         } else {
-            entry.displayRect = item->getGeometry();
-            entry.displayPos = item->pos();
-            entry.displayScale = item->scale();
-            entry.displayRotation = item->rotation();
+            ilo::storeOverlayPlacement(entry);
         }
     }
     deleteGroupItems(entry);
@@ -278,10 +276,8 @@ void MainWindow::onGroupTabChanged(int g)
         if (GroupSceneItem *item = p.displayItem) {
             if (m_carousel->getActiveGroupItem() == item)
                 m_carousel->detachGroupPreservingSceneGeometry();
-            p.displayPos = item->pos();
-            p.displayRotation = item->rotation();
-            p.displayScale = item->scale();
-            p.displayRect = item->getGeometry();
+            // Its place on the picture, not where the ring or the expand animation shows it.
+            ilo::storeOverlayPlacement(p);
             m_carousel->setActiveGroupItem(nullptr);
         }
     }
@@ -587,18 +583,12 @@ void MainWindow::captureGsiGeometrySnapshot(const Core::Group &group)
     const GroupSceneItem *item = group.displayItem;
     if (!item)
         return;
+    const GroupSceneItem::Placement placed = item->designPlacement();
     GsiGeometrySnapshot snapshot;
-    snapshot.rect = item->getGeometry();
-    snapshot.rotation = item->rotation();
-    if (!item->parentItem() && item->hasDesignGeometry()) {
-        snapshot.pos = item->designPos();
-        snapshot.scale = item->designScale();
-    } else {
-        snapshot.pos = item->pos();
-        snapshot.scale = item->scale();
-    }
-    if (snapshot.scale <= 1e-6)
-        snapshot.scale = 1.0;
+    snapshot.rect = placed.rect;
+    snapshot.rotation = placed.rotation;
+    snapshot.pos = placed.pos;
+    snapshot.scale = placed.scale;
     snapshot.carouselSize = m_carousel ? m_carousel->size() : QSize();
     snapshot.valid = true;
     m_gsiSnapshots.insert(group.id, snapshot);

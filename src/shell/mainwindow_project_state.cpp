@@ -30,9 +30,11 @@
 
 namespace {
 
+// What a project keeps of an overlay: its place on the picture, whatever the carousel shows.
 ilo::project::OverlayGeometry overlayOf(const GroupSceneItem &item)
 {
-    return {item.getGeometry(), item.pos(), item.rotation(), item.scale()};
+    const GroupSceneItem::Placement placed = item.designPlacement();
+    return {placed.rect, placed.pos, placed.rotation, placed.scale};
 }
 
 } // namespace
@@ -102,7 +104,7 @@ void MainWindow::resolveNormalizedGsiGeometry()
         if (GroupSceneItem *item = group.displayItem) {
             item->setGeometry(group.displayRect);
             item->setPos(group.displayPos);
-            item->setDesignGeometry(group.displayPos, item->scale());
+            item->setDesignGeometry(group.displayPos, item->designPlacement().scale);
         }
         if (auto *preview = qgraphicsitem_cast<GroupSceneItem *>(group.previewItem)) {
             preview->setGeometry(group.displayRect);

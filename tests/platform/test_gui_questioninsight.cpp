@@ -4,6 +4,7 @@
 // question can be answered and the main window, which it blocks meanwhile, is usable again.
 
 #include "dialogseam_widgets.h"
+#include "forms/dialogsinsight.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -43,7 +44,12 @@ class TestGuiQuestionInSight : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ilo::installDialogSeam(std::make_unique<WidgetsDialogSeam>()); }
+    void initTestCase()
+    {
+        ilo::installDialogSeam(std::make_unique<WidgetsDialogSeam>());
+        // As the program installs it at its start.
+        ilo::forms::DialogsInSight::install();
+    }
 
     void questionComesBackWithItsMinimisedWindow_data()
     {

@@ -1,6 +1,7 @@
 #include "shell/startup/programwindows.h"
 
 #include "core/core.h"
+#include "forms/dialogsinsight.h"
 #include "shell/language/languagemanager.h"
 #include "shell/startup/darkpalette.h"
 #include "shell/startup/listroom.h"
@@ -19,6 +20,8 @@ void ProgramWindows::prepareApplication()
     Startup::TextRoomFilter::install();
     Startup::ListRoomFilter::install();
     Startup::ScreenPlacementFilter::install();
+    // No modal dialog hides with its window, and closing one returns to the window it came from.
+    ilo::forms::DialogsInSight::install();
     QApplication::setStyle(QStringLiteral("windows"));
     Startup::applyDefaultDarkPalette();
     Core::registerHprojFileAssociation();
