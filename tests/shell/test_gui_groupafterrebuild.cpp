@@ -248,17 +248,6 @@ private:
     // after frame.
     bool checkSelectedAndPlaying(MainWindow &window, const QByteArray &scene)
     {
-        const Core &core = window.core();
-        const int selected = core.selectedGroupIndex.load();
-        if (selected < 0 || selected >= core.groups.size() || core.groups[selected].id != m_second) {
-            qWarning().noquote() << "selected:" << selected
-                                 << (selected >= 0 && selected < core.groups.size()
-                                         ? core.groups[selected].name
-                                         : QString());
-            return false;
-        }
-        if (window.form()->tabWidget->currentIndex() != window.groupIndexToTabIndex(selected))
-            return false;
         // What a pass in flight sent before the rebuild goes first.
         QTest::qWait(300);
         m_wire->drain();
@@ -270,7 +259,16 @@ private:
                 return false;
             }
         }
-        return true;
+        const Core &core = window.core();
+        const int selected = core.selectedGroupIndex.load();
+        if (selected < 0 || selected >= core.groups.size() || core.groups[selected].id != m_second) {
+            qWarning().noquote() << "selected:" << selected
+                                 << (selected >= 0 && selected < core.groups.size()
+                                         ? core.groups[selected].name
+                                         : QString());
+            return false;
+        }
+        return window.form()->tabWidget->currentIndex() == window.groupIndexToTabIndex(selected);
     }
 
     // The editor's Add Group, its name typed into the dialog and added.

@@ -25,6 +25,7 @@
 #include "simulation/realistic/simulationwindow.h"
 
 #include <QApplication>
+#include <QUdpSocket>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -40,6 +41,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <cstring>
 #include <functional>
 
 using liveshow::Wire;
@@ -47,6 +49,24 @@ using Reason = ilo::OutputHold::Reason;
 using testutil::namedChild;
 
 namespace {
+
+// An OSC message as a remote control sends it to the program's listener on 127.0.0.1:8000.
+void sendOsc(const QString &address, float value)
+{
+    const auto padded = [](QByteArray text) {
+        text.append('\0');
+        while (text.size() % 4 != 0)
+            text.append('\0');
+        return text;
+    };
+    quint32 bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    QByteArray datagram = padded(address.toUtf8()) + padded(QByteArrayLiteral(",f"));
+    for (int shift = 24; shift >= 0; shift -= 8)
+        datagram.append(char((bits >> shift) & 0xff));
+    QUdpSocket controller;
+    controller.writeDatagram(datagram, QHostAddress::LocalHost, 8000);
+}
 
 constexpr int kOpenedLeds = 6; // the patch opened in the editor: universe 3, 18 channels
 constexpr int kOpenedUniverse = 3;
@@ -237,7 +257,6 @@ private slots:
             }
             if (QTest::currentTestFailed())
                 return;
-            QVERIFY2(hold->heldReasons() == expected, qPrintable(token));
             if (!expected.isEmpty()) {
                 const int heard = m_wire->countAfterSettling();
                 QVERIFY2(heard == 0, qPrintable(QStringLiteral("%1: %2 ArtDmx while held")
@@ -246,6 +265,7 @@ private slots:
                 m_wire->drain();
                 QVERIFY2(m_wire->hears(0, 3 * liveshow::kShowLeds), qPrintable(token));
             }
+            QVERIFY2(hold->heldReasons() == expected, qPrintable(token));
         }
     }
 
@@ -306,14 +326,18 @@ private slots:
         QVERIFY(m_wire->hears(kOpenedUniverse, 3 * kOpenedLeds));
     }
 
-    // The editor's Add Group dialog, open for a while and closed with Add: the editor still
-    // holds the output, and Create Patch lets it go.
+    // The editor's Add Group dialog, closed with Add, with the output started meanwhile (a
+    // remote control's message): the editor still holds the output, and Create Patch lets it
+    // go. The editor was opened while nothing animated, so the output was not running then.
     void theEditorsAddGroupDialogLeavesTheEditorsHold()
     {
         MainWindow window;
         liveshow::startShow(window, *m_wire, QStringLiteral("Fade Pulse"));
         if (QTest::currentTestFailed())
             return;
+        // The second scene, empty: nothing animates and the output stops.
+        QTest::mouseClick(window.sceneButtons()->buttonAt(1), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!window.renderThread()->isRunning(), testutil::kWireWaitMs);
         window.form()->actionPatch_Editor->trigger();
         PatchWindow *editor = window.patchWindow();
         QVERIFY(editor->isVisible());
@@ -325,6 +349,10 @@ private slots:
             auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
             if (!dialog)
                 return;
+            // A remote control puts Simple Color on the shown scene: the output starts.
+            sendOsc(QStringLiteral("/ilo/group/1/scene/2/side/0/type/29/parameters/speedFactor"),
+                    1.0f);
+            QTRY_VERIFY(window.renderThread()->isRunning());
             heardWhileOpen = m_wire->countAfterSettling();
             auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("groupNameEdit"));
             if (!edit)
@@ -342,6 +370,7 @@ private slots:
         QCOMPARE(heardWhileOpen, 0);
         QVERIFY(editor->isVisible());
         QCOMPARE(int(window.core().groups.size()), 2);
+        QVERIFY(window.renderThread()->isRunning());
         QCOMPARE(m_wire->countAfterSettling(1500), 0);
 
         QTest::mouseClick(namedChild<QPushButton>(*editor, "btn_CreateFixture"), Qt::LeftButton);
