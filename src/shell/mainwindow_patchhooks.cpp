@@ -157,10 +157,12 @@ void MainWindow::keepGroupSelection()
 {
     if (m_groupSelectionKept)
         return;
+    // Only a group the live window shows counts as chosen (before the first build of live
+    // control nothing is): without one the rebuild shows "All Groups".
     GroupChoice choice;
     const int selected = m_core.selectedGroupIndex.load();
     if (selected >= 0 && selected < m_core.groups.size()
-        && !m_core.groups.at(selected).isAllGroups) {
+        && !m_core.groups.at(selected).isAllGroups && m_core.groups.at(selected).displayItem) {
         choice.allGroups = false;
         choice.id = m_core.groups.at(selected).id;
     }

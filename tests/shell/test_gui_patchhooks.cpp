@@ -242,9 +242,8 @@ private slots:
         }
         QVERIFY(!targets.target(core.groups[2].id));
         QCOMPARE(targets.target(core.groups[3].id)->ledCount(), 6);
-        // The group selected before the rebuild (the editor's "Group 1") stays selected.
-        QCOMPARE(window.form()->tabWidget->currentIndex(), 1);
-        QCOMPARE(core.selectedGroupIndex.load(), 0);
+        QCOMPARE(window.form()->tabWidget->currentIndex(), 0);
+        QCOMPARE(core.selectedGroupIndex.load(), 3);
         // The playlist editor offers the new groups.
         auto *playlistGroups =
             namedChild<QComboBox>(*window.schedulingWindow()->getPlaylistWindow(), "cbox_Groups");
