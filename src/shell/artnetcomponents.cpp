@@ -6,7 +6,7 @@
 #include "artnet/artnetrecordwindow.h"
 #include "artnet/devicemanagerwindow.h"
 #include "core/core.h"
-#include "engine/render/framerendererthread.h"
+#include "engine/render/outputhold.h"
 #include "forms/showinfront.h"
 #include "live/periodcyclerecording.h"
 #include "shell/appoptions.h"
@@ -65,9 +65,9 @@ void ArtNetComponents::start()
     m_controller->initialArtNetProtocol();
 }
 
-void ArtNetComponents::setRenderThread(FrameRendererThread *thread)
+void ArtNetComponents::setOutputHold(ilo::OutputHold *hold)
 {
-    m_renderThread = thread;
+    m_outputHold = hold;
 }
 
 void ArtNetComponents::showOutputEnabled(bool on)
@@ -98,17 +98,16 @@ void ArtNetComponents::showRecordWindow()
 
 void ArtNetComponents::onTestModeEnabled(bool on)
 {
-    FrameRendererThread *thread = m_renderThread.data();
-    if (!thread || !thread->isRunning())
+    if (!m_outputHold)
         return;
-    if (on) {
-        // The test frames take the wire's place: a running recording ends first and says so
-        // (the check box's own text names what holds the output).
-        ilo::artnetrecord::endForHeldOutput(
-            m_core, QCoreApplication::translate("DeviceManagerWindow", "Enable Test Mode"));
-        thread->Pause();
-    } else if (thread->isPaused())
-        thread->Continue();
+    // The test frames take the wire's place: a running recording ends first and says so (the
+    // check box's own text names what holds the output). The hold does not depend on whether
+    // the live output runs now: one that starts meanwhile stays held.
+    if (on)
+        m_outputHold->hold(ilo::OutputHold::Reason::TestMode,
+                           QCoreApplication::translate("DeviceManagerWindow", "Enable Test Mode"));
+    else
+        m_outputHold->release(ilo::OutputHold::Reason::TestMode);
 }
 
 void ArtNetComponents::onPeriodCycleRecordRequested(int cycles)

@@ -17,8 +17,10 @@ class ArtNetController;
 class ArtNetRecordWindow;
 class Core;
 class DeviceManagerWindow;
-class FrameRendererThread;
 class QWidget;
+namespace ilo {
+class OutputHold;
+}
 
 class ArtNetComponents : public QObject
 {
@@ -32,8 +34,8 @@ public:
     // Binds the Art-Net socket and starts polling (after the packet journal is set in Core).
     void start();
 
-    // The render thread paused while the device manager's test mode runs; may be null.
-    void setRenderThread(FrameRendererThread *thread);
+    // The output's hold, which test mode holds while it runs; may be null.
+    void setOutputHold(ilo::OutputHold *hold);
 
     ArtNetController *controller() const { return m_controller; }
     ArtNetAdaptorWindow *adaptorWindow() const { return m_adaptorWindow; }
@@ -49,7 +51,7 @@ public slots:
     void showDeviceManager();
     void showAdaptorWindow();
     void showRecordWindow();
-    // Test mode of the device manager: live output pauses while it runs.
+    // Test mode of the device manager: it holds the live output while it runs.
     void onTestModeEnabled(bool on);
     // The record window asks for a recording of whole automatic-shifting cycles: fills the
     // record target and starts shifting through the starter when a cycle can be recorded.
@@ -69,7 +71,7 @@ private:
     ArtNetAdaptorWindow *m_adaptorWindow = nullptr;
     DeviceManagerWindow *m_deviceManager = nullptr;
     ArtNetRecordWindow *m_recordWindow = nullptr;
-    QPointer<FrameRendererThread> m_renderThread;
+    QPointer<ilo::OutputHold> m_outputHold;
     std::function<void()> m_autoShiftStarter;
     ilo::PeriodCycleRecording m_periodCycle; // the last period-cycle recording asked for
 };

@@ -3,8 +3,10 @@
 #include "ui_mainwindow.h"
 
 #include "animation/periodinspector/periodinspectorwindow.h"
+#include "artnet/artnetrecordrequest.h"
 #include "artnet/artnetrecordwindow.h"
 #include "engine/render/framerendererthread.h"
+#include "engine/render/outputhold.h"
 #include "live/latestframehandover.h"
 #include "live/groupsceneitem.h"
 #include "live/facedirectionbutton.h"
@@ -103,6 +105,11 @@ void MainWindow::initializeComponents()
 
     // Created here, started when a scene side first plays a preset.
     m_renderThread = new FrameRendererThread(&m_core, this);
+    m_outputHold = new ilo::OutputHold(m_renderThread, this);
+    // A running recording ends, saying which command holds the output, before it is held.
+    m_outputHold->setBeforeHold([this](const QString &command) {
+        ilo::artnetrecord::endForHeldOutput(m_core, command);
+    });
     // The carousel shows the newest picture only: pictures wait in the hand-over, never as a
     // backlog of queued signals when the GUI thread falls behind.
     m_frameHandOver = new LatestFrameHandOver(this);
@@ -131,7 +138,7 @@ void MainWindow::initializeComponents()
     m_carousel->viewport()->installEventFilter(this);
 
     m_artNet = new ArtNetComponents(m_core, this);
-    m_artNet->setRenderThread(m_renderThread);
+    m_artNet->setOutputHold(m_outputHold);
     // A recording takes what the wire carries: the output runs while it does.
     connect(m_artNet->recordWindow(), &ArtNetRecordWindow::recordingStarted, this,
             &MainWindow::startOrStopRenderThread);

@@ -41,6 +41,7 @@ class MainWindow;
 }
 namespace ilo {
 class FileBatch;
+class OutputHold;
 struct PresetFileHooks;
 struct PresetTileOrder;
 class ScreenCaptureRecorder;
@@ -119,6 +120,8 @@ public:
     SceneCarouselView *carousel() const { return m_carousel; }
     SceneButtonContainer *sceneButtons() const { return m_sceneButtons; }
     FrameRendererThread *renderThread() const { return m_renderThread; }
+    // The one owner of the output's hold: every park and resume of the live output goes there.
+    ilo::OutputHold *outputHold() const { return m_outputHold; }
     LiveWindow *liveWindow() const { return m_liveWindow; }
     SpeedWindow *speedWindow() const { return m_speedWindow; }
     QStackedWidget *middlePanelStack() const { return m_middleStack; }
@@ -778,6 +781,7 @@ private:
     LatestFrameHandOver *m_frameHandOver = nullptr;
     SceneButtonContainer *m_sceneButtons = nullptr;
     FrameRendererThread *m_renderThread = nullptr;
+    ilo::OutputHold *m_outputHold = nullptr;
     SpeedWindow *m_speedWindow = nullptr;
     QStackedWidget *m_middleStack = nullptr;
     ArtNetComponents *m_artNet = nullptr;
@@ -790,11 +794,26 @@ private:
     void initializePatchEditor();
     // patch hooks (mainwindow_patchhooks.cpp)
     void releaseGroupSceneItems(int groupIndex);
-    // Holds the live output for `command` (its name as the user sees it): a running recording
-    // ends first and the Record window says why; then the render thread parks at its next safe
-    // point. Called only once the command goes ahead: never while a dialog or question of it is
-    // still open.
+    // Holds the live output for the patch editor, named by `command` (as the user sees it): a
+    // running recording ends first and the Record window says why; then the render thread parks
+    // at its next safe point. The group selected until now is kept for the rebuild that ends the
+    // editor's visit (keepGroupSelection). Called only once the command goes ahead: never while
+    // a dialog or question of it is still open.
     void pauseRendererForPatchEditor(const QString &command);
+    // The group selection across a rebuild of the groups: keepGroupSelection notes the group
+    // selected now (by id, or "All Groups") unless one is noted already; selectGroupAfterRebuild
+    // selects that group again, "All Groups" only when it was the selection or the group is
+    // gone, and forgets the note unless `keepNote` (the editor goes on with the patch). Every
+    // path that rebuilds the groups ends with selectGroupAfterRebuild.
+    struct GroupChoice {
+        bool allGroups = true;
+        QUuid id;
+    };
+    void keepGroupSelection();
+    void selectGroupAfterRebuild(bool keepNote = false);
+    // The group selectGroupAfterRebuild selects now (-1 without groups).
+    int keptGroupIndex() const;
+    std::optional<GroupChoice> m_groupSelectionKept;
     // A new patch or an autosave load that did not go ahead (the new-patch dialog cancelled, a
     // save refused, the output busy): live control goes on as it was (onPatchClosed), unless
     // the editor is open, which goes on holding the output until it closes.
@@ -846,12 +865,11 @@ private:
     void initializeSimulation();
     void createSimulationWindow(bool legacy);
     // A clip records only while the render thread answers its grants: start it when it is
-    // stopped (no animation) and let it run when parked (patch editor); recordingEnded puts
-    // the thread back as the rest of the program wants it.
+    // stopped (no animation); the clip's hold runs it while the output is held (patch editor).
+    // restoreRenderingAfterRecording puts the thread back as the rest of the program wants it.
     void keepRenderingForRecording();
     void restoreRenderingAfterRecording();
     bool m_renderStartedForRecording = false;
-    bool m_renderParkedBeforeRecording = false;
     std::unique_ptr<SimulationFeed> m_simulationFeed;
     AbstractSimulationWindow *m_simulationWindow = nullptr;
     // Software 3D view (mainwindow_3d.cpp).

@@ -8,11 +8,16 @@
 //
 // The render thread reads the groups and their display items without a lock: every change of
 // them here happens inside a RendererPauseGuard that reached its safe point, and is refused
-// (message, nothing changed) when the pause times out. While the editor is open the thread also
-// carries the pause flag, so live output stays still until the editor creates or closes; a
-// patch opened in the editor stays there, unsent, until then too. The output is held only once
-// a command goes ahead, never while its file dialog or question is open, and a running live
-// recording ends first, its reason in the Record window: the file never skips time.
+// (message, nothing changed) when the pause times out. While the editor is open the output's
+// hold (engine/render/outputhold.h) holds the patch editor's reason, so live output stays still
+// until the editor creates or closes, whatever else holds or lets go meanwhile; a patch opened
+// in the editor stays there, unsent, until then too. The output is held only once a command
+// goes ahead, never while its file dialog or question is open, and a running live recording
+// ends first, its reason in the Record window: the file never skips time.
+//
+// Every rebuild of the groups ends on the group that was selected before (by id), noted when
+// the editor's visit began or the rebuild started; "All Groups" only when it was the selection
+// or the group is gone: a patch edit never switches a running rig to another group's scene.
 
 #include "mainwindow.h"
 
@@ -20,8 +25,8 @@
 
 #include "artnet/artnetadaptorwindow.h"
 #include "artnet/artnetcontroller.h"
-#include "artnet/artnetrecordrequest.h"
 #include "engine/render/framerendererthread.h"
+#include "engine/render/outputhold.h"
 #include "forms/showinfront.h"
 #include "live/groupsceneitem.h"
 #include "live/scenecarouselview.h"
@@ -142,11 +147,59 @@ QString fpsStyleSheet()
 
 void MainWindow::pauseRendererForPatchEditor(const QString &command)
 {
-    ilo::artnetrecord::endForHeldOutput(m_core, command);
-    // Only the flag: the loop parks at its next safe point. Every structural change below takes
+    keepGroupSelection();
+    // Only the hold: the loop parks at its next safe point. Every structural change below takes
     // its own RendererPauseGuard, which waits for that point.
-    if (m_renderThread && m_renderThread->isRunning() && !m_renderThread->isPaused())
-        m_renderThread->Pause();
+    m_outputHold->hold(ilo::OutputHold::Reason::PatchEditor, command);
+}
+
+void MainWindow::keepGroupSelection()
+{
+    if (m_groupSelectionKept)
+        return;
+    // Only a group the live window shows counts as chosen (before the first build of live
+    // control nothing is): without one the rebuild shows "All Groups".
+    GroupChoice choice;
+    const int selected = m_core.selectedGroupIndex.load();
+    if (selected >= 0 && selected < m_core.groups.size()
+        && !m_core.groups.at(selected).isAllGroups && m_core.groups.at(selected).displayItem) {
+        choice.allGroups = false;
+        choice.id = m_core.groups.at(selected).id;
+    }
+    m_groupSelectionKept = choice;
+}
+
+int MainWindow::keptGroupIndex() const
+{
+    const GroupChoice choice = m_groupSelectionKept.value_or(GroupChoice());
+    int target = -1;
+    if (!choice.allGroups) {
+        for (int i = 0; i < m_core.groups.size() && target < 0; ++i) {
+            if (!m_core.groups.at(i).isAllGroups && m_core.groups.at(i).id == choice.id)
+                target = i;
+        }
+    }
+    if (target < 0)
+        target = m_core.allGroupsIndex();
+    if (target < 0 && !m_core.groups.isEmpty())
+        target = 0;
+    return target;
+}
+
+void MainWindow::selectGroupAfterRebuild(bool keepNote)
+{
+    const int target = keptGroupIndex();
+    if (!keepNote)
+        m_groupSelectionKept.reset();
+    if (target < 0) {
+        m_core.selectedGroupIndex.store(-1);
+        return;
+    }
+    {
+        const QSignalBlocker block(ui->tabWidget);
+        ui->tabWidget->setCurrentIndex(groupIndexToTabIndex(target));
+    }
+    onGroupTabChanged(target);
 }
 
 bool MainWindow::refusedWhilePatchLoads()
@@ -334,7 +387,8 @@ void MainWindow::onCreateNewPatchClicked()
         return;
     }
     // Every question is answered: the new patch goes ahead, and the output holds until its
-    // editor creates or closes.
+    // editor creates or closes. (The selection is noted before the old groups go: Create Patch
+    // selects that group again when the new patch has it, "All Groups" otherwise.)
     pauseRendererForPatchEditor(ui->actionNew_Patch->text());
     const RendererPauseGuard pause(m_renderThread);
     if (refusedAsBusy(pause.reachedSafePoint())) {
@@ -360,9 +414,10 @@ void MainWindow::onCreateNewPatchClicked()
     createPatchEditor();
     adoptProjectPatchFile(false);
 
+    // The editor's hold goes on through the rebuild, and so does the selection noted when the
+    // visit began: the new patch's editor takes both over.
     onCreatePatch({tr("Group 1")});
     removeAllGroupsEntry(true);
-    pauseRendererForPatchEditor(ui->actionNew_Patch->text());
     ilo::forms::showInFront(m_patchWindow);
 }
 
@@ -474,6 +529,9 @@ void MainWindow::installPatchWindowHooks()
     connect(m_patchWindow, &PatchWindow::PatchEditFinished, this,
             &MainWindow::onPatchEditFinished);
     connect(m_patchWindow, &PatchWindow::PatchWindowShown, this, [this] {
+        // However the editor came up, it holds the output while it is open (the command that
+        // showed it has held it already, with its own name).
+        pauseRendererForPatchEditor(ui->actionPatch_Editor->text());
         if (m_core.allGroupsIndex() < 0)
             return;
         const RendererPauseGuard pause(m_renderThread);
@@ -501,6 +559,8 @@ void MainWindow::releaseGroupSceneItems(int groupIndex)
         qWarning() << "releaseGroupSceneItems: the render thread is not parked; the display"
                    << "items are released all the same";
     const bool all = groupIndex < 0;
+    if (all)
+        keepGroupSelection();
     if (all && m_core.allGroupsIndex() >= 0)
         removeAllGroupsEntry(true);
     const int first = all ? 0 : groupIndex;
@@ -530,19 +590,25 @@ void MainWindow::onPatchClosed()
     // editor without a Create Patch: live control is rebuilt from the patch.
     if ((m_groupItemsReleased || !liveGroupsMatchPatch()) && m_patchWindow) {
         onCreatePatch(m_patchWindow->getGroupNames());
-    } else if (m_core.allGroupsIndex() < 0 && !m_core.groups.isEmpty()) {
-        const RendererPauseGuard pause(m_renderThread);
-        if (!refusedAsBusy(pause.reachedSafePoint())) {
-            disconnect(ui->tabWidget, &QTabWidget::currentChanged, this,
-                       &MainWindow::onGroupTabWidgetChanged);
-            appendAllGroupsEntry();
-            connectGroupTabs();
+    } else {
+        if (m_core.allGroupsIndex() < 0 && !m_core.groups.isEmpty()) {
+            const RendererPauseGuard pause(m_renderThread);
+            if (!refusedAsBusy(pause.reachedSafePoint())) {
+                disconnect(ui->tabWidget, &QTabWidget::currentChanged, this,
+                           &MainWindow::onGroupTabWidgetChanged);
+                appendAllGroupsEntry();
+                connectGroupTabs();
+            }
         }
+        // Back on the group selected before the editor's visit ("All Groups", which the
+        // editor took away, included).
+        if (m_groupSelectionKept && keptGroupIndex() != m_core.selectedGroupIndex.load())
+            selectGroupAfterRebuild();
     }
     normalizeGroupSelection();
     refreshUnsentChannelsNotice();
-    if (m_renderThread->isRunning())
-        m_renderThread->Continue();
+    m_groupSelectionKept.reset();
+    m_outputHold->release(ilo::OutputHold::Reason::PatchEditor);
 }
 
 void MainWindow::onPatchKept()
@@ -593,6 +659,16 @@ void MainWindow::onCreatePatch(const QList<QString> &groupNames)
     const RendererPauseGuard pause(m_renderThread);
     if (refusedAsBusy(pause.reachedSafePoint()))
         return;
+    // The editor's Create Patch ends its visit; a patch its Open brought in stays in the editor,
+    // unsent, until Create Patch or the editor closes (the Open shows the editor again at once).
+    const bool editorShown = m_patchWindow && m_patchWindow->isVisible();
+    const bool editorKeepsPatch = m_patchWindow && m_patchWindow->isOpeningPatch();
+    const bool visitEnds = editorShown && !editorKeepsPatch;
+    // A rebuild inside the editor's visit (New Patch, the editor's Open) keeps the selection
+    // noted when the visit began, for the rebuild that ends it.
+    const bool visitGoesOn =
+        !visitEnds && m_outputHold->holds(ilo::OutputHold::Reason::PatchEditor);
+    keepGroupSelection();
     captureGsiGeometrySnapshots();
     m_groupItemsReleased = false;
     stopAutoShift(tr("Create Patch rebuilt the groups and their scenes"));
@@ -660,29 +736,25 @@ void MainWindow::onCreatePatch(const QList<QString> &groupNames)
 
     if (!m_core.groups.isEmpty()) {
         appendAllGroupsEntry();
-        {
-            const QSignalBlocker block(ui->tabWidget);
-            ui->tabWidget->setCurrentIndex(0);
-        }
         connectGroupTabs();
-        onGroupTabChanged(tabIndexToGroupIndex(0));
+        // The group that was selected plays on (by id); a new patch's first build, whose
+        // groups are all new, shows "All Groups".
+        selectGroupAfterRebuild(visitGoesOn);
     } else {
         connectGroupTabs();
         m_core.selectedGroupIndex.store(-1);
+        if (!visitGoesOn)
+            m_groupSelectionKept.reset();
     }
     // The playlist editor and its preview list the new groups.
     if (m_schedulingWindow)
         m_schedulingWindow->updateAfterPatchCreated();
     refresh3DViewAfterPatch();
     refreshUnsentChannelsNotice();
-    // A patch the editor's Open brought in stays in the editor, unsent, until Create Patch or
-    // the editor closes: the output holds meanwhile.
-    // (The Open shows the editor again at once.)
-    const bool editorKeepsPatch = m_patchWindow && m_patchWindow->isOpeningPatch();
     if (m_patchWindow)
         m_patchWindow->hide();
-    if (!editorKeepsPatch && m_renderThread->isRunning() && m_renderThread->isPaused())
-        m_renderThread->Continue();
+    if (visitEnds)
+        m_outputHold->release(ilo::OutputHold::Reason::PatchEditor);
     // What building the new live control freed goes back to the system once the workflow ends.
     ilo::platform::releaseFreedMemorySoon();
 }

@@ -6,8 +6,8 @@
 #include "ui_mainwindow.h"
 
 #include "artnet/artnetcontroller.h"
-#include "artnet/artnetrecordrequest.h"
 #include "engine/render/framerendererthread.h"
+#include "engine/render/outputhold.h"
 #include "live/groupsceneitem.h"
 #include "live/scenebuttoncontainer.h"
 #include "live/scenecarouselview.h"
@@ -45,6 +45,8 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include <optional>
+
 namespace {
 
 // Why a shifting-cycle recording ends when another project takes the open one's place.
@@ -54,13 +56,12 @@ QString anotherProjectCause()
         "MainWindow", "another project took the place of the open one (New or Open Project)");
 }
 
-// A running recording ends before the output stops for another project: a recording of whole
-// shifting cycles says how many it holds, any other names the command.
-void endRecordingForAnotherProject(ArtNetComponents *artNet, Core &core, const QString &command)
+// A recording of whole shifting cycles ends before the output stops for another project, saying
+// how many it holds; any other recording ends at the project change's hold, naming the command.
+void endCycleRecordingForAnotherProject(ArtNetComponents *artNet)
 {
     if (artNet)
         artNet->endPeriodCycleRecording(anotherProjectCause());
-    ilo::artnetrecord::endForHeldOutput(core, command);
 }
 
 const QString kNaNName = QStringLiteral("NaN");
@@ -145,6 +146,12 @@ bool MainWindow::resetForNewProject()
         m_patchWindow = nullptr;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    // The editor went with the project, and its hold with it; the groups it kept a selection
+    // for are gone too: the next project's first build shows "All Groups" (an opened project
+    // then selects what it saved).
+    m_outputHold->release(ilo::OutputHold::Reason::PatchEditor);
+    m_groupSelectionKept.reset();
+    m_core.selectedGroupIndex.store(-1);
     m_core.groups.clear();
     m_core.groupSceneBackups.clear();
     if (m_carousel)
@@ -223,7 +230,9 @@ bool MainWindow::createNewProject(const QString &name, const QString &folder)
             : QDir(currentProjectFolder).filePath(currentProjectName + QStringLiteral(".hproj"));
     projectProgress(10);
     // Every question is answered: the output stops for the new project, a recording first.
-    endRecordingForAnotherProject(m_artNet, m_core, tr("New Project"));
+    endCycleRecordingForAnotherProject(m_artNet);
+    std::optional<ilo::OutputHold::Scope> held;
+    held.emplace(m_outputHold, ilo::OutputHold::Reason::ProjectChange, tr("New Project"));
     if (!stopRenderThreadBeforeReset())
         return false;
     if (m_playlistWindow)
@@ -285,6 +294,8 @@ bool MainWindow::createNewProject(const QString &name, const QString &folder)
             failure.reopened = previousProject;
         else if (!resetForNewProject())
             qWarning() << "createNewProject: the unwritten project stays open:" << folder;
+        // The output goes on while the failure is told.
+        held.reset();
         if (outcome == SaveOutcome::Failed)
             tellFailure(tr("Save Failed"), tr("The new project could not be created."),
                         ilo::project::saveFailureDetails(failure));
@@ -333,7 +344,9 @@ bool MainWindow::loadProject(const QString &path)
 
     // Nothing of the open project is changed before the render thread has ended; a running
     // recording ends before that, saying why.
-    endRecordingForAnotherProject(m_artNet, m_core, tr("Open Project"));
+    endCycleRecordingForAnotherProject(m_artNet);
+    const ilo::OutputHold::Scope held(m_outputHold, ilo::OutputHold::Reason::ProjectChange,
+                                      tr("Open Project"));
     if (!stopRenderThreadBeforeReset())
         return false;
     if (m_playlistWindow)

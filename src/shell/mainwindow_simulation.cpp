@@ -5,7 +5,7 @@
 
 #include "ui_mainwindow.h"
 
-#include "artnet/artnetrecordrequest.h"
+#include "engine/render/outputhold.h"
 #include "engine/render/framerendererthread.h"
 #include "forms/showinfront.h"
 #include "live/facedirectionbutton.h"
@@ -73,10 +73,6 @@ void MainWindow::createSimulationWindow(bool legacy)
         m_simulationWindow = window;
     }
     connect(m_simulationWindow, &AbstractSimulationWindow::recordingStarted, this, [this]() {
-        // The clip's passes go by export time and send nothing: a live recording ends first,
-        // saying why, instead of waiting through the clip for frames.
-        ilo::artnetrecord::endForHeldOutput(
-            m_core, QCoreApplication::translate("SimulationExportDialog", "Record Simulation"));
         hide();
         keepRenderingForRecording();
     });
@@ -94,13 +90,14 @@ void MainWindow::keepRenderingForRecording()
 {
     if (!m_renderThread)
         return;
+    // The clip's passes go by export time and send nothing: its hold ends a live recording
+    // first, saying why, instead of waiting through the clip for frames; and it runs the loop
+    // whatever else holds the output (the patch editor).
+    m_outputHold->hold(ilo::OutputHold::Reason::SimulationClip,
+                       QCoreApplication::translate("SimulationExportDialog", "Record Simulation"));
     if ((!m_renderThread->isRunning() || m_renderStopRequested)
         && startRenderThread(&MainWindow::keepRenderingForRecording))
         m_renderStartedForRecording = true;
-    if (m_renderThread->isPaused()) {
-        m_renderParkedBeforeRecording = true;
-        m_renderThread->Continue();
-    }
 }
 
 void MainWindow::restoreRenderingAfterRecording()
@@ -112,17 +109,14 @@ void MainWindow::restoreRenderingAfterRecording()
         m_core.exportLockStep = false;
         m_core.exportCondition.wakeAll();
     }
-    m_renderThread->Continue();
+    // Whatever held the output before the clip (the patch editor) holds it again.
+    m_outputHold->release(ilo::OutputHold::Reason::SimulationClip);
     // A start for the clip still owed to a thread winding down is the output's own now.
     if (m_startOnceEnded == &MainWindow::keepRenderingForRecording)
         m_startOnceEnded = &MainWindow::startOrStopRenderThread;
-    // Started for the clip: it stops again when nothing animates. Parked by the patch editor:
-    // parked again while the editor is open.
+    // Started for the clip: it stops again when nothing animates.
     if (std::exchange(m_renderStartedForRecording, false))
         startOrStopRenderThread();
-    if (std::exchange(m_renderParkedBeforeRecording, false) && m_patchWindow
-        && m_patchWindow->isVisible())
-        pauseRendererForPatchEditor(ui->actionPatch_Editor->text());
 }
 
 void MainWindow::onSimulationVersionSwitchRequested(bool legacy)

@@ -1,4 +1,5 @@
 #include "engine/render/framerendererthread.h"
+#include "engine/render/outputhold.h"
 #include "engine/render/passprogress.h"
 
 #include "animation/ianimation.h"
@@ -89,18 +90,19 @@ private slots:
         CountingLoop loop(200);
         FrameRendererThread &thread = loop.thread;
         std::atomic<int> &passes = loop.passes;
+        ilo::OutputHold hold(&thread);
         thread.start();
         QTRY_VERIFY(passes.load() > 2);
 
-        thread.Pause();
+        hold.hold(ilo::OutputHold::Reason::TestMode, QString());
         QVERIFY(thread.pauseAndWait(1000)); // parked
         const int parkedAt = passes.load();
         thread.releasePause();
-        QVERIFY(thread.isPaused()); // Pause still holds
+        QVERIFY(thread.isPaused()); // the hold still holds
         QVERIFY(thread.pauseAndWait(1000));
         QCOMPARE(passes.load(), parkedAt);
         thread.releasePause();
-        thread.Continue();
+        hold.release(ilo::OutputHold::Reason::TestMode);
         QTRY_VERIFY(passes.load() > parkedAt + 2);
 
         {
@@ -120,13 +122,29 @@ private slots:
         QTRY_VERIFY(passes.load() > resumed + 2);
 
         // Stop while parked ends the loop without another pass.
-        thread.Pause();
+        hold.hold(ilo::OutputHold::Reason::TestMode, QString());
         QVERIFY(thread.pauseAndWait(1000));
         const int last = passes.load();
         thread.releasePause();
         thread.Stop();
         QVERIFY(thread.wait(2000));
         QCOMPARE(passes.load(), last);
+
+        // The hold outlives the stop: a run started while it holds parks before its first pass
+        // and goes on once the last reason is released.
+        hold.hold(ilo::OutputHold::Reason::PatchEditor, QString());
+        thread.start();
+        QVERIFY(thread.pauseAndWait(1000));
+        thread.releasePause();
+        QTest::qWait(100);
+        QCOMPARE(passes.load(), last);
+        hold.release(ilo::OutputHold::Reason::TestMode);
+        QTest::qWait(100);
+        QCOMPARE(passes.load(), last); // the editor's reason still holds
+        hold.release(ilo::OutputHold::Reason::PatchEditor);
+        QTRY_VERIFY(passes.load() > last + 2);
+        thread.Stop();
+        QVERIFY(thread.wait(2000));
     }
 
     void pauseWhileTheLoopEndsIsGrantedAtOnce()

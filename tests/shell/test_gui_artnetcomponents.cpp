@@ -12,6 +12,7 @@
 #include "artpollreplydatagram.h"
 #include "core/core.h"
 #include "engine/render/framerendererthread.h"
+#include "engine/render/outputhold.h"
 #include "privatenetwork.h"
 #include "shell/appoptions.h"
 
@@ -189,16 +190,19 @@ private slots:
         Core core;
         QMainWindow main;
         ArtNetComponents parts(core, &main);
-        parts.onTestModeEnabled(true); // no render thread yet: nothing to pause
+        parts.onTestModeEnabled(true); // no output hold yet: nothing to hold
         parts.onTestModeEnabled(false);
 
         FrameRendererThread thread(&core);
-        parts.setRenderThread(&thread);
+        ilo::OutputHold hold(&thread);
+        parts.setOutputHold(&hold);
         thread.start();
         emit parts.deviceManager()->testModeEnabled(true);
         QTRY_VERIFY(thread.isPaused());
+        QVERIFY(hold.holds(ilo::OutputHold::Reason::TestMode));
         emit parts.deviceManager()->testModeEnabled(false);
         QTRY_VERIFY(!thread.isPaused());
+        QVERIFY(!hold.isHeld());
         thread.Stop();
         QVERIFY(thread.wait(5000));
     }

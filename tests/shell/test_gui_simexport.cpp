@@ -5,6 +5,7 @@
 
 #include "core/core.h"
 #include "engine/render/framerendererthread.h"
+#include "engine/render/outputhold.h"
 #include "patcheditor/leditem.h"
 #include "patcheditor/patchwindow.h"
 #include "platform/dialogseam.h"
@@ -390,9 +391,9 @@ private slots:
         FrameRendererThread *renderer = window->renderThread();
         QVERIFY(!renderer->isRunning());
         if (parked) {
+            // Shown, the editor holds the output.
             window->patchWindow()->show();
             renderer->start();
-            renderer->Pause();
             QTRY_VERIFY(renderer->isPaused());
         }
         recordActionOf(sim)->trigger();
@@ -414,7 +415,7 @@ private slots:
         QVERIFY(!session->sessionActive());
         if (parked) {
             window->patchWindow()->hide();
-            renderer->Continue();
+            window->outputHold()->release(ilo::OutputHold::Reason::PatchEditor);
         }
     }
 

@@ -69,18 +69,11 @@ QImage FrameRendererThread::editFrame(const QImage &picture, QSize renderSize,
     return m_frameProcessor->processFrame(picture, renderSize, edit);
 }
 
-void FrameRendererThread::Pause()
+void FrameRendererThread::setHeld(bool held)
 {
     QMutexLocker lock(&m_stateMutex);
-    m_paused = true;
-    m_resume.wakeAll(); // ends a pacing sleep so the loop parks at once
-}
-
-void FrameRendererThread::Continue()
-{
-    QMutexLocker lock(&m_stateMutex);
-    m_paused = false;
-    m_resume.wakeAll();
+    m_held = held;
+    m_resume.wakeAll(); // ends a pacing sleep so the loop parks at once, or lets it go on
 }
 
 namespace {
@@ -232,7 +225,6 @@ void FrameRendererThread::Stop()
     {
         QMutexLocker lock(&m_stateMutex);
         m_pauseRequests = 0;
-        m_paused = false;
         m_stopRequested = true;
         m_stopFlag.store(true);
         m_resume.wakeAll();
@@ -246,7 +238,7 @@ void FrameRendererThread::Stop()
 bool FrameRendererThread::isPaused() const
 {
     QMutexLocker lock(&m_stateMutex);
-    return m_paused || m_pauseRequests > 0;
+    return m_held || m_pauseRequests > 0;
 }
 
 bool FrameRendererThread::refusesPausesAtOnce() const
@@ -262,7 +254,7 @@ bool FrameRendererThread::CheckThreadStates()
     QMutexLocker lock(&m_stateMutex);
     ++m_safePointVisits;
     m_refusedAtVisit = -1;
-    while ((m_paused || m_pauseRequests > 0) && !m_stopRequested) {
+    while ((m_held || m_pauseRequests > 0) && !m_stopRequested) {
         m_atSafePoint = true;
         m_parked.wakeAll();
         m_resume.wait(&m_stateMutex);
@@ -274,7 +266,7 @@ bool FrameRendererThread::CheckThreadStates()
 void FrameRendererThread::sleepUntil(const QDeadlineTimer &deadline)
 {
     QMutexLocker lock(&m_stateMutex);
-    while (!m_stopRequested && !m_paused && m_pauseRequests == 0 && !deadline.hasExpired()) {
+    while (!m_stopRequested && !m_held && m_pauseRequests == 0 && !deadline.hasExpired()) {
         if (!m_resume.wait(&m_stateMutex, deadline))
             break;
     }
@@ -404,7 +396,9 @@ void FrameRendererThread::run()
     // The stop flags are cleared when a run ends, not when it begins: a Stop that comes between
     // start() and the first pass must still end the thread.
     ilo::FramePacer pacer;
-    while (true) {
+    // A run that starts while the output is held parks before its first pass: nothing is sent.
+    const bool firstPass = CheckThreadStates();
+    while (firstPass) {
         // During a lock-step export a pass runs only on a grant, at the clock granted with it;
         // otherwise it is a free pass, even when lock-step went on meanwhile.
         double exportClock = 0.0;

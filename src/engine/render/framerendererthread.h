@@ -36,6 +36,7 @@
 
 namespace ilo {
 class ExportVideoReader;
+class OutputHold;
 class FrameProcessor;
 class HpxFrameRecorder;
 struct VideoPreset;
@@ -83,8 +84,8 @@ public:
     ilo::LedTargetRegistry &ledTargets() { return m_targets; }
 
     // ---- control, from any thread but the render thread ----
-    void Pause();
-    void Continue();
+    // Whether the output is held is decided by ilo::OutputHold alone (outputhold.h); what follows
+    // are the short, counted parks for a model change and the loop's stop.
     // Counts a pause request and waits until the loop is parked; true when it is parked, stopping
     // or not running. The wait goes on while the pass in progress moves (its noted steps, its
     // thread's processor time) and gives up after timeoutMs without either, or after the ceiling
@@ -107,6 +108,7 @@ public:
     // Starts the loop (QThread::start); until the loop has ended, a pause waits for its next safe
     // point, its first pass included.
     void start(QThread::Priority priority = QThread::InheritPriority);
+    // Parked or about to park: held by the output's hold or a pause request is counted.
     bool isPaused() const;
     // True while a pause would be refused at once: one was refused and the loop has not come
     // back to its safe point since.
@@ -213,6 +215,11 @@ protected:
     void run() override;
 
 private:
+    friend class ilo::OutputHold;
+    // The output's hold (OutputHold only): the loop parks at its next safe point while held, also
+    // before the first pass of a run that starts while held. A stop does not clear it.
+    void setHeld(bool held);
+
     struct SceneResult {
         QImage picture;
         QList<QColor> colors;
@@ -343,7 +350,7 @@ private:
     QWaitCondition m_parked;
     QWaitCondition m_resume;
     bool m_stopRequested = false;
-    bool m_paused = false;
+    bool m_held = false;
     int m_pauseRequests = 0;
     bool m_atSafePoint = false;
     // How often the loop came to its safe point in this run, and that count when a pause was
