@@ -114,6 +114,41 @@ private slots:
         QVERIFY(core->targetFPS.load() >= 1 && core->targetFPS.load() <= 40);
     }
 
+    // Typing "33" over "40" passes through "3": the rate applies when the typing ends (Enter, or
+    // the focus leaving the box), so the output never runs at 3 frames a second on the way, which
+    // left the wire silent for a third of a second.
+    void aTypedRateAppliesWhenTheTypingEnds_data()
+    {
+        QTest::addColumn<bool>("byEnter");
+        QTest::newRow("Enter") << true;
+        QTest::newRow("focus leaves") << false;
+    }
+    void aTypedRateAppliesWhenTheTypingEnds()
+    {
+        QFETCH(bool, byEnter);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QSpinBox *box = window->getFPSpinbox();
+        box->setValue(40);
+        QCOMPARE(core->targetFPS.load(), 40);
+        QSignalSpy applied(box, &QSpinBox::valueChanged);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, '3');
+        QCOMPARE(core->targetFPS.load(), 40);
+        QTest::keyClick(box, '3');
+        QCOMPARE(core->targetFPS.load(), 40);
+        if (byEnter)
+            QTest::keyClick(box, Qt::Key_Return);
+        else
+            QTest::keyClick(box, Qt::Key_Tab); // on to the next field
+        QCOMPARE(core->targetFPS.load(), 33);
+        QCOMPARE(applied.count(), 1);
+        QCOMPARE(applied.at(0).at(0).toInt(), 33);
+    }
+
     void enableSwitchWritesCoreAndSignals()
     {
         QSignalSpy spy(window.get(), &ArtNetAdaptorWindow::artNetEnableChanged);
