@@ -15,6 +15,8 @@
 #include "artnet/artnetadaptorwindow.h"
 #include "artnet/artnetrecordwindow.h"
 #include "core/core.h"
+#include "core/model/devices.h"
+#include "core/model/recording.h"
 #include "core/params/rootpresets.h"
 #include "engine/render/framerendererthread.h"
 #include "librarytiles.h"
@@ -47,6 +49,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QtEndian>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -142,14 +145,27 @@ struct FileFrame {
     quint16 time = 0;
 };
 
-// Reads a whole-output .hpx by the offsets of the file format: a record is the 18-byte ArtDmx
-// header (universe at 14, low byte first; length at 16, high byte first), the channels and two
-// bytes of time value (low byte first); a frame ends where its first universe comes round again.
-// False when the bytes do not end with a whole record or a frame's records disagree on the time.
-bool readFrames(const QByteArray &bytes, QList<FileFrame> *frames)
+// Reads an .hpx by the offsets of the file format: a record is the 18-byte ArtDmx header
+// (universe at 14, low byte first; length at 16, high byte first), the channels and two bytes of
+// time value (low byte first); a frame ends where its first universe comes round again. A
+// per-group file starts with its 143-byte header, whose frame count (4 bytes at 8) and bytes a
+// frame (8 bytes at 0) must say what follows and whose rate (2 bytes at 141) is 40 here. False
+// when the bytes do not end with a whole record or a frame's records disagree on the time.
+bool readFrames(const QByteArray &bytes, bool perGroup, QList<FileFrame> *frames)
 {
     frames->clear();
     qsizetype at = 0;
+    if (perGroup) {
+        if (bytes.size() < 143)
+            return false;
+        const auto *header = reinterpret_cast<const uchar *>(bytes.constData());
+        const qint64 frameBytes = qFromLittleEndian<qint64>(header);
+        const quint32 count = qFromLittleEndian<quint32>(header + 8);
+        if (qFromLittleEndian<quint16>(header + 141) != 40 || frameBytes <= 0
+            || bytes.size() != 143 + qint64(count) * frameBytes)
+            return false;
+        at = 143;
+    }
     int firstUniverse = -1;
     while (at < bytes.size()) {
         if (bytes.size() - at < 18 || !bytes.mid(at, 8).startsWith(QByteArray("Art-Net\0", 8)))
@@ -202,24 +218,45 @@ private slots:
     // Record at 40 FPS, set 33, record under the same name and Add to the End: refused, as the
     // window's refusal says ("another patch, frame rate or channel mode"), and the file is as it
     // was. Back at 40 the take is added, and the file's time values are one run at 40 FPS.
+    void addToTheEndAtAnotherRateIsRefused_data()
+    {
+        QTest::addColumn<bool>("perGroup");
+        QTest::newRow("one file") << false;
+        QTest::newRow("one file per group") << true;
+    }
     void addToTheEndAtAnotherRateIsRefused()
     {
+        QFETCH(bool, perGroup);
+        const QString name = QStringLiteral("Rates%1").arg(int(perGroup));
         MainWindow window;
-        QVERIFY(showAndPlay(window, QStringLiteral("Rates")));
+        QVERIFY(showAndPlay(window, name));
+        if (perGroup) {
+            // Group files with the synchronisation header belong to this device type.
+            QMutexLocker lock(&window.core().parameterMutex);
+            window.core().currentPatchProjectParams.device = ilo::DeviceBalno;
+        }
         typeFps(window, 40);
-        ArtNetRecordWindow *record = openRecordWindow(window, QStringLiteral("Rates"));
+        ArtNetRecordWindow *record = openRecordWindow(window, name);
         namedChild<QComboBox>(*record, "cBox_LengthMode")->setCurrentIndex(3); // Frame Count
         namedChild<QSpinBox>(*record, "sBox_Count")->setValue(70);
-        const QString path = m_shows.filePath(QStringLiteral("Rates.hpx"));
+        if (perGroup) {
+            m_seam->messageAnswers.enqueue(ilo::DialogSeam::Yes);
+            namedChild<QCheckBox>(*record, "chBox_GpsSync")->click();
+            QVERIFY(namedChild<QCheckBox>(*record, "chBox_GpsSync")->isChecked());
+        }
+        const QString path =
+            perGroup ? ilo::recordGroupFilePath(m_shows.filePath(name + QStringLiteral(".hpx")),
+                                                window.core().groups[0].name)
+                     : m_shows.filePath(name + QStringLiteral(".hpx"));
         const qint64 wireFrom = Node::nowNs();
         recordUntilItEnds(window, *record);
         QVERIFY2(stops().isEmpty(), qPrintable(stops().value(0).text));
         const QByteArray first = bytesOf(path);
         QList<FileFrame> frames;
-        QVERIFY(readFrames(first, &frames));
+        QVERIFY(readFrames(first, perGroup, &frames));
         QCOMPARE(frames.size(), 70);
         checkTimes(frames, 0, 40);
-        checkWalk(path, frames);
+        checkWalk(path, perGroup, frames);
         checkOnTheWire(frames, wireFrom);
 
         typeFps(window, 33);
@@ -239,6 +276,8 @@ private slots:
         QVERIFY(reason->isVisible());
         QVERIFY2(reason->text().startsWith(refusal), qPrintable(reason->text()));
         QCOMPARE(bytesOf(path), first);
+        if (perGroup)
+            QVERIFY(namedChild<QCheckBox>(*record, "chBox_GpsSync")->isChecked());
 
         typeFps(window, 40);
         m_seam->choiceAnswers.enqueue(0); // Add to the End
@@ -247,11 +286,13 @@ private slots:
         QCOMPARE(stops().size(), 1);
         QVERIFY(reason->isHidden()); // a new start clears what the last one said
         const QByteArray both = bytesOf(path);
-        QCOMPARE(both.left(first.size()), first);
-        QVERIFY(readFrames(both, &frames));
+        // The first take as it was (a group file's header counts both takes now).
+        const qsizetype header = perGroup ? 143 : 0;
+        QCOMPARE(both.mid(header, first.size() - header), first.mid(header));
+        QVERIFY(readFrames(both, perGroup, &frames));
         QCOMPARE(frames.size(), 140);
         checkTimes(frames, 0, 40); // frame 70 carries 70 x 40 / 1000 = 2, not 0
-        checkWalk(path, frames);
+        checkWalk(path, perGroup, frames);
         checkOnTheWire(frames.mid(70), secondFrom);
     }
 
@@ -295,10 +336,10 @@ private slots:
 
         const QString path = m_shows.filePath(QStringLiteral("Change.hpx"));
         QList<FileFrame> frames;
-        QVERIFY(readFrames(bytesOf(path), &frames));
+        QVERIFY(readFrames(bytesOf(path), false, &frames));
         QCOMPARE(qint64(frames.size()), kept);
         checkTimes(frames, 0, 40);
-        checkWalk(path, frames);
+        checkWalk(path, false, frames);
         checkOnTheWire(frames, wireFrom);
 
         // The wire from the typing on: no gap longer than a few frames, and 33 frames a second
@@ -414,9 +455,9 @@ private:
     }
 
     // The Python walk of the file format reads the same records and time values.
-    static void checkWalk(const QString &path, const QList<FileFrame> &frames)
+    static void checkWalk(const QString &path, bool perGroup, const QList<FileFrame> &frames)
     {
-        const foreignreaders::Reading walk = foreignreaders::walkHpx(path);
+        const foreignreaders::Reading walk = foreignreaders::walkHpx(path, perGroup);
         QVERIFY2(walk.ok, qPrintable(walk.problem));
         const QJsonArray records = walk.json.object().value(QStringLiteral("records")).toArray();
         qsizetype at = 0;
@@ -429,6 +470,11 @@ private:
             }
         }
         QCOMPARE(at, records.size());
+        if (perGroup) {
+            const QJsonObject header = walk.json.object().value(QStringLiteral("header")).toObject();
+            QCOMPARE(header.value(QStringLiteral("fps")).toInt(), 40);
+            QCOMPARE(header.value(QStringLiteral("frameCount")).toInt(), int(frames.size()));
+        }
     }
 
     // Every frame of the file, in order, is one the node heard since `fromNs`.

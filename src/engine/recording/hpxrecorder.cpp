@@ -409,9 +409,12 @@ bool HpxRecorder::earlierTakeFits(const QString &file, qint64 takeEnd, const Fil
             const qint64 read = std::min<qint64>(*frames, kTimeValuesRead);
             QList<quint16> values;
             values.reserve(read);
-            for (qint64 frame = *frames - read; frame < *frames; ++frame) {
+            // Two bytes a frame: unbuffered, so no read fills a buffer it leaves at once.
+            QFile times(file);
+            const bool opened = times.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+            for (qint64 frame = *frames - read; opened && frame < *frames; ++frame) {
                 char value[2];
-                if (!in.seek(from + frame * bytes + firstRecord - 2) || in.read(value, 2) != 2)
+                if (!times.seek(from + frame * bytes + firstRecord - 2) || times.read(value, 2) != 2)
                     break;
                 values.append(qFromLittleEndian<quint16>(value));
             }
