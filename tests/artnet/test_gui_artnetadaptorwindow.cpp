@@ -119,13 +119,15 @@ private slots:
     // left the wire silent for a third of a second.
     void aTypedRateAppliesWhenTheTypingEnds_data()
     {
-        QTest::addColumn<bool>("byEnter");
-        QTest::newRow("Enter") << true;
-        QTest::newRow("focus leaves") << false;
+        QTest::addColumn<int>("end"); // 0 Enter, 1 Tab, 2 "Save and Close", 3 the window closed
+        QTest::newRow("Enter") << 0;
+        QTest::newRow("focus leaves") << 1;
+        QTest::newRow("Save and Close") << 2;
+        QTest::newRow("window closed") << 3;
     }
     void aTypedRateAppliesWhenTheTypingEnds()
     {
-        QFETCH(bool, byEnter);
+        QFETCH(int, end);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QSpinBox *box = window->getFPSpinbox();
@@ -140,10 +142,16 @@ private slots:
         QCOMPARE(core->targetFPS.load(), 40);
         QTest::keyClick(box, '3');
         QCOMPARE(core->targetFPS.load(), 40);
-        if (byEnter)
+        // Every way the typing ends applies it: closing the window loses nothing.
+        if (end == 0)
             QTest::keyClick(box, Qt::Key_Return);
-        else
+        else if (end == 1)
             QTest::keyClick(box, Qt::Key_Tab); // on to the next field
+        else if (end == 2)
+            QTest::mouseClick(testutil::namedChild<QPushButton>(*window, "btn_SaveAndClose"),
+                              Qt::LeftButton);
+        else
+            window->close();
         QCOMPARE(core->targetFPS.load(), 33);
         QCOMPARE(applied.count(), 1);
         QCOMPARE(applied.at(0).at(0).toInt(), 33);
