@@ -57,6 +57,7 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -353,14 +354,22 @@ private slots:
         qint64 longest = 0;
         for (qsizetype i = 1; i < times.size(); ++i)
             longest = std::max(longest, times[i] - times[i - 1]);
-        QVERIFY2(longest < 150'000'000,
+        // A typed "3" on the way to "33" ran the output at 3 frames a second: a third of a second
+        // of silence. A busy machine may delay a pass, never by that much here.
+        QVERIFY2(longest < 250'000'000,
                  qPrintable(QStringLiteral("the wire paused %1 ms at the rate change")
                                 .arg(longest / 1'000'000)));
-        const qint64 lastSecond = std::count_if(times.cbegin(), times.cend(), [&](qint64 ns) {
-            return ns > typedEnd - 1'000'000'000;
-        });
-        QVERIFY2(lastSecond >= 28 && lastSecond <= 38,
-                 qPrintable(QStringLiteral("%1 frames in the last second").arg(lastSecond)));
+        // The usual interval in the last second, which a delayed pass does not move: 1000 / 33 ms.
+        QList<qint64> intervals;
+        for (qsizetype i = 1; i < times.size(); ++i) {
+            if (times[i - 1] > typedEnd - 1'000'000'000)
+                intervals.append(times[i] - times[i - 1]);
+        }
+        QVERIFY(intervals.size() > 10);
+        std::sort(intervals.begin(), intervals.end());
+        const qint64 median = intervals[intervals.size() / 2];
+        QVERIFY2(median > 27'500'000 && median < 34'000'000,
+                 qPrintable(QStringLiteral("a frame every %1 us").arg(median / 1000)));
     }
 
 private:
