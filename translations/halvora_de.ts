@@ -1886,10 +1886,6 @@
         <translation>4096-Kanal-Modus</translation>
     </message>
     <message>
-        <source>With more than one group, recording by periods breaks the synchronisation between groups</source>
-        <translation>Bei mehr als einer Gruppe hebt die Aufnahme nach Perioden die Synchronisation zwischen den Gruppen auf</translation>
-    </message>
-    <message>
         <source>Stop Recording</source>
         <translation>Aufnahme beenden</translation>
     </message>
@@ -2256,6 +2252,18 @@ Stimmen Sie zu?</translation>
         <source>Art-Net output is off: the frames are recorded into the file but not sent to the devices.</source>
         <translation>Die Art-Net-Ausgabe ist aus: Die Frames werden in die Datei aufgenommen, aber nicht an die Geräte gesendet.</translation>
     </message>
+    <message>
+        <source>The recording began at %1 frames per second; the output now runs at %2.</source>
+        <translation>Die Aufnahme begann mit %1 Bildern pro Sekunde; die Ausgabe läuft jetzt mit %2.</translation>
+    </message>
+    <message>
+        <source>The recording stopped because the output frame rate changed while it ran; a record file holds one frame rate only, or every player would play a part of it at the wrong speed.</source>
+        <translation>Die Aufnahme wurde beendet, weil sich die Bildrate der Ausgabe während der Aufnahme geändert hat; eine Aufnahmedatei hat nur eine Bildrate, sonst spielt jeder Player einen Teil davon mit falscher Geschwindigkeit ab.</translation>
+    </message>
+    <message>
+        <source>"Period Count" needs a patch with a single group: this patch has %1 groups, and recording by periods would break the synchronisation between them. Record by duration or frame count, or use a patch with one group.</source>
+        <translation>„Anzahl Perioden“ setzt einen Patch mit nur einer Gruppe voraus: Dieser Patch hat %1 Gruppen, und eine Aufnahme nach Perioden würde die Synchronisation zwischen ihnen aufheben. Nehmen Sie nach Dauer oder Anzahl Frames auf, oder verwenden Sie einen Patch mit einer Gruppe.</translation>
+    </message>
 </context>
 <context>
     <name>AudioReactionWindow</name>
@@ -2323,10 +2331,6 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
 <context>
     <name>AutoShiftDialog</name>
     <message>
-        <source>With more than one group, the period unit breaks the synchronisation between groups</source>
-        <translation>Bei mehr als einer Gruppe hebt die Einheit Periode die Synchronisation zwischen den Gruppen auf</translation>
-    </message>
-    <message>
         <source>Auto Scene Shifting</source>
         <translation>Automatischer Szenenwechsel</translation>
     </message>
@@ -2373,6 +2377,10 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
     <message>
         <source> period(s)</source>
         <translation> Periode(n)</translation>
+    </message>
+    <message>
+        <source>"Periods" needs a patch with a single group: this patch has %1 groups, and waiting by periods would break the synchronisation between them. Wait in seconds, or use a patch with one group.</source>
+        <translation>„Perioden“ setzt einen Patch mit nur einer Gruppe voraus: Dieser Patch hat %1 Gruppen, und das Warten nach Perioden würde die Synchronisation zwischen ihnen aufheben. Warten Sie in Sekunden, oder verwenden Sie einen Patch mit einer Gruppe.</translation>
     </message>
 </context>
 <context>

@@ -1866,10 +1866,6 @@
         <translation>Grabación con sincronía TOV6S (por cable)</translation>
     </message>
     <message>
-        <source>With more than one group, recording by periods breaks the synchronisation between groups</source>
-        <translation>Con más de un grupo, grabar por periodos rompe la sincronización entre los grupos</translation>
-    </message>
-    <message>
         <source>Start Record</source>
         <translation>Iniciar grabación</translation>
     </message>
@@ -2256,6 +2252,18 @@ Do you approve?</source>
         <source>Art-Net output is off: the frames are recorded into the file but not sent to the devices.</source>
         <translation>La salida Art-Net está desactivada: los fotogramas se graban en el archivo, pero no se envían a los dispositivos.</translation>
     </message>
+    <message>
+        <source>The recording began at %1 frames per second; the output now runs at %2.</source>
+        <translation>La grabación empezó a %1 fotogramas por segundo; la salida va ahora a %2.</translation>
+    </message>
+    <message>
+        <source>The recording stopped because the output frame rate changed while it ran; a record file holds one frame rate only, or every player would play a part of it at the wrong speed.</source>
+        <translation>La grabación se detuvo porque la frecuencia de fotogramas de la salida cambió mientras grababa; un archivo de grabación tiene una sola frecuencia de fotogramas, o cualquier reproductor reproduciría una parte a una velocidad incorrecta.</translation>
+    </message>
+    <message>
+        <source>"Period Count" needs a patch with a single group: this patch has %1 groups, and recording by periods would break the synchronisation between them. Record by duration or frame count, or use a patch with one group.</source>
+        <translation>«Número de periodos» necesita un patch con un solo grupo: este patch tiene %1 grupos, y grabar por periodos rompería la sincronización entre ellos. Grabe por duración o por número de fotogramas, o use un patch con un solo grupo.</translation>
+    </message>
 </context>
 <context>
     <name>AudioReactionWindow</name>
@@ -2323,10 +2331,6 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
 <context>
     <name>AutoShiftDialog</name>
     <message>
-        <source>With more than one group, the period unit breaks the synchronisation between groups</source>
-        <translation>Con más de un grupo, la unidad de periodo rompe la sincronización entre los grupos</translation>
-    </message>
-    <message>
         <source>Auto Scene Shifting</source>
         <translation>Cambio automático de escena</translation>
     </message>
@@ -2373,6 +2377,10 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
     <message>
         <source> period(s)</source>
         <translation> periodo(s)</translation>
+    </message>
+    <message>
+        <source>"Periods" needs a patch with a single group: this patch has %1 groups, and waiting by periods would break the synchronisation between them. Wait in seconds, or use a patch with one group.</source>
+        <translation>«Periodos» necesita un patch con un solo grupo: este patch tiene %1 grupos, y esperar por periodos rompería la sincronización entre ellos. Espere en segundos, o use un patch con un solo grupo.</translation>
     </message>
 </context>
 <context>

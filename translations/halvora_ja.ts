@@ -1886,10 +1886,6 @@
         <translation>4096 チャンネルモード</translation>
     </message>
     <message>
-        <source>With more than one group, recording by periods breaks the synchronisation between groups</source>
-        <translation>グループが複数ある場合、周期単位の収録ではグループ間の同期が崩れます</translation>
-    </message>
-    <message>
         <source>Stop Recording</source>
         <translation>録画停止</translation>
     </message>
@@ -2256,6 +2252,18 @@ Do you approve?</source>
         <source>Art-Net output is off: the frames are recorded into the file but not sent to the devices.</source>
         <translation>Art-Net 出力がオフです。フレームはファイルに録画されますが、デバイスには送信されません。</translation>
     </message>
+    <message>
+        <source>The recording began at %1 frames per second; the output now runs at %2.</source>
+        <translation>収録は毎秒 %1 フレームで始まりました。出力は現在毎秒 %2 フレームです。</translation>
+    </message>
+    <message>
+        <source>The recording stopped because the output frame rate changed while it ran; a record file holds one frame rate only, or every player would play a part of it at the wrong speed.</source>
+        <translation>収録中に出力のフレームレートが変わったため、収録を停止しました。収録ファイルが持てるフレームレートは一つだけです。そうでないと、どのプレーヤーでも一部が誤った速度で再生されます。</translation>
+    </message>
+    <message>
+        <source>"Period Count" needs a patch with a single group: this patch has %1 groups, and recording by periods would break the synchronisation between them. Record by duration or frame count, or use a patch with one group.</source>
+        <translation>「周期数」は グループが一つだけのパッチで使えます。このパッチには %1 個のグループがあり、周期単位の収録ではグループ間の同期が崩れます。時間またはフレーム数で収録するか、グループが一つのパッチを使ってください。</translation>
+    </message>
 </context>
 <context>
     <name>AudioReactionWindow</name>
@@ -2323,10 +2331,6 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
 <context>
     <name>AutoShiftDialog</name>
     <message>
-        <source>With more than one group, the period unit breaks the synchronisation between groups</source>
-        <translation>グループが複数ある場合、周期単位ではグループ間の同期が崩れます</translation>
-    </message>
-    <message>
         <source>Auto Scene Shifting</source>
         <translation>シーンの自動切り替え</translation>
     </message>
@@ -2373,6 +2377,10 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
     <message>
         <source> period(s)</source>
         <translation> 周期</translation>
+    </message>
+    <message>
+        <source>"Periods" needs a patch with a single group: this patch has %1 groups, and waiting by periods would break the synchronisation between them. Wait in seconds, or use a patch with one group.</source>
+        <translation>「周期」は グループが一つだけのパッチで使えます。このパッチには %1 個のグループがあり、周期単位で待つとグループ間の同期が崩れます。秒単位で待つか、グループが一つのパッチを使ってください。</translation>
     </message>
 </context>
 <context>

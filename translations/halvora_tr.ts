@@ -1886,10 +1886,6 @@
         <translation>4096 Kanal Modu</translation>
     </message>
     <message>
-        <source>With more than one group, recording by periods breaks the synchronisation between groups</source>
-        <translation>Birden fazla grup varken periyot bazlı kayıt gruplar arası senkronizasyonu bozar</translation>
-    </message>
-    <message>
         <source>Stop Recording</source>
         <translation>Kaydı Durdur</translation>
     </message>
@@ -2255,6 +2251,18 @@ Onaylıyor musunuz?</translation>
         <source>Art-Net output is off: the frames are recorded into the file but not sent to the devices.</source>
         <translation>Art-Net çıkışı kapalı: kareler dosyaya kaydediliyor ama cihazlara gönderilmiyor.</translation>
     </message>
+    <message>
+        <source>The recording began at %1 frames per second; the output now runs at %2.</source>
+        <translation>Kayıt saniyede %1 kare ile başladı; çıkış şimdi saniyede %2 kare ile çalışıyor.</translation>
+    </message>
+    <message>
+        <source>The recording stopped because the output frame rate changed while it ran; a record file holds one frame rate only, or every player would play a part of it at the wrong speed.</source>
+        <translation>Kayıt sürerken çıkışın kare hızı değiştiği için kayıt durdu; bir kayıt dosyası tek bir kare hızı tutar, aksi halde her oynatıcı bir kısmını yanlış hızda oynatır.</translation>
+    </message>
+    <message>
+        <source>"Period Count" needs a patch with a single group: this patch has %1 groups, and recording by periods would break the synchronisation between them. Record by duration or frame count, or use a patch with one group.</source>
+        <translation>"Periyot Sayısı" tek gruplu bir patch gerektirir: bu patch'te %1 grup var ve periyot bazlı kayıt gruplar arası senkronizasyonu bozar. Süreye veya kare sayısına göre kaydedin ya da tek gruplu bir patch kullanın.</translation>
+    </message>
 </context>
 <context>
     <name>AudioReactionWindow</name>
@@ -2322,10 +2330,6 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
 <context>
     <name>AutoShiftDialog</name>
     <message>
-        <source>With more than one group, the period unit breaks the synchronisation between groups</source>
-        <translation>Birden fazla grup varken periyot birimi gruplar arası senkronizasyonu bozar</translation>
-    </message>
-    <message>
         <source>Auto Scene Shifting</source>
         <translation>Otomatik Sahne Geçişi</translation>
     </message>
@@ -2372,6 +2376,10 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
     <message>
         <source> period(s)</source>
         <translation> periyot</translation>
+    </message>
+    <message>
+        <source>"Periods" needs a patch with a single group: this patch has %1 groups, and waiting by periods would break the synchronisation between them. Wait in seconds, or use a patch with one group.</source>
+        <translation>"Periyot" tek gruplu bir patch gerektirir: bu patch'te %1 grup var ve periyot bazlı bekleme gruplar arası senkronizasyonu bozar. Saniye cinsinden bekleyin ya da tek gruplu bir patch kullanın.</translation>
     </message>
 </context>
 <context>

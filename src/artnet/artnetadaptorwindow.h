@@ -2,7 +2,10 @@
 
 // Tool window for Art-Net output: the on/off switch, the network adapter, the frame rate and the
 // channel mode. Every control writes Core at once or signals the code that applies it; closing
-// only hides the window.
+// only hides the window. A frame rate typed into the FPS box applies when the typing ends (Enter,
+// the focus leaving the box) and a step of its arrows at once: typing "33" over "40" never runs
+// the output at 3 frames a second on the way, which would leave a gap of a third of a second on
+// the wire (and end a running recording for a rate nobody asked for).
 
 #include <QMainWindow>
 

@@ -265,6 +265,18 @@ QString recordStopText(const RecordFailure &failure, qint64 keptFrames, QString 
                    "patch, other universes or another channel mode); a record file holds one "
                    "layout only.")
                + u' ' + keptFramesText(keptFrames);
+    case RecordStopReason::FrameRateChanged:
+        *detail = QCoreApplication::translate(
+                      "ArtNetRecordWindow",
+                      "The recording began at %1 frames per second; the output now runs at %2.")
+                      .arg(failure.earlier.frameRate)
+                      .arg(failure.came.frameRate);
+        return QCoreApplication::translate(
+                   "ArtNetRecordWindow",
+                   "The recording stopped because the output frame rate changed while it ran; a "
+                   "record file holds one frame rate only, or every player would play a part of "
+                   "it at the wrong speed.")
+               + u' ' + keptFramesText(keptFrames);
     case RecordStopReason::EarlierTakeDiffers:
         if (failure.earlier.records <= 0)
             *detail = QCoreApplication::translate("ArtNetRecordWindow",

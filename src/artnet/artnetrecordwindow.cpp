@@ -82,7 +82,9 @@ const char *const kWiredSyncTip = QT_TRANSLATE_NOOP(
 
 const char *const kPeriodModeBlockedTip = QT_TRANSLATE_NOOP(
     "ArtNetRecordWindow",
-    "With more than one group, recording by periods breaks the synchronisation between groups");
+    "\"Period Count\" needs a patch with a single group: this patch has %1 groups, and recording "
+    "by periods would break the synchronisation between them. Record by duration or frame count, "
+    "or use a patch with one group.");
 
 bool confirm(QWidget *parent, const QString &text)
 {
@@ -194,6 +196,10 @@ void ArtNetRecordWindow::setupUi()
     ui->lbl_Notice->setStyleSheet(
         QStringLiteral("QLabel { color: rgb(240,130,32); font-weight: bold; font-size: 12px; }"));
     ui->lbl_Notice->hide();
+    ui->lbl_EndReason->setStyleSheet(QStringLiteral(
+        "QLabel { color: rgb(255,120,100); font-weight: bold; font-size: 12px;"
+        " background: rgb(35,35,35); border-radius: 4px; padding: 4px; }"));
+    ui->lbl_EndReason->hide();
 
     connect(ui->cBox_LengthMode, &QComboBox::currentIndexChanged, this, [this](int mode) {
         ui->sBox_Count->setEnabled(mode != ilo::RecordManual);
@@ -300,11 +306,16 @@ void ArtNetRecordWindow::refreshPeriodModeAvailability()
         item->setEnabled(true);
         item->setData(QVariant(), Qt::ForegroundRole);
         item->setToolTip(QString());
+        ui->cBox_LengthMode->setToolTip(tr(kLengthModeTip));
         return;
     }
+    // Why the mode is greyed, on the item and first on the box itself, which is where the pointer
+    // rests when the item cannot be chosen.
+    const QString why = tr(kPeriodModeBlockedTip).arg(ordinaryGroupCount(*m_core));
     item->setEnabled(false);
     item->setForeground(QColor(105, 105, 105));
-    item->setToolTip(tr(kPeriodModeBlockedTip));
+    item->setToolTip(why);
+    ui->cBox_LengthMode->setToolTip(why + QStringLiteral("\n\n") + tr(kLengthModeTip));
     if (ui->cBox_LengthMode->currentIndex() == ilo::RecordPeriods)
         ui->cBox_LengthMode->setCurrentIndex(ilo::RecordManual);
 }
@@ -402,6 +413,7 @@ void ArtNetRecordWindow::startRecording()
         return;
     }
     resetRequest(core);
+    showEndReason(QString());
     m_chaoticShown = false;
     m_failureShown = false;
     m_endedUnchecked = false;
@@ -515,9 +527,11 @@ void ArtNetRecordWindow::finishRecording()
     const QStringList failures = finishGroupHeaders();
     ui->btn_Record->setEnabled(true);
     m_timer->stop();
-    if (unfinished)
-        notify(this, ilo::DialogSeam::Icon::Warning, tr("Recording Stopped"),
-               unfinishedFrameText(int((m_finishWaitLimitMs + 999) / 1000)));
+    if (unfinished) {
+        const QString text = unfinishedFrameText(int((m_finishWaitLimitMs + 999) / 1000));
+        showEndReason(text);
+        notify(this, ilo::DialogSeam::Icon::Warning, tr("Recording Stopped"), text);
+    }
     if (!failures.isEmpty()) {
         qWarning().noquote() << "[RECORD] Could not update the frame count of:" << failures;
         notify(this, ilo::DialogSeam::Icon::Warning, tr("Error"),
@@ -545,6 +559,7 @@ void ArtNetRecordWindow::updateStats()
 
     if (core.periodChaotic.load() && !m_chaoticShown) {
         m_chaoticShown = true;
+        showEndReason(chaoticStopText(core));
         notify(this, ilo::DialogSeam::Icon::Information, tr("Recording Stopped"),
                chaoticStopText(core));
     }
@@ -561,6 +576,16 @@ void ArtNetRecordWindow::showNotice(const QString &text)
         return;
     ui->lbl_Notice->setText(text);
     ui->lbl_Notice->setVisible(!text.isEmpty());
+    fitToContent();
+}
+
+void ArtNetRecordWindow::showEndReason(const QString &text)
+{
+    if (ui->lbl_EndReason->text() == text && ui->lbl_EndReason->isHidden() == text.isEmpty())
+        return;
+    ui->lbl_EndReason->setText(text);
+    ui->lbl_EndReason->setToolTip(text);
+    ui->lbl_EndReason->setVisible(!text.isEmpty());
     fitToContent();
 }
 
@@ -593,6 +618,7 @@ void ArtNetRecordWindow::showFailureOnce()
         // recording (it was held, for one, while the patch editor was open).
         if (m_endedUnchecked && m_core->recordedFrames.load() == 0 && !m_core->periodChaotic.load()) {
             m_failureShown = true;
+            showEndReason(noFrameText());
             notify(this, ilo::DialogSeam::Icon::Warning, tr("Recording Stopped"), noFrameText());
         }
         m_endedUnchecked = false;
@@ -602,6 +628,7 @@ void ArtNetRecordWindow::showFailureOnce()
     m_endedUnchecked = false;
     QString detail;
     const QString text = recordStopText(failure, m_core->recordedFrames.load(), &detail);
+    showEndReason(detail.isEmpty() ? text : text + QStringLiteral("\n") + detail);
     if (failure.why == ilo::RecordStopReason::NothingToRecord
         || failure.why == ilo::RecordStopReason::EndedByCommand)
         notify(this, ilo::DialogSeam::Icon::Warning, tr("Recording Stopped"), text);

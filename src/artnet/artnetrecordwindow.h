@@ -8,7 +8,8 @@
 // per-group recording it adds the recorded frames to the frame count of each group file's header.
 // When an append fails, the output changes its layout or carries nothing to record, the render
 // thread ends the recording with whole frames in the files; the window then says why, once the
-// frame the render thread was in has ended, and counts what the files hold. A command of the
+// frame the render thread was in has ended (a message, and a line of the window that stays until
+// the next start), and counts what the files hold. A command of the
 // program that ends a recording leaves its reason the same way (stopRecordingWithReason). The
 // duration is the time the frames cover as they were recorded; a take added to the end of an
 // earlier one also shows the frames the file holds in all. While Art-Net output is off the window
@@ -88,6 +89,9 @@ private:
     void showFailureOnce();
     // The line under the record button (empty: hidden): what the running recording does not do.
     void showNotice(const QString &text);
+    // The line under the notice (empty: hidden): why the last recording ended early, as the
+    // message said it, kept until the next start so the window itself tells it.
+    void showEndReason(const QString &text);
     // Keeps the window as tall as its form with the lines it shows now.
     void fitToContent();
     void setInputsEnabled(bool enabled);

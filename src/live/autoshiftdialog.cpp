@@ -109,14 +109,20 @@ AutoShiftDialog::AutoShiftDialog(const AutoShiftSettings &settings, const QStrin
     layout->addWidget(buttons);
 
     if (!m_periodsAllowed) {
+        const QString why =
+            tr("\"Periods\" needs a patch with a single group: this patch has %1 groups, and "
+               "waiting by periods would break the synchronisation between them. Wait in seconds, "
+               "or use a patch with one group.")
+                .arg(realGroups);
         if (auto *model = qobject_cast<QStandardItemModel *>(m_unit->model())) {
             if (QStandardItem *item = model->item(kPeriodsIndex)) {
                 item->setEnabled(false);
                 item->setForeground(QColor(105, 105, 105));
-                item->setToolTip(tr("With more than one group, the period unit breaks the "
-                                                   "synchronisation between groups"));
+                item->setToolTip(why);
             }
         }
+        // Said on the box as well, where the pointer rests when the item cannot be chosen.
+        m_unit->setToolTip(why + QStringLiteral("\n\n") + m_unit->toolTip());
     }
     m_unit->setCurrentIndex(settings.inPeriods && m_periodsAllowed ? kPeriodsIndex : kSecondsIndex);
     connect(m_unit, &QComboBox::currentIndexChanged, this, &AutoShiftDialog::onUnitChanged);

@@ -114,6 +114,49 @@ private slots:
         QVERIFY(core->targetFPS.load() >= 1 && core->targetFPS.load() <= 40);
     }
 
+    // Typing "33" over "40" passes through "3": the rate applies when the typing ends (Enter, or
+    // the focus leaving the box), so the output never runs at 3 frames a second on the way, which
+    // left the wire silent for a third of a second.
+    void aTypedRateAppliesWhenTheTypingEnds_data()
+    {
+        QTest::addColumn<int>("end"); // 0 Enter, 1 Tab, 2 "Save and Close", 3 the window closed
+        QTest::newRow("Enter") << 0;
+        QTest::newRow("focus leaves") << 1;
+        QTest::newRow("Save and Close") << 2;
+        QTest::newRow("window closed") << 3;
+    }
+    void aTypedRateAppliesWhenTheTypingEnds()
+    {
+        QFETCH(int, end);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QSpinBox *box = window->getFPSpinbox();
+        box->setValue(40);
+        QCOMPARE(core->targetFPS.load(), 40);
+        QSignalSpy applied(box, &QSpinBox::valueChanged);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, '3');
+        QCOMPARE(core->targetFPS.load(), 40);
+        QTest::keyClick(box, '3');
+        QCOMPARE(core->targetFPS.load(), 40);
+        // Every way the typing ends applies it: closing the window loses nothing.
+        if (end == 0)
+            QTest::keyClick(box, Qt::Key_Return);
+        else if (end == 1)
+            QTest::keyClick(box, Qt::Key_Tab); // on to the next field
+        else if (end == 2)
+            QTest::mouseClick(testutil::namedChild<QPushButton>(*window, "btn_SaveAndClose"),
+                              Qt::LeftButton);
+        else
+            window->close();
+        QCOMPARE(core->targetFPS.load(), 33);
+        QCOMPARE(applied.count(), 1);
+        QCOMPARE(applied.at(0).at(0).toInt(), 33);
+    }
+
     void enableSwitchWritesCoreAndSignals()
     {
         QSignalSpy spy(window.get(), &ArtNetAdaptorWindow::artNetEnableChanged);

@@ -202,17 +202,93 @@ private slots:
         QVERIFY(model->item(2)->isEnabled());
         QCOMPARE(f.lengthMode()->currentIndex(), 2);
 
+        const QString plainTip = f.lengthMode()->toolTip();
+        QVERIFY(plainTip.startsWith(QStringLiteral("Duration: records exactly")));
+        QVERIFY(model->item(2)->toolTip().isEmpty());
+
+        // Automatic scene shifting on changes nothing: one group allows the mode.
+        f.window->hide();
+        f.core.autoShiftEnabled = true;
+        f.window->show();
+        QVERIFY(model->item(2)->isEnabled());
+
         f.window->hide();
         f.core.groups.append(ilo::Group());
         f.window->show();
         QVERIFY(!model->item(2)->isEnabled());
         QCOMPARE(f.lengthMode()->currentIndex(), 0);
         QCOMPARE(model->item(2)->foreground().color(), QColor(105, 105, 105));
+        // Greyed, it says why and what enables it: on the item, and first on the box, where the
+        // pointer rests when the item cannot be chosen.
+        const QString why = QStringLiteral(
+            "\"Period Count\" needs a patch with a single group: this patch has 2 groups, and "
+            "recording by periods would break the synchronisation between them. Record by duration "
+            "or frame count, or use a patch with one group.");
+        QCOMPARE(model->item(2)->toolTip(), why);
+        QCOMPARE(f.lengthMode()->toolTip(), why + QStringLiteral("\n\n") + plainTip);
 
         f.window->hide();
         f.core.groups.removeLast();
         f.window->show();
         QVERIFY(model->item(2)->isEnabled());
+        QCOMPARE(f.lengthMode()->toolTip(), plainTip);
+        QVERIFY(model->item(2)->toolTip().isEmpty());
+    }
+
+    // Every way a recording ends before it was asked to (each reason the render thread or a
+    // command gives, a chaotic animation, a recording no frame reached) is said in a message and
+    // stays said in the window itself, under the record button, until the next start.
+    void theWindowKeepsTheReasonARecordingEnded_data()
+    {
+        QTest::addColumn<int>("why"); // a RecordStopReason, or -1 chaotic, -2 no frame
+        for (int why = int(ilo::RecordStopReason::AppendFailed);
+             why <= int(ilo::RecordStopReason::FrameRateChanged); ++why)
+            QTest::addRow("reason %d", why) << why;
+        QTest::newRow("chaotic") << -1;
+        QTest::newRow("no frame") << -2;
+    }
+    void theWindowKeepsTheReasonARecordingEnded()
+    {
+        QFETCH(int, why);
+        Fixture f;
+        f.window->show();
+        auto *reason = f.child<QLabel>("lbl_EndReason");
+        QVERIFY(reason->isHidden());
+        if (why == -1)
+            f.lengthMode()->setCurrentIndex(2);
+        QTest::mouseClick(f.recordButton(), Qt::LeftButton);
+        QVERIFY(f.core.recording.load());
+        if (why >= 0) {
+            QMutexLocker lock(&f.core.parameterMutex);
+            f.core.recordFailure = {};
+            f.core.recordFailure.failed = true;
+            f.core.recordFailure.why = ilo::RecordStopReason(why);
+            f.core.recordFailure.file = f.dir.filePath(QStringLiteral("animation_record.hpx"));
+            f.core.recordFailure.reason = QStringLiteral("Create Patch rebuilt the groups");
+            f.core.recordFailure.earlier = {2, 48, 40};
+            f.core.recordFailure.came = {2, 48, 33};
+        }
+        f.core.recordedFrames = why == -2 ? 0 : 17;
+        f.core.periodChaotic = why == -1;
+        f.core.recording = false;
+        QTRY_VERIFY(!f.recordButton()->isChecked());
+        QTRY_VERIFY(!f.window->isFinishingFiles());
+        QTRY_VERIFY(!f.seam->messages().isEmpty());
+        const ilo::DialogSeam::Message told = f.seam->messages().last();
+        QCOMPARE(told.title, QStringLiteral("Recording Stopped"));
+        QVERIFY(reason->isVisible());
+        QVERIFY2(reason->text().startsWith(told.text), qPrintable(reason->text()));
+        QVERIFY(reason->geometry().bottom() <= f.window->centralWidget()->height());
+        f.window->updateStats();
+        QVERIFY(reason->isVisible());
+
+        // The next start clears it.
+        f.core.periodChaotic = false;
+        QTest::mouseClick(f.recordButton(), Qt::LeftButton);
+        QVERIFY(f.core.recording.load());
+        QVERIFY(reason->isHidden());
+        QTest::mouseClick(f.recordButton(), Qt::LeftButton);
+        QTRY_VERIFY(!f.window->isFinishingFiles());
     }
 
     void periodModeStartsLoopDetectionOrACycle()

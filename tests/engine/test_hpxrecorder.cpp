@@ -497,6 +497,200 @@ private slots:
         }
     }
 
+    // A file holds one frame rate, read from its time values: "Add to the End" at another rate is
+    // refused (naming the earlier take's rate where its values show one) and leaves the file as
+    // it was; at the same rate the added take's values go on where the file's left off, so the
+    // whole file is one run of values at one rate. Files of earlier versions began the values at
+    // 0 again at each added take: a take added to them goes on with their last take.
+    void anAddedTakeHoldsTheFilesRateAndItsTimesRunOn_data()
+    {
+        QTest::addColumn<bool>("perGroup");
+        QTest::addColumn<QList<int>>("earlierTakes"); // frames of each earlier take
+        QTest::addColumn<QList<int>>("earlierRates");
+        QTest::addColumn<bool>("restartedValues");    // as earlier versions wrote an added take
+        QTest::addColumn<int>("rate");                // of the take added now
+        QTest::addColumn<bool>("added");
+        QTest::addColumn<int>("namedRate");           // the earlier rate a refusal names
+        for (const bool perGroup : {false, true}) {
+            const char *file = perGroup ? "group file" : "one file";
+            QTest::addRow("%s, 40 then 40", file) << perGroup << QList<int>{90} << QList<int>{40}
+                                                  << false << 40 << true << 0;
+            QTest::addRow("%s, 33 then 33", file) << perGroup << QList<int>{1100} << QList<int>{33}
+                                                  << false << 33 << true << 0;
+        }
+        QTest::newRow("one file, 40 then 33") << false << QList<int>{355} << QList<int>{40} << false
+                                              << 33 << false << 40;
+        QTest::newRow("one file, 33 then 40") << false << QList<int>{90} << QList<int>{33} << false
+                                              << 40 << false << 33;
+        QTest::newRow("one file, 33 then 34 after 1100 frames")
+            << false << QList<int>{1100} << QList<int>{33} << false << 34 << false << 33;
+        QTest::newRow("one file, 40 then 33, the take too short to show its rate")
+            << false << QList<int>{20} << QList<int>{40} << false << 33 << true << 0;
+        QTest::newRow("one file of an earlier version, 40 + 40 restarted, then 40")
+            << false << QList<int>{60, 70} << QList<int>{40, 40} << true << 40 << true << 0;
+        QTest::newRow("one file of an earlier version, 40 + 33 restarted, then 33")
+            << false << QList<int>{355, 599} << QList<int>{40, 33} << true << 33 << true << 0;
+        QTest::newRow("one file of an earlier version, 40 + 33 restarted, then 40")
+            << false << QList<int>{355, 599} << QList<int>{40, 33} << true << 40 << false << 33;
+        QTest::newRow("one file of an earlier version, a long added take restarted")
+            << false << QList<int>{100, 3000} << QList<int>{33, 33} << true << 33 << true << 0;
+    }
+
+    void anAddedTakeHoldsTheFilesRateAndItsTimesRunOn()
+    {
+        QFETCH(bool, perGroup);
+        QFETCH(QList<int>, earlierTakes);
+        QFETCH(QList<int>, earlierRates);
+        QFETCH(bool, restartedValues);
+        QFETCH(int, rate);
+        QFETCH(bool, added);
+        QFETCH(int, namedRate);
+        QTemporaryDir dir;
+        const QString record = dir.filePath(QStringLiteral("rec.hpx"));
+        const QString file = perGroup ? dir.filePath(QStringLiteral("rec_g.hpx")) : record;
+        // The earlier takes: each written from a series of its own (the file an earlier version
+        // left), or the first by the recorder and the later ones as this version adds them.
+        QByteArray earlier;
+        const Take take;
+        for (int t = 0; t < earlierTakes.size(); ++t) {
+            QTemporaryDir own;
+            const QString part = own.filePath(QStringLiteral("rec.hpx"));
+            Take at = take;
+            at.frameRate = earlierRates[t];
+            QCOMPARE(recordTake(at, perGroup, part, earlierTakes[t]), qint64(earlierTakes[t]));
+            QByteArray bytes = readAll(perGroup ? own.filePath(QStringLiteral("rec_g.hpx")) : part);
+            if (t > 0) {
+                QVERIFY(restartedValues); // otherwise the table would not hold the rate
+                bytes.remove(0, perGroup ? 143 : 0);
+            }
+            earlier.append(bytes);
+        }
+        {
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            QCOMPARE(out.write(earlier), earlier.size());
+        }
+        const qint64 frameBytes = 2 * (18 + 4 + 2);
+        const qint64 from = perGroup ? 143 : 0;
+        const qint64 earlierFrames = (earlier.size() - from) / frameBytes;
+
+        HpxRecorder recorder;
+        Take now = take;
+        now.frameRate = rate;
+        const qint64 frames = recordTake(now, perGroup, record, 50, &recorder);
+        const QByteArray after = readAll(file);
+        if (!added) {
+            QCOMPARE(frames, qint64(0));
+            QCOMPARE(recorder.failure().why, RecordStopReason::EarlierTakeDiffers);
+            QCOMPARE(recorder.failure().earlier.frameRate, namedRate);
+            QCOMPARE(recorder.failure().came.frameRate, rate);
+            ILO_COMPARE_BYTES(after, earlier);
+            return;
+        }
+        QCOMPARE(frames, qint64(50));
+        QVERIFY(!recorder.failure().failed);
+        QCOMPARE(after.left(earlier.size()), earlier);
+        QCOMPARE(after.size(), earlier.size() + 50 * frameBytes);
+        // The values of the added frames: the series of the take they went onto, at its rate.
+        const qint64 series = restartedValues ? earlierTakes.last() : earlierFrames;
+        for (qint64 frame = 0; frame < 50; ++frame) {
+            for (int record = 0; record < 2; ++record) {
+                const qint64 end = from + (earlierFrames + frame) * frameBytes + (record + 1) * 24;
+                QCOMPARE(qFromLittleEndian<quint16>(after.constData() + end - 2),
+                         recordTimeValue(series + frame, rate));
+            }
+        }
+    }
+
+    // The time values read the way the file format describes them: every rate that fits, where
+    // the series goes on, and the rate a refusal names.
+    void timeValuesShowTheirRate_data()
+    {
+        QTest::addColumn<QList<quint16>>("values");
+        QTest::addColumn<qint64>("frames");
+        QTest::addColumn<int>("fps");
+        QTest::addColumn<bool>("fits");
+        QTest::addColumn<qint64>("nextIndex");
+        QTest::addColumn<int>("onlyRate");
+        const auto series = [](qint64 from, qint64 count, int fps, qint64 origin = 0) {
+            QList<quint16> values;
+            for (qint64 k = from; k < from + count; ++k)
+                values.append(recordTimeValue(k - origin, fps));
+            return values;
+        };
+        QTest::newRow("40 fps read whole") << series(0, 355, 40) << qint64(355) << 40 << true
+                                           << qint64(355) << 40;
+        QTest::newRow("40 fps as 33") << series(0, 355, 40) << qint64(355) << 33 << false
+                                      << qint64(0) << 40;
+        QTest::newRow("the last 2048 of 100000 frames") << series(97952, 2048, 33) << qint64(100000)
+                                                        << 33 << true << qint64(100000) << 33;
+        QTest::newRow("past the 16-bit wrap") << series(3000000, 2048, 40) << qint64(3002048) << 40
+                                              << true << qint64(3002048) << 40;
+        QTest::newRow("20 frames hold only zeros") << series(0, 20, 40) << qint64(20) << 33 << true
+                                                   << qint64(20) << 0;
+        QList<quint16> restarted = series(0, 100, 40);
+        restarted.append(series(0, 60, 33));
+        QTest::newRow("a take begun again at 0") << restarted << qint64(160) << 33 << true
+                                                 << qint64(60) << 33;
+        QTest::newRow("a take begun again at 0, at another rate") << restarted << qint64(160) << 40
+                                                                  << false << qint64(0) << 33;
+        QTest::newRow("a series that began before the values read")
+            << series(5000, 2048, 33, 1234) << qint64(7048) << 33 << true << qint64(7048 - 1234) << 33;
+        QTest::newRow("no values") << QList<quint16>() << qint64(12) << 40 << true << qint64(12) << 0;
+    }
+
+    void timeValuesShowTheirRate()
+    {
+        QFETCH(QList<quint16>, values);
+        QFETCH(qint64, frames);
+        QFETCH(int, fps);
+        QFETCH(bool, fits);
+        QFETCH(qint64, nextIndex);
+        QFETCH(int, onlyRate);
+        const auto runOn = recordTimesRunOn(values, frames, fps);
+        QCOMPARE(runOn.has_value(), fits);
+        if (fits) {
+            // Whatever origin and constant it found, the next values are those of the series.
+            for (qint64 j = 0; j < 100; ++j)
+                QCOMPARE(runOnTimeValue(*runOn, j, fps), runOnTimeValue({nextIndex, 0}, j, fps));
+        }
+        QCOMPARE(recordTimesRate(values, frames, 240), onlyRate);
+    }
+
+    // Changing the output frame rate during a recording ends it, as a change of its records does:
+    // the frame at the new rate is not kept, the files hold the frames of the first rate only, and
+    // the failure names both rates.
+    void aChangedFrameRateEndsTheRecording_data()
+    {
+        QTest::addColumn<bool>("perGroup");
+        QTest::newRow("one file") << false;
+        QTest::newRow("group file") << true;
+    }
+
+    void aChangedFrameRateEndsTheRecording()
+    {
+        QFETCH(bool, perGroup);
+        QTemporaryDir dir;
+        const QString record = dir.filePath(QStringLiteral("rec.hpx"));
+        const QString file = perGroup ? dir.filePath(QStringLiteral("rec_g.hpx")) : record;
+        HpxRecorder recorder;
+        Take first;
+        first.frameRate = 40;
+        QCOMPARE(recordTake(first, perGroup, record, 30, &recorder), qint64(30));
+        const QByteArray before = readAll(file);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("frame rate changed during the recording"));
+        writeFrame(recorder, first, perGroup, 30);
+        QVERIFY(!recorder.finishFrame(33));
+        QVERIFY(!recorder.isActive());
+        QCOMPARE(recorder.recordedFrameCount(), qint64(30));
+        const RecordFailure &failure = recorder.failure();
+        QCOMPARE(failure.why, RecordStopReason::FrameRateChanged);
+        QCOMPARE(failure.file, file);
+        QCOMPARE(failure.earlier.frameRate, 40);
+        QCOMPARE(failure.came.frameRate, 33);
+        ILO_COMPARE_BYTES(readAll(file), before);
+    }
+
     void groupNamesBecomeBareFileNames_data()
     {
         QTest::addColumn<QString>("group");

@@ -271,6 +271,7 @@ private slots:
         QTest::newRow("one group, periods stored") << 1 << true << QStringLiteral("Periods") << true;
         QTest::newRow("one group, seconds stored") << 1 << false << QStringLiteral("Seconds") << true;
         QTest::newRow("two groups, periods stored") << 2 << true << QStringLiteral("Seconds") << false;
+        QTest::newRow("three groups, seconds stored") << 3 << false << QStringLiteral("Seconds") << false;
     }
     void dialogUnitsAndGroups()
     {
@@ -289,6 +290,16 @@ private slots:
         auto *model = qobject_cast<QStandardItemModel *>(dialog.unitCombo()->model());
         QVERIFY(model);
         QCOMPARE(model->item(1)->isEnabled(), periodsEnabled);
+        // A greyed "Periods" says why and what enables it, on the item and on the box itself.
+        const QString why =
+            QStringLiteral("\"Periods\" needs a patch with a single group: this patch has %1 "
+                           "groups, and waiting by periods would break the synchronisation between "
+                           "them. Wait in seconds, or use a patch with one group.")
+                .arg(realGroups);
+        QCOMPARE(model->item(1)->toolTip(), periodsEnabled ? QString() : why);
+        QCOMPARE(dialog.unitCombo()->toolTip().startsWith(why), !periodsEnabled);
+        QVERIFY(dialog.unitCombo()->toolTip().endsWith(
+            QStringLiteral("Periods: each screen plays its animation for N periods before shifting")));
         const bool periods = unit == QStringLiteral("Periods");
         QCOMPARE(dialog.waitSpin()->value(), periods ? 4 : 25);
         QCOMPARE(dialog.waitSpin()->maximum(), periods ? 1000 : 3600);

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <numeric>
 
 namespace ilo {
 
@@ -41,6 +42,89 @@ QByteArray RecordGroupHeader::toBytes() const
 quint16 recordTimeValue(qint64 frame, int fps)
 {
     return quint16(quint64(frame * qint64(fps) / 1000) & 0xFFFFu);
+}
+
+quint16 runOnTimeValue(const RecordTimeRunOn &runOn, qint64 frame, int fps)
+{
+    return quint16((quint64(runOn.constant) + quint64((runOn.nextIndex + frame) * qint64(fps) / 1000))
+                   & 0xFFFFu);
+}
+
+namespace {
+
+// Whether values (the frames from `first` on) are constant + (k - origin) x fps / 1000.
+bool isSeries(const QList<quint16> &values, qsizetype from, qint64 first, qint64 origin,
+              quint16 constant, int fps)
+{
+    const RecordTimeRunOn series{first - origin, constant};
+    for (qsizetype i = from; i < values.size(); ++i) {
+        if (runOnTimeValue(series, i - from, fps) != values[i])
+            return false;
+    }
+    return true;
+}
+
+// recordTimesRunOn; with `beganBefore` false only the series that begin where the values show
+// it (the file's first frame, or the last restart at 0).
+std::optional<RecordTimeRunOn> timesRunOn(const QList<quint16> &values, qint64 frames, int fps,
+                                          bool beganBefore)
+{
+    if (fps <= 0 || frames < values.size())
+        return std::nullopt;
+    if (values.isEmpty())
+        return RecordTimeRunOn{frames, 0};
+    const qint64 first = frames - values.size();
+    // A value that falls back to 0 from anything but the last 16-bit value: an earlier version
+    // began the series again there for a take it added. The last such take is the one to go on.
+    for (qsizetype i = values.size() - 1; i >= 1; --i) {
+        if (values[i] == 0 && values[i - 1] != 0 && values[i - 1] != 0xFFFF) {
+            const qint64 origin = first + i;
+            if (isSeries(values, i, origin, origin, 0, fps))
+                return RecordTimeRunOn{frames - origin, 0};
+            return std::nullopt;
+        }
+    }
+    // One series from the file's first frame, as this program writes it.
+    if (isSeries(values, 0, first, 0, 0, fps))
+        return RecordTimeRunOn{frames, 0};
+    if (!beganBefore)
+        return std::nullopt;
+    // A series that began before the values read (a take an earlier version added, further back).
+    const qint64 period = 1000 / std::gcd(qint64(fps), qint64(1000));
+    for (qint64 origin = first; origin > first - period; --origin) {
+        const quint16 constant = quint16(values[0] - runOnTimeValue({first - origin, 0}, 0, fps));
+        if (isSeries(values, 0, first, origin, constant, fps))
+            return RecordTimeRunOn{frames - origin, constant};
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<RecordTimeRunOn> recordTimesRunOn(const QList<quint16> &values, qint64 frames, int fps)
+{
+    return timesRunOn(values, frames, fps, true);
+}
+
+int recordTimesRate(const QList<quint16> &values, qint64 frames, int maxFps)
+{
+    // The series as this program writes it first; a series that began before the values read
+    // only when none of those fits.
+    for (const bool beganBefore : {false, true}) {
+        int found = 0;
+        bool several = false;
+        for (int fps = 1; fps <= maxFps && !several; ++fps) {
+            if (!timesRunOn(values, frames, fps, beganBefore))
+                continue;
+            several = found != 0;
+            found = fps;
+        }
+        if (several)
+            return 0;
+        if (found != 0)
+            return found;
+    }
+    return 0;
 }
 
 quint16 recordUniverseField(int net, int subNet, int universe, bool perGroupFile)

@@ -5,7 +5,10 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <QList>
+
 #include <array>
+#include <optional>
 
 namespace ilo {
 
@@ -51,10 +54,11 @@ enum class RecordStopReason : quint8 {
     AppendFailed,     // an append failed: the file and the system's reason
     NothingToRecord,  // the output carries no channel at all
     OutputChanged,    // the output's universes or lengths are no longer those of the first frame
-    EarlierTakeDiffers, // "Add to the End" onto a take recorded with another layout
+    EarlierTakeDiffers, // "Add to the End" onto a take recorded with another layout or frame rate
     EndedByCommand,   // a command of the program ended it: `reason` says which and why
     OutputHeld,       // a command holds the output (the patch editor, the test mode): `reason`
                       // names it
+    FrameRateChanged, // the output frame rate is no longer that of the first frame
 };
 
 // Why a live recording ended early: the record file it happened on and, for a failed append, the
@@ -79,6 +83,33 @@ struct RecordFailure {
 // index times the rate, truncated), computed in 64 bits and kept to its low 16 bits. At 33 fps
 // frames 0 … 30 carry 0 and frame 31 carries 1.
 quint16 recordTimeValue(qint64 frame, int fps);
+
+// Where the time values of a file go on when a take is added to its end. A file holds one series
+// of time values at one frame rate F: frame k of the file carries constant + (k - origin) x F /
+// 1000 (rounded down, low 16 bits). nextIndex is the series' index of the take's first frame
+// (the earlier frames less the origin). A file this program begins is one series from its first
+// frame (origin 0, constant 0); files of earlier versions began the series again at 0 with each
+// take that was added to them, and a take added to such a file goes on with the last series.
+struct RecordTimeRunOn {
+    qint64 nextIndex = 0;
+    quint16 constant = 0;
+};
+
+// The time value of frame `frame` of a take that goes on where runOn says, at fps.
+quint16 runOnTimeValue(const RecordTimeRunOn &runOn, qint64 frame, int fps);
+
+// How a take at fps goes on after an earlier take of `frames` frames whose last frames carry
+// `lastValues` (one value a frame, the last frame last; any number up to all of them). Empty when
+// those values are not those of one series at fps: the earlier take was recorded at another
+// frame rate. A take of fewer frames than one step of its time value (1000 / F) holds only equal
+// values and fits every rate that would not have stepped within it.
+std::optional<RecordTimeRunOn> recordTimesRunOn(const QList<quint16> &lastValues, qint64 frames,
+                                                int fps);
+
+// The one frame rate from 1 to maxFps that the time values fit (see recordTimesRunOn), a series
+// from the file's first frame (or its last restart) before one that began further back; 0 when
+// none or several do.
+int recordTimesRate(const QList<quint16> &lastValues, qint64 frames, int maxFps);
 
 // The universe field of a record. Single file: the port address net << 8 | subNet << 4 |
 // (universe & 15), kept to 16 bits. Per-group file: subNet << 8 | universe, the Net takes no part.

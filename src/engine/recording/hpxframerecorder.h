@@ -3,7 +3,9 @@
 // Feeds the render thread's output passes into an HpxRecorder. The recording starts from Core's
 // record settings when Core::recording turns on and stops when it turns off; after every frame the
 // recorder's clock, found periods and chaos verdict are copied back into Core for the record
-// window, and a failed append, a frame that does not fit the file's layout or an output without
+// window, and a failed append, a frame that does not fit the file's layout or frame rate (each
+// frame is finished with Core::targetFPS as it is then, so every writer of the rate, the FPS box,
+// the channel-load advice or a loaded project, ends a take the same way) or an output without
 // a single channel (Core::recordFailure) before the output step lowers the recording. Each
 // recorded frame is timed, so the window shows the time a take covers (Core::recordCoveredMs)
 // however far the output fell behind its frame rate, and the frames the files held before the

@@ -24,6 +24,13 @@ namespace ilo {
 
 namespace {
 
+// The frames at the end of an earlier take whose time values show its rate: enough for rates a
+// frame a second apart to part (their values differ after 1000 frames), few enough to be read in
+// a moment at the first frame of a take.
+constexpr qint64 kTimeValuesRead = 2048;
+// The highest rate a refusal names for an earlier take.
+constexpr int kHighestRateNamed = 240;
+
 // Where a record's packet header ends: the ArtDmx header starts with the packet ID, the device
 // dialect's carries it after its marker and model name. 0 for anything else.
 int recordHeaderSize(QByteArrayView bytes)
@@ -80,9 +87,10 @@ void HpxRecorder::start(const RecordRequest &request)
 bool HpxRecorder::appendRecord(const QString &file, QByteArrayView packet)
 {
     QByteArray record(packet.data(), packet.size());
-    appendRecordTimeValue(record, currentStamp());
+    // The first frame's time values wait until it is known where the file's series goes on.
+    appendRecordTimeValue(record, m_frameCount == 0 ? 0 : stampFor(file));
     if (m_frameCount == 0)
-        holdFirstFrameBytes(file, record);
+        holdFirstFrameBytes(file, record, true);
     else if (!appendBytes(file, record))
         return false;
     FileLayout &layout = m_frameLayout[file];
@@ -123,22 +131,32 @@ bool HpxRecorder::appendBytes(const QString &file, QByteArrayView bytes)
     return failAppend(file, reason);
 }
 
-void HpxRecorder::holdFirstFrameBytes(const QString &file, QByteArrayView bytes)
+quint16 HpxRecorder::stampFor(const QString &file) const
 {
-    for (auto &held : m_heldFirstFrame) {
-        if (held.first == file) {
-            held.second.append(bytes.data(), bytes.size());
-            return;
-        }
+    return runOnTimeValue(m_runOn.value(file), m_frameCount, m_takeRate);
+}
+
+void HpxRecorder::holdFirstFrameBytes(const QString &file, QByteArrayView bytes, bool hasTimeValue)
+{
+    auto held = std::find_if(m_heldFirstFrame.begin(), m_heldFirstFrame.end(),
+                             [&file](const HeldFile &entry) { return entry.file == file; });
+    if (held == m_heldFirstFrame.end()) {
+        m_heldFirstFrame.append({file, QByteArray(), {}});
+        held = std::prev(m_heldFirstFrame.end());
     }
-    m_heldFirstFrame.append({file, QByteArray(bytes.data(), bytes.size())});
+    held->bytes.append(bytes.data(), bytes.size());
+    if (hasTimeValue && held->bytes.size() >= 2)
+        held->timeValuesAt.append(held->bytes.size() - 2);
 }
 
 bool HpxRecorder::writeHeldFirstFrame()
 {
-    const QList<QPair<QString, QByteArray>> held = std::exchange(m_heldFirstFrame, {});
-    for (const auto &[file, bytes] : held) {
-        if (!appendBytes(file, bytes))
+    QList<HeldFile> held = std::exchange(m_heldFirstFrame, {});
+    for (HeldFile &entry : held) {
+        const quint16 stamp = stampFor(entry.file);
+        for (const qsizetype at : std::as_const(entry.timeValuesAt))
+            qToLittleEndian<quint16>(stamp, entry.bytes.data() + at);
+        if (!appendBytes(entry.file, entry.bytes))
             return false;
     }
     return true;
@@ -249,7 +267,7 @@ void HpxRecorder::recordGroup(const QString &groupName, const QList<RecordUniver
         return;
     }
     const bool fileReached = std::any_of(m_heldFirstFrame.cbegin(), m_heldFirstFrame.cend(),
-                                         [&file](const auto &held) { return held.first == file; });
+                                         [&file](const HeldFile &held) { return held.file == file; });
     if (m_frameCount == 0 && !fileReached) {
         const RecordGroupHeader header =
             groupHeader(universes, device, m_request.channelMode, m_request.headerFrameRate);
@@ -367,7 +385,7 @@ bool HpxRecorder::earlierGroupHeaderFits(const QString &file, const RecordGroupH
 }
 
 bool HpxRecorder::earlierTakeFits(const QString &file, qint64 takeEnd, const FileLayout &came,
-                                  qint64 *frames)
+                                  int fps, qint64 *frames)
 {
     *frames = 0;
     const qint64 from = m_request.perGroup ? RecordGroupHeader::Size : 0;
@@ -383,7 +401,40 @@ bool HpxRecorder::earlierTakeFits(const QString &file, qint64 takeEnd, const Fil
             && in.seek(takeEnd - bytes)
             && readRecordKeys(in, takeEnd, count, false, &lastBytes) == came.keys) {
             *frames = (takeEnd - from) / bytes;
-            return true;
+            // Its time values: those of the first record of each of its last frames (every record
+            // of a frame carries its frame's), which show the rate it was recorded at.
+            const QByteArray &key = came.keys.first();
+            const qint64 firstRecord = key.size()
+                                       + qFromBigEndian<quint16>(key.constData() + key.size() - 2) + 2;
+            const qint64 read = std::min<qint64>(*frames, kTimeValuesRead);
+            QList<quint16> values;
+            values.reserve(read);
+            // Two bytes a frame: unbuffered, so no read fills a buffer it leaves at once.
+            QFile times(file);
+            const bool opened = times.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+            for (qint64 frame = *frames - read; opened && frame < *frames; ++frame) {
+                char value[2];
+                if (!times.seek(from + frame * bytes + firstRecord - 2) || times.read(value, 2) != 2)
+                    break;
+                values.append(qFromLittleEndian<quint16>(value));
+            }
+            if (values.size() == read) {
+                if (const auto runOn = recordTimesRunOn(values, *frames, fps)) {
+                    m_runOn.insert(file, *runOn);
+                    return true;
+                }
+                RecordFailure failure;
+                failure.file = file;
+                failure.why = RecordStopReason::EarlierTakeDiffers;
+                failure.came = {int(came.keys.size()), came.bytes, fps};
+                failure.earlier = {int(came.keys.size()), came.bytes,
+                                   recordTimesRate(values, *frames, kHighestRateNamed)};
+                qCInfo(lcRecording).noquote()
+                    << "[RECORD] Not added to" << file << "- its earlier take has another frame rate"
+                    << failure.earlier.frameRate << "than" << fps;
+                *frames = 0;
+                return fail(failure);
+            }
         }
     }
     RecordFailure failure;
@@ -406,9 +457,10 @@ RecordLayoutSummary HpxRecorder::summary(const FileLayout &layout) const
             m_request.perGroup ? std::clamp(m_request.headerFrameRate, 1, 65535) : 0};
 }
 
-bool HpxRecorder::frameFitsTheRecording()
+bool HpxRecorder::frameFitsTheRecording(int fps)
 {
     if (m_frameCount == 0) {
+        m_takeRate = fps;
         // A file that held bytes before this recording's first frame gets a take added to it;
         // nothing of the frame is written before every file is known to take it.
         m_earlierFramesMin = -1;
@@ -417,7 +469,7 @@ bool HpxRecorder::frameFitsTheRecording()
             const QFileInfo info(it.key());
             const qint64 takeEnd = info.exists() ? info.size() : 0;
             qint64 frames = 0;
-            if (takeEnd > 0 && !earlierTakeFits(it.key(), takeEnd, it.value(), &frames))
+            if (takeEnd > 0 && !earlierTakeFits(it.key(), takeEnd, it.value(), fps, &frames))
                 return false;
             m_earlierFramesMin = m_earlierFramesMin < 0 ? frames : std::min(m_earlierFramesMin, frames);
             m_earlierFramesMax = std::max(m_earlierFramesMax, frames);
@@ -427,6 +479,20 @@ bool HpxRecorder::frameFitsTheRecording()
             return false;
         m_firstLayout = m_frameLayout;
         return true;
+    }
+    if (fps != m_takeRate) {
+        // The rate is part of what a file holds one of, as its records are: the frame that came
+        // at another rate is not kept.
+        qWarning().noquote() << "[RECORD] The output frame rate changed during the recording from"
+                             << m_takeRate << "to" << fps << "- the recording stops after"
+                             << m_frameCount << "whole frame(s).";
+        RecordFailure failure;
+        failure.file = m_firstLayout.isEmpty() ? m_request.filePath : m_firstLayout.firstKey();
+        failure.why = RecordStopReason::FrameRateChanged;
+        const FileLayout first = m_firstLayout.value(failure.file);
+        failure.earlier = {int(first.keys.size()), first.bytes, m_takeRate};
+        failure.came = {int(first.keys.size()), first.bytes, fps};
+        return fail(failure);
     }
     if (m_frameLayout == m_firstLayout)
         return true;
@@ -469,7 +535,7 @@ void HpxRecorder::endNothingToRecord()
 
 bool HpxRecorder::finishFrame(int framesPerSecond)
 {
-    const bool fits = m_active && frameFitsTheRecording();
+    const bool fits = m_active && frameFitsTheRecording(framesPerSecond);
     m_frameStarts.clear();
     m_heldFirstFrame.clear();
     m_frameLayout.clear();

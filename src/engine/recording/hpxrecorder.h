@@ -20,13 +20,17 @@
 // whole frames only, and finishFrame() does not count the frame. failure() names the file and
 // the system's reason.
 //
-// A record file holds one layout: every frame carries the same records (universes, kinds and
-// lengths) and a per-group file's header describes them. A frame whose records differ from the
-// recording's first frame (another patch, other universes, another channel mode) ends the
-// recording the same way, unwritten; so does a first frame that would be added to the end of an
-// earlier take of another layout (its header, or its first frame's records, differ). The first
-// frame is held in memory until it is known to fit, so a take that is refused leaves every file
-// as it was, its modification time included.
+// A record file holds one layout and one frame rate: every frame carries the same records
+// (universes, kinds and lengths), a per-group file's header describes them, and the time values
+// of all its frames are one series at one rate (recordTimesRunOn). A frame whose records differ
+// from the recording's first frame (another patch, other universes, another channel mode), or
+// that comes at another output frame rate, ends the recording the same way, unwritten; so does a
+// first frame that would be added to the end of an earlier take of another layout (its header,
+// or its first frame's records, differ) or of another rate (its time values are not those of
+// this take's rate). A take added to an earlier one goes on with its time values where that one
+// ended. The first frame is held in memory until it is known to fit (its time values are filled
+// in then), so a take that is refused leaves every file as it was, its modification time
+// included.
 
 #include "core/model/recording.h"
 
@@ -67,7 +71,8 @@ class HpxRecorder
 public:
     static constexpr double kPeriodicMatchMae = 0.35; // smallest accepted match threshold
 
-    // Starts a recording: counters, time stamps and loop detection begin at 0.
+    // Starts a recording: counters, time stamps and loop detection begin at 0 (the time values of
+    // a file that holds an earlier take go on from it).
     void start(const RecordRequest &request);
     // Ends the recording (the files stay as written).
     void stop() { m_active = false; }
@@ -87,8 +92,10 @@ public:
     qint64 earlierFramesMin() const { return m_earlierFramesMin; }
     qint64 earlierFramesMax() const { return m_earlierFramesMax; }
 
-    // The stamp that packets of the current frame carry.
+    // The take's own clock: the stamp its current frame carries in a file it began.
     quint16 currentStamp() const { return quint16(m_timeAccumulator / 1000); }
+    // The frame rate of the take (its first frame's); 0 before it is known.
+    int takeFrameRate() const { return m_takeRate; }
 
     // Appends packet and the current stamp to file; false when the file cannot be opened or
     // written whole, which ends the recording (see above).
@@ -110,10 +117,11 @@ public:
     // recording and must not be written.
     bool periodicAllowsFrame(const QList<RecordUniverse> &universes);
 
-    // Called once after every output pass that recorded: checks the frame's layout (see above),
-    // advances the stamp clock by fps and the frame count by 1, and ends the recording when the
-    // target frame count is reached. False, counting nothing, when no recording runs any more (an
-    // append of the frame failed, or the frame did not fit the file's layout).
+    // Called once after every output pass that recorded, with the output frame rate the pass ran
+    // at: checks the frame's layout and rate (see above), advances the stamp clock by fps and the
+    // frame count by 1, and ends the recording when the target frame count is reached. False,
+    // counting nothing, when no recording runs any more (an append of the frame failed, or the
+    // frame did not fit the file's layout or rate).
     bool finishFrame(int framesPerSecond);
     // Records the current frame has written so far (packets; a group file's header not counted).
     int frameRecords() const { return m_frameRecords; }
@@ -169,8 +177,9 @@ private:
 
     // Appends bytes to file whole, or ends the recording.
     bool appendBytes(const QString &file, QByteArrayView bytes);
-    // The first frame: held back until it fits (see above), then appended file by file.
-    void holdFirstFrameBytes(const QString &file, QByteArrayView bytes);
+    // The first frame: held back until it fits (see above), then appended file by file, with
+    // the time values (at the ends of the records held with hasTimeValue) filled in.
+    void holdFirstFrameBytes(const QString &file, QByteArrayView bytes, bool hasTimeValue = false);
     bool writeHeldFirstFrame();
     // Ends the recording and cuts the unfinished frame off every file.
     bool fail(RecordFailure failure);
@@ -180,10 +189,14 @@ private:
     bool earlierGroupHeaderFits(const QString &file, const RecordGroupHeader &header);
     // Whether the frame just written fits the recording: the first one the take it was added
     // to, every later one the first. Ends the recording when it does not.
-    bool frameFitsTheRecording();
-    // Whether the take that ends at takeEnd in file holds whole frames of the records that came;
-    // `frames` gets how many.
-    bool earlierTakeFits(const QString &file, qint64 takeEnd, const FileLayout &came, qint64 *frames);
+    bool frameFitsTheRecording(int fps);
+    // Whether the take that ends at takeEnd in file holds whole frames of the records that came,
+    // with time values of one series at fps; `frames` gets how many, and the file's time values
+    // go on from them.
+    bool earlierTakeFits(const QString &file, qint64 takeEnd, const FileLayout &came, int fps,
+                         qint64 *frames);
+    // The time value of the current frame in file.
+    quint16 stampFor(const QString &file) const;
     RecordLayoutSummary summary(const FileLayout &layout) const;
 
     RecordRequest m_request;
@@ -200,8 +213,17 @@ private:
     static constexpr qint64 kMadeThisFrame = -1;
     QHash<QString, qint64> m_frameStarts;
     // The first frame's bytes per file (a new group file's header first), in the order the files
-    // were first reached.
-    QList<QPair<QString, QByteArray>> m_heldFirstFrame;
+    // were first reached, and where its records' time values go.
+    struct HeldFile {
+        QString file;
+        QByteArray bytes;
+        QList<qsizetype> timeValuesAt;
+    };
+    QList<HeldFile> m_heldFirstFrame;
+    // The take's frame rate, and where each file's time values go on (a file without an earlier
+    // take begins its series).
+    int m_takeRate = 0;
+    QHash<QString, RecordTimeRunOn> m_runOn;
     qint64 m_earlierFramesMin = 0;
     qint64 m_earlierFramesMax = 0;
     // What the current frame wrote, and what the recording's first frame wrote.
