@@ -8816,6 +8816,13 @@ No se pudo escribir la copia de seguridad del archivo original: %1</translation>
     </message>
 </context>
 <context>
+    <name>PlaylistRender</name>
+    <message>
+        <source>(no file chosen)</source>
+        <translation>(ningún archivo elegido)</translation>
+    </message>
+</context>
+<context>
     <name>PlaylistRenderDialog</name>
     <message>
         <source>Render Playlist</source>
@@ -9176,6 +9183,10 @@ Los FPS de destino escritos en la grabación serán %1 (recomendados para el uni
     <message>
         <source>Cancelling...</source>
         <translation>Cancelando...</translation>
+    </message>
+    <message>
+        <source>The output was written and verified, but these blocks came out black because their files could not be read:</source>
+        <translation>La salida se escribió y verificó, pero estos bloques salieron en negro porque no se pudieron leer sus archivos:</translation>
     </message>
 </context>
 <context>
@@ -9742,6 +9753,18 @@ Do you want to save the playlist first?</source>
         <source>NewPlaylist</source>
         <extracomment>The playlist name proposed when a project's playlist is saved for the first time: a single word, no spaces or special characters.</extracomment>
         <translation>NuevaListaDeReproducción</translation>
+    </message>
+    <message>
+        <source>"%1" on %2 at %3</source>
+        <translation>«%1» en %2 a los %3</translation>
+    </message>
+    <message>
+        <source>The files of these blocks cannot be found, so they would come out black:</source>
+        <translation>No se encuentran los archivos de estos bloques, por lo que saldrían en negro:</translation>
+    </message>
+    <message>
+        <source>Render anyway?</source>
+        <translation>¿Renderizar de todos modos?</translation>
     </message>
 </context>
 <context>

@@ -69,6 +69,7 @@ HpnGroupData readHpnGroup(const QJsonObject &group)
     if (!group.contains(QStringLiteral("previewGSI")))
         return entry;
     const QJsonObject gsi = group.value(QStringLiteral("previewGSI")).toObject();
+    entry.rotation = number(gsi, "rotation");
 
     // The normalised placement the editor records is what its preview shows; the absolute values
     // over a 390 frame only match it for a single group filling the monitor.
@@ -78,6 +79,9 @@ HpnGroupData readHpnGroup(const QJsonObject &group)
     if (nw > 0.0 && nh > 0.0) {
         entry.normSize = QRectF(0.0, 0.0, nw, nh);
         entry.normPos = QPointF(number(norm, "x"), number(norm, "y"));
+        const double aspect = number(norm, "aspect");
+        if (aspect > 0.0)
+            entry.frameAspect = aspect;
         return entry;
     }
 
@@ -90,6 +94,7 @@ HpnGroupData readHpnGroup(const QJsonObject &group)
     entry.normPos = QPointF((number(gsi, "absX") - number(gsi, "frameX")) / fw,
                             (number(gsi, "absY") - number(gsi, "frameY")) / fh);
     entry.normSize = QRectF(0.0, 0.0, number(gsi, "absW") / fw, number(gsi, "absH") / fh);
+    entry.frameAspect = fw / fh;
     return entry;
 }
 

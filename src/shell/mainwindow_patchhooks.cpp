@@ -673,6 +673,8 @@ void MainWindow::onCreatePatch(const QList<QString> &groupNames)
     // The playlist editor and its preview list the new groups.
     if (m_schedulingWindow)
         m_schedulingWindow->updateAfterPatchCreated();
+    // A scheduled show reads the new groups' LEDs where their layouts lie.
+    relayScheduledPlaylistLeds();
     refresh3DViewAfterPatch();
     refreshUnsentChannelsNotice();
     // A patch the editor's Open brought in stays in the editor, unsent, until Create Patch or
