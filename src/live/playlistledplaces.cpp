@@ -18,7 +18,6 @@ void layPlaylistLeds(HpnPlaylistData &playlist, const QList<Group> &groups)
             playlistpicture::Placement placement;
             placement.rect = QRectF(entry.normPos, entry.normSize.size());
             placement.rotationDegrees = entry.rotation;
-            placement.frameAspect = entry.frameAspect;
             entry.ledPlaces = playlistpicture::ledPlaces(item->ledShapes(), placement);
             break;
         }

@@ -269,18 +269,12 @@ QByteArray PlaylistWindow::playlistDocument()
                                 {QStringLiteral("absH"), item->getGeometry().height()},
                                 {QStringLiteral("rotation"), item->rotation()}};
                 const QRectF norm = previewGsiNormForSave(group);
-                if (norm.width() > 0 && norm.height() > 0) {
-                    QJsonObject frameNorm{{QStringLiteral("x"), norm.x()},
-                                          {QStringLiteral("y"), norm.y()},
-                                          {QStringLiteral("w"), norm.width()},
-                                          {QStringLiteral("h"), norm.height()}};
-                    // The frame's shape as shown, so that a turned layout is turned alike
-                    // wherever the playlist plays.
-                    const QRectF frame = gsiFrameRectForGroup(group.name);
-                    if (frame.width() > 1 && frame.height() > 1)
-                        frameNorm.insert(QStringLiteral("aspect"), frame.width() / frame.height());
-                    gsi.insert(QStringLiteral("frameNorm"), frameNorm);
-                }
+                if (norm.width() > 0 && norm.height() > 0)
+                    gsi.insert(QStringLiteral("frameNorm"),
+                               QJsonObject{{QStringLiteral("x"), norm.x()},
+                                           {QStringLiteral("y"), norm.y()},
+                                           {QStringLiteral("w"), norm.width()},
+                                           {QStringLiteral("h"), norm.height()}});
                 g.insert(QStringLiteral("previewGSI"), gsi);
             }
             groups.append(g);

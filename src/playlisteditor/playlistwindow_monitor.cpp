@@ -343,7 +343,6 @@ ilo::LedSampleGeometry PlaylistWindow::ledPlacesOf(const Core::Group &group) con
                                 (g.top() - frame.top()) / frame.height(),
                                 g.width() / frame.width(), g.height() / frame.height());
         placement.rotationDegrees = item->rotation();
-        placement.frameAspect = frame.width() / frame.height();
     }
     return ilo::playlistpicture::ledPlaces(item->ledShapes(), placement);
 }

@@ -79,9 +79,6 @@ HpnGroupData readHpnGroup(const QJsonObject &group)
     if (nw > 0.0 && nh > 0.0) {
         entry.normSize = QRectF(0.0, 0.0, nw, nh);
         entry.normPos = QPointF(number(norm, "x"), number(norm, "y"));
-        const double aspect = number(norm, "aspect");
-        if (aspect > 0.0)
-            entry.frameAspect = aspect;
         return entry;
     }
 
@@ -94,7 +91,6 @@ HpnGroupData readHpnGroup(const QJsonObject &group)
     entry.normPos = QPointF((number(gsi, "absX") - number(gsi, "frameX")) / fw,
                             (number(gsi, "absY") - number(gsi, "frameY")) / fh);
     entry.normSize = QRectF(0.0, 0.0, number(gsi, "absW") / fw, number(gsi, "absH") / fh);
-    entry.frameAspect = fw / fh;
     return entry;
 }
 

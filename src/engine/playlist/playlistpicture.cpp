@@ -44,9 +44,6 @@ LedSampleGeometry ledPlaces(const LedShapes &shapes, const Placement &placement)
     const QRectF &b = shapes.bounds;
     const QRectF &r = placement.rect;
     const QPointF middle = r.center();
-    const double aspect = placement.frameAspect > kTiny && std::isfinite(placement.frameAspect)
-                              ? placement.frameAspect
-                              : 1.0;
     const double angle = qDegreesToRadians(placement.rotationDegrees);
     const bool turned = std::isfinite(angle) && std::abs(std::remainder(angle, 2.0 * M_PI)) > kTiny;
     const double c = std::cos(angle);
@@ -57,10 +54,9 @@ LedSampleGeometry ledPlaces(const LedShapes &shapes, const Placement &placement)
         const double v = b.height() > kTiny ? (centre.y() - b.top()) / b.height() : 0.5;
         QPointF p(r.left() + u * r.width(), r.top() + v * r.height());
         if (turned) {
-            // Turned on screen, where a unit of x is `aspect` units of y.
-            const double dx = (p.x() - middle.x()) * aspect;
+            const double dx = p.x() - middle.x();
             const double dy = p.y() - middle.y();
-            p = QPointF(middle.x() + (dx * c - dy * s) / aspect, middle.y() + dx * s + dy * c);
+            p = QPointF(middle.x() + dx * c - dy * s, middle.y() + dx * s + dy * c);
         }
         geometry.framePositions.append(p);
     }

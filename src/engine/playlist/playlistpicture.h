@@ -13,9 +13,10 @@
 //
 // The places: each LED's centre (the middle of its shape's box) is put over the layout
 // rectangle the user gave the group on the editor's monitor, the box of all shapes stretched onto
-// the rectangle, then turned by the layout's rotation about the rectangle's middle, as the
-// monitor shows it. The rectangle is given in fractions of the group's frame on the monitor; the
-// frame's aspect (its width over its height as shown) is needed to turn it as the monitor does.
+// the rectangle, then turned by the layout's rotation about the rectangle's middle. The rectangle
+// is given in fractions of the group's frame, and the turn is made over the square picture
+// itself, so a place does not depend on the shape the monitor happens to stretch the picture to
+// (with the monitor fitting the picture, the LEDs read exactly where the monitor draws them).
 // The preview and the export take the layout as it is on the monitor; the scheduled show takes
 // it as the playlist file saved it (its "frameNorm" and "rotation").
 //
@@ -57,7 +58,6 @@ LedShapes gridShapes(const QList<QVector3D> &positions);
 struct Placement {
     QRectF rect;                 // fractions of the frame
     double rotationDegrees = 0.0; // clockwise on screen, about the rectangle's middle
-    double frameAspect = 1.0;    // the frame's width over its height as the monitor showed it
     bool isValid() const { return rect.width() > 0.0 && rect.height() > 0.0; }
 };
 

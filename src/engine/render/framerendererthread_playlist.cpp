@@ -426,7 +426,7 @@ void FrameRendererThread::renderPlaylistMode()
                              ? ilo::playlistpicture::ledPlaces(
                                    ilo::playlistpicture::gridShapes(positions),
                                    {QRectF(placement->normPos, placement->normSize.size()),
-                                    placement->rotation, placement->frameAspect})
+                                    placement->rotation})
                              : placement->ledPlaces);
             for (qsizetype k = 0; k < colors.size() && k < sampled.size(); ++k)
                 colors[k] = sampled.at(k);

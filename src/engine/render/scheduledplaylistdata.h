@@ -20,7 +20,6 @@ struct HpnGroupData {
     QRectF normSize; // (0, 0, width, height)
     QPointF normPos;
     double rotation = 0.0;    // degrees, clockwise on screen, about the rectangle's middle
-    double frameAspect = 1.0; // the frame's width over its height when the layout was saved
     // Each LED's place over the group's picture (playlistpicture::ledPlaces); empty until the
     // main window laid the group's LED shapes over the placement above.
     LedSampleGeometry ledPlaces;
