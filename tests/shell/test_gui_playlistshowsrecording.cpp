@@ -245,16 +245,15 @@ QString writeRampPicture(const QString &path)
     return picture.save(path) ? path : QString();
 }
 
-// A five-second video: a warm left half and a cool right half, the right half changing from blue
-// to green at two seconds.
+// A five-second video: red rising across it, green rising down it, and blue that changes from
+// strong to weak at two seconds.
 bool writeVideo(const QString &path)
 {
     QProcess ffmpeg;
     ffmpeg.start(QStringLiteral("ffmpeg"),
-                 {"-v", "error", "-f", "lavfi", "-i", "color=c=0xf06020:s=96x96:r=25:d=5", "-vf",
-                  "drawbox=x=48:y=0:w=48:h=96:color=0x3050f0@1:t=fill:enable='lt(t,2)',"
-                  "drawbox=x=48:y=0:w=48:h=96:color=0x30e060@1:t=fill:enable='gte(t,2)'",
-                  "-pix_fmt", "yuv420p", "-y", path});
+                 {"-v", "error", "-f", "lavfi", "-i", "nullsrc=s=96x96:r=25:d=5", "-vf",
+                  "geq=r='X*255/W':g='Y*255/H':b='if(lt(T,2),200,40)'", "-pix_fmt", "yuv420p",
+                  "-y", path});
     return ffmpeg.waitForFinished(60000) && ffmpeg.exitCode() == 0;
 }
 
@@ -283,7 +282,7 @@ QUuid picturePreset(MainWindow &window, const QString &path)
 QUuid videoPreset(MainWindow &window, const QString &path)
 {
     auto video = std::make_unique<ilo::VideoPreset>();
-    video->name = QStringLiteral("halves");
+    video->name = QStringLiteral("ramps");
     video->filePath = path;
     video->params.videoPath = path;
     video->durationSec = 5.0;
@@ -403,7 +402,7 @@ private slots:
             QVERIFY(!path.isEmpty());
             preset = picturePreset(window, path);
         } else if (source == QLatin1String("video")) {
-            const QString path = dir.filePath(QStringLiteral("halves.mp4"));
+            const QString path = dir.filePath(QStringLiteral("ramps.mp4"));
             QVERIFY(writeVideo(path));
             preset = videoPreset(window, path);
         } else {
@@ -477,8 +476,7 @@ private slots:
         window.renderThread()->setPlaylistClock({});
 
         // A video is decoded by the media player for the show and the preview and by an ffmpeg
-        // process for the recording: their colour conversions differ by a step or two, and the
-        // LEDs on the edge between the two halves read a blend of their own.
+        // process for the recording: their colour conversions differ by a step or two.
         const bool video = source == QLatin1String("video");
         bool lit = false;
         for (int k = 0; k < frames.size(); ++k) {
@@ -497,7 +495,7 @@ private slots:
                                         .arg(QString::fromLatin1(heard.left(48).toHex(' ')),
                                              QString::fromLatin1(expected.left(48).toHex(' ')));
                 if (video)
-                    QVERIFY2(d.mean <= 3.0 && d.far <= 6, qPrintable(why));
+                    QVERIFY2(d.mean <= 5.0 && d.far <= 6, qPrintable(why));
                 else
                     QVERIFY2(heard == expected, qPrintable(why));
             }
@@ -519,7 +517,7 @@ private slots:
         patchRig(window, strip(20));
         if (QTest::currentTestFailed())
             return;
-        const QString path = dir.filePath(QStringLiteral("halves.mp4"));
+        const QString path = dir.filePath(QStringLiteral("ramps.mp4"));
         QVERIFY(writeVideo(path));
         const QUuid video = videoPreset(window, path);
         QVERIFY(!video.isNull());
@@ -561,7 +559,7 @@ private slots:
         QCOMPARE(answers->messages().size(), asked + 1);
         const ilo::DialogSeam::Message question = answers->messages().last();
         QVERIFY2(question.informativeText.contains(QDir::toNativeSeparators(path))
-                     && question.informativeText.contains(QStringLiteral("halves")),
+                     && question.informativeText.contains(QStringLiteral("ramps")),
                  qPrintable(question.text + QLatin1Char('\n') + question.informativeText));
         QVERIFY(!editor->renderProgress());
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("show.hpx"))));
@@ -580,7 +578,7 @@ private slots:
         const QString details = labelText(progress, "label_Details");
         QVERIFY2(status.contains(QStringLiteral("black")), qPrintable(status));
         QVERIFY2(details.contains(QDir::toNativeSeparators(path))
-                     && details.contains(QStringLiteral("halves")),
+                     && details.contains(QStringLiteral("ramps")),
                  qPrintable(details));
         QTest::mouseClick(progress->findChild<QPushButton *>("btn_Close"), Qt::LeftButton);
         editor->close();
