@@ -358,19 +358,29 @@ private slots:
         QTest::addColumn<QString>("source"); // a root preset's catalogue name, "picture", "video"
         QTest::addColumn<QList<QPoint>>("rig");
         QTest::addColumn<bool>("turn"); // the layout turned on the monitor
-        QTest::newRow("Circle on a 12 x 12 matrix") << QStringLiteral("Circle") << matrix(12) << false;
-        QTest::newRow("DNA on a 170-pixel strip") << QStringLiteral("DNA") << strip(170) << false;
-        QTest::newRow("Domino on a 170-pixel strip") << QStringLiteral("Domino") << strip(170) << false;
-        QTest::newRow("Heartbeat on an arc") << QStringLiteral("Heartbeat") << arc(90) << false;
+        QTest::addColumn<QString>("over"); // a root preset on a second layer over the source
+        QTest::newRow("Circle on a 12 x 12 matrix")
+            << QStringLiteral("Circle") << matrix(12) << false << QString();
+        QTest::newRow("DNA on a 170-pixel strip")
+            << QStringLiteral("DNA") << strip(170) << false << QString();
+        QTest::newRow("Domino on a 170-pixel strip")
+            << QStringLiteral("Domino") << strip(170) << false << QString();
+        QTest::newRow("Heartbeat on an arc")
+            << QStringLiteral("Heartbeat") << arc(90) << false << QString();
         QTest::newRow("Liquid Magma Column on a 12 x 12 matrix")
-            << QStringLiteral("Liquid Magma Column") << matrix(12) << false;
-        QTest::newRow("a picture on a 12 x 12 matrix") << QStringLiteral("picture") << matrix(12) << false;
-        QTest::newRow("a picture on a 170-pixel strip") << QStringLiteral("picture") << strip(170) << false;
-        QTest::newRow("a video on a 170-pixel strip") << QStringLiteral("video") << strip(170) << false;
+            << QStringLiteral("Liquid Magma Column") << matrix(12) << false << QString();
+        QTest::newRow("a picture on a 12 x 12 matrix")
+            << QStringLiteral("picture") << matrix(12) << false << QString();
+        QTest::newRow("a picture on a 170-pixel strip")
+            << QStringLiteral("picture") << strip(170) << false << QString();
+        QTest::newRow("a video on a 170-pixel strip")
+            << QStringLiteral("video") << strip(170) << false << QString();
         QTest::newRow("a picture on a 12 x 12 matrix, turned")
-            << QStringLiteral("picture") << matrix(12) << true;
+            << QStringLiteral("picture") << matrix(12) << true << QString();
         QTest::newRow("Circle on a 12 x 12 matrix, turned")
-            << QStringLiteral("Circle") << matrix(12) << true;
+            << QStringLiteral("Circle") << matrix(12) << true << QString();
+        QTest::newRow("a picture under Circle on a 12 x 12 matrix")
+            << QStringLiteral("picture") << matrix(12) << false << QStringLiteral("Circle");
     }
 
     void theShowThePreviewAndTheRecordingAgree()
@@ -378,6 +388,7 @@ private slots:
         QFETCH(QString, source);
         QFETCH(QList<QPoint>, rig);
         QFETCH(bool, turn);
+        QFETCH(QString, over);
         const int bytes = 3 * int(rig.size());
         auto scripted = std::make_unique<ilo::ScriptedDialogSeam>();
         ilo::ScopedDialogSeam seam(std::move(scripted));
@@ -415,6 +426,12 @@ private slots:
         PlaylistWindow *editor = openEditor(window);
         QVERIFY(editor);
         QVERIFY(!editor->placePresetOnTimeline(preset, 0.0, 0).isNull());
+        if (!over.isEmpty()) {
+            QVERIFY(editor->onAddLayerRequested());
+            QVERIFY(!editor->placePresetOnTimeline(ilo::rootPresetId(over), 0.0, 1).isNull());
+            QCOMPARE(editor->settings().blocks.size(), 2);
+            QCOMPARE(editor->settings().blocks.at(1).layerIndex, 1);
+        }
         editor->findChild<QComboBox *>(QStringLiteral("cbox_Groups"))
             ->setCurrentText(core.groups[0].name);
         QTest::qWait(300); // the editor lays out the group's layout item

@@ -369,7 +369,7 @@ void FrameRendererThread::renderPlaylistMode()
                 break;
             }
         QList<BlockEffects::RenderJob> jobs = jobsByGroup.value(g);
-        std::sort(jobs.begin(), jobs.end(),
+        std::stable_sort(jobs.begin(), jobs.end(),
                   [](const BlockEffects::RenderJob &a, const BlockEffects::RenderJob &b) {
                       return a.layer < b.layer;
                   });
@@ -381,8 +381,8 @@ void FrameRendererThread::renderPlaylistMode()
         picture.fill(Qt::black);
         QList<QColor> perPosition;
         {
-            QPainter painter(&picture);
-            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            // Composed and blended as the preview and the export compose theirs.
+            QList<PlaylistLayer::Composited> layers;
             const QString key = QStringLiteral("Playlist_Group_%1").arg(g);
             for (const BlockEffects::RenderJob &job : std::as_const(jobs)) {
                 if (job.blockIndex < 0 || job.blockIndex >= playlist.blocks.size())
@@ -401,12 +401,14 @@ void FrameRendererThread::renderPlaylistMode()
                     partnerTransform = other.layerTransform;
                     partnerTime = t - other.startTime.toSeconds();
                 }
-                const QImage composed = PlaylistLayer::composeJob(
+                PlaylistLayer::Composited layer;
+                layer.image = PlaylistLayer::composeJob(
                     job, own, block.layerTransform, t - block.startTime.toSeconds(), partner,
-                    partnerTransform, partnerTime, groupSize);
-                if (!composed.isNull())
-                    painter.drawImage(0, 0, composed);
+                    partnerTransform, partnerTime, groupSize, &layer.placed);
+                layers.append(layer);
             }
+            QPainter painter(&picture);
+            PlaylistLayer::blend(painter, layers);
         }
         frames.insert(group.name, picture);
         if (placement)
