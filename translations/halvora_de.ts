@@ -8939,6 +8939,13 @@ Die Sicherung der Originaldatei konnte nicht geschrieben werden: %1</translation
     </message>
 </context>
 <context>
+    <name>PlaylistRender</name>
+    <message>
+        <source>(no file chosen)</source>
+        <translation>(keine Datei gewählt)</translation>
+    </message>
+</context>
+<context>
     <name>PlaylistRenderDialog</name>
     <message>
         <source>Render Playlist</source>
@@ -9299,6 +9306,10 @@ Stimmen Sie zu?</translation>
     <message>
         <source>Cancelling...</source>
         <translation>Wird abgebrochen …</translation>
+    </message>
+    <message>
+        <source>The output was written and verified, but these blocks came out black because their files could not be read:</source>
+        <translation>Die Ausgabe wurde geschrieben und geprüft, aber diese Blöcke sind schwarz, weil ihre Dateien nicht gelesen werden konnten:</translation>
     </message>
 </context>
 <context>
@@ -9869,6 +9880,18 @@ Möchten Sie die Playlist zuerst speichern?</translation>
     <message>
         <source>No Group</source>
         <translation>Keine Gruppe</translation>
+    </message>
+    <message>
+        <source>"%1" on %2 at %3</source>
+        <translation>„%1“ auf %2 bei %3</translation>
+    </message>
+    <message>
+        <source>The files of these blocks cannot be found, so they would come out black:</source>
+        <translation>Die Dateien dieser Blöcke wurden nicht gefunden, sie würden schwarz gerendert:</translation>
+    </message>
+    <message>
+        <source>Render anyway?</source>
+        <translation>Trotzdem rendern?</translation>
     </message>
 </context>
 <context>

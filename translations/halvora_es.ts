@@ -8939,6 +8939,13 @@ No se pudo escribir la copia de seguridad del archivo original: %1</translation>
     </message>
 </context>
 <context>
+    <name>PlaylistRender</name>
+    <message>
+        <source>(no file chosen)</source>
+        <translation>(ningún archivo elegido)</translation>
+    </message>
+</context>
+<context>
     <name>PlaylistRenderDialog</name>
     <message>
         <source>Render Playlist</source>
@@ -9299,6 +9306,10 @@ Los FPS de destino escritos en la grabación serán %1 (recomendados para el uni
     <message>
         <source>Cancelling...</source>
         <translation>Cancelando...</translation>
+    </message>
+    <message>
+        <source>The output was written and verified, but these blocks came out black because their files could not be read:</source>
+        <translation>La salida se escribió y verificó, pero estos bloques salieron en negro porque no se pudieron leer sus archivos:</translation>
     </message>
 </context>
 <context>
@@ -9869,6 +9880,18 @@ Do you want to save the playlist first?</source>
     <message>
         <source>No Group</source>
         <translation>Sin grupo</translation>
+    </message>
+    <message>
+        <source>"%1" on %2 at %3</source>
+        <translation>«%1» en %2 a los %3</translation>
+    </message>
+    <message>
+        <source>The files of these blocks cannot be found, so they would come out black:</source>
+        <translation>No se encuentran los archivos de estos bloques, por lo que saldrían en negro:</translation>
+    </message>
+    <message>
+        <source>Render anyway?</source>
+        <translation>¿Renderizar de todos modos?</translation>
     </message>
 </context>
 <context>

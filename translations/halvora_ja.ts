@@ -8940,6 +8940,13 @@ The backup of the original file could not be written: %1</source>
     </message>
 </context>
 <context>
+    <name>PlaylistRender</name>
+    <message>
+        <source>(no file chosen)</source>
+        <translation>（ファイル未選択）</translation>
+    </message>
+</context>
+<context>
     <name>PlaylistRenderDialog</name>
     <message>
         <source>Render Playlist</source>
@@ -9300,6 +9307,10 @@ Do you approve?</source>
     <message>
         <source>Cancelling...</source>
         <translation>キャンセルしています…</translation>
+    </message>
+    <message>
+        <source>The output was written and verified, but these blocks came out black because their files could not be read:</source>
+        <translation>出力は書き込まれ検証されましたが、次のブロックはファイルを読み込めなかったため黒になりました:</translation>
     </message>
 </context>
 <context>
@@ -9870,6 +9881,18 @@ Do you want to save the playlist first?</source>
     <message>
         <source>No Group</source>
         <translation>グループなし</translation>
+    </message>
+    <message>
+        <source>"%1" on %2 at %3</source>
+        <translation>「%1」（%2、%3）</translation>
+    </message>
+    <message>
+        <source>The files of these blocks cannot be found, so they would come out black:</source>
+        <translation>次のブロックのファイルが見つからないため、黒で出力されます:</translation>
+    </message>
+    <message>
+        <source>Render anyway?</source>
+        <translation>それでもレンダリングしますか？</translation>
     </message>
 </context>
 <context>

@@ -8938,6 +8938,13 @@ The backup of the original file could not be written: %1</source>
     </message>
 </context>
 <context>
+    <name>PlaylistRender</name>
+    <message>
+        <source>(no file chosen)</source>
+        <translation>(dosya seçilmedi)</translation>
+    </message>
+</context>
+<context>
     <name>PlaylistRenderDialog</name>
     <message>
         <source>Render Playlist</source>
@@ -9298,6 +9305,10 @@ Onaylıyor musunuz?</translation>
     <message>
         <source>Cancelling...</source>
         <translation>İptal ediliyor...</translation>
+    </message>
+    <message>
+        <source>The output was written and verified, but these blocks came out black because their files could not be read:</source>
+        <translation>Çıktı yazıldı ve doğrulandı, ancak dosyaları okunamadığı için bu bloklar siyah çıktı:</translation>
     </message>
 </context>
 <context>
@@ -9868,6 +9879,18 @@ Do you want to save the playlist first?</source>
     <message>
         <source>No Group</source>
         <translation>Grup yok</translation>
+    </message>
+    <message>
+        <source>"%1" on %2 at %3</source>
+        <translation>"%1", %2 üzerinde, %3</translation>
+    </message>
+    <message>
+        <source>The files of these blocks cannot be found, so they would come out black:</source>
+        <translation>Bu blokların dosyaları bulunamadı, bu yüzden siyah çıkacaklar:</translation>
+    </message>
+    <message>
+        <source>Render anyway?</source>
+        <translation>Yine de işlensin mi?</translation>
     </message>
 </context>
 <context>

@@ -285,6 +285,16 @@ QList<QPointF> GroupSceneItem::ledCentersInScene() const
     return centres;
 }
 
+ilo::playlistpicture::LedShapes GroupSceneItem::ledShapes() const
+{
+    ilo::playlistpicture::LedShapes shapes;
+    shapes.bounds = m_ledBounds;
+    shapes.centres.reserve(m_polygons.size());
+    for (const QPolygonF &polygon : m_polygons)
+        shapes.centres.append(polygon.boundingRect().center());
+    return shapes;
+}
+
 QRectF GroupSceneItem::centeredFrameRectInScene(const QSize &pictureSize) const
 {
     if (!scene() || pictureSize.isEmpty() || scene()->sceneRect().isEmpty())

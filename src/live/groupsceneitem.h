@@ -5,6 +5,7 @@
 // the picture at its centre and is drawn filled with it. The render thread reaches the item only
 // through link(): a geometry snapshot and a queued colour hand-over.
 
+#include "engine/playlist/playlistpicture.h"
 #include "engine/render/ledtargets.h"
 #include "live/ledoverlayraster.h"
 
@@ -53,6 +54,8 @@ public:
 
     QTransform designTransformToParent() const;
     QList<QPointF> ledCentersInScene() const;
+    // The LED shapes' centres and their box, in LED space (what a playlist lays over its frame).
+    ilo::playlistpicture::LedShapes ledShapes() const;
     QRectF centeredFrameRectInScene(const QSize &pictureSize) const;
 
     // How the picture fits the frame; the render thread's snapshot follows.

@@ -13,6 +13,7 @@
 
 #include "core/core.h"
 #include "core/params/audioframedata.h"
+#include "engine/render/ledtargets.h"
 #include "playlist/blockparams.h"
 #include "playlist/timelineediting.h"
 #include "previewframes.h"
@@ -169,7 +170,12 @@ public:
     void applyPreviewGsiNorms();
     void recordInteractivePreviewGsiNorms();
     // True when a layout item's colours changed.
-    bool updateMonitorGsiColors(const QMap<int, QImage> &pictures);
+    bool updateMonitorGsiColors(const QMap<int, QImage> &pictures,
+                                const QMap<int, QList<QColor>> &volumes = {});
+    // The size of every playlist group's picture (engine/playlist/playlistpicture.h).
+    QSize groupPictureSize() const;
+    // Where each LED of the group reads its picture, as its layout item lies on the monitor now.
+    ilo::LedSampleGeometry ledPlacesOf(const Core::Group &group) const;
     PreviewSceneItem *monitorItem() const { return previewItem; }
     // The monitor can be seen: its window is shown and not minimised.
     bool monitorShown() const;
@@ -428,8 +434,9 @@ private:
     ilo::PresetLibrary *collectedPresets = nullptr;
     // Why a block just read cannot be used (a value out of range); empty when it can.
     QString blockReadProblem;
+    // `volume`: where a volumetric block colours its group's LEDs per position, those colours.
     QImage blockPicture(const AnimationBlockParams &block, double t,
-                        const ilo::AudioFrameData &levels);
+                        const ilo::AudioFrameData &levels, QList<QColor> *volume = nullptr);
     // A block's picture with its filter and frame edit applied, at `size`.
     QImage editedPicture(const QImage &source, const AnimationBlockParams &block,
                          const QSize &size) const;
@@ -439,8 +446,10 @@ private:
     // Colours the layout item of the group at `index` from its frame and hands its LED colours
     // to the outputs, when that group is the one chosen under "Displayed Group". Returns whether
     // the item's colours changed.
+    // `volume`, when not empty, gives the LEDs' colours instead of the frame.
     bool handOverShownGroup(int index, const QImage &canvas,
-                            const Core::WhiteChannelParams &white);
+                            const Core::WhiteChannelParams &white,
+                            const QList<QColor> &volume = {});
     // One repaint of a monitor that can be seen (Qt paints it with the window's next frame,
     // however often it is asked before); a hidden one is painted when its window shows again.
     void repaintMonitor();

@@ -4,6 +4,8 @@
 
 #include "playlistwindow.h"
 
+#include "engine/playlist/playlistpicture.h"
+
 #include "previewgraphicsview.h"
 #include "previewsceneitem.h"
 #include "ui_playlistwindow.h"
@@ -322,7 +324,31 @@ void PlaylistWindow::setupPreviewGsiTracking()
     });
 }
 
-bool PlaylistWindow::updateMonitorGsiColors(const QMap<int, QImage> &pictures)
+QSize PlaylistWindow::groupPictureSize() const
+{
+    return ilo::playlistpicture::groupPictureSize(core ? core->resolution.load()
+                                                       : ilo::Resolution1280x720);
+}
+
+ilo::LedSampleGeometry PlaylistWindow::ledPlacesOf(const Core::Group &group) const
+{
+    GroupSceneItem *item = layoutItemOf(group);
+    if (!item)
+        return {};
+    ilo::playlistpicture::Placement placement;
+    const QRectF frame = gsiFrameRectForGroup(group.name);
+    if (frame.width() > 1 && frame.height() > 1) {
+        const QRectF g = item->getGeometry().translated(item->pos());
+        placement.rect = QRectF((g.left() - frame.left()) / frame.width(),
+                                (g.top() - frame.top()) / frame.height(),
+                                g.width() / frame.width(), g.height() / frame.height());
+        placement.rotationDegrees = item->rotation();
+    }
+    return ilo::playlistpicture::ledPlaces(item->ledShapes(), placement);
+}
+
+bool PlaylistWindow::updateMonitorGsiColors(const QMap<int, QImage> &pictures,
+                                            const QMap<int, QList<QColor>> &volumes)
 {
     if (!core || !previewItem || playlistGroupCount() < 2)
         return false;
@@ -339,7 +365,9 @@ bool PlaylistWindow::updateMonitorGsiColors(const QMap<int, QImage> &pictures)
         if (!item || !item->isVisible())
             continue;
         const QList<QColor> before = item->getLedColors();
-        item->updateLedColors(it.value(), calculateAllGroupsCellRect(group.name));
+        const QList<QColor> volume = volumes.value(it.key());
+        item->setLedColors(volume.isEmpty() ? ilo::sampleLedColors(it.value(), ledPlacesOf(group))
+                                            : volume);
         changed = changed || item->getLedColors() != before;
     }
     return changed;

@@ -14,6 +14,8 @@
 #include "engine/frameedit/frameprocessor.h"
 #include "engine/playlist/blockeffects.h"
 #include "engine/playlist/playlistlayer.h"
+#include "engine/playlist/playlistpicture.h"
+#include "engine/render/ledtargets.h"
 #include "live/groupsceneitem.h"
 
 #include "playlist/timecode.h"
@@ -255,13 +257,13 @@ void PlaylistWindow::pausePreviewVideos()
 }
 
 QImage PlaylistWindow::blockPicture(const AnimationBlockParams &b, double t,
-                                    const AudioFrameData &levels)
+                                    const AudioFrameData &levels, QList<QColor> *volume)
 {
     ilo::AnimationPreset *preset = findPreset(b.presetId);
     if (!preset)
         return QImage();
     const double lt = BlockEffects::localTime(t, b.startTime.toSeconds(), b.trimStartSec);
-    const QSize size = PlaylistLayer::contentSize(b.layerTransform, QSize(400, 400));
+    const QSize size = PlaylistLayer::contentSize(b.layerTransform, groupPictureSize());
     QImage picture;
     if (auto *image = dynamic_cast<ilo::ImagePreset *>(preset)) {
         picture = previewImageFrame(
@@ -274,6 +276,15 @@ QImage PlaylistWindow::blockPicture(const AnimationBlockParams &b, double t,
         if (!kept.animation || kept.presetVersion != preset->settingsVersion()) {
             kept.animation = std::shared_ptr<IAnimation>(AnimationFactory::createAnimation(preset));
             kept.presetVersion = preset->settingsVersion();
+        }
+        if (kept.animation && volume && ilo::playlistpicture::takesVolumeColours(preset->type)
+            && b.groupIndex >= 0 && b.groupIndex < core->groups.size()) {
+            QList<QColor> colours;
+            kept.animation->render3DVolume(
+                ilo::playlistpicture::groupPositions(core->groups.at(b.groupIndex)), colours, lt,
+                levels);
+            if (!colours.isEmpty())
+                *volume = colours;
         }
         if (kept.animation)
             picture = kept.animation->renderFrame(size, lt, 1.0, levels);
@@ -333,7 +344,8 @@ void PlaylistWindow::repaintMonitor()
 }
 
 bool PlaylistWindow::handOverShownGroup(int index, const QImage &canvas,
-                                        const Core::WhiteChannelParams &white)
+                                        const Core::WhiteChannelParams &white,
+                                        const QList<QColor> &volume)
 {
     // Only the group chosen under "Displayed Group" reaches the outputs: with every group shown
     // nothing is handed over, so previewing the whole show never drives the rig.
@@ -346,7 +358,9 @@ bool PlaylistWindow::handOverShownGroup(int index, const QImage &canvas,
         return false;
     auto *item = static_cast<GroupSceneItem *>(group.previewItem);
     const QList<QColor> before = item->getLedColors();
-    item->updateLedColors(canvas, previewItem->getRenderedFrameRect(previewItem->boundingRect()));
+    // The LEDs read the frame as the scheduled show and the export read theirs.
+    item->setLedColors(volume.isEmpty() ? ilo::sampleLedColors(canvas, ledPlacesOf(group))
+                                        : volume);
     if (core->artnetEnabled.load())
         emit sendPlaylistArtNetData(index, item->getLedColors(), white);
     return item->getLedColors() != before;
@@ -359,7 +373,7 @@ void PlaylistWindow::renderPreviewFrame(double t, bool repaint)
     videoFramePending = false;
     if (!core)
         return;
-    const QSize frameSize(400, 400);
+    const QSize frameSize = groupPictureSize();
     // Each playlist group's frame; made below from its blocks, black where none plays.
     QMap<int, QImage> canvases;
     for (int i = 0; i < core->groups.size(); ++i)
@@ -409,6 +423,7 @@ void PlaylistWindow::renderPreviewFrame(double t, bool repaint)
 
     currentVideoContexts.clear();
     editedPictures.beginFrame();
+    QMap<int, QList<QColor>> volumes;
     bool monitorChanged = repaint;
     for (auto it = jobsByGroup.begin(); it != jobsByGroup.end(); ++it) {
         QList<BlockEffects::RenderJob> &jobs = it.value();
@@ -418,16 +433,17 @@ void PlaylistWindow::renderPreviewFrame(double t, bool repaint)
                          });
         const Core::WhiteChannelParams white = blocks.at(jobs.last().blockIndex).whiteChannelParams;
         QList<PlaylistLayer::Composited> layers;
+        QList<QColor> &volume = volumes[it.key()];
         for (const BlockEffects::RenderJob &job : std::as_const(jobs)) {
             const AnimationBlockParams &b = blocks.at(job.blockIndex);
-            const QImage a = blockPicture(b, t, levels);
+            const QImage a = blockPicture(b, t, levels, &volume);
             QImage partner;
             PlaylistLayer::Transform partnerTransform;
             double partnerTime = 0.0;
             if (job.kind == BlockEffects::RenderJob::Transition && job.partnerIndex >= 0
                 && job.partnerIndex < blocks.size()) {
                 const AnimationBlockParams &p = blocks.at(job.partnerIndex);
-                partner = blockPicture(p, t, levels);
+                partner = blockPicture(p, t, levels, &volume);
                 partnerTransform = p.layerTransform;
                 partnerTime = t - p.startTime.toSeconds();
             }
@@ -440,7 +456,7 @@ void PlaylistWindow::renderPreviewFrame(double t, bool repaint)
         }
         QImage &canvas = canvases[it.key()];
         canvas = ilo::preview::frameOverBlack(layers, frameSize);
-        if (handOverShownGroup(it.key(), canvas, white))
+        if (handOverShownGroup(it.key(), canvas, white, volume))
             monitorChanged = true;
     }
 
@@ -497,7 +513,7 @@ void PlaylistWindow::renderPreviewFrame(double t, bool repaint)
             monitorChanged = true;
         }
     }
-    if (updateMonitorGsiColors(canvases))
+    if (updateMonitorGsiColors(canvases, volumes))
         monitorChanged = true;
     updateScreenLayerOverlay();
     if (monitorChanged)

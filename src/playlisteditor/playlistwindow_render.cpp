@@ -13,6 +13,7 @@
 #include "animation/animationfactory.h"
 #include "animation/ianimation.h"
 #include "core/params/presets_media.h"
+#include "engine/playlist/playlistpicture.h"
 #include "live/groupsceneitem.h"
 #include "engine/audio/audioplaybackengine.h"
 #include "platform/dialogseam.h"
@@ -32,12 +33,6 @@
 #include <cmath>
 
 namespace {
-
-// Nearest integer, halves upwards.
-int nearest(double value)
-{
-    return int(std::floor(value + 0.5));
-}
 
 int evenAtMost(int value)
 {
@@ -144,13 +139,6 @@ bool PlaylistWindow::buildRenderJob(const PlaylistRender::RenderRequest &request
         return false;
     }
     const QSize resolution = Core::getResolutionSize(core->resolution.load());
-    const QRectF monitor = previewItem->rect();
-    const QString shown = shownGroupName();
-    const bool allGroups = shown.isEmpty() || shown == QStringLiteral("All Groups");
-    const QSize monitorFrame = previewItem->frameImageSize();
-    const double frameAspect = monitorFrame.isValid() && monitorFrame.height() > 0
-                                   ? double(monitorFrame.width()) / monitorFrame.height()
-                                   : double(resolution.width()) / std::max(1, resolution.height());
 
     for (int i = 0; i < core->groups.size(); ++i) {
         if (!isPlaylistGroup(i))
@@ -164,27 +152,10 @@ bool PlaylistWindow::buildRenderJob(const PlaylistRender::RenderRequest &request
                 continue;
             group.corvanes.append(PlaylistRender::corvaneOut(*corvane));
         }
-        const QRectF cell = allGroups && playlistGroupCount() != 1
-                                ? calculateAllGroupsCellRect(source.name)
-                                : previewItem->getRenderedFrameRect(monitor);
-        // The group's item on the monitor: its LED centres in the preview scene.
-        const auto *item = dynamic_cast<const GroupSceneItem *>(source.previewItem);
-        if (item && cell.width() > 1e-6 && cell.height() > 1e-6) {
-            for (const QPointF &p : item->ledCentersInScene()) {
-                const bool inside = p.x() >= cell.left() && p.x() <= cell.right()
-                                    && p.y() >= cell.top() && p.y() <= cell.bottom();
-                group.ledPositions.append(inside ? QPointF((p.x() - cell.left()) / cell.width(),
-                                                           (p.y() - cell.top()) / cell.height())
-                                                 : QPointF(-1, -1));
-            }
-        }
-        int h = std::max(16, resolution.height());
-        int w = nearest(h * frameAspect);
-        if (w > 4096) {
-            h = nearest(4096.0 * h / w);
-            w = 4096;
-        }
-        group.frameSize = QSize(std::max(16, w), std::max(16, h));
+        // The LEDs read the picture where the preview's and the scheduled show's LEDs read it.
+        group.ledPositions = ledPlacesOf(source).framePositions;
+        group.positions = ilo::playlistpicture::groupPositions(source);
+        group.frameSize = groupPictureSize();
         job.groups.append(group);
     }
     if (const QString refusal = PlaylistRender::unrecordableAddressMessage(job);
@@ -230,25 +201,9 @@ bool PlaylistWindow::buildRenderJob(const PlaylistRender::RenderRequest &request
                 group.targetRect = previewItem->getRenderedFrameRect(canvas);
             }
         }
-        const double f = monitorFrame.isValid() && monitorFrame.height() > 0
-                             ? double(monitorFrame.width()) / monitorFrame.height()
-                             : 16.0 / 9.0;
         bool anyInVideo = false;
-        for (PlaylistRender::GroupOut &group : job.groups) {
-            if (!group.inVideo)
-                continue;
-            anyInVideo = true;
-            const double w = std::max(1.0, group.targetRect.width());
-            const double h = std::max(1.0, group.targetRect.height());
-            double W = std::max(w, h * f);
-            double H = W / f;
-            if (W > 4096 || H > 4096) {
-                const double k = 4096.0 / std::max(W, H);
-                W *= k;
-                H *= k;
-            }
-            group.frameSize = QSize(std::max(16, nearest(W)), std::max(16, nearest(H)));
-        }
+        for (const PlaylistRender::GroupOut &group : std::as_const(job.groups))
+            anyInVideo = anyInVideo || group.inVideo;
         if (!anyInVideo) {
             error = tr("The selected group for the video could not be found.");
             return false;
@@ -271,6 +226,9 @@ bool PlaylistWindow::buildRenderJob(const PlaylistRender::RenderRequest &request
         out.start = block.startTime.toSeconds();
         out.end = out.start + block.duration.toSeconds();
         const ilo::AnimationPreset *preset = findPreset(block.presetId);
+        out.label = tr("\"%1\" on %2 at %3")
+                        .arg(block.name.isEmpty() && preset ? preset->name : block.name,
+                             layerName(block.layerIndex + 1), scrubberText(out.start));
         if (!preset) {
             out.kind = 4;
         } else if (preset->isAudioSource) {
@@ -292,6 +250,7 @@ bool PlaylistWindow::buildRenderJob(const PlaylistRender::RenderRequest &request
             std::shared_ptr<IAnimation> animation = AnimationFactory::createAnimation(preset);
             out.animation = animation;
             out.kind = animation ? 0 : 4;
+            out.volumeColours = ilo::playlistpicture::takesVolumeColours(preset->type);
         }
         job.blocks.append(out);
     }
@@ -312,6 +271,26 @@ void PlaylistWindow::onRenderRequested(const PlaylistRender::RenderRequest &requ
         if (renderDialog)
             renderDialog->show();
         return;
+    }
+    // A picture or video whose file is gone would come out black: the user hears which first.
+    if (const QStringList missing = PlaylistRender::missingMediaBlocks(job); !missing.isEmpty()) {
+        ilo::DialogSeam::Message question;
+        question.parent = renderDialog && renderDialog->isVisible()
+                              ? static_cast<QWidget *>(renderDialog)
+                              : static_cast<QWidget *>(this);
+        question.icon = ilo::DialogSeam::Icon::Warning;
+        question.title = tr("Render");
+        question.text = tr("The files of these blocks cannot be found, so they would come out "
+                           "black:");
+        question.informativeText = missing.join(QLatin1Char('\n'))
+                                   + QStringLiteral("\n\n") + tr("Render anyway?");
+        question.buttons = ilo::DialogSeam::Yes | ilo::DialogSeam::No;
+        question.defaultButton = ilo::DialogSeam::No;
+        if (ilo::dialogs().message(question) != ilo::DialogSeam::Yes) {
+            if (renderDialog)
+                renderDialog->show();
+            return;
+        }
     }
     if (playbackTimer && playbackTimer->isActive())
         ui->btn_StartStop->click();

@@ -69,6 +69,7 @@ HpnGroupData readHpnGroup(const QJsonObject &group)
     if (!group.contains(QStringLiteral("previewGSI")))
         return entry;
     const QJsonObject gsi = group.value(QStringLiteral("previewGSI")).toObject();
+    entry.rotation = number(gsi, "rotation");
 
     // The normalised placement the editor records is what its preview shows; the absolute values
     // over a 390 frame only match it for a single group filling the monitor.

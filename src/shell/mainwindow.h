@@ -15,6 +15,7 @@
 //   mainwindow_project*.cpp   project lifecycle: File > New, Open, Save, the state document
 
 #include "core/core.h"
+#include "engine/render/scheduledplaylistdata.h"
 #include "live/derivedpresets.h"
 #include "live/scenedisplaycontrols.h"
 #include "patcheditor/patchplace.h"
@@ -861,6 +862,11 @@ private:
                               bool playFromScheduling);
     SchedulingWindow *m_schedulingWindow = nullptr;
     SchedulingInfoWindow *m_schedulingInfoWindow = nullptr;
+    // The playlist the scheduling page handed to the render thread last, its groups' LED places
+    // laid from the groups' LED shapes (live/playlistledplaces.h); laid again when the patch
+    // changes, the show going on.
+    ilo::HpnPlaylistData m_scheduledPlaylist;
+    void relayScheduledPlaylistLeds();
     // mainwindow_simulation.cpp
     void initializeSimulation();
     void createSimulationWindow(bool legacy);

@@ -749,6 +749,8 @@ void MainWindow::onCreatePatch(const QList<QString> &groupNames)
     // The playlist editor and its preview list the new groups.
     if (m_schedulingWindow)
         m_schedulingWindow->updateAfterPatchCreated();
+    // A scheduled show reads the new groups' LEDs where their layouts lie.
+    relayScheduledPlaylistLeds();
     refresh3DViewAfterPatch();
     refreshUnsentChannelsNotice();
     if (m_patchWindow)

@@ -9,6 +9,7 @@
 #include "scheduling/window/schedulingwindow.h"
 #include "engine/render/framerendererthread.h"
 #include "forms/showinfront.h"
+#include "live/playlistledplaces.h"
 #include "playlisteditor/playlistwindow.h"
 #include "presets/presetfile.h"
 #include "shell/recentplaylists/editorrecentplaylists.h"
@@ -72,6 +73,14 @@ private:
 
 } // namespace
 
+void MainWindow::relayScheduledPlaylistLeds()
+{
+    if (!m_scheduledPlaylist.valid || !m_renderThread)
+        return;
+    ilo::layPlaylistLeds(m_scheduledPlaylist, m_core.groups);
+    m_renderThread->updatePlaylistLedPlaces(m_scheduledPlaylist.groups);
+}
+
 void MainWindow::initializeSchedulingWindow()
 {
     m_schedulingInfoWindow = new SchedulingInfoWindow(&m_core, this);
@@ -90,8 +99,10 @@ void MainWindow::initializeSchedulingWindow()
     m_schedulingWindow->setObjectName(QStringLiteral("schedulingPage"));
     m_schedulingWindow->setProjectDirectoryPointer(&m_core.projectFolder);
     m_schedulingWindow->setPlaylistSink([this](const ilo::HpnPlaylistData &data) {
+        m_scheduledPlaylist = data;
+        ilo::layPlaylistLeds(m_scheduledPlaylist, m_core.groups);
         if (m_renderThread)
-            m_renderThread->updatePlaylistData(data);
+            m_renderThread->updatePlaylistData(m_scheduledPlaylist);
     });
     m_middleStack->addWidget(m_schedulingWindow);
     m_playlistWindow = m_schedulingWindow->getPlaylistWindow();

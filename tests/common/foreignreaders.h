@@ -58,13 +58,16 @@ inline Reading readTextLines(const QString &path)
     return runReader(QStringLiteral("text_lines.py"), {path});
 }
 
-// The records of an .hpx file: "records" (kind, universe, length, time, size of each) and, with
-// `gpsHeader`, "header" (frameBytes, frameCount, packetsPerFrame, sizes, fps).
-inline Reading walkHpx(const QString &path, bool gpsHeader = false)
+// The records of an .hpx file: "records" (kind, universe, length, time, size of each; with
+// `withData` also "data", its DMX bytes in hexadecimal) and, with `gpsHeader`, "header"
+// (frameBytes, frameCount, packetsPerFrame, sizes, fps).
+inline Reading walkHpx(const QString &path, bool gpsHeader = false, bool withData = false)
 {
     QStringList arguments{path};
     if (gpsHeader)
         arguments << QStringLiteral("--gps");
+    if (withData)
+        arguments << QStringLiteral("--data");
     return runReader(QStringLiteral("hpx_walk.py"), arguments);
 }
 

@@ -10,6 +10,7 @@
 #include "artdmxframe.h"
 #include "core/core.h"
 #include "core/params/presets_convert.h"
+#include "engine/playlist/playlistpicture.h"
 #include "renderpatch.h"
 #include "rendertestkit.h"
 
@@ -48,6 +49,16 @@ public:
 private:
     QList<double> *m_times;
 };
+
+// Where a playlist file lays a group: its rectangle's size and top-left, fractions of the frame.
+ilo::HpnGroupData placement(const QString &name, const QRectF &size, const QPointF &topLeft)
+{
+    ilo::HpnGroupData group;
+    group.groupName = name;
+    group.normSize = size;
+    group.normPos = topLeft;
+    return group;
+}
 
 std::optional<testutil::ArtDmx> receiveDmx(QUdpSocket &socket)
 {
@@ -160,7 +171,8 @@ private slots:
         playlist.valid = true;
         playlist.totalDurationSec = 10.0;
         playlist.blocks = {blockOf(preset, 0.0, 10.0, 0)};
-        playlist.groups = {{QStringLiteral("Facade"), QRectF(0, 0, 0.5, 0.25), QPointF(0.5, 0.5)}};
+        playlist.groups = {
+            placement(QStringLiteral("Facade"), QRectF(0, 0, 0.5, 0.25), QPointF(0.5, 0.5))};
         core.playFromScheduling = true;
         thread.updatePlaylistData(playlist);
 
@@ -170,15 +182,17 @@ private slots:
         QCOMPARE(thread.lastPlaylistTime(), 5.0); // 25 s into a 10 s playlist
         QCOMPARE(times, QList<double>{5.0});
 
-        // The LEDs sample the rectangle (x from 0.5 to 1.0, y from 0.5 to 0.75 of the picture).
-        const QSize size = thread.renderSize();
+        // The LEDs sample the rectangle (x from 0.5 to 1.0, y from 0.5 to 0.75 of the picture)
+        // where the editor's layout item lays them: without shapes from the editor, a square of
+        // one unit at each patch place, the squares' box stretched onto the rectangle, each LED
+        // at its square's middle (x 0.55, 0.75 and 0.95, y 0.625), the nearest pixel.
+        const QSize size = ilo::playlistpicture::groupPictureSize(core.resolution.load());
+        QCOMPARE(size, QSize(480, 480));
         const QImage gradient = GradientAnimation(kPlaylistBlue).renderFrame(size, 0, 1, {});
-        const QRectF area(size.width() * 0.5, size.height() * 0.5, size.width() * 0.5,
-                          size.height() * 0.25);
         QByteArray expected;
-        for (const float x : {0.0f, 2.0f, 4.0f}) {
-            const int px = std::min(size.width() - 1, int(x / 4.0f * area.width() + area.x()));
-            const int py = int(area.y());
+        for (const double x : {0.55, 0.75, 0.95}) {
+            const int px = int(std::floor(x * size.width() + 0.5));
+            const int py = int(std::floor(0.625 * size.height() + 0.5));
             const QColor c = gradient.pixelColor(px, py);
             expected.append(char(c.red())).append(char(c.green())).append(char(c.blue()));
         }
@@ -249,7 +263,7 @@ private slots:
         playlist.totalDurationSec = 4.0;
         // The block's group name matched no patch group; the placement names another group.
         playlist.blocks = {blockOf(preset, 0.0, 4.0, -1)};
-        playlist.groups = {{QStringLiteral("Facade"), QRectF(0, 0, 1, 1), QPointF(0, 0)}};
+        playlist.groups = {placement(QStringLiteral("Facade"), QRectF(0, 0, 1, 1), QPointF(0, 0))};
         core.playFromScheduling = true;
         thread.updatePlaylistData(playlist);
         thread.renderOnePass();
@@ -294,7 +308,7 @@ private slots:
         playlist.valid = true;
         playlist.totalDurationSec = 4.0;
         playlist.blocks = {blockOf(id, 0.0, 4.0, 0)};
-        playlist.groups = {{QStringLiteral("Facade"), QRectF(0, 0, 1, 1), QPointF(0, 0)}};
+        playlist.groups = {placement(QStringLiteral("Facade"), QRectF(0, 0, 1, 1), QPointF(0, 0))};
         core.playFromScheduling = true;
         thread.updatePlaylistData(playlist);
         thread.renderOnePass();

@@ -4,6 +4,7 @@
 // thread.
 
 #include "playlisteditor/monitorviewport.h"
+#include "engine/playlist/playlistpicture.h"
 #include "playlisteditor/playlistwindow.h"
 #include "playlisteditor/previewoutput.h"
 #include "playlisteditor/previewsceneitem.h"
@@ -621,13 +622,16 @@ void TestPlaylistPreview::composition()
             Preview::block(red, 2, 0, 10.0, 4.0)});
     p.window->ruler()->setCursorPos(2.0);
     // Group A: the two full-frame layers added at half strength each, the placed one over them.
+    // Every group's frame has the one size of a playlist group's picture.
     const QImage a = p.frameOf(QStringLiteral("A"));
-    QCOMPARE(a.size(), QSize(400, 400));
-    QVERIFY2(near(a.pixelColor(100, 100), QColor(128, 0, 128)),
-             qPrintable(a.pixelColor(100, 100).name()));
-    QVERIFY(near(a.pixelColor(300, 300), QColor(Qt::green)));
+    QCOMPARE(a.size(), ilo::playlistpicture::groupPictureSize(p.core.resolution.load()));
+    const int w = a.width();
+    const int h = a.height();
+    QVERIFY2(near(a.pixelColor(w / 4, h / 4), QColor(128, 0, 128)),
+             qPrintable(a.pixelColor(w / 4, h / 4).name()));
+    QVERIFY(near(a.pixelColor(3 * w / 4, 3 * h / 4), QColor(Qt::green)));
     // Group B has no block at 2 s: black.
-    QCOMPARE(p.frameOf(QStringLiteral("B")).pixelColor(200, 200), QColor(Qt::black));
+    QCOMPARE(p.frameOf(QStringLiteral("B")).pixelColor(w / 2, h / 2), QColor(Qt::black));
     QCOMPARE(p.window->monitorItem()->visibleCellNames(),
              (QList<QString>{QStringLiteral("A"), QStringLiteral("B")}));
 }

@@ -2,6 +2,8 @@
 // group pictures' sizes, the video grid, LED positions relative to the monitor cells, block
 // kinds, and the refusals with their messages.
 
+#include "engine/playlist/playlistpicture.h"
+#include "engine/render/ledtargets.h"
 #include "playlisteditor/playlistwindow.h"
 #include "playlisteditor/previewsceneitem.h"
 #include "playlisteditor/render/playlistrenderprogresswindow.h"
@@ -215,8 +217,10 @@ private slots:
         QCOMPARE(error, QStringLiteral("The selected group for the video could not be found."));
     }
 
-    void recordingPictureSizeIsLimited()
+    void recordingPictureHasTheOneSize()
     {
+        // The recording's picture is the one a playlist group's picture has everywhere (a square
+        // of the output height), whatever shape the monitor shows.
         EditorFixture f(1);
         f.core.resolution = ilo::Resolution3840x2160;
         f.addBlock(2.0, f.imageId);
@@ -225,7 +229,9 @@ private slots:
         Job job;
         QString error;
         QVERIFY2(f.window->buildRenderJob(RenderRequest(), job, error), qPrintable(error));
-        QCOMPARE(job.groups[0].frameSize, QSize(4096, 1024));
+        QCOMPARE(job.groups[0].frameSize, QSize(2160, 2160));
+        QCOMPARE(job.groups[0].frameSize,
+                 ilo::playlistpicture::groupPictureSize(f.core.resolution.load()));
     }
 
     void ledPositions()
@@ -240,10 +246,18 @@ private slots:
         for (const QPointF &p : inside)
             QVERIFY2(p.x() >= 0 && p.x() <= 1 && p.y() >= 0 && p.y() <= 1,
                      qPrintable(QStringLiteral("%1, %2").arg(p.x()).arg(p.y())));
-        // Moved off the monitor, the LEDs lie outside the group's cell: recorded black.
+        // Moved off the monitor, the LEDs lie outside the group's picture: recorded black.
         f.core.groups[0].previewItem->setPos(-100000, -100000);
         QVERIFY2(f.window->buildRenderJob(RenderRequest(), job, error), qPrintable(error));
-        QCOMPARE(job.groups[0].ledPositions, (QList<QPointF>{QPointF(-1, -1), QPointF(-1, -1)}));
+        QCOMPARE(job.groups[0].ledPositions.size(), 2);
+        for (const QPointF &p : job.groups[0].ledPositions)
+            QVERIFY2(p.x() < 0 || p.x() > 1 || p.y() < 0 || p.y() > 1,
+                     qPrintable(QStringLiteral("%1, %2").arg(p.x()).arg(p.y())));
+        QImage white(64, 64, QImage::Format_ARGB32_Premultiplied);
+        white.fill(Qt::white);
+        const QList<QColor> recorded =
+            ilo::sampleLedColors(white, ilo::LedSampleGeometry{job.groups[0].ledPositions});
+        QCOMPARE(recorded, (QList<QColor>{QColor(0, 0, 0), QColor(0, 0, 0)}));
     }
 
     void blockKinds()

@@ -150,6 +150,9 @@ public:
     using HpnGroupData = ilo::HpnGroupData;
     // Replaces the playlist (GUI thread), restarts the playlist clock and asks for an audio reload.
     void updatePlaylistData(const HpnPlaylistData &data);
+    // The same playlist with its groups' LED places laid again (after the patch changed): the
+    // show goes on where it is (GUI thread).
+    void updatePlaylistLedPlaces(const QList<HpnGroupData> &groups);
     // Playlist mode when playing from scheduling with a read playlist and the editor hidden;
     // leaving it stops the playlist audio, entering it asks for a reload. Render thread.
     bool choosePlaylistMode();
@@ -403,9 +406,11 @@ private:
     void updatePlaylistAudioLevels(const HpnPlaylistData &playlist, double t);
     // Hands a group's colours to its display target, when it has one that shows them.
     void publishGroupColors(const ilo::Group &group, const QList<QColor> &colors);
+    // A block's picture for a group picture of `groupSize`; a volumetric block also writes its
+    // per-position colours into `perPosition`.
     QImage playlistBlockPicture(const ilo::AnimationBlockParams &block, const QString &contextKey,
-                                double t, const QList<QVector3D> &positions,
-                                QList<QColor> &perPosition);
+                                double t, const QSize &groupSize,
+                                const QList<QVector3D> &positions, QList<QColor> &perPosition);
     mutable QMutex m_playlistMutex; // the snapshot, the clock and its replacement
     std::shared_ptr<const HpnPlaylistData> m_playlist;
     QElapsedTimer m_playlistClock;

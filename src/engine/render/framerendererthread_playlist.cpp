@@ -7,6 +7,7 @@
 #include "core/core.h"
 #include "engine/playlist/blockeffects.h"
 #include "engine/playlist/playlistlayer.h"
+#include "engine/playlist/playlistpicture.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -27,16 +28,6 @@ double playlistPosition(double clockSec, double totalDurationSec)
     return t;
 }
 
-QPoint playlistSamplePixel(float x, float y, float minX, float minY, float spanX, float spanY,
-                           const QRectF &pixelRect, const QSize &pictureSize)
-{
-    const double px = double(x - minX) / double(spanX) * pixelRect.width() + pixelRect.x();
-    const double py = double(y - minY) / double(spanY) * pixelRect.height() + pixelRect.y();
-    const int ix = std::clamp(int(std::trunc(px)), 0, std::max(0, pictureSize.width() - 1));
-    const int iy = std::clamp(int(std::trunc(py)), 0, std::max(0, pictureSize.height() - 1));
-    return {ix, iy};
-}
-
 } // namespace ilo
 
 namespace {
@@ -53,6 +44,16 @@ void FrameRendererThread::updatePlaylistData(const HpnPlaylistData &data)
     m_playlist = std::move(snapshot);
     m_playlistClock.restart();
     m_audioReloadRequested.store(true);
+}
+
+void FrameRendererThread::updatePlaylistLedPlaces(const QList<HpnGroupData> &groups)
+{
+    QMutexLocker lock(&m_playlistMutex);
+    if (!m_playlist)
+        return;
+    auto snapshot = std::make_shared<HpnPlaylistData>(*m_playlist);
+    snapshot->groups = groups;
+    m_playlist = std::move(snapshot);
 }
 
 void FrameRendererThread::setPlaylistClock(std::function<double()> clock)
@@ -178,10 +179,11 @@ void FrameRendererThread::updatePlaylistAudioLevels(const HpnPlaylistData &playl
 
 QImage FrameRendererThread::playlistBlockPicture(const ilo::AnimationBlockParams &block,
                                                  const QString &contextKey, double t,
+                                                 const QSize &groupSize,
                                                  const QList<QVector3D> &positions,
                                                  QList<QColor> &perPosition)
 {
-    const QSize size = PlaylistLayer::contentSize(block.layerTransform, m_renderSize);
+    const QSize size = PlaylistLayer::contentSize(block.layerTransform, groupSize);
     const double local =
         BlockEffects::localTime(t, block.startTime.toSeconds(), block.trimStartSec);
     const auto it = m_core->presetLibrary.find(block.presetId);
@@ -254,10 +256,12 @@ QImage FrameRendererThread::playlistBlockPicture(const ilo::AnimationBlockParams
                 audio.mid = levels[1];
                 audio.high = levels[2];
             }
-            QList<QColor> colors;
-            animation->render3DVolume(positions, colors, local, audio);
-            if (!colors.isEmpty())
-                perPosition = colors;
+            if (ilo::playlistpicture::takesVolumeColours(preset->type)) {
+                QList<QColor> colors;
+                animation->render3DVolume(positions, colors, local, audio);
+                if (!colors.isEmpty())
+                    perPosition = colors;
+            }
             picture = animation->renderFrame(size, local, 1.0, audio);
         }
     }
@@ -307,6 +311,8 @@ void FrameRendererThread::renderPlaylistMode()
     const QSize wanted = Core::getResolutionSize(core.resolution.load());
     if (wanted.isValid() && wanted != m_renderSize)
         m_renderSize = wanted;
+    // Every playlist group's picture has the one size the preview and the export use.
+    const QSize groupSize = ilo::playlistpicture::groupPictureSize(core.resolution.load());
 
     const bool exporting = m_passExporting;
     const double t = ilo::playlistPosition(
@@ -363,7 +369,7 @@ void FrameRendererThread::renderPlaylistMode()
                 break;
             }
         QList<BlockEffects::RenderJob> jobs = jobsByGroup.value(g);
-        std::sort(jobs.begin(), jobs.end(),
+        std::stable_sort(jobs.begin(), jobs.end(),
                   [](const BlockEffects::RenderJob &a, const BlockEffects::RenderJob &b) {
                       return a.layer < b.layer;
                   });
@@ -371,18 +377,19 @@ void FrameRendererThread::renderPlaylistMode()
             ? currentWhiteParams()
             : playlist.blocks.at(jobs.last().blockIndex).whiteChannelParams;
 
-        QImage picture(m_renderSize, QImage::Format_ARGB32_Premultiplied);
+        QImage picture(groupSize, QImage::Format_ARGB32_Premultiplied);
         picture.fill(Qt::black);
         QList<QColor> perPosition;
         {
-            QPainter painter(&picture);
-            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            // Composed and blended as the preview and the export compose theirs.
+            QList<PlaylistLayer::Composited> layers;
             const QString key = QStringLiteral("Playlist_Group_%1").arg(g);
             for (const BlockEffects::RenderJob &job : std::as_const(jobs)) {
                 if (job.blockIndex < 0 || job.blockIndex >= playlist.blocks.size())
                     continue;
                 const ilo::AnimationBlockParams &block = playlist.blocks.at(job.blockIndex);
-                const QImage own = playlistBlockPicture(block, key, t, positions, perPosition);
+                const QImage own =
+                    playlistBlockPicture(block, key, t, groupSize, positions, perPosition);
                 QImage partner;
                 PlaylistLayer::Transform partnerTransform;
                 double partnerTime = 0.0;
@@ -390,16 +397,18 @@ void FrameRendererThread::renderPlaylistMode()
                     && job.partnerIndex < playlist.blocks.size()) {
                     const ilo::AnimationBlockParams &other = playlist.blocks.at(job.partnerIndex);
                     partner = playlistBlockPicture(other, key + QStringLiteral("_transition"), t,
-                                                   positions, perPosition);
+                                                   groupSize, positions, perPosition);
                     partnerTransform = other.layerTransform;
                     partnerTime = t - other.startTime.toSeconds();
                 }
-                const QImage composed = PlaylistLayer::composeJob(
+                PlaylistLayer::Composited layer;
+                layer.image = PlaylistLayer::composeJob(
                     job, own, block.layerTransform, t - block.startTime.toSeconds(), partner,
-                    partnerTransform, partnerTime, m_renderSize);
-                if (!composed.isNull())
-                    painter.drawImage(0, 0, composed);
+                    partnerTransform, partnerTime, groupSize, &layer.placed);
+                layers.append(layer);
             }
+            QPainter painter(&picture);
+            PlaylistLayer::blend(painter, layers);
         }
         frames.insert(group.name, picture);
         if (placement)
@@ -409,27 +418,20 @@ void FrameRendererThread::renderPlaylistMode()
         if (!perPosition.isEmpty()) {
             for (qsizetype k = 0; k < colors.size() && k < perPosition.size(); ++k)
                 colors[k] = perPosition.at(k);
-        } else if (placement && !positions.isEmpty()) {
-            float minX = positions.first().x(), maxX = minX;
-            float minY = positions.first().y(), maxY = minY;
-            for (const QVector3D &p : std::as_const(positions)) {
-                minX = std::min(minX, p.x());
-                maxX = std::max(maxX, p.x());
-                minY = std::min(minY, p.y());
-                maxY = std::max(maxY, p.y());
-            }
-            const float spanX = std::max(1.0f, maxX - minX);
-            const float spanY = std::max(1.0f, maxY - minY);
-            const double w = picture.width();
-            const double h = picture.height();
-            const QRectF area(w * placement->normPos.x(), h * placement->normPos.y(),
-                              w * placement->normSize.width(), h * placement->normSize.height());
-            for (qsizetype k = 0; k < positions.size(); ++k) {
-                const QPoint at = ilo::playlistSamplePixel(positions.at(k).x(), positions.at(k).y(),
-                                                           minX, minY, spanX, spanY, area,
-                                                           picture.size());
-                colors[k] = picture.pixelColor(at);
-            }
+        } else if (placement) {
+            // Where the editor's preview and the export read theirs (engine/playlist/
+            // playlistpicture.h).
+            // A playlist handed over without its groups' shapes lays the patch places as the
+            // layout items' grid squares.
+            const QList<QColor> sampled = ilo::sampleLedColors(
+                picture, placement->ledPlaces.framePositions.isEmpty()
+                             ? ilo::playlistpicture::ledPlaces(
+                                   ilo::playlistpicture::gridShapes(positions),
+                                   {QRectF(placement->normPos, placement->normSize.size()),
+                                    placement->rotation})
+                             : placement->ledPlaces);
+            for (qsizetype k = 0; k < colors.size() && k < sampled.size(); ++k)
+                colors[k] = sampled.at(k);
         }
         if (!exporting)
             mapAndRecordGroup(group, colors, map, white);

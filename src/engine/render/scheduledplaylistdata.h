@@ -1,10 +1,12 @@
 #pragma once
 
 // A playlist file read for scheduled playback: its blocks, its duration and where each playlist
-// group's picture lies, as fractions of the editor's preview frame. The scheduling page reads it,
-// the render thread plays it.
+// group's LED layout lies, as fractions of the editor's preview frame. The scheduling page reads
+// it, the main window adds where each LED reads the group's picture (ledPlaces, from the group's
+// LED shapes: engine/playlist/playlistpicture.h), the render thread plays it.
 
 #include "engine/playlist/blockparams.h"
+#include "engine/render/ledtargets.h"
 
 #include <QList>
 #include <QPointF>
@@ -17,6 +19,10 @@ struct HpnGroupData {
     QString groupName;
     QRectF normSize; // (0, 0, width, height)
     QPointF normPos;
+    double rotation = 0.0;    // degrees, clockwise on screen, about the rectangle's middle
+    // Each LED's place over the group's picture (playlistpicture::ledPlaces); empty until the
+    // main window laid the group's LED shapes over the placement above.
+    LedSampleGeometry ledPlaces;
 };
 
 struct HpnPlaylistData {
@@ -29,10 +35,5 @@ struct HpnPlaylistData {
 // The playlist position for a clock reading: the playlist repeats over its duration. Zero when
 // the playlist has no length.
 double playlistPosition(double clockSec, double totalDurationSec);
-
-// Where an LED at (x, y) samples a group picture of the given size: the positions' bounding box
-// (minX, minY, spanX, spanY) stretched over the group's rectangle, truncated and kept inside.
-QPoint playlistSamplePixel(float x, float y, float minX, float minY, float spanX, float spanY,
-                           const QRectF &pixelRect, const QSize &pictureSize);
 
 } // namespace ilo

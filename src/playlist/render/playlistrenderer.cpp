@@ -7,6 +7,7 @@
 #include "animation/ianimation.h"
 #include "engine/frameedit/frameprocessor.h"
 #include "engine/playlist/playlistlayer.h"
+#include "engine/render/ledtargets.h"
 #include "engine/video/exportvideoreader.h"
 
 #include <QDateTime>
@@ -135,6 +136,10 @@ void PlaylistRenderer::run()
         for (const QString &file : std::as_const(m_committedFiles))
             result.totalBytes += QFileInfo(file).size();
         result.verification = m_verificationLines;
+        QList<int> black(m_blackMedia.cbegin(), m_blackMedia.cend());
+        std::sort(black.begin(), black.end());
+        for (int index : std::as_const(black))
+            result.blackBlocks.append(PlaylistRender::mediaProblemLine(m_job.blocks.at(index)));
     }
     m_hpx.reset();
     m_mp4.reset();
@@ -227,9 +232,11 @@ bool PlaylistRenderer::renderFrame(qint64 frame, QString &error)
 
     QList<QImage> pictures;
     QList<ilo::WhiteChannelParams> whites;
+    QList<QList<QColor>> volumes;
     for (qsizetype g = 0; g < m_job.groups.size(); ++g) {
         pictures.append(QImage());
         whites.append(m_job.whiteChannels);
+        volumes.append(QList<QColor>());
     }
     for (qsizetype g = 0; g < m_job.groups.size(); ++g) {
         const PlaylistRender::GroupOut &group = m_job.groups.at(g);
@@ -240,7 +247,7 @@ bool PlaylistRenderer::renderFrame(qint64 frame, QString &error)
             if (job.group == group.index)
                 jobs.append(job);
         }
-        pictures[g] = renderGroupFrame(group, t, jobs, audio, whites[g]);
+        pictures[g] = renderGroupFrame(group, t, jobs, audio, whites[g], &volumes[g]);
         if (m_cancelRequested.load())
             return true; // nothing of this frame is written
     }
@@ -252,7 +259,8 @@ bool PlaylistRenderer::renderFrame(qint64 frame, QString &error)
         buffers.append(UniverseBuffers());
     for (qsizetype g = 0; g < m_job.groups.size(); ++g) {
         const PlaylistRender::GroupOut &group = m_job.groups.at(g);
-        const QList<QColor> colours = sampleColors(group, pictures.at(g));
+        const QList<QColor> colours =
+            volumes.at(g).isEmpty() ? sampleColors(group, pictures.at(g)) : volumes.at(g);
         if (m_job.splitPerGroup) {
             UniverseBuffers own;
             accumulateDmx(group, colours, own, whites.at(g));
@@ -267,7 +275,7 @@ bool PlaylistRenderer::renderFrame(qint64 frame, QString &error)
 QImage PlaylistRenderer::renderGroupFrame(const PlaylistRender::GroupOut &group, double time,
                                           QList<BlockEffects::RenderJob> jobs,
                                           const AudioFrameData &audio,
-                                          ilo::WhiteChannelParams &white)
+                                          ilo::WhiteChannelParams &white, QList<QColor> *volume)
 {
     QImage picture(group.frameSize, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::black);
@@ -287,7 +295,8 @@ QImage PlaylistRenderer::renderGroupFrame(const PlaylistRender::GroupOut &group,
             continue;
         const PlaylistRender::BlockOut &block = m_job.blocks.at(job.blockIndex);
         const QSize contentSize = PlaylistLayer::contentSize(block.transform, group.frameSize);
-        const QImage blockPicture = renderBlockFrame(job.blockIndex, time, contentSize, audio);
+        const QImage blockPicture =
+            renderBlockFrame(job.blockIndex, time, contentSize, audio, &group.positions, volume);
         QImage partnerPicture;
         PlaylistLayer::Transform partnerTransform;
         double partnerTime = 0.0;
@@ -296,7 +305,8 @@ QImage PlaylistRenderer::renderGroupFrame(const PlaylistRender::GroupOut &group,
             const PlaylistRender::BlockOut &partner = m_job.blocks.at(job.partnerIndex);
             partnerPicture = renderBlockFrame(
                 job.partnerIndex, time,
-                PlaylistLayer::contentSize(partner.transform, group.frameSize), audio);
+                PlaylistLayer::contentSize(partner.transform, group.frameSize), audio,
+                &group.positions, volume);
             partnerTransform = partner.transform;
             partnerTime = time - partner.start;
         }
@@ -314,7 +324,9 @@ QImage PlaylistRenderer::renderGroupFrame(const PlaylistRender::GroupOut &group,
 }
 
 QImage PlaylistRenderer::renderBlockFrame(int blockIndex, double time, const QSize &size,
-                                          const AudioFrameData &audio)
+                                          const AudioFrameData &audio,
+                                          const QList<QVector3D> *positions,
+                                          QList<QColor> *volume)
 {
     if (blockIndex < 0 || blockIndex >= m_job.blocks.size())
         return {};
@@ -323,14 +335,24 @@ QImage PlaylistRenderer::renderBlockFrame(int blockIndex, double time, const QSi
     QImage picture;
     switch (block.kind) {
     case 0:
+        if (block.animation && block.volumeColours && positions && volume) {
+            QList<QColor> colours;
+            block.animation->render3DVolume(*positions, colours, local, audio);
+            if (!colours.isEmpty())
+                *volume = colours;
+        }
         if (block.animation)
             picture = block.animation->renderFrame(size, local, 1.0, audio);
         break;
     case 1:
         picture = imageFrame(block.mediaPath, size);
+        if (picture.isNull())
+            m_blackMedia.insert(blockIndex);
         break;
     case 2:
         picture = videoFrame(block, local, size);
+        if (picture.isNull())
+            m_blackMedia.insert(blockIndex);
         break;
     default:
         return {};
@@ -394,25 +416,10 @@ AudioFrameData PlaylistRenderer::mixedAudioAt(double time)
 QList<QColor> PlaylistRenderer::sampleColors(const PlaylistRender::GroupOut &group,
                                              const QImage &picture) const
 {
-    QList<QColor> colours;
+    // The one reading of a playlist group's LEDs (engine/playlist/playlistpicture.h).
     if (group.ledPositions.isEmpty() || picture.isNull())
-        return colours;
-    const QImage image = picture.format() == QImage::Format_ARGB32_Premultiplied
-                             ? picture
-                             : picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const int w = image.width();
-    const int h = image.height();
-    colours.reserve(group.ledPositions.size());
-    for (const QPointF &position : group.ledPositions) {
-        if (position.x() < 0 || position.y() < 0) {
-            colours.append(QColor(Qt::black));
-            continue;
-        }
-        const int x = std::clamp(qRound(position.x() * w), 0, w - 1);
-        const int y = std::clamp(qRound(position.y() * h), 0, h - 1);
-        colours.append(QColor::fromRgba(image.pixel(x, y)));
-    }
-    return colours;
+        return {};
+    return ilo::sampleLedColors(picture, ilo::LedSampleGeometry{group.ledPositions});
 }
 
 bool PlaylistRenderer::commitOutputs(QString &error)

@@ -18,6 +18,7 @@
 #include "engine/playlist/blockeffects.h"
 
 #include <QHash>
+#include <QSet>
 #include <QImage>
 #include <QMutex>
 #include <QThread>
@@ -64,11 +65,14 @@ public:
     // ---- frame composition (renderer thread; public for tests) ----
     // Time of frame n: (n mod timelineFrames) / fps.
     double frameTime(qint64 frame) const;
+    // `volume`: the colours a volumetric block of the group gave its LEDs per position (the
+    // last such block's), left as it is when none did.
     QImage renderGroupFrame(const PlaylistRender::GroupOut &group, double time,
                             QList<BlockEffects::RenderJob> jobs, const AudioFrameData &audio,
-                            ilo::WhiteChannelParams &white);
+                            ilo::WhiteChannelParams &white, QList<QColor> *volume = nullptr);
     QImage renderBlockFrame(int blockIndex, double time, const QSize &size,
-                            const AudioFrameData &audio);
+                            const AudioFrameData &audio, const QList<QVector3D> *positions = nullptr,
+                            QList<QColor> *volume = nullptr);
     QImage imageFrame(const QString &path, const QSize &size);
     AudioFrameData mixedAudioAt(double time);
     QList<QColor> sampleColors(const PlaylistRender::GroupOut &group, const QImage &picture) const;
@@ -119,6 +123,7 @@ private:
     QStringList m_committedFiles;
     QStringList m_verificationLines;
     int m_imageLoads = 0;
+    QSet<int> m_blackMedia; // picture and video blocks whose file gave no picture
 };
 
 } // namespace ilo::playlistrender

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QSet>
 
 #include <algorithm>
@@ -25,6 +26,28 @@ QStringList groupFileNameParts(const QStringList &groupNames)
         parts.append(part);
     }
     return parts;
+}
+
+QString mediaProblemLine(const BlockOut &block)
+{
+    return block.label + QStringLiteral(": ")
+           + (block.mediaPath.isEmpty()
+                  ? QCoreApplication::translate("PlaylistRender", "(no file chosen)")
+                  : QDir::toNativeSeparators(block.mediaPath));
+}
+
+QStringList missingMediaBlocks(const Job &job)
+{
+    QList<const BlockOut *> missing;
+    for (const BlockOut &block : job.blocks)
+        if ((block.kind == 1 || block.kind == 2) && !QFileInfo(block.mediaPath).isFile())
+            missing.append(&block);
+    std::stable_sort(missing.begin(), missing.end(),
+                     [](const BlockOut *a, const BlockOut *b) { return a->start < b->start; });
+    QStringList lines;
+    for (const BlockOut *block : std::as_const(missing))
+        lines.append(mediaProblemLine(*block));
+    return lines;
 }
 
 QStringList Job::outputFiles() const

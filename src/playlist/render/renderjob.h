@@ -17,6 +17,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUuid>
+#include <QVector3D>
 
 #include <memory>
 
@@ -48,7 +49,11 @@ struct GroupOut {
     int index = -1; // the group's index in the patch; blocks and the effect plan refer to it
     QString name;
     QList<CorvaneOut> corvanes;
+    // Where each LED reads the group's picture, in fractions of it (engine/playlist/
+    // playlistpicture.h); and the patch places of its kinetic items and LEDs, for volumetric
+    // blocks. Both in LED order.
     QList<QPointF> ledPositions;
+    QList<QVector3D> positions;
     QSize frameSize{-1, -1};
     // MP4 only: the group is drawn into the video, its picture into targetRect, clipped to
     // cellRect (the cell of the monitor grid with its background, border and name bar).
@@ -95,6 +100,8 @@ struct BlockOut {
     // Made on the GUI thread when the job is built, shared by every copy of the job, used only
     // by the renderer thread.
     std::shared_ptr<IAnimation> animation;
+    bool volumeColours = false; // the animation colours the LEDs per position
+    QString label;              // how messages name the block (its name, layer and start)
     QString mediaPath;
     QString audioPath;
 };
@@ -108,6 +115,9 @@ struct Result {
     qint64 frames = 0;
     qint64 totalBytes = 0;
     QStringList verification;
+    // The picture and video blocks that came out black because their file could not be read,
+    // one line each (mediaProblemLine).
+    QStringList blackBlocks;
 };
 
 struct Job {
@@ -149,6 +159,12 @@ QStringList groupFileNameParts(const QStringList &groupNames);
 // seconds at Core's frame rate, 2 `value` passes, 3 `value` frames; any other mode one pass),
 // with `value` counted as at least 1. The render dialog previews the same number the job gets.
 qint64 framesForLength(const Core &core, qint64 timelineFrames, int lengthMode, int value);
+
+// A picture or video block and its file, as the render's question and result name it.
+QString mediaProblemLine(const BlockOut &block);
+// The picture and video blocks of the job whose file is not there (no file at its path), one
+// line each, in timeline order.
+QStringList missingMediaBlocks(const Job &job);
 
 // The frozen copy of one Corvane of the patch.
 CorvaneOut corvaneOut(const ilo::Corvane &corvane);

@@ -258,13 +258,21 @@ void PlaylistRenderProgressWindow::showResult()
     m_close->setFocus();
     if (m_result.ok) {
         m_title->setText(tr("Render completed"));
-        m_status->setText(tr("The output was written and verified."));
+        const bool black = !m_result.blackBlocks.isEmpty();
+        m_status->setText(black ? tr("The output was written and verified, but these blocks came "
+                                     "out black because their files could not be read:")
+                                : tr("The output was written and verified."));
         m_status->setStyleSheet(
-            QStringLiteral("color: rgb(120, 220, 120); font-weight: bold; font-size: 13px;"));
+            black ? QStringLiteral("color: rgb(230, 200, 120); font-weight: bold; font-size: 13px;")
+                  : QStringLiteral("color: rgb(120, 220, 120); font-weight: bold; font-size: 13px;"));
         m_percent->setText(QStringLiteral("100%"));
         m_bar->setValue(1000);
         m_files->setText(m_result.files.join(QLatin1Char('\n')));
-        m_details->setText(m_result.verification.join(QLatin1Char('\n')));
+        QStringList details = m_result.blackBlocks;
+        if (black && !m_result.verification.isEmpty())
+            details.append(QString());
+        details.append(m_result.verification);
+        m_details->setText(details.join(QLatin1Char('\n')));
         m_details->show();
         m_openFolder->setVisible(!m_outputFolder.isEmpty());
     } else if (m_result.cancelled) {

@@ -6,7 +6,8 @@ value); a per-group file (--gps) starts with a 143-byte header that lists the re
 frame. A packet is an ArtDmx packet ("Art-Net" and a zero byte, opcode 0x5000, an 18-byte header
 whose last two bytes give the data length, high byte first) or the device dialect (two bytes 1, 0,
 a ten-byte model name, then the same Art-Net header with opcode 0x5300). Exits with status 1 and
-a message on standard error at the first record that does not hold together.
+a message on standard error at the first record that does not hold together. With --data each
+record also carries its DMX data bytes as hexadecimal text ("data").
 """
 import json
 import struct
@@ -23,9 +24,10 @@ def fail(message):
 def main():
     args = sys.argv[1:]
     gps = "--gps" in args
+    with_data = "--data" in args
     paths = [a for a in args if not a.startswith("--")]
     if len(paths) != 1:
-        fail("usage: hpx_walk.py FILE [--gps]")
+        fail("usage: hpx_walk.py FILE [--gps] [--data]")
     data = open(paths[0], "rb").read()
     at = 0
     result = {"header": None, "records": []}
@@ -68,6 +70,8 @@ def main():
                   "size": end - at}
         if model is not None:
             record["model"] = model
+        if with_data:
+            record["data"] = data[at + header:at + header + length].hex()
         result["records"].append(record)
         at = end
     json.dump(result, sys.stdout)
