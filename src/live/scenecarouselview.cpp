@@ -301,6 +301,7 @@ void SceneCarouselView::switchToSceneInstant(int index)
 
 void SceneCarouselView::updateItemTransforms()
 {
+    updateViewportOpacity();
     if (isAnySceneExpanded())
         return;
     const QSizeF port = viewport() ? QSizeF(viewport()->size()) : QSizeF(size());
@@ -338,6 +339,7 @@ void SceneCarouselView::updateItemTransforms()
         m_groupItem->setZValue(kOverlayZ);
         m_groupItem->setVisible(true);
     }
+    updateViewportOpacity();
 }
 
 // The scene rectangle is the viewport's (inside the view's 1 px frame), the same area the layout
@@ -373,6 +375,7 @@ void SceneCarouselView::showEvent(QShowEvent *event)
     }
     if (!expanded)
         updateItemTransforms();
+    updateViewportOpacity();
 }
 
 // ---- expansion ----
@@ -402,6 +405,7 @@ void SceneCarouselView::finishExpansion(VideoSceneItem *item, const QPointF &tar
         if (entry.video != item)
             entry.video->setVisible(false);
     }
+    updateViewportOpacity();
 }
 
 void SceneCarouselView::setSceneExpandState(bool expand, bool animate)
@@ -435,6 +439,7 @@ void SceneCarouselView::setSceneExpandState(bool expand, bool animate)
     stopExpandAnim();
     item->setVisible(true);
     item->setOpacity(1.0);
+    updateViewportOpacity();
     if (m_groupItem) {
         m_groupItem->setParentItem(item);
         m_groupItem->setPos(getOriginalGroupPos());
@@ -745,8 +750,39 @@ void SceneCarouselView::setCurrentDisplaysFrame(const QImage &image)
     if (!item)
         return;
     item->setOpacity(item->isExpanded() ? 1.0 : kSideOpacity);
+    updateViewportOpacity();
     // The overlay's LED colours are not sampled here: the render thread samples the same
     // picture for the wire and hands those colours to the overlay (GroupSceneItem::link()).
     item->setFrame(image);
     m_scene->update();
+}
+
+// ---- what shows behind the view ----
+
+bool SceneCarouselView::currentTileCoversViewport() const
+{
+    const VideoSceneItem *item = getCurrentVideoItem();
+    if (!item || !item->isExpanded() || !item->isVisible() || item->effectiveOpacity() < 1.0)
+        return false;
+    const QRectF tile = viewportTransform().mapRect(item->mapRectToScene(item->rect()));
+    const QRect port = viewport()->rect();
+    return tile.left() <= port.left() && tile.top() <= port.top()
+           && tile.right() >= port.left() + port.width()
+           && tile.bottom() >= port.top() + port.height();
+}
+
+void SceneCarouselView::updateViewportOpacity()
+{
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent, currentTileCoversViewport());
+}
+
+void SceneCarouselView::drawBackground(QPainter *painter, const QRectF &rect)
+{
+    if (viewport()->testAttribute(Qt::WA_OpaquePaintEvent) && !currentTileCoversViewport()) {
+        // Something moved the tile without a layout pass: show what lies behind again.
+        viewport()->setAttribute(Qt::WA_OpaquePaintEvent, false);
+        update();
+        viewport()->update();
+    }
+    QGraphicsView::drawBackground(painter, rect);
 }

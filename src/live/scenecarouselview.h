@@ -5,6 +5,13 @@
 // on the middle scene expands it to fill the view; the expanded scene shows the rendered
 // pictures and carries the group's LED overlay, which keeps its placement on the picture (its
 // design geometry) while the ring is shown.
+//
+// The view's background is see-through, so the main window shows between the tiles of the ring.
+// While the expanded tile covers the whole viewport with its opaque black, nothing behind the
+// view can show, and the viewport is marked opaque (updateViewportOpacity): a new picture then
+// repaints the viewport alone, not the window's gradient, the view's border and the widgets
+// under it first. Every change of the tiles' layout asks again; a paint that finds the tile no
+// longer covering drops the mark and repaints the view with what lies behind it.
 
 #include <QElapsedTimer>
 #include <QGraphicsView>
@@ -99,6 +106,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void drawBackground(QPainter *painter, const QRectF &rect) override;
 
 private:
     void updateItemTransforms();
@@ -109,6 +117,9 @@ private:
     void finishExpansion(VideoSceneItem *item, const QPointF &target, const QSizeF &fitted);
     int wrappedDistance(int target) const;
     void markActiveButton(int index);
+    // True when the current tile, expanded and at full opacity, covers every viewport pixel.
+    bool currentTileCoversViewport() const;
+    void updateViewportOpacity();
 
     QGraphicsScene *m_scene = nullptr;
     QList<SceneItem> m_items;

@@ -1,6 +1,8 @@
 #include "videosceneitem.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
+#include <QTransform>
 
 VideoSceneItem::VideoSceneItem(int sceneIndex, QGraphicsItem *parent)
     : QGraphicsObject(parent), m_sceneIndex(sceneIndex)
@@ -31,11 +33,31 @@ void VideoSceneItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, 
     painter->fillRect(m_rect, Qt::black);
     if (m_backgroundVisible && !m_frame.isNull())
         painter->drawImage(renderedFrameRectLocalFor(m_frame.size()), m_frame);
+    drawLabel(painter);
+}
+
+void VideoSceneItem::drawLabel(QPainter *painter)
+{
     QFont font = painter->font();
     font.setPointSize(10);
     painter->setFont(font);
     painter->setPen(Qt::white);
-    painter->drawText(m_rect.topLeft() + QPointF(5, 15), tr("Scene %1").arg(m_sceneIndex));
+    const QPointF baseline = m_rect.topLeft() + QPointF(5, 15);
+    if (painter->combinedTransform().type() > QTransform::TxTranslate) {
+        painter->drawText(baseline, tr("Scene %1").arg(m_sceneIndex));
+        return;
+    }
+    // Static text is placed by its top left, its baseline an ascent below; drawn so under a
+    // translation it gives the pixels drawText gives.
+    if (m_labelIndex != m_sceneIndex || m_labelFont != painter->font()) {
+        m_labelIndex = m_sceneIndex;
+        m_labelFont = painter->font();
+        m_labelAscent = QFontMetricsF(m_labelFont).ascent();
+        m_label = QStaticText(tr("Scene %1").arg(m_sceneIndex));
+        m_label.setTextFormat(Qt::PlainText);
+        m_label.prepare(QTransform(), m_labelFont);
+    }
+    painter->drawStaticText(QPointF(baseline.x(), baseline.y() - m_labelAscent), m_label);
 }
 
 void VideoSceneItem::setSceneIndex(int index)

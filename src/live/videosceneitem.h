@@ -4,10 +4,16 @@
 // scene is the current one, the newest rendered picture. It also answers where a picture of a
 // given size lies inside it, which the group overlay and the live window use to keep the LEDs
 // on the picture.
+//
+// The tile is painted at the output rate: the scene's label keeps its laid-out text while the
+// painter only translates (the expanded tile), instead of shaping it again at every paint.
+// Static text drawn from the label's baseline gives the pixels drawText gives there.
 
+#include <QFont>
 #include <QGraphicsObject>
 #include <QImage>
 #include <QRectF>
+#include <QStaticText>
 
 class VideoSceneItem : public QGraphicsObject
 {
@@ -54,10 +60,16 @@ signals:
     void collapsed();
 
 private:
+    void drawLabel(QPainter *painter);
+
     QRectF m_rect;
     bool m_expanded = false;
     int m_sceneIndex = 0;
     QImage m_frame;
     bool m_backgroundVisible = true;
     Qt::AspectRatioMode m_aspectMode = Qt::IgnoreAspectRatio;
+    QStaticText m_label;
+    QFont m_labelFont;
+    double m_labelAscent = 0.0;
+    int m_labelIndex = -1;
 };

@@ -8,6 +8,9 @@
 #include "live/videosceneitem.h"
 
 #include <QApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QWindow>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QVariantAnimation>
@@ -100,6 +103,76 @@ public:
     }
     int paints = 0;
 };
+
+
+// Counts the paint events a widget receives.
+class PaintCount : public QObject
+{
+public:
+    explicit PaintCount(QWidget *target) : QObject(target) { target->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
+// The carousel in a window painted as the main window is: a gradient behind the view.
+struct Hosted {
+    QWidget host;
+    SceneCarouselView *view = nullptr;
+    Hosted()
+    {
+        host.setObjectName(QStringLiteral("host"));
+        host.setStyleSheet(QStringLiteral(
+            "QWidget#host { background-color: qlineargradient(spread:pad, x1:0, y1:1, x2:0, y2:0, "
+            "stop:0 rgba(20, 20, 20, 255), stop:0.5 rgba(40, 40, 40, 255), "
+            "stop:1 rgba(85, 85, 85, 255)); }"));
+        host.resize(520, 340);
+        view = new SceneCarouselView(&host);
+        view->setGeometry(30, 30, 450, 276);
+        for (int i = 0; i < 3; ++i)
+            view->addScene(new VideoSceneItem(i + 1));
+        host.show();
+    }
+    // What the X server shows of the view, and what a whole repaint of the window gives there.
+    QImage onScreen() const
+    {
+        const QPoint at = view->mapTo(&host, QPoint(0, 0));
+        return host.screen()
+            ->grabWindow(host.winId(), at.x(), at.y(), view->width(), view->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+    QImage repainted()
+    {
+        return host.grab(view->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+    }
+};
+
+QImage circleFrame(int step)
+{
+    QImage frame(640, 480, QImage::Format_ARGB32);
+    frame.fill(Qt::black);
+    QPainter p(&frame);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(320, 240), 40.0 + 10 * step, 40.0 + 10 * step);
+    return frame;
+}
+
+// Lets every paint that is due happen.
+void settle()
+{
+    for (int i = 0; i < 5; ++i) {
+        QApplication::processEvents();
+        QTest::qWait(60);
+    }
+}
 
 } // namespace
 
@@ -496,6 +569,46 @@ private slots:
         plain.view.updateSceneButtonsPos(0);
         QVERIFY(plain.view.removeScene() == nullptr);
         QCOMPARE(plain.view.getTotalItemCount(), 1);
+    }
+
+    // While the expanded tile covers the view, a new picture repaints the view's viewport
+    // alone: not the window behind it, nor the view's border. The screen shows what a whole
+    // repaint of the window gives, expanded and again in the ring, where the window shows
+    // between the tiles.
+    void framesRepaintOnlyTheCoveredViewport()
+    {
+        Hosted hosted;
+        QVERIFY(QTest::qWaitForWindowExposed(&hosted.host));
+        SceneCarouselView &view = *hosted.view;
+        view.setSceneExpandState(true, false);
+        view.setCurrentDisplaysFrame(circleFrame(0));
+        settle();
+        PaintCount hostPaints(&hosted.host);
+        PaintCount viewPaints(&view);
+        PaintCount portPaints(view.viewport());
+        for (int step = 1; step <= 5; ++step) {
+            view.setCurrentDisplaysFrame(circleFrame(step));
+            QTest::qWait(40);
+        }
+        settle();
+        QVERIFY(portPaints.count >= 1);
+        QCOMPARE(hostPaints.count, 0);
+        QCOMPARE(viewPaints.count, 0);
+        QTRY_COMPARE(hosted.onScreen(), hosted.repainted());
+
+        view.setSceneExpandState(false, false);
+        view.setCurrentDisplaysFrame(circleFrame(2));
+        settle();
+        const int ringHostPaints = hostPaints.count;
+        view.setCurrentDisplaysFrame(circleFrame(3));
+        settle();
+        QVERIFY(hostPaints.count > ringHostPaints);
+        QTRY_COMPARE(hosted.onScreen(), hosted.repainted());
+
+        view.setSceneExpandState(true, false);
+        view.setCurrentDisplaysFrame(circleFrame(4));
+        settle();
+        QTRY_COMPARE(hosted.onScreen(), hosted.repainted());
     }
 };
 

@@ -3,10 +3,49 @@
 
 #include "live/videosceneitem.h"
 
+#include <QFontMetricsF>
 #include <QGraphicsScene>
+#include <QRandomGenerator>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
+
+
+namespace {
+
+// A picture of every colour at random, the alpha 255 unless `translucentEvery` asks otherwise.
+QImage noisyFrame(const QSize &size, int translucentEvery = 0)
+{
+    QImage frame(size, QImage::Format_ARGB32);
+    QRandomGenerator random(size.width() * 7919 + size.height());
+    int n = 0;
+    for (int y = 0; y < size.height(); ++y) {
+        auto *row = reinterpret_cast<QRgb *>(frame.scanLine(y));
+        for (int x = 0; x < size.width(); ++x, ++n) {
+            const quint32 rgb = random.generate() & 0xffffffu;
+            const quint32 alpha = translucentEvery && n % translucentEvery == 0 ? 0x80u : 0xffu;
+            row[x] = (alpha << 24) | rgb;
+        }
+    }
+    return frame;
+}
+
+// The tile as its paint drew it before it kept anything between paints: black, the picture in
+// its rectangle, the label shaped by drawText.
+void paintAsBefore(QPainter &painter, const QRectF &rect, const QImage &frame, int sceneIndex,
+                   Qt::AspectRatioMode mode)
+{
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.fillRect(rect, Qt::black);
+    painter.drawImage(VideoSceneItem::fitRect(QSizeF(frame.size()), rect, mode), frame);
+    QFont font = painter.font();
+    font.setPointSize(10);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(rect.topLeft() + QPointF(5, 15), VideoSceneItem::tr("Scene %1").arg(sceneIndex));
+}
+
+} // namespace
 
 class TestVideoSceneItem : public QObject
 {
@@ -110,6 +149,115 @@ private slots:
         scene.render(&again, QRectF(0, 0, 100, 60), QRectF(0, 0, 100, 60));
         again.end();
         QCOMPARE(canvas.pixelColor(90, 50), QColor(Qt::white));
+    }
+
+    // The paint keeps the label's layout between paints: the pixels are those the tile gave when
+    // it shaped the label at every paint, in the expanded tile (translated) and in the ring
+    // (scaled, faded) alike, on the first paint and on the next.
+    void paintGivesThePixelsOfThePlainRoute_data()
+    {
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<QRectF>("tile");
+        QTest::addColumn<QTransform>("transform");
+        QTest::addColumn<double>("opacity");
+        QTest::addColumn<int>("translucentEvery");
+        QTest::addColumn<int>("device");
+        QTest::addColumn<int>("mode");
+        const int pm = int(QImage::Format_ARGB32_Premultiplied);
+        const int rgb = int(QImage::Format_RGB32);
+        const int ignore = int(Qt::IgnoreAspectRatio);
+        const QTransform none;
+        QTest::newRow("expanded 448x274") << QSize(640, 480) << QRectF(0, 0, 448, 274) << none
+                                          << 1.0 << 0 << pm << ignore;
+        QTest::newRow("expanded on RGB32") << QSize(640, 480) << QRectF(0, 0, 448, 274) << none
+                                           << 1.0 << 0 << rgb << ignore;
+        QTest::newRow("expanded moved") << QSize(640, 480) << QRectF(0, 0, 450, 276)
+                                        << QTransform::fromTranslate(3, 7) << 1.0 << 0 << pm
+                                        << ignore;
+        QTest::newRow("enlarged 1280x720 to 1918x1078")
+            << QSize(1280, 720) << QRectF(0, 0, 1918, 1078) << none << 1.0 << 0 << pm << ignore;
+        QTest::newRow("odd sizes") << QSize(321, 243) << QRectF(0, 0, 641, 381)
+                                   << QTransform::fromTranslate(1, 2) << 1.0 << 0 << rgb << ignore;
+        QTest::newRow("same size") << QSize(640, 480) << QRectF(0, 0, 640, 480) << none << 1.0
+                                   << 0 << pm << ignore;
+        QTest::newRow("letterboxed") << QSize(640, 480) << QRectF(0, 0, 448, 274) << none << 1.0
+                                     << 0 << pm << int(Qt::KeepAspectRatio);
+        QTest::newRow("half-pixel offset") << QSize(640, 480) << QRectF(0, 0, 448, 274)
+                                           << QTransform::fromTranslate(0.5, 0.25) << 1.0 << 0
+                                           << pm << ignore;
+        QTest::newRow("ring tile, scaled and faded")
+            << QSize(640, 480) << QRectF(0, 0, 448, 274)
+            << QTransform::fromTranslate(40.5, 30).scale(0.5625, 0.5625) << 0.6 << 0 << pm
+            << ignore;
+        QTest::newRow("ring tile, scaled") << QSize(640, 480) << QRectF(0, 0, 448, 274)
+                                           << QTransform::fromScale(0.75, 0.75) << 1.0 << 0 << pm
+                                           << ignore;
+        QTest::newRow("translucent picture") << QSize(640, 480) << QRectF(0, 0, 448, 274)
+                                             << none << 1.0 << 97 << pm << ignore;
+        QTest::newRow("faded expanded") << QSize(640, 480) << QRectF(0, 0, 448, 274) << none
+                                        << 0.6 << 0 << pm << ignore;
+    }
+
+    void paintGivesThePixelsOfThePlainRoute()
+    {
+        QFETCH(QSize, picture);
+        QFETCH(QRectF, tile);
+        QFETCH(QTransform, transform);
+        QFETCH(double, opacity);
+        QFETCH(int, translucentEvery);
+        QFETCH(int, device);
+        QFETCH(int, mode);
+        const QImage frame = noisyFrame(picture, translucentEvery);
+        VideoSceneItem item(4);
+        item.setRect(tile);
+        item.setAspectRatioMode(Qt::AspectRatioMode(mode));
+        item.setFrame(frame);
+        const QSize canvasSize(2000, 1100);
+        QImage painted(canvasSize, QImage::Format(device));
+        QImage before(canvasSize, QImage::Format(device));
+        painted.fill(Qt::darkCyan);
+        before.fill(Qt::darkCyan);
+        // Twice: the second paint uses what the first one kept.
+        for (int round = 0; round < 2; ++round) {
+            QPainter p(&painted);
+            p.setTransform(transform);
+            p.setOpacity(opacity);
+            item.paint(&p, nullptr, nullptr);
+        }
+        for (int round = 0; round < 2; ++round) {
+            QPainter p(&before);
+            p.setTransform(transform);
+            p.setOpacity(opacity);
+            paintAsBefore(p, tile, frame, 4, Qt::AspectRatioMode(mode));
+        }
+        QCOMPARE(painted, before);
+        QCOMPARE(item.currentFrame().format(), QImage::Format_ARGB32);
+    }
+
+    void labelFollowsTheSceneNumber()
+    {
+        VideoSceneItem item(1);
+        item.setRect(0, 0, 200, 100);
+        QImage first(200, 100, QImage::Format_ARGB32_Premultiplied);
+        QImage renumbered(first.size(), first.format());
+        QImage reference(first.size(), first.format());
+        for (QImage *image : {&first, &renumbered, &reference})
+            image->fill(Qt::darkCyan);
+        {
+            QPainter p(&first);
+            item.paint(&p, nullptr, nullptr);
+        }
+        item.setSceneIndex(12);
+        {
+            QPainter p(&renumbered);
+            item.paint(&p, nullptr, nullptr);
+        }
+        {
+            QPainter p(&reference);
+            paintAsBefore(p, QRectF(0, 0, 200, 100), QImage(), 12, Qt::IgnoreAspectRatio);
+        }
+        QVERIFY(first != renumbered);
+        QCOMPARE(renumbered, reference);
     }
 };
 
