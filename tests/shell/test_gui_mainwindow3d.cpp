@@ -427,8 +427,11 @@ private slots:
         if (!viewFirst)
             QTest::mouseClick(threeDButton(window), Qt::LeftButton);
         _3DSceneCarouselView *view = window.view3D();
+        // The passes are run here: the loop, which the patch may have started, is ended first so
+        // that no two passes run at once.
+        QVERIFY(window.renderThread()->stopAndWait(10000));
         window.renderThread()->renderOnePass();
-        QTest::qWait(100);
+        QCoreApplication::processEvents();
         window.renderThread()->renderOnePass();
         QTest::qWait(100);
         const QList<LedInfo> &model = view->getRenderer()->ledModel();
