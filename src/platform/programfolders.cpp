@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QTemporaryFile>
 
 #include <unistd.h>
 
@@ -114,6 +115,44 @@ QString keptRecordingsFolder()
     return simulationRecordingsRoot() + QStringLiteral("/Kept Recordings");
 }
 
+QString aiServiceInstallRoot()
+{
+    static const QString root = [] {
+        QStringList bases;
+        const QString localAppData = qEnvironmentVariable("LOCALAPPDATA");
+        if (!localAppData.isEmpty())
+            bases << QDir::fromNativeSeparators(localAppData);
+        // No temporary folder: an install root must not lie in a world-writable place.
+        bases << QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+              << QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+        for (const QString &base : std::as_const(bases)) {
+            if (base.isEmpty())
+                continue;
+            const QString candidate =
+                QDir::cleanPath(QDir(base).filePath(QStringLiteral("Halvora ILO")));
+            if (!QDir().mkpath(candidate))
+                continue;
+            QTemporaryFile probe(QDir(candidate).filePath(QStringLiteral(".ilo_write_test_XXXXXX")));
+            if (probe.open())
+                return candidate;
+        }
+        return QString();
+    }();
+    return root;
+}
+
+QString aiServiceFolder()
+{
+    const QString root = aiServiceInstallRoot();
+    return root.isEmpty() ? QString() : QDir(root).filePath(QStringLiteral("IloAIService"));
+}
+
+QString aiServiceStagingFolder()
+{
+    const QString root = aiServiceInstallRoot();
+    return root.isEmpty() ? QString() : QDir(root).filePath(QStringLiteral(".IloAIService.staging"));
+}
+
 QString scratchFilesFolder()
 {
     QString base = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
@@ -126,7 +165,7 @@ QList<ReplacedFolder> replacedFolders(const QString &documentsFolder, const QStr
 {
     const QString program =
         programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : programFolder;
-    return {
+    QList<ReplacedFolder> folders{
         {QStringLiteral("autosave"), autoSaveFolder(documentsFolder)},
         {QStringLiteral("autosave set aside"), autoSaveFolder(documentsFolder) + QStringLiteral(".previous")},
         {QStringLiteral("update package"), updateStagingFolder(documentsFolder)},
@@ -138,6 +177,12 @@ QList<ReplacedFolder> replacedFolders(const QString &documentsFolder, const QStr
         {QStringLiteral("kept simulation recordings"), keptRecordingsFolder()},
         {QStringLiteral("scratch files"), scratchFilesFolder()},
     };
+    if (!aiServiceInstallRoot().isEmpty()) {
+        folders.append({QStringLiteral("AI service"), aiServiceFolder()});
+        folders.append({QStringLiteral("AI service set aside"), aiServiceFolder() + QStringLiteral(".previous")});
+        folders.append({QStringLiteral("AI service staging"), aiServiceStagingFolder()});
+    }
+    return folders;
 }
 
 bool isProgramKeptFolder(const QString &path, const QString &documentsFolder)

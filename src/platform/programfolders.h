@@ -7,7 +7,8 @@
 // itself ("AutoSave-XXXXXX") and the previous one is set aside ("AutoSave.previous") for the swap,
 // which carries over every entry the program did not write (writtenentries.h). The copies kept after failed saves live in Documents/IloV2/FailedSaveCopy, staged in
 // ".copy-XXXXXX" inside it. An update unpacks into Documents/IloV2/UpdateTemp and leaves its
-// updater in Documents/IloV2/updater. No dialog proposes any of these folders for a user's file,
+// updater in Documents/IloV2/updater. The AI service is installed below a per-user data folder
+// (aiServiceInstallRoot). No dialog proposes any of these folders for a user's file,
 // and nothing the program writes for the user goes there: `folderForUserFiles` names the user's
 // documents folder instead.
 
@@ -35,6 +36,13 @@ QString updaterInstallFolder(const QString &programFolder);
 // reached no destination ("Kept Recordings"), under the per-user data folder.
 QString simulationTempFolder();
 QString keptRecordingsFolder();
+// The AI service's install root: "Halvora ILO" in the first writable per-user data folder (never
+// a temporary one); empty when there is none. Its service folder ("IloAIService", swapped by an
+// install and emptied by a removal) and the staging folder an install unpacks into
+// (".IloAIService.staging").
+QString aiServiceInstallRoot();
+QString aiServiceFolder();
+QString aiServiceStagingFolder();
 // This user's own folder (mode 0700) for the scratch files of a running program (the Network
 // Log's capture and journal), under the system's temporary-files folder.
 QString scratchFilesFolder();

@@ -3,14 +3,14 @@
 // The one way a folder the program replaces or empties is replaced or emptied: the program
 // removes only what it knows it wrote, and carries everything else over, at every depth.
 //
-// Such a folder (the autosave, the updater's folders, the update's unpacked package, the
-// simulation export's scratch folder, ...: `ilo::replacedFolders` lists them all) holds at its
-// top a hidden list, ".ilo-written", of the entries the program put there itself: each entry's
-// path below the folder, whether it is a folder, and for anything else its size and modification
-// time (nanoseconds) as they were once it was written. An entry is the program's while it is
-// listed and still has that size and time. A file the user put there, one that another program
-// wrote, or one of the program's that the user changed since, is not, and neither is what lies in
-// a folder the program did not make.
+// Such a folder (the autosave, the updater's folders, the update's unpacked package, the AI
+// service's install and staging folders, the simulation export's scratch folder, ...:
+// `ilo::replacedFolders` lists them all) holds at its top a hidden list, ".ilo-written", of the
+// entries the program put there itself: each entry's path below the folder, whether it is a
+// folder, and for anything else its size and modification time (nanoseconds) as they were once
+// it was written. An entry is the program's while it is listed and still has that size and time.
+// A file the user put there, one that another program wrote, or one of the program's that the
+// user changed since, is not, and neither is what lies in a folder the program did not make.
 //
 // - recordWrittenTree: once the program has filled a folder it made itself a moment ago (a new
 //   autosave written beside the old one, an unpacked package), everything in it is listed.

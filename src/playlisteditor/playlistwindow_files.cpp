@@ -649,6 +649,36 @@ bool PlaylistWindow::putFirstInRecentPlaylists(const QString &file, const QStrin
     }, reason);
 }
 
+bool PlaylistWindow::followMovedPlaylists(const QString &file, const QHash<QString, QString> &moved,
+                                          QString *reason)
+{
+    if (moved.isEmpty() || !QFileInfo::exists(file))
+        return true;
+    return ilo::updateSharedFile(file, [&](const QByteArray &current) {
+        const QJsonDocument doc = QJsonDocument::fromJson(current);
+        if (!doc.isArray())
+            return current;
+        // The list is newest first: the first entry of a path is the one that stays.
+        QJsonArray out;
+        QSet<QString> listed;
+        for (const QJsonValue &value : doc.array()) {
+            QJsonObject o = value.toObject();
+            const QString path = o.value(QStringLiteral("path")).toString();
+            const auto copy = moved.constFind(path);
+            if (copy != moved.cend()) {
+                o.insert(QStringLiteral("path"), *copy);
+                o.insert(QStringLiteral("name"), QFileInfo(*copy).baseName());
+            }
+            const QString named = o.value(QStringLiteral("path")).toString();
+            if (!named.isEmpty() && listed.contains(named))
+                continue;
+            listed.insert(named);
+            out.append(o);
+        }
+        return QJsonDocument(out).toJson(QJsonDocument::Indented);
+    }, reason);
+}
+
 void PlaylistWindow::on_btn_New_clicked()
 {
     if (!playlistSettings.blocks.isEmpty()) {

@@ -18,6 +18,7 @@
 #include "live/animationblockitem.h"
 #include "live/thumbnailservice.h"
 #include "platform/dialogseam.h"
+#include "presets/presetfile.h"
 
 #include <QApplication>
 #include <QDir>
@@ -259,8 +260,27 @@ void PlaylistWindow::onAddSourceClicked()
             return;
         }
         id = fileId;
-        if (!findPreset(id))
+        // An image preset whose picture does not decode is refused as a picture file is, before
+        // anything is loaded into the library.
+        if (const ilo::AnimationPreset *known = findPreset(id)) {
+            if (const auto *image = dynamic_cast<const Core::ImagePreset *>(known)) {
+                const QString picture =
+                    image->params.imagePath.isEmpty() ? image->filePath : image->params.imagePath;
+                if (const QString problem = ilo::pictureDecodeProblem(picture);
+                    !problem.isEmpty()) {
+                    Core::ShowMessage(problem);
+                    return;
+                }
+            }
+        } else {
+            if (const QString problem =
+                    ilo::PresetFileStore(core->presetLibrary).pictureProblemOfFile(file);
+                !problem.isEmpty()) {
+                Core::ShowMessage(problem);
+                return;
+            }
             id = core->presetFileLoader ? core->presetFileLoader(file) : QUuid();
+        }
         if (id.isNull() || !findPreset(id)) {
             Core::ShowMessage(tr("The animation file could not be loaded: %1").arg(fileName));
             return;

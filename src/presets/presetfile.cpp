@@ -7,6 +7,7 @@
 #include "animation/animationfactory.h"
 #include "core/core.h"
 #include "core/util/jsonfile.h"
+#include "core/util/picturefile.h"
 #include "platform/safewrite.h"
 #include "platform/filemessages.h"
 #include "platform/mediatools.h"
@@ -244,6 +245,27 @@ QUuid PresetFileStore::loadPresetFromFile(const QString &filePath)
     if (needsThumbnail && m_hooks.requestThumbnail)
         m_hooks.requestThumbnail(id);
     return id;
+}
+
+QString PresetFileStore::pictureProblemOfFile(const QString &filePath) const
+{
+    const JsonFileRead read = readJsonObjectFile(filePath, kMaxFileSize);
+    if (!read.ok)
+        return QString();
+    const QJsonObject &doc = read.object;
+    const int storedType = settingsjson::wholeNumber(doc.value(kAnimationType)).value_or(0);
+    const QString typeName = settingsjson::text(doc.value(kAnimationTypeName)).value_or(QString());
+    const QUuid fileId
+        = QUuid::fromString(settingsjson::text(doc.value(kPresetId)).value_or(QString()));
+    const int type = resolveAnimationType(fileId, typeName, storedType, m_library);
+    if (!isLoadableType(type))
+        return QString();
+    const std::unique_ptr<AnimationPreset> preset = createPreset(AnimationType(type));
+    auto *image = dynamic_cast<ImagePreset *>(preset.get());
+    if (!image)
+        return QString();
+    readAnimationSettings(doc.value(kSettings).toObject(), image);
+    return pictureDecodeProblem(resolveMissingMediaPath(image->params.imagePath, filePath));
 }
 
 QImage PresetFileStore::presetThumbnail(const AnimationPreset &preset)

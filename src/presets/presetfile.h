@@ -69,6 +69,10 @@ public:
     // Reads a preset file into a new preset, puts it into the library and returns its id, or the
     // null id after showing what went wrong.
     QUuid loadPresetFromFile(const QString &filePath);
+    // For a preset file that holds an image preset: the sentence pictureDecodeProblem
+    // (core/util/picturefile.h) has for the picture it names, as loading would find it; empty for
+    // any other file (also one that cannot be read: loading says why). Shows nothing.
+    QString pictureProblemOfFile(const QString &filePath) const;
 
     // The document of a preset with the given icon (version 2 when customIcon).
     static QJsonObject presetDocument(const AnimationPreset &preset, const QImage &icon,

@@ -144,6 +144,14 @@ void MainWindow::initializeComponents()
             &MainWindow::startOrStopRenderThread);
 
     fillResolutionChoices();
+
+    // The playlist editor's Add Source of a preset file loads it as File > Open Animation does.
+    m_core.presetFileLoader = [this](const QString &path) {
+        const QUuid id = loadPresetFromFile(path);
+        if (!id.isNull())
+            displayAnimationButtons();
+        return id;
+    };
 }
 
 void MainWindow::disableEntriesOfLaterWindows()
@@ -214,6 +222,7 @@ MainWindow::~MainWindow()
             group.displayItem->setColorsHandedOverHandler({});
     }
     stopOwnedThreads();
+    m_core.presetFileLoader = nullptr;
     // The analyser's capture thread writes Core's levels: it stops first.
     delete m_audioReaction;
     m_audioReaction = nullptr;

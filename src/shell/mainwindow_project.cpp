@@ -12,6 +12,7 @@
 #include "shell/project/projectfile.h"
 #include "shell/project/projectreferences.h"
 #include "shell/project/savefailure.h"
+#include "shell/recentplaylists/recentprojectslist.h"
 #include "shell/startup/autosavefolder.h"
 
 #include "platform/safewrite.h"
@@ -531,6 +532,18 @@ MainWindow::SaveOutcome MainWindow::writeProjectFolder(const QString &folder, co
         relocationGuard.keep = true;
         if (moving && m_playlistWindow)
             m_playlistWindow->playlistFolderMoved(from, folder);
+        // The recent playlists list names the moved playlists' copies too.
+        if (moving) {
+            QHash<QString, QString> movedPlaylists;
+            for (const ilo::project::MovedFile &moved : std::as_const(moves))
+                if (moved.source.endsWith(QStringLiteral(".hpn"), Qt::CaseInsensitive))
+                    movedPlaylists.insert(moved.source, moved.target);
+            QString why;
+            if (!PlaylistWindow::followMovedPlaylists(RecentProjectsList::filePath(),
+                                                      movedPlaylists, &why))
+                qWarning().noquote() << "recent playlists not written:"
+                                     << RecentProjectsList::filePath() << why;
+        }
         // The presets keep the files they were written to, so the next save keeps the names.
         for (auto it = presetFiles.cbegin(); it != presetFiles.cend(); ++it) {
             const auto preset = m_core.presetLibrary.find(it.key());

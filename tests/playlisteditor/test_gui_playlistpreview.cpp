@@ -51,6 +51,8 @@
 #include <QOpenGLWidget>
 #include <QUdpSocket>
 #include <QTest>
+
+#include <algorithm>
 #include <QIODevice>
 #include <QMouseEvent>
 #include <QtEndian>
@@ -780,20 +782,25 @@ void TestPlaylistPreview::gapIsSentAsTheExportRecordsIt()
         block.append(char(c.red())).append(char(c.green())).append(char(c.blue()));
     QCOMPARE(block.size(), 6);
     QVERIFY(block != QByteArray(6, '\0'));
-    const auto showsBlock = [&] {
-        for (const QByteArray &data : std::as_const(heard))
-            if (data.size() >= ledBytes
-                && data.left(3) == block.left(3)
-                && data.mid(ledBytes / 2, 3) == block.mid(3, 3))
-                return true;
-        return false;
+    const auto isBlock = [&](const QByteArray &data) {
+        return data.size() >= ledBytes && data.left(3) == block.left(3)
+               && data.mid(ledBytes / 2, 3) == block.mid(3, 3);
     };
+    const auto showsBlock = [&] { return std::any_of(heard.cbegin(), heard.cend(), isBlock); };
     listen(showsBlock, 200);
     QVERIFY2(showsBlock(), qPrintable(QString::number(heard.size())));
     heard.clear();
 
-    // Into the gap, and played on through it for a while.
+    // Into the gap. Frames handed over while the cursor was still on the block may yet be on
+    // their way (each hand-over goes out at the render thread's next pass, later on a busy
+    // machine): the gap begins on the wire with the first frame that is not the block's, and
+    // from there on every frame the node hears is the gap's.
     p.window->ruler()->setCursorPos(2.5);
+    const auto gapBegins = [&] { return std::find_if_not(heard.begin(), heard.end(), isBlock); };
+    listen([&] { return gapBegins() != heard.end(); }, 200);
+    QVERIFY2(gapBegins() != heard.end(), "the node heard no frame of the gap");
+    heard.erase(heard.begin(), gapBegins());
+    // Played on through the gap for a while.
     auto *play = p.window->findChild<QPushButton *>("btn_StartStop");
     QTest::mouseClick(play, Qt::LeftButton);
     QVERIFY(p.window->isPlaying());

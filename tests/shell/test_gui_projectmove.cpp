@@ -361,6 +361,65 @@ private slots:
     // A project folder copied by hand (a touring show) and opened from its new place, the first
     // one gone: its slot and its playlist's media are the copy's, also for a project file that
     // names them with the full paths of the old place, as earlier versions wrote them.
+    // The recent playlists list names the moved project's playlists as their copies, keeps
+    // their place and time, and leaves a playlist of another folder as it was; the old files
+    // stay where they were (nothing of the user's is lost).
+    void recentPlaylistsNameTheMovedCopies()
+    {
+        QTemporaryDir dir;
+        const QString recent = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                               + QStringLiteral("/IloV2/recentHPNProj.json");
+        QFile::remove(recent);
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        newProject(window, dir.path(), QStringLiteral("Show"));
+        const QString old = window.projectFolder();
+        const QByteArray empty = QJsonDocument(QJsonObject{{"groups", QJsonArray{}},
+                                                           {"blocks", QJsonArray{}}})
+                                     .toJson();
+        const QString first = QDir(old).filePath(QStringLiteral("Playlists/Opening.hpn"));
+        const QString second = QDir(old).filePath(QStringLiteral("Playlists/Finale.hpn"));
+        const QString elsewhere = QDir(dir.path()).filePath(QStringLiteral("elsewhere/Other.hpn"));
+        QVERIFY(QDir().mkpath(QFileInfo(elsewhere).path()));
+        for (const QString &file : {first, second, elsewhere})
+            QVERIFY(testutil::writeAll(file, empty));
+        chooseFileMenuEntry(window, action(window, "actionSave"));
+        // The playlists saved in this order, as the editor's Save records them.
+        for (const QString &file : {first, elsewhere, second})
+            QVERIFY(PlaylistWindow::putFirstInRecentPlaylists(recent, file));
+        const QJsonArray before = QJsonDocument::fromJson(testutil::readAll(recent)).array();
+        QCOMPARE(before.size(), 3);
+
+        const QString tourParent = QDir(dir.path()).filePath(QStringLiteral("tour"));
+        QVERIFY(QDir().mkpath(tourParent));
+        m_seam->folders = {tourParent};
+        m_seam->names = {QStringLiteral("Tour")};
+        chooseFileMenuEntry(window, action(window, "actionSave_As"));
+        const QString tour = QDir(tourParent).filePath(QStringLiteral("Tour"));
+        QCOMPARE(window.projectFolder(), tour);
+
+        const QJsonArray after = QJsonDocument::fromJson(testutil::readAll(recent)).array();
+        QStringList paths, names;
+        for (const QJsonValue &value : after) {
+            paths << value.toObject().value("path").toString();
+            names << value.toObject().value("name").toString();
+        }
+        QCOMPARE(paths, (QStringList{QDir(tour).filePath(QStringLiteral("Playlists/Finale.hpn")),
+                                     elsewhere,
+                                     QDir(tour).filePath(QStringLiteral("Playlists/Opening.hpn"))}));
+        QCOMPARE(names, (QStringList{QStringLiteral("Finale"), QStringLiteral("Other"),
+                                     QStringLiteral("Opening")}));
+        for (qsizetype i = 0; i < after.size(); ++i)
+            QCOMPARE(after.at(i).toObject().value("lastModified"),
+                     before.at(i).toObject().value("lastModified"));
+        for (const QString &path : std::as_const(paths))
+            QVERIFY2(QFileInfo::exists(path), qPrintable(path));
+        for (const QString &file : {first, second, elsewhere})
+            QCOMPARE(testutil::readAll(file), empty);
+        QFile::remove(recent);
+    }
+
     void handCopiedProjectPlaysItsOwnShow_data()
     {
         QTest::addColumn<bool>("fullPaths");

@@ -3,8 +3,10 @@
 // folder the program made there, and a folder of the user's own), then every path that swaps or
 // cleans one of them runs: File > Exit, an automatic start and its Exit, a second start, an
 // update's download that fails, the updater put in place twice and the cleanup after it, the
-// simulation export's temporary video and a kept one, and the Network Log's scratch files. Each
-// planted file is still there, byte for byte (MD5), and what the program wrote itself went.
+// simulation export's temporary video and a kept one, the Network Log's scratch files, and the AI
+// service's update (its files removed, a package that turns out incomplete, a new install swapped
+// in). Each planted file is still there, byte for byte (MD5), and what the program wrote itself
+// went: no copy of it was carried along.
 //
 // Scratch files of two running copies: a second copy of the program (this test started again as
 // a child process) holds a temporary video and a journal of its own; the sweep of this copy
@@ -23,6 +25,10 @@
 #include "platform/scripteddialogseam.h"
 #include "platform/writtenentries.h"
 #include "simulation/export/simexportfiles.h"
+#include "simulation/nightcycle/iloserviceinstaller.h"
+
+#include "../common/httptestserver.h"
+#include "../simulation/servicepackage.h"
 
 #include "../common/filebytes.h"
 
@@ -33,6 +39,8 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QSet>
+#include <QSettings>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -175,6 +183,44 @@ class TestReplacedFolders : public QObject
         return package;
     }
 
+    // One run of the AI service's installer against a package served on 127.0.0.1.
+    static QPair<bool, QString> installService(HttpTestServer &server,
+                                               const servicepackage::Entries &entries,
+                                               const QByteArray &etag)
+    {
+        const QByteArray package = servicepackage::zipBytes(entries);
+        server.setResource(IloServiceInstaller::kPackagePath, package, etag);
+        server.setResource(IloServiceInstaller::kVersionPath, servicepackage::manifest(package),
+                           QByteArray());
+        ilo::NightCycleTuning tuning;
+        tuning.downloadRetryStepMs = 20;
+        tuning.needFreeBytes = 1;
+        tuning.swapRemovePauseMs = 1;
+        IloServiceInstaller installer(nullptr, tuning);
+        QSignalSpy finished(&installer, &IloServiceInstaller::finished);
+        installer.start();
+        if (!QTest::qWaitFor([&] { return !finished.isEmpty(); }, 30000))
+            return {false, QStringLiteral("<no finished signal>")};
+        return {finished.at(0).at(0).toBool(), finished.at(0).at(1).toString()};
+    }
+
+    // Every file below folder is one of the user's planted ones or listed as the program's.
+    void onlyOwnOrPlanted(const QString &folder)
+    {
+        QSet<QString> users;
+        for (const Planted &planted : std::as_const(m_planted))
+            users.insert(QDir::cleanPath(planted.found));
+        const QDir top(folder);
+        QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString file = QDir::cleanPath(files.next());
+            const QString relative = top.relativeFilePath(file);
+            QVERIFY2(users.contains(file) || relative == QLatin1String(ilo::kWrittenListName)
+                         || ilo::isWrittenEntry(top.path(), relative),
+                     qPrintable(file));
+        }
+    }
+
 private slots:
     void initTestCase()
     {
@@ -186,6 +232,7 @@ private slots:
     void init()
     {
         QDir(ilo::programDataFolder()).removeRecursively();
+        QDir(ilo::aiServiceInstallRoot()).removeRecursively();
         OpenWindow::saveAutoStartSetting(true);
         m_planted.clear();
     }
@@ -194,6 +241,7 @@ private slots:
     {
         OpenWindow::saveAutoStartSetting(false);
         QDir(ilo::programDataFolder()).removeRecursively();
+        QDir(ilo::aiServiceInstallRoot()).removeRecursively();
     }
 
     void everyPlantedFileOutlivesEveryPath()
@@ -211,7 +259,10 @@ private slots:
                                     QStringLiteral("failed save copies"),
                                     QStringLiteral("simulation export scratch"),
                                     QStringLiteral("kept simulation recordings"),
-                                    QStringLiteral("scratch files")};
+                                    QStringLiteral("scratch files"),
+                                    QStringLiteral("AI service"),
+                                    QStringLiteral("AI service set aside"),
+                                    QStringLiteral("AI service staging")};
         for (const ilo::ReplacedFolder &folder : folders)
             QVERIFY2(covered.contains(folder.name), qPrintable(folder.name));
 
@@ -219,6 +270,24 @@ private slots:
         exitOnce(false);
         if (QTest::currentTestFailed())
             return;
+        HttpTestServer server;
+        QVERIFY(server.listen());
+        QSettings().setValue(QLatin1String(IloServiceInstaller::kServerSetting),
+                             server.url().toString());
+        const auto serviceFiles = [](const QByteArray &version) {
+            return servicepackage::Entries{
+                {"IloAIService/", {}},
+                {"IloAIService/IloAIService", "#!/bin/sh\n# " + version + "\nexit 0\n"},
+                {"IloAIService/_internal/", {}},
+                {"IloAIService/_internal/runtime.bin", servicepackage::noise(20000) + version},
+                {"IloAIService/_internal/lib/", {}},
+                {"IloAIService/_internal/lib/part.bin", version}};
+        };
+        {
+            const auto installed = installService(server, serviceFiles("1"), "\"v1\"");
+            QVERIFY2(installed.first, qPrintable(installed.second));
+        }
+        QVERIFY(IloServiceInstaller::isInstalled());
         const QString updater = ilo::updaterInstallFolder(m_program.path());
         QString error;
         QVERIFY2(ElevatedUpdateApplier::ReplaceWithCopy(updaterPackage("1"), updater, &error),
@@ -292,6 +361,25 @@ private slots:
         }
         PacketLog::PacketJournal::removeStaleScratchFiles();
 
+        // The AI service updated: the installed files go, a package that turns out incomplete
+        // is refused, and the new one goes into place.
+        const QString service = IloServiceInstaller::serviceDir();
+        QCOMPARE(service, ilo::aiServiceFolder());
+        QVERIFY(IloServiceInstaller::removeServiceFiles(service));
+        QVERIFY(!IloServiceInstaller::isInstalled());
+        {
+            const auto refused = installService(
+                server, {{"IloAIService/", {}}, {"IloAIService/IloAIService", "#!/bin/sh\n"}},
+                "\"v2\"");
+            QVERIFY(!refused.first);
+            QVERIFY2(refused.second.contains(QLatin1String("incomplete")), qPrintable(refused.second));
+            const auto installed = installService(server, serviceFiles("3"), "\"v3\"");
+            QVERIFY2(installed.first, qPrintable(installed.second));
+        }
+        QVERIFY(IloServiceInstaller::isInstalled());
+        QCOMPARE(testutil::readAll(QDir(service).filePath(QStringLiteral("_internal/lib/part.bin"))),
+                 QByteArray("3"));
+
         for (const Planted &planted : std::as_const(m_planted))
             QVERIFY2(md5Of(planted.found) == planted.md5,
                      qPrintable(planted.path + QStringLiteral(" -> ") + planted.found));
@@ -310,6 +398,9 @@ private slots:
                      qPrintable(relative));
         }
         QVERIFY(!QFileInfo::exists(ilo::autoSaveFolder(documents()) + QStringLiteral(".previous")));
+        onlyOwnOrPlanted(service);
+        onlyOwnOrPlanted(ilo::aiServiceStagingFolder());
+        QVERIFY(!QFileInfo::exists(service + QStringLiteral(".previous")));
         QCOMPARE(QDir(ilo::simulationTempFolder())
                      .entryList({QStringLiteral("temp_recording_*")}, QDir::Files),
                  QStringList());

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -467,6 +468,60 @@ private slots:
         const QStringList folders = QDir(root()).entryList({QStringLiteral("IloAIService*")},
                                                            QDir::Dirs | QDir::NoDotAndDotDot);
         QCOMPARE(folders, QStringList{QStringLiteral("IloAIService")});
+    }
+
+    // A service folder an earlier version installed holds no list of what the program wrote
+    // there. An update takes it over: the old package's files go without copies of them being
+    // kept, and the files the user put there stay, byte for byte.
+    void takesOverAnEarlierVersionsFolder_data()
+    {
+        QTest::addColumn<bool>("installed");
+        QTest::newRow("an installed service, updated") << true;
+        QTest::newRow("an install that was never registered") << false;
+    }
+
+    void takesOverAnEarlierVersionsFolder()
+    {
+        QFETCH(bool, installed);
+        const QString service = QDir(root()).filePath(QStringLiteral("IloAIService"));
+        writeFile(QDir(service).filePath(QStringLiteral("IloAIService")), "old program");
+        writeFile(QDir(service).filePath(QStringLiteral("_internal/runtime.bin")), "old runtime");
+        writeFile(QDir(service).filePath(QStringLiteral("_internal/gone.bin")), "old only");
+        if (installed)
+            writeFile(QDir(service).filePath(QStringLiteral("package_info.json")), "{}");
+        writeFile(QDir(service).filePath(QStringLiteral("notes.txt")), "the user's notes");
+        writeFile(QDir(service).filePath(QStringLiteral("My models/a.txt")), "the user's model");
+        QCOMPARE(IloServiceInstaller::isInstalled(), installed);
+        if (installed) {
+            // What the update does before it installs the new package.
+            QVERIFY(IloServiceInstaller::removeServiceFiles(IloServiceInstaller::serviceDir()));
+            QVERIFY(!IloServiceInstaller::isInstalled());
+            QCOMPARE(readFile(QDir(service).filePath(QStringLiteral("notes.txt"))),
+                     QByteArray("the user's notes"));
+        }
+        IloServiceInstaller installer(nullptr, fastTuning());
+        const auto result = runInstall(installer);
+        QVERIFY2(result.first, qPrintable(result.second));
+        QVERIFY(IloServiceInstaller::isInstalled());
+        QCOMPARE(readFile(QDir(service).filePath(QStringLiteral("notes.txt"))),
+                 QByteArray("the user's notes"));
+        QCOMPARE(readFile(QDir(service).filePath(QStringLiteral("My models/a.txt"))),
+                 QByteArray("the user's model"));
+        QCOMPARE(readFile(QDir(service).filePath(QStringLiteral("IloAIService"))),
+                 QByteArray("#!/bin/sh\nexit 0\n"));
+        QStringList files;
+        QDirIterator it(service, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files << QDir(service).relativeFilePath(it.next());
+        files.sort();
+        QCOMPARE(files, (QStringList{QStringLiteral(".ilo-written"), QStringLiteral("IloAIService"),
+                                     QStringLiteral("My models/a.txt"),
+                                     QStringLiteral("_internal/runtime.bin"),
+                                     QStringLiteral("notes.txt"),
+                                     QStringLiteral("package_info.json")}));
+        QCOMPARE(QDir(root()).entryList({QStringLiteral("*IloAIService*")},
+                                        QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("IloAIService")});
     }
 
     void cancelDuringDownload()

@@ -347,12 +347,12 @@ void OpenWindow::onDeleteProjectItem(ProjetItemWindow *item)
         return;
     // The row's own project goes, found by its folder and name, whatever rows were skipped.
     // A list that could not be rewritten (the log says why) keeps the row and its entry.
-    const QJsonArray before = recentProjects;
-    RecentProjects::removeProject(recentProjects, item->hprojFilePath());
-    if (!RecentProjects::write(RecentProjects::filePath(), recentProjects)) {
-        recentProjects = before;
+    // The file is changed under the lock every writer of the list takes: an entry another
+    // running copy added since this window read the list stays.
+    QJsonArray stored;
+    if (!RecentProjects::removeFromFile(RecentProjects::filePath(), item->hprojFilePath(), &stored))
         return;
-    }
+    recentProjects = stored;
     if (item == selectedItem)
         selectedItem = nullptr;
     projectItems.removeAt(k);

@@ -3,6 +3,7 @@
 #include "core/util/safefilename.h"
 #include "platform/ilolog.h"
 #include "platform/safewrite.h"
+#include "platform/sharedfileupdate.h"
 #include "shell/project/projectfile.h"
 
 #include <QCoreApplication>
@@ -81,7 +82,12 @@ QJsonArray read(const QString &path, const TimeReader &timeOf)
         qWarning() << "recent projects: no JSON array in" << path;
         return {};
     }
-    const QJsonArray ordered = inOrder(document.array(), timeOf);
+    return newestInOrder(document.array(), path, timeOf);
+}
+
+QJsonArray newestInOrder(const QJsonArray &entries, const QString &path, const TimeReader &timeOf)
+{
+    const QJsonArray ordered = inOrder(entries, timeOf);
     const qsizetype limit = ilo::project::kRecentProjectsLimit;
     if (ordered.size() <= limit)
         return ordered;
@@ -156,6 +162,42 @@ bool write(const QString &path, const QJsonArray &list, QString *reason)
     if (reason)
         *reason = why;
     return false;
+}
+
+bool removeFromFile(const QString &path, const QString &projectFile, QJsonArray *stored,
+                    QString *reason)
+{
+    if (!QFileInfo::exists(path)) {
+        qWarning() << "recent projects: no file at" << path << "to rewrite";
+        if (reason)
+            *reason = ilo::systemErrorText(ENOENT);
+        return false;
+    }
+    QJsonArray after;
+    const auto change = [&](const QByteArray &current) {
+        const QJsonDocument document = QJsonDocument::fromJson(current);
+        if (!document.isArray()) {
+            // Nothing to remove from; the bytes stay as they are.
+            after = QJsonArray();
+            return current;
+        }
+        after = document.array();
+        removeProject(after, projectFile);
+        return QJsonDocument(after).toJson(QJsonDocument::Indented);
+    };
+    QString why;
+    bool written = false;
+    for (int attempt = 0; attempt < 2 && !written; ++attempt)
+        written = ilo::updateSharedFile(path, change, &why);
+    if (!written) {
+        qCWarning(lcShell).noquote() << "recent projects: cannot rewrite" << path << "-" << why;
+        if (reason)
+            *reason = why;
+        return false;
+    }
+    if (stored)
+        *stored = newestInOrder(after, path);
+    return true;
 }
 
 NewProjectError checkNewProject(const QString &name, const QString &folder)

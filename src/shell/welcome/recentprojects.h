@@ -30,6 +30,10 @@ QJsonArray inOrder(const QJsonArray &entries, const TimeReader &timeOf = buildTi
 // JSON array. A list longer than the recent-projects limit keeps its newest entries (with a
 // warning), as a save would trim it.
 QJsonArray read(const QString &path, const TimeReader &timeOf = buildTime);
+// The entries inOrder, only the newest up to the recent-projects limit (with a warning naming
+// path when more were given).
+QJsonArray newestInOrder(const QJsonArray &entries, const QString &path,
+                         const TimeReader &timeOf = buildTime);
 // Puts entry before the first element whose time is later; a time that is missing or does not
 // parse counts as earlier than every valid time, and equal times keep their order.
 void insertInOrder(QJsonArray &list, const QJsonObject &entry);
@@ -47,6 +51,13 @@ int removeProject(QJsonArray &list, const QString &projectFile);
 // cannot be written (one retry), with the system's reason in `reason` when given. The old
 // content stays until the new one is in place.
 bool write(const QString &path, const QJsonArray &list, QString *reason = nullptr);
+// Removes the project's entries (as removeProject) from the existing file, under the lock every
+// writer of the list takes (sharedfileupdate.h): the file is read, changed and written back in one
+// step, so an entry another running copy adds meanwhile stays. `stored` receives the list as
+// written, as read() would return it. False (the file as it was) when the file does not exist or
+// cannot be rewritten (one retry), with the reason.
+bool removeFromFile(const QString &path, const QString &projectFile, QJsonArray *stored = nullptr,
+                    QString *reason = nullptr);
 
 // The new-project panel's checks, in order: a name of fewer than two characters (trimmed) or
 // one that is no bare file name gives InvalidName; an empty folder text EmptyFolder; a folder

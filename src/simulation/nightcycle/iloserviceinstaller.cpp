@@ -5,6 +5,7 @@
 #include "simulation/nightcycle/nightcyclelog.h"
 #include "simulation/nightcycle/serviceprogress.h"
 
+#include "platform/programfolders.h"
 #include "platform/safewrite.h"
 
 #include <QCoreApplication>
@@ -133,25 +134,7 @@ bool IloServiceInstaller::isDirWritable(const QString &dir)
 
 QString IloServiceInstaller::preferredInstallRoot()
 {
-    static const QString root = [] {
-        QStringList bases;
-        const QString localAppData = qEnvironmentVariable("LOCALAPPDATA");
-        if (!localAppData.isEmpty())
-            bases << QDir::fromNativeSeparators(localAppData);
-        // No temporary folder: an install root must not lie in a world-writable place.
-        bases << QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-              << QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-        for (const QString &base : std::as_const(bases)) {
-            if (base.isEmpty())
-                continue;
-            const QString candidate =
-                QDir::cleanPath(QDir(base).filePath(QLatin1String(kAppFolderName)));
-            if (isDirWritable(candidate))
-                return candidate;
-        }
-        return QString();
-    }();
-    return root;
+    return ilo::aiServiceInstallRoot();
 }
 
 QStringList IloServiceInstaller::legacyInstallRoots()
@@ -857,5 +840,5 @@ void IloServiceInstaller::cleanupPartial()
     }
     removeDownloadFiles();
     if (!m_installRoot.isEmpty())
-        QDir(stagingRoot()).removeRecursively();
+        removeSetAsideFolders(m_installRoot);
 }

@@ -91,16 +91,29 @@ public:
     static bool writePackageInfo(const QString &path, const QString &etag, qint64 length,
                                  const QString &version, const QByteArray &sha256Hex,
                                  QString *reason = nullptr);
-    // Replaces the service folder `destination` by `source`: the old one is moved aside first
-    // and put back when the new one cannot be moved in. Empty on success, else the error text.
+    // The service folder, its staging folder and the folder set aside during a swap are folders
+    // the program replaces or empties (platform/writtenentries.h): each lists what the program
+    // wrote there, and a file the user put there stays. A folder an earlier version made has no
+    // such list; the package's own entries (the program, its "_internal" runtime folder,
+    // package_info.json and whatever else a new package holds at its top) are then taken as the
+    // program's, so an update takes it over without keeping copies of the old package, and any
+    // other entry stays as the user's.
+    //
+    // Replaces the service folder `destination` by `source` (both below the install root):
+    // `source` is listed as the program's, the old folder is set aside and put back when the new
+    // one cannot be moved in; what the user put into the old folder moves on into the new one.
+    // Empty on success, else the error text.
     static QString swapServiceFolder(const QString &source, const QString &destination);
-    // The same, but a previous folder is only set aside: its new path goes to `aside` (empty
-    // when there was none), for the caller to delete once the new folder is complete or to move
-    // back otherwise.
-    static QString swapServiceFolder(const QString &source, const QString &destination,
-                                     QString *aside);
-    // Deletes the "<service folder>.old-*" folders a broken earlier update left in root.
+    // Removes the program's entries of a service folder (an unlisted one as above); the folder
+    // goes when nothing else is left in it. True when none of the program's entries stays.
+    static bool removeServiceFiles(const QString &serviceFolder);
+    // Empties the staging folder and the "<service folder>.old-*" folders an earlier version
+    // left in root, as above: what the program wrote goes, anything else stays.
     static void removeSetAsideFolders(const QString &root);
+    // Lists the package's own entries of an unlisted folder (as above) as the program's; a folder
+    // with a list is left as it is. `packageNames` adds top-level names a new package holds.
+    static void adoptUnlistedServiceFolder(const QString &folder,
+                                           const QStringList &packageNames = {});
 
 signals:
     void progress(const QString &stage, double percent, const QString &message);

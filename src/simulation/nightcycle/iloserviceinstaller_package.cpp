@@ -7,9 +7,11 @@
 #include "core/util/ziparchive.h"
 #include "platform/filemessages.h"
 #include "platform/safewrite.h"
+#include "platform/writtenentries.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QDirIterator>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,6 +20,7 @@
 #include <QMetaObject>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QSet>
 #include <QThread>
 
 #include <zip.h>
@@ -30,6 +33,57 @@ namespace {
 QString nativePackagePath(const QString &path)
 {
     return QDir::toNativeSeparators(path);
+}
+
+// Every entry below folder (files and folders, hidden ones too), relative to it, the program's
+// list left out.
+QSet<QString> entriesBelow(const QString &folder)
+{
+    QSet<QString> entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    const QDir top(folder);
+    while (it.hasNext()) {
+        const QString relative = top.relativeFilePath(it.next());
+        if (relative != QLatin1String(ilo::kWrittenListName))
+            entries.insert(relative);
+    }
+    return entries;
+}
+
+// Lists what appeared below folder since `before` as the program's.
+void recordNewEntries(const QString &folder, const QSet<QString> &before)
+{
+    QStringList added;
+    for (const QString &entry : entriesBelow(folder))
+        if (!before.contains(entry))
+            added.append(entry);
+    QString why;
+    if (!added.isEmpty() && !ilo::recordWrittenEntries(folder, added, &why))
+        qCWarning(lcNightCycle) << "could not list what was unpacked into" << folder << why;
+}
+
+// An unlisted folder an earlier version left: the given top-level entries are the program's.
+void adoptUnlisted(const QString &folder, const QStringList &names)
+{
+    if (!QFileInfo(folder).isDir()
+        || QFileInfo::exists(QDir(folder).filePath(QLatin1String(ilo::kWrittenListName))))
+        return;
+    QStringList present;
+    for (const QString &name : names)
+        if (!name.isEmpty() && QFileInfo::exists(QDir(folder).filePath(name)))
+            present.append(name);
+    QString why;
+    if (!ilo::recordWrittenEntries(folder, present, &why))
+        qCWarning(lcNightCycle) << "could not take over" << folder << why;
+}
+
+// The staging folder, emptied of what the program unpacked there (an earlier version's too).
+void emptyStaging(const QString &staging)
+{
+    adoptUnlisted(staging, {QLatin1String(IloServiceInstaller::kServiceFolder)});
+    if (!ilo::emptyWrittenFolder(staging))
+        qCDebug(lcNightCycle) << "entries not written by the program stay in" << staging;
 }
 
 QString damagedText(const QString &detail)
@@ -170,12 +224,16 @@ void IloServiceInstaller::startExtraction()
         if (!verifyArchive(partPath, expectedTotal, manifestSize, sha, &error, cancelFlag, report)) {
             result = 1;
         } else {
-            QDir(staging).removeRecursively();
+            emptyStaging(staging);
             if (!QDir().mkpath(staging)) {
                 error = QStringLiteral("Could not create the folder:\n%1").arg(nativePackagePath(staging));
                 result = 2;
-            } else if (!extractArchive(partPath, staging, &error, cancelFlag, report)) {
-                result = 2;
+            } else {
+                const QSet<QString> before = entriesBelow(staging);
+                if (!extractArchive(partPath, staging, &error, cancelFlag, report))
+                    result = 2;
+                // Also what a broken extraction left is the program's, to be taken away.
+                recordNewEntries(staging, before);
             }
         }
         QMetaObject::invokeMethod(self, [self, result, error, staging] {
@@ -195,18 +253,18 @@ void IloServiceInstaller::onExtractionDone(int result, const QString &error, con
     }
     removeDownloadFiles();
     if (m_cancel) {
-        QDir(staging).removeRecursively();
+        emptyStaging(staging);
         m_busy = false;
         emit finished(false, QStringLiteral("Cancelled"));
         return;
     }
     if (result == 1) {
-        QDir(staging).removeRecursively();
+        emptyStaging(staging);
         fail(damagedText(error));
         return;
     }
     if (result == 2) {
-        QDir(staging).removeRecursively();
+        emptyStaging(staging);
         fail(tr("The AI service package could not be extracted.\n\nDetails: %1\n\nThe downloaded "
                 "file has been deleted. Check that there is enough free disk space and try again.")
                  .arg(error.isEmpty() ? QStringLiteral("unknown error") : error));
@@ -214,7 +272,7 @@ void IloServiceInstaller::onExtractionDone(int result, const QString &error, con
     }
     const QString payload = QDir(staging).filePath(QLatin1String(kServiceFolder));
     if (!isPayloadComplete(payload)) {
-        QDir(staging).removeRecursively();
+        emptyStaging(staging);
         fail(tr("The archive was extracted but the package is incomplete (IloAIService.exe or "
                 "its _internal folder is missing).\n\nThe downloaded file has been deleted. "
                 "Please try again."));
@@ -225,34 +283,49 @@ void IloServiceInstaller::onExtractionDone(int result, const QString &error, con
 
 QString IloServiceInstaller::swapServiceFolder(const QString &source, const QString &destination)
 {
-    QString aside;
-    const QString error = swapServiceFolder(source, destination, &aside);
-    if (error.isEmpty() && !aside.isEmpty() && !QDir(aside).removeRecursively())
-        qCWarning(lcNightCycle) << "could not delete the previous AI service folder" << aside;
-    return error;
-}
-
-QString IloServiceInstaller::swapServiceFolder(const QString &source, const QString &destination,
-                                               QString *asideOut)
-{
-    QString aside;
-    if (QFileInfo::exists(destination)) {
-        aside = destination + QStringLiteral(".old-")
-                + QString::number(QDateTime::currentMSecsSinceEpoch());
-        if (!QDir().rename(destination, aside))
+    if (!QFileInfo(source).isDir())
+        return tr("Could not move the AI service into place:\n%1").arg(nativePackagePath(destination));
+    QString why;
+    if (!ilo::recordWrittenTree(source, &why))
+        qCWarning(lcNightCycle) << "could not list the new AI service files" << why;
+    QStringList packageNames = QDir(source).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    packageNames.removeAll(QLatin1String(ilo::kWrittenListName));
+    adoptUnlistedServiceFolder(destination, packageNames);
+    if (!ilo::replaceWrittenFolder(destination, source, &why)) {
+        qCWarning(lcNightCycle) << "could not swap the AI service folder" << why;
+        if (QFileInfo::exists(source))
             return tr("The previous AI service files could not be replaced:\n%1\n\n"
                       "IloAIService.exe may still be running. Close it (or restart the computer) "
                       "and try again.")
                 .arg(nativePackagePath(destination));
-    }
-    if (!QDir().rename(source, destination)) {
-        if (!aside.isEmpty())
-            QDir().rename(aside, destination);
         return tr("Could not move the AI service into place:\n%1").arg(nativePackagePath(destination));
     }
-    if (asideOut)
-        *asideOut = aside;
     return QString();
+}
+
+void IloServiceInstaller::adoptUnlistedServiceFolder(const QString &folder,
+                                                     const QStringList &packageNames)
+{
+    QStringList names{QLatin1String(kServiceExe), QStringLiteral("_internal"),
+                      QStringLiteral("package_info.json")};
+    for (const QString &name : packageNames)
+        if (!names.contains(name))
+            names.append(name);
+    adoptUnlisted(folder, names);
+}
+
+bool IloServiceInstaller::removeServiceFiles(const QString &serviceFolder)
+{
+    if (serviceFolder.isEmpty() || !QFileInfo::exists(serviceFolder))
+        return true;
+    adoptUnlistedServiceFolder(serviceFolder);
+    if (ilo::emptyWrittenFolder(serviceFolder))
+        return true;
+    // Something stays: the user's, or one of the program's files still in use.
+    const QDir folder(serviceFolder);
+    return !QFileInfo::exists(folder.filePath(QLatin1String(kServiceExe)))
+           && !QFileInfo::exists(folder.filePath(QStringLiteral("package_info.json")));
 }
 
 void IloServiceInstaller::removeSetAsideFolders(const QString &root)
@@ -260,12 +333,15 @@ void IloServiceInstaller::removeSetAsideFolders(const QString &root)
     if (root.isEmpty())
         return;
     const QDir dir(root);
+    emptyStaging(dir.filePath(QStringLiteral(".IloAIService.staging")));
     const QStringList stale =
         dir.entryList({QLatin1String(kServiceFolder) + QStringLiteral(".old-*")},
                       QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
     for (const QString &name : stale) {
-        if (!QDir(dir.filePath(name)).removeRecursively())
-            qCWarning(lcNightCycle) << "could not delete an old AI service folder" << name;
+        const QString folder = dir.filePath(name);
+        adoptUnlistedServiceFolder(folder);
+        if (!ilo::emptyWrittenFolder(folder))
+            qCWarning(lcNightCycle) << "entries not written by the program stay in" << folder;
     }
 }
 
@@ -278,31 +354,15 @@ void IloServiceInstaller::finishInstall()
     QFile program(QDir(source).filePath(QLatin1String(kServiceExe)));
     program.setPermissions(program.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeUser);
 
-    // The old folder is moved aside, possibly after a running old service let go of it, and
-    // deleted only once the new one is complete; otherwise it is moved back.
-    QString swapError;
-    QString aside;
-    for (int attempt = 0; attempt < qMax(1, m_tuning.swapRemoveTries); ++attempt) {
-        if (attempt > 0)
-            QThread::msleep(static_cast<unsigned long>(m_tuning.swapRemovePauseMs));
-        swapError = swapServiceFolder(source, destination, &aside);
-        if (swapError.isEmpty() || QFileInfo::exists(source) == false)
-            break;
-    }
-    QDir(staging).removeRecursively();
-    if (!swapError.isEmpty()) {
-        fail(swapError);
-        return;
-    }
+    // The new folder is registered before it goes into place, so the previous service stays
+    // as it is when that fails.
     QString infoReason;
     const bool registered =
-        writePackageInfo(QDir(destination).filePath(QStringLiteral("package_info.json")),
+        writePackageInfo(QDir(source).filePath(QStringLiteral("package_info.json")),
                          m_serverEtag, m_packageLength, m_manifestVersion, m_manifestSha,
                          &infoReason);
-    if (!registered || !isCompleteInstall(m_installRoot)) {
-        QDir(destination).removeRecursively();
-        if (!aside.isEmpty() && !QDir().rename(aside, destination))
-            qCWarning(lcNightCycle) << "could not move the previous AI service back" << aside;
+    if (!registered || !isCompleteInstall(staging)) {
+        emptyStaging(staging);
         QString text = tr("The AI service was extracted but could not be registered:\n%1")
                            .arg(nativePackagePath(destination));
         if (!infoReason.isEmpty())
@@ -310,8 +370,23 @@ void IloServiceInstaller::finishInstall()
         fail(text);
         return;
     }
-    if (!aside.isEmpty() && !QDir(aside).removeRecursively())
-        qCWarning(lcNightCycle) << "could not delete the previous AI service folder" << aside;
+
+    // The old folder is set aside, possibly after a running old service let go of it, and
+    // goes (but for what the user put there) only once the new one is in place; otherwise it
+    // is put back.
+    QString swapError;
+    for (int attempt = 0; attempt < qMax(1, m_tuning.swapRemoveTries); ++attempt) {
+        if (attempt > 0)
+            QThread::msleep(static_cast<unsigned long>(m_tuning.swapRemovePauseMs));
+        swapError = swapServiceFolder(source, destination);
+        if (swapError.isEmpty() || QFileInfo::exists(source) == false)
+            break;
+    }
+    emptyStaging(staging);
+    if (!swapError.isEmpty()) {
+        fail(swapError);
+        return;
+    }
     m_busy = false;
     emitProgress(QStringLiteral("extract"), 100, tr("AI service installed."));
     emit finished(true, QString());

@@ -336,7 +336,8 @@ bool NightCycleController::removeInstalledService()
         return true;
     m_client->stopService(m_tuning.stopServiceWaitMs);
     for (int attempt = 0; attempt < m_tuning.swapRemoveTries; ++attempt) {
-        if (QDir(folder).removeRecursively())
+        // What the user put into the folder stays; the program's files go.
+        if (IloServiceInstaller::removeServiceFiles(folder))
             return true;
         QThread::msleep(static_cast<unsigned long>(m_tuning.swapRemovePauseMs));
     }
@@ -400,8 +401,7 @@ void NightCycleController::onServiceIncompatible(const QString &reason)
         endFlow();
         return;
     }
-    const bool removed = folder.isEmpty() || !QFileInfo::exists(folder)
-                         || QDir(folder).removeRecursively();
+    const bool removed = IloServiceInstaller::removeServiceFiles(folder);
     if (removed) {
         endFlow();
         beginServiceInstall();
