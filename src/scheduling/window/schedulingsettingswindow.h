@@ -91,9 +91,12 @@ private:
     void onWeekdaysClicked(bool on);
     void onCboxAlwaysPlayClicked();
     void setPlayForeverSwitch(bool on);
-    bool selectByText(class QComboBox *box, const QString &text);
+    // Shows the entry that reads text, or none (the slot's own text, or none, greyed in its place).
+    bool selectByText(class QComboBox *box, const QString &text, const QString &none);
+    // The slot's place as far as the list holds it: a place the list does not hold is never shown
+    // as another one, since the sun times are computed for the slot's own position.
+    void showSlotsLocation(const ilo::SchedulingSchedule &s);
     void fixDayMaximum(bool start);
-    void onLocationActivated();
 
     Ui::SchedulingSettingsWindow *ui = nullptr;
     int targetIndex = 0;
@@ -102,9 +105,6 @@ private:
     bool updating = false;
     // While the window shows a slot it has just loaded: what it shows is not stored.
     bool m_loading = false;
-    // The location boxes show the slot's own location, or one the user picked. Otherwise they
-    // show the list's first entries only as a place to start, and the slot keeps its location.
-    bool m_locationIsSlots = false;
     QLineEdit *m_nameEditor = nullptr;
     const ilo::scheduling::LocationDatabase *m_locations = nullptr;
 };
