@@ -199,12 +199,21 @@ void MainWindow::onClickedSceneVisionButton(int index)
 
 void MainWindow::placeLEDsIn3DView()
 {
-    if (!m_view3D || !m_patchWindow)
+    if (!m_view3D)
         return;
     m_view3D->clear3DModel();
-    QList<QVector3D> positions = m_patchWindow->buildLed3DPositions();
+    // The view pairs the render thread's colours, in the created patch's LED order, with these
+    // points: they are the created patch's, never the editor's canvas as it is being edited.
+    QList<QVector3D> positions = m_playingLed3DPoints;
     if (!positions.isEmpty())
         m_view3D->create3DModel(positions);
+}
+
+void MainWindow::takeLEDsOfPlayingPatchFor3DView()
+{
+    m_playingLed3DPoints = m_patchWindow ? m_patchWindow->buildLed3DPositions()
+                                         : QList<QVector3D>();
+    placeLEDsIn3DView();
 }
 
 void MainWindow::placeKineticsIn3DView()
@@ -249,11 +258,10 @@ void MainWindow::placeKineticsIn3DView()
 
 void MainWindow::refresh3DViewAfterPatch()
 {
+    takeLEDsOfPlayingPatchFor3DView();
     if (!m_view3D)
         return;
-    m_view3D->clear3DModel();
     m_view3D->startRenderer();
-    placeLEDsIn3DView();
     placeKineticsIn3DView();
 }
 
