@@ -1,5 +1,9 @@
 // MainWindow: the software 3D view shown in place of the scene carousel, the "2D"/"3D" switch,
 // the six face views, the automatic motion button and the LED and pump models of the view.
+// The LED points are those of the patch that plays: taken from the editor's canvas when a patch
+// is created or opened (the moment the group overlays are built from it) and kept, because the
+// render thread's colours come in the created patch's LED order. The editor's canvas may hold
+// edits not yet created; the view never reads it when it is switched on.
 
 #include "mainwindow.h"
 

@@ -3,6 +3,10 @@
 // Edits one scheduling slot: name, colour, dates, sunset/sunrise/manual times with offsets, the
 // location (country, state, city from the location database), weekdays and "Play Forever".
 // Every change is written into the slot at once; the slot can be saved and opened as ".hpl".
+// The location boxes show the slot's own place, as far as the list holds it; where the list does
+// not hold it they show no entry (greyed text: the slot's name for it, or "No city"), because the
+// sun times shown, stored and played are computed at the slot's own latitude and longitude. Only
+// a city the user chooses becomes the slot's place; showing a slot stores nothing.
 
 #include "core/model/scheduling.h"
 
