@@ -10732,6 +10732,18 @@ QCheckBox::indicator:unchecked { background-color: rgb(0, 26, 30); }</translatio
         <source>Times in computer time (%1)</source>
         <translation>Zeiten in Computerzeit (%1)</translation>
     </message>
+    <message>
+        <source>No country</source>
+        <translation>Kein Land</translation>
+    </message>
+    <message>
+        <source>No state</source>
+        <translation>Kein Bundesland</translation>
+    </message>
+    <message>
+        <source>No city</source>
+        <translation>Keine Stadt</translation>
+    </message>
 </context>
 <context>
     <name>SchedulingWindow</name>

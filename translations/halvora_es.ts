@@ -10732,6 +10732,18 @@ QCheckBox::indicator:unchecked { background-color: rgb(0, 26, 30); }</translatio
         <source>Times in computer time (%1)</source>
         <translation>Horas en la hora del equipo (%1)</translation>
     </message>
+    <message>
+        <source>No country</source>
+        <translation>Ningún país</translation>
+    </message>
+    <message>
+        <source>No state</source>
+        <translation>Ningún estado</translation>
+    </message>
+    <message>
+        <source>No city</source>
+        <translation>Ninguna ciudad</translation>
+    </message>
 </context>
 <context>
     <name>SchedulingWindow</name>

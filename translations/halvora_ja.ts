@@ -10733,6 +10733,18 @@ QCheckBox::indicator:unchecked { background-color: rgb(0, 26, 30); }</translatio
         <source>Times in computer time (%1)</source>
         <translation>コンピューターの時刻で表示 (%1)</translation>
     </message>
+    <message>
+        <source>No country</source>
+        <translation>国が未選択</translation>
+    </message>
+    <message>
+        <source>No state</source>
+        <translation>州が未選択</translation>
+    </message>
+    <message>
+        <source>No city</source>
+        <translation>都市が未選択</translation>
+    </message>
 </context>
 <context>
     <name>SchedulingWindow</name>

@@ -10731,6 +10731,18 @@ QCheckBox::indicator:unchecked { background-color: rgb(0, 26, 30); }</translatio
         <source>Times in computer time (%1)</source>
         <translation>Saatler bilgisayar saatine göre (%1)</translation>
     </message>
+    <message>
+        <source>No country</source>
+        <translation>Ülke yok</translation>
+    </message>
+    <message>
+        <source>No state</source>
+        <translation>Eyalet yok</translation>
+    </message>
+    <message>
+        <source>No city</source>
+        <translation>Şehir yok</translation>
+    </message>
 </context>
 <context>
     <name>SchedulingWindow</name>

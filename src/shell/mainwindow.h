@@ -31,6 +31,7 @@
 #include <QRect>
 #include <QRectF>
 #include <QSet>
+#include <QVector3D>
 
 #include <array>
 #include <functional>
@@ -406,7 +407,11 @@ public slots:
     void set3DActive(bool active);
     void onClicked3DFaceButton(int index);
     void onClickedSceneVisionButton(int index);
+    // Shows the kept LED points of the patch that plays.
     void placeLEDsIn3DView();
+    // Keeps the LED points of the patch just created or opened, as its group overlays were
+    // built from the same canvas at that moment; then shows them.
+    void takeLEDsOfPlayingPatchFor3DView();
     void placeKineticsIn3DView();
     // White channel parameters (mainwindow_panels.cpp): from the panel into Core and the render
     // thread; from elsewhere into Core, the panel (which does not emit) and the render thread.
@@ -883,6 +888,9 @@ private:
     void refresh3DViewAfterPatch();
     void toggleLiveWindowWith3DView();
     _3DSceneCarouselView *m_view3D = nullptr;
+    // The 3D points of the patch that plays, taken from the editor's canvas when the patch was
+    // created or opened: edits in the editor that were not created yet never move them.
+    QList<QVector3D> m_playingLed3DPoints;
     std::array<FaceDirectionButton *, kFaceButtonCount> m_faceButtons{};
     QPushButton *m_recordButton = nullptr;
     QPushButton *m_artNetButton = nullptr;

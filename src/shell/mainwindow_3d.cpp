@@ -1,5 +1,9 @@
 // MainWindow: the software 3D view shown in place of the scene carousel, the "2D"/"3D" switch,
 // the six face views, the automatic motion button and the LED and pump models of the view.
+// The LED points are those of the patch that plays: taken from the editor's canvas when a patch
+// is created or opened (the moment the group overlays are built from it) and kept, because the
+// render thread's colours come in the created patch's LED order. The editor's canvas may hold
+// edits not yet created; the view never reads it when it is switched on.
 
 #include "mainwindow.h"
 
@@ -199,12 +203,21 @@ void MainWindow::onClickedSceneVisionButton(int index)
 
 void MainWindow::placeLEDsIn3DView()
 {
-    if (!m_view3D || !m_patchWindow)
+    if (!m_view3D)
         return;
     m_view3D->clear3DModel();
-    QList<QVector3D> positions = m_patchWindow->buildLed3DPositions();
+    // The view pairs the render thread's colours, in the created patch's LED order, with these
+    // points: they are the created patch's, never the editor's canvas as it is being edited.
+    QList<QVector3D> positions = m_playingLed3DPoints;
     if (!positions.isEmpty())
         m_view3D->create3DModel(positions);
+}
+
+void MainWindow::takeLEDsOfPlayingPatchFor3DView()
+{
+    m_playingLed3DPoints = m_patchWindow ? m_patchWindow->buildLed3DPositions()
+                                         : QList<QVector3D>();
+    placeLEDsIn3DView();
 }
 
 void MainWindow::placeKineticsIn3DView()
@@ -249,11 +262,10 @@ void MainWindow::placeKineticsIn3DView()
 
 void MainWindow::refresh3DViewAfterPatch()
 {
+    takeLEDsOfPlayingPatchFor3DView();
     if (!m_view3D)
         return;
-    m_view3D->clear3DModel();
     m_view3D->startRenderer();
-    placeLEDsIn3DView();
     placeKineticsIn3DView();
 }
 

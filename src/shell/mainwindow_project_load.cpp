@@ -172,7 +172,7 @@ bool MainWindow::resetForNewProject()
     }
     createPatchEditor();
     // The 3D view forgets the previous project's LEDs and pumps.
-    placeLEDsIn3DView();
+    takeLEDsOfPlayingPatchFor3DView();
     placeKineticsIn3DView();
     m_core.targetIpCombos = {m_patchWindow->getTargetIpCboxes().first,
                              m_patchWindow->getTargetIpCboxes().second};
@@ -413,7 +413,7 @@ bool MainWindow::loadProject(const QString &path)
         qWarning() << "Some core state could not be restored.";
     projectProgress(90);
     // The 3D view shows the opened patch (empty when the project has none).
-    placeLEDsIn3DView();
+    takeLEDsOfPlayingPatchFor3DView();
     placeKineticsIn3DView();
     displayAnimationButtons();
     projectProgress(100);

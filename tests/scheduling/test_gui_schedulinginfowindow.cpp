@@ -339,8 +339,8 @@ void TestGuiSchedulingInfoWindow::closingTheOverviewHidesItsTimeSettings()
 }
 
 // A slot without a place of its own, its end at sunrise: opening its Time Settings from the
-// overview and closing them again changes neither the slot nor the end the overview shows,
-// though the window shows the list's first city.
+// overview and closing them again changes neither the slot nor the end the overview shows; the
+// window shows no city, since none is the slot's.
 void TestGuiSchedulingInfoWindow::timeSettingsLeaveTheSlotAsItWas()
 {
     Fixture f;
@@ -359,7 +359,9 @@ void TestGuiSchedulingInfoWindow::timeSettingsLeaveTheSlotAsItWas()
     SchedulingSettingsWindow *settings = f.window->settingsWindow();
     QTRY_VERIFY(settings->isVisible());
     QVERIFY(QTest::qWaitForWindowExposed(settings));
-    QVERIFY(!settings->findChild<QComboBox *>(QStringLiteral("cbox_Cities"))->currentText().isEmpty());
+    const auto *cities = settings->findChild<QComboBox *>(QStringLiteral("cbox_Cities"));
+    QCOMPARE(cities->currentIndex(), -1);
+    QCOMPARE(cities->placeholderText(), QStringLiteral("No city"));
     QCOMPARE(f.text(4, 5), start);
     QCOMPARE(f.text(4, 6), end);
     QVERIFY(settings->close());

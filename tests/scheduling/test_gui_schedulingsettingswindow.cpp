@@ -10,6 +10,7 @@
 #include "core/core.h"
 #include "platform/scripteddialogseam.h"
 #include "scheduling/locationdatabase.h"
+#include "scheduling/noaasuncalc.h"
 #include "localzone.h"
 
 #include <QAbstractItemView>
@@ -107,7 +108,7 @@ class TestGuiSchedulingSettingsWindow : public QObject
     Q_OBJECT
 private slots:
     void formFirstState();
-    void emptyLocationTakesFirstEntries();
+    void aSlotWithNoPlaceShowsNone();
     void countryCascadeAndNoStateCountry();
     void sunriseWithOffsetVeilsTheStart();
     void dateRules();
@@ -127,6 +128,8 @@ private slots:
     void showingASlotChangesNothing();
     void theShownPlaceIsStoredWhenChosen_data();
     void theShownPlaceIsStoredWhenChosen();
+    void theShownPlaceIsTheComputedOne_data();
+    void theShownPlaceIsTheComputedOne();
 };
 
 void TestGuiSchedulingSettingsWindow::formFirstState()
@@ -151,24 +154,32 @@ void TestGuiSchedulingSettingsWindow::formFirstState()
     QCOMPARE(f.window->filePath(), QStringLiteral("NaN"));
 }
 
-void TestGuiSchedulingSettingsWindow::emptyLocationTakesFirstEntries()
+void TestGuiSchedulingSettingsWindow::aSlotWithNoPlaceShowsNone()
 {
     Fixture f;
     f.slot(2).schedule.startDate = QDate(2025, 6, 21);
     f.slot(2).schedule.endDate = QDate(2025, 6, 30);
     f.window->openForScheduling(2);
     QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
-    QCOMPARE(f.ui->cbox_Countries->currentText(), QStringLiteral("Afghanistan"));
-    QCOMPARE(f.ui->cbox_States->currentText(), QStringLiteral("Badakhshan")); // sorted
-    QCOMPARE(f.ui->cbox_Cities->currentText(), QString::fromUtf8("Ashkāsham")); // file order
+    // No entry stands for a place the slot does not have; the boxes say so, greyed.
+    QCOMPARE(f.ui->cbox_Countries->currentIndex(), -1);
+    QCOMPARE(f.ui->cbox_Cities->currentIndex(), -1);
+    QCOMPARE(f.ui->cbox_Countries->placeholderText(), QStringLiteral("No country"));
+    QCOMPARE(f.ui->cbox_Cities->placeholderText(), QStringLiteral("No city"));
+    QCOMPARE(f.ui->cbox_Countries->count(), 4);
     QCOMPARE(f.window->nameEditor()->text(), QStringLiteral("New Scheduling 3"));
     QCOMPARE(f.ui->lbl_SchedulingPriority->text(), QStringLiteral("3"));
-    // The first entries are only shown: the slot keeps having no place of its own.
     QVERIFY(f.slot(2).schedule.country.isEmpty());
     QVERIFY(f.slot(2).schedule.city.isEmpty());
     QCOMPARE(f.slot(2).schedule.latitude, 0.0);
     QCOMPARE(f.slot(2).schedule.longitude, 0.0);
     QCOMPARE(f.slot(2).schedule.timeZoneId, QByteArray("Europe/Istanbul"));
+    // A country chosen lists its states and cities, and its first city becomes the slot's place.
+    f.ui->cbox_Countries->setCurrentIndex(f.ui->cbox_Countries->findText("Afghanistan"));
+    QCOMPARE(f.ui->cbox_States->currentText(), QStringLiteral("Badakhshan")); // sorted
+    QCOMPARE(f.ui->cbox_Cities->currentText(), QString::fromUtf8("Ashkāsham")); // file order
+    QCOMPARE(f.slot(2).schedule.city, QString::fromUtf8("Ashkāsham"));
+    QCOMPARE(f.slot(2).schedule.timeZoneId, QByteArray("Asia/Kabul"));
     QDir().mkpath(QDir::current().filePath("artefacts"));
     f.window->grab().toImage().save(QDir::current().filePath("artefacts/scheduling-settings.png"));
 }
@@ -708,48 +719,138 @@ void TestGuiSchedulingSettingsWindow::showingASlotChangesNothing()
 }
 
 // A change the user makes stores what the window shows, as always (a sun side's time into its
-// manual time); the place only when it is the slot's own or one the user chose, the shown first
-// entry included when the user picks it as it is.
+// manual time); the place only when it is the slot's own or one the user chose. A place the list
+// does not hold (wholly or in part) shows no entry in the first box that misses it and below.
 void TestGuiSchedulingSettingsWindow::theShownPlaceIsStoredWhenChosen_data()
 {
     QTest::addColumn<QString>("box"); // the location box the user opens and picks from
-    QTest::newRow("country") << QStringLiteral("cbox_Countries");
-    QTest::newRow("state") << QStringLiteral("cbox_States");
-    QTest::newRow("city") << QStringLiteral("cbox_Cities");
+    QTest::addColumn<QString>("country");
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("city");
+    QTest::newRow("country") << QStringLiteral("cbox_Countries") << QString() << QString()
+                             << QString();
+    QTest::newRow("state") << QStringLiteral("cbox_States") << QStringLiteral("Afghanistan")
+                           << QStringLiteral("Nowhere") << QStringLiteral("Nowhere");
+    QTest::newRow("city") << QStringLiteral("cbox_Cities") << QStringLiteral("Afghanistan")
+                          << QStringLiteral("Badakhshan") << QStringLiteral("Old Town");
 }
 
 void TestGuiSchedulingSettingsWindow::theShownPlaceIsStoredWhenChosen()
 {
     QFETCH(QString, box);
+    QFETCH(QString, country);
+    QFETCH(QString, state);
+    QFETCH(QString, city);
     Fixture f;
     SchedulingSchedule &s = f.slot(2).schedule;
+    s.country = country;
+    s.state = state;
+    s.city = city;
     s.startDate = QDate(2025, 6, 21);
     s.endDate = QDate(2025, 6, 22);
     f.window->openForScheduling(2);
     QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    auto *combo = f.window->findChild<QComboBox *>(box);
+    QVERIFY(combo);
+    QCOMPARE(combo->currentIndex(), -1);
+    QCOMPARE(f.ui->cbox_Cities->currentIndex(), -1);
+    if (!city.isEmpty())
+        QCOMPARE(f.ui->cbox_Cities->placeholderText(), city);
     const QTime shownEnd(f.ui->sbox_EndHour->value(), f.ui->sbox_EndMinute->value());
 
     // A day ticked: the days and the shown end time are stored, the place is not.
     QTest::mouseClick(f.ui->cbox2ActiveWednesday, Qt::LeftButton);
     QVERIFY(s.activeDays[2]);
     QCOMPARE(s.manualEndTime, shownEnd);
-    QVERIFY(s.country.isEmpty());
+    QCOMPARE(s.country, country);
+    QCOMPARE(s.city, city);
     QCOMPARE(s.timeZoneId, QByteArray("Europe/Istanbul"));
 
-    // The first entry picked as shown, with the keyboard in the open list.
-    auto *combo = f.window->findChild<QComboBox *>(box);
-    QVERIFY(combo);
-    const QString shown = combo->currentText();
-    combo->setFocus();
+    // The first entry picked with the mouse in the open list.
     combo->showPopup();
     QTRY_VERIFY(combo->view()->isVisible());
-    QTest::keyClick(combo->view(), Qt::Key_Return);
-    QCOMPARE(combo->currentText(), shown);
+    const QRect first = combo->view()->visualRect(combo->view()->model()->index(0, 0));
+    QTest::mouseClick(combo->view()->viewport(), Qt::LeftButton, {}, first.center());
+    QTRY_COMPARE(combo->currentIndex(), 0);
     QCOMPARE(s.country, QStringLiteral("Afghanistan"));
     QCOMPARE(s.state, QStringLiteral("Badakhshan"));
     QCOMPARE(s.city, QString::fromUtf8("Ashkāsham"));
     QCOMPARE(s.latitude, 36.68333);
     QCOMPARE(s.timeZoneId, QByteArray("Asia/Kabul"));
+}
+
+// Whatever place a slot holds, the city the window shows is the one whose position the shown sun
+// times belong to, and those are the times the slot plays at.
+void TestGuiSchedulingSettingsWindow::theShownPlaceIsTheComputedOne_data()
+{
+    QTest::addColumn<QString>("country");
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("city");
+    QTest::addColumn<double>("latitude");
+    QTest::addColumn<double>("longitude");
+    QTest::newRow("reset slot, no place") << QString() << QString() << QString() << 0.0 << 0.0;
+    QTest::newRow("a country not in the list")
+        << QStringLiteral("Atlantis") << QString() << QStringLiteral("Poseidonia") << 10.0 << -30.0;
+    QTest::newRow("a state not in the list")
+        << QStringLiteral("Turkey") << QStringLiteral("Ankara") << QStringLiteral("Çankaya")
+        << 39.92 << 32.85;
+    QTest::newRow("a city not in the list")
+        << QStringLiteral("Singapore") << QString() << QStringLiteral("Jurong") << 1.34 << 103.7;
+    QTest::newRow("a place in the list")
+        << QStringLiteral("Turkey") << QString::fromUtf8("İstanbul") << QStringLiteral("Fatih")
+        << 41.0082 << 28.9784;
+}
+
+void TestGuiSchedulingSettingsWindow::theShownPlaceIsTheComputedOne()
+{
+    QFETCH(QString, country);
+    QFETCH(QString, state);
+    QFETCH(QString, city);
+    QFETCH(double, latitude);
+    QFETCH(double, longitude);
+    const testutil::LocalZone zone("Europe/Istanbul");
+    Fixture f;
+    // Another slot shown first, with a city of its own.
+    SchedulingSchedule &other = f.slot(0).schedule;
+    other.country = QStringLiteral("Monaco");
+    other.city = QStringLiteral("Monaco");
+    other.latitude = 43.73;
+    other.longitude = 7.42;
+    other.timeZoneId = "Europe/Monaco";
+    SchedulingSchedule &s = f.slot(6).schedule;
+    s.country = country;
+    s.state = state;
+    s.city = city;
+    s.latitude = latitude;
+    s.longitude = longitude;
+    s.startDate = QDate(2025, 6, 21);
+    s.endDate = QDate(2025, 6, 22);
+    s.startSolstice = SchedulingSchedule::Sunset;
+    s.endSolstice = SchedulingSchedule::Sunrise;
+    f.window->openForScheduling(0);
+    f.window->openForScheduling(6);
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+
+    QComboBox *cities = f.ui->cbox_Cities;
+    if (cities->currentIndex() >= 0) {
+        const QJsonObject shown =
+            QJsonDocument::fromJson(cities->currentData().toByteArray()).object();
+        QCOMPARE(shown.value("latitude").toDouble(), s.latitude);
+        QCOMPARE(shown.value("longitude").toDouble(), s.longitude);
+        QCOMPARE(cities->currentText(), s.city);
+    } else {
+        QVERIFY(cities->currentText().isEmpty());
+        QCOMPARE(cities->placeholderText(), city.isEmpty() ? QStringLiteral("No city") : city);
+    }
+    QCOMPARE(s.latitude, latitude);
+    QCOMPARE(s.longitude, longitude);
+    // The times shown are the ones the slot plays at.
+    const QTime start = ilo::scheduling::startSideTime(s);
+    const QTime end = ilo::scheduling::endSideTime(s);
+    QCOMPARE(f.ui->sbox_StartHour->value(), start.hour());
+    QCOMPARE(f.ui->sbox_StartMinute->value(), start.minute());
+    QCOMPARE(f.ui->sbox_EndHour->value(), end.hour());
+    QCOMPARE(f.ui->sbox_EndMinute->value(), end.minute());
 }
 
 QTEST_MAIN(TestGuiSchedulingSettingsWindow)

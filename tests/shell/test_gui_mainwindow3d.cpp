@@ -276,6 +276,8 @@ private slots:
         core.resolution = ilo::Resolution640x480;
         QGraphicsScene canvas;
         addLedRow(window, canvas, 3, QRectF(0, 0, 90, 30));
+        // Put in place by hand: the row plays from now on, as after Create Patch.
+        window.takeLEDsOfPlayingPatchFor3DView();
         // Group 0 plays a gradient whose colour tells the sampled position apart.
         const QUuid preset = rendertestkit::addPreset(core, 36);
         core.groups[0].scenes = {rendertestkit::sceneWith(preset, 36, preset, 36)};
@@ -491,6 +493,91 @@ private slots:
                 ++distinct;
         }
         QVERIFY(distinct > 0); // a picture that tells the LEDs apart
+    }
+
+    // The view shows the patch that plays: an edit in the patch editor that was not created yet
+    // (a fixture flipped or turned there) moves no 3D point, whether the editor is still open
+    // or was put away, and however often the view is switched.
+    void thePointsAreThoseOfThePatchThatPlays_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<bool>("editorOpen");
+        for (const bool open : {true, false}) {
+            const char *state = open ? "editor open" : "editor put away";
+            QTest::addRow("flipped, %s", state) << QStringLiteral("flip") << open;
+            QTest::addRow("turned, %s", state) << QStringLiteral("turn") << open;
+        }
+    }
+    void thePointsAreThoseOfThePatchThatPlays()
+    {
+        QFETCH(QString, edit);
+        QFETCH(bool, editorOpen);
+        MainWindow window;
+        Core &core = window.core();
+        core.resolution = ilo::Resolution640x480;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        ilo::PatchDocument document = editortest::stageDocument(1, 0);
+        ilo::Fixture &fixture = *document.groups[0].corvanes[0]->fixtures[0];
+        fixture.leds.clear();
+        fixture.countX = 12;
+        fixture.countY = 10;
+        for (int y = 0; y < fixture.countY; ++y) {
+            for (int x = 0; x < fixture.countX; ++x) {
+                ilo::LED led;
+                led.position = {quint16(x), quint16(y), 0};
+                fixture.leds.push_back(led);
+            }
+        }
+        ilo::assignFixtureAddresses(fixture);
+        document.ledItems << editortest::itemAt(0, QPointF(-300, -200), QRectF(0, 0, 240, 200));
+        QVERIFY(window.patchWindow()->loadPatchDocument(editortest::json(document)));
+        window.onCreatePatch(window.patchWindow()->getGroupNames());
+        QTest::mouseClick(threeDButton(window), Qt::LeftButton);
+        const auto points = [&window] {
+            QList<QVector3D> list;
+            for (const LedInfo &led : window.view3D()->getRenderer()->ledModel())
+                list.append(led.position);
+            return list;
+        };
+        const QList<QVector3D> created = points();
+        QCOMPARE(created.size(), 120);
+
+        // The editor opened again and its fixture changed, with no Create Patch.
+        PatchWindow *editor = window.patchWindow();
+        editor->show();
+        QVERIFY(QTest::qWaitForWindowExposed(editor));
+        QVERIFY(!editor->getLedItems().isEmpty());
+        LedItem *item = editor->getLedItems().first().item;
+        QVERIFY(item);
+        if (QGraphicsScene *canvas = item->scene())
+            canvas->clearSelection();
+        item->setSelected(true);
+        if (edit == QLatin1String("flip")) {
+            auto *flip = editor->findChild<QPushButton *>(QStringLiteral("btn_FlipY"));
+            QVERIFY(flip);
+            QTest::mouseClick(flip, Qt::LeftButton);
+        } else {
+            item->setRotationAngle(item->rotation() + 90.0);
+            item->commitGeometryChange();
+        }
+        QVERIFY(editor->buildLed3DPositions() != created); // the editor's canvas did change
+        if (!editorOpen)
+            editor->hide();
+
+        // Shown again in 3D, by the buttons, as a user does.
+        window.activateWindow();
+        QTest::mouseClick(twoDButton(window), Qt::LeftButton);
+        QTest::mouseClick(threeDButton(window), Qt::LeftButton);
+        QCOMPARE(points(), created);
+        QTest::mouseClick(twoDButton(window), Qt::LeftButton);
+        QTest::mouseClick(threeDButton(window), Qt::LeftButton);
+        QCOMPARE(points(), created);
+        // Create Patch brings the edit to the wire, and to the view.
+        window.onCreatePatch(window.patchWindow()->getGroupNames());
+        QCOMPARE(points(), editor->buildLed3DPositions());
+        QVERIFY(points() != created);
     }
 
     void theLiveWindowTakesThe3DView()

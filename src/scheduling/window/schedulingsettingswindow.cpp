@@ -120,8 +120,6 @@ SchedulingSettingsWindow::SchedulingSettingsWindow(Core *core, QWidget *parent,
     connect(ui->cbox_Countries, indexChanged, this, &SchedulingSettingsWindow::onCountrySelected);
     connect(ui->cbox_States, indexChanged, this, &SchedulingSettingsWindow::onStateSelected);
     connect(ui->cbox_Cities, indexChanged, this, &SchedulingSettingsWindow::onCitySelected);
-    for (QComboBox *box : {ui->cbox_Countries, ui->cbox_States, ui->cbox_Cities})
-        connect(box, &QComboBox::activated, this, &SchedulingSettingsWindow::onLocationActivated);
     // A typed year or day counts once it is whole (Enter, Tab, leaving the box; the arrows count at
     // once): typing "26" must not pass through day 2 and let the range rule move the other date.
     for (QSpinBox *box : {ui->sbox_StartYear, ui->sbox_StartDay, ui->sbox_EndYear, ui->sbox_EndDay}) {
@@ -230,18 +228,18 @@ void SchedulingSettingsWindow::saveScheduleFromUI()
         return;
     SchedulingSchedule &s = slot().schedule;
     s.playForever = ui->cbox_AlwaysPlayEnable->isChecked();
-    if (m_locationIsSlots) {
-        // The boxes show names in the interface language; the slot keeps the database's.
+    // A city shown is the slot's own or one the user chose; with none shown the slot keeps its
+    // place, which is the one its sun times are computed for. The boxes show names in the
+    // interface language; the slot keeps the database's.
+    if (ui->cbox_Cities->currentIndex() >= 0) {
         s.country = placeKey(ui->cbox_Countries, ui->cbox_Countries->currentIndex());
         s.state = placeKey(ui->cbox_States, ui->cbox_States->currentIndex());
         s.city = ui->cbox_Cities->currentText();
-        if (ui->cbox_Cities->currentIndex() >= 0) {
-            const QJsonObject city =
-                QJsonDocument::fromJson(ui->cbox_Cities->currentData().toByteArray()).object();
-            s.latitude = city.value(QStringLiteral("latitude")).toDouble(0.0);
-            s.longitude = city.value(QStringLiteral("longitude")).toDouble(0.0);
-            s.timeZoneId = city.value(QStringLiteral("timezone")).toString().toUtf8();
-        }
+        const QJsonObject city =
+            QJsonDocument::fromJson(ui->cbox_Cities->currentData().toByteArray()).object();
+        s.latitude = city.value(QStringLiteral("latitude")).toDouble(0.0);
+        s.longitude = city.value(QStringLiteral("longitude")).toDouble(0.0);
+        s.timeZoneId = city.value(QStringLiteral("timezone")).toString().toUtf8();
     }
     s.startDate = dateFrom(ui->sbox_StartYear, ui->cbox_StartMonth, ui->sbox_StartDay);
     s.startSolstice = SchedulingSchedule::SolsticeType(ui->cbox_StartSolstice->currentIndex());
@@ -260,14 +258,16 @@ void SchedulingSettingsWindow::saveScheduleFromUI()
     emit scheduleDataChanged();
 }
 
-bool SchedulingSettingsWindow::selectByText(QComboBox *box, const QString &text)
+bool SchedulingSettingsWindow::selectByText(QComboBox *box, const QString &text,
+                                            const QString &none)
 {
     int index = -1;
     for (int i = 0; i < box->count() && index < 0; ++i) {
         if (placeKey(box, i) == text)
             index = i;
     }
-    box->setCurrentIndex(index >= 0 ? index : (box->count() > 0 ? 0 : -1));
+    box->setCurrentIndex(index);
+    box->setPlaceholderText(text.isEmpty() ? none : text);
     return index >= 0;
 }
 
@@ -278,6 +278,22 @@ QString SchedulingSettingsWindow::placeKey(const QComboBox *box, int index)
     // Countries and states carry the database's name as their data; a city is its name.
     const QVariant key = box->itemData(index, kPlaceKeyRole);
     return key.isValid() ? key.toString() : box->itemText(index);
+}
+
+void SchedulingSettingsWindow::showSlotsLocation(const SchedulingSchedule &s)
+{
+    selectByText(ui->cbox_Countries, s.country, tr("No country"));
+    const QString country = placeKey(ui->cbox_Countries, ui->cbox_Countries->currentIndex());
+    populateStatesComboBox(country);
+    // A country without states has its cities listed already.
+    if (ui->cbox_States->count() > 0) {
+        if (selectByText(ui->cbox_States, s.state, tr("No state")))
+            populateCitiesComboBox(country,
+                                   placeKey(ui->cbox_States, ui->cbox_States->currentIndex()));
+        else
+            ui->cbox_Cities->clear();
+    }
+    selectByText(ui->cbox_Cities, s.city, tr("No city"));
 }
 
 void SchedulingSettingsWindow::loadScheduleToUI()
@@ -295,14 +311,7 @@ void SchedulingSettingsWindow::loadScheduleToUI()
     for (QObject *object : blocked)
         object->blockSignals(true);
     setPlayForeverSwitch(s.playForever);
-    bool found = selectByText(ui->cbox_Countries, s.country);
-    populateStatesComboBox(placeKey(ui->cbox_Countries, ui->cbox_Countries->currentIndex()));
-    if (ui->cbox_States->count() > 0) {
-        found = selectByText(ui->cbox_States, s.state) && found;
-        populateCitiesComboBox(placeKey(ui->cbox_Countries, ui->cbox_Countries->currentIndex()),
-                               placeKey(ui->cbox_States, ui->cbox_States->currentIndex()));
-    }
-    m_locationIsSlots = selectByText(ui->cbox_Cities, s.city) && found;
+    showSlotsLocation(s);
     const auto putDate = [](QSpinBox *year, QComboBox *month, QSpinBox *day, const QDate &date) {
         if (!date.isValid())
             return;
@@ -343,7 +352,7 @@ void SchedulingSettingsWindow::updateUIFromLoadedData()
     updating = true;
     const SchedulingSchedule copy = slot().schedule;
     // The widgets set one by one store as they go: the read place stays until the boxes show it.
-    m_locationIsSlots = false;
+    ui->cbox_Cities->setCurrentIndex(-1);
     setSelectedSchedulingSettings();
     setPlayForeverSwitch(copy.playForever);
     const auto putDate = [](QSpinBox *year, QComboBox *month, QSpinBox *day, const QDate &date) {
@@ -370,16 +379,8 @@ void SchedulingSettingsWindow::updateUIFromLoadedData()
     for (int i = 0; i < 7; ++i)
         days.at(i)->setChecked(copy.activeDays[size_t(i)]);
     showDayGroups();
-    bool found = selectByText(ui->cbox_Countries, copy.country);
-    populateStatesComboBox(placeKey(ui->cbox_Countries, ui->cbox_Countries->currentIndex()));
-    // A country without states has its cities listed already.
-    if (ui->cbox_States->count() > 0) {
-        found = selectByText(ui->cbox_States, copy.state) && found;
-        populateCitiesComboBox(placeKey(ui->cbox_Countries, ui->cbox_Countries->currentIndex()),
-                               placeKey(ui->cbox_States, ui->cbox_States->currentIndex()));
-    }
     // A place the list does not hold stays the file's.
-    m_locationIsSlots = selectByText(ui->cbox_Cities, copy.city) && found;
+    showSlotsLocation(copy);
     saveScheduleFromUI();
     ui->lblDisableSchedulingSettings->setVisible(copy.playForever);
     recalculateAndDisplayTimes();
@@ -617,6 +618,8 @@ void SchedulingSettingsWindow::populateStatesComboBox(const QString &country)
     }
     ui->cbox_States->show();
     fillPlaces(ui->cbox_States, states, &PlaceNames::state);
+    // A box with a greyed text for "none" does not take its first entry by itself.
+    ui->cbox_States->setCurrentIndex(0);
 }
 
 void SchedulingSettingsWindow::populateCitiesComboBox(const QString &country, const QString &state)
@@ -625,13 +628,14 @@ void SchedulingSettingsWindow::populateCitiesComboBox(const QString &country, co
     for (const ilo::scheduling::LocationCity &city : m_locations->cities(country, state))
         ui->cbox_Cities->addItem(city.name,
                                  QJsonDocument(city.object).toJson(QJsonDocument::Compact));
+    if (ui->cbox_Cities->count() > 0)
+        ui->cbox_Cities->setCurrentIndex(0);
 }
 
 void SchedulingSettingsWindow::onCountrySelected(int index)
 {
     if (updating || index < 0)
         return;
-    m_locationIsSlots = true;
     populateStatesComboBox(placeKey(ui->cbox_Countries, index));
     saveScheduleFromUI();
     recalculateAndDisplayTimes();
@@ -641,7 +645,6 @@ void SchedulingSettingsWindow::onStateSelected(int index)
 {
     if (updating || index < 0)
         return;
-    m_locationIsSlots = true;
     populateCitiesComboBox(placeKey(ui->cbox_Countries, ui->cbox_Countries->currentIndex()),
                            placeKey(ui->cbox_States, index));
     saveScheduleFromUI();
@@ -652,19 +655,8 @@ void SchedulingSettingsWindow::onCitySelected(int index)
 {
     if (updating || index < 0)
         return;
-    m_locationIsSlots = true;
     saveScheduleFromUI();
     onScheduleDateChanged();
-    recalculateAndDisplayTimes();
-}
-
-// The entry shown as a place to start, chosen as it is: it becomes the slot's location.
-void SchedulingSettingsWindow::onLocationActivated()
-{
-    if (updating || m_locationIsSlots)
-        return;
-    m_locationIsSlots = true;
-    saveScheduleFromUI();
     recalculateAndDisplayTimes();
 }
 

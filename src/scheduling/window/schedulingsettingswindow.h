@@ -3,6 +3,10 @@
 // Edits one scheduling slot: name, colour, dates, sunset/sunrise/manual times with offsets, the
 // location (country, state, city from the location database), weekdays and "Play Forever".
 // Every change is written into the slot at once; the slot can be saved and opened as ".hpl".
+// The location boxes show the slot's own place, as far as the list holds it; where the list does
+// not hold it they show no entry (greyed text: the slot's name for it, or "No city"), because the
+// sun times shown, stored and played are computed at the slot's own latitude and longitude. Only
+// a city the user chooses becomes the slot's place; showing a slot stores nothing.
 
 #include "core/model/scheduling.h"
 
@@ -93,14 +97,17 @@ private:
     void onWeekdaysClicked(bool on);
     void onCboxAlwaysPlayClicked();
     void setPlayForeverSwitch(bool on);
-    // Selects the entry whose place key (see placeKey) is text; else the first entry.
-    bool selectByText(class QComboBox *box, const QString &text);
+    // Shows the entry whose place key (see placeKey) is text, or none (the slot's own text, or
+    // none, greyed in its place).
+    bool selectByText(class QComboBox *box, const QString &text, const QString &none);
     // The database's name of a country, state or city entry, whatever the entry shows.
     static QString placeKey(const class QComboBox *box, int index);
     static void fillPlaces(class QComboBox *box, const QStringList &names,
                            QString (*shown)(const QString &));
+    // The slot's place as far as the list holds it: a place the list does not hold is never shown
+    // as another one, since the sun times are computed for the slot's own position.
+    void showSlotsLocation(const ilo::SchedulingSchedule &s);
     void fixDayMaximum(bool start);
-    void onLocationActivated();
 
     Ui::SchedulingSettingsWindow *ui = nullptr;
     int targetIndex = 0;
@@ -109,9 +116,6 @@ private:
     bool updating = false;
     // While the window shows a slot it has just loaded: what it shows is not stored.
     bool m_loading = false;
-    // The location boxes show the slot's own location, or one the user picked. Otherwise they
-    // show the list's first entries only as a place to start, and the slot keeps its location.
-    bool m_locationIsSlots = false;
     QLineEdit *m_nameEditor = nullptr;
     const ilo::scheduling::LocationDatabase *m_locations = nullptr;
     // The language the place boxes were filled in.
