@@ -408,6 +408,9 @@ private slots:
                 stage = g;
         }
         QVERIFY(stage >= 0);
+        // The model and the hooks change only while the render loop, which the patch may have
+        // started, has ended.
+        QVERIFY(window.renderThread()->stopAndWait(10000));
         const QUuid preset = rendertestkit::addPreset(core, type);
         core.groups[stage].scenes = {rendertestkit::sceneWith(preset, type, preset, type)};
         core.groups[stage].currentScene = 0;
@@ -424,13 +427,13 @@ private slots:
                                      : AnimationFactory::createAnimation(params);
         };
         hooks.clock = [] { return 2.5; };
+        QVERIFY(window.renderThread()->stopAndWait(10000));
         window.renderThread()->setHooks(hooks);
 
         if (!viewFirst)
             QTest::mouseClick(threeDButton(window), Qt::LeftButton);
         _3DSceneCarouselView *view = window.view3D();
-        // The passes are run here: the loop, which the patch may have started, is ended first so
-        // that no two passes run at once.
+        // The passes are run here, the loop ended first so that no two passes run at once.
         QVERIFY(window.renderThread()->stopAndWait(10000));
         window.renderThread()->renderOnePass();
         QCoreApplication::processEvents();
