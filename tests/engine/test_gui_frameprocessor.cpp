@@ -378,7 +378,7 @@ private slots:
         for (int y = 20; y < 44; ++y)
             for (int x = 30; x < 60; ++x)
                 source.setPixel(x, y, qRgb(240, 30, 200));
-        const QSize target(kW, kH);
+        const QSize target(48, 36); // within one frame's budget of look-ups: computed whole
         const QImage gpu = process(source, params, target);
         QVERIFY(m_processor.isAccelerated());
         const QImage cpu = editFrameOnCpu(source, target, params);
@@ -408,11 +408,11 @@ private slots:
         blur.viewOption = 5;
         QCOMPARE(cpuFrameEditGrid(QSize(64, 48), blur), QSize(64, 48));
         const QSize grid = cpuFrameEditGrid(QSize(1920, 1080), blur);
-        QVERIFY(double(grid.width()) * grid.height() * 49 <= 1.0e6 * 1.01);
+        QVERIFY(double(grid.width()) * grid.height() * 49 <= 2.0e5 * 1.01);
         QVERIFY(std::abs(double(grid.width()) / grid.height() - 1920.0 / 1080.0) < 0.05);
         FrameEditParams zoomed;
         zoomed.zoom = 2.0;
-        QCOMPARE(cpuFrameEditGrid(QSize(640, 480), zoomed), QSize(640, 480));
+        QCOMPARE(cpuFrameEditGrid(QSize(320, 240), zoomed), QSize(320, 240));
         const QImage out = editFrameOnCpu(gradient(), QSize(1920, 1080), blur);
         QCOMPARE(out.size(), QSize(1920, 1080));
     }

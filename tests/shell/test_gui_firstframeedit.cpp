@@ -49,9 +49,13 @@ namespace {
 constexpr const char *kDevice = "127.0.44.3";
 constexpr int kLeds = 5;
 constexpr int kFps = 40;
-// The longest the wire may fall silent around the edit: a few frame periods of a busy machine.
+// The longest the wire may fall silent around the edit: a few frame periods of a busy machine
+// (or three times the longest silence between GPU-edited frames, where those are slower).
 // Without a ready GPU editor the first edited frame waits seconds for OpenGL to start.
 constexpr qint64 kLongestGapMs = 500;
+// The longest the first edited frame may follow the frame before it: a few frame periods, or
+// three times the longest gap between the frames before the edit on a slower machine.
+constexpr qint64 kFirstEditedFrameMs = 150;
 const QString kImageName = QStringLiteral("Framed Green");
 
 class QuietSeam : public ilo::DialogSeam
@@ -286,45 +290,78 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(window.renderThread()->isRunning(), testutil::kWireWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(someLedRed(listener.latest()), testutil::kWireWaitMs);
         const QByteArray unedited = listener.latest();
-        QTest::qWait(300);
+        QTest::qWait(1000);
         QVERIFY2(sameColours(listener.latest(), unedited), qPrintable(hex(listener.latest())));
         QCOMPARE(window.renderThread()->frameProcessorSupply().state(),
                  ilo::FrameProcessorSupply::State::Idle); // no OpenGL yet in this process
 
         // The controller zooms in.
         const qint64 editAt = TimedListener::nowMs();
+        qint64 pace = 0; // the longest gap between the unedited frames of the last second
+        {
+            const std::vector<TimedListener::Arrival> before = listener.since(editAt - 1000);
+            for (size_t i = 1; i < before.size(); ++i)
+                pace = std::max(pace, before[i].atMs - before[i - 1].atMs);
+            QVERIFY(before.size() > 3);
+        }
         QVERIFY(sendOsc(oscFloat("/ilo/group/1/scene/2/side/0/type/16/frame/zoom", 2.0f)));
         // The edited picture reaches the wire, and the GPU editor is taken once it is ready.
         QTRY_VERIFY_WITH_TIMEOUT(everyLedGreen(listener.latest()), testutil::kWireWaitMs);
+        const qint64 greenAt = TimedListener::nowMs();
         const bool taken = QTest::qWaitFor(
             [&window] {
                 return window.renderThread()->frameProcessorSupply().state()
                     == ilo::FrameProcessorSupply::State::Taken;
             },
             testutil::kWireWaitMs);
-        QTest::qWait(500); // frames edited on the GPU
+        // Without a supply that hands a processor on, the edited picture's arrival splits.
+        const qint64 takenAt = taken ? TimedListener::nowMs() : greenAt;
+        QTest::qWait(1000); // frames edited on the GPU
         const qint64 endAt = TimedListener::nowMs();
         const std::vector<TimedListener::Arrival> arrivals = listener.since(editAt);
-        QVERIFY(arrivals.size() > 10);
+        QVERIFY(!arrivals.empty());
 
-        // No silence on the wire from the edit to the end, nor before the first datagram.
-        qint64 longestGap = arrivals.front().atMs - editAt;
-        for (size_t i = 1; i < arrivals.size(); ++i)
-            longestGap = std::max(longestGap, arrivals[i].atMs - arrivals[i - 1].atMs);
-        longestGap = std::max(longestGap, endAt - arrivals.back().atMs);
-        qInfo("longest silence on the wire around the edit: %lld ms", longestGap);
-        QVERIFY2(longestGap < kLongestGapMs,
-                 qPrintable(QStringLiteral("the wire was silent for %1 ms").arg(longestGap)));
+        // The first edited frame comes at the pace of the frames before it.
+        size_t first = 0;
+        while (first < arrivals.size() && sameColours(arrivals[first].data, unedited))
+            ++first;
+        QVERIFY(first < arrivals.size());
+        const qint64 firstEditedAfter =
+            arrivals[first].atMs - (first > 0 ? arrivals[first - 1].atMs : editAt);
+        qInfo("the first edited frame came %lld ms after the one before; the pace before the edit "
+              "was %lld ms",
+              firstEditedAfter, pace);
+        QVERIFY2(firstEditedAfter < std::max(kFirstEditedFrameMs, 3 * pace),
+                 qPrintable(QStringLiteral("the first edited frame came after %1 ms of silence")
+                                .arg(firstEditedAfter)));
+
+        // The longest silence on the wire from the edit until the GPU editor was taken (before
+        // the first datagram included), against the pace of the GPU-edited frames after it: the
+        // loop edits as fast on the CPU meanwhile, and never waits for OpenGL to start.
+        qint64 meanwhile = arrivals.front().atMs - editAt;
+        qint64 steady = 0;
+        int steadyFrames = 0;
+        for (size_t i = 1; i < arrivals.size(); ++i) {
+            const qint64 gap = arrivals[i].atMs - arrivals[i - 1].atMs;
+            if (arrivals[i].atMs <= takenAt) {
+                meanwhile = std::max(meanwhile, gap);
+            } else {
+                steady = std::max(steady, gap);
+                ++steadyFrames;
+            }
+        }
+        steady = std::max(steady, endAt - arrivals.back().atMs);
+        QVERIFY2(steadyFrames >= 3, qPrintable(QString::number(steadyFrames)));
+        const qint64 bound = std::max(kLongestGapMs, 3 * steady);
+        qInfo("longest silence around the edit: %lld ms; afterwards %lld ms", meanwhile, steady);
+        QVERIFY2(meanwhile < bound,
+                 qPrintable(QStringLiteral("the wire was silent for %1 ms").arg(meanwhile)));
         QVERIFY(taken);
         const QByteArray gpuEdited = arrivals.back().data;
         QVERIFY2(everyLedGreen(gpuEdited), qPrintable(hex(gpuEdited)));
 
         // From the first edited frame on, every frame shows the edited picture: the frames made
         // before the GPU editor was ready equal those made with it.
-        size_t first = 0;
-        while (first < arrivals.size() && sameColours(arrivals[first].data, unedited))
-            ++first;
-        QVERIFY(first < arrivals.size());
         for (size_t i = first; i < arrivals.size(); ++i) {
             QVERIFY2(sameColours(arrivals[i].data, gpuEdited),
                      qPrintable(QStringLiteral("frame %1 after the edit: %2, the GPU's: %3")

@@ -1,5 +1,7 @@
 #include "cpuframeedit.h"
 
+#include "animation/raster/parallelrows.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -7,8 +9,8 @@ namespace ilo {
 
 namespace {
 
-// Look-ups a frame may take; about ten milliseconds of one core.
-constexpr double kLookupBudget = 1.0e6;
+// Look-ups a frame may take; a few milliseconds of the pool.
+constexpr double kLookupBudget = 2.0e5;
 
 struct Rgba {
     float r = 0, g = 0, b = 0, a = 0;
@@ -22,10 +24,20 @@ struct Rgb {
     Rgb operator*(float f) const { return {r * f, g * f, b * f}; }
 };
 
-// GLSL's mod: x - y * floor(x / y).
-float glslMod(float x, float y)
+// floor without a library call (the baseline instruction set has no rounding instruction).
+inline float fastFloor(float x)
 {
-    return x - y * std::floor(x / y);
+    if (std::fabs(x) < 8388608.0f) { // below 2^23 a float converts to int exactly
+        const float t = float(int(x));
+        return t > x ? t - 1.0f : t;
+    }
+    return std::floor(x); // large, infinite or not a number
+}
+
+// GLSL's mod: x - y * floor(x / y).
+inline float glslMod(float x, float y)
+{
+    return x - y * fastFloor(x / y);
 }
 
 float mirrorWrap(float c)
@@ -55,13 +67,15 @@ int looksPerPixel(int viewOption)
     }
 }
 
-// The source as a texture: straight RGBA bytes, sampled bilinearly at texel centres with a
+// The source as a texture: straight ARGB, sampled bilinearly at texel centres with a
 // mirrored-repeat wrap of the texel index.
 class Texture
 {
 public:
     explicit Texture(const QImage &picture)
-        : m_image(picture.convertToFormat(QImage::Format_RGBA8888))
+        : m_image(picture.format() == QImage::Format_ARGB32 || picture.format() == QImage::Format_RGB32
+                      ? picture
+                      : picture.convertToFormat(QImage::Format_ARGB32))
         , m_w(m_image.width())
         , m_h(m_image.height())
     {
@@ -79,8 +93,8 @@ public:
             v = 0.0f;
         const float x = u * float(m_w) - 0.5f;
         const float y = v * float(m_h) - 0.5f;
-        const float x0f = std::floor(x);
-        const float y0f = std::floor(y);
+        const float x0f = fastFloor(x);
+        const float y0f = fastFloor(y);
         const float fx = x - x0f;
         const float fy = y - y0f;
         const int x0 = wrap(int(x0f), m_w);
@@ -95,6 +109,8 @@ public:
 private:
     static int wrap(int i, int n)
     {
+        if (i >= 0 && i < n)
+            return i;
         int m = i % (2 * n);
         if (m < 0)
             m += 2 * n;
@@ -103,14 +119,16 @@ private:
 
     Rgba texel(int x, int y) const
     {
-        const uchar *p = m_image.constScanLine(y) + 4 * x;
+        const QRgb p = reinterpret_cast<const QRgb *>(m_image.constScanLine(y))[x];
         constexpr float k = 1.0f / 255.0f;
-        return {p[0] * k, p[1] * k, p[2] * k, p[3] * k};
+        return {float(qRed(p)) * k, float(qGreen(p)) * k, float(qBlue(p)) * k,
+                float(m_opaque ? 255 : qAlpha(p)) * k};
     }
 
     QImage m_image;
     int m_w;
     int m_h;
+    bool m_opaque = m_image.format() == QImage::Format_RGB32;
 };
 
 // One run of the fragment program over a grid.
@@ -168,7 +186,7 @@ public:
             return {e.r, e.g, e.b, 1.0f};
         }
         case 7:
-            return m_tex.sample(std::floor(u * 50.0f) / 50.0f, std::floor(v * 50.0f) / 50.0f);
+            return m_tex.sample(fastFloor(u * 50.0f) / 50.0f, fastFloor(v * 50.0f) / 50.0f);
         case 8:
             return neonGlow(u, v);
         default:
@@ -268,18 +286,21 @@ QImage editFrameOnCpu(const QImage &picture, const QSize &target, const FrameEdi
     QImage out(grid, QImage::Format_RGBA8888);
     const float w = float(grid.width());
     const float h = float(grid.height());
-    for (int y = 0; y < grid.height(); ++y) {
-        uchar *line = out.scanLine(y);
-        const float t = (float(y) + 0.5f) / h;
-        for (int x = 0; x < grid.width(); ++x) {
-            const Rgba c = program.shade((float(x) + 0.5f) / w, t);
-            uchar *p = line + 4 * x;
-            p[0] = toByte(c.r);
-            p[1] = toByte(c.g);
-            p[2] = toByte(c.b);
-            p[3] = toByte(c.a);
+    // Each band of rows writes only its own lines: the picture is the same however it is split.
+    parallelRows(grid.height(), 16, [&](int begin, int end) {
+        for (int y = begin; y < end; ++y) {
+            uchar *line = out.scanLine(y);
+            const float t = (float(y) + 0.5f) / h;
+            for (int x = 0; x < grid.width(); ++x) {
+                const Rgba c = program.shade((float(x) + 0.5f) / w, t);
+                uchar *p = line + 4 * x;
+                p[0] = toByte(c.r);
+                p[1] = toByte(c.g);
+                p[2] = toByte(c.b);
+                p[3] = toByte(c.a);
+            }
         }
-    }
+    });
     if (grid != target)
         out = out.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return out.convertToFormat(QImage::Format_ARGB32_Premultiplied);

@@ -7,7 +7,7 @@
 //
 // It stands in while the GPU processor is not ready (being prepared in the background) or cannot
 // be had, so the LEDs show the picture the user made from the first edited frame on. Its work per
-// frame is bounded: an edit whose output would need more look-ups than the budget is computed on
+// frame is bounded (its rows are shared out over the global thread pool): an edit whose output would need more look-ups than the budget is computed on
 // a proportionally smaller grid and scaled up to the target smoothly (a blur, edge or neon view
 // needs several dozen look-ups a pixel). The picture the LEDs sample then is a slightly softer
 // version of the GPU's.
