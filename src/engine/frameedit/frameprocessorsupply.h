@@ -23,8 +23,8 @@
 //
 // While no processor is ready, the loop edits frames on the processor (editFrameOnCpu): the
 // picture on the LEDs is the edited one from the first frame on. When the GPU path cannot be
-// had (no surface, no OpenGL 3.3 context, a shader that fails), the supply says so and the loop
-// keeps the processor's edit.
+// had (no surface, no OpenGL 3.3 context, a shader that fails), the supply says so (Unavailable)
+// and the loop goes on editing its frames on the CPU.
 //
 // When preparation starts: the program asks at its start (setPreparesAhead, app/main.cpp) so
 // every loop prepares as soon as it runs; without that (test processes) a loop prepares only at
