@@ -1,4 +1,5 @@
 #include "dialogseam_widgets.h"
+#include "engine/frameedit/frameprocessorsupply.h"
 #include "platform/framememory.h"
 #include "platform/processend.h"
 
@@ -35,6 +36,9 @@ int main(int argc, char *argv[])
             QCoreApplication::applicationDirPath(), &ElevatedUpdateApplier::ApplyAndLaunch);
 
     ilo::installDialogSeam(std::make_unique<WidgetsDialogSeam>());
+    // The output's GPU frame edit is made ready in the background as soon as the output runs,
+    // so the first zoom or view option of a show does not hold the output while OpenGL starts.
+    ilo::FrameProcessorSupply::setPreparesAhead(true);
     ProgramWindows::prepareApplication();
 
     // The main window owns the shared state and every long-lived component; the welcome window

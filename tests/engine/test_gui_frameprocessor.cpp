@@ -1,4 +1,6 @@
+#include "engine/frameedit/cpuframeedit.h"
 #include "engine/frameedit/frameprocessor.h"
+#include "engine/frameedit/frameprocessorsupply.h"
 
 #include <QGuiApplication>
 #include <QOffscreenSurface>
@@ -313,6 +315,147 @@ private slots:
         QCOMPARE(none, source.scaled(kW, kH, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                            .convertToFormat(QImage::Format_ARGB32_Premultiplied));
         QVERIFY(surface->isValid()); // the surface stays with its owner
+    }
+
+    // The edit on the CPU, which stands in while the GPU processor gets ready, gives the GPU's
+    // picture: every view option, with and without zoom, move, rotation and repeaters.
+    void cpuEditEqualsTheGpu_data()
+    {
+        QTest::addColumn<int>("viewOption");
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<double>("posX");
+        QTest::addColumn<double>("posY");
+        QTest::addColumn<double>("rotate");
+        QTest::addColumn<int>("repX");
+        QTest::addColumn<int>("repY");
+        FrameEditParams plain;
+        FrameEditParams zoomed;
+        zoomed.zoom = 2.0;
+        FrameEditParams moved;
+        moved.posX = 0.3;
+        moved.posY = -0.2;
+        moved.zoom = 0.5;
+        FrameEditParams turned;
+        turned.rotate = 30.0;
+        turned.zoom = 1.5;
+        FrameEditParams repeated;
+        repeated.repX_type = 1;
+        repeated.repY_type = 2;
+        repeated.repY_val = 2;
+        const std::pair<const char *, FrameEditParams> geometries[] = {
+            {"as is", plain}, {"zoomed", zoomed}, {"moved", moved}, {"turned", turned},
+            {"repeated", repeated}};
+        for (int view = 0; view <= 8; ++view) {
+            for (const auto &[name, geometry] : geometries)
+                QTest::addRow("view %d, %s", view, name)
+                    << view << geometry.zoom << geometry.posX << geometry.posY << geometry.rotate
+                    << geometry.repX_type << geometry.repY_type;
+        }
+    }
+
+    void cpuEditEqualsTheGpu()
+    {
+        QFETCH(int, viewOption);
+        FrameEditParams params;
+        QFETCH(double, zoom);
+        QFETCH(double, posX);
+        QFETCH(double, posY);
+        QFETCH(double, rotate);
+        QFETCH(int, repX);
+        QFETCH(int, repY);
+        params.zoom = zoom;
+        params.posX = posX;
+        params.posY = posY;
+        params.rotate = rotate;
+        params.repX_type = repX;
+        params.repY_type = repY;
+        params.repY_val = 2;
+        params.viewOption = viewOption;
+        params.customColor = QColor(250, 120, 40);
+        params.neonIntensity = 0.7;
+        // Edges and hard steps: a gradient with a block of another colour in it.
+        QImage source = gradient(96, 72);
+        for (int y = 20; y < 44; ++y)
+            for (int x = 30; x < 60; ++x)
+                source.setPixel(x, y, qRgb(240, 30, 200));
+        const QSize target(48, 36); // within one frame's budget of look-ups: computed whole
+        const QImage gpu = process(source, params, target);
+        QVERIFY(m_processor.isAccelerated());
+        const QImage cpu = editFrameOnCpu(source, target, params);
+        QCOMPARE(cpu.size(), target);
+        QCOMPARE(cpu.format(), QImage::Format_ARGB32_Premultiplied);
+        // The two differ where the GPU's filter weights round differently: a step or an edge
+        // that falls between two texels.
+        int far = 0;
+        const int worst = worstDifference(cpu, [&](int x, int y) {
+            const QRgb a = cpu.pixel(x, y);
+            const QRgb b = gpu.pixel(x, y);
+            if (!near(a, b, 3))
+                ++far;
+            return b;
+        });
+        QVERIFY2(far <= target.width() * target.height() / 100,
+                 qPrintable(QStringLiteral("%1 pixels differ by more than 3, up to %2")
+                                .arg(far)
+                                .arg(worst)));
+    }
+
+    // A target too large for one frame's share of the processor is computed on a smaller grid
+    // of the same shape and scaled up.
+    void cpuEditWorkIsBounded()
+    {
+        FrameEditParams blur;
+        blur.viewOption = 5;
+        QCOMPARE(cpuFrameEditGrid(QSize(64, 48), blur), QSize(64, 48));
+        const QSize grid = cpuFrameEditGrid(QSize(1920, 1080), blur);
+        QVERIFY(double(grid.width()) * grid.height() * 49 <= 2.0e5 * 1.01);
+        QVERIFY(std::abs(double(grid.width()) / grid.height() - 1920.0 / 1080.0) < 0.05);
+        FrameEditParams zoomed;
+        zoomed.zoom = 2.0;
+        QCOMPARE(cpuFrameEditGrid(QSize(320, 240), zoomed), QSize(320, 240));
+        const QImage out = editFrameOnCpu(gradient(), QSize(1920, 1080), blur);
+        QCOMPARE(out.size(), QSize(1920, 1080));
+    }
+
+    // The supply makes a processor ready on a thread of its own; another thread takes it and
+    // edits at once, gives it back at its end, and the next taker gets the same processor.
+    void supplyHandsAReadyProcessorOn()
+    {
+        FrameProcessorSupply supply;
+        QCOMPARE(supply.state(), FrameProcessorSupply::State::Idle);
+        QVERIFY(!supply.take()); // not ready: the taker edits on the CPU meanwhile
+        QVERIFY(supply.state() == FrameProcessorSupply::State::Preparing
+                || supply.state() == FrameProcessorSupply::State::Ready);
+        QTRY_COMPARE_WITH_TIMEOUT(supply.state(), FrameProcessorSupply::State::Ready, 60000);
+
+        const QImage source = gradient();
+        FrameEditParams params;
+        params.posX = 1.0;
+        const QImage expected = process(source, params);
+        QImage onTaker;
+        bool accelerated = false;
+        FrameProcessor *first = nullptr;
+        std::unique_ptr<QThread> taker(QThread::create([&] {
+            std::unique_ptr<FrameProcessor> processor = supply.take();
+            if (!processor)
+                return;
+            first = processor.get();
+            onTaker = processor->processFrame(source, QSize(kW, kH), params);
+            accelerated = processor->isAccelerated();
+            supply.giveBack(std::move(processor));
+        }));
+        taker->start();
+        QVERIFY(taker->wait(60000));
+        QVERIFY(first);
+        QVERIFY(accelerated);
+        QCOMPARE(onTaker, expected);
+        QCOMPARE(supply.state(), FrameProcessorSupply::State::Ready);
+
+        std::unique_ptr<FrameProcessor> again = supply.take();
+        QCOMPARE(again.get(), first);
+        QCOMPARE(again->thread(), QThread::currentThread());
+        QCOMPARE(again->processFrame(source, QSize(kW, kH), params), expected);
+        supply.giveBack(std::move(again)); // destroyed with the supply, before its surface
     }
 
     void calculateSourceSize_data()

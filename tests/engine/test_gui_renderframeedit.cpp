@@ -1,5 +1,7 @@
 #include "engine/render/framerendererthread.h"
 
+#include "engine/frameedit/frameprocessorsupply.h"
+
 #include "animation/ianimation.h"
 #include "core/core.h"
 #include "renderpatch.h"
@@ -75,6 +77,46 @@ private slots:
             QVERIFY(std::abs(got.green() - plain.green()) <= 3);
             QCOMPARE(got.blue(), plain.blue());
         }
+    }
+
+    // A loop prepares its GPU editor when it starts only where the program asks for it; else a
+    // process that edits no frame never starts OpenGL.
+    void theEditorIsPreparedAheadOnlyWhenAsked_data()
+    {
+        QTest::addColumn<bool>("ahead");
+        QTest::newRow("asked") << true;
+        QTest::newRow("not asked") << false;
+    }
+
+    void theEditorIsPreparedAheadOnlyWhenAsked()
+    {
+        QFETCH(bool, ahead);
+        ilo::FrameProcessorSupply::setPreparesAhead(ahead);
+        Core core;
+        core.resolution = ilo::Resolution640x480;
+        const QUuid p36 = addPreset(core, 36);
+        const QUuid p37 = addPreset(core, 37);
+        ilo::Group group;
+        group.corvanes.push_back(corvane({127, 0, 41, 2}, 0, 0, 1, rgbRow(1)));
+        group.scenes.append(sceneWith(p36, 36, p37, 37));
+        group.currentScene = 0;
+        core.groups = {group};
+        auto target = std::make_shared<RecordingTarget>(QList<QPointF>{{0.5, 0.5}});
+        FrameRendererThread thread(&core);
+        thread.setHooks(gradientHooks());
+        thread.ledTargets().setTarget(core.groups[0].id, target);
+        thread.start();
+        QTRY_VERIFY_WITH_TIMEOUT(!target->colors().isEmpty(), 10000);
+        if (ahead) {
+            QTRY_COMPARE_WITH_TIMEOUT(thread.frameProcessorSupply().state(),
+                                      ilo::FrameProcessorSupply::State::Ready, 60000);
+        } else {
+            QTest::qWait(200);
+            QCOMPARE(thread.frameProcessorSupply().state(), ilo::FrameProcessorSupply::State::Idle);
+        }
+        thread.Stop();
+        QVERIFY(thread.wait(5000));
+        ilo::FrameProcessorSupply::setPreparesAhead(false);
     }
 };
 

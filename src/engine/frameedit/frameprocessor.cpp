@@ -104,7 +104,40 @@ QOffscreenSurface *FrameProcessor::surface() const
 FrameProcessor::~FrameProcessor()
 {
     QMutexLocker lock(&m_mutex);
+    if (!thread())
+        moveGlObjects(QThread::currentThread()); // released: the destroying thread takes it
     cleanupOpenGL();
+}
+
+void FrameProcessor::moveGlObjects(QThread *thread)
+{
+    moveToThread(thread);
+    if (m_context) {
+        // The group goes along when it is the context's own (not shared with other contexts).
+        QOpenGLContextGroup *group = m_context->shareGroup();
+        if (group && group->shares().size() <= 1)
+            group->moveToThread(thread);
+        m_context->moveToThread(thread);
+    }
+    if (m_program)
+        m_program->moveToThread(thread);
+    if (m_vao)
+        m_vao->moveToThread(thread);
+}
+
+void FrameProcessor::releaseThread()
+{
+    QMutexLocker lock(&m_mutex);
+    if (thread() == QThread::currentThread())
+        moveGlObjects(nullptr);
+}
+
+bool FrameProcessor::adoptByCurrentThread()
+{
+    QMutexLocker lock(&m_mutex);
+    if (!thread())
+        moveGlObjects(QThread::currentThread());
+    return thread() == QThread::currentThread();
 }
 
 bool FrameProcessor::isAccelerated() const
@@ -222,7 +255,10 @@ bool FrameProcessor::initOpenGL()
 
 void FrameProcessor::cleanupOpenGL()
 {
-    if (m_context && m_surface && m_context->makeCurrent(m_surface)) {
+    // A context is made current only on its own thread; one that belongs elsewhere goes with its
+    // GL objects unreleased (the driver frees them with the context).
+    if (m_context && m_surface && m_context->thread() == QThread::currentThread()
+        && m_context->makeCurrent(m_surface)) {
         m_fbo.reset();
         if (m_texture) {
             glDeleteTextures(1, &m_texture);

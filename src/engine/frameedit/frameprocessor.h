@@ -8,7 +8,11 @@
 //
 // One processor belongs to one thread at a time; every public operation holds its mutex and
 // makes the context current only for its own duration. A processor made for another thread can
-// be handed a surface that its owner created on the GUI thread (see onSurface).
+// be handed a surface that its owner created on the GUI thread (see onSurface). Between two
+// operations, with its context not current, a processor can pass from one thread to another:
+// its thread lets it go (releaseThread) and the next one takes it (adoptByCurrentThread); the
+// context, its share group and the GL objects go along. FrameProcessorSupply uses this to make
+// one ready on a thread of its own and hand it to the render loop.
 
 #include "core/params/frameeditparams.h"
 
@@ -22,6 +26,7 @@
 #include <memory>
 
 class QOffscreenSurface;
+class QThread;
 class QOpenGLContext;
 class QOpenGLShaderProgram;
 class QOpenGLBuffer;
@@ -68,6 +73,14 @@ public:
     // failure (the processor then scales the source instead of editing it).
     bool isAccelerated() const;
 
+    // Lets the processor go from the thread it belongs to (call it there): it then belongs to no
+    // thread until adoptByCurrentThread. Its destructor may run on any thread while it belongs
+    // to none.
+    void releaseThread();
+    // Takes a processor that belongs to no thread into the calling thread; true when it now
+    // belongs to the calling thread.
+    bool adoptByCurrentThread();
+
     static const char *vertexShaderSource();
     static const char *fragmentShaderSource();
 
@@ -78,6 +91,7 @@ private:
     void uploadTexture(const QImage &picture);
     QImage render(const QImage &picture, const QSize &target, const FrameEditParams &params);
     void drawFullScreenQuad();
+    void moveGlObjects(QThread *thread);
     static QImage unedited(const QImage &picture, const QSize &target);
 
     QByteArray m_fragmentShader;

@@ -3,7 +3,9 @@
 #include "framepacer.h"
 
 #include "core/core.h"
+#include "engine/frameedit/cpuframeedit.h"
 #include "engine/frameedit/frameprocessor.h"
+#include "engine/frameedit/frameprocessorsupply.h"
 #include "engine/recording/hpxframerecorder.h"
 #include "engine/video/exportvideoreader.h"
 #include "platform/ilolog.h"
@@ -18,7 +20,8 @@
 
 FrameRendererThread::FrameRendererThread(Core *core, QObject *parent)
     : QThread(parent), m_core(core), m_output(core),
-      m_defaultRecorder(std::make_unique<ilo::HpxFrameRecorder>(core))
+      m_defaultRecorder(std::make_unique<ilo::HpxFrameRecorder>(core)),
+      m_frameSupply(std::make_unique<ilo::FrameProcessorSupply>())
 {
     setHooks({});
     m_output.setRecorder(m_defaultRecorder.get());
@@ -62,10 +65,12 @@ QImage FrameRendererThread::editFrame(const QImage &picture, QSize renderSize,
     if (picture.isNull() || ilo::FrameProcessor::leavesPictureAsIs(edit)
         || !qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         return scaled();
+    // The processor comes ready from the supply; until it has come (or when there is none),
+    // the frame is edited on the CPU, so the pass never waits for OpenGL to start.
     if (!m_frameProcessor)
-        m_frameProcessor = std::make_unique<ilo::FrameProcessor>();
-    if (m_frameProcessor->thread() != QThread::currentThread())
-        return scaled(); // made by a direct pass in another thread; its context is not ours
+        m_frameProcessor = m_frameSupply->take();
+    if (!m_frameProcessor || m_frameProcessor->thread() != QThread::currentThread())
+        return ilo::editFrameOnCpu(picture, renderSize, edit); // another thread's: not ours
     return m_frameProcessor->processFrame(picture, renderSize, edit);
 }
 
@@ -393,6 +398,8 @@ void FrameRendererThread::run()
         m_refusedAtVisit = -1;
         m_loopCpu = ilo::render::ThreadCpuClock::ofCurrentThread();
     }
+    if (ilo::FrameProcessorSupply::preparesAhead())
+        m_frameSupply->prepare(); // ready before the first edited frame
     // The stop flags are cleared when a run ends, not when it begins: a Stop that comes between
     // start() and the first pass must still end the thread.
     ilo::FramePacer pacer;
@@ -442,9 +449,9 @@ void FrameRendererThread::run()
         m_loopCpu = {};
         m_parked.wakeAll();
     }
-    // The processor's context belongs to this thread: release it here, not in the destructor.
+    // The processor's context belongs to this thread: hand it back here, for the next run.
     if (m_frameProcessor && m_frameProcessor->thread() == QThread::currentThread())
-        m_frameProcessor.reset();
+        m_frameSupply->giveBack(std::move(m_frameProcessor));
 }
 
 RendererPauseGuard::RendererPauseGuard(FrameRendererThread *thread, int timeoutMs)

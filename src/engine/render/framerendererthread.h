@@ -38,6 +38,7 @@ namespace ilo {
 class ExportVideoReader;
 class OutputHold;
 class FrameProcessor;
+class FrameProcessorSupply;
 class HpxFrameRecorder;
 struct VideoPreset;
 }
@@ -81,6 +82,9 @@ public:
     // Rendering the groups of a live pass side by side on the global thread pool; on by default,
     // off only to compare against rendering them one after another.
     void setGroupsSideBySide(bool sideBySide) { m_groupsSideBySide = sideBySide; }
+    // Makes the loop's GPU frame editor ready ahead of the first edited frame (see
+    // FrameProcessorSupply); it lives on the thread that made this object.
+    ilo::FrameProcessorSupply &frameProcessorSupply() const { return *m_frameSupply; }
     ilo::LedTargetRegistry &ledTargets() { return m_targets; }
 
     // ---- control, from any thread but the render thread ----
@@ -311,8 +315,9 @@ private:
     // announcement back. A pass never parks between the two.
     void beginRecordingPass();
     void endRecordingPass();
-    // The default frame edit: the thread's FrameProcessor, made on first use in the thread that
-    // renders; unedited parameters and a process without a GUI application only scale.
+    // The default frame edit: the FrameProcessor the supply made ready (taken on first use in the
+    // thread that renders, given back when the loop ends), or the same edit on the CPU while it
+    // is not ready; unedited parameters and a process without a GUI application only scale.
     QImage editFrame(const QImage &picture, QSize renderSize, const ilo::FrameEditParams &edit);
     void processVideoPreset(const ilo::AnimationPreset *preset, ilo::VideoParams &params,
                             const QString &contextKey);
@@ -336,7 +341,9 @@ private:
     ilo::RenderHooks m_hooks;
     ilo::ArtDmxOutput m_output;
     std::unique_ptr<ilo::HpxFrameRecorder> m_defaultRecorder;
-    std::unique_ptr<ilo::FrameProcessor> m_frameProcessor; // lives in the thread that made it
+    // Declared before the processor: it outlives it (the processor draws through its surface).
+    std::unique_ptr<ilo::FrameProcessorSupply> m_frameSupply;
+    std::unique_ptr<ilo::FrameProcessor> m_frameProcessor; // belongs to the thread that took it
     ilo::LedTargetRegistry m_targets;
     QSize m_renderSize{450, 276};
     // The live pass's buffers, kept between frames so the steady state allocates nothing.
