@@ -21,6 +21,7 @@
 
 #include "ui_mainwindow.h"
 
+#include <QDeadlineTimer>
 #include <QGraphicsScene>
 #include <QPainter>
 #include <QPushButton>
@@ -408,17 +409,6 @@ private slots:
                 stage = g;
         }
         QVERIFY(stage >= 0);
-        // The model and the hooks change only while the render loop, which the patch may have
-        // started, has ended.
-        QVERIFY(window.renderThread()->stopAndWait(10000));
-        const QUuid preset = rendertestkit::addPreset(core, type);
-        core.groups[stage].scenes = {rendertestkit::sceneWith(preset, type, preset, type)};
-        core.groups[stage].currentScene = 0;
-        for (int tab = 0; tab < window.form()->tabWidget->count(); ++tab) {
-            if (window.form()->tabWidget->tabText(tab) == QLatin1String("Stage"))
-                window.form()->tabWidget->setCurrentIndex(tab);
-        }
-        QCOMPARE(core.selectedGroupIndex.load(), stage);
         // One time for every pass, so that whichever pass a view shows, it shows the same colours;
         // type 36 is a gradient picture that tells the LEDs' places apart.
         ilo::RenderHooks hooks = rendertestkit::gradientHooks();
@@ -427,18 +417,28 @@ private slots:
                                      : AnimationFactory::createAnimation(params);
         };
         hooks.clock = [] { return 2.5; };
-        QVERIFY(window.renderThread()->stopAndWait(10000));
-        window.renderThread()->setHooks(hooks);
+        {
+            // The model and the hooks change at the render loop's safe point, as the program's
+            // own edits do.
+            const RendererPauseGuard pause(window.renderThread());
+            QVERIFY(pause.reachedSafePoint());
+            const QUuid preset = rendertestkit::addPreset(core, type);
+            core.groups[stage].scenes = {rendertestkit::sceneWith(preset, type, preset, type)};
+            core.groups[stage].currentScene = 0;
+            window.renderThread()->setHooks(hooks);
+        }
+        for (int tab = 0; tab < window.form()->tabWidget->count(); ++tab) {
+            if (window.form()->tabWidget->tabText(tab) == QLatin1String("Stage"))
+                window.form()->tabWidget->setCurrentIndex(tab);
+        }
+        QCOMPARE(core.selectedGroupIndex.load(), stage);
 
         if (!viewFirst)
             QTest::mouseClick(threeDButton(window), Qt::LeftButton);
         _3DSceneCarouselView *view = window.view3D();
-        // The passes are run here, the loop ended first so that no two passes run at once.
-        QVERIFY(window.renderThread()->stopAndWait(10000));
-        window.renderThread()->renderOnePass();
-        QCoreApplication::processEvents();
-        window.renderThread()->renderOnePass();
-        QTest::qWait(100);
+        // The render loop's own passes feed both views.
+        if (!window.renderThread()->isRunning())
+            window.renderThread()->start();
         const QList<LedInfo> &model = view->getRenderer()->ledModel();
 
         // The overlay of the shown group: its LED centres and the colours it was handed.
@@ -449,6 +449,26 @@ private slots:
         }
         QVERIFY(overlay);
         QTRY_COMPARE(overlay->getLedColors().size(), int(fixture.leds.size()));
+        // Waits (at most 10 s) until both views have been handed a pass: every pass gives the
+        // same colours (one time). The checks below say what differs when they never agree.
+        const auto agree = [&] {
+                const QList<QColor> colours = overlay->getLedColors();
+                const QList<LedInfo> &leds = view->getRenderer()->ledModel();
+                int before = 0;
+                for (int g = 0; g < stage; ++g)
+                    for (const auto &corvane : core.groups.at(g).corvanes)
+                        for (const auto &f : corvane->fixtures)
+                            before += int(f->leds.size());
+                if (leds.size() < before + colours.size())
+                    return false;
+                for (int i = 0; i < colours.size(); ++i) {
+                    if (leds.at(before + i).color.rgb() != colours.at(i).rgb())
+                        return false;
+                }
+                return true;
+        };
+        for (QDeadlineTimer wait(10000); !agree() && !wait.hasExpired();)
+            QTest::qWait(20);
         const QList<QColor> shown = overlay->getLedColors();
         const QList<QPointF> centres = overlay->ledCentersInScene();
 
