@@ -22,6 +22,7 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QScopedValueRollback>
+#include <QStandardItemModel>
 #include <QStyle>
 #include <QTimeZone>
 #include <QtDebug>
@@ -593,9 +594,18 @@ void SchedulingSettingsWindow::fillPlaces(QComboBox *box, const QStringList &nam
     std::stable_sort(entries.begin(), entries.end(), [&order](const auto &a, const auto &b) {
         return order.compare(a.first, b.first) < 0;
     });
+    // Each entry goes in with its key: the first one added becomes current at once, and whoever
+    // hears of it reads the key, not the shown name.
+    auto *model = qobject_cast<QStandardItemModel *>(box->model());
     for (const auto &[text, key] : std::as_const(entries)) {
-        box->addItem(text);
-        box->setItemData(box->count() - 1, key, kPlaceKeyRole);
+        if (model) {
+            auto *item = new QStandardItem(text);
+            item->setData(key, kPlaceKeyRole);
+            model->appendRow(item);
+        } else {
+            box->addItem(text);
+            box->setItemData(box->count() - 1, key, kPlaceKeyRole);
+        }
     }
 }
 
