@@ -10066,6 +10066,10 @@ Möchten Sie die Playlist zuerst speichern?</translation>
         <source>The project was not found at the given location. The entry is being removed from the list.</source>
         <translation>Das Projekt wurde am angegebenen Ort nicht gefunden. Der Eintrag wird aus der Liste entfernt.</translation>
     </message>
+    <message>
+        <source>This project</source>
+        <translation>Dieses Projekt</translation>
+    </message>
 </context>
 <context>
     <name>ReleaseNoteWindow</name>

@@ -10066,6 +10066,10 @@ Do you want to save the playlist first?</source>
         <source>The project was not found at the given location. The entry is being removed from the list.</source>
         <translation>No se encontró el proyecto en la ubicación indicada. La entrada se quitará de la lista.</translation>
     </message>
+    <message>
+        <source>This project</source>
+        <translation>Este proyecto</translation>
+    </message>
 </context>
 <context>
     <name>ReleaseNoteWindow</name>

@@ -10067,6 +10067,10 @@ Do you want to save the playlist first?</source>
         <source>The project was not found at the given location. The entry is being removed from the list.</source>
         <translation>指定された場所にプロジェクトが見つかりませんでした。エントリを一覧から削除します。</translation>
     </message>
+    <message>
+        <source>This project</source>
+        <translation>このプロジェクト</translation>
+    </message>
 </context>
 <context>
     <name>ReleaseNoteWindow</name>

@@ -10065,6 +10065,10 @@ Do you want to save the playlist first?</source>
         <source>The project was not found at the given location. The entry is being removed from the list.</source>
         <translation>Proje belirtilen konumda bulunamadı. Kayıt listeden kaldırılıyor.</translation>
     </message>
+    <message>
+        <source>This project</source>
+        <translation>Bu proje</translation>
+    </message>
 </context>
 <context>
     <name>ReleaseNoteWindow</name>

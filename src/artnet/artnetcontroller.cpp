@@ -288,7 +288,8 @@ void ArtNetController::processArtNetReply(const Core::artnet_reply_s &reply)
     for (Core::ArtPollReplyPackage &node : m_core.artPollReplies) {
         const Core::artnet_reply_s &known = node.reply;
         if (known.subSwitch() == reply.subSwitch() && known.netSwitch() == reply.netSwitch()
-            && known.swOut(0) == reply.swOut(0) && known.ipText() == ip) {
+            && known.swOut(0) == reply.swOut(0) && known.bindIndex() == reply.bindIndex()
+            && known.ipText() == ip) {
             node.lastSeen = QDateTime::currentDateTime();
             return;
         }

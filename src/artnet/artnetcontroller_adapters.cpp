@@ -239,7 +239,9 @@ void ArtNetController::applyAdapterAddresses(const QString &name)
     int prefixLength = -1;
     m_adapterIpText = QStringLiteral("0.0.0.0");
     const QList<QNetworkAddressEntry> entries = chosen.addressEntries();
-    for (const QNetworkAddressEntry &entry : entries) {
+    int chosenEntry = -1;
+    for (int i = 0; i < entries.size(); ++i) {
+        const QNetworkAddressEntry &entry = entries.at(i);
         const QHostAddress ip = entry.ip();
         if (ip.protocol() != QAbstractSocket::IPv4Protocol || ip.isLoopback())
             continue;
@@ -248,9 +250,19 @@ void ArtNetController::applyAdapterAddresses(const QString &name)
         if (!entry.broadcast().isNull())
             broadcast = entry.broadcast();
         prefixLength = entry.prefixLength();
+        chosenEntry = i;
         break;
     }
-    m_core.setSelectedAdapter(address, broadcast, prefixLength);
+    // The adapter's further IPv4 entries (its loopback one too): nodes there answer on the same
+    // adapter and are no strangers.
+    QList<Core::AdapterSubnet> otherSubnets;
+    if (chosenEntry >= 0) {
+        for (int i = 0; i < entries.size(); ++i) {
+            if (i != chosenEntry && entries.at(i).ip().protocol() == QAbstractSocket::IPv4Protocol)
+                otherSubnets.append({entries.at(i).ip(), entries.at(i).prefixLength()});
+        }
+    }
+    m_core.setSelectedAdapter(address, broadcast, prefixLength, otherSubnets);
 }
 
 void ArtNetController::refreshManualDeviceTargetIps()

@@ -49,7 +49,9 @@ DeviceManagerEntry discoveredRow(const artnet_reply_s &reply, int port, bool inp
     // The port's whole 15-bit Port-Address, so test frames reach a node on any Net.
     row.universeNumber = artnet::portAddress(reply.netSwitch(), reply.subSwitch(), sw);
     row.isInput = input;
-    row.bindIndex = port;
+    // The node's own BindIndex names the reply a port came in; nodes that leave it 0 count
+    // their ports by position in the reply.
+    row.bindIndex = reply.bindIndex() != 0 ? reply.bindIndex() : port;
     row.port = udpPort;
     row.name = reply.shortName();
     row.ip = reply.ipText();

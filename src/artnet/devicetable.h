@@ -74,7 +74,8 @@ struct DeviceUserState {
 using DeviceUserStateMap = QHash<QString, DeviceUserState>;
 
 // The rows of one node: per port an output row (bit 7 of its type) and then an input row
-// (bit 6); one fallback output row when no port gives a row.
+// (bit 6); one fallback output row when no port gives a row. A row's bind index is the reply's
+// BindIndex, or the port's position in the reply when the node leaves that field 0.
 QList<DeviceManagerEntry> deviceRowsFromReply(const artnet_reply_s &reply);
 // The rows of every node, in node order.
 QList<DeviceManagerEntry> deviceRowsFromReplies(const QList<ArtPollReplyPackage> &replies);

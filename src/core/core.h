@@ -148,9 +148,15 @@ public:
     bool isDeviceOnline(const QString &ip, qint64 nowMs) const;
 
     // The network adapter chosen for Art-Net. Written only through setSelectedAdapter, which
-    // takes the liveness lock, because the output thread reads them.
+    // takes the liveness lock, because the output thread reads them. The adapter's address is
+    // its first non-loopback IPv4 entry; otherSubnets are the rest of its IPv4 entries (on a
+    // loopback adapter its 127.x entry too), so a node on any of them counts as on the adapter.
+    struct AdapterSubnet {
+        QHostAddress address;
+        int prefixLength = -1;
+    };
     void setSelectedAdapter(const QHostAddress &address, const QHostAddress &broadcast,
-                            int prefixLength);
+                            int prefixLength, const QList<AdapterSubnet> &otherSubnets = {});
     QHostAddress resolveBroadcastTarget(const QHostAddress &target) const;
     bool isAddressOnSelectedSubnet(const QHostAddress &address) const;
 
@@ -274,6 +280,7 @@ public:
     QHostAddress adapterAddress{QHostAddress::AnyIPv4};  // see setSelectedAdapter
     QHostAddress adapterBroadcast{QHostAddress::Broadcast};
     int adapterPrefixLength = -1;
+    QList<AdapterSubnet> adapterOtherSubnets;
     QString recordFilePath;
     // Why the running or last recording ended early (an append failed); empty otherwise. Under
     // parameterMutex: the render thread writes it before it lowers recording, the record window

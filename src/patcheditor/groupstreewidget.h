@@ -19,9 +19,6 @@ class GroupsTreeWidget : public QTreeWidget
 public:
     static constexpr int groupColorRole = Qt::UserRole + 1;
     static constexpr int committedTextRole = Qt::UserRole + 5;
-    // On a Corvane row: true once the row shows the Corvane's device count (after its name or
-    // address was set in the Corvane panel); every refresh keeps that count current.
-    static constexpr int deviceCountShownRole = Qt::UserRole + 6;
 
     explicit GroupsTreeWidget(QWidget *parent = nullptr);
 

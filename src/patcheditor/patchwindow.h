@@ -341,9 +341,9 @@ public:
     static QString stripTrailingCounts(const QString &name);
     static QString stripCopySuffixes(const QString &name);
     static QString formatFixtureTreeText(const QString &name, int count);
-    // A Corvane's tree text: "name | P: port", or "name (devices) | P: port" on a row that shows
-    // the device count (kinetic items of kinetic fixtures, LEDs of LED fixtures).
-    static QString corvaneTreeText(const Core::Corvane &corvane, bool withDeviceCount);
+    // A Corvane's tree text, the same on every Corvane row: "name (devices) | P: port", the
+    // devices being the kinetic items of kinetic fixtures and the LEDs of LED fixtures.
+    static QString corvaneTreeText(const Core::Corvane &corvane);
 
     // ---- canvas ----
     bool isCursorOverPatchView() const;
@@ -556,11 +556,6 @@ private:
     QByteArray buildSnapshotText() const override;
     void applySnapshotDocument(const QJsonObject &document) override;
     void undoHistoryChanged() override;
-    // The Corvane rows that show their device count, by position in the patch of the moment:
-    // each step carries them for its own patch, so after undo and redo the count stays with
-    // its Corvane whatever rows came or went.
-    QVariant viewState() const override;
-    void applyViewState(const QVariant &state) override;
 
     // The canvas, the project parameters and the view state; the groups stay in Core. Without
     // the selection, the chosen group, Corvane and fixture are none.

@@ -233,7 +233,7 @@ void PatchWindow::pasteCanvasClipboardAt(const QPointF &point)
             auto corvane = std::make_unique<Core::Corvane>();
             corvane->name = QStringLiteral("Corvane");
             group.corvanes.push_back(std::move(corvane));
-            groupsTree->addCorvane(g, QStringLiteral("Corvane | P: 0"));
+            groupsTree->addCorvane(g, corvaneTreeText(*group.corvanes.back()));
             c = 0;
             refreshTargetCombos();
         }
@@ -353,7 +353,7 @@ bool PatchWindow::pasteCorvaneInto(int g, const TreeClipCorvane &clip, const QPo
     corvane->subNet = quint8(clip.subNet);
     corvane->Net = quint8(clip.net);
     corvane->PortNo = clip.portNo;
-    const QString text = QStringLiteral("%1 | P: %2").arg(corvane->name).arg(corvane->PortNo);
+    const QString text = corvaneTreeText(*corvane);
     auto &corvanes = core->groups[g].corvanes;
     corvanes.push_back(std::move(corvane));
     const int c = int(corvanes.size()) - 1;

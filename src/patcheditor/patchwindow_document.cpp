@@ -189,18 +189,6 @@ void PatchWindow::loadPatchFromJsonObj(const QJsonObject &object)
     if (groupRemovalHook)
         groupRemovalHook(-1);
     const bool treeBlocked = groupsTree->blockSignals(true);
-    // A restored snapshot keeps the rows that show their Corvane's device count where they
-    // were; an undo or redo then hands over the step's own rows (applyViewState).
-    QSet<std::pair<int, int>> countedCorvanes;
-    if (restoring) {
-        for (int i = 0; i < groupsTree->topLevelItemCount(); ++i) {
-            const QTreeWidgetItem *groupItem = groupsTree->topLevelItem(i);
-            for (int j = 0; j < groupItem->childCount(); ++j) {
-                if (groupItem->child(j)->data(0, GroupsTreeWidget::deviceCountShownRole).toBool())
-                    countedCorvanes.insert({i, j});
-            }
-        }
-    }
     clearCanvas();
     groupsTree->clear();
     fixtureLayersList->clear();
@@ -237,9 +225,7 @@ void PatchWindow::loadPatchFromJsonObj(const QJsonObject &object)
             groupsTree->updateGroupColor(i, group.color);
             for (int j = 0; j < int(group.corvanes.size()); ++j) {
                 const Core::Corvane *corvane = group.corvanes[size_t(j)].get();
-                groupsTree->addCorvane(i, corvane ? corvane->name : QString());
-                if (countedCorvanes.contains({i, j}))
-                    groupsTree->itemAt(i, j)->setData(0, GroupsTreeWidget::deviceCountShownRole, true);
+                groupsTree->addCorvane(i, corvane ? corvaneTreeText(*corvane) : QString());
                 if (!corvane)
                     continue;
                 for (const auto &fixture : corvane->fixtures) {

@@ -239,7 +239,7 @@ void PatchWindow::onCorvanesAdded(int g, QList<Core::Corvane> corvanes)
         const QSignalBlocker block(groupsTree);
         for (const Core::Corvane &corvane : std::as_const(corvanes)) {
             core->groups[g].corvanes.push_back(std::make_unique<Core::Corvane>(corvane));
-            groupsTree->addCorvane(g, QStringLiteral("%1 (0) | P: %2").arg(corvane.name).arg(corvane.PortNo));
+            groupsTree->addCorvane(g, corvaneTreeText(corvane));
         }
     }
     groupsTree->setUpdatesEnabled(true);

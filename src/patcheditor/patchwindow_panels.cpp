@@ -83,10 +83,8 @@ QString PatchWindow::formatFixtureTreeText(const QString &name, int count)
     return QStringLiteral("%1 (%2)").arg(stripCopySuffixes(stripTrailingCounts(name))).arg(count);
 }
 
-QString PatchWindow::corvaneTreeText(const Core::Corvane &corvane, bool withDeviceCount)
+QString PatchWindow::corvaneTreeText(const Core::Corvane &corvane)
 {
-    if (!withDeviceCount)
-        return QStringLiteral("%1 | P: %2").arg(corvane.name).arg(corvane.PortNo);
     int count = 0;
     for (const auto &fixture : corvane.fixtures) {
         if (fixture)
@@ -115,10 +113,7 @@ void PatchWindow::updateTreeWidgetTexts()
             }
             const Core::Corvane &corvane = *group.corvanes[size_t(j)];
             QTreeWidgetItem *corvaneItem = groupItem->child(j);
-            groupsTree->setItemTextSilently(
-                corvaneItem,
-                corvaneTreeText(corvane, corvaneItem->data(0, GroupsTreeWidget::deviceCountShownRole)
-                                             .toBool()));
+            groupsTree->setItemTextSilently(corvaneItem, corvaneTreeText(corvane));
             for (int k = 0; k < corvaneItem->childCount(); ++k) {
                 if (k >= int(corvane.fixtures.size()) || !corvane.fixtures[size_t(k)])
                     continue;
@@ -493,53 +488,9 @@ void PatchWindow::showCorvaneSettingsInTree(int g, int, int c)
     const Core::Group &group = core->groups.at(g);
     if (c < 0 || c >= int(group.corvanes.size()) || !group.corvanes[size_t(c)])
         return;
-    QTreeWidgetItem *row = groupsTree->itemAt(g, c);
-    if (!row)
+    if (!groupsTree->itemAt(g, c))
         return;
-    // From now on the row shows the count, and every refresh of the tree keeps it current.
-    {
-        const QSignalBlocker blocker(groupsTree);
-        row->setData(0, GroupsTreeWidget::deviceCountShownRole, true);
-    }
-    groupsTree->updateCorvaneName(g, c, corvaneTreeText(*group.corvanes[size_t(c)], true));
-    if (m_history)
-        m_history->refreshBaselineView();
-}
-
-namespace {
-
-using CountedRows = QList<std::pair<int, int>>; // (group, Corvane) rows that show the count
-
-} // namespace
-
-QVariant PatchWindow::viewState() const
-{
-    CountedRows counted;
-    for (int i = 0; groupsTree && i < groupsTree->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem *groupItem = groupsTree->topLevelItem(i);
-        for (int j = 0; j < groupItem->childCount(); ++j) {
-            if (groupItem->child(j)->data(0, GroupsTreeWidget::deviceCountShownRole).toBool())
-                counted.append({i, j});
-        }
-    }
-    return QVariant::fromValue(counted);
-}
-
-void PatchWindow::applyViewState(const QVariant &state)
-{
-    if (!groupsTree || !state.canConvert<CountedRows>())
-        return;
-    const CountedRows counted = state.value<CountedRows>();
-    {
-        const QSignalBlocker blocker(groupsTree);
-        for (int i = 0; i < groupsTree->topLevelItemCount(); ++i) {
-            QTreeWidgetItem *groupItem = groupsTree->topLevelItem(i);
-            for (int j = 0; j < groupItem->childCount(); ++j)
-                groupItem->child(j)->setData(0, GroupsTreeWidget::deviceCountShownRole,
-                                             counted.contains({i, j}));
-        }
-    }
-    updateTreeWidgetTexts();
+    groupsTree->updateCorvaneName(g, c, corvaneTreeText(*group.corvanes[size_t(c)]));
 }
 
 void PatchWindow::onGroupsTreeItemClicked(QTreeWidgetItem *clicked, int)

@@ -207,7 +207,7 @@ int PatchWindow::createOverflowCorvane(int g, int source, const QString &name, i
     corvane->universe = quint16(universe);
     corvane->PortNo = corvane->computedPortNo();
     corvane->name = name;
-    const QString text = corvane->name + QStringLiteral(" | P: %1").arg(corvane->PortNo);
+    const QString text = corvaneTreeText(*corvane);
     group.corvanes.push_back(std::move(corvane));
     groupsTree->addCorvane(g, text);
     refreshTargetCombos();
@@ -249,10 +249,10 @@ int PatchWindow::placeNewFixture(int g, int corvaneIndex, const Core::Fixture &p
 
     QTreeWidgetItem *groupItem = groupsTree->topLevelItem(g);
     if (groupItem && groupItem->childCount() < corvaneIndex + 1)
-        groupsTree->addCorvane(g, corvane.name + QStringLiteral(" | P: %1").arg(corvane.PortNo));
+        groupsTree->addCorvane(g, corvaneTreeText(corvane));
     groupsTree->addFixture(g, corvaneIndex, formatFixtureTreeText(model->fixtureName,
                                                                   ilo::calculateTotalDeviceCount(*model)));
-    // The Corvane's row may show its device count, which has just grown.
+    // The Corvane's row shows its device count, which has just grown.
     updateTreeWidgetTexts();
     refreshTargetCombos();
 

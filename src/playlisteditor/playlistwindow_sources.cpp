@@ -16,6 +16,7 @@
 #include "engine/audio/audioplaybackengine.h"
 #include "engine/render/framerendererthread.h"
 #include "live/animationblockitem.h"
+#include "live/presetthumbnails.h"
 #include "live/thumbnailservice.h"
 #include "platform/dialogseam.h"
 #include "presets/presetfile.h"
@@ -484,13 +485,12 @@ void PlaylistWindow::requestSourceThumbnail(const QUuid &presetId)
             return frame;
         };
     } else {
-        // Made for this producer alone, so the pool thread shares it with nobody.
-        const std::shared_ptr<IAnimation> animation(AnimationFactory::createAnimation(preset));
-        if (!animation)
+        // The program's one picture of an animation preset (as on the live window's buttons):
+        // sound levels only for the types that follow sound, so a plain colour shows its colour.
+        // The animation is made for this producer alone; the pool thread shares it with nobody.
+        producer = ilo::presetThumbnailProducer(preset, 2.0);
+        if (!producer)
             return;
-        producer = [animation] {
-            return ThumbnailService::renderAnimationFrame(animation.get(), QSize(256, 256), 2.0);
-        };
     }
     const quint64 request = thumbnailFollower.requested(presetId, preset->settingsVersion());
     ThumbnailService::instance()->requestThumbnail(

@@ -85,8 +85,8 @@ void MainWindow::initializeSchedulingWindow()
 {
     m_schedulingInfoWindow = new SchedulingInfoWindow(&m_core, this);
     m_schedulingInfoWindow->setWindowFlags(Qt::Window);
-    m_schedulingInfoWindow->setPlaylistChooser([](QWidget *parent) {
-        PlaylistSelectionDialog dialog(parent);
+    m_schedulingInfoWindow->setPlaylistChooser([this](QWidget *parent) {
+        PlaylistSelectionDialog dialog(parent, currentProjectFolder);
         SchedulingInfoWindow::PlaylistChoice choice;
         choice.accepted = dialog.exec() == QDialog::Accepted;
         choice.path = dialog.getSelectedPath();

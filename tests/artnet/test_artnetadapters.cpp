@@ -1,4 +1,6 @@
+#include "artnet/devicetable.h"
 #include "artnet/networkadapterexplorer.h"
+#include "artnet/portaddress.h"
 
 #include "controllerfixture.h"
 #include "core/core.h"
@@ -9,6 +11,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QNetworkInterface>
 #include <QPointer>
 #include <QReadLocker>
 #include <QSignalSpy>
@@ -404,6 +407,61 @@ private slots:
         QTRY_VERIFY(!recorder->records().isEmpty()
                     && recorder->records().last().direction == PacketLog::Direction::In);
         QCOMPARE(core->artPollReplies.size(), 1);
+    }
+
+    // A node on any IPv4 network of the chosen adapter is listed, whichever of the adapter's
+    // entries the program took for its own address; a node on another adapter's network is not.
+    // The rows come from the adapter's own address list.
+    void nodesOnEveryNetworkOfTheAdapterAreListed_data()
+    {
+        QTest::addColumn<QString>("node");
+        QTest::addColumn<bool>("listed");
+        const QNetworkInterface lo = QNetworkInterface::interfaceFromName(QStringLiteral("lo"));
+        for (const QNetworkAddressEntry &entry : lo.addressEntries()) {
+            if (entry.ip().protocol() != QAbstractSocket::IPv4Protocol)
+                continue;
+            const quint32 mask = entry.prefixLength() == 0
+                                     ? 0u
+                                     : ~quint32(0) << (32 - entry.prefixLength());
+            const QString node = QHostAddress((entry.ip().toIPv4Address() & mask) | 33).toString();
+            QTest::newRow(qPrintable(entry.ip().toString())) << node << true;
+        }
+        QTest::newRow("another adapter's network") << "10.77.0.1" << false;
+    }
+    void nodesOnEveryNetworkOfTheAdapterAreListed()
+    {
+        QFETCH(QString, node);
+        QFETCH(bool, listed);
+        controller->setPendingAdapterName(QStringLiteral("lo"));
+        controller->onAdaptersUpdated(kNames);
+        QCOMPARE(controller->currentAdapterName(), QStringLiteral("lo"));
+        QCOMPARE(adapterState().address, QStringLiteral("10.99.0.1"));
+
+        FakeNode fake(node);
+        QVERIFY(fake.isBound());
+        // An Art-Net 4 node with two bound devices answers once for each, same universe.
+        for (quint8 bind : {1, 2}) {
+            ReplyFields fields;
+            fields.reportedIp = node;
+            fields.bindIndex = bind;
+            fields.shortName = "Local";
+            fake.reply(fields, QHostAddress(node).isLoopback() ? kProgramLoopback : kProgram);
+        }
+        // A node that every adapter accepts marks the end of what was sent.
+        FakeNode marker(QStringLiteral("10.99.0.200"));
+        marker.reply(ReplyFields{});
+        QTRY_VERIFY(std::any_of(core->artPollReplies.cbegin(), core->artPollReplies.cend(),
+                                [](const Core::ArtPollReplyPackage &p) {
+                                    return p.reply.ipText() == QLatin1String("10.99.0.200");
+                                }));
+
+        QStringList bindIndexes;
+        for (const Core::DeviceManagerEntry &row : ilo::deviceRowsFromReplies(core->artPollReplies)) {
+            if (row.ip == node)
+                bindIndexes.append(ilo::hexListText(row.bindIndex));
+        }
+        QCOMPARE(bindIndexes, listed ? (QStringList{"0X01", "0X02"}) : QStringList());
+        QCOMPARE(core->isAddressOnSelectedSubnet(QHostAddress(node)), listed);
     }
 
     void emptyListEmptiesTheCombosOnly()

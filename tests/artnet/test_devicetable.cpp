@@ -186,6 +186,30 @@ private slots:
         }
     }
 
+    // The node's BindIndex (byte 212) is the rows' bind index; a node that leaves it 0 counts
+    // its ports by position.
+    void bindIndexComesFromTheReply_data()
+    {
+        QTest::addColumn<int>("bindIndex");
+        QTest::addColumn<QList<int>>("rows");
+        QTest::newRow("older node") << 0 << QList<int>{0, 1};
+        QTest::newRow("root device") << 1 << QList<int>{1, 1};
+        QTest::newRow("third bound device") << 3 << QList<int>{3, 3};
+        QTest::newRow("highest") << 255 << QList<int>{255, 255};
+    }
+    void bindIndexComesFromTheReply()
+    {
+        QFETCH(int, bindIndex);
+        QFETCH(QList<int>, rows);
+        auto r = reply("10.0.0.5", "Bound", 0, {{kOut, 0, 1}, {kOut, 0, 2}});
+        r.bytes[212] = quint8(bindIndex);
+        QCOMPARE(r.bindIndex(), quint8(bindIndex));
+        QList<int> got;
+        for (const DeviceManagerEntry &row : ilo::deviceRowsFromReply(r))
+            got.append(row.bindIndex);
+        QCOMPARE(got, rows);
+    }
+
     void rowsKeepTheNodesWholePortAddress_data()
     {
         QTest::addColumn<int>("net");

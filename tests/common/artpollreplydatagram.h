@@ -16,6 +16,7 @@ struct ReplyFields {
     quint8 sub = 0;
     quint8 swOut0 = 0;
     QByteArray shortName = "Node";
+    quint8 bindIndex = 0;
     int size = Core::artnet_reply_s::kSize;
 };
 
@@ -36,6 +37,7 @@ inline QByteArray replyDatagram(const ReplyFields &f)
     bytes[173] = 1;
     bytes[174] = char(0x80);
     bytes[190] = char(f.swOut0);
+    bytes[212] = char(f.bindIndex);
     for (int i = Core::artnet_reply_s::kSize; i < bytes.size(); ++i)
         bytes[i] = char(i - Core::artnet_reply_s::kSize + 1);
     bytes.truncate(f.size);

@@ -74,7 +74,7 @@ private slots:
         QCOMPARE(group.corvanes[0]->name, QStringLiteral("Corvane"));
         QCOMPARE(group.corvanes[0]->targetIP, (QList<int>{255, 255, 255, 255}));
         QCOMPARE(m_window->groupsTreeWidget()->topLevelItem(0)->child(0)->text(0),
-                 QStringLiteral("Corvane | P: 0"));
+                 QStringLiteral("Corvane (40) | P: 0"));
         QCOMPARE(int(group.corvanes[0]->fixtures.size()), 1);
         QCOMPARE(group.corvanes[0]->fixtures[0]->leds.size(), size_t(40));
         QCOMPARE(m_window->getLedItems().size(), 1);
@@ -767,8 +767,41 @@ private slots:
         QCOMPARE(carriers(), std::pair(qsizetype(0), qsizetype(0)));
     }
 
-    // A Corvane named in its settings panel shows the number of its LEDs in the tree; the number
-    // follows every change a user makes: fixtures added and removed, an LED deleted, undo, redo.
+    // Every Corvane row reads alike, "name (LEDs) | P: port": one whose name was typed in its
+    // settings panel next to ones loaded with the patch, after undo and redo, and after the
+    // patch is read again.
+    void everyCorvaneRowShowsItsCount()
+    {
+        ilo::PatchDocument document = stageDocument(3, 4);
+        QVERIFY(m_window->loadPatchDocument(json(document)));
+        GroupsTreeWidget *tree = m_window->groupsTreeWidget();
+        const auto rows = [tree] {
+            QStringList texts;
+            for (int c = 0; c < tree->topLevelItem(0)->childCount(); ++c)
+                texts.append(tree->itemAt(0, c)->text(0));
+            return texts;
+        };
+        const QStringList loaded{"Out 1 (4) | P: 0", "Out 2 (4) | P: 1", "Out 3 (4) | P: 2"};
+        QCOMPARE(rows(), loaded);
+        tree->expandAll();
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          tree->visualItemRect(tree->itemAt(0, 1)).center());
+        auto *name = namedChild<QLineEdit>(*m_window, "txt_CorvaneName");
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("NodeB"));
+        const QStringList renamed{"Out 1 (4) | P: 0", "NodeB (4) | P: 1", "Out 3 (4) | P: 2"};
+        QCOMPARE(rows(), renamed);
+        m_window->performUndo();
+        QCOMPARE(rows().at(0), QStringLiteral("Out 1 (4) | P: 0"));
+        QCOMPARE(rows().at(2), QStringLiteral("Out 3 (4) | P: 2"));
+        m_window->performRedo();
+        QCOMPARE(rows(), renamed);
+        QVERIFY(m_window->loadPatchDocument(json(document)));
+        QCOMPARE(rows(), loaded);
+    }
+
+    // A Corvane's row shows the number of its LEDs in the tree; the number follows every change
+    // a user makes: fixtures added and removed, an LED deleted, undo, redo.
     void corvaneRowCountFollowsEveryChange()
     {
         ilo::PatchDocument document = stageDocument(1, 0);
@@ -827,9 +860,9 @@ private slots:
         QCOMPARE(rowText(), QStringLiteral("Strip B (170) | P: 0"));
         m_window->performRedo();
         QCOMPARE(rowText(), QStringLiteral("Strip B (160) | P: 0"));
-        // A row that never showed the count keeps the plain form through all of it.
+        // Read again, the row shows the count it has in the patch.
         QVERIFY(m_window->loadPatchDocument(json(document)));
-        QCOMPARE(rowText(), QStringLiteral("Out 1 | P: 0"));
+        QCOMPARE(rowText(), QStringLiteral("Out 1 (0) | P: 0"));
     }
 
     // The label beside "Target:" names the clicked tree row as the row reads now: a name typed in
@@ -904,13 +937,11 @@ private slots:
             QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
                               tree->visualItemRect(row).center());
         };
-        // Every Corvane row that shows its count shows the patch's.
+        // Every Corvane row shows the patch's count.
         const auto rowsCountAsThePatch = [this, tree] {
             const Core::Group &group = m_core->groups[0];
             for (int c = 0; c < int(group.corvanes.size()); ++c) {
                 const QString row = tree->itemAt(0, c)->text(0);
-                if (!row.contains(QStringLiteral(") | P: ")))
-                    continue;
                 int leds = 0;
                 for (const auto &fixture : group.corvanes[size_t(c)]->fixtures)
                     leds += int(fixture->leds.size());
@@ -1121,8 +1152,8 @@ private slots:
         QCOMPARE(layers->item(1)->text(), QStringLiteral("Bar 2 (10)"));
     }
 
-    // A Corvane row that shows its device count keeps it through undo and redo whatever rows
-    // came or went before it: the count belongs to the Corvane, not to the row's position.
+    // Each Corvane row keeps its own name and count through undo and redo whatever rows came or
+    // went before it: the text belongs to the Corvane, not to the row's position.
     void countedRowStaysWithItsCorvane()
     {
         QVERIFY(m_window->loadPatchDocument(json(stageDocument(3, 2))));
@@ -1142,22 +1173,22 @@ private slots:
         auto *name = namedChild<QLineEdit>(*m_window, "txt_CorvaneName");
         name->selectAll();
         QTest::keyClicks(name, QStringLiteral("Strip C"));
-        QCOMPARE(rows(), (QStringList{"Out 1 | P: 0", "Out 2 | P: 1", "Strip C (2) | P: 2"}));
+        QCOMPARE(rows(), (QStringList{"Out 1 (2) | P: 0", "Out 2 (2) | P: 1", "Strip C (2) | P: 2"}));
 
         // The first Corvane is shown in the panel, then removed.
         click(0);
         const QStringList beforeRemoval = rows();
         QCOMPARE(beforeRemoval.last(), QStringLiteral("Strip C (2) | P: 2"));
-        QCOMPARE(beforeRemoval.at(1), QStringLiteral("Out 2 | P: 1"));
+        QCOMPARE(beforeRemoval.at(1), QStringLiteral("Out 2 (2) | P: 1"));
         m_seam->messageAnswers.enqueue(ilo::DialogSeam::Yes);
         QTest::mouseClick(namedChild<QPushButton>(*m_window, "btn_RemoveCorvane"), Qt::LeftButton);
         QCOMPARE(int(m_core->groups[0].corvanes.size()), 2);
-        QCOMPARE(rows(), (QStringList{"Out 2 | P: 1", "Strip C (2) | P: 2"}));
+        QCOMPARE(rows(), (QStringList{"Out 2 (2) | P: 1", "Strip C (2) | P: 2"}));
 
         m_window->performUndo();
         QCOMPARE(rows(), beforeRemoval);
         m_window->performRedo();
-        QCOMPARE(rows(), (QStringList{"Out 2 | P: 1", "Strip C (2) | P: 2"}));
+        QCOMPARE(rows(), (QStringList{"Out 2 (2) | P: 1", "Strip C (2) | P: 2"}));
         m_window->performUndo();
         QCOMPARE(rows(), beforeRemoval);
     }

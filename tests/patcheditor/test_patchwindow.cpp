@@ -255,7 +255,7 @@ void TestPatchWindow::ledListListsKineticRowsFirst()
     auto *leds = window.findChild<LedListWidget *>(QStringLiteral("ledList"));
     tree->expandAll();
     QTreeWidgetItem *corvaneRow = tree->topLevelItem(0)->child(0);
-    QCOMPARE(corvaneRow->text(0), QStringLiteral("Out 1 | P: 7"));
+    QCOMPARE(corvaneRow->text(0), QStringLiteral("Out 1 (5) | P: 7"));
     QCOMPARE(corvaneRow->child(1)->text(0), QStringLiteral("Mixed (4)"));
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
                       tree->visualItemRect(corvaneRow).center());

@@ -16,6 +16,7 @@
 
 #include "../common/wavfile.h"
 #include "../engine/rendertestkit.h"
+#include "core/params/presets_convert.h"
 #include "core/params/presets_media.h"
 #include "engine/playlist/blockeffects.h"
 #include "engine/render/framerendererthread.h"
@@ -729,6 +730,50 @@ private slots:
         QTRY_VERIFY(passes.load() > after + 3); // running again after the pause
         thread.Stop();
         QVERIFY(thread.wait(5000));
+    }
+
+    // A plain colour's tile shows that colour: the thumbnail of a preset that does not follow
+    // sound is drawn without sound levels (the levels tint and pale a plain colour).
+    void plainColourTileShowsItsColour_data()
+    {
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("red") << QColor(255, 0, 0);
+        QTest::newRow("blue") << QColor(0, 0, 255);
+        QTest::newRow("dark green") << QColor(0, 100, 0);
+        QTest::newRow("white") << QColor(255, 255, 255);
+    }
+    void plainColourTileShowsItsColour()
+    {
+        QFETCH(QColor, colour);
+        Fixture f;
+        PlaylistWindow *w = f.w();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        {
+            const auto it = f.core.presetLibrary.find(f.waveId);
+            QVERIFY(it != f.core.presetLibrary.end());
+            QCOMPARE(int(it->second->type), 29); // Simple Color
+            ilo::AnimationParams params;
+            params.type = 29;
+            params.simpleColorSettings.color = colour;
+            QVERIFY(ilo::copyParamsToPresetSettings(params, it->second.get()));
+        }
+        QSignalSpy thumbs(w, &PlaylistWindow::sourceThumbnailApplied);
+        whenImportDialogShows([](AnimationImportDialog *d) {
+            QTest::mouseClick(dialogTile(d, 0, "waves"), Qt::LeftButton);
+            QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("btnImportSelected")),
+                              Qt::LeftButton);
+        });
+        QTest::mouseClick(w->sourceTile(kImportSources), Qt::LeftButton);
+        QVERIFY(w->sourceTile(f.waveId));
+        QTRY_VERIFY_WITH_TIMEOUT(thumbs.contains(QVariantList{QVariant::fromValue(f.waveId)}),
+                                 20000);
+        const QImage icon = w->sourceTile(f.waveId)->getIcon().toImage();
+        QVERIFY(!icon.isNull());
+        const QColor middle = icon.pixelColor(icon.width() / 2, icon.height() / 2);
+        QVERIFY2(std::abs(middle.red() - colour.red()) <= 8
+                     && std::abs(middle.green() - colour.green()) <= 8
+                     && std::abs(middle.blue() - colour.blue()) <= 8,
+                 qPrintable(middle.name()));
     }
 
     // The form's own icons are built in.

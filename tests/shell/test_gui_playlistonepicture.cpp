@@ -16,6 +16,7 @@
 #include "animation/animationfactory.h"
 #include "animation/ianimation.h"
 #include "live/animationblockitem.h"
+#include "live/presetthumbnails.h"
 #include "live/thumbnailservice.h"
 #include "playlisteditor/animationimportdialog.h"
 #include "playlisteditor/playlistwindow.h"
@@ -261,10 +262,10 @@ QColor thumbnailMiddle(Core &core, const QUuid &id)
     const auto it = core.presetLibrary.find(id);
     if (it == core.presetLibrary.end())
         return {};
-    const std::unique_ptr<IAnimation> animation(AnimationFactory::createAnimation(it->second.get()));
-    const QImage frame = ThumbnailService::fitToThumbnail(
-        ThumbnailService::renderAnimationFrame(animation.get(), QSize(256, 256), 2.0),
-        ThumbnailService::iconSize());
+    const ilo::ThumbnailProducer producer = ilo::presetThumbnailProducer(it->second.get(), 2.0);
+    const QImage frame =
+        producer ? ThumbnailService::fitToThumbnail(producer(), ThumbnailService::iconSize())
+                 : QImage();
     return frame.isNull() ? QColor() : frame.pixelColor(frame.width() / 2, frame.height() / 2);
 }
 

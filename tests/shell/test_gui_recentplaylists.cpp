@@ -88,10 +88,12 @@ private slots:
         QCOMPARE(list.count(), 0); // the embedding window refreshes it
         list.refreshList();
         QCOMPARE(list.count(), 4);
-        QCOMPARE(list.item(0)->sizeHint(), QSize(0, 32));
+        QCOMPARE(list.item(0)->sizeHint(), QSize(0, 40)); // the name, and under it where it is
         QCOMPARE(list.item(0)->data(Qt::UserRole).toString(), m_show);
         QCOMPARE(row(list, 0)->findChild<QLabel *>("nameLabel")->text(), QStringLiteral("Show"));
         QVERIFY(row(list, 1)->findChild<QLabel *>("nameLabel")->text().isEmpty());
+        QCOMPARE(row(list, 0)->findChild<QLabel *>("detailLabel")->toolTip(),
+                 QDir::toNativeSeparators(m_show));
         QCOMPARE(row(list, 0)->toolTip(), QStringLiteral("Double-click to open"));
         QCOMPARE(row(list, 0)->findChild<QPushButton *>("openButton")->toolTip(),
                  QStringLiteral("Open Project"));

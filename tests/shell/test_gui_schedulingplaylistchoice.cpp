@@ -10,10 +10,21 @@
 #include "scheduling/window/schedulinginfowindow.h"
 #include "scheduling/window/schedulingwindow.h"
 #include "shell/recentplaylists/playlistselectiondialog.h"
+#include "shell/recentplaylists/recentprojectslist.h"
+#include "core/util/projectpaths.h"
+#include "platform/dialogstartfolder.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QHelpEvent>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStandardPaths>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -22,6 +33,7 @@
 #include <QTest>
 #include <QIODevice>
 
+#include <cmath>
 #include <functional>
 
 class TestSchedulingPlaylistChoice : public QObject
@@ -92,6 +104,130 @@ private slots:
         m_window->playlistWindow()->hide();
     }
 
+    // Every file dialog of choosing a playlist starts where the program's file dialogs start:
+    // the selection dialog's folder button as the playlist editor's Open and Add Source.
+    void fileDialogsStartTogether_data()
+    {
+        QTest::addColumn<QString>("project"); // a project made with New first, or none
+        QTest::newRow("no project") << QString();
+        QTest::newRow("a project") << QStringLiteral("Starts");
+    }
+    void fileDialogsStartTogether()
+    {
+        QFETCH(QString, project);
+        QString expected = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (!project.isEmpty()) {
+            expected = m_files.filePath(project);
+            QVERIFY(m_window->createNewProject(project, expected));
+        }
+        QStringList starts;
+        m_dialogs->records.clear();
+        m_dialogs->fileAnswers.enqueue({QString()}); // cancelled: the dialog stays open
+        onDialog([&](PlaylistSelectionDialog *dialog) {
+            QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("btnOpenPlaylistFile")),
+                              Qt::LeftButton);
+            QVERIFY(dialog->isVisible());
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        QTest::mouseClick(playlistButtonOfRow(7), Qt::LeftButton);
+        for (const char *slot : {"on_btn_Open_clicked", "onAddSourceClicked"}) {
+            m_dialogs->fileAnswers.enqueue({QString()});
+            QVERIFY(QMetaObject::invokeMethod(m_window->playlistWindow(), slot));
+        }
+        for (const auto &record : std::as_const(m_dialogs->records)) {
+            if (record.kind == ilo::ScriptedDialogSeam::Record::Kind::OpenFile)
+                starts.append(QDir::cleanPath(ilo::dialogStartPath(record.file)));
+        }
+        QCOMPARE(starts, QStringList(3, QDir::cleanPath(expected)));
+    }
+
+    // Copies of one project in the same home hold playlists of the same name, and the recent
+    // list is kept per user: the open project's own playlist comes first, and every row says
+    // where its file is.
+    void listTellsThisProjectsPlaylistFromAnother()
+    {
+        const QString other = m_files.filePath(QStringLiteral("Tour"));
+        QVERIFY(QDir().mkpath(other + QStringLiteral("/Playlists")));
+        const QString otherList = other + QStringLiteral("/Playlists/TourPL.hpn");
+        writeFile(otherList, "{}");
+        {
+            QFile recent(RecentProjectsList::filePath());
+            QVERIFY(QDir().mkpath(QFileInfo(recent).path()));
+            QVERIFY(recent.open(QIODevice::WriteOnly));
+            recent.write(QJsonDocument(QJsonArray{QJsonObject{
+                                           {"lastModified", "2026-01-01T10:00:00"},
+                                           {"name", "TourPL"},
+                                           {"path", otherList}}})
+                             .toJson());
+        }
+        const QString copy = m_files.filePath(QStringLiteral("Copy/Tour"));
+        QVERIFY(QDir().mkpath(m_files.filePath(QStringLiteral("Copy"))));
+        QVERIFY(m_window->createNewProject(QStringLiteral("Tour"), copy));
+        const QString ownList = copy + QStringLiteral("/Playlists/TourPL.hpn");
+        QVERIFY(QDir().mkpath(QFileInfo(ownList).path()));
+        writeFile(ownList, "{}");
+
+        QStringList paths;
+        QStringList names;
+        QStringList details;
+        onDialog([&](PlaylistSelectionDialog *dialog) {
+            RecentProjectsList *list = dialog->list();
+            for (int i = 0; i < list->count(); ++i) {
+                paths.append(list->item(i)->data(Qt::UserRole).toString());
+                QWidget *row = list->itemWidget(list->item(i));
+                const auto *name = row->findChild<QLabel *>(QStringLiteral("nameLabel"));
+                const auto *where = row->findChild<QLabel *>(QStringLiteral("detailLabel"));
+                names.append(name ? name->text() : QString());
+                details.append(where ? where->toolTip() + QLatin1Char('|') + where->text()
+                                     : QString());
+            }
+            list->setCurrentRow(0);
+            QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("btnSelectPlaylist")),
+                              Qt::LeftButton);
+        });
+        QTest::mouseClick(playlistButtonOfRow(8), Qt::LeftButton);
+        QCOMPARE(paths, (QStringList{ownList, otherList}));
+        QCOMPARE(names, (QStringList{"TourPL", "TourPL"}));
+        QCOMPARE(details.size(), 2);
+        QVERIFY2(details.at(0) != details.at(1), qPrintable(details.join(QLatin1Char(' '))));
+        QVERIFY2(details.at(0).endsWith(QStringLiteral("This project")), qPrintable(details.at(0)));
+        QVERIFY2(details.at(1).contains(QDir::toNativeSeparators(otherList)),
+                 qPrintable(details.at(1)));
+        QCOMPARE(m_window->core().schedulings[8].playlistFilePath.isEmpty(), false);
+        QCOMPARE(QFileInfo(ilo::projectpaths::resolve(m_window->core().schedulings[8].playlistFilePath,
+                                                     copy))
+                     .canonicalFilePath(),
+                 QFileInfo(ownList).canonicalFilePath());
+    }
+
+    // The rows' "Double-click to open" tip is readable over the main window's look: its text
+    // and its background differ in lightness as the program's other tips do.
+    void rowTipIsReadable()
+    {
+        writeRecent();
+        double contrast = 0;
+        QString tipText;
+        onDialog([&](PlaylistSelectionDialog *dialog) {
+            RecentProjectsList *list = dialog->list();
+            QWidget *row = list->count() > 0 ? list->itemWidget(list->item(0)) : nullptr;
+            if (row) {
+                const QPoint at = row->rect().center() - QPoint(row->width() / 4, 0);
+                QTest::mouseMove(row, at);
+                QHelpEvent help(QEvent::ToolTip, at, row->mapToGlobal(at));
+                QApplication::sendEvent(row, &help);
+                QWidget *tip = nullptr;
+                QTRY_VERIFY((tip = visibleTip()) != nullptr);
+                tipText = tip->property("text").toString();
+                const QImage image = tip->grab().toImage();
+                contrast = lightnessContrast(image);
+            }
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        QTest::mouseClick(playlistButtonOfRow(9), Qt::LeftButton);
+        QCOMPARE(tipText, QStringLiteral("Double-click to open"));
+        QVERIFY2(contrast >= 4.5, qPrintable(QString::number(contrast)));
+    }
+
     void cleanupTestCase()
     {
         m_overview = nullptr;
@@ -99,6 +235,67 @@ private slots:
     }
 
 private:
+    static void writeFile(const QString &path, const QByteArray &bytes)
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    // One recent playlist that exists.
+    void writeRecent()
+    {
+        const QString path = m_files.filePath(QStringLiteral("tip.hpn"));
+        writeFile(path, "{}");
+        QFile recent(RecentProjectsList::filePath());
+        QDir().mkpath(QFileInfo(recent).path());
+        QVERIFY(recent.open(QIODevice::WriteOnly));
+        recent.write(QJsonDocument(QJsonArray{QJsonObject{{"lastModified", "2026-01-01T10:00:00"},
+                                                          {"name", "tip"},
+                                                          {"path", path}}})
+                         .toJson());
+    }
+    static QWidget *visibleTip()
+    {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (widget->inherits("QTipLabel") && widget->isVisible())
+                return widget;
+        }
+        return nullptr;
+    }
+    static double luminance(QRgb rgb)
+    {
+        const auto channel = [](int value) {
+            const double c = value / 255.0;
+            return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb))
+               + 0.0722 * channel(qBlue(rgb));
+    }
+    // The contrast ratio between a tip's background (its most common colour inside the border)
+    // and its text (the colour inside that differs most from it).
+    static double lightnessContrast(const QImage &image)
+    {
+        QHash<QRgb, int> counts;
+        for (int y = 3; y < image.height() - 3; ++y)
+            for (int x = 3; x < image.width() - 3; ++x)
+                ++counts[image.pixel(x, y) | 0xFF000000];
+        QRgb background = 0;
+        int most = -1;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+            if (it.value() > most) {
+                most = it.value();
+                background = it.key();
+            }
+        }
+        const double lb = luminance(background);
+        double best = 1;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+            const double lt = luminance(it.key());
+            best = std::max(best, (std::max(lb, lt) + 0.05) / (std::min(lb, lt) + 0.05));
+        }
+        return best;
+    }
+
     QPushButton *playlistButtonOfRow(int row) const
     {
         QWidget *cell = m_overview->table()->cellWidget(row, 2);

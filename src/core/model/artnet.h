@@ -168,6 +168,7 @@ struct artnet_reply_s {
         OffsetPortTypes = 174, // 4
         OffsetSwIn = 186,      // 4
         OffsetSwOut = 190,     // 4
+        OffsetBindIndex = 212, // 1: which of a node's replies this is (0 from older nodes)
     };
     static constexpr int kShortNameSize = 18;
     static constexpr int kMaxPorts = 4;
@@ -191,6 +192,9 @@ struct artnet_reply_s {
     bool portCanInput(int port) const { return portType(port) & 0x40; }
     quint8 swIn(int port) const;
     quint8 swOut(int port) const;
+    // The node's BindIndex: 1 for its root device, 2 and up for the further replies a node
+    // with many ports sends; 0 from nodes that predate the field (or a reply too short for it).
+    quint8 bindIndex() const { return bytes[OffsetBindIndex]; }
 };
 
 static_assert(artnet::isWireLayout<artnet_reply_s>());

@@ -49,7 +49,7 @@ struct DeviceManagerEntry {
     int channelModeIndex = 0;
     QString name;
     QString ip;
-    int bindIndex = 0;
+    int bindIndex = 0; // the node's BindIndex (its port's position for older nodes); typed by hand
     int ch_Lenght = 0;
     int testColorStart = 0;
     int testCountStart = 0;

@@ -65,12 +65,13 @@ bool Core::isDeviceOnline(const QString &ip, qint64 nowMs) const
 }
 
 void Core::setSelectedAdapter(const QHostAddress &address, const QHostAddress &broadcast,
-                              int prefixLength)
+                              int prefixLength, const QList<AdapterSubnet> &otherSubnets)
 {
     const QWriteLocker locker(&deviceLivenessLock);
     adapterAddress = address;
     adapterBroadcast = broadcast;
     adapterPrefixLength = prefixLength;
+    adapterOtherSubnets = otherSubnets;
 }
 
 QHostAddress Core::resolveBroadcastTarget(const QHostAddress &target) const
@@ -93,5 +94,12 @@ bool Core::isAddressOnSelectedSubnet(const QHostAddress &address) const
     const QHostAddress candidate = plainIPv4(address);
     if (candidate.isNull() || candidate.protocol() != QAbstractSocket::IPv4Protocol)
         return true;
-    return candidate.isInSubnet(adapterAddress, std::min(adapterPrefixLength, 32));
+    if (candidate.isInSubnet(adapterAddress, std::min(adapterPrefixLength, 32)))
+        return true;
+    return std::any_of(adapterOtherSubnets.cbegin(), adapterOtherSubnets.cend(),
+                       [&candidate](const AdapterSubnet &subnet) {
+                           return subnet.prefixLength >= 0
+                                  && candidate.isInSubnet(subnet.address,
+                                                          std::min(subnet.prefixLength, 32));
+                       });
 }

@@ -6,7 +6,6 @@
 
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QVBoxLayout>
 
 namespace {
@@ -22,17 +21,21 @@ QString buttonStyle(const QString &border)
 
 } // namespace
 
-PlaylistSelectionDialog::PlaylistSelectionDialog(QWidget *parent) : QDialog(parent)
+PlaylistSelectionDialog::PlaylistSelectionDialog(QWidget *parent, const QString &projectFolder)
+    : QDialog(parent)
 {
     setWindowTitle(tr("Select Playlist"));
     setMinimumSize(350, 450);
-    setStyleSheet(QStringLiteral("background-color: rgb(40, 40, 40);"));
+    // The dialog's own background only: a rule for every widget would also paint the tool tips
+    // of its rows dark, under the program's tool tip text colour.
+    setStyleSheet(QStringLiteral("QDialog { background-color: rgb(40, 40, 40); }"));
     auto *layout = new QVBoxLayout(this);
     m_list = new RecentProjectsList(this);
     m_list->setStyleSheet(QStringLiteral(
         "QListWidget { background: transparent; border: 2px solid rgba(160,160,160,160); "
         "border-radius: 5px; }\nQListWidget::item:selected { background-color: rgba(240, 130, "
         "32, 50); }"));
+    m_list->setOwnFolder(projectFolder);
     m_list->refreshList();
     layout->addWidget(m_list);
 
@@ -88,10 +91,10 @@ void PlaylistSelectionDialog::onBtnSelectClicked()
 
 void PlaylistSelectionDialog::onBtnOpenClicked()
 {
+    // No folder of its own: the dialog starts where every file dialog does (the open project's
+    // folder, else Documents).
     const QString path = ilo::dialogs().openFileName(
-        {this, tr("Open Halvora Playlist"),
-         QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
-         tr("Halvora Playlist files (*.hpn)")});
+        {this, tr("Open Halvora Playlist"), QString(), tr("Halvora Playlist files (*.hpn)")});
     if (path.isEmpty())
         return;
     m_selectedPath = path;

@@ -1,7 +1,9 @@
 #pragma once
 
-// Picks a playlist file for a scheduling: from the recent playlists, from a file dialog, or
-// asks for the playlist editor instead ("Playlist": rejected with goToPlaylist set).
+// Picks a playlist file for a scheduling: from the list (the open project's own playlists first,
+// then the recent playlists, each with where it lives), from a file dialog that starts where
+// every file dialog does (ilo::dialogStartPath), or asks for the playlist editor instead
+// ("Playlist": rejected with goToPlaylist set).
 
 #include <QDialog>
 
@@ -13,7 +15,9 @@ class PlaylistSelectionDialog : public QDialog
     Q_OBJECT
 
 public:
-    explicit PlaylistSelectionDialog(QWidget *parent = nullptr);
+    // projectFolder: the open project's folder (empty or "NaN": none).
+    explicit PlaylistSelectionDialog(QWidget *parent = nullptr,
+                                     const QString &projectFolder = QString());
 
     bool goToPlaylist() const { return m_goToPlaylist; }
     QString getSelectedPath() const { return m_selectedPath; }

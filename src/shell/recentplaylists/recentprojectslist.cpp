@@ -1,10 +1,12 @@
 #include "recentprojectslist.h"
 
+#include "core/util/projectpaths.h"
 #include "platform/dialogseam.h"
 #include "platform/ilolog.h"
 #include "platform/sharedfileupdate.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
@@ -17,7 +19,9 @@
 #include <QMetaObject>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSet>
 #include <QStandardPaths>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -34,20 +38,76 @@ QJsonArray readArray(const QString &path, bool *opened = nullptr)
     return QJsonDocument::fromJson(file.readAll()).array();
 }
 
+// A path as the user reads it: native separators, the home folder as "~".
+QString shownPath(const QString &path)
+{
+    const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    const QString home = QDir::cleanPath(QDir::homePath());
+    if (clean == home)
+        return QStringLiteral("~");
+    if (clean.startsWith(home + QLatin1Char('/')))
+        return QDir::toNativeSeparators(QStringLiteral("~") + clean.mid(home.size()));
+    return QDir::toNativeSeparators(clean);
+}
+
+// Where a playlist lives, for its row: the folder of the project it belongs to (the folder
+// above its "Playlists" folder), else the folder it is in.
+QString placeOf(const QString &path)
+{
+    const QString project = ilo::projectpaths::playlistProjectFolder(path, QString());
+    return shownPath(project.isEmpty() ? QFileInfo(path).absolutePath() : project);
+}
+
+QString sameFileKey(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+}
+
+// The playlist files of a project's own "Playlists" folder, by name.
+QStringList ownPlaylists(const QString &projectFolder)
+{
+    if (projectFolder.isEmpty() || projectFolder == QLatin1String("NaN"))
+        return {};
+    const QDir folder(QDir(projectFolder).filePath(QStringLiteral("Playlists")));
+    QStringList paths;
+    for (const QFileInfo &info :
+         folder.entryInfoList({QStringLiteral("*.hpn")}, QDir::Files, QDir::Name | QDir::IgnoreCase))
+        paths.append(info.absoluteFilePath());
+    return paths;
+}
+
 } // namespace
 
-RecentProjectItemWidget::RecentProjectItemWidget(const QString &name, const QString &path,
+RecentProjectItemWidget::RecentProjectItemWidget(const QString &name, const QString &detail,
+                                                 const QString &path, bool removable,
                                                  QWidget *parent)
     : QWidget(parent), m_path(path)
 {
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(5, 2, 5, 2);
+    auto *texts = new QVBoxLayout;
+    texts->setContentsMargins(0, 0, 0, 0);
+    texts->setSpacing(0);
     auto *label = new QLabel(name, this);
     label->setObjectName(QStringLiteral("nameLabel"));
     label->setStyleSheet(QStringLiteral(
         "color: white; font-size: 11px; border: none; background: transparent;"));
-    layout->addWidget(label);
-    layout->addStretch();
+    texts->addWidget(label);
+    auto *where = new QLabel(detail, this);
+    where->setObjectName(QStringLiteral("detailLabel"));
+    where->setStyleSheet(QStringLiteral(
+        "color: rgb(170, 170, 170); font-size: 9px; border: none; background: transparent;"));
+    where->setToolTip(QDir::toNativeSeparators(path));
+    // A long folder is shortened in its middle, so its start and its end (the part that tells
+    // copies apart) stay in view; the whole path is in the tool tip.
+    where->setMinimumWidth(0);
+    where->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    texts->addWidget(where);
+    m_detail = detail;
+    m_detailLabel = where;
+    layout->addLayout(texts, 1);
 
     auto *open = new QPushButton(this);
     open->setObjectName(QStringLiteral("openButton"));
@@ -73,6 +133,7 @@ RecentProjectItemWidget::RecentProjectItemWidget(const QString &name, const QStr
         "gray; border-radius: 3px; padding: 2px 6px;} QPushButton:hover { background-color: "
         "rgba(220, 50, 50, 180); border: 1px solid rgba(255, 100, 100, 200); }"));
     layout->addWidget(remove);
+    remove->setVisible(removable);
 
     setToolTip(tr("Double-click to open"));
     connect(open, &QPushButton::clicked, this, [this] { emit openClicked(m_path); });
@@ -80,6 +141,13 @@ RecentProjectItemWidget::RecentProjectItemWidget(const QString &name, const QStr
 }
 
 RecentProjectItemWidget::~RecentProjectItemWidget() = default;
+
+void RecentProjectItemWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_detailLabel->setText(m_detailLabel->fontMetrics().elidedText(
+        m_detail, Qt::ElideMiddle, std::max(0, m_detailLabel->width())));
+}
 
 void RecentProjectItemWidget::mouseDoubleClickEvent(QMouseEvent *event)
 {
@@ -107,9 +175,19 @@ QString RecentProjectsList::filePath()
            + QStringLiteral("/IloV2/recentHPNProj.json");
 }
 
+void RecentProjectsList::setOwnFolder(const QString &projectFolder)
+{
+    m_ownFolder = projectFolder;
+}
+
 void RecentProjectsList::refreshList()
 {
     clear();
+    QSet<QString> shown;
+    for (const QString &path : ownPlaylists(m_ownFolder)) {
+        shown.insert(sameFileKey(path));
+        addRow(QFileInfo(path).completeBaseName(), tr("This project"), path, false);
+    }
     bool opened = false;
     const QJsonArray entries = readArray(filePath(), &opened);
     if (!opened)
@@ -119,19 +197,27 @@ void RecentProjectsList::refreshList()
                              << entries.size() << "entries in" << filePath();
     for (qsizetype i = 0; i < std::min<qsizetype>(entries.size(), kLimit); ++i) {
         const QJsonObject entry = entries.at(i).toObject();
-        const QString name = entry.value(QStringLiteral("name")).toString();
         const QString path = entry.value(QStringLiteral("path")).toString();
-        auto *item = new QListWidgetItem(this);
-        item->setSizeHint(QSize(0, 32));
-        item->setData(Qt::UserRole, path);
-        auto *row = new RecentProjectItemWidget(name, path, this);
-        setItemWidget(item, row);
-        // The open may rebuild the list and delete the row that asked: it runs afterwards.
-        connect(row, &RecentProjectItemWidget::openClicked, this, [this](const QString &p) {
-            QMetaObject::invokeMethod(this, [this, p] { openProjectAt(p); }, Qt::QueuedConnection);
-        });
-        connect(row, &RecentProjectItemWidget::deleteClicked, this, &RecentProjectsList::askToRemove);
+        if (!path.isEmpty() && shown.contains(sameFileKey(path)))
+            continue;
+        addRow(entry.value(QStringLiteral("name")).toString(),
+               path.isEmpty() ? QString() : placeOf(path), path, true);
     }
+}
+
+void RecentProjectsList::addRow(const QString &name, const QString &detail, const QString &path,
+                                bool removable)
+{
+    auto *item = new QListWidgetItem(this);
+    item->setSizeHint(QSize(0, 40));
+    item->setData(Qt::UserRole, path);
+    auto *row = new RecentProjectItemWidget(name, detail, path, removable, this);
+    setItemWidget(item, row);
+    // The open may rebuild the list and delete the row that asked: it runs afterwards.
+    connect(row, &RecentProjectItemWidget::openClicked, this, [this](const QString &p) {
+        QMetaObject::invokeMethod(this, [this, p] { openProjectAt(p); }, Qt::QueuedConnection);
+    });
+    connect(row, &RecentProjectItemWidget::deleteClicked, this, &RecentProjectsList::askToRemove);
 }
 
 void RecentProjectsList::askToRemove(const QString &path)
