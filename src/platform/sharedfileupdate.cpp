@@ -16,10 +16,21 @@ bool updateSharedFile(const QString &path,
     QDir().mkpath(QFileInfo(path).absolutePath());
     QLockFile lock(path + QStringLiteral(".lock"));
     if (!lock.tryLock(lockWaitMs)) {
-        if (reason)
-            *reason = lock.error() == QLockFile::LockFailedError
-                          ? QStringLiteral("another copy of the program is changing the file")
-                          : QStringLiteral("the file's lock could not be made");
+        if (reason) {
+            if (lock.error() == QLockFile::LockFailedError) {
+                *reason = QStringLiteral("another copy of the program is changing the file");
+            } else {
+                // The lock file could not be made: the folder's own reason (a read-only or full
+                // file system, no permission), as the staged writer meets it there.
+                const QString probe = path + QStringLiteral(".lock-probe");
+                QString why;
+                if (writeFileSafely(probe, QByteArray(64, '\0'), &why)) {
+                    QFile::remove(probe);
+                    why = QStringLiteral("the file's lock could not be made");
+                }
+                *reason = why;
+            }
+        }
         return false;
     }
     QByteArray current;
