@@ -464,67 +464,93 @@ private:
             m_window->showNormal();
     }
 
+    // The window back on the screen, not minimised, with the main window, as a row starts.
+    void showWindowAgain(QWidget *window)
+    {
+        for (QWidget *shown : {window, static_cast<QWidget *>(m_window.get())}) {
+            if (shown->isMinimized())
+                shown->showNormal();
+        }
+        window->show();
+        window->raise();
+        window->activateWindow();
+        (void)QTest::qWaitForWindowExposed(window);
+        (void)QTest::qWaitFor([&] { return !window->isMinimized() && !m_window->isMinimized(); },
+                              5000);
+        QTest::qWait(500);
+    }
+
     // Opens the dialog with `open` (which waits for its answer), minimises `window` while the
     // dialog waits, and checks that the dialog is on the screen again, or the main window takes
     // input. The dialog is closed afterwards in either case.
     void checkDialogStaysInSight(QWidget *window, const std::function<void()> &open, MinimiseWay way)
     {
         QPointer<QWidget> seenDialog;
+        bool seen = false;
         bool minimised = false;
         bool inSight = false;
         bool mainAnswers = false;
         QString lastState;
-        auto *poll = new QTimer(this);
-        poll->setInterval(50);
-        connect(poll, &QTimer::timeout, this, [&, poll] {
-            QWidget *dialog = QApplication::activeModalWidget();
-            if (!dialog || dialog == window || !dialog->windowHandle()
-                || !dialog->windowHandle()->isExposed())
-                return;
-            poll->stop();
-            poll->deleteLater();
-            seenDialog = dialog;
-            // The user minimises the window (or the main window) while the dialog waits.
-            QWidget *minimise = way == MinimiseWay::MainWindow ? m_window.get() : window;
-            if (way == MinimiseWay::Outside)
-                QVERIFY(minimiseFromOutside(minimise));
-            else
-                minimise->showMinimized();
-            minimised = QTest::qWaitFor(
-                [&] { return minimise->isMinimized() || dialog->isMinimized() || window->isMinimized(); }, 5000);
-            const auto settled = [&] {
-                if (!seenDialog)
-                    return false;
-                mainAnswers = !QApplication::activeModalWidget()
-                              || QApplication::activeModalWidget()->windowModality() != Qt::ApplicationModal;
-                inSight = dialog->isVisible() && !dialog->isMinimized()
-                          && dialog->windowHandle()->isExposed() && viewable(dialog);
-                lastState = QStringLiteral("dialog visible %1 minimised %2 exposed %3; window minimised %4")
-                                .arg(dialog->isVisible())
-                                .arg(dialog->isMinimized())
-                                .arg(dialog->windowHandle()->isExposed())
-                                .arg(window->isMinimized());
-                return inSight || mainAnswers;
-            };
-            (void)QTest::qWaitFor(settled, 5000);
-            if (seenDialog) {
-                if (auto *plain = qobject_cast<QDialog *>(seenDialog.data()))
+        // A dialog that never showed (a slow machine's window manager was still busy with the
+        // window) is opened again: that is the set-up, not the rule under test.
+        for (int attempt = 0; attempt < 3 && !seen; ++attempt) {
+            if (attempt > 0) {
+                qWarning("no dialog came up over %s: opened again", qPrintable(nameOf(window)));
+                showWindowAgain(window);
+            }
+            auto *poll = new QTimer(this);
+            poll->setInterval(50);
+            connect(poll, &QTimer::timeout, this, [&, poll] {
+                QWidget *dialog = QApplication::activeModalWidget();
+                if (!dialog || dialog == window || !dialog->windowHandle()
+                    || !dialog->windowHandle()->isExposed())
+                    return;
+                poll->stop();
+                poll->deleteLater();
+                seenDialog = dialog;
+                seen = true;
+                // The user minimises the window (or the main window) while the dialog waits.
+                QWidget *minimise = way == MinimiseWay::MainWindow ? m_window.get() : window;
+                if (way == MinimiseWay::Outside)
+                    QVERIFY(minimiseFromOutside(minimise));
+                else
+                    minimise->showMinimized();
+                minimised = QTest::qWaitFor(
+                    [&] { return minimise->isMinimized() || dialog->isMinimized() || window->isMinimized(); }, 5000);
+                const auto settled = [&] {
+                    if (!seenDialog)
+                        return false;
+                    mainAnswers = !QApplication::activeModalWidget()
+                                  || QApplication::activeModalWidget()->windowModality() != Qt::ApplicationModal;
+                    inSight = dialog->isVisible() && !dialog->isMinimized()
+                              && dialog->windowHandle()->isExposed() && viewable(dialog);
+                    lastState = QStringLiteral("dialog visible %1 minimised %2 exposed %3; window minimised %4")
+                                    .arg(dialog->isVisible())
+                                    .arg(dialog->isMinimized())
+                                    .arg(dialog->windowHandle()->isExposed())
+                                    .arg(window->isMinimized());
+                    return inSight || mainAnswers;
+                };
+                (void)QTest::qWaitFor(settled, 5000);
+                if (seenDialog) {
+                    if (auto *plain = qobject_cast<QDialog *>(seenDialog.data()))
+                        plain->reject();
+                    else
+                        seenDialog->close();
+                }
+            });
+            poll->start();
+            open();
+            // What the dialog's answer opened goes too.
+            while (QWidget *modal = QApplication::activeModalWidget()) {
+                if (auto *plain = qobject_cast<QDialog *>(modal))
                     plain->reject();
                 else
-                    seenDialog->close();
+                    modal->close();
+                QTest::qWait(50);
             }
-        });
-        poll->start();
-        open();
-        // What the dialog's answer opened goes too.
-        while (QWidget *modal = QApplication::activeModalWidget()) {
-            if (auto *plain = qobject_cast<QDialog *>(modal))
-                plain->reject();
-            else
-                modal->close();
-            QTest::qWait(50);
         }
-        QVERIFY2(seenDialog || minimised,
+        QVERIFY2(seen,
                  qPrintable(QStringLiteral("no dialog came up over %1 (%2)")
                                 .arg(nameOf(window), window->isVisible() ? "shown" : "hidden")));
         QVERIFY2(minimised, "the window was not minimised");
