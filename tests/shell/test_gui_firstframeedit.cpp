@@ -317,6 +317,10 @@ private slots:
         // Without a supply that hands a processor on, the edited picture's arrival splits.
         const qint64 takenAt = taken ? TimedListener::nowMs() : greenAt;
         QTest::qWait(1000); // frames edited on the GPU
+        // A slow build (the sanitizers, software OpenGL) edits a GPU frame in far more than a
+        // frame period: the pace afterwards is taken over a few frames, however long they take.
+        (void)QTest::qWaitFor([&] { return listener.since(takenAt + 1).size() >= 4; },
+                              testutil::kWireWaitMs);
         const qint64 endAt = TimedListener::nowMs();
         const std::vector<TimedListener::Arrival> arrivals = listener.since(editAt);
         QVERIFY(!arrivals.empty());
