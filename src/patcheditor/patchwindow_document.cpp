@@ -14,7 +14,7 @@
 
 #include "patch/channelaccounting.h"
 #include "patch/patchcodec.h"
-#include "patch/slicepiecerepair.h"
+#include "patch/slicerepair.h"
 
 #include <QStatusBar>
 #include "patch/patchfile.h"
@@ -197,7 +197,7 @@ void PatchWindow::loadPatchFromJsonObj(const QJsonObject &object)
     ilo::PatchDocument document = codec::readDocument(object);
     // Pieces an earlier version stretched over the whole fixture get their own part back (an
     // undo snapshot was written by this version and holds them so already).
-    const int repairedPieces = restoring ? 0 : ilo::repairStretchedSlicePieces(document);
+    const int repairedSlices = restoring ? 0 : ilo::repairStretchedSlices(document);
     if (core) {
         core->stashGroupScenes();
         core->groups.clear();
@@ -359,11 +359,11 @@ void PatchWindow::loadPatchFromJsonObj(const QJsonObject &object)
     if (!restoring && m_history)
         m_history->clearHistory();
     if (!restoring) {
-        m_loadNotice = repairedPieces > 0
+        m_loadNotice = repairedSlices > 0
             ? tr("Sliced fixture pieces of this patch (%1) had been saved stretched over the "
                  "whole fixture by an earlier version. Each piece covers its own part again, so "
                  "every LED samples where the fixture shows it; save the patch to keep it so.")
-                  .arg(repairedPieces)
+                  .arg(repairedSlices)
             : QString();
         // Told once, as the patch opens, without a question: a patch may open unattended.
         if (!m_loadNotice.isEmpty()) {

@@ -1,4 +1,4 @@
-#include "slicepiecerepair.h"
+#include "slicerepair.h"
 
 #include "fixturebox.h"
 
@@ -11,7 +11,7 @@ namespace ilo {
 
 namespace {
 
-const Fixture *pieceFixture(const PatchDocument &document, const PatchCanvasItem &item)
+const Fixture *sliceFixture(const PatchDocument &document, const PatchCanvasItem &item)
 {
     if (item.grpIndex < 0 || item.grpIndex >= document.groups.size())
         return nullptr;
@@ -67,8 +67,8 @@ FixtureBox boxOf(const PatchCanvasItem &item)
     return box;
 }
 
-// The pieces of one cluster of boxes on top of each other, when they are pieces of one fixture.
-bool arePieces(const QList<const Fixture *> &fixtures)
+// The slices of one cluster of boxes on top of each other, when they are slices of one fixture.
+bool areSlices(const QList<const Fixture *> &fixtures)
 {
     if (fixtures.size() < 2)
         return false;
@@ -102,7 +102,7 @@ bool arePieces(const QList<const Fixture *> &fixtures)
 
 } // namespace
 
-int repairStretchedSlicePieces(PatchDocument &document)
+int repairStretchedSlices(PatchDocument &document)
 {
     int changed = 0;
     QList<bool> clustered(document.ledItems.size(), false);
@@ -118,8 +118,8 @@ int repairStretchedSlicePieces(PatchDocument &document)
             continue;
         QList<const Fixture *> fixtures;
         for (int index : std::as_const(cluster))
-            fixtures.append(pieceFixture(document, document.ledItems.at(index)));
-        if (!arePieces(fixtures))
+            fixtures.append(sliceFixture(document, document.ledItems.at(index)));
+        if (!areSlices(fixtures))
             continue;
         Fixture whole = *fixtures.first();
         whole.leds.clear();

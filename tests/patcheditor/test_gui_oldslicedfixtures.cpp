@@ -1,9 +1,9 @@
-// A patch saved by an earlier version, whose sliced pieces each lie stretched over the whole
-// fixture's box, opens with every piece in its own part of that box again: a 16x16 matrix and a
-// 200-LED strip are cut over Corvanes through the fixture window, their pieces' boxes are
+// A patch saved by an earlier version, whose slices each lie stretched over the whole
+// fixture's box, opens with every slice in its own part of that box again: a 16x16 matrix and a
+// 200-LED strip are cut over Corvanes through the fixture window, their slices' boxes are
 // written over the whole box as those files have them, and the file is opened again. Every
-// piece then has the box slicing gives it, each LED where the unsliced fixture shows it, and the
-// user is told once; a patch whose pieces are right opens as it is, without a word.
+// slice then has the box slicing gives it, each LED where the unsliced fixture shows it, and the
+// user is told once; a patch whose slices are right opens as it is, without a word.
 
 #include "editordocs.h"
 
@@ -51,7 +51,7 @@ QJsonArray rectJson(const QRectF &r)
 
 } // namespace
 
-class TestGuiOldSlicedPieces : public QObject, private testutil::EditorFixture<PatchWindow>
+class TestGuiOldSlicedFixtures : public QObject, private testutil::EditorFixture<PatchWindow>
 {
     Q_OBJECT
 
@@ -82,33 +82,33 @@ private slots:
     void init() { QVERIFY(openEditor()); }
     void cleanup() { closeEditor(); }
 
-    void stretchedPiecesGetTheirPartsBack_data()
+    void stretchedSlicesGetTheirPartsBack_data()
     {
         QTest::addColumn<int>("countX");
         QTest::addColumn<int>("countY");
-        QTest::addColumn<int>("pieces");
+        QTest::addColumn<int>("slices");
         QTest::newRow("16x16 matrix") << 16 << 16 << 2;
         QTest::newRow("200-LED strip") << 200 << 1 << 2;
         QTest::newRow("32x32 matrix") << 32 << 32 << 7;
     }
-    void stretchedPiecesGetTheirPartsBack()
+    void stretchedSlicesGetTheirPartsBack()
     {
         QFETCH(int, countX);
         QFETCH(int, countY);
-        QFETCH(int, pieces);
+        QFETCH(int, slices);
         addSliced(countX, countY);
-        QCOMPARE(m_window->getLedItems().size(), pieces);
+        QCOMPARE(m_window->getLedItems().size(), slices);
         const QList<Box> sliced = boxes();
-        // The whole fixture's box: what the pieces cover together (no turn, no warp).
+        // The whole fixture's box: what the slices cover together (no turn, no warp).
         QRectF whole;
         for (const Box &box : sliced)
             whole = whole.united(box.rect.translated(box.pos));
 
-        // As an earlier version saved it: every piece over the whole box.
+        // As an earlier version saved it: every slice over the whole box.
         QJsonObject document = m_window->buildPatchJson(false);
         QJsonObject layout = document.value(QStringLiteral("sceneLayout")).toObject();
         QJsonArray items = layout.value(QStringLiteral("ledItems")).toArray();
-        QCOMPARE(items.size(), pieces);
+        QCOMPARE(items.size(), slices);
         const QRectF wholeRect(QPointF(0, 0), whole.size());
         for (int i = 0; i < items.size(); ++i) {
             QJsonObject item = items.at(i).toObject();
@@ -126,10 +126,10 @@ private slots:
 
         QVERIFY(m_window->loadPatchDocument(document));
         const QList<Box> opened = boxes();
-        QCOMPARE(opened.size(), pieces);
-        for (int i = 0; i < pieces; ++i) {
+        QCOMPARE(opened.size(), slices);
+        for (int i = 0; i < slices; ++i) {
             QVERIFY2(near(opened.at(i).rect, sliced.at(i).rect) && near(opened.at(i).pos, sliced.at(i).pos),
-                     qPrintable(QStringLiteral("piece %1 lies at %2,%3 %4x%5, not %6,%7 %8x%9")
+                     qPrintable(QStringLiteral("slice %1 lies at %2,%3 %4x%5, not %6,%7 %8x%9")
                                     .arg(i)
                                     .arg(opened.at(i).pos.x()).arg(opened.at(i).pos.y())
                                     .arg(opened.at(i).rect.width()).arg(opened.at(i).rect.height())
@@ -144,16 +144,16 @@ private slots:
         // Saved so, the patch opens as it is, without a word.
         QVERIFY(m_window->loadPatchDocument(m_window->buildPatchJson(false)));
         const QList<Box> again = boxes();
-        for (int i = 0; i < pieces; ++i)
+        for (int i = 0; i < slices; ++i)
             QVERIFY(near(again.at(i).rect, sliced.at(i).rect) && near(again.at(i).pos, sliced.at(i).pos));
         QVERIFY(m_window->lastLoadNotice().isEmpty());
     }
 
-    // Two fixtures a user placed on top of each other at once are not pieces of one: they keep
+    // Two fixtures a user placed on top of each other at once are not slices of one: they keep
     // their boxes.
     void fixturesOnTopOfEachOtherStay()
     {
-        // Two bars of one name with LEDs at the same grid places: two fixtures, not pieces.
+        // Two bars of one name with LEDs at the same grid places: two fixtures, not slices.
         ilo::PatchDocument document = stageDocument(2, 4);
         for (auto &corvane : document.groups[0].corvanes)
             corvane->fixtures[0]->fixtureName = QStringLiteral("Bar");
@@ -168,5 +168,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestGuiOldSlicedPieces)
-#include "test_gui_oldslicedpieces.moc"
+QTEST_MAIN(TestGuiOldSlicedFixtures)
+#include "test_gui_oldslicedfixtures.moc"
