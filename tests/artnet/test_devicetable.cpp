@@ -186,7 +186,7 @@ private slots:
         }
     }
 
-    // The node's BindIndex (byte 212) is the rows' bind index; a node that leaves it 0 counts
+    // The node's BindIndex (byte 211) is the rows' bind index; a node that leaves it 0 counts
     // its ports by position.
     void bindIndexComesFromTheReply_data()
     {
@@ -202,7 +202,7 @@ private slots:
         QFETCH(int, bindIndex);
         QFETCH(QList<int>, rows);
         auto r = reply("10.0.0.5", "Bound", 0, {{kOut, 0, 1}, {kOut, 0, 2}});
-        r.bytes[212] = quint8(bindIndex);
+        r.bytes[ilo::artnet_reply_s::OffsetBindIndex] = quint8(bindIndex);
         QCOMPARE(r.bindIndex(), quint8(bindIndex));
         QList<int> got;
         for (const DeviceManagerEntry &row : ilo::deviceRowsFromReply(r))

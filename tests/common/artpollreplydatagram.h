@@ -37,7 +37,7 @@ inline QByteArray replyDatagram(const ReplyFields &f)
     bytes[173] = 1;
     bytes[174] = char(0x80);
     bytes[190] = char(f.swOut0);
-    bytes[212] = char(f.bindIndex);
+    bytes[211] = char(f.bindIndex);
     for (int i = Core::artnet_reply_s::kSize; i < bytes.size(); ++i)
         bytes[i] = char(i - Core::artnet_reply_s::kSize + 1);
     bytes.truncate(f.size);

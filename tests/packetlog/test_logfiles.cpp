@@ -2,6 +2,7 @@
 #include "packetlog/packetlogmodel.h"
 #include "packetlog/packetnames.h"
 #include "packetlog/pcapcapture.h"
+#include "core/model/artnet.h"
 #include "analyser.h"
 #include "foreignreaders.h"
 #include "recordfactory.h"
@@ -507,6 +508,63 @@ private slots:
                                        .arg(c.frameLength)
                                        .arg(c.keptLength)
                                        .arg(c.ipLength, c.udpLength));
+    }
+
+    // Every field the program reads from a node's ArtPollReply sits where a packet analyser,
+    // which shares no code with the program, finds it: a reply whose every byte differs, read
+    // by both.
+    void replyFieldsAreWhereTheAnalyserReadsThem()
+    {
+        using namespace recordfactory;
+        QByteArray reply(ilo::artnet_reply_s::kSize, '\0');
+        for (int i = 0; i < reply.size(); ++i)
+            reply[i] = char((i * 37 + 11) & 0xFF);
+        reply.replace(0, 8, QByteArray("Art-Net\0", 8));
+        reply[8] = char(0x00); // OpPollReply
+        reply[9] = char(0x21);
+        reply.replace(26, 18, QByteArray("Node Seventeen\0\0\0\0", 18));
+        reply[172] = 0; // NumPorts: 4
+        reply[173] = 4;
+        const std::optional<ilo::artnet_reply_s> parsed = ilo::parseArtPollReply(reply);
+        QVERIFY(parsed);
+
+        QVERIFY(writeRawStream(path("reply.raw"),
+                               {capturedFrame(ethernet(
+                                   0x0800, ipv4(17, "10.99.0.9", "10.99.0.1",
+                                                udp(6454, 6454, reply))))}));
+        QVERIFY(exportLog(path("reply.raw"), path("reply.pcapng"), LogFormat::Pcapng));
+        QStringList names{QStringLiteral("artnet.poll_reply.ip_address"),
+                          QStringLiteral("artnet.poll_reply.port_nr"),
+                          QStringLiteral("artnet.poll_reply.netswitch"),
+                          QStringLiteral("artnet.poll_reply.subswitch"),
+                          QStringLiteral("artnet.poll_reply.short_name"),
+                          QStringLiteral("artnet.poll_reply.num_ports"),
+                          QStringLiteral("artnet.poll_reply.bind_index")};
+        for (int port = 1; port <= 4; ++port)
+            names << QStringLiteral("artnet.poll_reply.port_types_%1").arg(port)
+                  << QStringLiteral("artnet.poll_reply.swin_%1").arg(port)
+                  << QStringLiteral("artnet.poll_reply.swout_%1").arg(port);
+        const QStringList rows = analyser::fields(path("reply.pcapng"), names);
+        QCOMPARE(rows.size(), 1);
+        const QStringList read = rows.first().split(u'|');
+        QCOMPARE(read.size(), names.size());
+        const auto number = [&](int at) {
+            bool ok = false;
+            const uint value = read.at(at).toUInt(&ok, 0);
+            return ok ? int(value) : -1;
+        };
+        QCOMPARE(read.at(0), parsed->ipText());
+        QCOMPARE(number(1), int(parsed->port()));
+        QCOMPARE(number(2), int(parsed->netSwitch()));
+        QCOMPARE(number(3), int(parsed->subSwitch()));
+        QCOMPARE(read.at(4), parsed->shortName());
+        QCOMPARE(number(5), parsed->numPorts());
+        QCOMPARE(number(6), int(parsed->bindIndex()));
+        for (int port = 0; port < 4; ++port) {
+            QCOMPARE(number(7 + 3 * port), int(parsed->portType(port)));
+            QCOMPARE(number(8 + 3 * port), int(parsed->swIn(port)));
+            QCOMPARE(number(9 + 3 * port), int(parsed->swOut(port)));
+        }
     }
 
     void wholeLogReadsClean()

@@ -168,7 +168,7 @@ struct artnet_reply_s {
         OffsetPortTypes = 174, // 4
         OffsetSwIn = 186,      // 4
         OffsetSwOut = 190,     // 4
-        OffsetBindIndex = 212, // 1: which of a node's replies this is (0 from older nodes)
+        OffsetBindIndex = 211, // 1: which of a node's replies this is (0 from older nodes)
     };
     static constexpr int kShortNameSize = 18;
     static constexpr int kMaxPorts = 4;
