@@ -315,6 +315,7 @@ private slots:
 
         const qint64 typedAt = Node::nowNs();
         typeFps(window, 33);
+        const qint64 enteredAt = Node::nowNs();
         QTRY_VERIFY_WITH_TIMEOUT(!start->isChecked(), 30000);
         QTRY_VERIFY_WITH_TIMEOUT(!record->isFinishingFiles(), 30000);
         QTest::qWait(1500); // the wire at the new rate
@@ -351,14 +352,17 @@ private slots:
                 times.append(heard.ns);
         }
         QVERIFY(times.size() > 40);
-        qint64 longest = 0;
-        for (qsizetype i = 1; i < times.size(); ++i)
-            longest = std::max(longest, times[i] - times[i - 1]);
-        // A typed "3" on the way to "33" ran the output at 3 frames a second: a third of a second
-        // of silence. A busy machine may delay a pass, never by that much here.
-        QVERIFY2(longest < 250'000'000,
-                 qPrintable(QStringLiteral("the wire paused %1 ms at the rate change")
-                                .arg(longest / 1'000'000)));
+        // While the digits are typed the output keeps its rate: a typed "3" on the way to "33"
+        // that counted at once ran the wire at 3 frames a second, a frame or two in the typing's
+        // second and more. A busy machine may delay a pass or two, never by that much.
+        const qsizetype whileTyping = std::count_if(times.cbegin(), times.cend(), [&](qint64 ns) {
+            return ns >= typedAt && ns <= enteredAt;
+        });
+        const qint64 typingMs = (enteredAt - typedAt) / 1'000'000;
+        QVERIFY2(whileTyping * 1000 >= typingMs * 40 / 3,
+                 qPrintable(QStringLiteral("%1 frames on the wire in the %2 ms of typing")
+                                .arg(whileTyping)
+                                .arg(typingMs)));
         // The usual interval in the last second, which a delayed pass does not move: 1000 / 33 ms.
         QList<qint64> intervals;
         for (qsizetype i = 1; i < times.size(); ++i) {
@@ -395,7 +399,7 @@ private:
     }
 
     // The Art-Net window's FPS box, as an operator types a rate: everything selected, the digits
-    // one by one as a hand types them, then Enter.
+    // one by one as a slow hand types them, then Enter.
     static void typeFps(MainWindow &window, int fps)
     {
         ArtNetAdaptorWindow *adaptor = window.artNet()->adaptorWindow();
@@ -406,7 +410,7 @@ private:
         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
         for (const QChar digit : QString::number(fps)) {
             QTest::keyClick(box, digit.toLatin1());
-            QTest::qWait(150);
+            QTest::qWait(600);
         }
         QTest::keyClick(box, Qt::Key_Return);
         QCOMPARE(window.core().targetFPS.load(), fps);
