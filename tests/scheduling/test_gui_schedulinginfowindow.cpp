@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <QLineEdit>
+
 #include <memory>
 
 namespace {
@@ -92,6 +94,8 @@ private slots:
     void closingTheOverviewHidesItsTimeSettings_data();
     void closingTheOverviewHidesItsTimeSettings();
     void timeSettingsLeaveTheSlotAsItWas();
+    void aNameTypedInTimeSettingsKeepsItsSpaces_data();
+    void aNameTypedInTimeSettingsKeepsItsSpaces();
 };
 
 void TestGuiSchedulingInfoWindow::tableHas150Rows()
@@ -293,6 +297,40 @@ void TestGuiSchedulingInfoWindow::timeSettingsWindow()
     QVERIFY(!settings->isVisible());
     QCOMPARE(settings->getTargetSchedulingIndex(), 7);
     QCOMPARE(settings->filePath(), QStringLiteral("NaN"));
+}
+
+// The overview hands a name typed in Time Settings back to Time Settings: that echo must not
+// take a space from under the cursor, or a name of two words cannot be typed.
+void TestGuiSchedulingInfoWindow::aNameTypedInTimeSettingsKeepsItsSpaces_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("two words") << QStringLiteral("Soon test") << QStringLiteral("Soon test");
+    QTest::newRow("three words, two spaces")
+        << QStringLiteral("Night  wash a") << QStringLiteral("Night  wash a");
+    QTest::newRow("a trailing space") << QStringLiteral("Dusk ") << QStringLiteral("Dusk");
+}
+
+void TestGuiSchedulingInfoWindow::aNameTypedInTimeSettingsKeepsItsSpaces()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, name);
+    Fixture f;
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    SchedulingSettingsWindow *settings = f.window->settingsWindow();
+    auto *open = f.window->table()->cellWidget(0, 1)->findChild<QPushButton *>();
+    QTest::mouseClick(open, Qt::LeftButton);
+    QTRY_VERIFY(settings->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(settings));
+    auto *editor = settings->findChild<QLineEdit *>(QStringLiteral("txt_SchedulingSettingsName"));
+    QVERIFY(editor);
+    QTest::mouseClick(editor, Qt::LeftButton);
+    editor->selectAll();
+    QTest::keyClicks(editor, typed);
+    QCOMPARE(editor->text(), typed);
+    QTest::keyClick(editor, Qt::Key_Tab);
+    QCOMPARE(f.core.schedulings[0].name, name);
+    QCOMPARE(f.text(0, 3), name);
 }
 
 void TestGuiSchedulingInfoWindow::closingTheOverviewHidesItsTimeSettings_data()

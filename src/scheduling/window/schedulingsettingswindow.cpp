@@ -196,7 +196,9 @@ void SchedulingSettingsWindow::applySchedulingName(int index, const QString &nam
 
 void SchedulingSettingsWindow::setNameEditorText(const QString &name)
 {
-    if (m_nameEditor->text() == name)
+    // The editor stores its text trimmed, and the overview hands that name back while the user
+    // types: a text that trims to it is the same name, and keeps the space just typed.
+    if (m_nameEditor->text() == name || m_nameEditor->text().trimmed() == name)
         return;
     const int cursor = m_nameEditor->cursorPosition();
     const QSignalBlocker block(m_nameEditor);
