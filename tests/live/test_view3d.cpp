@@ -215,6 +215,65 @@ private slots:
         QVERIFY(std::abs(renderer.dotRadius() - 10.0 * scale / 6.0) < 1e-9);
     }
 
+    // A model deeper than the fitted camera distance: every dot stays in the picture, at the
+    // fitted scale (a patch far from the origin, turned, put points behind the camera).
+    void fittingKeepsDeepModelsInFrontOfTheCamera_data()
+    {
+        QTest::addColumn<QList<QVector3D>>("points");
+        QTest::addColumn<int>("face");
+        QTest::newRow("front, deep in z") << QList<QVector3D>{QVector3D(-50, 0, -2000),
+                                                              QVector3D(50, 0, 2000)}
+                                          << int(ilo::Front);
+        QTest::newRow("top, tall patch seen from above")
+            << QList<QVector3D>{QVector3D(-50, -2500, 0), QVector3D(50, 1800, 0)}
+            << int(ilo::Top);
+        QTest::newRow("a strip far from the origin, seen from its side")
+            << QList<QVector3D>{QVector3D(780, -510, 0), QVector3D(1900, -530, 0),
+                                QVector3D(1300, -520, 0)}
+            << int(ilo::Right);
+        QTest::newRow("the same strip from the other side")
+            << QList<QVector3D>{QVector3D(780, -510, 0), QVector3D(1900, -530, 0),
+                                QVector3D(1300, -520, 0)}
+            << int(ilo::Left);
+    }
+    void fittingKeepsDeepModelsInFrontOfTheCamera()
+    {
+        QFETCH(QList<QVector3D>, points);
+        QFETCH(int, face);
+        Universal3DRenderer renderer;
+        renderer.SetViewDirection(Core::FaceDirection(face));
+        renderer.Create3DModel(points);
+        QList<QColor> colours;
+        for (qsizetype i = 0; i < points.size(); ++i)
+            colours.append(QColor(255, 0, 255));
+        renderer.UpdateLEDColors(colours);
+        renderer.setBoundingRect(QRect(-225, -150, 450, 300));
+        renderer.FitToView();
+        for (const QVector3D &p : std::as_const(points)) {
+            const QVector3D r =
+                Core::rotatePoint(p, renderer.rotationX, renderer.rotationY, 0);
+            QVERIFY2(r.z() + renderer.distance > 1.0,
+                     qPrintable(QStringLiteral("z' %1 behind the camera at %2")
+                                    .arg(r.z())
+                                    .arg(renderer.distance)));
+            const QPointF at(renderer.panX + r.x() * renderer.scale(),
+                             renderer.panY + r.y() * renderer.scale());
+            QVERIFY2(QRectF(-225, -150, 450, 300).contains(at),
+                     qPrintable(QStringLiteral("drawn at %1, %2").arg(at.x()).arg(at.y())));
+        }
+        const QImage image = paintRenderer(renderer, QSize(450, 300));
+        // Each dot tints the grey background where it lies, small as it may be.
+        for (const QVector3D &p : std::as_const(points)) {
+            const QVector3D r =
+                Core::rotatePoint(p, renderer.rotationX, renderer.rotationY, 0);
+            const QPoint at(qRound(225 + renderer.panX + r.x() * renderer.scale()),
+                            qRound(150 + renderer.panY + r.y() * renderer.scale()));
+            const QRgb seen = image.pixel(qBound(0, at.x(), 449), qBound(0, at.y(), 299));
+            QVERIFY2(!isGrey(seen) && qRed(seen) > qGreen(seen),
+                     qPrintable(QStringLiteral("no dot at %1, %2").arg(at.x()).arg(at.y())));
+        }
+    }
+
     void fittingCountsPumpBasesAndNothingWithoutModels()
     {
         Universal3DRenderer renderer;

@@ -189,17 +189,23 @@ void Universal3DRenderer::FitToView()
     if (leds.isEmpty() && pumps.isEmpty())
         return;
     double minX = 1e18, minY = 1e18, maxX = -1e18, maxY = -1e18;
+    double nearest = 1e18; // the smallest z', of everything drawn
     auto take = [&](const QVector3D &p) {
         const QVector3D r = rotated(p, rotationX, rotationY);
         minX = std::min(minX, double(r.x()));
         maxX = std::max(maxX, double(r.x()));
         minY = std::min(minY, double(r.y()));
         maxY = std::max(maxY, double(r.y()));
+        nearest = std::min(nearest, double(r.z()));
     };
     for (const LedInfo &led : std::as_const(leds))
         take(led.position);
-    for (const KineticPumpInfo &pump : std::as_const(pumps))
+    for (const KineticPumpInfo &pump : std::as_const(pumps)) {
         take(pump.base);
+        const QVector3D top = rotated(pump.base + QVector3D(0.0f, 0.0f, pump.length), rotationX,
+                                      rotationY);
+        nearest = std::min(nearest, double(top.z()));
+    }
 
     const double W = std::max(1.0, 0.82 * bounds.width());
     const double H = std::max(1.0, 0.82 * bounds.height());
@@ -209,6 +215,14 @@ void Universal3DRenderer::FitToView()
     if (zoom <= 1e-9)
         zoom = 6.0;
     distance = std::clamp(300.0 * zoom / k, 1.0, 10000000.0);
+    // A point whose z' + distance is 1 or less lies behind the camera and is left out. A model
+    // deeper than the fitted distance (a patch laid out far from the origin, turned) would lose
+    // those points, so the camera moves back far enough for all of them and the zoom grows with
+    // it: the scale stays k, only the dots get smaller.
+    if (nearest + distance <= 1.0 && 2.0 - nearest <= 10000000.0) {
+        distance = 2.0 - nearest;
+        zoom = k * distance / 300.0;
+    }
     const double s = scale();
     const QPointF centre = QRectF(bounds).center();
     panX = centre.x() - 0.5 * (minX + maxX) * s;
