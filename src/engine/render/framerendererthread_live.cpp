@@ -530,11 +530,7 @@ void FrameRendererThread::renderGroup(GroupJob &job)
 void FrameRendererThread::renderLiveMode()
 {
     Core &core = *m_core;
-    struct PassEnd {
-        FrameRendererThread *thread;
-        ~PassEnd() { thread->endRecordingPass(); }
-    } passEnd{this};
-    beginRecordingPass();
+    const RecordingPass pass(*this);
     if (core.groups.isEmpty())
         return;
     if (renderPlaylistHandOver())
