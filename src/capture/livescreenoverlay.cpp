@@ -7,7 +7,6 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QRegion>
 #include <QScreen>
 
 namespace ilo {
@@ -220,11 +219,7 @@ void LiveScreenOverlay::leaveEvent(QEvent *event)
 
 void LiveScreenOverlay::updateInputMask()
 {
-    // The ring and the strip of handles; the inside is click-through and shows what lies
-    // underneath, in grabs as well.
-    QRegion region = QRegion(m_layout.ring).subtracted(QRegion(innerRect()));
-    region += QRegion(m_layout.strip);
-    setMask(region);
+    maskOverlayToFrame(*this, m_layout, innerRect());
 }
 
 void LiveScreenOverlay::resizeEvent(QResizeEvent *event)

@@ -97,4 +97,11 @@ void paintOverlayFrame(QPainter &p, const QRect &window, const QRect &inner, con
     drawFrameBrackets(p, QRectF(window).adjusted(4, 4, -4, -4), 22, 17);
 }
 
+void maskOverlayToFrame(QWidget &window, const FrameLayout &layout, const QRect &inner)
+{
+    QRegion region = QRegion(layout.ring).subtracted(QRegion(inner));
+    region += QRegion(layout.strip);
+    window.setMask(region);
+}
+
 } // namespace ilo

@@ -40,6 +40,11 @@ void paintOverlayFrame(QPainter &p, const QRect &ring, const QRect &inner, const
 bool layOutOverlay(QWidget &window, FrameLayout &layout, const QRect &ring, const QSize &stripSize,
                    bool byUser);
 
+// Masks `window` to the ring around inner and the strip of its layout: only those take the mouse
+// and show on the screen; the inside lets clicks through and shows what lies underneath, in
+// grabs as well.
+void maskOverlayToFrame(QWidget &window, const FrameLayout &layout, const QRect &inner);
+
 // The ground of the strip beside the ring that holds the frame's controls.
 void paintControlStrip(QPainter &p, const QRect &strip);
 

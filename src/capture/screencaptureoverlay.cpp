@@ -8,7 +8,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QRegion>
 #include <QScreen>
 #include <QTimer>
 
@@ -390,11 +389,7 @@ void ScreenCaptureOverlay::applyCaptureExclusion()
 
 void ScreenCaptureOverlay::updateInputMask()
 {
-    // Only the ring and the strip of controls take the mouse and show on the screen; the inside
-    // lets clicks through and shows what lies underneath, in grabs as well.
-    QRegion region = QRegion(m_layout.ring).subtracted(QRegion(innerRect()));
-    region += QRegion(m_layout.strip);
-    setMask(region);
+    maskOverlayToFrame(*this, m_layout, innerRect());
 }
 
 void ScreenCaptureOverlay::resizeEvent(QResizeEvent *event)

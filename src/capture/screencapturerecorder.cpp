@@ -65,11 +65,7 @@ ScreenCaptureRecorder::ScreenCaptureRecorder(QObject *parent)
 ScreenCaptureRecorder::~ScreenCaptureRecorder()
 {
     m_frameTimer->stop();
-    if (m_encoderFailed)
-        m_encoderFailed->store(true);
-    if (m_abortFlag)
-        m_abortFlag->store(true);
-    shutdownEncoder(true);
+    abortEncoding();
     restoreApplicationWindows();
     setBusy(false);
 }

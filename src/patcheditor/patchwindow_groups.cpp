@@ -13,6 +13,7 @@
 
 #include "artnet/corvanewindow.h"
 #include "artnet/universeconfigwindow.h"
+#include "core/model/patchwalk.h"
 #include "patch/channelaccounting.h"
 #include "platform/dialogseam.h"
 
@@ -128,13 +129,7 @@ void PatchWindow::onGroupColorRequested_Tree(int g)
         return;
     Core::Group &group = core->groups[g];
     group.color = *chosen;
-    for (auto &corvane : group.corvanes) {
-        if (!corvane)
-            continue;
-        for (auto &fixture : corvane->fixtures)
-            if (fixture)
-                fixture->groupColor = *chosen;
-    }
+    ilo::forEachFixture(group, [&chosen](ilo::Fixture &fixture) { fixture.groupColor = *chosen; });
     groupsTree->updateGroupColor(g, *chosen);
 }
 

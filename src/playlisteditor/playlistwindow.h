@@ -391,6 +391,9 @@ protected:
     void ensureMonitorViewport();
 
 private:
+    // Applies change to the selected block; a still preview whose cursor lies on that block
+    // shows the change at once. Nothing without a selected block.
+    void changeSelectedBlock(const std::function<void(AnimationBlockParams &)> &change);
     // The question before the timeline is reset for another project: the playlist saved first
     // on Save; true on Save (when saved) and Discard.
     bool askToKeepTimelineBeforeReset(const QString &title, const QString &text);

@@ -101,40 +101,31 @@ void PlaylistWindow::selectTimelineBlock(const QUuid &blockId)
     target->setCurrentIndex(target->findData(b->groupIndex));
 }
 
-void PlaylistWindow::onEnhancementParamsChanged(const Core::FilterParams &params)
+void PlaylistWindow::changeSelectedBlock(const std::function<void(AnimationBlockParams &)> &change)
 {
     AnimationBlockParams *b = selectedBlockId.isNull() ? nullptr : findBlock(selectedBlockId);
     if (!b)
         return;
-    b->filterParams = params;
+    change(*b);
     const double t = timelineRuler->getCursorPos();
     if (b->startTime.toSeconds() <= t && t <= b->endTime().toSeconds()
         && !playbackTimer->isActive())
         renderActiveBlocksAtTime(t);
+}
+
+void PlaylistWindow::onEnhancementParamsChanged(const Core::FilterParams &params)
+{
+    changeSelectedBlock([&params](AnimationBlockParams &block) { block.filterParams = params; });
 }
 
 void PlaylistWindow::onFrameEditParamsChanged(const FrameEditParams &params)
 {
-    AnimationBlockParams *b = selectedBlockId.isNull() ? nullptr : findBlock(selectedBlockId);
-    if (!b)
-        return;
-    b->frameEditParams = params;
-    const double t = timelineRuler->getCursorPos();
-    if (b->startTime.toSeconds() <= t && t <= b->endTime().toSeconds()
-        && !playbackTimer->isActive())
-        renderActiveBlocksAtTime(t);
+    changeSelectedBlock([&params](AnimationBlockParams &block) { block.frameEditParams = params; });
 }
 
 void PlaylistWindow::onWhiteChannelParamsChanged(const Core::WhiteChannelParams &params)
 {
-    AnimationBlockParams *b = selectedBlockId.isNull() ? nullptr : findBlock(selectedBlockId);
-    if (!b)
-        return;
-    b->whiteChannelParams = params;
-    const double t = timelineRuler->getCursorPos();
-    if (b->startTime.toSeconds() <= t && t <= b->endTime().toSeconds()
-        && !playbackTimer->isActive())
-        renderActiveBlocksAtTime(t);
+    changeSelectedBlock([&params](AnimationBlockParams &block) { block.whiteChannelParams = params; });
 }
 
 void PlaylistWindow::onBlockGroupChangeRequested(const QUuid &blockId)

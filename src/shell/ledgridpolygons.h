@@ -4,6 +4,7 @@
 // fixtures have no place on the patch canvas.
 
 #include "core/core.h"
+#include "core/model/patchwalk.h"
 
 #include <QList>
 #include <QPolygonF>
@@ -21,18 +22,7 @@ inline void appendGridLedPolygons(const Group &group, QList<QPolygonF> &polygons
         polygons.append(QPolygonF(QRectF(x, y, 1, 1)));
         frame = frame.expandedTo(QSize(x + 1, y + 1));
     };
-    for (const auto &corvane : group.corvanes) {
-        if (!corvane)
-            continue;
-        for (const auto &fixture : corvane->fixtures) {
-            if (!fixture)
-                continue;
-            for (const KineticItem &item : fixture->kinetics)
-                add(item.position);
-            for (const LED &led : fixture->leds)
-                add(led.position);
-        }
-    }
+    forEachLedEntryPosition(group, add);
 }
 
 } // namespace ilo

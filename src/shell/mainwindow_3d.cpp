@@ -9,6 +9,7 @@
 
 #include "ui_mainwindow.h"
 
+#include "core/model/patchwalk.h"
 #include "engine/render/framerendererthread.h"
 #include "live/latestframehandover.h"
 #include "live/facedirectionbutton.h"
@@ -229,32 +230,26 @@ void MainWindow::placeKineticsIn3DView()
     QList<int> pumpItems;
     int itemIndex = 0;
     for (const Core::Group &group : std::as_const(m_core.groups)) {
-        for (const auto &corvane : group.corvanes) {
-            if (!corvane)
-                continue;
-            for (const auto &fixture : corvane->fixtures) {
-                if (!fixture)
+        ilo::forEachFixture(group, [&](const ilo::Fixture &fixture) {
+            const int columns = fixture.dimX;
+            const int rows = fixture.dimY;
+            const float cx = columns >= 2 ? float(fixture.width / (columns - 1)) : 0.0f;
+            const float cy = rows >= 2 ? float(fixture.height / (rows - 1)) : 0.0f;
+            const float cz = (cx + cy) / 2.0f;
+            for (const ilo::KineticItem &item : fixture.kinetics) {
+                const int index = itemIndex++;
+                if (!hasPumpPowerSlot(item))
                     continue;
-                const int columns = fixture->dimX;
-                const int rows = fixture->dimY;
-                const float cx = columns >= 2 ? float(fixture->width / (columns - 1)) : 0.0f;
-                const float cy = rows >= 2 ? float(fixture->height / (rows - 1)) : 0.0f;
-                const float cz = (cx + cy) / 2.0f;
-                for (const ilo::KineticItem &item : fixture->kinetics) {
-                    const int index = itemIndex++;
-                    if (!hasPumpPowerSlot(item))
-                        continue;
-                    const double px = std::get<0>(item.position);
-                    const double py = std::get<1>(item.position);
-                    const double pz = std::get<2>(item.position);
-                    const double x = fixture->center.x() + (px - (columns - 1) / 2.0) * cx;
-                    const double y = fixture->center.y() + (py - (rows - 1) / 2.0) * cy;
-                    const double z = pz * cz;
-                    bases.append(QVector3D(float(0.25 * x), float(0.25 * y), float(0.25 * z)));
-                    pumpItems.append(index);
-                }
+                const double px = std::get<0>(item.position);
+                const double py = std::get<1>(item.position);
+                const double pz = std::get<2>(item.position);
+                const double x = fixture.center.x() + (px - (columns - 1) / 2.0) * cx;
+                const double y = fixture.center.y() + (py - (rows - 1) / 2.0) * cy;
+                const double z = pz * cz;
+                bases.append(QVector3D(float(0.25 * x), float(0.25 * y), float(0.25 * z)));
+                pumpItems.append(index);
             }
-        }
+        });
     }
     m_view3D->createKineticPumpModel(bases);
     m_view3D->setPumpValueSource(itemIndex, pumpItems);

@@ -3,6 +3,7 @@
 
 #include "shell/mainwindow.h"
 
+#include "core/model/patchwalk.h"
 #include "live/groupsceneitem.h"
 #include "patcheditor/patchwindow.h"
 #include "ui_mainwindow.h"
@@ -20,15 +21,7 @@ bool MainWindow::liveGroupsMatchPatch() const
         const int tab = groupIndexToTabIndex(i);
         if (!group.displayItem || tab < 0 || ui->tabWidget->tabText(tab) != names.at(patchGroups))
             return false;
-        int entries = 0;
-        for (const auto &corvane : group.corvanes) {
-            if (!corvane)
-                continue;
-            for (const auto &fixture : corvane->fixtures) {
-                if (fixture)
-                    entries += int(fixture->kinetics.size() + fixture->leds.size());
-            }
-        }
+        const int entries = ilo::ledEntryCount(group);
         if (group.displayItem->ledCount() != entries)
             return false;
         ++patchGroups;

@@ -25,6 +25,7 @@
 
 #include "artnet/artnetadaptorwindow.h"
 #include "artnet/artnetcontroller.h"
+#include "core/model/patchwalk.h"
 #include "engine/render/framerendererthread.h"
 #include "engine/render/outputhold.h"
 #include "forms/showinfront.h"
@@ -627,15 +628,7 @@ QList<QPolygonF> MainWindow::groupLedPolygons(Core::Group &group, int groupIndex
     // The outlines as the fixtures lie on the patch canvas. The render thread samples one
     // colour per entry in patch order, so a group with any fixture off the canvas falls back to
     // grid squares for every entry rather than shifting colours onto the wrong LEDs.
-    int entries = 0;
-    for (const auto &corvane : group.corvanes) {
-        if (!corvane)
-            continue;
-        for (const auto &fixture : corvane->fixtures) {
-            if (fixture)
-                entries += int(fixture->kinetics.size() + fixture->leds.size());
-        }
-    }
+    const int entries = ilo::ledEntryCount(group);
     if (m_patchWindow) {
         int width = 0;
         int height = 0;

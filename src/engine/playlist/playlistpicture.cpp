@@ -1,6 +1,7 @@
 #include "playlistpicture.h"
 
 #include "core/core.h"
+#include "core/model/patchwalk.h"
 
 #include <QtMath>
 
@@ -66,21 +67,10 @@ LedSampleGeometry ledPlaces(const LedShapes &shapes, const Placement &placement)
 QList<QVector3D> groupPositions(const Group &group)
 {
     QList<QVector3D> positions;
-    const auto place = [](const GridPosition &p) {
-        return QVector3D(std::get<0>(p), std::get<1>(p), std::get<2>(p));
-    };
-    for (const auto &corvane : group.corvanes) {
-        if (!corvane)
-            continue;
-        for (const auto &fixture : corvane->fixtures) {
-            if (!fixture)
-                continue;
-            for (const KineticItem &item : fixture->kinetics)
-                positions.append(place(item.position));
-            for (const LED &led : fixture->leds)
-                positions.append(place(led.position));
-        }
-    }
+    positions.reserve(ledEntryCount(group));
+    forEachLedEntryPosition(group, [&positions](const GridPosition &p) {
+        positions.append(QVector3D(std::get<0>(p), std::get<1>(p), std::get<2>(p)));
+    });
     return positions;
 }
 

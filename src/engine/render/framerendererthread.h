@@ -315,6 +315,19 @@ private:
     // announcement back. A pass never parks between the two.
     void beginRecordingPass();
     void endRecordingPass();
+    // A render pass's recording announcement: begun on construction, taken back whenever the
+    // pass returns.
+    class RecordingPass
+    {
+    public:
+        explicit RecordingPass(FrameRendererThread &thread) : m_thread(thread) { m_thread.beginRecordingPass(); }
+        ~RecordingPass() { m_thread.endRecordingPass(); }
+        RecordingPass(const RecordingPass &) = delete;
+        RecordingPass &operator=(const RecordingPass &) = delete;
+
+    private:
+        FrameRendererThread &m_thread;
+    };
     // The default frame edit: the FrameProcessor the supply made ready (taken on first use in the
     // thread that renders, given back when the loop ends), or the same edit on the CPU while it
     // is not ready; unedited parameters and a process without a GUI application only scale.

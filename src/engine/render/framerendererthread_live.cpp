@@ -5,6 +5,7 @@
 
 #include "animation/ianimation.h"
 #include "core/core.h"
+#include "core/model/patchwalk.h"
 #include "core/params/animationparamscopy.h"
 #include "engine/frameedit/frameprocessor.h"
 #include "engine/transitions/opaquemix.h"
@@ -79,29 +80,6 @@ void mixColors(QList<QColor> &out, QList<QColor> a, QList<QColor> b, qsizetype c
         out[i] = mixColor(a.at(i), b.at(i), v);
 }
 
-// Calls fn(fixture) for every fixture of the group's Corvanes in patch order, empty slots skipped.
-template <typename Fn>
-void forEachFixture(const ilo::Group &group, Fn fn)
-{
-    for (const auto &corvane : group.corvanes) {
-        if (!corvane)
-            continue;
-        for (const auto &fixture : corvane->fixtures) {
-            if (fixture)
-                fn(*fixture);
-        }
-    }
-}
-
-int ledEntryCount(const ilo::Group &group)
-{
-    int count = 0;
-    forEachFixture(group, [&count](const ilo::Fixture &fixture) {
-        count += int(fixture.kinetics.size() + fixture.leds.size());
-    });
-    return count;
-}
-
 // Only the "3D Anim" types colour the LEDs per position; the kinetic ones (and all others) leave
 // the LEDs following the picture, so a side's filter and frame edit reach the outputs.
 bool takesVolumeColors(ilo::AnimationType type)
@@ -135,13 +113,10 @@ void FrameRendererThread::appendGroupLedCoordinates(const ilo::Group &group,
     }
     // Written through one pointer rather than appended: this runs for every LED every frame.
     qsizetype next = positions.size();
-    positions.resize(next + ledEntryCount(group));
+    positions.resize(next + ilo::ledEntryCount(group));
     QVector3D *out = positions.data();
-    forEachFixture(group, [out, &next](const ilo::Fixture &fixture) {
-        for (const ilo::KineticItem &item : fixture.kinetics)
-            out[next++] = toVector(item.position);
-        for (const ilo::LED &led : fixture.leds)
-            out[next++] = toVector(led.position);
+    ilo::forEachLedEntryPosition(group, [out, &next](const ilo::GridPosition &position) {
+        out[next++] = toVector(position);
     });
 }
 
@@ -358,7 +333,7 @@ void FrameRendererThread::appendGroup3D(const ilo::Group &group, const QList<QCo
     if (m_core->sceneVision.load() != 1)
         return;
     qsizetype next = 0;
-    forEachFixture(group, [&](const ilo::Fixture &fixture) {
+    ilo::forEachFixture(group, [&](const ilo::Fixture &fixture) {
         for (const ilo::KineticItem &item : fixture.kinetics) {
             float pump = 0.0f;
             if (next < colors.size()) {
@@ -555,11 +530,7 @@ void FrameRendererThread::renderGroup(GroupJob &job)
 void FrameRendererThread::renderLiveMode()
 {
     Core &core = *m_core;
-    struct PassEnd {
-        FrameRendererThread *thread;
-        ~PassEnd() { thread->endRecordingPass(); }
-    } passEnd{this};
-    beginRecordingPass();
+    const RecordingPass pass(*this);
     if (core.groups.isEmpty())
         return;
     if (renderPlaylistHandOver())
@@ -674,7 +645,7 @@ void FrameRendererThread::renderLiveMode()
                     continue;
                 const auto otherTarget = m_targets.target(other.id);
                 const int share = job.useSampled ? (otherTarget ? otherTarget->ledCount() : 0)
-                                                 : ledEntryCount(other);
+                                                 : ilo::ledEntryCount(other);
                 if (share <= 0)
                     continue;
                 QList<QColor> part = colors.mid(offset, share);

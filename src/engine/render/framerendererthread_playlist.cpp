@@ -281,11 +281,7 @@ void FrameRendererThread::publishGroupColors(const ilo::Group &group, const QLis
 void FrameRendererThread::renderPlaylistMode()
 {
     Core &core = *m_core;
-    struct PassEnd {
-        FrameRendererThread *thread;
-        ~PassEnd() { thread->endRecordingPass(); }
-    } passEnd{this};
-    beginRecordingPass();
+    const RecordingPass pass(*this);
     if (core.groups.isEmpty())
         return;
 
