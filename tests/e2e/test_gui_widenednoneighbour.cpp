@@ -213,6 +213,7 @@ private slots:
             windowtour::closeAllBut(keep);
         }
         QVERIFY2(tour.widened() > 0, "no control grew: the walk measured nothing");
+        qInfo("%s: %d controls grew for their texts", qPrintable(language), tour.widened());
         const QStringList offenders = hideButton + tour.offenders();
         QVERIFY2(offenders.isEmpty(), qPrintable(offenders.join(QLatin1Char('\n'))));
         windowtour::closeAllBut({});
