@@ -1,5 +1,7 @@
 #include "videosceneitem.h"
 
+#include "live/bandedpicture.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTransform>
@@ -32,7 +34,7 @@ void VideoSceneItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, 
     painter->setRenderHint(QPainter::Antialiasing, true);
     painter->fillRect(m_rect, Qt::black);
     if (m_backgroundVisible && !m_frame.isNull())
-        painter->drawImage(renderedFrameRectLocalFor(m_frame.size()), m_frame);
+        ilo::live::drawPictureInBands(painter, renderedFrameRectLocalFor(m_frame.size()), m_frame);
     drawLabel(painter);
 }
 

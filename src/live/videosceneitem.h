@@ -7,7 +7,9 @@
 //
 // The tile is painted at the output rate: the scene's label keeps its laid-out text while the
 // painter only translates (the expanded tile), instead of shaping it again at every paint.
-// Static text drawn from the label's baseline gives the pixels drawText gives there.
+// Static text drawn from the label's baseline gives the pixels drawText gives there. The
+// picture is drawn in bands of rows (live/bandedpicture.h), so that its scaling runs on the
+// painting thread instead of being handed to the thread pool, with the same bytes.
 
 #include <QFont>
 #include <QGraphicsObject>

@@ -147,6 +147,34 @@ private slots:
         QFile::remove(documents() + QStringLiteral("/HalvoraDoc/ilosettings.json"));
     }
 
+    // The animated logo moves while the window is shown and rests behind the main window.
+    void logoMovesOnlyWhileShown()
+    {
+        ScriptedHost host;
+        OpenWindow window(&host);
+        QMovie *logo = namedChild<QLabel>(window, "lblGif")->movie();
+        QVERIFY(logo);
+        QVERIFY(logo->frameCount() > 1);
+        const auto framesDuring = [logo](int ms) {
+            int frames = 0;
+            const QMetaObject::Connection counting =
+                QObject::connect(logo, &QMovie::frameChanged, [&frames] { ++frames; });
+            QTest::qWait(ms);
+            QObject::disconnect(counting);
+            return frames;
+        };
+        QCOMPARE(framesDuring(400), 0); // not shown yet
+        for (int round = 0; round < 2; ++round) {
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QCOMPARE(logo->state(), QMovie::Running);
+            QVERIFY(framesDuring(600) > 0);
+            window.hide();
+            QCOMPARE(logo->state(), QMovie::Paused);
+            QCOMPARE(framesDuring(600), 0);
+        }
+    }
+
     void formByIntrospection()
     {
         ScriptedHost host;

@@ -7,6 +7,7 @@
 #include <QLayout>
 #include <QPointer>
 #include <QPushButton>
+#include <QRect>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QStyle>
@@ -102,8 +103,14 @@ bool managedByLayout(const QWidget *widget)
     return parent && parent->layout() && parent->layout()->indexOf(widget) >= 0;
 }
 
+const char kPlaceBeforeTextRoom[] = "_ilo_placeBeforeTextRoom";
+
 // Tries to widen `widget` to `width` without leaving its parent or covering a visible sibling
-// it did not cover before. The side it grows towards follows its text alignment.
+// it did not cover before. The side it grows towards follows its text alignment: a centred
+// text grows to the right first, so the widget keeps the left edge its form gives it (the
+// form's columns of buttons line up on that edge), and only where that meets a neighbour on
+// both sides, then to the left. A place that covers no new sibling at all wins over one that
+// covers a sliver of one.
 bool widen(QWidget *widget, int width, Qt::Alignment alignment)
 {
     const QRect old = widget->geometry();
@@ -118,8 +125,6 @@ bool widen(QWidget *widget, int width, Qt::Alignment alignment)
     const QRect both = old.adjusted(-(extra / 2), 0, extra - extra / 2, 0);
     if (horizontal & Qt::AlignRight)
         candidates << left << both << right;
-    else if (horizontal & Qt::AlignHCenter)
-        candidates << both << right << left;
     else
         candidates << right << both << left;
 
@@ -135,17 +140,22 @@ bool widen(QWidget *widget, int width, Qt::Alignment alignment)
             && !sibling->geometry().contains(old))
             siblings << sibling->geometry();
     }
-    for (const QRect &candidate : candidates) {
-        if (!parent->rect().contains(candidate))
-            continue;
-        // A sliver of overlap (an outline, a few pixels of margin) hides no text.
-        const bool free = std::none_of(siblings.cbegin(), siblings.cend(), [&](const QRect &s) {
-            const QRect overlap = s & candidate;
-            return overlap.width() > 4 && overlap.height() > 4 && overlap != (s & old);
-        });
-        if (free) {
-            widget->setGeometry(candidate);
-            return true;
+    // First a place that covers nothing new; then one where a sliver of overlap (an outline,
+    // a few pixels of margin) hides no text.
+    for (const int sliver : {0, 4}) {
+        for (const QRect &candidate : candidates) {
+            if (!parent->rect().contains(candidate))
+                continue;
+            const bool free = std::none_of(siblings.cbegin(), siblings.cend(), [&](const QRect &s) {
+                const QRect overlap = s & candidate;
+                return overlap.width() > sliver && overlap.height() > sliver && overlap != (s & old);
+            });
+            if (free) {
+                if (!widget->property(kPlaceBeforeTextRoom).isValid())
+                    widget->setProperty(kPlaceBeforeTextRoom, old);
+                widget->setGeometry(candidate);
+                return true;
+            }
         }
     }
     return false;
@@ -160,6 +170,11 @@ int neededTextWidth(const QWidget *widget)
     if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
         return buttonNeed(button);
     return 0;
+}
+
+QRect placeBeforeTextRoom(const QWidget *widget)
+{
+    return widget->property(kPlaceBeforeTextRoom).toRect();
 }
 
 int makeRoomForTexts(QWidget *window)

@@ -17,10 +17,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHideEvent>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QMovie>
+#include <QShowEvent>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -70,10 +72,12 @@ OpenWindow::OpenWindow(ProjectHost *host, QWidget *parent) : QMainWindow(parent)
     ui->lbl_Preparing->hide();
     ui->lbl_Panel->hide();
 
-    auto *logo = new QMovie(QStringLiteral(":/icons/halvora-logo.gif"), QByteArray(), this);
+    m_logo = new QMovie(QStringLiteral(":/icons/halvora-logo.gif"), QByteArray(), this);
     ui->lblGif->setScaledContents(true);
-    ui->lblGif->setMovie(logo);
-    logo->start();
+    ui->lblGif->setMovie(m_logo);
+    m_logo->start();
+    // Shown by show() (the first showEvent starts it again).
+    m_logo->setPaused(true);
 
     HideNewProjectMenu();
     ui->lbl_projects->hide();
@@ -91,7 +95,16 @@ OpenWindow::~OpenWindow()
 void OpenWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
+    if (m_logo->state() == QMovie::Paused)
+        m_logo->setPaused(false);
     initializeMenuState();
+}
+
+void OpenWindow::hideEvent(QHideEvent *event)
+{
+    QMainWindow::hideEvent(event);
+    if (m_logo->state() == QMovie::Running)
+        m_logo->setPaused(true);
 }
 
 void OpenWindow::HideNewProjectMenu()

@@ -19,6 +19,7 @@
 class ProjectHost;
 class ProjetItemWindow;
 class QAction;
+class QMovie;
 class QNetworkAccessManager;
 class ReleaseNoteWindow;
 class ReleaseNotesDownload;
@@ -132,7 +133,10 @@ private slots:
     void on_actionDisable_Auto_Start_triggered();
 
 protected:
+    // The logo's animation runs while the window is shown and rests while it is hidden (the
+    // program's whole run behind the main window), where nobody sees its frames.
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void HideNewProjectMenu();
@@ -192,4 +196,5 @@ private:
     Ui::OpenWindow *ui = nullptr;
     ProjetItemWindow *selectedItem = nullptr;
     bool openedFromMainWindow = false;
+    QMovie *m_logo = nullptr;
 };
