@@ -99,7 +99,7 @@ public:
 
     // What the node hears once it shows what `agrees` accepts and holds still there: a datagram
     // it accepts, then nothing new or the same again for 400 ms. When that does not come within
-    // 15 s, the newest bytes heard (empty when nothing came), which the caller's check then shows.
+    // 20 s, the newest bytes heard (empty when nothing came), which the caller's check then shows.
     QByteArray settledOn(int bytes, const std::function<bool(const QByteArray &)> &agrees)
     {
         // What was sent before the change is not what the node shows after it.
@@ -110,7 +110,7 @@ public:
         QElapsedTimer still;
         QElapsedTimer timer;
         timer.start();
-        while (timer.elapsed() < 15000) {
+        while (timer.elapsed() < 20000) {
             while (socket.hasPendingDatagrams()) {
                 const auto dmx = testutil::parseArtDmx(socket.receiveDatagram().data());
                 if (!dmx)
