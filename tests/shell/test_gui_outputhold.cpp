@@ -55,6 +55,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <functional>
 
 using testutil::namedChild;
 
@@ -86,6 +87,23 @@ public:
         return ArtDmxListener::hears([&](const testutil::ArtDmx &dmx) {
             return dmx.universe == universe && dmx.data.size() == length;
         });
+    }
+    // The ArtDmx that arrive until one has come and `done` holds, or until `ms` have passed.
+    int countUntil(const std::function<bool()> &done, int ms = testutil::kWireWaitMs)
+    {
+        int count = 0;
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < ms) {
+            while (socket.hasPendingDatagrams()) {
+                if (testutil::parseArtDmx(socket.receiveDatagram().data()))
+                    ++count;
+            }
+            if (count > 0 && done())
+                break;
+            QTest::qWait(10);
+        }
+        return count;
     }
 };
 
@@ -190,7 +208,9 @@ private slots:
             now.asked = asked;
             now.framesBefore = core.recordedFrames.load();
             m_wire->drain();
-            now.artDmx = m_wire->countFor(kListenMs);
+            // The wire carries frames and the recording takes them while the dialog is up.
+            now.artDmx = m_wire->countUntil(
+                [&] { return core.recordedFrames.load() > now.framesBefore; });
             now.framesAfter = core.recordedFrames.load();
             heard.append(now);
         };
@@ -277,7 +297,7 @@ private slots:
         QVERIFY(core.recording.load());
         const qint64 frames = core.recordedFrames.load();
         QTRY_VERIFY_WITH_TIMEOUT(core.recordedFrames.load() >= frames + 5, testutil::kWireWaitMs);
-        QVERIFY(m_wire->countFor(kListenMs) > 0);
+        QVERIFY(m_wire->countUntil([] { return true; }) > 0);
         QCOMPARE(stopMessages().size(), 0);
 
         // Stopped by hand, the file holds the frames the window counts.
@@ -383,6 +403,10 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(simulation));
             simulation->recordMenuAction()->trigger();
             session = simulation->exportSession();
+            // A small video: what the clip pictures is not what this row looks at.
+            session->dialog()->keepAspectBox()->setChecked(false);
+            session->dialog()->widthField()->setText(QStringLiteral("160"));
+            session->dialog()->heightField()->setText(QStringLiteral("90"));
             session->dialog()->durationField()->setTime(QTime(0, 0, 1));
             QTest::mouseClick(session->dialog()->recordClipButton(), Qt::LeftButton);
             QVERIFY(session->clipRecording());

@@ -52,6 +52,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -96,35 +97,35 @@ public:
         bound = socket.bind(kNode, 6454, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint);
     }
 
-    // The LED bytes of the last datagram heard in `ms` milliseconds; empty when none came.
-    QByteArray lastIn(int ms, int bytes)
+    // What the node hears once it shows what `agrees` accepts and holds still there: a datagram
+    // it accepts, then nothing new or the same again for 400 ms. When that does not come within
+    // 20 s, the newest bytes heard (empty when nothing came), which the caller's check then shows.
+    QByteArray settledOn(int bytes, const std::function<bool(const QByteArray &)> &agrees)
     {
-        QByteArray last;
+        // What was sent before the change is not what the node shows after it.
+        while (socket.hasPendingDatagrams())
+            socket.receiveDatagram();
+        QByteArray newest;
+        QByteArray held; // an accepted reading, watched while it holds
+        QElapsedTimer still;
         QElapsedTimer timer;
         timer.start();
-        while (timer.elapsed() < ms) {
-            while (socket.hasPendingDatagrams())
-                if (const auto dmx = testutil::parseArtDmx(socket.receiveDatagram().data()))
-                    last = dmx->data.left(bytes);
+        while (timer.elapsed() < 20000) {
+            while (socket.hasPendingDatagrams()) {
+                const auto dmx = testutil::parseArtDmx(socket.receiveDatagram().data());
+                if (!dmx)
+                    continue;
+                newest = dmx->data.left(bytes);
+                if (!held.isEmpty() && newest == held)
+                    continue; // the same again
+                held = agrees(newest) ? newest : QByteArray();
+                still.start();
+            }
+            if (!held.isEmpty() && still.elapsed() >= 400)
+                return held;
             QTest::qWait(10);
         }
-        return last;
-    }
-    // What the node hears once it holds still: nothing new, or the same again, for 400 ms (at
-    // most 15 s); empty when nothing came.
-    QByteArray settled(int bytes)
-    {
-        QByteArray last = lastIn(600, bytes);
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < 15000) {
-            const QByteArray now = lastIn(400, bytes);
-            if (!last.isEmpty() && (now.isEmpty() || now == last))
-                return last;
-            if (!now.isEmpty())
-                last = now;
-        }
-        return {};
+        return newest;
     }
     QUdpSocket socket;
     bool bound = false;
@@ -317,6 +318,15 @@ Difference difference(const QByteArray &a, const QByteArray &b)
     return d;
 }
 
+// The window holds a quick render's success on screen until five seconds after its start; what
+// this test reads is the render's result, so the window's clock starts past those seconds.
+void skipTheHold(PlaylistRenderProgressWindow *progress)
+{
+    QElapsedTimer started;
+    started.start();
+    progress->setClock([started] { return started.elapsed() + 5000; });
+}
+
 // Runs an export of `frames` frames of the open playlist into `folder`, returning the progress
 // window at its result (null when none came).
 PlaylistRenderProgressWindow *exportFrames(PlaylistWindow *editor, const QString &folder,
@@ -331,6 +341,7 @@ PlaylistRenderProgressWindow *exportFrames(PlaylistWindow *editor, const QString
     PlaylistRenderProgressWindow *progress = editor->renderProgress();
     if (!progress)
         return nullptr;
+    skipTheHold(progress);
     if (!QTest::qWaitFor(
             [progress] {
                 return progress->state() == int(PlaylistRenderProgressWindow::ResultShown);
@@ -466,11 +477,28 @@ private slots:
                 .left(bytes);
         };
 
+        // A video is decoded by the media player for the show and the preview and by an ffmpeg
+        // process for the recording: their colour conversions differ by a step or two.
+        const bool video = source == QLatin1String("video");
+        const auto agrees = [video](const QByteArray &heard, const QByteArray &expected) {
+            if (!video)
+                return heard == expected;
+            const Difference d = difference(heard, expected);
+            return d.mean <= 5.0 && d.far <= 6;
+        };
+        // What the node shows at a frame: the recording's bytes once they hold still there.
+        const auto settledAt = [&](int frame) {
+            const QByteArray expected = recorded(frame);
+            return node.settledOn(bytes, [&](const QByteArray &heard) {
+                return agrees(heard, expected);
+            });
+        };
+
         // (2) The preview, its playhead at each moment, on the wire.
         QList<QByteArray> previewed;
         for (const int frame : std::as_const(frames)) {
             editor->ruler()->setCursorPos(double(frame) / fps);
-            previewed.append(node.settled(bytes));
+            previewed.append(settledAt(frame));
         }
         editor->close();
         QTRY_VERIFY(!core.playlistEditorVisible.load());
@@ -486,15 +514,12 @@ private slots:
         QList<QByteArray> shown;
         for (const int frame : std::as_const(frames)) {
             clock->store(double(frame) / fps);
-            shown.append(node.settled(bytes));
+            shown.append(settledAt(frame));
         }
         clickPlayFromScheduling(window);
         QVERIFY(!core.playFromScheduling.load());
         window.renderThread()->setPlaylistClock({});
 
-        // A video is decoded by the media player for the show and the preview and by an ffmpeg
-        // process for the recording: their colour conversions differ by a step or two.
-        const bool video = source == QLatin1String("video");
         bool lit = false;
         for (int k = 0; k < frames.size(); ++k) {
             const QByteArray expected = recorded(frames.at(k));
@@ -588,6 +613,7 @@ private slots:
             return;
         PlaylistRenderProgressWindow *progress = editor->renderProgress();
         QVERIFY(progress);
+        skipTheHold(progress);
         QTRY_COMPARE_WITH_TIMEOUT(progress->state(),
                                   int(PlaylistRenderProgressWindow::ResultShown), 60000);
         QCOMPARE(labelText(progress, "label_Title"), QStringLiteral("Render completed"));
