@@ -250,9 +250,16 @@ qint64 VideoSettingsWindow::adjustedTrimStart(qint64 startMs, qint64 endMs)
     return startMs;
 }
 
+bool VideoSettingsWindow::scheduleDrivesTheOutputs() const
+{
+    if (schedulePlaysNow)
+        return schedulePlaysNow();
+    return core && core->playFromScheduling.load();
+}
+
 void VideoSettingsWindow::updateUIFromData()
 {
-    if (core && core->playFromScheduling.load()) {
+    if (scheduleDrivesTheOutputs()) {
         setEnabled(false);
         titleLabel->setText(tr("Scheduling Mode Active"));
         return;
@@ -299,8 +306,11 @@ void VideoSettingsWindow::updatePlayButtonIcon()
 
 void VideoSettingsWindow::onTimerUpdate()
 {
-    if (core && core->playFromScheduling.load())
+    if (scheduleDrivesTheOutputs()) {
+        if (isEnabled()) // a slot began: grey out until it ends
+            updateUIFromData();
         return;
+    }
     if (!isEnabled())
         updateUIFromData();
     const auto instance = getInstance();

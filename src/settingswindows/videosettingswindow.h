@@ -10,6 +10,8 @@
 #include <QMainWindow>
 #include <QUuid>
 
+#include <functional>
+
 class QLabel;
 class QPushButton;
 class QSlider;
@@ -38,6 +40,10 @@ public:
     // The context's players of the video preset, or null (none yet, or not a video preset).
     std::shared_ptr<VideoInstance> getInstance() const;
 
+    // Whether a scheduled playlist drives the outputs now, which greys the window out. Without
+    // one set, the project's "Play From Scheduling" choice counts, whether or not a slot plays.
+    void setSchedulePlays(std::function<bool()> plays) { schedulePlaysNow = std::move(plays); }
+
     // The volume symbol for a volume in percent.
     static QString volumeIconText(int volume);
     // The trim rule: a start at or after a positive end moves to one second before the end.
@@ -61,11 +67,13 @@ private:
     void setupConnections();
     void updateUIFromData();
     void updatePlayButtonIcon();
+    bool scheduleDrivesTheOutputs() const;
     // Runs `edit` on the bound parameters under the parameter lock; false when unbound.
     template <typename Edit>
     bool editParams(Edit edit);
 
     Core *core;
+    std::function<bool()> schedulePlaysNow;
     QUuid presetId;
     QString contextId;
     QString titleText;

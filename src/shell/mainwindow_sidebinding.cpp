@@ -122,6 +122,14 @@ void MainWindow::openSettingsWindowForPreset(const QUuid &presetId, bool left)
                     left ? QStringLiteral("Main_Left") : QStringLiteral("Main_Right"), title, area)
               : ilo::settingswindows::createSettingsWindow(type, &instance.animationParams,
                                                            &m_core.parameterMutex, title, area);
+    // The video panel greys out while a scheduled playlist plays, not merely while the project
+    // may play one: outside every slot the live scene and its video play on.
+    if (auto *videoPanel = qobject_cast<ilo::settingswindows::VideoSettingsWindow *>(editor)) {
+        videoPanel->setSchedulePlays([this] {
+            return m_core.playFromScheduling.load() && m_renderThread
+                && m_renderThread->sendsPlaylistColors();
+        });
+    }
     // The render pass reads the image preset's own path: a chosen file goes there too.
     auto *image = qobject_cast<ilo::settingswindows::ImageSettingsWindow *>(editor);
     auto *imagePreset = dynamic_cast<Core::ImagePreset *>(preset);

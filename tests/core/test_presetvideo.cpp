@@ -1,4 +1,6 @@
 #include <QTest>
+#include <QElapsedTimer>
+#include <QSignalSpy>
 #include <QEvent>
 
 #include "core/core.h"
@@ -202,6 +204,49 @@ private slots:
         QTRY_COMPARE(player->playbackState(), QMediaPlayer::StoppedState);
         QVERIFY(preset.instances.contains(context));
         QCOMPARE(instance->currentPath, second);
+    }
+
+    // A video plays on past its end, from its start again: a scene left on a video must not
+    // freeze on its last frame while the player says it plays.
+    void aVideoPlaysOnPastItsEnd()
+    {
+        if (!kVideoParamsComplete)
+            QSKIP("the video parameters carry no path and volume in this build");
+        const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+        QVERIFY2(!ffmpeg.isEmpty(), "ffmpeg is needed to make a test video");
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString clip = dir.filePath(QStringLiteral("short.mp4"));
+        QProcess process;
+        process.start(ffmpeg, {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-f"),
+                               QStringLiteral("lavfi"), QStringLiteral("-i"),
+                               QStringLiteral("testsrc=size=64x48:rate=10"), QStringLiteral("-t"),
+                               QStringLiteral("1"), QStringLiteral("-c:v"),
+                               QStringLiteral("mpeg4"), clip});
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitCode(), 0);
+
+        Core::VideoPreset preset;
+        setVideo(preset.params, clip, 0);
+        const auto instance = createdInstance(preset, QStringLiteral("live_0_0"));
+        QVERIFY(instance);
+        runPostedWork();
+        QMediaPlayer *player = instance->player.get();
+        QTRY_COMPARE(player->playbackState(), QMediaPlayer::PlayingState);
+        QSignalSpy frames(instance->sink.get(), &QVideoSink::videoFrameChanged);
+        // Three passes of the one-second clip: frames keep coming after the first end.
+        QElapsedTimer clock;
+        clock.start();
+        QTest::qWait(1500);
+        const int byFirstEnd = frames.count();
+        QTest::qWait(2000);
+        const int later = frames.count() - byFirstEnd;
+        QVERIFY2(later >= 8, qPrintable(QStringLiteral("%1 frames in the 2 s after the clip's end "
+                                                       "(%2 before), the player %3")
+                                            .arg(later)
+                                            .arg(byFirstEnd)
+                                            .arg(int(player->mediaStatus()))));
+        QCOMPARE(player->playbackState(), QMediaPlayer::PlayingState);
     }
 
     void destroyingThePresetTearsDownItsPlayers_data()

@@ -198,6 +198,30 @@ private slots:
         QCOMPARE(w.findChild<QLabel *>(QStringLiteral("titleLabel"))->text(), QStringLiteral("Clip"));
     }
 
+    // With the program's answer of whether a scheduled playlist plays now, only a playing one
+    // greys the window: "Play From Scheduling" ticked outside every slot leaves the live
+    // scene's video in the user's hands.
+    void onlyAPlayingScheduleDisablesTheWindow()
+    {
+        Fixture f;
+        f.core.playFromScheduling = true;
+        bool plays = false;
+        VideoSettingsWindow w(&f.core, f.videoId, QStringLiteral("Main_Left"), QStringLiteral("Clip"));
+        w.setSchedulePlays([&plays] { return plays; });
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTRY_VERIFY(w.isEnabled());
+        QCOMPARE(w.findChild<QLabel *>(QStringLiteral("titleLabel"))->text(), QStringLiteral("Clip"));
+        QTest::mouseClick(w.findChild<QPushButton *>(QStringLiteral("btnPlayPause")), Qt::LeftButton);
+        QVERIFY(f.left().playPauseState);
+        plays = true;
+        QTRY_VERIFY(!w.isEnabled());
+        QCOMPARE(w.findChild<QLabel *>(QStringLiteral("titleLabel"))->text(),
+                 QStringLiteral("Scheduling Mode Active"));
+        plays = false;
+        QTRY_VERIFY(w.isEnabled());
+    }
+
     // The tick follows the context's real player: its length sets the slider and the label.
     void tickFollowsThePlayer()
     {

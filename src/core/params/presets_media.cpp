@@ -46,6 +46,18 @@ void createPlayers(const std::shared_ptr<VideoInstance> &instance)
     player->setVideoSink(sink.get());
     instance->snapshot->clear();
     connectVideoSnapshot(player.get(), sink.get(), instance->snapshot);
+    // The players loop their file without end. This Qt's FFmpeg backend takes the loop count but
+    // stops at the file's end, still saying it plays, and the scene would freeze on the last
+    // frame: a player that reaches the end while it should loop starts again from the start.
+    QMediaPlayer *const looping = player.get();
+    QObject::connect(looping, &QMediaPlayer::mediaStatusChanged, looping,
+                     [looping](QMediaPlayer::MediaStatus status) {
+                         if (status != QMediaPlayer::EndOfMedia
+                             || looping->loops() != QMediaPlayer::Infinite)
+                             return;
+                         looping->setPosition(0);
+                         looping->play();
+                     });
 
     std::shared_ptr<QMediaPlayer> oldPlayer;
     std::shared_ptr<QVideoSink> oldSink;
