@@ -251,15 +251,19 @@ void CorvaneWindow::on_btn_AddnClose_clicked()
         int firstPort = 0;
         const int repeated = ilo::countRepeatedAddresses(corvanes, existing, &firstPort);
         const QString address = Core::IntIPtoQString(corvanes.first().targetIP);
-        if (repeated > 0
-            && !ilo::askYesNo(
-                tr("Corvane Already Added"),
-                tr("Group \"%1\" already has %n Corvane(s) sending to %2 at these addresses "
-                   "(the first: port %3).\nAdd them again?",
-                   nullptr, repeated)
-                    .arg(ui->cbox_TargetGroup->currentText(), address)
-                    .arg(firstPort),
-                this))
+        const QString group = ui->cbox_TargetGroup->currentText();
+        const QString question =
+            corvanes.size() == 1
+                ? tr("Group \"%1\" already has a Corvane sending to %2 at port %3.\nAdd another "
+                     "one at the same address?")
+                      .arg(group, address)
+                      .arg(firstPort)
+                : tr("Group \"%1\" already sends to %2 at %3 of these port addresses (the first: "
+                     "port %4).\nAdd them all the same?")
+                      .arg(group, address)
+                      .arg(repeated)
+                      .arg(firstPort);
+        if (repeated > 0 && !ilo::askYesNo(tr("Corvane Already Added"), question, this))
             return;
     }
 

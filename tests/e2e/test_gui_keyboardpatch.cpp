@@ -284,23 +284,55 @@ private slots:
         QCOMPARE(group->child(0)->child(0)->text(0).section(QLatin1Char(' '), 0, 0),
                  QStringLiteral("Strip"));
 
-        // The Corvane, reached with the arrow keys in the tree, is the one its settings edit.
+        // A second Corvane, by Tab and the Corvane window: its name, universe 5, Return.
+        tabTo(namedChild<QPushButton>(*editor, "btn_AddCorvane"), "Add Corvane");
+        if (QTest::currentTestFailed())
+            return;
+        press(Qt::Key_Return);
+        QWidget *corvanes = nullptr;
+        QTRY_VERIFY((corvanes = [] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w->isVisible() && w->inherits("CorvaneWindow"))
+                    return w;
+            return static_cast<QWidget *>(nullptr);
+        }()));
+        QVERIFY(activate(corvanes));
+        auto *corvaneName = namedChild<QLineEdit>(*corvanes, "txt_Name");
+        QTRY_VERIFY2(holdsFocus(corvaneName), "the Corvane window opens elsewhere");
+        press(Qt::Key_A, Qt::ControlModifier);
+        type(QStringLiteral("Second"));
+        tabTo(namedChild<QSpinBox>(*corvanes, "sbox_SnglUniverse"), "the universe");
+        if (QTest::currentTestFailed())
+            return;
+        press(Qt::Key_A, Qt::ControlModifier);
+        type(QStringLiteral("5"));
+        press(Qt::Key_Return);
+        QTRY_VERIFY2(!corvanes->isVisible(), "Return does not add the Corvane");
+        QTRY_COMPARE(group->childCount(), 2);
+
+        // Each Corvane, reached with the arrow keys in the tree, is the one its settings show.
+        auto *universe = namedChild<UniverseConfigWindow>(*editor, "universeConfigWindow");
+        auto *universeBox = namedChild<QSpinBox>(*universe, "sBox_Universe");
+        auto *settings = namedChild<QScrollArea>(*editor, "scrArea_CorvaneSettings");
         QVERIFY(activate(editor));
         tabTo(tree, "the groups tree");
         if (QTest::currentTestFailed())
             return;
-        press(Qt::Key_End);
         press(Qt::Key_Home);
-        for (int i = 0; i < 6 && tree->currentItem() != group; ++i)
+        for (int i = 0; i < 8 && tree->currentItem() != group; ++i)
             press(Qt::Key_Down);
         QCOMPARE(tree->currentItem(), group);
         if (!group->isExpanded())
             press(Qt::Key_Right);
-        press(Qt::Key_Down);
+        for (int i = 0; i < 8 && tree->currentItem() != group->child(1); ++i)
+            press(Qt::Key_Down);
+        QCOMPARE(tree->currentItem(), group->child(1));
+        QVERIFY(settings->isEnabled());
+        QVERIFY2(universeBox->value() == 5, "the Corvane chosen with the arrow keys is not current");
+        for (int i = 0; i < 8 && tree->currentItem() != group->child(0); ++i)
+            press(Qt::Key_Up);
         QCOMPARE(tree->currentItem(), group->child(0));
-        auto *settings = namedChild<QScrollArea>(*editor, "scrArea_CorvaneSettings");
-        QVERIFY2(settings->isEnabled(), "the Corvane chosen with the arrow keys is not current");
-        auto *universe = namedChild<UniverseConfigWindow>(*editor, "universeConfigWindow");
+        QVERIFY2(universeBox->value() == 0, "the Corvane chosen with the arrow keys is not current");
         QComboBox *target = universe->getTargetIPCbox();
         tabTo(target, "the Corvane's target");
         if (QTest::currentTestFailed())

@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QHash>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -269,6 +270,14 @@ private slots:
 
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
+            // Alt, pressed and released alone, takes the keyboard to the menu bar (the program's
+            // style navigates menus by Alt); Escape leaves it.
+            QVERIFY(activate(&window));
+            QTest::keyPress(&window, Qt::Key_Alt);
+            QTest::keyRelease(&window, Qt::Key_Alt);
+            QTRY_VERIFY2(window.menuBar()->activeAction(), "Alt does not reach the menu bar");
+            QTest::keyClick(window.menuBar(), Qt::Key_Escape);
+            QTRY_VERIFY(!window.menuBar()->activeAction());
             const QList<QWidget *> keep{&window};
             for (const windowtour::Step &step : windowtour::menuSteps(window))
                 tour.visit(step.name, step.open, keep);
