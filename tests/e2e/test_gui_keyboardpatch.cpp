@@ -6,7 +6,8 @@
 // target is typed: the node's address; the Art-Net window switches the output on and closes with Return.
 // The node, a socket in a network namespace of its own behind a veth pair, then receives ArtDmx
 // carrying the fixture's channels. Menu commands are chosen through their actions, as the menu
-// bar's own keys would; scene 1 and its colour tile in live control are the two clicks.
+// bar's own keys would; scene 1 and its colour tile in live control are the two clicks. Ctrl+S
+// in the patch editor saves the patch into the project's folder.
 
 #include "shell/startup/programwindows.h"
 
@@ -38,6 +39,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QNetworkDatagram>
@@ -355,6 +358,21 @@ private slots:
             }
             return 0;
         }();
+
+        // Ctrl+S saves: the project's folder then holds the patch with the fixture.
+        const auto savedWithStrip = [&shows] {
+            QDirIterator files(shows.path(), QDir::Files, QDirIterator::Subdirectories);
+            while (files.hasNext()) {
+                QFile file(files.next());
+                if (file.open(QIODevice::ReadOnly) && file.readAll().contains("\"Strip\""))
+                    return true;
+            }
+            return false;
+        };
+        QVERIFY(!savedWithStrip());
+        QVERIFY(activate(editor));
+        press(Qt::Key_S, Qt::ControlModifier);
+        QTRY_VERIFY2(savedWithStrip(), "Ctrl+S does not save the patch");
 
         // The editor closed (as its title bar's close does) hands the patch to live control.
         QVERIFY(editor->close());
