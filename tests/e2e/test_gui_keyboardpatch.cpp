@@ -7,7 +7,8 @@
 // The node, a socket in a network namespace of its own behind a veth pair, then receives ArtDmx
 // carrying the fixture's channels. Menu commands are chosen through their actions, as the menu
 // bar's own keys would; scene 1 and its colour tile in live control are the two clicks. Ctrl+S
-// in the patch editor saves the patch into the project's folder.
+// in the patch editor saves the patch into the project's folder. At the next start the project,
+// reached by Tab in the welcome window's recent list, opens with Return.
 
 #include "shell/startup/programwindows.h"
 
@@ -30,6 +31,9 @@
 #include "platform/scripteddialogseam.h"
 #include "privatenetwork.h"
 #include "shell/artnetcomponents.h"
+#include "shell/welcome/projetitemwindow.h"
+
+#include "ui_projetitemwindow.h"
 
 #include "../common/namedchild.h"
 #include "nodenamespace.h"
@@ -180,7 +184,7 @@ private slots:
         if (!node.bound)
             QSKIP("needs network namespaces of its own");
         const QString nodeAddress = QString::fromLatin1(nodenamespace::kNodeAddress);
-        QTemporaryDir shows;
+        QTemporaryDir &shows = m_shows;
 
         ProgramWindows program(QStringList{QStringLiteral("halvora-ilo")});
         OpenWindow &welcome = program.welcomeWindow();
@@ -415,9 +419,34 @@ private slots:
         // Solid white on every LED of the fixture.
         QCOMPARE(dmx->data.left(kLeds * 3), QByteArray(kLeds * 3, char(255)));
         m_seam->messageAnswers.enqueue(ilo::DialogSeam::No);
+        ui->actionExit->trigger();
+        QTRY_VERIFY(!window.isVisible());
+    }
+
+    // The next start: the project made above, chosen in the welcome window's recent list with
+    // Tab, opens with Return.
+    void theRecentProjectOpensWithReturn()
+    {
+        ProgramWindows program(QStringList{QStringLiteral("halvora-ilo")});
+        OpenWindow &welcome = program.welcomeWindow();
+        MainWindow &window = program.mainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&welcome));
+        const QList<ProjetItemWindow *> rows = welcome.rows();
+        QVERIFY(!rows.isEmpty());
+        QCOMPARE(rows.first()->projectName(), QStringLiteral("By Keys"));
+        tabTo(rows.first()->form()->pushButton_2, "the recent project");
+        if (QTest::currentTestFailed())
+            return;
+        press(Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(window.isVisible(), 10000);
+        QTRY_VERIFY(window.windowTitle().contains(QStringLiteral("By Keys")));
+        m_seam->messageAnswers.enqueue(ilo::DialogSeam::No);
+        window.form()->actionExit->trigger();
+        QTRY_VERIFY(!window.isVisible());
     }
 
 private:
+    QTemporaryDir m_shows; // the projects, kept for the next start
     ilo::ScriptedDialogSeam *m_seam = nullptr;
     std::unique_ptr<ilo::ScopedDialogSeam> m_seamScope;
 };
