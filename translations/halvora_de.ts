@@ -3161,6 +3161,22 @@ This might take a moment. Continue?</source>
         <translation>Es werden %1 Corvanes hinzugefügt.
 Das kann einen Moment dauern. Fortfahren?</translation>
     </message>
+    <message>
+        <source>Group "%1" already has a Corvane sending to %2 at port %3.
+Add another one at the same address?</source>
+        <translation>Die Gruppe „%1“ hat bereits ein Corvane, das an %2 auf Port %3 sendet.
+Ein weiteres an derselben Adresse hinzufügen?</translation>
+    </message>
+    <message>
+        <source>Group "%1" already sends to %2 at %3 of these port addresses (the first: port %4).
+Add them all the same?</source>
+        <translation>Die Gruppe „%1“ sendet bereits an %2 auf %3 dieser Port-Adressen (die erste: Port %4).
+Trotzdem alle hinzufügen?</translation>
+    </message>
+    <message>
+        <source>Corvane Already Added</source>
+        <translation>Corvane bereits vorhanden</translation>
+    </message>
 </context>
 <context>
     <name>DeviceManagerWindow</name>

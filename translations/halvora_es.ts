@@ -3161,6 +3161,22 @@ This might take a moment. Continue?</source>
         <translation>Va a añadir %1 Corvanes.
 Puede tardar un momento. ¿Continuar?</translation>
     </message>
+    <message>
+        <source>Group "%1" already has a Corvane sending to %2 at port %3.
+Add another one at the same address?</source>
+        <translation>El grupo «%1» ya tiene un Corvane que envía a %2 en el puerto %3.
+¿Añadir otro en la misma dirección?</translation>
+    </message>
+    <message>
+        <source>Group "%1" already sends to %2 at %3 of these port addresses (the first: port %4).
+Add them all the same?</source>
+        <translation>El grupo «%1» ya envía a %2 en %3 de estas direcciones de puerto (la primera: puerto %4).
+¿Añadirlos de todos modos?</translation>
+    </message>
+    <message>
+        <source>Corvane Already Added</source>
+        <translation>Corvane ya añadido</translation>
+    </message>
 </context>
 <context>
     <name>DeviceManagerWindow</name>

@@ -3161,6 +3161,22 @@ This might take a moment. Continue?</source>
         <translation>%1 個の Corvane を追加します。
 しばらく時間がかかる場合があります。続行しますか?</translation>
     </message>
+    <message>
+        <source>Group "%1" already has a Corvane sending to %2 at port %3.
+Add another one at the same address?</source>
+        <translation>グループ「%1」には %2 のポート %3 に送信する Corvane がすでにあります。
+同じアドレスにもう 1 つ追加しますか?</translation>
+    </message>
+    <message>
+        <source>Group "%1" already sends to %2 at %3 of these port addresses (the first: port %4).
+Add them all the same?</source>
+        <translation>グループ「%1」はこれらのポートアドレスのうち %3 個ですでに %2 に送信しています (最初: ポート %4)。
+それでもすべて追加しますか?</translation>
+    </message>
+    <message>
+        <source>Corvane Already Added</source>
+        <translation>Corvane は追加済みです</translation>
+    </message>
 </context>
 <context>
     <name>DeviceManagerWindow</name>

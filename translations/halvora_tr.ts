@@ -3160,6 +3160,22 @@ This might take a moment. Continue?</source>
         <translation>%1 Corvane eklenecek.
 Bu biraz sürebilir. Devam edilsin mi?</translation>
     </message>
+    <message>
+        <source>Group "%1" already has a Corvane sending to %2 at port %3.
+Add another one at the same address?</source>
+        <translation>"%1" grubunda %2 adresine %3 portundan gönderen bir Corvane zaten var.
+Aynı adrese bir tane daha eklensin mi?</translation>
+    </message>
+    <message>
+        <source>Group "%1" already sends to %2 at %3 of these port addresses (the first: port %4).
+Add them all the same?</source>
+        <translation>"%1" grubu bu port adreslerinin %3 tanesinde zaten %2 adresine gönderiyor (ilki: port %4).
+Yine de hepsi eklensin mi?</translation>
+    </message>
+    <message>
+        <source>Corvane Already Added</source>
+        <translation>Corvane zaten ekli</translation>
+    </message>
 </context>
 <context>
     <name>DeviceManagerWindow</name>

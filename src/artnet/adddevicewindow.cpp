@@ -2,6 +2,7 @@
 
 #include "core/core.h"
 #include "forms/roomfortexts.h"
+#include "forms/keyboardrules.h"
 #include "ui_adddevicewindow.h"
 
 namespace {
@@ -16,6 +17,9 @@ AddDeviceWindow::AddDeviceWindow(QWidget *parent)
     , ui(std::make_unique<Ui::AddDeviceWindow>())
 {
     ui->setupUi(this);
+    // Return presses the window's one action, Escape its Cancel.
+    ilo::forms::markDefaultButton(ui->btn_Add);
+    ilo::forms::markCancelButton(ui->btn_Cancel);
     ui->sbox_BindIndex->setDisplayIntegerBase(16);
     ui->sbox_BindIndex->setPrefix(QStringLiteral("0x"));
     ui->sbox_BindIndex->setRange(0, 255);

@@ -2,6 +2,7 @@
 
 #include "core/core.h"
 #include "ui_artnetadaptorwindow.h"
+#include "forms/keyboardrules.h"
 
 #include <QHostInfo>
 #include <QSignalBlocker>
@@ -12,6 +13,8 @@ ArtNetAdaptorWindow::ArtNetAdaptorWindow(Core *core, QWidget *parent)
     , core(core)
 {
     ui->setupUi(this);
+    // Return presses the window's one action.
+    ilo::forms::markDefaultButton(ui->btn_SaveAndClose);
     ui->txt_NodeName->setText(nodeNameText(QHostInfo::localHostName()));
 }
 

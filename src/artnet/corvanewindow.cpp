@@ -6,6 +6,7 @@
 #include "artnet/spinboxrangehint.h"
 #include "core/model/artnet.h"
 #include "forms/roomfortexts.h"
+#include "forms/keyboardrules.h"
 #include "artnet/targetipcombo.h"
 #include "platform/dialogseam.h"
 
@@ -82,6 +83,8 @@ CorvaneWindow::CorvaneWindow(Core *core, QWidget *parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::CorvaneWindow>()), m_core(core)
 {
     ui->setupUi(this);
+    // Return presses the window's one action.
+    ilo::forms::markDefaultButton(ui->btn_AddnClose);
     ilo::setAddressFieldFixed(ui->txt_IP, true);
 
     ui->gbox_SingleU->setFixedHeight(130);
@@ -235,6 +238,33 @@ void CorvaneWindow::on_btn_AddnClose_clicked()
                               this))
             return;
         corvanes = ilo::makeCorvaneRange(start, end, name, *target);
+    }
+
+    // The window keeps its values for the next opening, so a second Add with nothing changed
+    // would silently give the group a second Corvane at the same address: it asks first.
+    if (m_core && groupIndex < m_core->groups.size()) {
+        QList<Core::Corvane> existing;
+        for (const auto &corvane : m_core->groups.at(groupIndex).corvanes) {
+            if (corvane)
+                existing.append(*corvane);
+        }
+        int firstPort = 0;
+        const int repeated = ilo::countRepeatedAddresses(corvanes, existing, &firstPort);
+        const QString address = Core::IntIPtoQString(corvanes.first().targetIP);
+        const QString group = ui->cbox_TargetGroup->currentText();
+        const QString question =
+            corvanes.size() == 1
+                ? tr("Group \"%1\" already has a Corvane sending to %2 at port %3.\nAdd another "
+                     "one at the same address?")
+                      .arg(group, address)
+                      .arg(firstPort)
+                : tr("Group \"%1\" already sends to %2 at %3 of these port addresses (the first: "
+                     "port %4).\nAdd them all the same?")
+                      .arg(group, address)
+                      .arg(repeated)
+                      .arg(firstPort);
+        if (repeated > 0 && !ilo::askYesNo(tr("Corvane Already Added"), question, this))
+            return;
     }
 
     emit corvanesAdded(groupIndex, corvanes);

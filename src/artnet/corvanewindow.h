@@ -4,6 +4,8 @@
 // Art-Net address, or one for every port number of a range, all with the same name and target.
 // It does not touch the model: "Add and Close" hands the new Corvanes to the patch editor through
 // corvanesAdded, and the receiver appends them to the group while the render thread is paused.
+// The window keeps its values for the next opening; an addition that would give the group a
+// second Corvane at an address (target and port) it already sends to asks first, No by default.
 
 #include "core/core.h"
 
@@ -64,7 +66,7 @@ private:
     void placeAdditionModes();
 
     std::unique_ptr<Ui::CorvaneWindow> ui;
-    Core *m_core = nullptr; // not owned; not read by this window
+    Core *m_core = nullptr; // not owned; read for the addresses the chosen group already uses
     QSpinBox *sbox_SnglPort = nullptr;
     QSpinBox *sbox_MltpPortS = nullptr;
     QSpinBox *sbox_MltpPortE = nullptr;

@@ -2,6 +2,8 @@
 
 #include "artnet/portaddress.h"
 
+#include <algorithm>
+
 namespace ilo {
 
 QString newCorvaneName(const QString &typed)
@@ -33,6 +35,20 @@ QList<Corvane> makeCorvaneRange(int startPort, int endPort, const QString &name,
     for (int port = startPort; port <= endPort; ++port)
         corvanes.append(makeNewCorvane(port, name, target));
     return corvanes;
+}
+
+int countRepeatedAddresses(const QList<Corvane> &added, const QList<Corvane> &existing,
+                           int *firstPort)
+{
+    int repeated = 0;
+    for (const Corvane &corvane : added) {
+        const bool taken = std::any_of(existing.cbegin(), existing.cend(), [&](const Corvane &old) {
+            return old.targetIP == corvane.targetIP && old.computedPortNo() == corvane.PortNo;
+        });
+        if (taken && repeated++ == 0 && firstPort)
+            *firstPort = corvane.PortNo;
+    }
+    return repeated;
 }
 
 } // namespace ilo

@@ -24,4 +24,9 @@ Corvane makeNewCorvane(int portNumber, const QString &name, const QList<int> &ta
 QList<Corvane> makeCorvaneRange(int startPort, int endPort, const QString &name,
                                 const QList<int> &target);
 
+// How many of the new Corvanes send to an address (target and port number) that one of the
+// existing Corvanes already sends to; `firstPort` gets the first such port number.
+int countRepeatedAddresses(const QList<Corvane> &added, const QList<Corvane> &existing,
+                           int *firstPort = nullptr);
+
 } // namespace ilo

@@ -1,6 +1,7 @@
 #include "fixturewindow.h"
 
 #include "forms/roomfortexts.h"
+#include "forms/keyboardrules.h"
 #include "forms/showinfront.h"
 
 #include "fixturepreviewwindow.h"
@@ -35,6 +36,8 @@ FixtureWindow::FixtureWindow(Core *coreArg, QWidget *parent)
     : QMainWindow(parent), ui(new Ui::FixtureWindow), core(coreArg)
 {
     ui->setupUi(this);
+    // Return presses the window's one action.
+    ilo::forms::markDefaultButton(ui->btn_AddnClose);
     giveTextsRoom();
     showAddModeTexts();
     patternCreator = new LedPatternCreation(core, &workingFixture);

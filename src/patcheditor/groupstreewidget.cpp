@@ -1,5 +1,7 @@
 #include "groupstreewidget.h"
 
+#include "forms/keyboardchoice.h"
+
 #include "canvaslook.h"
 #include "forms/roomfortexts.h"
 
@@ -44,6 +46,12 @@ GroupsTreeWidget::GroupsTreeWidget(QWidget *parent) : QTreeWidget(parent)
     connect(this, &QTreeWidget::itemChanged, this, &GroupsTreeWidget::handleItemChanged);
     connect(this, &QTreeWidget::itemSelectionChanged, this,
             &GroupsTreeWidget::syncDescendantSelection);
+    connect(this, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem *item) { emit rowChosen(item); });
+    ilo::forms::onKeyboardChoice(this, [this](const QModelIndex &row) {
+        if (QTreeWidgetItem *item = itemFromIndex(row))
+            emit rowChosen(item);
+    });
 }
 
 QString GroupsTreeWidget::fixtureMimeType()

@@ -3,6 +3,10 @@
 // The patch structure as a three-level tree: groups, their Corvanes, their fixtures. The tree
 // never edits the patch: it reports every user action as a signal and the editor adds, removes
 // and renames rows through the methods below. Rows map to the model by position only.
+//
+// A row is chosen (rowChosen) by a click or by moving to it with the keyboard (the shared rule
+// of forms/keyboardchoice.h): the editor treats both alike, so a keyboard user works on the
+// Corvane the arrows reached as a mouse user does on the one clicked.
 
 #include <QBrush>
 #include <QPersistentModelIndex>
@@ -54,6 +58,8 @@ public:
     QTreeWidgetItem *rowOf(const QPersistentModelIndex &handle) const;
 
 signals:
+    // The user chose this row, by a click or with the keyboard.
+    void rowChosen(QTreeWidgetItem *item);
     void fixturesMoveRequested(QList<QTreeWidgetItem *> items, QTreeWidgetItem *target,
                                int index);
     void newGroupAppended();

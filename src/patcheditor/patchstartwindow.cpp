@@ -1,6 +1,7 @@
 #include "patchstartwindow.h"
 
 #include "ui_patchstartwindow.h"
+#include "forms/keyboardrules.h"
 
 #include "core/core.h"
 #include "platform/dialogseam.h"
@@ -15,6 +16,9 @@ PatchStartWindow::PatchStartWindow(Core *core, QWidget *parent)
     : QMainWindow(parent), ui(new Ui::PatchStartWindow), core(core)
 {
     ui->setupUi(this);
+    // Return presses the window's one action, Escape its Cancel.
+    ilo::forms::markDefaultButton(ui->btn_Create);
+    ilo::forms::markCancelButton(ui->btn_Cancel);
 }
 
 PatchStartWindow::~PatchStartWindow()

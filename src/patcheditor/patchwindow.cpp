@@ -2,6 +2,7 @@
 
 #include "patchwindow.h"
 
+#include "forms/keyboardchoice.h"
 #include "forms/roomfortexts.h"
 #include "forms/showinfront.h"
 
@@ -119,6 +120,10 @@ PatchWindow::PatchWindow(Core *coreArg, QWidget *parent)
     m_history = std::make_unique<ilo::PatchUndoHistory>(static_cast<ilo::PatchUndoHost *>(this));
     initializeComponents();
     setupUndoRedoShortcuts();
+    // The platform's Save keys press Save, as in every editor.
+    auto *save = new QShortcut(QKeySequence::Save, this);
+    save->setContext(Qt::WindowShortcut);
+    connect(save, &QShortcut::activated, ui->btn_Save, &QAbstractButton::click);
 
     connect(ui->graphicsView, &LedGraphView::copyRequested, this,
             &PatchWindow::handleCopyRequest);
@@ -200,12 +205,19 @@ void PatchWindow::initializeComponents()
     connect(fixtureLayersList, &LayersList::itemDropped, this, &PatchWindow::onFixLayerItemDropped);
     connect(fixtureLayersList, &QListWidget::itemClicked, this,
             &PatchWindow::onFixLayerItemClicked);
+    // A row reached with the keyboard is chosen as a clicked one, in both lists.
+    ilo::forms::onKeyboardChoice(fixtureLayersList, [this](const QModelIndex &row) {
+        onFixLayerItemClicked(fixtureLayersList->item(row.row()));
+    });
 
     ledList = new LedListWidget(ui->centralwidget);
     ledList->setObjectName(QStringLiteral("ledList"));
     ledList->setGeometry(985, 90, 291, 300);
     ledList->show();
     connect(ledList, &QListWidget::itemClicked, this, &PatchWindow::onLedListItemClicked);
+    ilo::forms::onKeyboardChoice(ledList, [this](const QModelIndex &row) {
+        onLedListItemClicked(ledList->item(row.row()));
+    });
 
     // Made in the scroll area it is shown in, so its form is styled once, in its place.
     ledSettingsWindow = new LedSettingsWindow(groupsTree, core ? &core->groups : nullptr,
@@ -296,7 +308,9 @@ void PatchWindow::connectTreeSignals()
             &PatchWindow::onFixtureEditRequested);
     connect(groupsTree, &GroupsTreeWidget::fixtureRemoveRequested, this,
             &PatchWindow::onFixtureRemoveRequested);
-    connect(groupsTree, &QTreeWidget::itemClicked, this, &PatchWindow::onGroupsTreeItemClicked);
+    // A row chosen with the keyboard is current exactly as a clicked one.
+    connect(groupsTree, &GroupsTreeWidget::rowChosen, this,
+            [this](QTreeWidgetItem *row) { onGroupsTreeItemClicked(row, 0); });
     // The label beside "Target:" reads as its row, whichever edit rewrote the row's text.
     connect(groupsTree->model(), &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex &topLeft, const QModelIndex &bottomRight) {

@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "forms/keyboardrules.h"
 #include "ui_mainwindow.h"
 
 #include "animation/periodinspector/periodinspectorwindow.h"
@@ -36,6 +37,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     installFontSubstitutes();
     ui = new Ui::MainWindow;
     ui->setupUi(this);
+    // Live control keeps the focus where Qt puts it: its first inputs drive the output.
+    ilo::forms::leaveFocusAsShown(this);
     setupMenus();
     // The form's second tab only shows how group tabs look; groups bring their own tabs.
     ui->tabWidget->removeTab(1);

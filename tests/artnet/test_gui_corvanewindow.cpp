@@ -1,4 +1,5 @@
 #include "artnet/corvanewindow.h"
+#include "artnet/newcorvanes.h"
 #include "namedchild.h"
 #include "platform/scripteddialogseam.h"
 
@@ -239,6 +240,46 @@ private slots:
         box(1)->setValue(subNet);
         box(0)->setValue(net);
         QCOMPARE(portBox->value(), port);
+    }
+
+    // The window keeps its values for the next opening: an Add that would give a group a
+    // second Corvane at an address it already sends to asks first, with No as its default.
+    void repeatedAddressAsksFirst_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("added");
+        QTest::newRow("no") << int(ilo::DialogSeam::No) << false;
+        QTest::newRow("yes") << int(ilo::DialogSeam::Yes) << true;
+    }
+    void repeatedAddressAsksFirst()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, added);
+        core->groups.clear();
+        core->groups.append(Core::Group{});
+        core->groups.append(Core::Group{});
+        core->groups[1].corvanes.push_back(std::make_unique<Core::Corvane>(
+            ilo::makeNewCorvane(291, QStringLiteral("Bar 1"), {255, 255, 255, 255})));
+        child<QSpinBox>("sbox_SnglNet")->setValue(1);
+        child<QSpinBox>("sbox_SnglSubnet")->setValue(2);
+        child<QSpinBox>("sbox_SnglUniverse")->setValue(3);
+        window->setSelectedGroup(1);
+        seam->messageAnswers.enqueue(ilo::DialogSeam::Button(answer));
+        clickAdd();
+        QCOMPARE(seam->messages().size(), 1);
+        QCOMPARE(seam->messages().first().defaultButton, ilo::DialogSeam::No);
+        QVERIFY2(seam->messages().first().text.contains(QStringLiteral("291")),
+                 qPrintable(seam->messages().first().text));
+        QCOMPARE(additions.size(), added ? 1 : 0);
+        QCOMPARE(window->isVisible(), !added);
+
+        // Another group, or another address, is added without a question.
+        window->show();
+        additions.clear();
+        window->setSelectedGroup(0);
+        clickAdd();
+        QCOMPARE(additions.size(), 1);
+        QCOMPARE(seam->messages().size(), 1);
     }
 
     void singleAddition()

@@ -151,7 +151,8 @@ void typeInto(QSpinBox *box, int value)
     box->setFocus();
     box->selectAll();
     QTest::keyClicks(box, QString::number(value));
-    QTest::keyClick(box, Qt::Key_Return);
+    // Tab leaves the field with its value; Return would press the window's default button.
+    QTest::keyClick(box, Qt::Key_Tab);
     QCOMPARE(box->value(), value);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/core.h"
 #include "forms/dialogsinsight.h"
+#include "forms/keyboardrules.h"
 #include "shell/language/languagemanager.h"
 #include "shell/startup/darkpalette.h"
 #include "shell/startup/listroom.h"
@@ -22,6 +23,9 @@ void ProgramWindows::prepareApplication()
     Startup::ScreenPlacementFilter::install();
     // No modal dialog hides with its window, and closing one returns to the window it came from.
     ilo::forms::DialogsInSight::install();
+    // Every window opens on its first input; Return and Escape press its default and Cancel
+    // buttons, whatever the window derives from.
+    ilo::forms::KeyboardRules::install();
     QApplication::setStyle(QStringLiteral("windows"));
     Startup::applyDefaultDarkPalette();
     Core::registerHprojFileAssociation();

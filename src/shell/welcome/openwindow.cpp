@@ -1,6 +1,7 @@
 #include "openwindow.h"
 
 #include "ui_openwindow.h"
+#include "forms/keyboardrules.h"
 
 #include "core/core.h"
 #include "platform/dialogseam.h"
@@ -54,6 +55,8 @@ OpenWindow::OpenWindow(ProjectHost *host, QWidget *parent) : QMainWindow(parent)
 {
     ui = new Ui::OpenWindow;
     ui->setupUi(this);
+    // Return presses the window's one action.
+    ilo::forms::markDefaultButton(ui->btn_Create);
     setFixedSize(size());
     setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
     ui->lbl_version->setText(ShellVersion::welcomeText());
@@ -124,6 +127,8 @@ void OpenWindow::ShowNewProjectMenu()
                                                        ui->txt_ProjectName, ui->toolButton,
                                                        ui->btn_Create})
         w->show();
+    // What "New" opens is typed into next: its first field takes the focus.
+    ui->txt_ProjectName->setFocus(Qt::OtherFocusReason);
 }
 
 void OpenWindow::ShowRecentedProjects()
