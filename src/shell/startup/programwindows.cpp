@@ -2,6 +2,7 @@
 
 #include "core/core.h"
 #include "forms/dialogsinsight.h"
+#include "forms/keyboardfocus.h"
 #include "shell/language/languagemanager.h"
 #include "shell/startup/darkpalette.h"
 #include "shell/startup/listroom.h"
@@ -22,6 +23,8 @@ void ProgramWindows::prepareApplication()
     Startup::ScreenPlacementFilter::install();
     // No modal dialog hides with its window, and closing one returns to the window it came from.
     ilo::forms::DialogsInSight::install();
+    // Tab follows each window's reading order, and the focus shows in every window.
+    ilo::forms::KeyboardFocus::install();
     QApplication::setStyle(QStringLiteral("windows"));
     Startup::applyDefaultDarkPalette();
     Core::registerHprojFileAssociation();

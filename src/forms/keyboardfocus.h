@@ -1,0 +1,69 @@
+#pragma once
+
+// Where the keyboard focus is, and how it moves, for every window of the program: one filter on
+// the application holds both rules, so no window (a form, a dialog, a window built in code, a
+// question box) can miss them.
+//
+// - Tab and Shift+Tab move through the window's inputs in reading order: the window's widgets
+//   are walked from the top-level down; the children of one widget are read in rows (a child
+//   joins the row of the topmost child not yet placed when it starts above that child's middle),
+//   each row from left to right, and a widget's own inputs come before those of the next
+//   widget. An input is a visible, enabled widget that takes the focus by Tab and has no focus
+//   proxy (a spin box or combo box is one input with its text field). A scroll area's content is
+//   walked as part of the window (the area itself is no stop) and scrolled so that the input that
+//   receives the focus shows. The order is worked out at each key press from what the window
+//   shows then, so rows added later, pages switched and windows laid out in code keep it. Keys
+//   the focus widget takes itself stay with it: a text editor that types a tab, an item view's
+//   cell editor, an open popup (a combo box's list, a menu).
+// - The focus shows: a ring of kRingWidth pixels in kRingColour is drawn around the widget that
+//   has the focus, by a child of that widget's parent laid over it (mouse clicks pass through).
+//   It lies just outside the widget, and inside it on a side where the parent leaves no room, so
+//   it shows whatever style sheet the widget and its window set. Menus and the menu bar show
+//   their active entry themselves; windows and OpenGL views get no ring.
+//
+// GUI thread only.
+
+#include <QColor>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+class QWidget;
+
+namespace ilo::forms {
+
+class FocusRingOverlay;
+
+class KeyboardFocus : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kRingWidth = 2;
+    static inline const QColor kRingColour{0, 190, 255};
+
+    explicit KeyboardFocus(QObject *parent = nullptr);
+
+    // Installs one filter on the application (a second call does nothing).
+    static void install();
+
+    // The Tab stops of `window` in the order Tab visits them (see above).
+    static QList<QWidget *> tabStops(QWidget *window);
+    // Whether Tab stops at `widget` in its window.
+    static bool isTabStop(const QWidget *widget);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // Moves the focus from `from` to the next (or previous) stop; false when there is none.
+    static bool moveFocus(QWidget *from, bool forward);
+    static bool keepsTabItself(const QWidget *focus);
+    void focusChanged(QWidget *now);
+    void placeRing();
+
+    QPointer<QWidget> m_focus;
+    QPointer<FocusRingOverlay> m_ring;
+};
+
+} // namespace ilo::forms
