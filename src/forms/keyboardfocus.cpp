@@ -1,6 +1,9 @@
 #include "forms/keyboardfocus.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAction>
+#include <QButtonGroup>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -46,14 +49,24 @@ public:
             hide();
             return false;
         }
-        setGeometry(around);
-        // Only the ring is this widget's: what lies under its middle stays the focus widget's.
-        const QRect whole = rect();
-        setMask(QRegion(whole).subtracted(QRegion(whole.adjusted(w, w, -w, -w))));
-        raise();
-        show();
-        update();
+        frame(around);
         return true;
+    }
+
+    // Around `rect`, in the parent's coordinates.
+    void frame(const QRect &rect)
+    {
+        const int w = KeyboardFocus::kRingWidth;
+        if (geometry() != rect) {
+            setGeometry(rect);
+            // Only the ring is this widget's: what lies under its middle stays the parent's.
+            const QRect whole(QPoint(0, 0), rect.size());
+            setMask(QRegion(whole).subtracted(QRegion(whole.adjusted(w, w, -w, -w))));
+        }
+        raise();
+        if (isHidden())
+            show();
+        update();
     }
 
 protected:
@@ -65,6 +78,44 @@ protected:
 };
 
 namespace {
+
+// An unticked radio button of an exclusive group with a ticked one: Tab enters the group at the
+// ticked one and the arrow keys move inside it.
+bool reachedThroughItsGroup(const QWidget *widget)
+{
+    const auto *button = qobject_cast<const QAbstractButton *>(widget);
+    if (!button || !button->isCheckable() || button->isChecked())
+        return false;
+    QList<QAbstractButton *> group;
+    if (button->group() && button->group()->exclusive())
+        group = button->group()->buttons();
+    else if (!button->group() && button->autoExclusive() && button->parentWidget())
+        group = button->parentWidget()->findChildren<QAbstractButton *>(QString(), Qt::FindDirectChildrenOnly);
+    for (const QAbstractButton *other : group) {
+        if (other != button && other->autoExclusive() == button->autoExclusive() && other->isChecked()
+            && other->isVisible() && other->isEnabled())
+            return true;
+    }
+    return false;
+}
+
+// Whether the user can see `widget`, or bring it into sight by scrolling: a widget that its
+// window's edges cut off wholly (placed beyond a window that shrank) is no stop.
+bool inSight(const QWidget *widget)
+{
+    if (!widget->visibleRegion().isEmpty())
+        return true;
+    for (const QWidget *child = widget; child && !child->isWindow(); child = child->parentWidget()) {
+        const QWidget *parent = child->parentWidget();
+        const QWidget *area = parent ? parent->parentWidget() : nullptr;
+        if (const auto *scroll = qobject_cast<const QScrollArea *>(area);
+            scroll && scroll->viewport() == parent && scroll->widget() == child)
+            return true;
+        if (const auto *view = qobject_cast<const QAbstractItemView *>(area); view && view->viewport() == parent)
+            return true;
+    }
+    return false;
+}
 
 bool isScrollContainer(const QWidget *widget)
 {
@@ -122,20 +173,46 @@ QList<QWidget *> stopsWith(QWidget *window, const QWidget *current)
     return stops;
 }
 
+// The cell of `view` that shows `widget` (a check box kept in a row), or an invalid index.
+QModelIndex cellOf(const QAbstractItemView *view, const QWidget *widget)
+{
+    const QAbstractItemModel *model = view->model();
+    if (!model)
+        return {};
+    const int rows = model->rowCount(view->rootIndex());
+    const int columns = model->columnCount(view->rootIndex());
+    if (qint64(rows) * columns > 100000)
+        return {};
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const QModelIndex index = model->index(row, column, view->rootIndex());
+            if (view->indexWidget(index) == widget)
+                return index;
+        }
+    }
+    return {};
+}
+
 void scrollIntoView(QWidget *widget)
 {
+    QWidget *child = widget;
     for (QWidget *parent = widget->parentWidget(); parent && !parent->isWindow();
-         parent = parent->parentWidget()) {
-        if (auto *area = qobject_cast<QScrollArea *>(parent); area && area->widget())
+         child = parent, parent = parent->parentWidget()) {
+        if (auto *area = qobject_cast<QScrollArea *>(parent->parentWidget());
+            area && area->widget() && area->viewport() == parent)
             area->ensureWidgetVisible(widget);
+        if (auto *view = qobject_cast<QAbstractItemView *>(parent->parentWidget());
+            view && view->viewport() == parent) {
+            if (const QModelIndex cell = cellOf(view, child); cell.isValid())
+                view->scrollTo(cell);
+        }
     }
 }
 
 bool takesNoRing(const QWidget *widget)
 {
     return !widget || widget->isWindow() || !widget->parentWidget()
-           || qobject_cast<const QMenu *>(widget) || qobject_cast<const QMenuBar *>(widget)
-           || widget->inherits("QOpenGLWidget");
+           || qobject_cast<const QMenu *>(widget) || qobject_cast<const QMenuBar *>(widget);
 }
 
 } // namespace
@@ -160,7 +237,8 @@ bool KeyboardFocus::isTabStop(const QWidget *widget)
 {
     return widget && !widget->isWindow() && widget->isVisible() && widget->isEnabled()
            && (widget->focusPolicy() & Qt::TabFocus) && !widget->focusProxy()
-           && !isScrollContainer(widget) && !qobject_cast<const FocusRingOverlay *>(widget);
+           && !isScrollContainer(widget) && !reachedThroughItsGroup(widget) && inSight(widget)
+           && !qobject_cast<const FocusRingOverlay *>(widget);
 }
 
 QList<QWidget *> KeyboardFocus::tabStops(QWidget *window)
@@ -174,12 +252,15 @@ bool KeyboardFocus::keepsTabItself(const QWidget *focus)
         return !edit->tabChangesFocus() && !edit->isReadOnly();
     if (const auto *edit = qobject_cast<const QPlainTextEdit *>(focus))
         return !edit->tabChangesFocus() && !edit->isReadOnly();
-    // A cell editor: the view commits it and moves to the next cell.
-    for (const QWidget *parent = focus->parentWidget(); parent && !parent->isWindow();
-         parent = parent->parentWidget()) {
-        if (const auto *view = qobject_cast<const QAbstractItemView *>(parent->parentWidget());
-            view && view->viewport() == parent)
-            return true;
+    // A cell editor that the user opened: the view commits it and moves to the next cell. (A
+    // widget the view keeps in a cell, such as a check box in a row, is an input of its own.)
+    for (const QWidget *child = focus; child && !child->isWindow(); child = child->parentWidget()) {
+        const QWidget *parent = child->parentWidget();
+        const auto *view = parent ? qobject_cast<const QAbstractItemView *>(parent->parentWidget()) : nullptr;
+        if (!view || view->viewport() != parent)
+            continue;
+        const QModelIndex index = view->indexAt(child->geometry().center());
+        return index.isValid() && view->indexWidget(index) == child && !view->isPersistentEditorOpen(index);
     }
     return false;
 }
@@ -218,6 +299,19 @@ bool KeyboardFocus::eventFilter(QObject *watched, QEvent *event)
         }
         return false;
     }
+    if (event->type() == QEvent::Hide && qobject_cast<QMenu *>(watched)) {
+        // A menu opens again with no entry chosen.
+        if (auto *ring = watched->findChild<FocusRingOverlay *>(QString(), Qt::FindDirectChildrenOnly))
+            ring->hide();
+        return false;
+    }
+    if (event->type() == QEvent::Paint
+        && (qobject_cast<QMenu *>(watched) || qobject_cast<QMenuBar *>(watched))) {
+        // The menu repaints the entries whose choice changed: the ring follows once it is drawn.
+        QPointer<QWidget> menu = static_cast<QWidget *>(watched);
+        QMetaObject::invokeMethod(this, [this, menu] { placeEntryRing(menu); }, Qt::QueuedConnection);
+        return false;
+    }
     if (m_focus && watched->isWidgetType()) {
         switch (event->type()) {
         case QEvent::Move:
@@ -245,6 +339,30 @@ void KeyboardFocus::focusChanged(QWidget *now)
         return;
     m_focus = takesNoRing(now) ? nullptr : now;
     placeRing();
+}
+
+void KeyboardFocus::placeEntryRing(QWidget *menu)
+{
+    if (!menu)
+        return;
+    auto *ring = menu->findChild<FocusRingOverlay *>(QString(), Qt::FindDirectChildrenOnly);
+    QAction *active = nullptr;
+    QRect entry;
+    if (auto *popup = qobject_cast<QMenu *>(menu)) {
+        active = popup->activeAction();
+        entry = active ? popup->actionGeometry(active) : QRect();
+    } else if (auto *bar = qobject_cast<QMenuBar *>(menu)) {
+        active = bar->activeAction();
+        entry = active ? bar->actionGeometry(active) : QRect();
+    }
+    if (!active || !menu->isVisible() || entry.width() <= 2 * kRingWidth || entry.height() <= 2 * kRingWidth) {
+        if (ring && !ring->isHidden())
+            ring->hide();
+        return;
+    }
+    if (!ring)
+        ring = new FocusRingOverlay(menu);
+    ring->frame(entry & menu->rect());
 }
 
 void KeyboardFocus::placeRing()

@@ -9,7 +9,10 @@
 //   joins the row of the topmost child not yet placed when it starts above that child's middle),
 //   each row from left to right, and a widget's own inputs come before those of the next
 //   widget. An input is a visible, enabled widget that takes the focus by Tab and has no focus
-//   proxy (a spin box or combo box is one input with its text field). A scroll area's content is
+//   proxy (a spin box or combo box is one input with its text field); a group of radio buttons
+//   with a ticked one is entered at that one (the arrow keys choose inside the group). A widget
+//   that its window's edges cut off wholly is no stop; one that a scroll area or an item view
+//   hides is, and is scrolled into sight. A scroll area's content is
 //   walked as part of the window (the area itself is no stop) and scrolled so that the input that
 //   receives the focus shows. The order is worked out at each key press from what the window
 //   shows then, so rows added later, pages switched and windows laid out in code keep it. Keys
@@ -18,8 +21,9 @@
 // - The focus shows: a ring of kRingWidth pixels in kRingColour is drawn around the widget that
 //   has the focus, by a child of that widget's parent laid over it (mouse clicks pass through).
 //   It lies just outside the widget, and inside it on a side where the parent leaves no room, so
-//   it shows whatever style sheet the widget and its window set. Menus and the menu bar show
-//   their active entry themselves; windows and OpenGL views get no ring.
+//   it shows whatever style sheet the widget and its window set. In a menu and a menu bar the
+//   same ring lies inside the entry that is chosen (by the arrow keys or the mouse), as it is
+//   drawn. A window itself gets no ring.
 //
 // GUI thread only.
 
@@ -61,6 +65,8 @@ private:
     static bool keepsTabItself(const QWidget *focus);
     void focusChanged(QWidget *now);
     void placeRing();
+    // The ring inside the entry of `menu` (a menu or menu bar) that is chosen now, if any.
+    void placeEntryRing(QWidget *menu);
 
     QPointer<QWidget> m_focus;
     QPointer<FocusRingOverlay> m_ring;

@@ -3,10 +3,12 @@
 // window, the windows of tests/e2e/windowtour.h, the options and auto-shift dialogs, the
 // playlist's render dialog, the patch editor's image adjuster and 3D preview, the live window and
 // both simulation windows), in Spanish as a user at 1366 × 768 had it. In each window:
-// - Tab, pressed on the widget that has the focus, visits every visible, enabled input (buttons
+// - Tab, pressed on the widget that has the focus, visits every visible, enabled input in sight
+//   (not beyond the window's edges; a scroll area's or a view's hidden part counts) (buttons
 //   of every kind, the library tiles and face buttons, fields, spin boxes, combo boxes, sliders,
 //   lists, trees, tables, tab bars, views) exactly once before it comes back to the first; no
-//   input is left out and none holds the focus (a table that keeps Tab for its cells);
+//   input is left out and none holds the focus (a table that keeps Tab for its cells); a group of
+//   radio buttons with a ticked one is entered at that one, as the arrows choose inside it;
 // - each input, as Tab gives it the focus, looks clearly different from the same input without
 //   the focus (grabbed from its window with the space around it);
 // - in every menu bar, the entry the keyboard is on and the first entry of its menu, reached by
@@ -36,6 +38,7 @@
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QDir>
 #include <QGraphicsView>
@@ -92,12 +95,48 @@ bool isPartOfAnInput(const QWidget *widget)
 
 // What a user can operate in `window`: every widget of the kinds that take input, and any other
 // that takes the focus by Tab, as long as it shows and is enabled.
+// An unticked radio button of a group that has a ticked one: Tab enters the group at the ticked
+// one and the arrow keys move inside it.
+bool reachedThroughItsGroup(const QWidget *widget)
+{
+    const auto *button = qobject_cast<const QAbstractButton *>(widget);
+    if (!button || !button->isCheckable() || button->isChecked())
+        return false;
+    QList<QAbstractButton *> group;
+    if (button->group() && button->group()->exclusive())
+        group = button->group()->buttons();
+    else if (!button->group() && button->autoExclusive() && button->parentWidget())
+        group = button->parentWidget()->findChildren<QAbstractButton *>(QString(), Qt::FindDirectChildrenOnly);
+    for (const QAbstractButton *other : group) {
+        if (other != button && other->autoExclusive() == button->autoExclusive() && other->isChecked()
+            && other->isVisible() && other->isEnabled())
+            return true;
+    }
+    return false;
+}
+
+// Whether the user sees `widget` or can scroll it into sight (inside a scroll area or a view);
+// one placed beyond its window's edges is not seen.
+bool inSight(const QWidget *widget)
+{
+    const QWidget *window = widget->window();
+    const QRect inWindow(widget->mapTo(window, QPoint(0, 0)), widget->size());
+    if (inWindow.intersects(window->rect()) && !widget->visibleRegion().isEmpty())
+        return true;
+    for (const QWidget *parent = widget->parentWidget(); parent && parent != window; parent = parent->parentWidget()) {
+        if (qobject_cast<const QAbstractScrollArea *>(parent))
+            return true;
+    }
+    return false;
+}
+
 bool isInput(const QWidget *widget, const QWidget *window)
 {
     if (widget->window() != window || widget->isWindow() || !widget->isVisible() || !widget->isEnabled()
         || widget->focusProxy() || isPartOfAnInput(widget))
         return false;
-    if (widget->objectName() == QLatin1String("ilo_focusRing"))
+    if (widget->objectName() == QLatin1String("ilo_focusRing") || reachedThroughItsGroup(widget)
+        || !inSight(widget))
         return false;
     if (qobject_cast<const QScrollBar *>(widget) || qobject_cast<const QHeaderView *>(widget))
         return false;
@@ -191,10 +230,12 @@ public:
         const QList<QWidget *> inputs = inputsOf(window);
         if (inputs.isEmpty())
             return;
-        // Each input as it shows without the focus.
-        if (QWidget *focus = QApplication::focusWidget())
-            focus->clearFocus();
-        QCoreApplication::processEvents();
+        // Each input as it shows without the focus (a window that puts its focus on a field
+        // once it shows is let do so first).
+        for (int i = 0; i < 5 && QApplication::focusWidget(); ++i) {
+            QApplication::focusWidget()->clearFocus();
+            QCoreApplication::processEvents();
+        }
         std::map<QWidget *, QImage> unfocused;
         for (QWidget *input : inputs)
             unfocused[input] = shownAround(input);
@@ -210,8 +251,19 @@ public:
             focused[QApplication::focusWidget()] = shownAround(QApplication::focusWidget());
         const int presses = int(inputs.size()) * 2 + 4;
         bool round = false;
+        int reactivations = 0;
         for (int i = 0; i < presses; ++i) {
             QWidget *focus = QApplication::focusWidget();
+            if ((!focus || focus->window() != window) && reactivations < 3 && visited.last()) {
+                // A window the program opened a moment ago (a preview) took the activation:
+                // back to this one, where the user was.
+                ++reactivations;
+                window->activateWindow();
+                (void)QTest::qWaitForWindowActive(window, 5000);
+                visited.last()->setFocus(Qt::TabFocusReason);
+                QCoreApplication::processEvents();
+                focus = QApplication::focusWidget();
+            }
             if (!focus || focus->window() != window)
                 break;
             QTest::keyClick(focus, Qt::Key_Tab);
@@ -238,14 +290,22 @@ public:
         for (QWidget *input : inputs) {
             const int times = reached.count(input) ? reached[input] : 0;
             if (times == 0) {
-                m_lines.insert(QStringLiteral("%1: %2 not reached by Tab").arg(where, nameOf(input)));
+                const QRect at(input->mapTo(window, QPoint(0, 0)), input->size());
+                m_lines.insert(QStringLiteral("%1: %2 at %3,%4 not reached by Tab")
+                                   .arg(where, nameOf(input)).arg(at.x()).arg(at.y()));
                 continue;
             }
             if (times > 1)
                 m_lines.insert(QStringLiteral("%1: %2 reached %3 times in one round")
                                    .arg(where, nameOf(input)).arg(times));
             if (unfocused.count(input) && focused.count(input) && !seen(focused[input], unfocused[input]))
-                m_lines.insert(QStringLiteral("%1: the focus on %2 does not show").arg(where, nameOf(input)));
+                m_lines.insert(QStringLiteral("%1: the focus on %2 at %6,%7 does not show (%3 changed pixels in %4x%5)")
+                                   .arg(where, nameOf(input))
+                                   .arg(clearlyChanged(focused[input], unfocused[input]))
+                                   .arg(focused[input].width())
+                                   .arg(focused[input].height())
+                                   .arg(input->mapTo(window, QPoint(0, 0)).x())
+                                   .arg(input->mapTo(window, QPoint(0, 0)).y()));
         }
         ++m_checkedInputs;
         m_inputs += int(inputs.size());
@@ -282,7 +342,8 @@ public:
                 const QRect itemRect = menu->actionGeometry(firstItem);
                 const QImage before = menu->grab(itemRect).toImage().convertToFormat(QImage::Format_RGB32);
                 QTest::keyClick(menu, Qt::Key_Down);
-                QCoreApplication::processEvents();
+                QTest::qWait(100); // drawn
+
                 if (menu->activeAction() != firstItem)
                     m_lines.insert(QStringLiteral("%1: Down in menu %2 does not choose %3")
                                        .arg(where, action->text(), firstItem->text()));
