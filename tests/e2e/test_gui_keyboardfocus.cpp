@@ -254,23 +254,24 @@ public:
         int reactivations = 0;
         for (int i = 0; i < presses; ++i) {
             QWidget *focus = QApplication::focusWidget();
-            if ((!focus || focus->window() != window) && reactivations < 3 && visited.last()) {
+            if (!focus || focus->window() != window) {
                 // A window the program opened a moment ago (a preview) took the activation:
-                // back to this one, where the user was.
-                ++reactivations;
+                // back to this one, where the user was, and Tab from there once more.
+                if (++reactivations > 5 || !visited.last())
+                    break;
                 window->activateWindow();
                 (void)QTest::qWaitForWindowActive(window, 5000);
+                QTest::qWait(200);
                 visited.last()->setFocus(Qt::TabFocusReason);
                 QCoreApplication::processEvents();
-                focus = QApplication::focusWidget();
+                --i;
+                continue;
             }
-            if (!focus || focus->window() != window)
-                break;
             QTest::keyClick(focus, Qt::Key_Tab);
             QCoreApplication::processEvents();
             QWidget *now = QApplication::focusWidget();
-            if (!now)
-                break;
+            if (!now || now->window() != window)
+                continue;
             if (now == visited.first()) {
                 round = true;
                 break;
