@@ -13,14 +13,18 @@
 //   the focus (grabbed from its window with the space around it);
 // - in every menu bar, the entry the keyboard is on and the first entry of its menu, reached by
 //   Down, look clearly different from the same entries not chosen.
-// One run lists every offender.
+// One run lists every offender. And a library tile, reached by Tab and chosen with Space, puts
+// its preset on the side as a click does.
 
 #include "shell/startup/programwindows.h"
 
 #include "ui_mainwindow.h"
 #include "ui_openwindow.h"
 
+#include "core/core.h"
+#include "core/params/rootpresets.h"
 #include "live/animationblockitem.h"
+#include "live/scenebuttoncontainer.h"
 #include "live/facedirectionbutton.h"
 #include "patcheditor/patchwindow.h"
 #include "platform/scripteddialogseam.h"
@@ -30,6 +34,7 @@
 #include "simulation/classic/simulationwindowlegacy.h"
 #include "simulation/realistic/simulationwindow.h"
 
+#include "../common/librarytiles.h"
 #include "../common/namedchild.h"
 #include "windowtour.h"
 
@@ -242,8 +247,16 @@ public:
 
         // Tab from the first input round the window, as a user presses it on what has the focus.
         QWidget *first = inputs.first();
-        first->setFocus(Qt::TabFocusReason);
-        QCoreApplication::processEvents();
+        // A window the program opened a moment ago may take the activation meanwhile.
+        for (int attempt = 0; attempt < 5 && QApplication::focusWidget() != first; ++attempt) {
+            if (attempt > 0) {
+                window->activateWindow();
+                (void)QTest::qWaitForWindowActive(window, 5000);
+                QTest::qWait(200);
+            }
+            first->setFocus(Qt::TabFocusReason);
+            QCoreApplication::processEvents();
+        }
         std::map<QWidget *, int> reached;
         std::map<QWidget *, QImage> focused;
         QList<QPointer<QWidget>> visited{QApplication::focusWidget()};
@@ -489,6 +502,71 @@ private slots:
         for (const QString &line : lines)
             qWarning().noquote() << line;
         QVERIFY2(lines.isEmpty(), qPrintable(QStringLiteral("%1 keyboard faults (listed above)").arg(lines.size())));
+    }
+
+    // A library tile reached by Tab and chosen with Space is chosen as a click chooses it: the
+    // side plays its preset and the tile shows it chosen.
+    void aLibraryTileIsChosenWithTheKeyboard()
+    {
+        ProgramWindows program(QStringList{QStringLiteral("halvora-ilo")});
+        OpenWindow &welcome = program.welcomeWindow();
+        MainWindow &window = program.mainWindow();
+        QTest::mouseClick(welcome.form()->pushButton, Qt::LeftButton);
+        welcome.hide();
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window, 10000));
+        // One group with a fixture, chosen, and its first scene.
+        Core &core = window.core();
+        QVERIFY(!core.groups.isEmpty());
+        ilo::Group &group = core.groups[0];
+        auto corvane = std::make_unique<ilo::Corvane>();
+        corvane->targetIP = {127, 0, 44, 3};
+        auto fixture = std::make_unique<ilo::Fixture>();
+        for (int i = 0; i < 4; ++i) {
+            ilo::LED led;
+            led.position = {quint16(i), 0, 0};
+            led.channels = {ilo::ChannelRed, ilo::ChannelGreen, ilo::ChannelBlue, 0, 0, 0};
+            led.address = quint16(3 * i);
+            fixture->leds.push_back(led);
+        }
+        corvane->fixtures.push_back(std::move(fixture));
+        group.corvanes.push_back(std::move(corvane));
+        emit window.patchWindow()->CreatePatch({group.name});
+        QTabWidget *tabs = window.form()->tabWidget;
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
+        QTest::mouseClick(window.sceneButtons()->buttonAt(0), Qt::LeftButton);
+
+        const QUuid preset = ilo::rootPresetId(QStringLiteral("Rainbow"));
+        QPointer<AnimationBlockItem> tile = testutil::libraryTile(window, preset);
+        QVERIFY(tile);
+        // Its library tab shows, as a user picks it.
+        for (QWidget *parent = tile->parentWidget(); parent; parent = parent->parentWidget()) {
+            if (auto *libraryTabs = qobject_cast<QTabWidget *>(parent)) {
+                for (int i = 0; i < libraryTabs->count(); ++i)
+                    if (libraryTabs->widget(i)->isAncestorOf(tile))
+                        libraryTabs->setCurrentIndex(i);
+            }
+        }
+        QTRY_VERIFY(tile->isVisible());
+        QVERIFY(!tile->isClicked());
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window, 10000));
+        if (!QApplication::focusWidget())
+            window.form()->tabWidget->tabBar()->setFocus(Qt::TabFocusReason);
+        int presses = 0;
+        while (QApplication::focusWidget() != tile && presses++ < 3000) {
+            QWidget *focus = QApplication::focusWidget();
+            QVERIFY(focus);
+            QTest::keyClick(focus, Qt::Key_Tab);
+        }
+        QVERIFY2(QApplication::focusWidget() == tile, "Tab never reaches the tile");
+        QTest::keyClick(tile, Qt::Key_Space);
+        // The library may lay its tiles out anew: the tile of that preset shows it chosen.
+        QTRY_VERIFY_WITH_TIMEOUT(testutil::libraryTile(window, preset)
+                                     && testutil::libraryTile(window, preset)->isClicked(),
+                                 5000);
+        windowtour::closeAllBut({});
     }
 
 private:
