@@ -19,9 +19,12 @@
 //   the focus widget takes itself stay with it: a text editor that types a tab, an item view's
 //   cell editor, an open popup (a combo box's list, a menu).
 // - The focus shows: a ring of kRingWidth pixels in kRingColour is drawn around the widget that
-//   has the focus, by a child of that widget's parent laid over it (mouse clicks pass through).
-//   It lies just outside the widget, and inside it on a side where the parent leaves no room, so
-//   it shows whatever style sheet the widget and its window set. In a menu and a menu bar the
+//   has the focus, by a child of that widget's window laid over everything else (mouse clicks
+//   pass through; it follows the widget as it or its parents move, scroll or resize). It lies
+//   just outside the widget, and inside it on a side where the widget's parents leave no room,
+//   so it shows whatever style sheet the widget and its window set (the dark style sheets draw
+//   no focus frame of their own), and a widget the user reaches by Tab that the style sheets
+//   draw alike focused or not (buttons, combo boxes, trees, tiles) shows where the keys go. In a menu and a menu bar the
 //   same ring lies inside the entry that is chosen (by the arrow keys or the mouse), as it is
 //   drawn. A window itself gets no ring.
 //
