@@ -6,6 +6,7 @@
 #include <QDrag>
 #include <QLabel>
 #include <QMimeData>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
@@ -41,6 +42,10 @@ AnimationBlockItem::AnimationBlockItem(const QUuid &presetId, ilo::AnimationType
     : QWidget(parent), m_presetId(presetId), m_type(type), m_text(text), m_icon(icon)
 {
     setCursor(Qt::PointingHandCursor);
+    // A tile that does something is reached by Tab and chosen with Space or Return; a click
+    // leaves the focus where it is.
+    if (m_type != 0)
+        setFocusPolicy(Qt::TabFocus);
     setToolTip(QStringLiteral("<font color='white'>%1</font>").arg(m_text));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -221,6 +226,18 @@ void AnimationBlockItem::mousePressEvent(QMouseEvent *event)
     event->accept();
     if (m_type != 0)
         emit mouseClicked(m_presetId);
+}
+
+void AnimationBlockItem::keyPressEvent(QKeyEvent *event)
+{
+    const bool choose = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return
+                        || event->key() == Qt::Key_Enter;
+    if (!choose || m_type == 0 || event->modifiers() & ~Qt::KeypadModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    emit mouseClicked(m_presetId);
 }
 
 void AnimationBlockItem::mouseDoubleClickEvent(QMouseEvent *event)

@@ -2,7 +2,8 @@
 
 // One tile of a preset library or source panel: the preset's 56 x 56 icon (a label) with its name
 // (a second label) underneath. A press emits mouseClicked with the preset id; the icon of a
-// selected preset is framed in orange. Type 0 is inert; type 1 is a command tile (clicks only).
+// selected preset is framed in orange. Space or Return on a tile that has the focus (Tab reaches
+// every tile but an inert one) acts as a press. Type 0 is inert; type 1 is a command tile (clicks only).
 // Any other tile also reports double clicks, carries a small selection mark over the icon and
 // can be dragged, carrying the text dragText() (the timeline takes the id from the part before
 // the first "|").
@@ -65,6 +66,7 @@ signals:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void changeEvent(QEvent *event) override;

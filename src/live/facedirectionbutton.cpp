@@ -1,6 +1,7 @@
 #include "facedirectionbutton.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 FaceDirectionButton::FaceDirectionButton(int id, QWidget *parent) : QLabel(parent), m_id(id)
@@ -10,7 +11,21 @@ FaceDirectionButton::FaceDirectionButton(int id, QWidget *parent) : QLabel(paren
     bold.setBold(true);
     setFont(bold);
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
     applyStyle();
+}
+
+void FaceDirectionButton::keyPressEvent(QKeyEvent *event)
+{
+    const bool press = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return
+                       || event->key() == Qt::Key_Enter;
+    if (isEnabled() && press && !(event->modifiers() & ~Qt::KeypadModifier)) {
+        event->accept();
+        setClickedState(!m_clicked);
+        emit clicked(m_id);
+        return;
+    }
+    QLabel::keyPressEvent(event);
 }
 
 void FaceDirectionButton::setClickedState(bool clicked)

@@ -1,7 +1,7 @@
 #pragma once
 
 // A bold, centred, label-like button beside the scene carousel (the six face views, "2D" and
-// "3D"). Each press toggles its own clicked look and reports its id; the receiver decides what
+// "3D"). Tab reaches each; Space or Return acts as a press. Each press toggles its own clicked look and reports its id; the receiver decides what
 // the other buttons show.
 
 #include <QLabel>
@@ -22,6 +22,7 @@ signals:
     void clicked(int id);
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void changeEvent(QEvent *event) override;
 

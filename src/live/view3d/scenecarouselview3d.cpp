@@ -36,7 +36,7 @@ _3DSceneCarouselView::_3DSceneCarouselView(QWidget *parent)
 
     setInteractive(true);
     setMouseTracking(true);
-    setFocusPolicy(Qt::ClickFocus);
+    setFocusPolicy(Qt::StrongFocus);
     setRenderHint(QPainter::Antialiasing, true);
     setBackgroundBrush(Qt::transparent);
     setFrameShape(QFrame::NoFrame);
@@ -51,7 +51,8 @@ _3DSceneCarouselView::_3DSceneCarouselView(QWidget *parent)
     fitButton = new QPushButton(tr("Fit to Window"), this);
     fitButton->setObjectName(QStringLiteral("btn_fit3DView"));
     fitButton->setCursor(Qt::PointingHandCursor);
-    fitButton->setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab like every button; a click leaves the focus on the view.
+    fitButton->setFocusPolicy(Qt::TabFocus);
     fitButton->setToolTip(tr("Fit the whole patch into the view"));
     fitButton->setStyleSheet(QLatin1String(kFitButtonStyle));
     connect(fitButton, &QPushButton::clicked, this, &_3DSceneCarouselView::fitToWindow);

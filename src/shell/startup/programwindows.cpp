@@ -2,6 +2,7 @@
 
 #include "core/core.h"
 #include "forms/dialogsinsight.h"
+#include "forms/keyboardfocus.h"
 #include "forms/keyboardrules.h"
 #include "shell/language/languagemanager.h"
 #include "shell/startup/darkpalette.h"
@@ -26,6 +27,8 @@ void ProgramWindows::prepareApplication()
     // Every window opens on its first input; Return and Escape press its default and Cancel
     // buttons, whatever the window derives from.
     ilo::forms::KeyboardRules::install();
+    // Tab follows each window's reading order, and the focus shows in every window.
+    ilo::forms::KeyboardFocus::install();
     QApplication::setStyle(QStringLiteral("windows"));
     Startup::applyDefaultDarkPalette();
     Core::registerHprojFileAssociation();
