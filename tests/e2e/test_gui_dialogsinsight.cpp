@@ -209,11 +209,9 @@ private slots:
         QWidget *window = showWindow(m_found.at(found));
         QVERIFY2(window, qPrintable(m_found.at(found).name));
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        // The window manager has finished with the previous row's windows: the window is back
-        // and has the focus it was given (a manager that never hands it over is given as long
-        // as the focus takes on a slow machine).
+        // The window manager has finished with the previous row's windows.
         QTRY_VERIFY(!window->isMinimized() && !m_window->isMinimized());
-        (void)QTest::qWaitFor([window] { return window->isActiveWindow(); }, 200);
+        QTest::qWait(200);
 
         const ilo::ScopedDialogSeam realDialogs(std::make_unique<WidgetsDialogSeam>());
         const std::function<void()> open = [window, kind] {
@@ -449,30 +447,18 @@ private:
         return window;
     }
 
-    // Every shown window but the main window and the menus.
-    QList<QPointer<QWidget>> otherShownWindows() const
-    {
-        QList<QPointer<QWidget>> windows;
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            if (widget->isVisible() && widget != m_window.get() && !qobject_cast<QMenu *>(widget))
-                windows << widget;
-        }
-        return windows;
-    }
-
-    // Closes them in rounds (a closing window may ask a question first), until a round finds
-    // none; the last round gives a window that opens late the time the rounds always gave.
     void closeAllButMain()
     {
         for (int round = 0; round < 3; ++round) {
-            const QList<QPointer<QWidget>> windows = otherShownWindows();
-            for (const QPointer<QWidget> &widget : windows) {
-                if (widget && widget->isVisible())
+            QList<QPointer<QWidget>> windows;
+            for (QWidget *widget : QApplication::topLevelWidgets())
+                windows << widget;
+            for (const QPointer<QWidget> &widget : std::as_const(windows)) {
+                if (widget && widget->isVisible() && widget != m_window.get()
+                    && !qobject_cast<QMenu *>(widget.data()))
                     widget->close();
             }
-            QTest::qWait(round == 0 ? 0 : 50);
-            if (round > 0 && otherShownWindows().isEmpty())
-                break;
+            QTest::qWait(50);
         }
         if (m_window->isMinimized())
             m_window->showNormal();
