@@ -79,6 +79,8 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -137,7 +139,10 @@ void screenshot(QWidget *widget, const QString &name)
     const QString folder = QDir::current().filePath(
         screen.isEmpty() ? QStringLiteral("artefacts") : QStringLiteral("artefacts-") + screen);
     QDir().mkpath(folder);
-    widget->grab().toImage().save(QDir(folder).filePath(name));
+    // The fastest compression: a tour writes some three hundred screenshots, and the default
+    // level spends more time packing them than the tour spends measuring.
+    constexpr int kFastestCompression = 80;
+    widget->grab().toImage().save(QDir(folder).filePath(name), "PNG", kFastestCompression);
 }
 
 // Visits the windows one opening at a time and gathers what they show cut off.
@@ -263,17 +268,46 @@ struct Place {
     QString state;
 };
 
-// Germany with Baden-Württemberg, the state with the widest name and the state that holds the
-// widest city name, as `metrics` measures them.
-QList<Place> placesWithWidestNames(const QFontMetrics &metrics)
+// The state that holds the widest city name in `font`. City names are shown as the database
+// holds them, in every language: the walk over every city is made once per font.
+Place stateWithWidestCity(const QFont &font)
+{
+    using ilo::scheduling::LocationDatabase;
+    static QHash<QString, Place> found;
+    const auto known = found.constFind(font.key());
+    if (known != found.constEnd())
+        return *known;
+    const LocationDatabase &places = LocationDatabase::shipped();
+    const QFontMetrics metrics(font);
+    Place widestCity;
+    int cityWidth = 0;
+    for (const QString &country : places.countries()) {
+        QStringList states = places.states(country);
+        if (states.isEmpty())
+            states << LocationDatabase::kNoState;
+        for (const QString &state : states) {
+            for (const ilo::scheduling::LocationCity &city : places.cities(country, state)) {
+                if (metrics.horizontalAdvance(city.name) > cityWidth) {
+                    cityWidth = metrics.horizontalAdvance(city.name);
+                    widestCity = {country, state == LocationDatabase::kNoState ? QString() : state};
+                }
+            }
+        }
+    }
+    found.insert(font.key(), widestCity);
+    return widestCity;
+}
+
+// Germany with Baden-Württemberg, the state with the widest name (as the language shows it)
+// and the state that holds the widest city name, as `font` draws them.
+QList<Place> placesWithWidestNames(const QFont &font)
 {
     using ilo::scheduling::LocationDatabase;
     const LocationDatabase &places = LocationDatabase::shipped();
+    const QFontMetrics metrics(font);
     QList<Place> picked{{QStringLiteral("Germany"), QStringLiteral("Baden-Wurttemberg")}};
     Place widestState;
-    Place widestCity;
     int stateWidth = 0;
-    int cityWidth = 0;
     for (const QString &country : places.countries()) {
         QStringList states = places.states(country);
         if (states.isEmpty())
@@ -286,15 +320,9 @@ QList<Place> placesWithWidestNames(const QFontMetrics &metrics)
                 stateWidth = metrics.horizontalAdvance(text);
                 widestState = {country, shown};
             }
-            for (const ilo::scheduling::LocationCity &city : places.cities(country, state)) {
-                if (metrics.horizontalAdvance(city.name) > cityWidth) {
-                    cityWidth = metrics.horizontalAdvance(city.name);
-                    widestCity = {country, shown};
-                }
-            }
         }
     }
-    return picked << widestState << widestCity;
+    return picked << widestState << stateWithWidestCity(font);
 }
 
 // Tabs of a given width, whatever their texts.
@@ -614,7 +642,13 @@ private slots:
                 const QRect normal = window.geometry();
                 window.showMaximized();
                 const QRect screen = window.screen()->availableGeometry();
-                if (!QTest::qWaitFor([&] { return window.size() == screen.size(); }, 2000))
+                // A window manager fits the frame to the screen's room (the client area inside
+                // it is smaller by the frame); a bare display leaves the window as it is.
+                if (!qEnvironmentVariableIsEmpty("ILO_TEST_WINDOW_MANAGER"))
+                    (void)QTest::qWaitFor([&] { return window.frameGeometry().size() == screen.size()
+                                                       || window.size() == screen.size(); },
+                                          2000);
+                if (window.size() != screen.size())
                     window.setGeometry(screen);
                 QCoreApplication::processEvents();
                 tour.scanOpenWindows(QStringLiteral("main window, maximised"));
@@ -825,7 +859,7 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(times));
             auto *countries = namedChild<QComboBox>(*times, "cbox_Countries");
             auto *states = namedChild<QComboBox>(*times, "cbox_States");
-            for (const Place &place : placesWithWidestNames(states->view()->fontMetrics())) {
+            for (const Place &place : placesWithWidestNames(states->view()->font())) {
                 const int role = SchedulingSettingsWindow::kPlaceKeyRole;
                 countries->setCurrentIndex(countries->findData(place.country, role));
                 QCOMPARE(countries->currentData(role).toString(), place.country);

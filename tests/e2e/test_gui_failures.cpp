@@ -334,13 +334,26 @@ private slots:
     void readsThatFail();
     void recordingWhileTheDiskFills_data();
     void recordingWhileTheDiskFills();
+    void cleanupTestCase() { m_read.reset(); }
 
 private:
+    // What the rows of one kind of read share.
+    struct ReadSetUp {
+        int read = -1;
+        std::unique_ptr<QTemporaryDir> base = std::make_unique<QTemporaryDir>();
+        std::unique_ptr<MainWindow> window; // made after its folder, gone before it
+        QString valid;
+        QString suffix;
+        std::function<void(const QString &)> open;
+        std::function<QByteArray()> document;
+    };
+    void prepareRead(Read read, ReadSetUp &setUp);
     static void writeRows(Failure failure);
     void writesThatFail();
     WriteCase prepareWrite(Write write, Failure failure, ShowOnDisk &show);
 
     std::unique_ptr<ilo::ScopedDialogSeam> m_scope;
+    std::unique_ptr<ReadSetUp> m_read;
 };
 
 void TestFailures::writeRows(Failure failure)
@@ -829,28 +842,29 @@ void TestFailures::readsThatFail_data()
     }
 }
 
-void TestFailures::readsThatFail()
+// The open project and its windows as a user left them, a valid file of the kind written by
+// the program, and the user's way to open a file.
+void TestFailures::prepareRead(Read read, ReadSetUp &setUp)
 {
-    QFETCH(int, read);
-    QFETCH(int, bad);
-    QTemporaryDir base;
+    QTemporaryDir &base = *setUp.base;
     // Readable for everyone on the way down, so only the unreadable file itself is refused.
     QFile::setPermissions(base.path(), QFile::permissions(base.path()) | QFile::ReadOther
                                            | QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup);
 
     // The open project and its windows, as a user left them.
-    MainWindow window;
+    setUp.window = std::make_unique<MainWindow>();
+    MainWindow &window = *setUp.window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QString folder = base.filePath(QStringLiteral("Show"));
     QVERIFY(window.createNewProject(QStringLiteral("Show"), folder));
 
     // A valid file of the kind, written by the program, and the user's way to open a file.
-    QString valid;
-    QString suffix;
-    std::function<void(const QString &)> open;
-    std::function<QByteArray()> document;
-    switch (Read(read)) {
+    QString &valid = setUp.valid;
+    QString &suffix = setUp.suffix;
+    std::function<void(const QString &)> &open = setUp.open;
+    std::function<QByteArray()> &document = setUp.document;
+    switch (read) {
     case Read::Project:
         valid = QDir(folder).filePath(QStringLiteral("Show.hproj"));
         suffix = QStringLiteral("hproj");
@@ -997,6 +1011,34 @@ void TestFailures::readsThatFail()
         break;
     }
     }
+}
+
+void TestFailures::readsThatFail()
+{
+    QFETCH(int, read);
+    QFETCH(int, bad);
+    // The rows of one kind of read share its open project: each row checks that its read left
+    // the document as it was, and the next row starts from that.
+    if (!m_read || m_read->read != read) {
+        m_read.reset();
+        auto setUp = std::make_unique<ReadSetUp>();
+        prepareRead(Read(read), *setUp);
+        if (QTest::currentTestFailed())
+            return;
+        setUp->read = read;
+        m_read = std::move(setUp);
+    }
+    // A row that fails leaves no project behind for the next one.
+    const auto dropOnFailure = qScopeGuard([this] {
+        if (QTest::currentTestFailed())
+            m_read.reset();
+    });
+    QTemporaryDir &base = *m_read->base;
+    MainWindow &window = *m_read->window;
+    const QString &valid = m_read->valid;
+    const QString &suffix = m_read->suffix;
+    const std::function<void(const QString &)> &open = m_read->open;
+    const std::function<QByteArray()> &document = m_read->document;
     QVERIFY(QFileInfo(valid).size() > 16);
 
     // The bad file, named as a file of its kind.
@@ -1020,6 +1062,7 @@ void TestFailures::readsThatFail()
         content = bytesOf(valid);
         break;
     }
+    QFile::remove(badFile);
     QVERIFY(writeBytes(badFile, content));
     if (Bad(bad) == Bad::Unreadable)
         QVERIFY(QFile::setPermissions(badFile, QFileDevice::Permissions()));
@@ -1066,7 +1109,8 @@ int main(int argc, char *argv[])
     privatenetwork::enter();
     failingdisk::enterPrivateMounts();
     qputenv("QT_MEDIA_BACKEND", "ffmpeg");
-    // Each table runs as one test function: twelve to thirty cases with a main window each.
+    // Each table runs as one test function: twelve to thirty cases (a main window for each write,
+    // one for each kind of read).
     if (qEnvironmentVariableIsEmpty("QTEST_FUNCTION_TIMEOUT"))
         qputenv("QTEST_FUNCTION_TIMEOUT", "3000000");
     QTemporaryDir home;

@@ -29,6 +29,7 @@
 #include <QAudioOutput>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGraphicsView>
 #include <QJsonArray>
@@ -335,6 +336,12 @@ void renderThroughTheEditor(PlaylistWindow &window, const PlaylistRender::Render
     window.onRenderRequested(request);
     PlaylistRenderProgressWindow *progress = window.renderProgress();
     QVERIFY(progress);
+    // The window holds a quick success on the screen until five seconds after the start (its
+    // own test covers that); these renders are judged by what they wrote, so its clock starts
+    // past the hold and the outcome shows as soon as the render has finished.
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    progress->setClock([sinceStart] { return 5000 + sinceStart.elapsed(); });
     QTRY_COMPARE_WITH_TIMEOUT(progress->state(), int(PlaylistRenderProgressWindow::ResultShown),
                               60000);
     QVERIFY2(progress->findChild<QLabel *>("label_Title")->text()
