@@ -49,8 +49,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <QEvent>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 namespace {
@@ -136,6 +138,31 @@ bool minimiseFromOutside(const QWidget *window)
                              {QStringLiteral("windowminimize"), QString::number(window->winId())})
            == 0;
 }
+
+// Whether any of the watched windows was minimised at some moment, however briefly: the program
+// may bring a window back at once, before a poll of its state would see it.
+class MinimisedWatch : public QObject
+{
+public:
+    explicit MinimisedWatch(std::initializer_list<QWidget *> windows)
+    {
+        for (QWidget *window : windows) {
+            if (window)
+                window->installEventFilter(this);
+        }
+    }
+    bool seen = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::WindowStateChange) {
+            const auto *widget = qobject_cast<QWidget *>(watched);
+            seen = seen || (widget && widget->isMinimized());
+        }
+        return false;
+    }
+};
 
 enum class DialogKind { Question, FileDialog, OwnDialog };
 enum class MinimiseWay { Program, Outside, MainWindow };
@@ -511,12 +538,22 @@ private:
                 seen = true;
                 // The user minimises the window (or the main window) while the dialog waits.
                 QWidget *minimise = way == MinimiseWay::MainWindow ? m_window.get() : window;
-                if (way == MinimiseWay::Outside)
-                    QVERIFY(minimiseFromOutside(minimise));
-                else
+                MinimisedWatch watch{minimise, dialog, window};
+                const auto wasMinimised = [&] {
+                    return watch.seen || minimise->isMinimized() || dialog->isMinimized()
+                           || window->isMinimized();
+                };
+                if (way == MinimiseWay::Outside) {
+                    // A busy window manager may drop the request: it is asked again, as a
+                    // user clicks again.
+                    for (int ask = 0; ask < 3 && !minimised; ++ask) {
+                        QVERIFY(minimiseFromOutside(minimise));
+                        minimised = QTest::qWaitFor(wasMinimised, 2500);
+                    }
+                } else {
                     minimise->showMinimized();
-                minimised = QTest::qWaitFor(
-                    [&] { return minimise->isMinimized() || dialog->isMinimized() || window->isMinimized(); }, 5000);
+                    minimised = QTest::qWaitFor(wasMinimised, 5000);
+                }
                 const auto settled = [&] {
                     if (!seenDialog)
                         return false;
