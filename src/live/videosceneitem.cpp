@@ -2,9 +2,13 @@
 
 #include "live/bandedpicture.h"
 
+#include "engine/transitions/opaquemix.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTransform>
+
+#include <cmath>
 
 VideoSceneItem::VideoSceneItem(int sceneIndex, QGraphicsItem *parent)
     : QGraphicsObject(parent), m_sceneIndex(sceneIndex)
@@ -32,10 +36,27 @@ QRectF VideoSceneItem::fitRect(const QSizeF &picture, const QRectF &area,
 void VideoSceneItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
     painter->setRenderHint(QPainter::Antialiasing, true);
-    painter->fillRect(m_rect, Qt::black);
-    if (m_backgroundVisible && !m_frame.isNull())
-        ilo::live::drawPictureInBands(painter, renderedFrameRectLocalFor(m_frame.size()), m_frame);
+    const bool drawsPicture = m_backgroundVisible && !m_frame.isNull();
+    const QRectF target = drawsPicture ? renderedFrameRectLocalFor(m_frame.size()) : m_rect;
+    if (!drawsPicture || !pictureHidesTheBlack(painter, target))
+        painter->fillRect(m_rect, Qt::black);
+    if (drawsPicture)
+        ilo::live::drawPictureInBands(painter, target, m_frame);
     drawLabel(painter);
+}
+
+bool VideoSceneItem::pictureHidesTheBlack(const QPainter *painter, const QRectF &target) const
+{
+    if (!m_frameOpaque || target != m_rect || painter->opacity() < 1.0
+        || painter->compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+    const QTransform world = painter->worldTransform();
+    if (world.type() > QTransform::TxScale)
+        return false;
+    const QRectF placed = world.mapRect(target);
+    const auto onBorder = [](double v) { return std::abs(v - std::round(v)) < 1e-9; };
+    return onBorder(placed.left()) && onBorder(placed.top()) && onBorder(placed.right())
+        && onBorder(placed.bottom());
 }
 
 void VideoSceneItem::drawLabel(QPainter *painter)
@@ -85,6 +106,7 @@ void VideoSceneItem::setRect(const QRectF &rect)
 void VideoSceneItem::setFrame(const QImage &frame)
 {
     m_frame = frame;
+    m_frameOpaque = ilo::opaquemix::knownOpaque(frame);
     update();
 }
 

@@ -10,6 +10,11 @@
 // Static text drawn from the label's baseline gives the pixels drawText gives there. The
 // picture is drawn in bands of rows (live/bandedpicture.h), so that its scaling runs on the
 // painting thread instead of being handed to the thread pool, with the same bytes.
+//
+// The black under the picture is painted only where it can show. A picture the render thread
+// proved opaque (opaquemix::knownOpaque), drawn at full opacity over the whole tile with its
+// edges on pixel borders, covers every pixel of the black with opaque colour, whatever lies
+// beneath: the tile's bytes are those of black and picture, without writing the black first.
 
 #include <QFont>
 #include <QGraphicsObject>
@@ -67,7 +72,11 @@ private:
     QRectF m_rect;
     bool m_expanded = false;
     int m_sceneIndex = 0;
+    // Whether the opaque picture alone gives the pixels of black and picture (see above).
+    bool pictureHidesTheBlack(const QPainter *painter, const QRectF &target) const;
+
     QImage m_frame;
+    bool m_frameOpaque = false; // m_frame proven opaque by the render thread
     bool m_backgroundVisible = true;
     Qt::AspectRatioMode m_aspectMode = Qt::IgnoreAspectRatio;
     QStaticText m_label;

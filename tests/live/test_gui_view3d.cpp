@@ -6,6 +6,7 @@
 #include "live/view3d/universal3drenderer.h"
 
 #include <QPushButton>
+#include <QTimer>
 #include <QWheelEvent>
 #include <QTest>
 #include <QEvent>
@@ -39,6 +40,34 @@ QPointF screenOf(const _3DSceneCarouselView &view, const QVector3D &p)
     return QPointF(view.width() / 2 + r->panX + q.x() * s, view.height() / 2 + r->panY + q.y() * s);
 }
 
+// Counts the timer events of the 16 ms repaint ticks and the renderer's paints.
+class TickCounter : public QObject
+{
+public:
+    int ticks = 0;
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (event->type() == QEvent::Timer) {
+            auto *timer = qobject_cast<QTimer *>(object);
+            if (timer && timer->interval() == 16)
+                ++ticks;
+        }
+        return false;
+    }
+};
+
+class CountingRenderer : public Universal3DRenderer
+{
+public:
+    int paints = 0;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
+               QWidget *widget) override
+    {
+        ++paints;
+        Universal3DRenderer::paint(painter, option, widget);
+    }
+};
+
 } // namespace
 
 class TestGuiView3D : public QObject
@@ -46,6 +75,66 @@ class TestGuiView3D : public QObject
     Q_OBJECT
 
 private slots:
+    void aStartedRendererTicksOnlyWhileItsViewShows_data()
+    {
+        QTest::addColumn<bool>("hideTheWindow"); // else the view alone is hidden
+        QTest::newRow("window hidden") << true;
+        QTest::newRow("view hidden in a shown window") << false;
+    }
+
+    void aStartedRendererTicksOnlyWhileItsViewShows()
+    {
+        QFETCH(bool, hideTheWindow);
+        TickCounter counter;
+        qApp->installEventFilter(&counter);
+        QWidget host;
+        host.resize(900, 600);
+        auto *view = new _3DSceneCarouselView(&host);
+        auto *renderer = new CountingRenderer;
+        view->setRenderer(renderer);
+        QList<QVector3D> points{QVector3D(0, 0, 0), QVector3D(10, 0, 0)};
+        view->create3DModel(points);
+        // Started before its window opens, as the main window and the preview windows do.
+        view->startRenderer();
+        QVERIFY(renderer->isRunning());
+        QVERIFY(!renderer->isTicking());
+        QTest::qWait(200);
+        QCOMPARE(counter.ticks, 0);
+
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QVERIFY(renderer->isTicking());
+        const int paintsBefore = renderer->paints;
+        QTRY_VERIFY(counter.ticks >= 3);
+        QTRY_VERIFY(renderer->paints >= paintsBefore + 2);
+
+        if (hideTheWindow)
+            host.hide();
+        else
+            view->hide();
+        QVERIFY(renderer->isRunning());
+        QVERIFY(!renderer->isTicking());
+        counter.ticks = 0;
+        QTest::qWait(200);
+        QCOMPARE(counter.ticks, 0);
+
+        // Shown again, it ticks again; stopped, it stays still whatever shows.
+        if (hideTheWindow)
+            host.show();
+        else
+            view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QVERIFY(renderer->isTicking());
+        QTRY_VERIFY(counter.ticks >= 3);
+        view->stopRenderer();
+        QVERIFY(!renderer->isRunning());
+        QVERIFY(!renderer->isTicking());
+        view->hide();
+        view->show();
+        QVERIFY(!renderer->isTicking());
+        qApp->removeEventFilter(&counter);
+    }
+
     void geometryCentresTheRendererAndPlacesTheFitButton()
     {
         QWidget host;

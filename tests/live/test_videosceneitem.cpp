@@ -3,12 +3,17 @@
 
 #include "live/videosceneitem.h"
 
+#include "engine/transitions/opaquemix.h"
+
 #include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QRandomGenerator>
 #include <QPainter>
+#include <QPicture>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <cmath>
 
 
 namespace {
@@ -43,6 +48,26 @@ void paintAsBefore(QPainter &painter, const QRectF &rect, const QImage &frame, i
     painter.setFont(font);
     painter.setPen(Qt::white);
     painter.drawText(rect.topLeft() + QPointF(5, 15), VideoSceneItem::tr("Scene %1").arg(sceneIndex));
+}
+
+// An opaque picture as the render thread hands it over: drawn premultiplied, then given its
+// straight format by the format step, which notes it as opaque.
+QImage handedOverFrame(const QSize &size)
+{
+    QImage drawn = noisyFrame(size).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage frame = ilo::opaquemix::toStraightArgb(std::move(drawn));
+    Q_ASSERT(ilo::opaquemix::knownOpaque(frame));
+    return frame;
+}
+
+// The bytes a paint of the tile records: smaller when it leaves a command out.
+qint64 recordedSize(VideoSceneItem &item)
+{
+    QPicture recording;
+    QPainter p(&recording);
+    item.paint(&p, nullptr, nullptr);
+    p.end();
+    return recording.size();
 }
 
 } // namespace
@@ -232,6 +257,110 @@ private slots:
         }
         QCOMPARE(painted, before);
         QCOMPARE(item.currentFrame().format(), QImage::Format_ARGB32);
+    }
+
+    void anOpaquePictureGivesThePixelsOfBlackAndPicture_data()
+    {
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<QRectF>("tile");
+        QTest::addColumn<QTransform>("transform");
+        QTest::addColumn<double>("opacity");
+        QTest::addColumn<int>("device");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("smooth");
+        const QList<QSize> pictures{{640, 480}, {321, 243}, {1280, 720}, {448, 274}, {17, 9}};
+        const QList<QRectF> tiles{{0, 0, 448, 274}, {0, 0, 450, 276}, {0, 0, 641, 381},
+                                  {0, 0, 200, 100}, {0, 0, 97, 301}, {2.5, 1, 120, 80}};
+        const QList<std::pair<const char *, QTransform>> transforms{
+            {"plain", QTransform()},
+            {"moved", QTransform::fromTranslate(3, 7)},
+            {"half-pixel", QTransform::fromTranslate(0.5, 0.25)},
+            {"scaled", QTransform::fromScale(0.75, 0.75)},
+            {"ring", QTransform::fromTranslate(40.5, 30).scale(0.5625, 0.5625)}};
+        for (const QSize &picture : pictures) {
+            for (const QRectF &tile : tiles) {
+                for (const auto &[name, transform] : transforms) {
+                    for (const double opacity : {1.0, 0.6}) {
+                        for (const int device : {int(QImage::Format_ARGB32_Premultiplied),
+                                                 int(QImage::Format_RGB32)}) {
+                            for (const int mode :
+                                 {int(Qt::IgnoreAspectRatio), int(Qt::KeepAspectRatio)}) {
+                                for (const bool smooth : {false, true}) {
+                                    QTest::addRow("%dx%d on %gx%g+%g, %s, %g, %s, %s, %s",
+                                                  picture.width(), picture.height(),
+                                                  tile.width(), tile.height(), tile.left(), name,
+                                                  opacity, device == int(QImage::Format_RGB32)
+                                                      ? "RGB32" : "premultiplied",
+                                                  mode ? "kept" : "ignored",
+                                                  smooth ? "smooth" : "plain")
+                                        << picture << tile << transform << opacity << device
+                                        << mode << smooth;
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    void anOpaquePictureGivesThePixelsOfBlackAndPicture()
+    {
+        QFETCH(QSize, picture);
+        QFETCH(QRectF, tile);
+        QFETCH(QTransform, transform);
+        QFETCH(double, opacity);
+        QFETCH(int, device);
+        QFETCH(int, mode);
+        QFETCH(bool, smooth);
+        const QImage frame = handedOverFrame(picture);
+        VideoSceneItem item(3);
+        item.setRect(tile);
+        item.setAspectRatioMode(Qt::AspectRatioMode(mode));
+        item.setFrame(frame);
+        const QRectF reach = transform.mapRect(tile).adjusted(-2, -2, 2, 2);
+        const QSize canvasSize(int(std::ceil(reach.right())) + 2, int(std::ceil(reach.bottom())) + 2);
+        QImage painted(canvasSize, QImage::Format(device));
+        QImage before(canvasSize, QImage::Format(device));
+        // Not black: a pixel where the black would have shown differs.
+        painted.fill(Qt::magenta);
+        before.fill(Qt::magenta);
+        {
+            QPainter p(&painted);
+            p.setTransform(transform);
+            p.setOpacity(opacity);
+            p.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+            item.paint(&p, nullptr, nullptr);
+        }
+        {
+            QPainter p(&before);
+            p.setTransform(transform);
+            p.setOpacity(opacity);
+            p.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+            paintAsBefore(p, tile, frame, 3, Qt::AspectRatioMode(mode));
+        }
+        QCOMPARE(painted, before);
+    }
+
+    void theBlackIsLeftOutOnlyUnderAnOpaquePicture()
+    {
+        // The expanded tile with the render thread's picture: no black under it.
+        VideoSceneItem item(1);
+        item.setRect(0, 0, 448, 274);
+        item.setFrame(handedOverFrame(QSize(640, 480)));
+        const qint64 opaque = recordedSize(item);
+        // The same bytes, not known to be opaque (a copy written since): the black is painted.
+        QImage unknown = item.currentFrame().copy();
+        unknown.setPixel(0, 0, unknown.pixel(0, 0));
+        QVERIFY(!ilo::opaquemix::knownOpaque(unknown));
+        item.setFrame(unknown);
+        const qint64 painted = recordedSize(item);
+        QVERIFY2(opaque < painted, qPrintable(QStringLiteral("%1 / %2").arg(opaque).arg(painted)));
+        // Letterboxed, the black shows beside the picture: painted under both.
+        item.setAspectRatioMode(Qt::KeepAspectRatio);
+        const qint64 letterboxed = recordedSize(item);
+        item.setFrame(handedOverFrame(QSize(640, 480)));
+        QCOMPARE(recordedSize(item), letterboxed);
     }
 
     void labelFollowsTheSceneNumber()

@@ -173,15 +173,58 @@ QImage straightIfOpaque(const QImage &picture)
         : picture;
 }
 
+namespace {
+
+// The keys of the pictures noted last, newest at `next - 1`.
+struct OpaqueKeys
+{
+    QMutex mutex;
+    std::array<qint64, 16> keys{};
+    size_t next = 0;
+};
+
+OpaqueKeys &opaqueKeys()
+{
+    static OpaqueKeys keys;
+    return keys;
+}
+
+} // namespace
+
+void noteOpaque(const QImage &picture)
+{
+    if (picture.isNull())
+        return;
+    OpaqueKeys &kept = opaqueKeys();
+    QMutexLocker lock(&kept.mutex);
+    kept.keys[kept.next % kept.keys.size()] = picture.cacheKey();
+    ++kept.next;
+}
+
+bool knownOpaque(const QImage &picture)
+{
+    if (picture.isNull() || !isArgb32(picture))
+        return false;
+    const qint64 key = picture.cacheKey();
+    OpaqueKeys &kept = opaqueKeys();
+    QMutexLocker lock(&kept.mutex);
+    return std::find(kept.keys.begin(), kept.keys.end(), key) != kept.keys.end();
+}
+
 QImage toStraightArgb(QImage picture)
 {
     if (picture.format() == QImage::Format_ARGB32_Premultiplied && isOpaque(picture)) {
         // A picture someone else keeps too (a video's or the screen's latest frame) would be
         // copied by a format change in place.
-        if (!picture.isDetached())
-            return sharedView(picture, QImage::Format_ARGB32);
-        if (picture.reinterpretAsFormat(QImage::Format_ARGB32))
+        if (!picture.isDetached()) {
+            QImage view = sharedView(picture, QImage::Format_ARGB32);
+            noteOpaque(view);
+            return view;
+        }
+        if (picture.reinterpretAsFormat(QImage::Format_ARGB32)) {
+            noteOpaque(picture);
             return picture;
+        }
     }
     return picture.convertToFormat(QImage::Format_ARGB32);
 }

@@ -14,10 +14,18 @@ namespace ilo::opaquemix {
 // True when the picture is 32-bit ARGB (straight or premultiplied) and every alpha is 255.
 bool isOpaque(const QImage &picture);
 
+// Pictures proven opaque by the format step below, named by QImage::cacheKey(): the key changes
+// with every write to a picture, so a noted key names those very bytes, on whichever thread the
+// picture travels to (the carousel's tile, which then need not paint black under it). The last
+// few are kept; any thread.
+void noteOpaque(const QImage &picture);
+// True only for a picture noted above and not written since (a false answer proves nothing).
+bool knownOpaque(const QImage &picture);
+
 // The picture as Format_ARGB32, equal to picture.convertToFormat(Format_ARGB32). An opaque
 // premultiplied picture keeps its pixels and only changes its format (opaque pixels read the
 // same in both), which spares the per-pixel conversion; one that is shared (a kept video frame)
-// is not copied either: the result reads the same memory.
+// is not copied either: the result reads the same memory. Such a result is noted as opaque.
 QImage toStraightArgb(QImage picture);
 
 // An opaque premultiplied picture read as Format_ARGB32 (the same memory, as toStraightArgb

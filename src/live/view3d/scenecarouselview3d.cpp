@@ -33,6 +33,7 @@ _3DSceneCarouselView::_3DSceneCarouselView(QWidget *parent)
     setScene(scene);
     renderer = new Universal3DRenderer;
     scene->addItem(renderer);
+    renderer->setShown(isVisible());
 
     setInteractive(true);
     setMouseTracking(true);
@@ -79,8 +80,23 @@ void _3DSceneCarouselView::setRenderer(Universal3DRenderer *item)
     renderer = item;
     if (renderer) {
         scene->addItem(renderer);
+        renderer->setShown(isVisible());
         adaptToSize();
     }
+}
+
+void _3DSceneCarouselView::showEvent(QShowEvent *event)
+{
+    QGraphicsView::showEvent(event);
+    if (renderer)
+        renderer->setShown(true);
+}
+
+void _3DSceneCarouselView::hideEvent(QHideEvent *event)
+{
+    QGraphicsView::hideEvent(event);
+    if (renderer)
+        renderer->setShown(false);
 }
 
 void _3DSceneCarouselView::clear3DModel()

@@ -232,17 +232,42 @@ void Universal3DRenderer::FitToView()
 
 void Universal3DRenderer::startRenderer()
 {
-    if (!tickHost->timer()->isActive())
-        tickHost->timer()->start();
+    m_started = true;
+    updateTick();
 }
 
 void Universal3DRenderer::stopRenderer()
 {
-    if (tickHost->timer()->isActive())
-        tickHost->timer()->stop();
+    m_started = false;
+    updateTick();
+}
+
+void Universal3DRenderer::setShown(bool shown)
+{
+    m_shown = shown;
+    updateTick();
+}
+
+bool Universal3DRenderer::isTicking() const
+{
+    return tickHost->timer()->isActive();
+}
+
+void Universal3DRenderer::updateTick()
+{
+    QTimer *timer = tickHost->timer();
+    const bool wanted = m_started && m_shown;
+    if (wanted == timer->isActive())
+        return;
+    if (wanted) {
+        timer->start();
+        update(); // what changed while it was hidden
+    } else {
+        timer->stop();
+    }
 }
 
 bool Universal3DRenderer::isRunning() const
 {
-    return tickHost->timer()->isActive();
+    return m_started;
 }

@@ -59,9 +59,16 @@ public:
     void SetViewDirection(Core::FaceDirection direction);
     // Centres the model and scales it to 82 % of the smaller fitting side.
     void FitToView();
+    // Started, the renderer repaints on its tick while a view shows it; a hidden view (its
+    // window behind, closed or not yet opened, or the 2D carousel in its place) takes no tick,
+    // and the started renderer ticks again once its view shows. The models survive both.
     void startRenderer();
     void stopRenderer();
     bool isRunning() const;
+    // Told by the hosting view when it shows and hides.
+    void setShown(bool shown);
+    // Whether the repaint tick runs: started and shown.
+    bool isTicking() const;
 
     const QList<LedInfo> &ledModel() const { return leds; }
     const QList<KineticPumpInfo> &pumpModel() const { return pumps; }
@@ -78,7 +85,11 @@ public:
     double panY = 0.0;
 
 private:
+    void updateTick();
+
     TickHost *tickHost = nullptr;
+    bool m_started = false;
+    bool m_shown = false;
     QList<LedInfo> leds;
     QList<KineticPumpInfo> pumps;
     QRect bounds{-225, -150, 450, 300};
