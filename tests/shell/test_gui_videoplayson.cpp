@@ -88,7 +88,10 @@ struct Heard {
 class Node
 {
 public:
-    Node() { bound = socket.bind(kNode, 6454, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint); }
+    Node()
+    {
+        bound = socket.bind(kNode, 6454, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint);
+    }
 
     // Everything heard while `clock` runs from now until `untilMs`.
     QList<Heard> listen(const QElapsedTimer &clock, qint64 untilMs)
