@@ -18,6 +18,7 @@
 #include "engine/render/ledtargets.h"
 #include "live/groupsceneitem.h"
 
+#include "core/params/videoseek.h"
 #include "playlist/timecode.h"
 
 #include <algorithm>
@@ -223,14 +224,14 @@ QImage PlaylistWindow::previewVideoFrame(ilo::VideoPreset *preset, const QUuid &
         if (player->playbackState() != QMediaPlayer::PausedState)
             player->pause();
         if (distance > 40) {
-            player->setPosition(target);
+            ilo::seekVideoPlayer(*player, target);
             videoFramePending = true;
         }
     } else if (player->playbackState() == QMediaPlayer::PlayingState) {
         if (distance > 250)
-            player->setPosition(target);
+            ilo::seekVideoPlayer(*player, target);
     } else {
-        player->setPosition(target);
+        ilo::seekVideoPlayer(*player, target);
         player->play();
     }
     const QVideoFrame frame = sink->videoFrame();

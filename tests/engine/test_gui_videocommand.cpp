@@ -8,6 +8,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QVideoFrame>
+#include <QVideoSink>
 #include <QUrl>
 #include <QTest>
 
@@ -89,6 +91,63 @@ private slots:
                      qPrintable(QStringLiteral("position %1, expected %2")
                                     .arg(player.position())
                                     .arg(expected)));
+    }
+
+    // A playing player moves to the new place and plays on from there: the frames shown after
+    // the command are the new place's, also once the player's reader has come to the file's end
+    // (a short clip is read to its end at once).
+    void aPlayingPlayerShowsTheNewPlace_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<qint64>("value");
+        QTest::addColumn<qint64>("expected");
+        QTest::newRow("seek") << int(VideoPlayerCommand::Seek) << qint64(300) << qint64(300);
+        QTest::newRow("seek to start")
+            << int(VideoPlayerCommand::SeekToStart) << qint64(0) << qint64(0);
+        QTest::newRow("skip backward")
+            << int(VideoPlayerCommand::SkipBackward) << qint64(0) << qint64(0);
+    }
+
+    void aPlayingPlayerShowsTheNewPlace()
+    {
+        QFETCH(int, command);
+        QFETCH(qint64, value);
+        QFETCH(qint64, expected);
+        const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+        const QString clip = m_dir.filePath(QStringLiteral("short.mp4"));
+        QProcess process;
+        process.start(ffmpeg, {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"),
+                               QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                               QStringLiteral("testsrc=size=64x48:rate=25"), QStringLiteral("-t"),
+                               QStringLiteral("3"), QStringLiteral("-c:v"),
+                               QStringLiteral("mpeg4"), clip});
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitCode(), 0);
+
+        QMediaPlayer player;
+        QVideoSink sink;
+        player.setVideoSink(&sink);
+        qint64 shownMs = -1;
+        connect(&sink, &QVideoSink::videoFrameChanged, this, [&shownMs](const QVideoFrame &frame) {
+            if (frame.isValid() && frame.startTime() >= 0)
+                shownMs = frame.startTime() / 1000;
+        });
+        player.setSource(QUrl::fromLocalFile(clip));
+        player.play();
+        QTRY_VERIFY_WITH_TIMEOUT(shownMs >= 2000, 20000);
+        QCOMPARE(player.playbackState(), QMediaPlayer::PlayingState);
+
+        ilo::executeVideoCommand(player, command, value);
+        QTRY_VERIFY2_WITH_TIMEOUT(shownMs >= 0 && shownMs < expected + 400, qPrintable(
+            QStringLiteral("the frame shown is at %1 ms, the player at %2 ms, sent to %3 ms")
+                .arg(shownMs)
+                .arg(player.position())
+                .arg(expected)), 3000);
+        // ... and plays on from there.
+        QTRY_VERIFY2_WITH_TIMEOUT(shownMs >= expected + 800,
+                                  qPrintable(QStringLiteral("the frame shown is at %1 ms")
+                                                 .arg(shownMs)), 3000);
+        QCOMPARE(player.playbackState(), QMediaPlayer::PlayingState);
     }
 
     // Without media the duration is 0: the end is unknown, so nothing moves there.

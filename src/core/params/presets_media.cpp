@@ -1,5 +1,7 @@
 #include "presets_media.h"
 
+#include "videoseek.h"
+
 #include "platform/ilolog.h"
 
 #include <QAudioOutput>
@@ -55,7 +57,7 @@ void createPlayers(const std::shared_ptr<VideoInstance> &instance)
                          if (status != QMediaPlayer::EndOfMedia
                              || looping->loops() != QMediaPlayer::Infinite)
                              return;
-                         looping->setPosition(0);
+                         seekVideoPlayer(*looping, 0);
                          looping->play();
                      });
 

@@ -1,5 +1,7 @@
 #include "videocommand.h"
 
+#include "core/params/videoseek.h"
+
 #include <QAudioOutput>
 #include <QMediaPlayer>
 
@@ -19,21 +21,21 @@ void executeVideoCommand(QMediaPlayer &player, int command, qint64 value)
             player.pause();
         return;
     case VideoPlayerCommand::Seek:
-        player.setPosition(value);
+        seekVideoPlayer(player, value);
         return;
     case VideoPlayerCommand::SeekToStart:
-        player.setPosition(0);
+        seekVideoPlayer(player, 0);
         return;
     case VideoPlayerCommand::SeekToEnd:
         if (player.duration() > 0)
-            player.setPosition(player.duration());
+            seekVideoPlayer(player, player.duration());
         return;
     case VideoPlayerCommand::SkipForward:
         if (player.duration() > 0)
-            player.setPosition(std::min(player.position() + kVideoSkipMs, player.duration()));
+            seekVideoPlayer(player, std::min(player.position() + kVideoSkipMs, player.duration()));
         return;
     case VideoPlayerCommand::SkipBackward:
-        player.setPosition(std::max<qint64>(player.position() - kVideoSkipMs, 0));
+        seekVideoPlayer(player, std::max<qint64>(player.position() - kVideoSkipMs, 0));
         return;
     case VideoPlayerCommand::SetVolume:
         if (QAudioOutput *output = player.audioOutput()) {
