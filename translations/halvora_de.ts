@@ -8,14 +8,6 @@
         <translation>Über Halvora ILO </translation>
     </message>
     <message>
-        <source>background-color: rgb(40, 40, 40);</source>
-        <translation>background-color: rgb(40, 40, 40);</translation>
-    </message>
-    <message>
-        <source>color: rgb(255, 255, 255);</source>
-        <translation>color: rgb(255, 255, 255);</translation>
-    </message>
-    <message>
         <source>info@halvora.example</source>
         <translation>info@halvora.example</translation>
     </message>
@@ -58,10 +50,6 @@
     <message>
         <source>Support: support-de@halvora.example</source>
         <translation>Support: support-de@halvora.example</translation>
-    </message>
-    <message>
-        <source>color: rgb(255, 141, 0);</source>
-        <translation>color: rgb(255, 141, 0);</translation>
     </message>
     <message>
         <source>Halvora Lighting Systems</source>
@@ -1568,174 +1556,20 @@
         <translation>Art-Net</translation>
     </message>
     <message>
-        <source>background-color: rgb(40, 40, 40);</source>
-        <translation>background-color: rgb(40, 40, 40);</translation>
-    </message>
-    <message>
-        <source>background-color: rgba(255, 255, 255, 0);
-  color: rgb(255, 255, 255);</source>
-        <translation>background-color: rgba(255, 255, 255, 0);
-  color: rgb(255, 255, 255);</translation>
-    </message>
-    <message>
         <source>Halvora Node Name:</source>
         <translation>Halvora-Node-Name:</translation>
-    </message>
-    <message>
-        <source>QLineEdit {
-   background-color: rgb(0, 26, 30);
-   color: rgb(250, 140, 42);
-   font-weight: bold;
-   border: 1px solid rgb(100, 100, 100);
-   border-radius: 3px;
-   padding: 2px;
-  }</source>
-        <translation>QLineEdit {
-   background-color: rgb(0, 26, 30);
-   color: rgb(250, 140, 42);
-   font-weight: bold;
-   border: 1px solid rgb(100, 100, 100);
-   border-radius: 3px;
-   padding: 2px;
-  }</translation>
     </message>
     <message>
         <source>Halvora-</source>
         <translation>Halvora-</translation>
     </message>
     <message>
-        <source>QPushButton {
-   background-color: rgb(0, 26, 30);
-   color: white;
-   border: 1px solid rgb(240, 130, 32);
-   border-radius: 5px;
-   width: 40px;
-   height: 40px;
-   padding: 0px;
-  }
-  QPushButton:hover {
-   background-color: rgba(240, 130, 32, 50);
-  }
-  QPushButton:pressed {
-   background-color: rgba(240, 130, 32, 100);
-  }</source>
-        <translation>QPushButton {
-   background-color: rgb(0, 26, 30);
-   color: white;
-   border: 1px solid rgb(240, 130, 32);
-   border-radius: 5px;
-   width: 40px;
-   height: 40px;
-   padding: 0px;
-  }
-  QPushButton:hover {
-   background-color: rgba(240, 130, 32, 50);
-  }
-  QPushButton:pressed {
-   background-color: rgba(240, 130, 32, 100);
-  }</translation>
-    </message>
-    <message>
         <source>⟲</source>
         <translation>⟲</translation>
     </message>
     <message>
-        <source>QComboBox {
-   background-color: rgb(0, 26, 30);
-   color: rgb(250, 140, 42);
-   font-weight: bold;
-   border: 2px solid rgb(100, 100, 100);
-   border-radius: 5px;
-   padding: 3px;
-  }
-  QComboBox QAbstractItemView {
-   background-color: black;
-   color: white;
-   border: 1px solid rgb(240, 130, 32);
-   border-radius: 5px;
-   selection-background-color: rgb(240, 130, 32);
-   selection-color: rgb(0, 30, 39);
-  }
-  QComboBox::drop-down {
-   background-color: rgb(0, 50, 59);
-   border: none;
-   width: 16px;
-   border-radius: 3px;
-  }
-  QComboBox::down-arrow {
-   image: url(:/icons/DownDSpinBoxIcon.png);
-   width: 10px;
-   height: 10px;
-  }</source>
-        <translation>QComboBox {
-   background-color: rgb(0, 26, 30);
-   color: rgb(250, 140, 42);
-   font-weight: bold;
-   border: 2px solid rgb(100, 100, 100);
-   border-radius: 5px;
-   padding: 3px;
-  }
-  QComboBox QAbstractItemView {
-   background-color: black;
-   color: white;
-   border: 1px solid rgb(240, 130, 32);
-   border-radius: 5px;
-   selection-background-color: rgb(240, 130, 32);
-   selection-color: rgb(0, 30, 39);
-  }
-  QComboBox::drop-down {
-   background-color: rgb(0, 50, 59);
-   border: none;
-   width: 16px;
-   border-radius: 3px;
-  }
-  QComboBox::down-arrow {
-   image: url(:/icons/DownDSpinBoxIcon.png);
-   width: 10px;
-   height: 10px;
-  }</translation>
-    </message>
-    <message>
         <source>Network Adapter:</source>
         <translation>Netzwerkadapter:</translation>
-    </message>
-    <message>
-        <source>QCheckBox {
-   background-color: transparent;
-   color: white;
-   spacing: 5px;
-  }
-  QCheckBox::indicator {
-   width: 15px;
-   height: 15px;
-   border: 1px solid rgba(240, 130, 32, 255);
-   border-radius: 3px;
-  }
-  QCheckBox::indicator:checked {
-   background-color: rgb(245, 130, 32);
-   border: 3px solid rgb(245, 130, 32);
-  }
-  QCheckBox::indicator:unchecked {
-   background-color: rgb(0, 26, 30);
-  }</source>
-        <translation>QCheckBox {
-   background-color: transparent;
-   color: white;
-   spacing: 5px;
-  }
-  QCheckBox::indicator {
-   width: 15px;
-   height: 15px;
-   border: 1px solid rgba(240, 130, 32, 255);
-   border-radius: 3px;
-  }
-  QCheckBox::indicator:checked {
-   background-color: rgb(245, 130, 32);
-   border: 3px solid rgb(245, 130, 32);
-  }
-  QCheckBox::indicator:unchecked {
-   background-color: rgb(0, 26, 30);
-  }</translation>
     </message>
     <message>
         <source>Enable Art-Net</source>
@@ -1744,76 +1578,6 @@
     <message>
         <source>FPS:</source>
         <translation>FPS:</translation>
-    </message>
-    <message>
-        <source>QSpinBox {
-   background-color: rgb(0, 26, 30);
-   color: rgb(250, 140, 42);
-   font-weight: bold;
-   border: 1px solid rgb(100, 100, 100);
-   border-radius: 3px;
-   min-width: 55px;
-   max-width: 55px;
-  }
-  QSpinBox QLineEdit {
-   border: none;
-   background: transparent;
-  }
-  QSpinBox::up-button, QSpinBox::down-button {
-   background-color: black;
-   width: 10px;
-   border-radius: 2px;
-  }
-  QSpinBox::up-button:hover, QSpinBox::down-button:hover {
-   background-color: rgb(255, 150, 50);
-  }
-  QSpinBox::up-button:pressed, QSpinBox::down-button:pressed {
-   background-color: rgb(225, 110, 10);
-  }
-  QSpinBox::up-arrow {
-   image: url(:/icons/UpDSpinBoxIcon.png);
-   width: 10px;
-   height: 10px;
-  }
-  QSpinBox::down-arrow {
-   image: url(:/icons/DownDSpinBoxIcon.png);
-   width: 10px;
-   height: 10px;
-  }</source>
-        <translation>QSpinBox {
-   background-color: rgb(0, 26, 30);
-   color: rgb(250, 140, 42);
-   font-weight: bold;
-   border: 1px solid rgb(100, 100, 100);
-   border-radius: 3px;
-   min-width: 55px;
-   max-width: 55px;
-  }
-  QSpinBox QLineEdit {
-   border: none;
-   background: transparent;
-  }
-  QSpinBox::up-button, QSpinBox::down-button {
-   background-color: black;
-   width: 10px;
-   border-radius: 2px;
-  }
-  QSpinBox::up-button:hover, QSpinBox::down-button:hover {
-   background-color: rgb(255, 150, 50);
-  }
-  QSpinBox::up-button:pressed, QSpinBox::down-button:pressed {
-   background-color: rgb(225, 110, 10);
-  }
-  QSpinBox::up-arrow {
-   image: url(:/icons/UpDSpinBoxIcon.png);
-   width: 10px;
-   height: 10px;
-  }
-  QSpinBox::down-arrow {
-   image: url(:/icons/DownDSpinBoxIcon.png);
-   width: 10px;
-   height: 10px;
-  }</translation>
     </message>
     <message>
         <source>Save and Close</source>
@@ -2272,30 +2036,6 @@ Stimmen Sie zu?</translation>
         <translation>AudioReactionWindow</translation>
     </message>
     <message>
-        <source>background-color: rgb(40, 40, 40);</source>
-        <translation>background-color: rgb(40, 40, 40);</translation>
-    </message>
-    <message>
-        <source>QSlider { background-color: rgba(0, 0, 0, 0); }
-QSlider::groove:horizontal { height: 4px; margin: 0px; border: none; background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 rgb(200, 200, 200), stop:1 rgb(80, 80, 80)); }
-QSlider::sub-page:horizontal { background: rgb(240, 130, 32); }
-QSlider::add-page:horizontal { background: rgba(0, 0, 0, 0); }
-QSlider::handle:horizontal { width: 30px; height: 12px; margin-top: -6px; margin-bottom: -6px; border: none; border-image: url(:/icons/arayuz-ses-butonu-ilo.png) 0 0 0 0 stretch stretch; }
-QSlider::handle:horizontal:hover { border: 1px solid rgba(240, 130, 32, 190); }</source>
-        <translation>QSlider { background-color: rgba(0, 0, 0, 0); }
-QSlider::groove:horizontal { height: 4px; margin: 0px; border: none; background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 rgb(200, 200, 200), stop:1 rgb(80, 80, 80)); }
-QSlider::sub-page:horizontal { background: rgb(240, 130, 32); }
-QSlider::add-page:horizontal { background: rgba(0, 0, 0, 0); }
-QSlider::handle:horizontal { width: 30px; height: 12px; margin-top: -6px; margin-bottom: -6px; border: none; border-image: url(:/icons/arayuz-ses-butonu-ilo.png) 0 0 0 0 stretch stretch; }
-QSlider::handle:horizontal:hover { border: 1px solid rgba(240, 130, 32, 190); }</translation>
-    </message>
-    <message>
-        <source>background-color: rgba(0, 0, 0, 0);
-color: rgb(255, 255, 255);</source>
-        <translation>background-color: rgba(0, 0, 0, 0);
-color: rgb(255, 255, 255);</translation>
-    </message>
-    <message>
         <source>Low Freq. Int.</source>
         <translation>Tiefen-Int.</translation>
     </message>
@@ -2306,22 +2046,6 @@ color: rgb(255, 255, 255);</translation>
     <message>
         <source>High Freq. Int.</source>
         <translation>Höhen-Int.</translation>
-    </message>
-    <message>
-        <source>QDoubleSpinBox { background-color: rgb(0, 26, 30); color: rgb(255, 255, 255); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 4px 6px; }
-QDoubleSpinBox QLineEdit { background: transparent; color: white; padding-right: 19px; qproperty-alignment: AlignRight; }
-QDoubleSpinBox::up-button { subcontrol-origin: border; subcontrol-position: top right; right: 1px; top: 1px; width: 15px; background-color: black; border-radius: 2px; }
-QDoubleSpinBox::down-button { subcontrol-origin: border; subcontrol-position: bottom right; right: 1px; bottom: 1px; width: 15px; background-color: black; border-radius: 2px; }
-QDoubleSpinBox::up-button:hover, QDoubleSpinBox::down-button:hover { background-color: rgb(255, 150, 50); }
-QDoubleSpinBox::up-arrow { image: url(:/icons/UpDSpinBoxIcon.png); width: 9px; height: 9px; }
-QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9px; height: 9px; }</source>
-        <translation>QDoubleSpinBox { background-color: rgb(0, 26, 30); color: rgb(255, 255, 255); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 4px 6px; }
-QDoubleSpinBox QLineEdit { background: transparent; color: white; padding-right: 19px; qproperty-alignment: AlignRight; }
-QDoubleSpinBox::up-button { subcontrol-origin: border; subcontrol-position: top right; right: 1px; top: 1px; width: 15px; background-color: black; border-radius: 2px; }
-QDoubleSpinBox::down-button { subcontrol-origin: border; subcontrol-position: bottom right; right: 1px; bottom: 1px; width: 15px; background-color: black; border-radius: 2px; }
-QDoubleSpinBox::up-button:hover, QDoubleSpinBox::down-button:hover { background-color: rgb(255, 150, 50); }
-QDoubleSpinBox::up-arrow { image: url(:/icons/UpDSpinBoxIcon.png); width: 9px; height: 9px; }
-QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9px; height: 9px; }</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -2988,28 +2712,12 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
         <translation>Corvane-Fenster</translation>
     </message>
     <message>
-        <source>background-color: rgb(40, 40, 40);</source>
-        <translation>background-color: rgb(40, 40, 40);</translation>
-    </message>
-    <message>
-        <source>QGroupBox { color: rgb(245, 130, 32); border: 2px solid rgba(150, 150, 150, 150); border-radius: 4px; margin-top: 8px; } QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0px 3px; }</source>
-        <translation>QGroupBox { color: rgb(245, 130, 32); border: 2px solid rgba(150, 150, 150, 150); border-radius: 4px; margin-top: 8px; } QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0px 3px; }</translation>
-    </message>
-    <message>
         <source>Corvane Settings</source>
         <translation>Corvane-Einstellungen</translation>
     </message>
     <message>
-        <source>color: rgb(255, 255, 255); background-color: transparent;</source>
-        <translation>color: rgb(255, 255, 255); background-color: transparent;</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Name</translation>
-    </message>
-    <message>
-        <source>QLineEdit { color: rgb(240, 130, 40); background-color: rgb(0, 26, 30); border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</source>
-        <translation>QLineEdit { color: rgb(240, 130, 40); background-color: rgb(0, 26, 30); border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</translation>
     </message>
     <message>
         <source>New Corvane</source>
@@ -3018,10 +2726,6 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
     <message>
         <source>Target Group</source>
         <translation>Zielgruppe</translation>
-    </message>
-    <message>
-        <source>QComboBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</source>
-        <translation>QComboBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</translation>
     </message>
     <message>
         <source>Target IP</source>
@@ -3048,16 +2752,8 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
         <translation>Manuelle IP:</translation>
     </message>
     <message>
-        <source>QLineEdit { background-color: rgb(0, 26, 30); color: rgb(130, 70, 21); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 3px; }</source>
-        <translation>QLineEdit { background-color: rgb(0, 26, 30); color: rgb(130, 70, 21); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 3px; }</translation>
-    </message>
-    <message>
         <source>255.255.255.255</source>
         <translation>255.255.255.255</translation>
-    </message>
-    <message>
-        <source>QRadioButton { color: rgb(255, 255, 255); background-color: transparent; }</source>
-        <translation>QRadioButton { color: rgb(255, 255, 255); background-color: transparent; }</translation>
     </message>
     <message>
         <source>Single Addition</source>
@@ -3072,10 +2768,6 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
         <translation>Universe</translation>
     </message>
     <message>
-        <source>QSpinBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</source>
-        <translation>QSpinBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</translation>
-    </message>
-    <message>
         <source>Subnet</source>
         <translation>Subnet</translation>
     </message>
@@ -3088,20 +2780,12 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
         <translation>Mehrere Universes</translation>
     </message>
     <message>
-        <source>color: rgb(245, 130, 32); background-color: transparent; font-weight: bold;</source>
-        <translation>color: rgb(245, 130, 32); background-color: transparent; font-weight: bold;</translation>
-    </message>
-    <message>
         <source>Universe Start Address</source>
         <translation>Start-Universe</translation>
     </message>
     <message>
         <source>Universe End Address</source>
         <translation>End-Universe</translation>
-    </message>
-    <message>
-        <source>QPushButton { color: rgb(255, 255, 255); border: 1px solid rgb(240, 130, 32); border-radius: 4px; }</source>
-        <translation>QPushButton { color: rgb(255, 255, 255); border: 1px solid rgb(240, 130, 32); border-radius: 4px; }</translation>
     </message>
     <message>
         <source>Add and Close</source>
@@ -3530,32 +3214,8 @@ Der Testversand sendet nur an Geräte, deren Kästchen „Aktiv“ in der Gerät
         <translation>EnhancementWindow</translation>
     </message>
     <message>
-        <source>background-color: rgba(40, 40, 40, 255); </source>
-        <translation>background-color: rgba(40, 40, 40, 255); </translation>
-    </message>
-    <message>
-        <source>background-color: rgba(0, 0, 0, 0);
-color: rgb(255, 255, 255);</source>
-        <translation>background-color: rgba(0, 0, 0, 0);
-color: rgb(255, 255, 255);</translation>
-    </message>
-    <message>
         <source>Cont.</source>
         <translation>Kontr.</translation>
-    </message>
-    <message>
-        <source>QSlider { background-color: rgba(0, 0, 0, 0); }
-QSlider::groove:vertical { width: 4px; margin: 0px; border: none; background: qlineargradient(x1:0, y1:1, x2:0, y2:0, stop:0 rgb(200, 200, 200), stop:1 rgb(80, 80, 80)); }
-QSlider::sub-page:vertical { background: rgba(0, 0, 0, 0); }
-QSlider::add-page:vertical { background: rgb(240, 130, 32); }
-QSlider::handle:vertical { width: 48px; height: 24px; margin-left: -24px; margin-right: -24px; border: none; border-image: url(:/icons/arayuz-ses-butonu-ilo.png) 0 0 0 0 stretch stretch; }
-QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</source>
-        <translation>QSlider { background-color: rgba(0, 0, 0, 0); }
-QSlider::groove:vertical { width: 4px; margin: 0px; border: none; background: qlineargradient(x1:0, y1:1, x2:0, y2:0, stop:0 rgb(200, 200, 200), stop:1 rgb(80, 80, 80)); }
-QSlider::sub-page:vertical { background: rgba(0, 0, 0, 0); }
-QSlider::add-page:vertical { background: rgb(240, 130, 32); }
-QSlider::handle:vertical { width: 48px; height: 24px; margin-left: -24px; margin-right: -24px; border: none; border-image: url(:/icons/arayuz-ses-butonu-ilo.png) 0 0 0 0 stretch stretch; }
-QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</translation>
     </message>
     <message>
         <source>0</source>
@@ -3704,28 +3364,12 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
 <context>
     <name>FixtureWindow</name>
     <message>
-        <source>background-color: rgb(40,40,40);</source>
-        <translation>background-color: rgb(40,40,40);</translation>
-    </message>
-    <message>
-        <source>QGroupBox { background: transparent; border: 2px solid rgba(150,150,150,150); border-radius: 3px; margin-top: 10px; padding: 5px; } QGroupBox::title { color: rgb(245,130,32); font-weight: bold; padding: 2px 5px; subcontrol-origin: margin; }</source>
-        <translation>QGroupBox { background: transparent; border: 2px solid rgba(150,150,150,150); border-radius: 3px; margin-top: 10px; padding: 5px; } QGroupBox::title { color: rgb(245,130,32); font-weight: bold; padding: 2px 5px; subcontrol-origin: margin; }</translation>
-    </message>
-    <message>
         <source>Layout Map</source>
         <translation>Layout-Karte</translation>
     </message>
     <message>
-        <source>color: rgb(255,255,255); background-color: rgba(255,255,255,5);</source>
-        <translation>color: rgb(255,255,255); background-color: rgba(255,255,255,5);</translation>
-    </message>
-    <message>
         <source>Count X:</source>
         <translation>Anzahl X:</translation>
-    </message>
-    <message>
-        <source>QSpinBox { background-color: rgb(0,26,30); color: rgb(250,140,42); font-weight: bold; border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 2px; }</source>
-        <translation>QSpinBox { background-color: rgb(0,26,30); color: rgb(250,140,42); font-weight: bold; border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 2px; }</translation>
     </message>
     <message>
         <source>Count Y:</source>
@@ -3758,10 +3402,6 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
     <message>
         <source>X-Y Pattern:</source>
         <translation>X-Y-Muster:</translation>
-    </message>
-    <message>
-        <source>QComboBox { background-color: rgb(0,26,30); color: rgb(250,140,42); font-weight: bold; border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 3px; } QComboBox QAbstractItemView { background-color: black; color: white; border: 1px solid rgb(240,130,32); selection-background-color: rgb(240,130,32); selection-color: rgb(0,30,39); }</source>
-        <translation>QComboBox { background-color: rgb(0,26,30); color: rgb(250,140,42); font-weight: bold; border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 3px; } QComboBox QAbstractItemView { background-color: black; color: white; border: 1px solid rgb(240,130,32); selection-background-color: rgb(240,130,32); selection-color: rgb(0,30,39); }</translation>
     </message>
     <message>
         <source>Bottom Left to Bottom Right</source>
@@ -3808,20 +3448,12 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
         <translation>Hinten nach vorne</translation>
     </message>
     <message>
-        <source>color: rgb(255,255,255);</source>
-        <translation>color: rgb(255,255,255);</translation>
-    </message>
-    <message>
         <source>With Serpentine</source>
         <translation>Mit Serpentine</translation>
     </message>
     <message>
         <source>Channel Start Address:</source>
         <translation>Startadresse Kanal:</translation>
-    </message>
-    <message>
-        <source>QPushButton { background-color: rgb(0,26,30); color: white; border: 1px solid rgb(240,130,32); border-radius: 5px; } QPushButton:hover { background-color: rgba(240,130,32,50); } QPushButton:pressed { background-color: rgba(240,130,32,100); }</source>
-        <translation>QPushButton { background-color: rgb(0,26,30); color: white; border: 1px solid rgb(240,130,32); border-radius: 5px; } QPushButton:hover { background-color: rgba(240,130,32,50); } QPushButton:pressed { background-color: rgba(240,130,32,100); }</translation>
     </message>
     <message>
         <source>Add</source>
@@ -3834,10 +3466,6 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
     <message>
         <source>Fixture Name</source>
         <translation>Fixture-Name</translation>
-    </message>
-    <message>
-        <source>background-color: rgb(0,26,30); color: rgb(250,140,42); border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 2px;</source>
-        <translation>background-color: rgb(0,26,30); color: rgb(250,140,42); border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 2px;</translation>
     </message>
     <message>
         <source>New Fixture</source>
@@ -3856,20 +3484,12 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
         <translation>Formtyp</translation>
     </message>
     <message>
-        <source>QRadioButton { color: white; font-weight: bold; spacing: 7px; }</source>
-        <translation>QRadioButton { color: white; font-weight: bold; spacing: 7px; }</translation>
-    </message>
-    <message>
         <source>Rectangle</source>
         <translation>Rechteck</translation>
     </message>
     <message>
         <source>Arc</source>
         <translation>Bogen</translation>
-    </message>
-    <message>
-        <source>QPushButton { background-color: rgb(45,45,45); color: white; border: 2px solid rgba(150,150,150,120); border-radius: 5px; } QPushButton:hover { background-color: rgba(240,130,32,100); } QPushButton:pressed { background-color: rgba(240,130,32,200); }</source>
-        <translation>QPushButton { background-color: rgb(45,45,45); color: white; border: 2px solid rgba(150,150,150,120); border-radius: 5px; } QPushButton:hover { background-color: rgba(240,130,32,100); } QPushButton:pressed { background-color: rgba(240,130,32,200); }</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -3886,10 +3506,6 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
     <message>
         <source>End Angle</source>
         <translation>Endwinkel</translation>
-    </message>
-    <message>
-        <source>QTabWidget::pane { background-color: rgb(30,30,30); border: 2px solid rgba(150,150,150,150); border-radius: 5px; } QTabBar::tab { background: black; color: white; border: 2px solid rgba(150,150,150,150); border-top-left-radius: 5px; border-top-right-radius: 5px; padding: 5px 10px; } QTabBar::tab:selected { background: rgb(240,130,32); color: black; border-bottom: none; } QTabBar::tab:hover { background: rgba(240,130,32,50); }</source>
-        <translation>QTabWidget::pane { background-color: rgb(30,30,30); border: 2px solid rgba(150,150,150,150); border-radius: 5px; } QTabBar::tab { background: black; color: white; border: 2px solid rgba(150,150,150,150); border-top-left-radius: 5px; border-top-right-radius: 5px; padding: 5px 10px; } QTabBar::tab:selected { background: rgb(240,130,32); color: black; border-bottom: none; } QTabBar::tab:hover { background: rgba(240,130,32,50); }</translation>
     </message>
     <message>
         <source>Lighting</source>
@@ -4149,10 +3765,6 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
     <message>
         <source>FrameEditWindow</source>
         <translation>FrameEditWindow</translation>
-    </message>
-    <message>
-        <source>background-color: rgba(40, 40, 40, 255); </source>
-        <translation>background-color: rgba(40, 40, 40, 255); </translation>
     </message>
     <message>
         <source>Zoom</source>
@@ -5442,28 +5054,8 @@ als Schlüssel "%3" im Abschnitt [%4] ein. Ein bereits auf diesem Computer insta
         <translation>MainWindow</translation>
     </message>
     <message>
-        <source>background-color: rgb(50,50,50);</source>
-        <translation>background-color: rgb(50,50,50);</translation>
-    </message>
-    <message>
-        <source>QGroupBox { border: 2px solid rgba(150,150,150,150); }</source>
-        <translation>QGroupBox { border: 2px solid rgba(150,150,150,150); }</translation>
-    </message>
-    <message>
-        <source>color: rgb(255,90,10);</source>
-        <translation>color: rgb(255,90,10);</translation>
-    </message>
-    <message>
         <source>LED:</source>
         <translation>LED:</translation>
-    </message>
-    <message>
-        <source>color: rgb(255,255,255);</source>
-        <translation>color: rgb(255,255,255);</translation>
-    </message>
-    <message>
-        <source>QTabWidget::pane { border: 2px solid rgba(150,150,150,150); } QTabBar::tab { color: white; background: black; padding: 3px 8px; } QTabBar::tab:selected { background: rgb(240,130,32); color: black; }</source>
-        <translation>QTabWidget::pane { border: 2px solid rgba(150,150,150,150); } QTabBar::tab { color: white; background: black; padding: 3px 8px; } QTabBar::tab:selected { background: rgb(240,130,32); color: black; }</translation>
     </message>
     <message>
         <source>Position</source>
@@ -5472,10 +5064,6 @@ als Schlüssel "%3" im Abschnitt [%4] ein. Ein bereits auf diesem Computer insta
     <message>
         <source>Position X:</source>
         <translation>Position X:</translation>
-    </message>
-    <message>
-        <source>background-color: rgb(0,26,30); color: rgb(250,140,42); font-weight: bold; border: 1px solid rgb(100,100,100);</source>
-        <translation>background-color: rgb(0,26,30); color: rgb(250,140,42); font-weight: bold; border: 1px solid rgb(100,100,100);</translation>
     </message>
     <message>
         <source>Position Y:</source>
@@ -5586,16 +5174,8 @@ als Schlüssel "%3" im Abschnitt [%4] ein. Ein bereits auf diesem Computer insta
         <translation>Aktuelle Adresse:</translation>
     </message>
     <message>
-        <source>QPushButton { background-color: rgb(0,26,30); border: 1px solid rgb(255,0,0); border-radius: 5px; color: rgb(255,150,150); } QPushButton:hover { background-color: rgba(240,130,32,50); }</source>
-        <translation>QPushButton { background-color: rgb(0,26,30); border: 1px solid rgb(255,0,0); border-radius: 5px; color: rgb(255,150,150); } QPushButton:hover { background-color: rgba(240,130,32,50); }</translation>
-    </message>
-    <message>
         <source>Remove LED</source>
         <translation>LED entfernen</translation>
-    </message>
-    <message>
-        <source>QPushButton { background-color: rgb(0,26,30); border: 1px solid rgb(240,130,32); border-radius: 5px; color: white; } QPushButton:hover { background-color: rgba(240,130,32,50); }</source>
-        <translation>QPushButton { background-color: rgb(0,26,30); border: 1px solid rgb(240,130,32); border-radius: 5px; color: white; } QPushButton:hover { background-color: rgba(240,130,32,50); }</translation>
     </message>
     <message>
         <source>Update</source>
@@ -7777,34 +7357,12 @@ Das eigene Paketprotokoll von Halvora ILO funktioniert auch ohne und läuft bere
 <context>
     <name>PatchStartWindow</name>
     <message>
-        <source>background-color: rgb(40, 40, 40);
-color: rgb(255, 255, 255);</source>
-        <translation>background-color: rgb(40, 40, 40);
-color: rgb(255, 255, 255);</translation>
-    </message>
-    <message>
         <source>New Patch Project</source>
         <translation>Neues Patch-Projekt</translation>
     </message>
     <message>
-        <source>background-color: rgba(255, 255, 255, 5);
-color: rgb(255, 255, 255);</source>
-        <translation>background-color: rgba(255, 255, 255, 5);
-color: rgb(255, 255, 255);</translation>
-    </message>
-    <message>
         <source>Protocol:</source>
         <translation>Protokoll:</translation>
-    </message>
-    <message>
-        <source>QComboBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 3px; }
-QComboBox QAbstractItemView { background-color: black; color: white; border: 1px solid rgb(240, 130, 32); border-radius: 5px; selection-background-color: rgb(240, 130, 32); selection-color: rgb(0, 30, 39); }
-QComboBox::drop-down { background-color: rgb(0, 50, 59); border: none; width: 16px; border-radius: 3px; }
-QComboBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; height: 10px; }</source>
-        <translation>QComboBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 3px; }
-QComboBox QAbstractItemView { background-color: black; color: white; border: 1px solid rgb(240, 130, 32); border-radius: 5px; selection-background-color: rgb(240, 130, 32); selection-color: rgb(0, 30, 39); }
-QComboBox::drop-down { background-color: rgb(0, 50, 59); border: none; width: 16px; border-radius: 3px; }
-QComboBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; height: 10px; }</translation>
     </message>
     <message>
         <source>DMX</source>
@@ -7855,20 +7413,8 @@ QComboBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; h
         <translation>Name</translation>
     </message>
     <message>
-        <source>QLineEdit { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 2px; }</source>
-        <translation>QLineEdit { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 2px; }</translation>
-    </message>
-    <message>
         <source>New Patch</source>
         <translation>Neuer Patch</translation>
-    </message>
-    <message>
-        <source>QPushButton { background-color: rgb(0, 26, 30); color: white; border: 1px solid rgb(240, 130, 32); border-radius: 5px; width: 40px; height: 40px; padding: 0px; }
-QPushButton:hover { background-color: rgba(240, 130, 32, 50); }
-QPushButton:pressed { background-color: rgba(240, 130, 32, 100); }</source>
-        <translation>QPushButton { background-color: rgb(0, 26, 30); color: white; border: 1px solid rgb(240, 130, 32); border-radius: 5px; width: 40px; height: 40px; padding: 0px; }
-QPushButton:hover { background-color: rgba(240, 130, 32, 50); }
-QPushButton:pressed { background-color: rgba(240, 130, 32, 100); }</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -7904,44 +7450,8 @@ Möchten Sie wirklich fortfahren?</translation>
         <translation>Patch-Fenster</translation>
     </message>
     <message>
-        <source>background-color: rgb(50,50,50);</source>
-        <translation>background-color: rgb(50,50,50);</translation>
-    </message>
-    <message>
-        <source>QGraphicsView { background: transparent; border: 1px solid rgba(150,150,150,150); border-radius: 3px; margin-top: 0px; padding: 5px; }</source>
-        <translation>QGraphicsView { background: transparent; border: 1px solid rgba(150,150,150,150); border-radius: 3px; margin-top: 0px; padding: 5px; }</translation>
-    </message>
-    <message>
-        <source>QScrollArea { border: 1px solid gray; border-radius: 4px; }
-QScrollBar { background-color: rgb(30,30,30); border: 1px solid rgba(160,160,160,150); border-radius: 4px; }
-QScrollBar:vertical { background: transparent; width: 16px; margin: 0px; border: 2px solid gray; border-radius: 3px; }
-QScrollBar::handle:vertical { background-color: rgba(240,130,42,255); min-height: 20px; border-radius: 3px; }
-QScrollBar::handle:vertical:pressed { background-color: rgba(240,130,42,200); }
-QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { background: transparent; height: 16px; subcontrol-origin: margin; border-radius: 2px; }</source>
-        <translation>QScrollArea { border: 1px solid gray; border-radius: 4px; }
-QScrollBar { background-color: rgb(30,30,30); border: 1px solid rgba(160,160,160,150); border-radius: 4px; }
-QScrollBar:vertical { background: transparent; width: 16px; margin: 0px; border: 2px solid gray; border-radius: 3px; }
-QScrollBar::handle:vertical { background-color: rgba(240,130,42,255); min-height: 20px; border-radius: 3px; }
-QScrollBar::handle:vertical:pressed { background-color: rgba(240,130,42,200); }
-QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { background: transparent; height: 16px; subcontrol-origin: margin; border-radius: 2px; }</translation>
-    </message>
-    <message>
-        <source>background-color: rgba(0,0,0,0); color: rgb(255,255,255);</source>
-        <translation>background-color: rgba(0,0,0,0); color: rgb(255,255,255);</translation>
-    </message>
-    <message>
         <source>Target: </source>
         <translation>Ziel: </translation>
-    </message>
-    <message>
-        <source>QComboBox { background: rgb(0,26,30); color: rgb(250,140,42); font-weight: bold; border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 3px; }
-QComboBox QAbstractItemView { background: rgb(0,0,0); color: rgb(255,255,255); border: 1px solid rgb(240,130,32); border-radius: 5px; selection-background-color: rgb(240,130,32); selection-color: rgb(0,30,39); }
-QComboBox::drop-down { background: rgb(0,50,59); border: none; width: 16px; border-radius: 3px; }
-QComboBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; height: 10px; }</source>
-        <translation>QComboBox { background: rgb(0,26,30); color: rgb(250,140,42); font-weight: bold; border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 3px; }
-QComboBox QAbstractItemView { background: rgb(0,0,0); color: rgb(255,255,255); border: 1px solid rgb(240,130,32); border-radius: 5px; selection-background-color: rgb(240,130,32); selection-color: rgb(0,30,39); }
-QComboBox::drop-down { background: rgb(0,50,59); border: none; width: 16px; border-radius: 3px; }
-QComboBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; height: 10px; }</translation>
     </message>
     <message>
         <source>By Insertion Order</source>
@@ -7958,16 +7468,6 @@ QComboBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; h
     <message>
         <source>Sorting Method:</source>
         <translation>Sortierung:</translation>
-    </message>
-    <message>
-        <source>background-color: rgba(0,0,0,0); color: rgb(255,100,32); border: 1px rgb(160,160,160);</source>
-        <translation>background-color: rgba(0,0,0,0); color: rgb(255,100,32); border: 1px rgb(160,160,160);</translation>
-    </message>
-    <message>
-        <source>QGroupBox { background: transparent; border: 2px solid rgba(150,150,150,150); border-radius: 3px; margin-top: 10px; padding: 5px; }
-QGroupBox::title { color: rgb(245,130,32); font-weight: bold; subcontrol-origin: margin; padding: 2px 5px; }</source>
-        <translation>QGroupBox { background: transparent; border: 2px solid rgba(150,150,150,150); border-radius: 3px; margin-top: 10px; padding: 5px; }
-QGroupBox::title { color: rgb(245,130,32); font-weight: bold; subcontrol-origin: margin; padding: 2px 5px; }</translation>
     </message>
     <message>
         <source>Device</source>
@@ -8010,28 +7510,12 @@ QGroupBox::title { color: rgb(245,130,32); font-weight: bold; subcontrol-origin:
         <translation>Den gewählten Gerätetyp auf diesen Patch anwenden</translation>
     </message>
     <message>
-        <source>QPushButton { background: rgb(0,26,30); color: rgb(255,255,255); border: 1px solid rgb(240,130,32); border-radius: 5px; padding: 0px; }
-QPushButton:hover { background: rgba(240,130,32,50); }
-QPushButton:pressed { background: rgba(240,130,32,100); }</source>
-        <translation>QPushButton { background: rgb(0,26,30); color: rgb(255,255,255); border: 1px solid rgb(240,130,32); border-radius: 5px; padding: 0px; }
-QPushButton:hover { background: rgba(240,130,32,50); }
-QPushButton:pressed { background: rgba(240,130,32,100); }</translation>
-    </message>
-    <message>
         <source>Save</source>
         <translation>Speichern</translation>
     </message>
     <message>
         <source>View</source>
         <translation>Ansicht</translation>
-    </message>
-    <message>
-        <source>QPushButton { background-color: rgb(225,70,16); color: rgb(255,255,255); border: 1px solid rgba(220,220,220,150); border-radius: 4px; padding: 4px; }
-QPushButton:hover { background-color: rgb(225,70,16); }
-QPushButton:pressed { background-color: rgb(20,20,20); }</source>
-        <translation>QPushButton { background-color: rgb(225,70,16); color: rgb(255,255,255); border: 1px solid rgba(220,220,220,150); border-radius: 4px; padding: 4px; }
-QPushButton:hover { background-color: rgb(225,70,16); }
-QPushButton:pressed { background-color: rgb(20,20,20); }</translation>
     </message>
     <message>
         <source>Text Content:</source>
@@ -8050,58 +7534,8 @@ QPushButton:pressed { background-color: rgb(20,20,20); }</translation>
         <translation>Kein Text</translation>
     </message>
     <message>
-        <source>QPushButton { background: rgb(45,45,45); color: rgb(255,255,255); border: 2px solid rgba(150,150,150,120); border-radius: 5px; width: 40px; height: 40px; padding: 0px; }
-QPushButton:hover { background: rgba(240,130,32,100); }
-QPushButton:pressed { background: rgba(240,130,32,200); }</source>
-        <translation>QPushButton { background: rgb(45,45,45); color: rgb(255,255,255); border: 2px solid rgba(150,150,150,120); border-radius: 5px; width: 40px; height: 40px; padding: 0px; }
-QPushButton:hover { background: rgba(240,130,32,100); }
-QPushButton:pressed { background: rgba(240,130,32,200); }</translation>
-    </message>
-    <message>
         <source>3D Preview</source>
         <translation>3D-Vorschau</translation>
-    </message>
-    <message>
-        <source>QPushButton { background: rgba(50,50,50,0.95); border: 1px solid rgba(220,220,220,220); border-radius: 4px; padding: 4px; }
-QPushButton:hover { background: rgba(240,240,240,0.95); }
-QPushButton:pressed { background: rgba(220,220,220,0.95); }</source>
-        <translation>QPushButton { background: rgba(50,50,50,0.95); border: 1px solid rgba(220,220,220,220); border-radius: 4px; padding: 4px; }
-QPushButton:hover { background: rgba(240,240,240,0.95); }
-QPushButton:pressed { background: rgba(220,220,220,0.95); }</translation>
-    </message>
-    <message>
-        <source>QSpinBox { background: rgb(0,26,30); color: rgb(250,140,42); font-weight: bold; border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 2px; }
-QSpinBox QLineEdit { border: none; background: transparent; }
-QSpinBox::up-button, QSpinBox::down-button { background: rgb(0,0,0); border: none; width: 16px; border-radius: 2px; }
-QSpinBox::up-button:hover, QSpinBox::down-button:hover { background: rgb(255,150,50); }
-QSpinBox::up-button:pressed, QSpinBox::down-button:pressed { background: rgb(225,110,10); }
-QSpinBox::up-arrow { image: url(:/icons/UpDSpinBoxIcon.png); width: 10px; height: 10px; }
-QSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; height: 10px; }</source>
-        <translation>QSpinBox { background: rgb(0,26,30); color: rgb(250,140,42); font-weight: bold; border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 2px; }
-QSpinBox QLineEdit { border: none; background: transparent; }
-QSpinBox::up-button, QSpinBox::down-button { background: rgb(0,0,0); border: none; width: 16px; border-radius: 2px; }
-QSpinBox::up-button:hover, QSpinBox::down-button:hover { background: rgb(255,150,50); }
-QSpinBox::up-button:pressed, QSpinBox::down-button:pressed { background: rgb(225,110,10); }
-QSpinBox::up-arrow { image: url(:/icons/UpDSpinBoxIcon.png); width: 10px; height: 10px; }
-QSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; height: 10px; }</translation>
-    </message>
-    <message>
-        <source>QPushButton { background: rgb(225,70,16); border: 1px solid rgba(220,220,220,220); border-radius: 4px; padding: 4px; }
-QPushButton:hover { background: rgba(240,240,240,0.95); }
-QPushButton:pressed { background: rgba(220,220,220,0.95); }</source>
-        <translation>QPushButton { background: rgb(225,70,16); border: 1px solid rgba(220,220,220,220); border-radius: 4px; padding: 4px; }
-QPushButton:hover { background: rgba(240,240,240,0.95); }
-QPushButton:pressed { background: rgba(220,220,220,0.95); }</translation>
-    </message>
-    <message>
-        <source>QListWidget { background-color: rgb(50,50,50); border: 1px solid rgb(160,160,160); border-radius: 3px; }
-QListWidget::item { border: 1px solid rgba(240,130,32,80); border-radius: 2px; padding: 2px 5px; font-family: "Arial Rounded MT"; font-size: 10px; color: rgb(255,255,255); }
-QListWidget::item:selected { color: rgb(255,255,255); background-color: rgba(240,130,32,200); }
-QListWidget::item:hover { background-color: rgba(240,130,32,30); }</source>
-        <translation>QListWidget { background-color: rgb(50,50,50); border: 1px solid rgb(160,160,160); border-radius: 3px; }
-QListWidget::item { border: 1px solid rgba(240,130,32,80); border-radius: 2px; padding: 2px 5px; font-family: "Arial Rounded MT"; font-size: 10px; color: rgb(255,255,255); }
-QListWidget::item:selected { color: rgb(255,255,255); background-color: rgba(240,130,32,200); }
-QListWidget::item:hover { background-color: rgba(240,130,32,30); }</translation>
     </message>
     <message>
         <source>Z Layers (Depth)</source>
@@ -8112,20 +7546,12 @@ QListWidget::item:hover { background-color: rgba(240,130,32,30); }</translation>
         <translation>Fixture-Ebenen</translation>
     </message>
     <message>
-        <source>QScrollArea { background: transparent; border: 1px solid rgba(150,150,150,150); border-radius: 3px; margin-top: 0px; padding: 5px; }</source>
-        <translation>QScrollArea { background: transparent; border: 1px solid rgba(150,150,150,150); border-radius: 3px; margin-top: 0px; padding: 5px; }</translation>
-    </message>
-    <message>
         <source>Background Images</source>
         <translation>Hintergrundbilder</translation>
     </message>
     <message>
         <source>Update</source>
         <translation>Neu laden</translation>
-    </message>
-    <message>
-        <source>QLineEdit { background: rgb(0,26,30); color: rgb(100,50,20); font-weight: bold; border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 2px; }</source>
-        <translation>QLineEdit { background: rgb(0,26,30); color: rgb(100,50,20); font-weight: bold; border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 2px; }</translation>
     </message>
     <message>
         <source>Add</source>
@@ -8148,14 +7574,6 @@ QListWidget::item:hover { background-color: rgba(240,130,32,30); }</translation>
         <translation>Neu</translation>
     </message>
     <message>
-        <source>QPushButton { background: rgb(225,135,60); color: rgb(255,255,255); border: 4px solid rgba(150,150,150,120); border-radius: 5px; width: 40px; height: 40px; padding: 0px; }
-QPushButton:hover { background: rgba(240,130,32,100); }
-QPushButton:pressed { background: rgba(240,130,32,200); }</source>
-        <translation>QPushButton { background: rgb(225,135,60); color: rgb(255,255,255); border: 4px solid rgba(150,150,150,120); border-radius: 5px; width: 40px; height: 40px; padding: 0px; }
-QPushButton:hover { background: rgba(240,130,32,100); }
-QPushButton:pressed { background: rgba(240,130,32,200); }</translation>
-    </message>
-    <message>
         <source>Create
 Patch</source>
         <translation>Patch
@@ -8166,52 +7584,12 @@ erstellen</translation>
         <translation>Werkzeuge</translation>
     </message>
     <message>
-        <source>background-color: transparent; color: rgb(255,255,255); font-weight: bold;</source>
-        <translation>background-color: transparent; color: rgb(255,255,255); font-weight: bold;</translation>
-    </message>
-    <message>
         <source>Rotate</source>
         <translation>Drehen</translation>
     </message>
     <message>
-        <source>QPushButton { background: rgba(160,160,160,0.95); border-radius: 8px; padding: 4px; border: 1px solid rgba(220,220,220,0.6); }
-QPushButton:hover { background: rgba(255,170,80,0.95); }
-QPushButton:pressed { background: rgba(220,110,20,0.95); }</source>
-        <translation>QPushButton { background: rgba(160,160,160,0.95); border-radius: 8px; padding: 4px; border: 1px solid rgba(220,220,220,0.6); }
-QPushButton:hover { background: rgba(255,170,80,0.95); }
-QPushButton:pressed { background: rgba(220,110,20,0.95); }</translation>
-    </message>
-    <message>
         <source>Step</source>
         <translation>Schritt</translation>
-    </message>
-    <message>
-        <source>QToolButton { background: rgb(50,50,50); color: rgb(255,255,255); border: 2px solid rgba(150,150,150,220); border-radius: 6px; padding: 4px; }
-QToolButton:hover { background: rgb(255,170,80); }
-QToolButton:pressed { background: rgb(220,110,20); }
-QToolButton:disabled { background: rgba(240,130,32,0.35); color: rgba(25,25,25,0.4); }</source>
-        <translation>QToolButton { background: rgb(50,50,50); color: rgb(255,255,255); border: 2px solid rgba(150,150,150,220); border-radius: 6px; padding: 4px; }
-QToolButton:hover { background: rgb(255,170,80); }
-QToolButton:pressed { background: rgb(220,110,20); }
-QToolButton:disabled { background: rgba(240,130,32,0.35); color: rgba(25,25,25,0.4); }</translation>
-    </message>
-    <message>
-        <source>QDoubleSpinBox { background-color: rgb(0,26,30); color: rgb(255,255,255); font-weight: bold; border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 4px 6px; }
-QDoubleSpinBox QLineEdit { background-color: transparent; color: rgb(255,255,255); padding-right: 19px; qproperty-alignment: AlignRight; }
-QDoubleSpinBox::up-button, QDoubleSpinBox::down-button { background: rgb(0,0,0); border: none; width: 15px; border-radius: 2px; subcontrol-origin: border; }
-QDoubleSpinBox::up-button:hover, QDoubleSpinBox::down-button:hover { background: rgb(255,150,50); }
-QDoubleSpinBox::up-button { subcontrol-position: top right; right: 1px; top: 1px; }
-QDoubleSpinBox::down-button { subcontrol-position: bottom right; right: 1px; bottom: 1px; }
-QDoubleSpinBox::up-arrow { image: url(:/icons/UpDSpinBoxIcon.png); width: 9px; height: 9px; }
-QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9px; height: 9px; }</source>
-        <translation>QDoubleSpinBox { background-color: rgb(0,26,30); color: rgb(255,255,255); font-weight: bold; border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 4px 6px; }
-QDoubleSpinBox QLineEdit { background-color: transparent; color: rgb(255,255,255); padding-right: 19px; qproperty-alignment: AlignRight; }
-QDoubleSpinBox::up-button, QDoubleSpinBox::down-button { background: rgb(0,0,0); border: none; width: 15px; border-radius: 2px; subcontrol-origin: border; }
-QDoubleSpinBox::up-button:hover, QDoubleSpinBox::down-button:hover { background: rgb(255,150,50); }
-QDoubleSpinBox::up-button { subcontrol-position: top right; right: 1px; top: 1px; }
-QDoubleSpinBox::down-button { subcontrol-position: bottom right; right: 1px; bottom: 1px; }
-QDoubleSpinBox::up-arrow { image: url(:/icons/UpDSpinBoxIcon.png); width: 9px; height: 9px; }
-QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9px; height: 9px; }</translation>
     </message>
     <message>
         <source>W</source>
@@ -8272,14 +7650,6 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
     <message>
         <source>Remove Fixture</source>
         <translation>Fixture entfernen</translation>
-    </message>
-    <message>
-        <source>QPushButton { background: rgb(45,45,45); color: rgb(255,255,255); border: 3px solid rgba(240,130,40,120); border-radius: 5px; width: 40px; height: 40px; padding: 0px; }
-QPushButton:hover { background: rgba(240,130,32,100); }
-QPushButton:pressed { background: rgba(240,130,32,200); }</source>
-        <translation>QPushButton { background: rgb(45,45,45); color: rgb(255,255,255); border: 3px solid rgba(240,130,40,120); border-radius: 5px; width: 40px; height: 40px; padding: 0px; }
-QPushButton:hover { background: rgba(240,130,32,100); }
-QPushButton:pressed { background: rgba(240,130,32,200); }</translation>
     </message>
     <message>
         <source>Add Group</source>
@@ -9493,40 +8863,16 @@ Stimmen Sie zu?</translation>
         <translation>Playlist</translation>
     </message>
     <message>
-        <source>background-color: rgb(40, 40, 40);</source>
-        <translation>background-color: rgb(40, 40, 40);</translation>
-    </message>
-    <message>
-        <source>QGroupBox { background: transparent; border: 2px solid rgba(150, 150, 150, 150); border-radius: 5px; margin-top: 6px; color: rgb(245, 130, 32); font-weight: bold; }
-QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; }</source>
-        <translation>QGroupBox { background: transparent; border: 2px solid rgba(150, 150, 150, 150); border-radius: 5px; margin-top: 6px; color: rgb(245, 130, 32); font-weight: bold; }
-QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; }</translation>
-    </message>
-    <message>
         <source>Preview</source>
         <translation>Vorschau</translation>
-    </message>
-    <message>
-        <source>color: white; background: transparent;</source>
-        <translation>color: white; background: transparent;</translation>
     </message>
     <message>
         <source>Displayed Group</source>
         <translation>Angezeigte Gruppe</translation>
     </message>
     <message>
-        <source>QComboBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgba(150, 150, 150, 150); border-radius: 3px; }
-QComboBox QAbstractItemView { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); }</source>
-        <translation>QComboBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgba(150, 150, 150, 150); border-radius: 3px; }
-QComboBox QAbstractItemView { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); }</translation>
-    </message>
-    <message>
         <source>All Groups</source>
         <translation>Alle Gruppen</translation>
-    </message>
-    <message>
-        <source>color: rgb(240, 130, 32); background: transparent;</source>
-        <translation>color: rgb(240, 130, 32); background: transparent;</translation>
     </message>
     <message>
         <source>Animation Name</source>
@@ -9545,38 +8891,12 @@ QComboBox QAbstractItemView { background-color: rgb(0, 26, 30); color: rgb(250, 
         <translation>Audioverbindung</translation>
     </message>
     <message>
-        <source>color: rgb(225, 135, 60); background: transparent;</source>
-        <translation>color: rgb(225, 135, 60); background: transparent;</translation>
-    </message>
-    <message>
         <source>0000.00/0000.00</source>
         <translation>0000.00/0000.00</translation>
     </message>
     <message>
-        <source>QPushButton { background-color: rgb(45, 45, 45); color: white; border: 1px solid rgba(150, 150, 150, 120); border-radius: 3px; }
-QPushButton:hover { background-color: rgba(240, 130, 32, 100); }
-QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</source>
-        <translation>QPushButton { background-color: rgb(45, 45, 45); color: white; border: 1px solid rgba(150, 150, 150, 120); border-radius: 3px; }
-QPushButton:hover { background-color: rgba(240, 130, 32, 100); }
-QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</translation>
-    </message>
-    <message>
         <source>L</source>
         <translation>L</translation>
-    </message>
-    <message>
-        <source>QSlider::groove:horizontal { border: 1px solid #555; height: 4px; background: #222; }
-QSlider::handle:horizontal { background: #e3803a; border: 1px solid #555; width: 12px; margin: -5px 0; border-radius: 2px; }</source>
-        <translation>QSlider::groove:horizontal { border: 1px solid #555; height: 4px; background: #222; }
-QSlider::handle:horizontal { background: #e3803a; border: 1px solid #555; width: 12px; margin: -5px 0; border-radius: 2px; }</translation>
-    </message>
-    <message>
-        <source>QTabWidget::pane { border: 2px solid rgba(150, 150, 150, 150); border-radius: 3px; }
-QTabBar::tab { background-color: rgb(45, 45, 45); color: white; padding: 4px 10px; }
-QTabBar::tab:selected { background-color: rgba(240, 130, 32, 200); }</source>
-        <translation>QTabWidget::pane { border: 2px solid rgba(150, 150, 150, 150); border-radius: 3px; }
-QTabBar::tab { background-color: rgb(45, 45, 45); color: white; padding: 4px 10px; }
-QTabBar::tab:selected { background-color: rgba(240, 130, 32, 200); }</translation>
     </message>
     <message>
         <source>Enhancement</source>
@@ -10098,16 +9418,6 @@ Möchten Sie die Playlist zuerst speichern?</translation>
         <translation>Versionshinweise</translation>
     </message>
     <message>
-        <source>background-color: rgb(0, 51, 74);</source>
-        <translation>background-color: rgb(0, 51, 74);</translation>
-    </message>
-    <message>
-        <source>background-color: rgba(0, 0, 0, 0);
-color: rgb(229, 115, 42);</source>
-        <translation>background-color: rgba(0, 0, 0, 0);
-color: rgb(229, 115, 42);</translation>
-    </message>
-    <message>
         <source>Release notes are not available on this computer yet.
 
 They are downloaded automatically after an update.</source>
@@ -10347,30 +9657,12 @@ Dies kann nicht rückgängig gemacht werden.</translation>
 <context>
     <name>SchedulingSettingsWindow</name>
     <message>
-        <source>background-color: rgb(40, 40, 40);</source>
-        <translation>background-color: rgb(40, 40, 40);</translation>
-    </message>
-    <message>
-        <source>QGroupBox { background-color: transparent; border: 2px solid rgba(150, 150, 150, 150); border-radius: 3px; margin-top: 10px; padding: 5px; }
-QGroupBox::title { subcontrol-origin: margin; color: rgb(245, 130, 32); font-weight: bold; padding: 2px 5px; }</source>
-        <translation>QGroupBox { background-color: transparent; border: 2px solid rgba(150, 150, 150, 150); border-radius: 3px; margin-top: 10px; padding: 5px; }
-QGroupBox::title { subcontrol-origin: margin; color: rgb(245, 130, 32); font-weight: bold; padding: 2px 5px; }</translation>
-    </message>
-    <message>
         <source>Scheduling Profile</source>
         <translation>Zeitplanprofil</translation>
     </message>
     <message>
-        <source>background-color: rgba(0, 0, 0, 0); color: rgb(255, 255, 255);</source>
-        <translation>background-color: rgba(0, 0, 0, 0); color: rgb(255, 255, 255);</translation>
-    </message>
-    <message>
         <source>Scheduling Name</source>
         <translation>Zeitplanname</translation>
-    </message>
-    <message>
-        <source>background-color: rgba(0, 0, 0, 0); color: rgb(225, 135, 60);</source>
-        <translation>background-color: rgba(0, 0, 0, 0); color: rgb(225, 135, 60);</translation>
     </message>
     <message>
         <source>NaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaaNaNaNaNaNaNa</source>
@@ -10389,16 +9681,6 @@ QGroupBox::title { subcontrol-origin: margin; color: rgb(245, 130, 32); font-wei
         <translation>Land</translation>
     </message>
     <message>
-        <source>QComboBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 3px; }
-QComboBox QAbstractItemView { background-color: black; color: white; border: 1px solid rgb(240, 130, 32); border-radius: 5px; selection-background-color: rgb(240, 130, 32); selection-color: rgb(0, 30, 39); }
-QComboBox::drop-down { background-color: rgb(0, 50, 59); border: none; width: 16px; border-radius: 3px; }
-QComboBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; height: 10px; }</source>
-        <translation>QComboBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 3px; }
-QComboBox QAbstractItemView { background-color: black; color: white; border: 1px solid rgb(240, 130, 32); border-radius: 5px; selection-background-color: rgb(240, 130, 32); selection-color: rgb(0, 30, 39); }
-QComboBox::drop-down { background-color: rgb(0, 50, 59); border: none; width: 16px; border-radius: 3px; }
-QComboBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; height: 10px; }</translation>
-    </message>
-    <message>
         <source>State</source>
         <translation>Bundesland</translation>
     </message>
@@ -10407,40 +9689,12 @@ QComboBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; h
         <translation>Stadt</translation>
     </message>
     <message>
-        <source>QCheckBox { background-color: transparent; color: white; spacing: 5px; }
-QCheckBox::indicator { width: 30px; height: 15px; border: 1px solid rgba(240, 130, 32, 255); border-radius: 3px; }
-QCheckBox::indicator:checked { background-color: rgb(0, 255, 0); border: 3px solid rgb(245, 130, 32); }
-QCheckBox::indicator:unchecked { background-color: rgb(0, 26, 30); }</source>
-        <translation>QCheckBox { background-color: transparent; color: white; spacing: 5px; }
-QCheckBox::indicator { width: 30px; height: 15px; border: 1px solid rgba(240, 130, 32, 255); border-radius: 3px; }
-QCheckBox::indicator:checked { background-color: rgb(0, 255, 0); border: 3px solid rgb(245, 130, 32); }
-QCheckBox::indicator:unchecked { background-color: rgb(0, 26, 30); }</translation>
-    </message>
-    <message>
         <source>Play Forever</source>
         <translation>Endlos abspielen</translation>
     </message>
     <message>
-        <source>QCheckBox { background-color: transparent; color: white; spacing: 5px; }
-QCheckBox::indicator { width: 30px; height: 15px; border: 1px solid rgba(240, 130, 32, 255); border-radius: 3px; }
-QCheckBox::indicator:checked { background-color: rgb(255, 0, 0); border: 3px solid rgb(245, 130, 32); }
-QCheckBox::indicator:unchecked { background-color: rgb(0, 26, 30); }</source>
-        <translation>QCheckBox { background-color: transparent; color: white; spacing: 5px; }
-QCheckBox::indicator { width: 30px; height: 15px; border: 1px solid rgba(240, 130, 32, 255); border-radius: 3px; }
-QCheckBox::indicator:checked { background-color: rgb(255, 0, 0); border: 3px solid rgb(245, 130, 32); }
-QCheckBox::indicator:unchecked { background-color: rgb(0, 26, 30); }</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>Datei</translation>
-    </message>
-    <message>
-        <source>QPushButton { background-color: rgb(45, 45, 45); color: rgb(255, 255, 255); border: 2px solid rgba(150, 150, 150, 120); border-radius: 5px; padding: 0px; }
-QPushButton:hover { background-color: rgba(240, 130, 32, 100); }
-QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</source>
-        <translation>QPushButton { background-color: rgb(45, 45, 45); color: rgb(255, 255, 255); border: 2px solid rgba(150, 150, 150, 120); border-radius: 5px; padding: 0px; }
-QPushButton:hover { background-color: rgba(240, 130, 32, 100); }
-QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</translation>
     </message>
     <message>
         <source>Open</source>
@@ -10477,22 +9731,6 @@ QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</translation>
     <message>
         <source>Year</source>
         <translation>Jahr</translation>
-    </message>
-    <message>
-        <source>QSpinBox { min-width: 67px; max-width: 67px; background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 2px; }
-QSpinBox QLineEdit { border: none; background: transparent; }
-QSpinBox::up-button, QSpinBox::down-button { background-color: black; border: none; width: 16px; border-radius: 2px; }
-QSpinBox::up-button:hover, QSpinBox::down-button:hover { background-color: rgb(255, 150, 50); }
-QSpinBox::up-button:pressed, QSpinBox::down-button:pressed { background-color: rgb(225, 110, 10); }
-QSpinBox::up-arrow { image: url(:/icons/UpDSpinBoxIcon.png); width: 10px; height: 10px; }
-QSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; height: 10px; }</source>
-        <translation>QSpinBox { min-width: 67px; max-width: 67px; background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 2px; }
-QSpinBox QLineEdit { border: none; background: transparent; }
-QSpinBox::up-button, QSpinBox::down-button { background-color: black; border: none; width: 16px; border-radius: 2px; }
-QSpinBox::up-button:hover, QSpinBox::down-button:hover { background-color: rgb(255, 150, 50); }
-QSpinBox::up-button:pressed, QSpinBox::down-button:pressed { background-color: rgb(225, 110, 10); }
-QSpinBox::up-arrow { image: url(:/icons/UpDSpinBoxIcon.png); width: 10px; height: 10px; }
-QSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; height: 10px; }</translation>
     </message>
     <message>
         <source>Month</source>
@@ -10555,22 +9793,6 @@ QSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; he
         <translation>Dezember</translation>
     </message>
     <message>
-        <source>QSpinBox { min-width: 47px; max-width: 47px; background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 2px; }
-QSpinBox QLineEdit { border: none; background: transparent; }
-QSpinBox::up-button, QSpinBox::down-button { background-color: black; border: none; width: 16px; border-radius: 2px; }
-QSpinBox::up-button:hover, QSpinBox::down-button:hover { background-color: rgb(255, 150, 50); }
-QSpinBox::up-button:pressed, QSpinBox::down-button:pressed { background-color: rgb(225, 110, 10); }
-QSpinBox::up-arrow { image: url(:/icons/UpDSpinBoxIcon.png); width: 10px; height: 10px; }
-QSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; height: 10px; }</source>
-        <translation>QSpinBox { min-width: 47px; max-width: 47px; background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 2px; }
-QSpinBox QLineEdit { border: none; background: transparent; }
-QSpinBox::up-button, QSpinBox::down-button { background-color: black; border: none; width: 16px; border-radius: 2px; }
-QSpinBox::up-button:hover, QSpinBox::down-button:hover { background-color: rgb(255, 150, 50); }
-QSpinBox::up-button:pressed, QSpinBox::down-button:pressed { background-color: rgb(225, 110, 10); }
-QSpinBox::up-arrow { image: url(:/icons/UpDSpinBoxIcon.png); width: 10px; height: 10px; }
-QSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; height: 10px; }</translation>
-    </message>
-    <message>
         <source>Mode</source>
         <translation>Modus</translation>
     </message>
@@ -10595,42 +9817,12 @@ QSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; he
         <translation>Versatz</translation>
     </message>
     <message>
-        <source>QSpinBox { min-width: 62px; max-width: 62px; background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 2px; }
-QSpinBox QLineEdit { border: none; background: transparent; }
-QSpinBox::up-button, QSpinBox::down-button { background-color: black; border: none; width: 16px; border-radius: 2px; }
-QSpinBox::up-button:hover, QSpinBox::down-button:hover { background-color: rgb(255, 150, 50); }
-QSpinBox::up-button:pressed, QSpinBox::down-button:pressed { background-color: rgb(225, 110, 10); }
-QSpinBox::up-arrow { image: url(:/icons/UpDSpinBoxIcon.png); width: 10px; height: 10px; }
-QSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; height: 10px; }</source>
-        <translation>QSpinBox { min-width: 62px; max-width: 62px; background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 2px; }
-QSpinBox QLineEdit { border: none; background: transparent; }
-QSpinBox::up-button, QSpinBox::down-button { background-color: black; border: none; width: 16px; border-radius: 2px; }
-QSpinBox::up-button:hover, QSpinBox::down-button:hover { background-color: rgb(255, 150, 50); }
-QSpinBox::up-button:pressed, QSpinBox::down-button:pressed { background-color: rgb(225, 110, 10); }
-QSpinBox::up-arrow { image: url(:/icons/UpDSpinBoxIcon.png); width: 10px; height: 10px; }
-QSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; height: 10px; }</translation>
-    </message>
-    <message>
         <source>Start Time</source>
         <translation>Startzeit</translation>
     </message>
     <message>
         <source>End Time</source>
         <translation>Endzeit</translation>
-    </message>
-    <message>
-        <source>background-color: rgba(60, 60, 60, 150);</source>
-        <translation>background-color: rgba(60, 60, 60, 150);</translation>
-    </message>
-    <message>
-        <source>QCheckBox { background-color: transparent; color: white; spacing: 5px; }
-QCheckBox::indicator { width: 15px; height: 15px; border: 1px solid rgba(240, 130, 32, 255); border-radius: 3px; }
-QCheckBox::indicator:checked { background-color: rgb(245, 130, 32); border: 3px solid rgb(245, 130, 32); }
-QCheckBox::indicator:unchecked { background-color: rgb(0, 26, 30); }</source>
-        <translation>QCheckBox { background-color: transparent; color: white; spacing: 5px; }
-QCheckBox::indicator { width: 15px; height: 15px; border: 1px solid rgba(240, 130, 32, 255); border-radius: 3px; }
-QCheckBox::indicator:checked { background-color: rgb(245, 130, 32); border: 3px solid rgb(245, 130, 32); }
-QCheckBox::indicator:unchecked { background-color: rgb(0, 26, 30); }</translation>
     </message>
     <message>
         <source>Thursday</source>
@@ -10772,26 +9964,8 @@ QCheckBox::indicator:unchecked { background-color: rgb(0, 26, 30); }</translatio
         <translation>Zeitplan</translation>
     </message>
     <message>
-        <source>background-color: rgb(40, 40, 40);</source>
-        <translation>background-color: rgb(40, 40, 40);</translation>
-    </message>
-    <message>
-        <source>background-color: rgba(0, 0, 0, 0); color: rgb(255, 255, 255);</source>
-        <translation>background-color: rgba(0, 0, 0, 0); color: rgb(255, 255, 255);</translation>
-    </message>
-    <message>
         <source>Scheduling Name:</source>
         <translation>Zeitplanname:</translation>
-    </message>
-    <message>
-        <source>QCheckBox { background-color: rgba(0, 0, 0, 0); color: rgb(255, 255, 255); spacing: 5px; }
-QCheckBox::indicator { width: 15px; height: 15px; border: 1px solid rgba(240, 130, 32, 255); border-radius: 3px; }
-QCheckBox::indicator:checked { background-color: rgb(245, 130, 32); border: 3px solid rgb(245, 130, 32); }
-QCheckBox::indicator:unchecked { background-color: rgb(0, 26, 30); }</source>
-        <translation>QCheckBox { background-color: rgba(0, 0, 0, 0); color: rgb(255, 255, 255); spacing: 5px; }
-QCheckBox::indicator { width: 15px; height: 15px; border: 1px solid rgba(240, 130, 32, 255); border-radius: 3px; }
-QCheckBox::indicator:checked { background-color: rgb(245, 130, 32); border: 3px solid rgb(245, 130, 32); }
-QCheckBox::indicator:unchecked { background-color: rgb(0, 26, 30); }</translation>
     </message>
     <message>
         <source>Play From Scheduling</source>
@@ -10802,66 +9976,16 @@ QCheckBox::indicator:unchecked { background-color: rgb(0, 26, 30); }</translatio
         <translation>Zeitplanpriorität:</translation>
     </message>
     <message>
-        <source>QScrollArea { border: 2px solid gray; border-radius: 4px; }
-QScrollBar { background: rgb(30, 30, 30); border: 1px solid rgba(150, 150, 150, 150); border-radius: 4px; }
-QScrollBar:horizontal { background: transparent; height: 16px; margin: 0px; border: 2px solid gray; border-radius: 3px; }
-QScrollBar::handle:horizontal { background: rgba(240, 130, 42, 255); min-width: 20px; border-radius: 3px; }
-QScrollBar::handle:horizontal:pressed { background: rgba(240, 130, 42, 200); }
-QScrollBar::add-line:horizontal, QScrollBar::sub-line:horizontal { background: transparent; width: 16px; border-radius: 2px; }</source>
-        <translation>QScrollArea { border: 2px solid gray; border-radius: 4px; }
-QScrollBar { background: rgb(30, 30, 30); border: 1px solid rgba(150, 150, 150, 150); border-radius: 4px; }
-QScrollBar:horizontal { background: transparent; height: 16px; margin: 0px; border: 2px solid gray; border-radius: 3px; }
-QScrollBar::handle:horizontal { background: rgba(240, 130, 42, 255); min-width: 20px; border-radius: 3px; }
-QScrollBar::handle:horizontal:pressed { background: rgba(240, 130, 42, 200); }
-QScrollBar::add-line:horizontal, QScrollBar::sub-line:horizontal { background: transparent; width: 16px; border-radius: 2px; }</translation>
-    </message>
-    <message>
-        <source>QPushButton { background-color: rgb(45, 45, 45); color: rgb(255, 255, 255); border: 2px solid rgba(150, 150, 150, 120); border-radius: 5px; width: 40px; height: 40px; padding: 0px; }
-QPushButton:hover { background-color: rgba(240, 130, 32, 100); }
-QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</source>
-        <translation>QPushButton { background-color: rgb(45, 45, 45); color: rgb(255, 255, 255); border: 2px solid rgba(150, 150, 150, 120); border-radius: 5px; width: 40px; height: 40px; padding: 0px; }
-QPushButton:hover { background-color: rgba(240, 130, 32, 100); }
-QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</translation>
-    </message>
-    <message>
         <source>Playlist</source>
         <translation>Playlist</translation>
-    </message>
-    <message>
-        <source>QLineEdit { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 2px; }</source>
-        <translation>QLineEdit { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 2px; }</translation>
     </message>
     <message>
         <source>New Scheduling 1</source>
         <translation>Neuer Zeitplan 1</translation>
     </message>
     <message>
-        <source>QSpinBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 2px; }
-QSpinBox QLineEdit { border: none; background: transparent; }
-QSpinBox::up-button, QSpinBox::down-button { background-color: black; border: none; width: 16px; border-radius: 2px; }
-QSpinBox::up-button:hover, QSpinBox::down-button:hover { background-color: rgb(255, 150, 50); }
-QSpinBox::up-button:pressed, QSpinBox::down-button:pressed { background-color: rgb(225, 110, 10); }
-QSpinBox::up-arrow { image: url(:/icons/UpDSpinBoxIcon.png); width: 10px; height: 10px; }
-QSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; height: 10px; }</source>
-        <translation>QSpinBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 2px; }
-QSpinBox QLineEdit { border: none; background: transparent; }
-QSpinBox::up-button, QSpinBox::down-button { background-color: black; border: none; width: 16px; border-radius: 2px; }
-QSpinBox::up-button:hover, QSpinBox::down-button:hover { background-color: rgb(255, 150, 50); }
-QSpinBox::up-button:pressed, QSpinBox::down-button:pressed { background-color: rgb(225, 110, 10); }
-QSpinBox::up-arrow { image: url(:/icons/UpDSpinBoxIcon.png); width: 10px; height: 10px; }
-QSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; height: 10px; }</translation>
-    </message>
-    <message>
         <source>Set Priority</source>
         <translation>Priorität festlegen</translation>
-    </message>
-    <message>
-        <source>QPushButton { background-color: rgb(45, 45, 45); color: rgb(255, 255, 255); border: 2px solid rgba(240, 130, 32, 255); border-radius: 5px; width: 40px; height: 40px; padding: 0px; }
-QPushButton:hover { background-color: rgba(240, 130, 32, 100); }
-QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</source>
-        <translation>QPushButton { background-color: rgb(45, 45, 45); color: rgb(255, 255, 255); border: 2px solid rgba(240, 130, 32, 255); border-radius: 5px; width: 40px; height: 40px; padding: 0px; }
-QPushButton:hover { background-color: rgba(240, 130, 32, 100); }
-QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</translation>
     </message>
     <message>
         <source>Playlist Preview</source>
@@ -11803,118 +10927,12 @@ Sollen die vorhandenen Prioritäten geändert werden?</translation>
         <translation>MainWindow</translation>
     </message>
     <message>
-        <source>background-color: rgba(40, 40, 40, 255); </source>
-        <translation>background-color: rgba(40, 40, 40, 255); </translation>
-    </message>
-    <message>
-        <source>background-color: rgba(0, 0, 0, 0);
-color: rgb(255, 255, 255);</source>
-        <translation>background-color: rgba(0, 0, 0, 0);
-color: rgb(255, 255, 255);</translation>
-    </message>
-    <message>
         <source>1.0</source>
         <translation>1.0</translation>
     </message>
     <message>
         <source>Speed</source>
         <translation>Tempo</translation>
-    </message>
-    <message>
-        <source>QCheckBox {
-    background: transparent;
-    color: rgb(255, 255, 255);
-    spacing: 5px;
-}
-
-QCheckBox::indicator {
-    width:30px;
-    height:15px;
-    border: 1px solid rgba(240, 130, 32, 255);
-    border-radius: 3px;
-    background: transparent;
-}
-
-QCheckBox::indicator:checked {
-    background: rgb(0, 255, 0);
-    border: 3px solid rgb(245, 130, 32);
-}
-
-QCheckBox::indicator:unchecked {
-    background: rgb(0, 26, 30);
-}
-</source>
-        <translation>QCheckBox {
-    background: transparent;
-    color: rgb(255, 255, 255);
-    spacing: 5px;
-}
-
-QCheckBox::indicator {
-    width:30px;
-    height:15px;
-    border: 1px solid rgba(240, 130, 32, 255);
-    border-radius: 3px;
-    background: transparent;
-}
-
-QCheckBox::indicator:checked {
-    background: rgb(0, 255, 0);
-    border: 3px solid rgb(245, 130, 32);
-}
-
-QCheckBox::indicator:unchecked {
-    background: rgb(0, 26, 30);
-}
-</translation>
-    </message>
-    <message>
-        <source>QCheckBox {
-    background: transparent;
-    color: rgb(255, 255, 255);
-    spacing: 5px;
-}
-
-QCheckBox::indicator {
-    width:30px;
-    height:15px;
-    border: 1px solid rgba(240, 130, 32, 255);
-    border-radius: 3px;
-    background: transparent;
-}
-
-QCheckBox::indicator:checked {
-    background: rgb(255, 0, 0);
-    border: 3px solid rgb(245, 130, 32);
-}
-
-QCheckBox::indicator:unchecked {
-    background: rgb(0, 26, 30);
-}
-</source>
-        <translation>QCheckBox {
-    background: transparent;
-    color: rgb(255, 255, 255);
-    spacing: 5px;
-}
-
-QCheckBox::indicator {
-    width:30px;
-    height:15px;
-    border: 1px solid rgba(240, 130, 32, 255);
-    border-radius: 3px;
-    background: transparent;
-}
-
-QCheckBox::indicator:checked {
-    background: rgb(255, 0, 0);
-    border: 3px solid rgb(245, 130, 32);
-}
-
-QCheckBox::indicator:unchecked {
-    background: rgb(0, 26, 30);
-}
-</translation>
     </message>
     <message>
         <source>Audio
@@ -11983,28 +11001,12 @@ verbindung</translation>
         <translation>UniverseConfigWindow</translation>
     </message>
     <message>
-        <source>background-color: rgb(50, 50, 50);</source>
-        <translation>background-color: rgb(50, 50, 50);</translation>
-    </message>
-    <message>
-        <source>color: rgb(255, 255, 255); background-color: transparent;</source>
-        <translation>color: rgb(255, 255, 255); background-color: transparent;</translation>
-    </message>
-    <message>
         <source>Corvane:</source>
         <translation>Corvane:</translation>
     </message>
     <message>
-        <source>QLineEdit { color: rgb(255, 100, 32); background-color: rgb(0, 26, 30); border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</source>
-        <translation>QLineEdit { color: rgb(255, 100, 32); background-color: rgb(0, 26, 30); border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</translation>
-    </message>
-    <message>
         <source>Target IP:</source>
         <translation>Ziel-IP:</translation>
-    </message>
-    <message>
-        <source>QComboBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</source>
-        <translation>QComboBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</translation>
     </message>
     <message>
         <source>BroadCast</source>
@@ -12023,16 +11025,8 @@ verbindung</translation>
         <translation>Manuelle IP:</translation>
     </message>
     <message>
-        <source>QLineEdit { background-color: rgb(0, 26, 30); color: rgb(130, 70, 21); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 3px; }</source>
-        <translation>QLineEdit { background-color: rgb(0, 26, 30); color: rgb(130, 70, 21); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 3px; }</translation>
-    </message>
-    <message>
         <source>255.255.255.255</source>
         <translation>255.255.255.255</translation>
-    </message>
-    <message>
-        <source>QRadioButton { color: rgb(255, 255, 255); background-color: transparent; }</source>
-        <translation>QRadioButton { color: rgb(255, 255, 255); background-color: transparent; }</translation>
     </message>
     <message>
         <source>By Port</source>
@@ -12045,10 +11039,6 @@ verbindung</translation>
     <message>
         <source>Port No:</source>
         <translation>Port-Nr.:</translation>
-    </message>
-    <message>
-        <source>QSpinBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</source>
-        <translation>QSpinBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</translation>
     </message>
     <message>
         <source>Universe</source>
@@ -12112,32 +11102,8 @@ verbindung</translation>
         <translation>MainWindow</translation>
     </message>
     <message>
-        <source>background-color:rgb(40,40,40);</source>
-        <translation>background-color:rgb(40,40,40);</translation>
-    </message>
-    <message>
-        <source>QTabWidget::pane { background-color: rgb(30, 30, 30); border: 2px solid rgba(150, 150, 150, 150); border-radius: 5px; }
-QTabBar::tab { background-color: black; color: white; border: 2px solid rgba(150, 150, 150, 150); border-top-left-radius: 5px; border-top-right-radius: 5px; padding: 5px 10px; }
-QTabBar::tab:selected { color: rgb(240, 130, 32); border-bottom: none; }
-QTabBar::tab:hover { background-color: rgba(240, 130, 32, 50); }</source>
-        <translation>QTabWidget::pane { background-color: rgb(30, 30, 30); border: 2px solid rgba(150, 150, 150, 150); border-radius: 5px; }
-QTabBar::tab { background-color: black; color: white; border: 2px solid rgba(150, 150, 150, 150); border-top-left-radius: 5px; border-top-right-radius: 5px; padding: 5px 10px; }
-QTabBar::tab:selected { color: rgb(240, 130, 32); border-bottom: none; }
-QTabBar::tab:hover { background-color: rgba(240, 130, 32, 50); }</translation>
-    </message>
-    <message>
         <source>White</source>
         <translation>Weiß</translation>
-    </message>
-    <message>
-        <source>QComboBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 3px; }
-QComboBox QAbstractItemView { background-color: black; color: white; border: 1px solid rgb(240, 130, 32); border-radius: 5px; selection-background-color: rgb(240, 130, 32); selection-color: rgb(0, 30, 39); }
-QComboBox::drop-down { background-color: rgb(0, 50, 59); width: 16px; border-radius: 3px; }
-QComboBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; height: 10px; }</source>
-        <translation>QComboBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 3px; }
-QComboBox QAbstractItemView { background-color: black; color: white; border: 1px solid rgb(240, 130, 32); border-radius: 5px; selection-background-color: rgb(240, 130, 32); selection-color: rgb(0, 30, 39); }
-QComboBox::drop-down { background-color: rgb(0, 50, 59); width: 16px; border-radius: 3px; }
-QComboBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; height: 10px; }</translation>
     </message>
     <message>
         <source>None</source>
@@ -12164,58 +11130,12 @@ QComboBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; h
         <translation>Sättigung-Luminanz</translation>
     </message>
     <message>
-        <source>QCheckBox { background: transparent; color: white; spacing: 5px; }
-QCheckBox::indicator { width: 15px; height: 15px; border: 1px solid rgba(240, 130, 32, 255); border-radius: 3px; }
-QCheckBox::indicator:checked { background-color: rgb(245, 130, 32); border: 3px solid rgb(245, 130, 32); }
-QCheckBox::indicator:unchecked { background-color: rgb(0, 26, 30); }</source>
-        <translation>QCheckBox { background: transparent; color: white; spacing: 5px; }
-QCheckBox::indicator { width: 15px; height: 15px; border: 1px solid rgba(240, 130, 32, 255); border-radius: 3px; }
-QCheckBox::indicator:checked { background-color: rgb(245, 130, 32); border: 3px solid rgb(245, 130, 32); }
-QCheckBox::indicator:unchecked { background-color: rgb(0, 26, 30); }</translation>
-    </message>
-    <message>
         <source>Enable Auto White</source>
         <translation>Auto-Weiß aktivieren</translation>
     </message>
     <message>
-        <source>background-color: rgba(255, 255, 255, 0);
-color: rgb(255, 255, 255);</source>
-        <translation>background-color: rgba(255, 255, 255, 0);
-color: rgb(255, 255, 255);</translation>
-    </message>
-    <message>
         <source>HSV-SL Factor</source>
         <translation>HSV-SL-Faktor</translation>
-    </message>
-    <message>
-        <source>QDoubleSpinBox { background-color: rgb(0, 26, 30); color: rgb(255, 255, 255); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 4px 6px; }
-QDoubleSpinBox QLineEdit { background: transparent; color: white; padding-right: 19px; qproperty-alignment: AlignRight; }
-QDoubleSpinBox::up-button { subcontrol-origin: border; subcontrol-position: top right; right: 1px; top: 1px; width: 15px; background-color: black; border-radius: 2px; }
-QDoubleSpinBox::down-button { subcontrol-origin: border; subcontrol-position: bottom right; right: 1px; bottom: 1px; width: 15px; background-color: black; border-radius: 2px; }
-QDoubleSpinBox::up-button:hover, QDoubleSpinBox::down-button:hover { background-color: rgb(255, 150, 50); }
-QDoubleSpinBox::up-arrow { image: url(:/icons/UpDSpinBoxIcon.png); width: 9px; height: 9px; }
-QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9px; height: 9px; }</source>
-        <translation>QDoubleSpinBox { background-color: rgb(0, 26, 30); color: rgb(255, 255, 255); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 4px 6px; }
-QDoubleSpinBox QLineEdit { background: transparent; color: white; padding-right: 19px; qproperty-alignment: AlignRight; }
-QDoubleSpinBox::up-button { subcontrol-origin: border; subcontrol-position: top right; right: 1px; top: 1px; width: 15px; background-color: black; border-radius: 2px; }
-QDoubleSpinBox::down-button { subcontrol-origin: border; subcontrol-position: bottom right; right: 1px; bottom: 1px; width: 15px; background-color: black; border-radius: 2px; }
-QDoubleSpinBox::up-button:hover, QDoubleSpinBox::down-button:hover { background-color: rgb(255, 150, 50); }
-QDoubleSpinBox::up-arrow { image: url(:/icons/UpDSpinBoxIcon.png); width: 9px; height: 9px; }
-QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9px; height: 9px; }</translation>
-    </message>
-    <message>
-        <source>QSlider { background-color: rgba(0, 0, 0, 0); }
-QSlider::groove:horizontal { height: 4px; margin: 0px; border: none; background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 rgb(200, 200, 200), stop:1 rgb(80, 80, 80)); }
-QSlider::sub-page:horizontal { background: rgb(240, 130, 32); }
-QSlider::add-page:horizontal { background: rgba(0, 0, 0, 0); }
-QSlider::handle:horizontal { width: 30px; height: 12px; margin-top: -6px; margin-bottom: -6px; border: none; border-image: url(:/icons/arayuz-ses-butonu-ilo.png) 0 0 0 0 stretch stretch; }
-QSlider::handle:horizontal:hover { border: 1px solid rgba(240, 130, 32, 190); }</source>
-        <translation>QSlider { background-color: rgba(0, 0, 0, 0); }
-QSlider::groove:horizontal { height: 4px; margin: 0px; border: none; background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 rgb(200, 200, 200), stop:1 rgb(80, 80, 80)); }
-QSlider::sub-page:horizontal { background: rgb(240, 130, 32); }
-QSlider::add-page:horizontal { background: rgba(0, 0, 0, 0); }
-QSlider::handle:horizontal { width: 30px; height: 12px; margin-top: -6px; margin-bottom: -6px; border: none; border-image: url(:/icons/arayuz-ses-butonu-ilo.png) 0 0 0 0 stretch stretch; }
-QSlider::handle:horizontal:hover { border: 1px solid rgba(240, 130, 32, 190); }</translation>
     </message>
     <message>
         <source>0</source>

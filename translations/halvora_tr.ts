@@ -8,14 +8,6 @@
         <translation>Halvora ILO Hakkında </translation>
     </message>
     <message>
-        <source>background-color: rgb(40, 40, 40);</source>
-        <translation>background-color: rgb(40, 40, 40);</translation>
-    </message>
-    <message>
-        <source>color: rgb(255, 255, 255);</source>
-        <translation>color: rgb(255, 255, 255);</translation>
-    </message>
-    <message>
         <source>info@halvora.example</source>
         <translation>info@halvora.example</translation>
     </message>
@@ -58,10 +50,6 @@
     <message>
         <source>Support: support-de@halvora.example</source>
         <translation>Destek: support-de@halvora.example</translation>
-    </message>
-    <message>
-        <source>color: rgb(255, 141, 0);</source>
-        <translation>color: rgb(255, 141, 0);</translation>
     </message>
     <message>
         <source>Halvora Lighting Systems</source>
@@ -1568,174 +1556,20 @@
         <translation>Art-Net</translation>
     </message>
     <message>
-        <source>background-color: rgb(40, 40, 40);</source>
-        <translation>background-color: rgb(40, 40, 40);</translation>
-    </message>
-    <message>
-        <source>background-color: rgba(255, 255, 255, 0);
-  color: rgb(255, 255, 255);</source>
-        <translation>background-color: rgba(255, 255, 255, 0);
-  color: rgb(255, 255, 255);</translation>
-    </message>
-    <message>
         <source>Halvora Node Name:</source>
         <translation>Halvora Node Adı:</translation>
-    </message>
-    <message>
-        <source>QLineEdit {
-   background-color: rgb(0, 26, 30);
-   color: rgb(250, 140, 42);
-   font-weight: bold;
-   border: 1px solid rgb(100, 100, 100);
-   border-radius: 3px;
-   padding: 2px;
-  }</source>
-        <translation>QLineEdit {
-   background-color: rgb(0, 26, 30);
-   color: rgb(250, 140, 42);
-   font-weight: bold;
-   border: 1px solid rgb(100, 100, 100);
-   border-radius: 3px;
-   padding: 2px;
-  }</translation>
     </message>
     <message>
         <source>Halvora-</source>
         <translation>Halvora-</translation>
     </message>
     <message>
-        <source>QPushButton {
-   background-color: rgb(0, 26, 30);
-   color: white;
-   border: 1px solid rgb(240, 130, 32);
-   border-radius: 5px;
-   width: 40px;
-   height: 40px;
-   padding: 0px;
-  }
-  QPushButton:hover {
-   background-color: rgba(240, 130, 32, 50);
-  }
-  QPushButton:pressed {
-   background-color: rgba(240, 130, 32, 100);
-  }</source>
-        <translation>QPushButton {
-   background-color: rgb(0, 26, 30);
-   color: white;
-   border: 1px solid rgb(240, 130, 32);
-   border-radius: 5px;
-   width: 40px;
-   height: 40px;
-   padding: 0px;
-  }
-  QPushButton:hover {
-   background-color: rgba(240, 130, 32, 50);
-  }
-  QPushButton:pressed {
-   background-color: rgba(240, 130, 32, 100);
-  }</translation>
-    </message>
-    <message>
         <source>⟲</source>
         <translation>⟲</translation>
     </message>
     <message>
-        <source>QComboBox {
-   background-color: rgb(0, 26, 30);
-   color: rgb(250, 140, 42);
-   font-weight: bold;
-   border: 2px solid rgb(100, 100, 100);
-   border-radius: 5px;
-   padding: 3px;
-  }
-  QComboBox QAbstractItemView {
-   background-color: black;
-   color: white;
-   border: 1px solid rgb(240, 130, 32);
-   border-radius: 5px;
-   selection-background-color: rgb(240, 130, 32);
-   selection-color: rgb(0, 30, 39);
-  }
-  QComboBox::drop-down {
-   background-color: rgb(0, 50, 59);
-   border: none;
-   width: 16px;
-   border-radius: 3px;
-  }
-  QComboBox::down-arrow {
-   image: url(:/icons/DownDSpinBoxIcon.png);
-   width: 10px;
-   height: 10px;
-  }</source>
-        <translation>QComboBox {
-   background-color: rgb(0, 26, 30);
-   color: rgb(250, 140, 42);
-   font-weight: bold;
-   border: 2px solid rgb(100, 100, 100);
-   border-radius: 5px;
-   padding: 3px;
-  }
-  QComboBox QAbstractItemView {
-   background-color: black;
-   color: white;
-   border: 1px solid rgb(240, 130, 32);
-   border-radius: 5px;
-   selection-background-color: rgb(240, 130, 32);
-   selection-color: rgb(0, 30, 39);
-  }
-  QComboBox::drop-down {
-   background-color: rgb(0, 50, 59);
-   border: none;
-   width: 16px;
-   border-radius: 3px;
-  }
-  QComboBox::down-arrow {
-   image: url(:/icons/DownDSpinBoxIcon.png);
-   width: 10px;
-   height: 10px;
-  }</translation>
-    </message>
-    <message>
         <source>Network Adapter:</source>
         <translation>Ağ Bağdaştırıcısı:</translation>
-    </message>
-    <message>
-        <source>QCheckBox {
-   background-color: transparent;
-   color: white;
-   spacing: 5px;
-  }
-  QCheckBox::indicator {
-   width: 15px;
-   height: 15px;
-   border: 1px solid rgba(240, 130, 32, 255);
-   border-radius: 3px;
-  }
-  QCheckBox::indicator:checked {
-   background-color: rgb(245, 130, 32);
-   border: 3px solid rgb(245, 130, 32);
-  }
-  QCheckBox::indicator:unchecked {
-   background-color: rgb(0, 26, 30);
-  }</source>
-        <translation>QCheckBox {
-   background-color: transparent;
-   color: white;
-   spacing: 5px;
-  }
-  QCheckBox::indicator {
-   width: 15px;
-   height: 15px;
-   border: 1px solid rgba(240, 130, 32, 255);
-   border-radius: 3px;
-  }
-  QCheckBox::indicator:checked {
-   background-color: rgb(245, 130, 32);
-   border: 3px solid rgb(245, 130, 32);
-  }
-  QCheckBox::indicator:unchecked {
-   background-color: rgb(0, 26, 30);
-  }</translation>
     </message>
     <message>
         <source>Enable Art-Net</source>
@@ -1744,76 +1578,6 @@
     <message>
         <source>FPS:</source>
         <translation>FPS:</translation>
-    </message>
-    <message>
-        <source>QSpinBox {
-   background-color: rgb(0, 26, 30);
-   color: rgb(250, 140, 42);
-   font-weight: bold;
-   border: 1px solid rgb(100, 100, 100);
-   border-radius: 3px;
-   min-width: 55px;
-   max-width: 55px;
-  }
-  QSpinBox QLineEdit {
-   border: none;
-   background: transparent;
-  }
-  QSpinBox::up-button, QSpinBox::down-button {
-   background-color: black;
-   width: 10px;
-   border-radius: 2px;
-  }
-  QSpinBox::up-button:hover, QSpinBox::down-button:hover {
-   background-color: rgb(255, 150, 50);
-  }
-  QSpinBox::up-button:pressed, QSpinBox::down-button:pressed {
-   background-color: rgb(225, 110, 10);
-  }
-  QSpinBox::up-arrow {
-   image: url(:/icons/UpDSpinBoxIcon.png);
-   width: 10px;
-   height: 10px;
-  }
-  QSpinBox::down-arrow {
-   image: url(:/icons/DownDSpinBoxIcon.png);
-   width: 10px;
-   height: 10px;
-  }</source>
-        <translation>QSpinBox {
-   background-color: rgb(0, 26, 30);
-   color: rgb(250, 140, 42);
-   font-weight: bold;
-   border: 1px solid rgb(100, 100, 100);
-   border-radius: 3px;
-   min-width: 55px;
-   max-width: 55px;
-  }
-  QSpinBox QLineEdit {
-   border: none;
-   background: transparent;
-  }
-  QSpinBox::up-button, QSpinBox::down-button {
-   background-color: black;
-   width: 10px;
-   border-radius: 2px;
-  }
-  QSpinBox::up-button:hover, QSpinBox::down-button:hover {
-   background-color: rgb(255, 150, 50);
-  }
-  QSpinBox::up-button:pressed, QSpinBox::down-button:pressed {
-   background-color: rgb(225, 110, 10);
-  }
-  QSpinBox::up-arrow {
-   image: url(:/icons/UpDSpinBoxIcon.png);
-   width: 10px;
-   height: 10px;
-  }
-  QSpinBox::down-arrow {
-   image: url(:/icons/DownDSpinBoxIcon.png);
-   width: 10px;
-   height: 10px;
-  }</translation>
     </message>
     <message>
         <source>Save and Close</source>
@@ -2271,30 +2035,6 @@ Onaylıyor musunuz?</translation>
         <translation>AudioReactionWindow</translation>
     </message>
     <message>
-        <source>background-color: rgb(40, 40, 40);</source>
-        <translation>background-color: rgb(40, 40, 40);</translation>
-    </message>
-    <message>
-        <source>QSlider { background-color: rgba(0, 0, 0, 0); }
-QSlider::groove:horizontal { height: 4px; margin: 0px; border: none; background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 rgb(200, 200, 200), stop:1 rgb(80, 80, 80)); }
-QSlider::sub-page:horizontal { background: rgb(240, 130, 32); }
-QSlider::add-page:horizontal { background: rgba(0, 0, 0, 0); }
-QSlider::handle:horizontal { width: 30px; height: 12px; margin-top: -6px; margin-bottom: -6px; border: none; border-image: url(:/icons/arayuz-ses-butonu-ilo.png) 0 0 0 0 stretch stretch; }
-QSlider::handle:horizontal:hover { border: 1px solid rgba(240, 130, 32, 190); }</source>
-        <translation>QSlider { background-color: rgba(0, 0, 0, 0); }
-QSlider::groove:horizontal { height: 4px; margin: 0px; border: none; background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 rgb(200, 200, 200), stop:1 rgb(80, 80, 80)); }
-QSlider::sub-page:horizontal { background: rgb(240, 130, 32); }
-QSlider::add-page:horizontal { background: rgba(0, 0, 0, 0); }
-QSlider::handle:horizontal { width: 30px; height: 12px; margin-top: -6px; margin-bottom: -6px; border: none; border-image: url(:/icons/arayuz-ses-butonu-ilo.png) 0 0 0 0 stretch stretch; }
-QSlider::handle:horizontal:hover { border: 1px solid rgba(240, 130, 32, 190); }</translation>
-    </message>
-    <message>
-        <source>background-color: rgba(0, 0, 0, 0);
-color: rgb(255, 255, 255);</source>
-        <translation>background-color: rgba(0, 0, 0, 0);
-color: rgb(255, 255, 255);</translation>
-    </message>
-    <message>
         <source>Low Freq. Int.</source>
         <translation>Düşük Frek. Şid.</translation>
     </message>
@@ -2305,22 +2045,6 @@ color: rgb(255, 255, 255);</translation>
     <message>
         <source>High Freq. Int.</source>
         <translation>Yüksek Frek. Şid.</translation>
-    </message>
-    <message>
-        <source>QDoubleSpinBox { background-color: rgb(0, 26, 30); color: rgb(255, 255, 255); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 4px 6px; }
-QDoubleSpinBox QLineEdit { background: transparent; color: white; padding-right: 19px; qproperty-alignment: AlignRight; }
-QDoubleSpinBox::up-button { subcontrol-origin: border; subcontrol-position: top right; right: 1px; top: 1px; width: 15px; background-color: black; border-radius: 2px; }
-QDoubleSpinBox::down-button { subcontrol-origin: border; subcontrol-position: bottom right; right: 1px; bottom: 1px; width: 15px; background-color: black; border-radius: 2px; }
-QDoubleSpinBox::up-button:hover, QDoubleSpinBox::down-button:hover { background-color: rgb(255, 150, 50); }
-QDoubleSpinBox::up-arrow { image: url(:/icons/UpDSpinBoxIcon.png); width: 9px; height: 9px; }
-QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9px; height: 9px; }</source>
-        <translation>QDoubleSpinBox { background-color: rgb(0, 26, 30); color: rgb(255, 255, 255); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 4px 6px; }
-QDoubleSpinBox QLineEdit { background: transparent; color: white; padding-right: 19px; qproperty-alignment: AlignRight; }
-QDoubleSpinBox::up-button { subcontrol-origin: border; subcontrol-position: top right; right: 1px; top: 1px; width: 15px; background-color: black; border-radius: 2px; }
-QDoubleSpinBox::down-button { subcontrol-origin: border; subcontrol-position: bottom right; right: 1px; bottom: 1px; width: 15px; background-color: black; border-radius: 2px; }
-QDoubleSpinBox::up-button:hover, QDoubleSpinBox::down-button:hover { background-color: rgb(255, 150, 50); }
-QDoubleSpinBox::up-arrow { image: url(:/icons/UpDSpinBoxIcon.png); width: 9px; height: 9px; }
-QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9px; height: 9px; }</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -2987,28 +2711,12 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
         <translation>Corvane Penceresi</translation>
     </message>
     <message>
-        <source>background-color: rgb(40, 40, 40);</source>
-        <translation>background-color: rgb(40, 40, 40);</translation>
-    </message>
-    <message>
-        <source>QGroupBox { color: rgb(245, 130, 32); border: 2px solid rgba(150, 150, 150, 150); border-radius: 4px; margin-top: 8px; } QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0px 3px; }</source>
-        <translation>QGroupBox { color: rgb(245, 130, 32); border: 2px solid rgba(150, 150, 150, 150); border-radius: 4px; margin-top: 8px; } QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0px 3px; }</translation>
-    </message>
-    <message>
         <source>Corvane Settings</source>
         <translation>Corvane Ayarları</translation>
     </message>
     <message>
-        <source>color: rgb(255, 255, 255); background-color: transparent;</source>
-        <translation>color: rgb(255, 255, 255); background-color: transparent;</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Ad</translation>
-    </message>
-    <message>
-        <source>QLineEdit { color: rgb(240, 130, 40); background-color: rgb(0, 26, 30); border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</source>
-        <translation>QLineEdit { color: rgb(240, 130, 40); background-color: rgb(0, 26, 30); border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</translation>
     </message>
     <message>
         <source>New Corvane</source>
@@ -3017,10 +2725,6 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
     <message>
         <source>Target Group</source>
         <translation>Hedef Grup</translation>
-    </message>
-    <message>
-        <source>QComboBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</source>
-        <translation>QComboBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</translation>
     </message>
     <message>
         <source>Target IP</source>
@@ -3047,16 +2751,8 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
         <translation>Manuel IP:</translation>
     </message>
     <message>
-        <source>QLineEdit { background-color: rgb(0, 26, 30); color: rgb(130, 70, 21); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 3px; }</source>
-        <translation>QLineEdit { background-color: rgb(0, 26, 30); color: rgb(130, 70, 21); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 3px; }</translation>
-    </message>
-    <message>
         <source>255.255.255.255</source>
         <translation>255.255.255.255</translation>
-    </message>
-    <message>
-        <source>QRadioButton { color: rgb(255, 255, 255); background-color: transparent; }</source>
-        <translation>QRadioButton { color: rgb(255, 255, 255); background-color: transparent; }</translation>
     </message>
     <message>
         <source>Single Addition</source>
@@ -3071,10 +2767,6 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
         <translation>Universe</translation>
     </message>
     <message>
-        <source>QSpinBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</source>
-        <translation>QSpinBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</translation>
-    </message>
-    <message>
         <source>Subnet</source>
         <translation>Subnet</translation>
     </message>
@@ -3087,20 +2779,12 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
         <translation>Çoklu Universe</translation>
     </message>
     <message>
-        <source>color: rgb(245, 130, 32); background-color: transparent; font-weight: bold;</source>
-        <translation>color: rgb(245, 130, 32); background-color: transparent; font-weight: bold;</translation>
-    </message>
-    <message>
         <source>Universe Start Address</source>
         <translation>Universe Başlangıç Adresi</translation>
     </message>
     <message>
         <source>Universe End Address</source>
         <translation>Universe Bitiş Adresi</translation>
-    </message>
-    <message>
-        <source>QPushButton { color: rgb(255, 255, 255); border: 1px solid rgb(240, 130, 32); border-radius: 4px; }</source>
-        <translation>QPushButton { color: rgb(255, 255, 255); border: 1px solid rgb(240, 130, 32); border-radius: 4px; }</translation>
     </message>
     <message>
         <source>Add and Close</source>
@@ -3529,32 +3213,8 @@ Test yayını yalnızca cihaz tablosunda 'Durum' kutusu işaretli cihazlara veri
         <translation>EnhancementWindow</translation>
     </message>
     <message>
-        <source>background-color: rgba(40, 40, 40, 255); </source>
-        <translation>background-color: rgba(40, 40, 40, 255); </translation>
-    </message>
-    <message>
-        <source>background-color: rgba(0, 0, 0, 0);
-color: rgb(255, 255, 255);</source>
-        <translation>background-color: rgba(0, 0, 0, 0);
-color: rgb(255, 255, 255);</translation>
-    </message>
-    <message>
         <source>Cont.</source>
         <translation>Kontr.</translation>
-    </message>
-    <message>
-        <source>QSlider { background-color: rgba(0, 0, 0, 0); }
-QSlider::groove:vertical { width: 4px; margin: 0px; border: none; background: qlineargradient(x1:0, y1:1, x2:0, y2:0, stop:0 rgb(200, 200, 200), stop:1 rgb(80, 80, 80)); }
-QSlider::sub-page:vertical { background: rgba(0, 0, 0, 0); }
-QSlider::add-page:vertical { background: rgb(240, 130, 32); }
-QSlider::handle:vertical { width: 48px; height: 24px; margin-left: -24px; margin-right: -24px; border: none; border-image: url(:/icons/arayuz-ses-butonu-ilo.png) 0 0 0 0 stretch stretch; }
-QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</source>
-        <translation>QSlider { background-color: rgba(0, 0, 0, 0); }
-QSlider::groove:vertical { width: 4px; margin: 0px; border: none; background: qlineargradient(x1:0, y1:1, x2:0, y2:0, stop:0 rgb(200, 200, 200), stop:1 rgb(80, 80, 80)); }
-QSlider::sub-page:vertical { background: rgba(0, 0, 0, 0); }
-QSlider::add-page:vertical { background: rgb(240, 130, 32); }
-QSlider::handle:vertical { width: 48px; height: 24px; margin-left: -24px; margin-right: -24px; border: none; border-image: url(:/icons/arayuz-ses-butonu-ilo.png) 0 0 0 0 stretch stretch; }
-QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</translation>
     </message>
     <message>
         <source>0</source>
@@ -3703,28 +3363,12 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
 <context>
     <name>FixtureWindow</name>
     <message>
-        <source>background-color: rgb(40,40,40);</source>
-        <translation>background-color: rgb(40,40,40);</translation>
-    </message>
-    <message>
-        <source>QGroupBox { background: transparent; border: 2px solid rgba(150,150,150,150); border-radius: 3px; margin-top: 10px; padding: 5px; } QGroupBox::title { color: rgb(245,130,32); font-weight: bold; padding: 2px 5px; subcontrol-origin: margin; }</source>
-        <translation>QGroupBox { background: transparent; border: 2px solid rgba(150,150,150,150); border-radius: 3px; margin-top: 10px; padding: 5px; } QGroupBox::title { color: rgb(245,130,32); font-weight: bold; padding: 2px 5px; subcontrol-origin: margin; }</translation>
-    </message>
-    <message>
         <source>Layout Map</source>
         <translation>Yerleşim Haritası</translation>
     </message>
     <message>
-        <source>color: rgb(255,255,255); background-color: rgba(255,255,255,5);</source>
-        <translation>color: rgb(255,255,255); background-color: rgba(255,255,255,5);</translation>
-    </message>
-    <message>
         <source>Count X:</source>
         <translation>X Sayısı:</translation>
-    </message>
-    <message>
-        <source>QSpinBox { background-color: rgb(0,26,30); color: rgb(250,140,42); font-weight: bold; border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 2px; }</source>
-        <translation>QSpinBox { background-color: rgb(0,26,30); color: rgb(250,140,42); font-weight: bold; border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 2px; }</translation>
     </message>
     <message>
         <source>Count Y:</source>
@@ -3757,10 +3401,6 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
     <message>
         <source>X-Y Pattern:</source>
         <translation>X-Y Deseni:</translation>
-    </message>
-    <message>
-        <source>QComboBox { background-color: rgb(0,26,30); color: rgb(250,140,42); font-weight: bold; border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 3px; } QComboBox QAbstractItemView { background-color: black; color: white; border: 1px solid rgb(240,130,32); selection-background-color: rgb(240,130,32); selection-color: rgb(0,30,39); }</source>
-        <translation>QComboBox { background-color: rgb(0,26,30); color: rgb(250,140,42); font-weight: bold; border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 3px; } QComboBox QAbstractItemView { background-color: black; color: white; border: 1px solid rgb(240,130,32); selection-background-color: rgb(240,130,32); selection-color: rgb(0,30,39); }</translation>
     </message>
     <message>
         <source>Bottom Left to Bottom Right</source>
@@ -3807,20 +3447,12 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
         <translation>Arkadan Öne</translation>
     </message>
     <message>
-        <source>color: rgb(255,255,255);</source>
-        <translation>color: rgb(255,255,255);</translation>
-    </message>
-    <message>
         <source>With Serpentine</source>
         <translation>Zikzak (Serpantin)</translation>
     </message>
     <message>
         <source>Channel Start Address:</source>
         <translation>Kanal Başlangıç Adresi:</translation>
-    </message>
-    <message>
-        <source>QPushButton { background-color: rgb(0,26,30); color: white; border: 1px solid rgb(240,130,32); border-radius: 5px; } QPushButton:hover { background-color: rgba(240,130,32,50); } QPushButton:pressed { background-color: rgba(240,130,32,100); }</source>
-        <translation>QPushButton { background-color: rgb(0,26,30); color: white; border: 1px solid rgb(240,130,32); border-radius: 5px; } QPushButton:hover { background-color: rgba(240,130,32,50); } QPushButton:pressed { background-color: rgba(240,130,32,100); }</translation>
     </message>
     <message>
         <source>Add</source>
@@ -3833,10 +3465,6 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
     <message>
         <source>Fixture Name</source>
         <translation>Fikstür Adı</translation>
-    </message>
-    <message>
-        <source>background-color: rgb(0,26,30); color: rgb(250,140,42); border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 2px;</source>
-        <translation>background-color: rgb(0,26,30); color: rgb(250,140,42); border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 2px;</translation>
     </message>
     <message>
         <source>New Fixture</source>
@@ -3855,20 +3483,12 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
         <translation>Şekil Türü</translation>
     </message>
     <message>
-        <source>QRadioButton { color: white; font-weight: bold; spacing: 7px; }</source>
-        <translation>QRadioButton { color: white; font-weight: bold; spacing: 7px; }</translation>
-    </message>
-    <message>
         <source>Rectangle</source>
         <translation>Dikdörtgen</translation>
     </message>
     <message>
         <source>Arc</source>
         <translation>Yay</translation>
-    </message>
-    <message>
-        <source>QPushButton { background-color: rgb(45,45,45); color: white; border: 2px solid rgba(150,150,150,120); border-radius: 5px; } QPushButton:hover { background-color: rgba(240,130,32,100); } QPushButton:pressed { background-color: rgba(240,130,32,200); }</source>
-        <translation>QPushButton { background-color: rgb(45,45,45); color: white; border: 2px solid rgba(150,150,150,120); border-radius: 5px; } QPushButton:hover { background-color: rgba(240,130,32,100); } QPushButton:pressed { background-color: rgba(240,130,32,200); }</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -3885,10 +3505,6 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
     <message>
         <source>End Angle</source>
         <translation>Bitiş Açısı</translation>
-    </message>
-    <message>
-        <source>QTabWidget::pane { background-color: rgb(30,30,30); border: 2px solid rgba(150,150,150,150); border-radius: 5px; } QTabBar::tab { background: black; color: white; border: 2px solid rgba(150,150,150,150); border-top-left-radius: 5px; border-top-right-radius: 5px; padding: 5px 10px; } QTabBar::tab:selected { background: rgb(240,130,32); color: black; border-bottom: none; } QTabBar::tab:hover { background: rgba(240,130,32,50); }</source>
-        <translation>QTabWidget::pane { background-color: rgb(30,30,30); border: 2px solid rgba(150,150,150,150); border-radius: 5px; } QTabBar::tab { background: black; color: white; border: 2px solid rgba(150,150,150,150); border-top-left-radius: 5px; border-top-right-radius: 5px; padding: 5px 10px; } QTabBar::tab:selected { background: rgb(240,130,32); color: black; border-bottom: none; } QTabBar::tab:hover { background: rgba(240,130,32,50); }</translation>
     </message>
     <message>
         <source>Lighting</source>
@@ -4148,10 +3764,6 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
     <message>
         <source>FrameEditWindow</source>
         <translation>FrameEditWindow</translation>
-    </message>
-    <message>
-        <source>background-color: rgba(40, 40, 40, 255); </source>
-        <translation>background-color: rgba(40, 40, 40, 255); </translation>
     </message>
     <message>
         <source>Zoom</source>
@@ -5441,28 +5053,8 @@ Bir sunucu ayarlamak için programı kapatın ve sunucunun adresini ayar dosyas�
         <translation>MainWindow</translation>
     </message>
     <message>
-        <source>background-color: rgb(50,50,50);</source>
-        <translation>background-color: rgb(50,50,50);</translation>
-    </message>
-    <message>
-        <source>QGroupBox { border: 2px solid rgba(150,150,150,150); }</source>
-        <translation>QGroupBox { border: 2px solid rgba(150,150,150,150); }</translation>
-    </message>
-    <message>
-        <source>color: rgb(255,90,10);</source>
-        <translation>color: rgb(255,90,10);</translation>
-    </message>
-    <message>
         <source>LED:</source>
         <translation>LED:</translation>
-    </message>
-    <message>
-        <source>color: rgb(255,255,255);</source>
-        <translation>color: rgb(255,255,255);</translation>
-    </message>
-    <message>
-        <source>QTabWidget::pane { border: 2px solid rgba(150,150,150,150); } QTabBar::tab { color: white; background: black; padding: 3px 8px; } QTabBar::tab:selected { background: rgb(240,130,32); color: black; }</source>
-        <translation>QTabWidget::pane { border: 2px solid rgba(150,150,150,150); } QTabBar::tab { color: white; background: black; padding: 3px 8px; } QTabBar::tab:selected { background: rgb(240,130,32); color: black; }</translation>
     </message>
     <message>
         <source>Position</source>
@@ -5471,10 +5063,6 @@ Bir sunucu ayarlamak için programı kapatın ve sunucunun adresini ayar dosyas�
     <message>
         <source>Position X:</source>
         <translation>Konum X:</translation>
-    </message>
-    <message>
-        <source>background-color: rgb(0,26,30); color: rgb(250,140,42); font-weight: bold; border: 1px solid rgb(100,100,100);</source>
-        <translation>background-color: rgb(0,26,30); color: rgb(250,140,42); font-weight: bold; border: 1px solid rgb(100,100,100);</translation>
     </message>
     <message>
         <source>Position Y:</source>
@@ -5585,16 +5173,8 @@ Bir sunucu ayarlamak için programı kapatın ve sunucunun adresini ayar dosyas�
         <translation>Geçerli Adres:</translation>
     </message>
     <message>
-        <source>QPushButton { background-color: rgb(0,26,30); border: 1px solid rgb(255,0,0); border-radius: 5px; color: rgb(255,150,150); } QPushButton:hover { background-color: rgba(240,130,32,50); }</source>
-        <translation>QPushButton { background-color: rgb(0,26,30); border: 1px solid rgb(255,0,0); border-radius: 5px; color: rgb(255,150,150); } QPushButton:hover { background-color: rgba(240,130,32,50); }</translation>
-    </message>
-    <message>
         <source>Remove LED</source>
         <translation>LED'i Kaldır</translation>
-    </message>
-    <message>
-        <source>QPushButton { background-color: rgb(0,26,30); border: 1px solid rgb(240,130,32); border-radius: 5px; color: white; } QPushButton:hover { background-color: rgba(240,130,32,50); }</source>
-        <translation>QPushButton { background-color: rgb(0,26,30); border: 1px solid rgb(240,130,32); border-radius: 5px; color: white; } QPushButton:hover { background-color: rgba(240,130,32,50); }</translation>
     </message>
     <message>
         <source>Update</source>
@@ -7776,34 +7356,12 @@ Halvora ILO'nun kendi paket günlüğü bunsuz da çalışır ve zaten çalış�
 <context>
     <name>PatchStartWindow</name>
     <message>
-        <source>background-color: rgb(40, 40, 40);
-color: rgb(255, 255, 255);</source>
-        <translation>background-color: rgb(40, 40, 40);
-color: rgb(255, 255, 255);</translation>
-    </message>
-    <message>
         <source>New Patch Project</source>
         <translation>Yeni Patch Projesi</translation>
     </message>
     <message>
-        <source>background-color: rgba(255, 255, 255, 5);
-color: rgb(255, 255, 255);</source>
-        <translation>background-color: rgba(255, 255, 255, 5);
-color: rgb(255, 255, 255);</translation>
-    </message>
-    <message>
         <source>Protocol:</source>
         <translation>Protokol:</translation>
-    </message>
-    <message>
-        <source>QComboBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 3px; }
-QComboBox QAbstractItemView { background-color: black; color: white; border: 1px solid rgb(240, 130, 32); border-radius: 5px; selection-background-color: rgb(240, 130, 32); selection-color: rgb(0, 30, 39); }
-QComboBox::drop-down { background-color: rgb(0, 50, 59); border: none; width: 16px; border-radius: 3px; }
-QComboBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; height: 10px; }</source>
-        <translation>QComboBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 3px; }
-QComboBox QAbstractItemView { background-color: black; color: white; border: 1px solid rgb(240, 130, 32); border-radius: 5px; selection-background-color: rgb(240, 130, 32); selection-color: rgb(0, 30, 39); }
-QComboBox::drop-down { background-color: rgb(0, 50, 59); border: none; width: 16px; border-radius: 3px; }
-QComboBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; height: 10px; }</translation>
     </message>
     <message>
         <source>DMX</source>
@@ -7854,20 +7412,8 @@ QComboBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; h
         <translation>Ad</translation>
     </message>
     <message>
-        <source>QLineEdit { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 2px; }</source>
-        <translation>QLineEdit { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 2px; }</translation>
-    </message>
-    <message>
         <source>New Patch</source>
         <translation>Yeni Patch</translation>
-    </message>
-    <message>
-        <source>QPushButton { background-color: rgb(0, 26, 30); color: white; border: 1px solid rgb(240, 130, 32); border-radius: 5px; width: 40px; height: 40px; padding: 0px; }
-QPushButton:hover { background-color: rgba(240, 130, 32, 50); }
-QPushButton:pressed { background-color: rgba(240, 130, 32, 100); }</source>
-        <translation>QPushButton { background-color: rgb(0, 26, 30); color: white; border: 1px solid rgb(240, 130, 32); border-radius: 5px; width: 40px; height: 40px; padding: 0px; }
-QPushButton:hover { background-color: rgba(240, 130, 32, 50); }
-QPushButton:pressed { background-color: rgba(240, 130, 32, 100); }</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -7903,44 +7449,8 @@ Devam etmek istediğinizden emin misiniz?</translation>
         <translation>Patch Penceresi</translation>
     </message>
     <message>
-        <source>background-color: rgb(50,50,50);</source>
-        <translation>background-color: rgb(50,50,50);</translation>
-    </message>
-    <message>
-        <source>QGraphicsView { background: transparent; border: 1px solid rgba(150,150,150,150); border-radius: 3px; margin-top: 0px; padding: 5px; }</source>
-        <translation>QGraphicsView { background: transparent; border: 1px solid rgba(150,150,150,150); border-radius: 3px; margin-top: 0px; padding: 5px; }</translation>
-    </message>
-    <message>
-        <source>QScrollArea { border: 1px solid gray; border-radius: 4px; }
-QScrollBar { background-color: rgb(30,30,30); border: 1px solid rgba(160,160,160,150); border-radius: 4px; }
-QScrollBar:vertical { background: transparent; width: 16px; margin: 0px; border: 2px solid gray; border-radius: 3px; }
-QScrollBar::handle:vertical { background-color: rgba(240,130,42,255); min-height: 20px; border-radius: 3px; }
-QScrollBar::handle:vertical:pressed { background-color: rgba(240,130,42,200); }
-QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { background: transparent; height: 16px; subcontrol-origin: margin; border-radius: 2px; }</source>
-        <translation>QScrollArea { border: 1px solid gray; border-radius: 4px; }
-QScrollBar { background-color: rgb(30,30,30); border: 1px solid rgba(160,160,160,150); border-radius: 4px; }
-QScrollBar:vertical { background: transparent; width: 16px; margin: 0px; border: 2px solid gray; border-radius: 3px; }
-QScrollBar::handle:vertical { background-color: rgba(240,130,42,255); min-height: 20px; border-radius: 3px; }
-QScrollBar::handle:vertical:pressed { background-color: rgba(240,130,42,200); }
-QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { background: transparent; height: 16px; subcontrol-origin: margin; border-radius: 2px; }</translation>
-    </message>
-    <message>
-        <source>background-color: rgba(0,0,0,0); color: rgb(255,255,255);</source>
-        <translation>background-color: rgba(0,0,0,0); color: rgb(255,255,255);</translation>
-    </message>
-    <message>
         <source>Target: </source>
         <translation>Hedef: </translation>
-    </message>
-    <message>
-        <source>QComboBox { background: rgb(0,26,30); color: rgb(250,140,42); font-weight: bold; border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 3px; }
-QComboBox QAbstractItemView { background: rgb(0,0,0); color: rgb(255,255,255); border: 1px solid rgb(240,130,32); border-radius: 5px; selection-background-color: rgb(240,130,32); selection-color: rgb(0,30,39); }
-QComboBox::drop-down { background: rgb(0,50,59); border: none; width: 16px; border-radius: 3px; }
-QComboBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; height: 10px; }</source>
-        <translation>QComboBox { background: rgb(0,26,30); color: rgb(250,140,42); font-weight: bold; border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 3px; }
-QComboBox QAbstractItemView { background: rgb(0,0,0); color: rgb(255,255,255); border: 1px solid rgb(240,130,32); border-radius: 5px; selection-background-color: rgb(240,130,32); selection-color: rgb(0,30,39); }
-QComboBox::drop-down { background: rgb(0,50,59); border: none; width: 16px; border-radius: 3px; }
-QComboBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; height: 10px; }</translation>
     </message>
     <message>
         <source>By Insertion Order</source>
@@ -7957,16 +7467,6 @@ QComboBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; h
     <message>
         <source>Sorting Method:</source>
         <translation>Sıralama Yöntemi:</translation>
-    </message>
-    <message>
-        <source>background-color: rgba(0,0,0,0); color: rgb(255,100,32); border: 1px rgb(160,160,160);</source>
-        <translation>background-color: rgba(0,0,0,0); color: rgb(255,100,32); border: 1px rgb(160,160,160);</translation>
-    </message>
-    <message>
-        <source>QGroupBox { background: transparent; border: 2px solid rgba(150,150,150,150); border-radius: 3px; margin-top: 10px; padding: 5px; }
-QGroupBox::title { color: rgb(245,130,32); font-weight: bold; subcontrol-origin: margin; padding: 2px 5px; }</source>
-        <translation>QGroupBox { background: transparent; border: 2px solid rgba(150,150,150,150); border-radius: 3px; margin-top: 10px; padding: 5px; }
-QGroupBox::title { color: rgb(245,130,32); font-weight: bold; subcontrol-origin: margin; padding: 2px 5px; }</translation>
     </message>
     <message>
         <source>Device</source>
@@ -8009,28 +7509,12 @@ QGroupBox::title { color: rgb(245,130,32); font-weight: bold; subcontrol-origin:
         <translation>Seçilen cihaz türünü bu patch'e uygula</translation>
     </message>
     <message>
-        <source>QPushButton { background: rgb(0,26,30); color: rgb(255,255,255); border: 1px solid rgb(240,130,32); border-radius: 5px; padding: 0px; }
-QPushButton:hover { background: rgba(240,130,32,50); }
-QPushButton:pressed { background: rgba(240,130,32,100); }</source>
-        <translation>QPushButton { background: rgb(0,26,30); color: rgb(255,255,255); border: 1px solid rgb(240,130,32); border-radius: 5px; padding: 0px; }
-QPushButton:hover { background: rgba(240,130,32,50); }
-QPushButton:pressed { background: rgba(240,130,32,100); }</translation>
-    </message>
-    <message>
         <source>Save</source>
         <translation>Kaydet</translation>
     </message>
     <message>
         <source>View</source>
         <translation>Görünüm</translation>
-    </message>
-    <message>
-        <source>QPushButton { background-color: rgb(225,70,16); color: rgb(255,255,255); border: 1px solid rgba(220,220,220,150); border-radius: 4px; padding: 4px; }
-QPushButton:hover { background-color: rgb(225,70,16); }
-QPushButton:pressed { background-color: rgb(20,20,20); }</source>
-        <translation>QPushButton { background-color: rgb(225,70,16); color: rgb(255,255,255); border: 1px solid rgba(220,220,220,150); border-radius: 4px; padding: 4px; }
-QPushButton:hover { background-color: rgb(225,70,16); }
-QPushButton:pressed { background-color: rgb(20,20,20); }</translation>
     </message>
     <message>
         <source>Text Content:</source>
@@ -8049,58 +7533,8 @@ QPushButton:pressed { background-color: rgb(20,20,20); }</translation>
         <translation>Metin Yok</translation>
     </message>
     <message>
-        <source>QPushButton { background: rgb(45,45,45); color: rgb(255,255,255); border: 2px solid rgba(150,150,150,120); border-radius: 5px; width: 40px; height: 40px; padding: 0px; }
-QPushButton:hover { background: rgba(240,130,32,100); }
-QPushButton:pressed { background: rgba(240,130,32,200); }</source>
-        <translation>QPushButton { background: rgb(45,45,45); color: rgb(255,255,255); border: 2px solid rgba(150,150,150,120); border-radius: 5px; width: 40px; height: 40px; padding: 0px; }
-QPushButton:hover { background: rgba(240,130,32,100); }
-QPushButton:pressed { background: rgba(240,130,32,200); }</translation>
-    </message>
-    <message>
         <source>3D Preview</source>
         <translation>3B Önizleme</translation>
-    </message>
-    <message>
-        <source>QPushButton { background: rgba(50,50,50,0.95); border: 1px solid rgba(220,220,220,220); border-radius: 4px; padding: 4px; }
-QPushButton:hover { background: rgba(240,240,240,0.95); }
-QPushButton:pressed { background: rgba(220,220,220,0.95); }</source>
-        <translation>QPushButton { background: rgba(50,50,50,0.95); border: 1px solid rgba(220,220,220,220); border-radius: 4px; padding: 4px; }
-QPushButton:hover { background: rgba(240,240,240,0.95); }
-QPushButton:pressed { background: rgba(220,220,220,0.95); }</translation>
-    </message>
-    <message>
-        <source>QSpinBox { background: rgb(0,26,30); color: rgb(250,140,42); font-weight: bold; border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 2px; }
-QSpinBox QLineEdit { border: none; background: transparent; }
-QSpinBox::up-button, QSpinBox::down-button { background: rgb(0,0,0); border: none; width: 16px; border-radius: 2px; }
-QSpinBox::up-button:hover, QSpinBox::down-button:hover { background: rgb(255,150,50); }
-QSpinBox::up-button:pressed, QSpinBox::down-button:pressed { background: rgb(225,110,10); }
-QSpinBox::up-arrow { image: url(:/icons/UpDSpinBoxIcon.png); width: 10px; height: 10px; }
-QSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; height: 10px; }</source>
-        <translation>QSpinBox { background: rgb(0,26,30); color: rgb(250,140,42); font-weight: bold; border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 2px; }
-QSpinBox QLineEdit { border: none; background: transparent; }
-QSpinBox::up-button, QSpinBox::down-button { background: rgb(0,0,0); border: none; width: 16px; border-radius: 2px; }
-QSpinBox::up-button:hover, QSpinBox::down-button:hover { background: rgb(255,150,50); }
-QSpinBox::up-button:pressed, QSpinBox::down-button:pressed { background: rgb(225,110,10); }
-QSpinBox::up-arrow { image: url(:/icons/UpDSpinBoxIcon.png); width: 10px; height: 10px; }
-QSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; height: 10px; }</translation>
-    </message>
-    <message>
-        <source>QPushButton { background: rgb(225,70,16); border: 1px solid rgba(220,220,220,220); border-radius: 4px; padding: 4px; }
-QPushButton:hover { background: rgba(240,240,240,0.95); }
-QPushButton:pressed { background: rgba(220,220,220,0.95); }</source>
-        <translation>QPushButton { background: rgb(225,70,16); border: 1px solid rgba(220,220,220,220); border-radius: 4px; padding: 4px; }
-QPushButton:hover { background: rgba(240,240,240,0.95); }
-QPushButton:pressed { background: rgba(220,220,220,0.95); }</translation>
-    </message>
-    <message>
-        <source>QListWidget { background-color: rgb(50,50,50); border: 1px solid rgb(160,160,160); border-radius: 3px; }
-QListWidget::item { border: 1px solid rgba(240,130,32,80); border-radius: 2px; padding: 2px 5px; font-family: "Arial Rounded MT"; font-size: 10px; color: rgb(255,255,255); }
-QListWidget::item:selected { color: rgb(255,255,255); background-color: rgba(240,130,32,200); }
-QListWidget::item:hover { background-color: rgba(240,130,32,30); }</source>
-        <translation>QListWidget { background-color: rgb(50,50,50); border: 1px solid rgb(160,160,160); border-radius: 3px; }
-QListWidget::item { border: 1px solid rgba(240,130,32,80); border-radius: 2px; padding: 2px 5px; font-family: "Arial Rounded MT"; font-size: 10px; color: rgb(255,255,255); }
-QListWidget::item:selected { color: rgb(255,255,255); background-color: rgba(240,130,32,200); }
-QListWidget::item:hover { background-color: rgba(240,130,32,30); }</translation>
     </message>
     <message>
         <source>Z Layers (Depth)</source>
@@ -8111,20 +7545,12 @@ QListWidget::item:hover { background-color: rgba(240,130,32,30); }</translation>
         <translation>Fikstür Katmanları</translation>
     </message>
     <message>
-        <source>QScrollArea { background: transparent; border: 1px solid rgba(150,150,150,150); border-radius: 3px; margin-top: 0px; padding: 5px; }</source>
-        <translation>QScrollArea { background: transparent; border: 1px solid rgba(150,150,150,150); border-radius: 3px; margin-top: 0px; padding: 5px; }</translation>
-    </message>
-    <message>
         <source>Background Images</source>
         <translation>Arka Plan Resimleri</translation>
     </message>
     <message>
         <source>Update</source>
         <translation>Güncelle</translation>
-    </message>
-    <message>
-        <source>QLineEdit { background: rgb(0,26,30); color: rgb(100,50,20); font-weight: bold; border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 2px; }</source>
-        <translation>QLineEdit { background: rgb(0,26,30); color: rgb(100,50,20); font-weight: bold; border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 2px; }</translation>
     </message>
     <message>
         <source>Add</source>
@@ -8147,14 +7573,6 @@ QListWidget::item:hover { background-color: rgba(240,130,32,30); }</translation>
         <translation>Yeni</translation>
     </message>
     <message>
-        <source>QPushButton { background: rgb(225,135,60); color: rgb(255,255,255); border: 4px solid rgba(150,150,150,120); border-radius: 5px; width: 40px; height: 40px; padding: 0px; }
-QPushButton:hover { background: rgba(240,130,32,100); }
-QPushButton:pressed { background: rgba(240,130,32,200); }</source>
-        <translation>QPushButton { background: rgb(225,135,60); color: rgb(255,255,255); border: 4px solid rgba(150,150,150,120); border-radius: 5px; width: 40px; height: 40px; padding: 0px; }
-QPushButton:hover { background: rgba(240,130,32,100); }
-QPushButton:pressed { background: rgba(240,130,32,200); }</translation>
-    </message>
-    <message>
         <source>Create
 Patch</source>
         <translation>Patch
@@ -8165,52 +7583,12 @@ Oluştur</translation>
         <translation>Araçlar</translation>
     </message>
     <message>
-        <source>background-color: transparent; color: rgb(255,255,255); font-weight: bold;</source>
-        <translation>background-color: transparent; color: rgb(255,255,255); font-weight: bold;</translation>
-    </message>
-    <message>
         <source>Rotate</source>
         <translation>Döndür</translation>
     </message>
     <message>
-        <source>QPushButton { background: rgba(160,160,160,0.95); border-radius: 8px; padding: 4px; border: 1px solid rgba(220,220,220,0.6); }
-QPushButton:hover { background: rgba(255,170,80,0.95); }
-QPushButton:pressed { background: rgba(220,110,20,0.95); }</source>
-        <translation>QPushButton { background: rgba(160,160,160,0.95); border-radius: 8px; padding: 4px; border: 1px solid rgba(220,220,220,0.6); }
-QPushButton:hover { background: rgba(255,170,80,0.95); }
-QPushButton:pressed { background: rgba(220,110,20,0.95); }</translation>
-    </message>
-    <message>
         <source>Step</source>
         <translation>Adım</translation>
-    </message>
-    <message>
-        <source>QToolButton { background: rgb(50,50,50); color: rgb(255,255,255); border: 2px solid rgba(150,150,150,220); border-radius: 6px; padding: 4px; }
-QToolButton:hover { background: rgb(255,170,80); }
-QToolButton:pressed { background: rgb(220,110,20); }
-QToolButton:disabled { background: rgba(240,130,32,0.35); color: rgba(25,25,25,0.4); }</source>
-        <translation>QToolButton { background: rgb(50,50,50); color: rgb(255,255,255); border: 2px solid rgba(150,150,150,220); border-radius: 6px; padding: 4px; }
-QToolButton:hover { background: rgb(255,170,80); }
-QToolButton:pressed { background: rgb(220,110,20); }
-QToolButton:disabled { background: rgba(240,130,32,0.35); color: rgba(25,25,25,0.4); }</translation>
-    </message>
-    <message>
-        <source>QDoubleSpinBox { background-color: rgb(0,26,30); color: rgb(255,255,255); font-weight: bold; border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 4px 6px; }
-QDoubleSpinBox QLineEdit { background-color: transparent; color: rgb(255,255,255); padding-right: 19px; qproperty-alignment: AlignRight; }
-QDoubleSpinBox::up-button, QDoubleSpinBox::down-button { background: rgb(0,0,0); border: none; width: 15px; border-radius: 2px; subcontrol-origin: border; }
-QDoubleSpinBox::up-button:hover, QDoubleSpinBox::down-button:hover { background: rgb(255,150,50); }
-QDoubleSpinBox::up-button { subcontrol-position: top right; right: 1px; top: 1px; }
-QDoubleSpinBox::down-button { subcontrol-position: bottom right; right: 1px; bottom: 1px; }
-QDoubleSpinBox::up-arrow { image: url(:/icons/UpDSpinBoxIcon.png); width: 9px; height: 9px; }
-QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9px; height: 9px; }</source>
-        <translation>QDoubleSpinBox { background-color: rgb(0,26,30); color: rgb(255,255,255); font-weight: bold; border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 4px 6px; }
-QDoubleSpinBox QLineEdit { background-color: transparent; color: rgb(255,255,255); padding-right: 19px; qproperty-alignment: AlignRight; }
-QDoubleSpinBox::up-button, QDoubleSpinBox::down-button { background: rgb(0,0,0); border: none; width: 15px; border-radius: 2px; subcontrol-origin: border; }
-QDoubleSpinBox::up-button:hover, QDoubleSpinBox::down-button:hover { background: rgb(255,150,50); }
-QDoubleSpinBox::up-button { subcontrol-position: top right; right: 1px; top: 1px; }
-QDoubleSpinBox::down-button { subcontrol-position: bottom right; right: 1px; bottom: 1px; }
-QDoubleSpinBox::up-arrow { image: url(:/icons/UpDSpinBoxIcon.png); width: 9px; height: 9px; }
-QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9px; height: 9px; }</translation>
     </message>
     <message>
         <source>W</source>
@@ -8271,14 +7649,6 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
     <message>
         <source>Remove Fixture</source>
         <translation>Fikstür Kaldır</translation>
-    </message>
-    <message>
-        <source>QPushButton { background: rgb(45,45,45); color: rgb(255,255,255); border: 3px solid rgba(240,130,40,120); border-radius: 5px; width: 40px; height: 40px; padding: 0px; }
-QPushButton:hover { background: rgba(240,130,32,100); }
-QPushButton:pressed { background: rgba(240,130,32,200); }</source>
-        <translation>QPushButton { background: rgb(45,45,45); color: rgb(255,255,255); border: 3px solid rgba(240,130,40,120); border-radius: 5px; width: 40px; height: 40px; padding: 0px; }
-QPushButton:hover { background: rgba(240,130,32,100); }
-QPushButton:pressed { background: rgba(240,130,32,200); }</translation>
     </message>
     <message>
         <source>Add Group</source>
@@ -9492,40 +8862,16 @@ Onaylıyor musunuz?</translation>
         <translation>Oynatma Listesi</translation>
     </message>
     <message>
-        <source>background-color: rgb(40, 40, 40);</source>
-        <translation>background-color: rgb(40, 40, 40);</translation>
-    </message>
-    <message>
-        <source>QGroupBox { background: transparent; border: 2px solid rgba(150, 150, 150, 150); border-radius: 5px; margin-top: 6px; color: rgb(245, 130, 32); font-weight: bold; }
-QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; }</source>
-        <translation>QGroupBox { background: transparent; border: 2px solid rgba(150, 150, 150, 150); border-radius: 5px; margin-top: 6px; color: rgb(245, 130, 32); font-weight: bold; }
-QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; }</translation>
-    </message>
-    <message>
         <source>Preview</source>
         <translation>Önizleme</translation>
-    </message>
-    <message>
-        <source>color: white; background: transparent;</source>
-        <translation>color: white; background: transparent;</translation>
     </message>
     <message>
         <source>Displayed Group</source>
         <translation>Gösterilen Grup</translation>
     </message>
     <message>
-        <source>QComboBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgba(150, 150, 150, 150); border-radius: 3px; }
-QComboBox QAbstractItemView { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); }</source>
-        <translation>QComboBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgba(150, 150, 150, 150); border-radius: 3px; }
-QComboBox QAbstractItemView { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); }</translation>
-    </message>
-    <message>
         <source>All Groups</source>
         <translation>Tüm Gruplar</translation>
-    </message>
-    <message>
-        <source>color: rgb(240, 130, 32); background: transparent;</source>
-        <translation>color: rgb(240, 130, 32); background: transparent;</translation>
     </message>
     <message>
         <source>Animation Name</source>
@@ -9544,38 +8890,12 @@ QComboBox QAbstractItemView { background-color: rgb(0, 26, 30); color: rgb(250, 
         <translation>Ses Bağlantısı</translation>
     </message>
     <message>
-        <source>color: rgb(225, 135, 60); background: transparent;</source>
-        <translation>color: rgb(225, 135, 60); background: transparent;</translation>
-    </message>
-    <message>
         <source>0000.00/0000.00</source>
         <translation>0000.00/0000.00</translation>
     </message>
     <message>
-        <source>QPushButton { background-color: rgb(45, 45, 45); color: white; border: 1px solid rgba(150, 150, 150, 120); border-radius: 3px; }
-QPushButton:hover { background-color: rgba(240, 130, 32, 100); }
-QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</source>
-        <translation>QPushButton { background-color: rgb(45, 45, 45); color: white; border: 1px solid rgba(150, 150, 150, 120); border-radius: 3px; }
-QPushButton:hover { background-color: rgba(240, 130, 32, 100); }
-QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</translation>
-    </message>
-    <message>
         <source>L</source>
         <translation>L</translation>
-    </message>
-    <message>
-        <source>QSlider::groove:horizontal { border: 1px solid #555; height: 4px; background: #222; }
-QSlider::handle:horizontal { background: #e3803a; border: 1px solid #555; width: 12px; margin: -5px 0; border-radius: 2px; }</source>
-        <translation>QSlider::groove:horizontal { border: 1px solid #555; height: 4px; background: #222; }
-QSlider::handle:horizontal { background: #e3803a; border: 1px solid #555; width: 12px; margin: -5px 0; border-radius: 2px; }</translation>
-    </message>
-    <message>
-        <source>QTabWidget::pane { border: 2px solid rgba(150, 150, 150, 150); border-radius: 3px; }
-QTabBar::tab { background-color: rgb(45, 45, 45); color: white; padding: 4px 10px; }
-QTabBar::tab:selected { background-color: rgba(240, 130, 32, 200); }</source>
-        <translation>QTabWidget::pane { border: 2px solid rgba(150, 150, 150, 150); border-radius: 3px; }
-QTabBar::tab { background-color: rgb(45, 45, 45); color: white; padding: 4px 10px; }
-QTabBar::tab:selected { background-color: rgba(240, 130, 32, 200); }</translation>
     </message>
     <message>
         <source>Enhancement</source>
@@ -10097,16 +9417,6 @@ Do you want to save the playlist first?</source>
         <translation>Sürüm Notları</translation>
     </message>
     <message>
-        <source>background-color: rgb(0, 51, 74);</source>
-        <translation>background-color: rgb(0, 51, 74);</translation>
-    </message>
-    <message>
-        <source>background-color: rgba(0, 0, 0, 0);
-color: rgb(229, 115, 42);</source>
-        <translation>background-color: rgba(0, 0, 0, 0);
-color: rgb(229, 115, 42);</translation>
-    </message>
-    <message>
         <source>Release notes are not available on this computer yet.
 
 They are downloaded automatically after an update.</source>
@@ -10346,30 +9656,12 @@ Bu işlem geri alınamaz.</translation>
 <context>
     <name>SchedulingSettingsWindow</name>
     <message>
-        <source>background-color: rgb(40, 40, 40);</source>
-        <translation>background-color: rgb(40, 40, 40);</translation>
-    </message>
-    <message>
-        <source>QGroupBox { background-color: transparent; border: 2px solid rgba(150, 150, 150, 150); border-radius: 3px; margin-top: 10px; padding: 5px; }
-QGroupBox::title { subcontrol-origin: margin; color: rgb(245, 130, 32); font-weight: bold; padding: 2px 5px; }</source>
-        <translation>QGroupBox { background-color: transparent; border: 2px solid rgba(150, 150, 150, 150); border-radius: 3px; margin-top: 10px; padding: 5px; }
-QGroupBox::title { subcontrol-origin: margin; color: rgb(245, 130, 32); font-weight: bold; padding: 2px 5px; }</translation>
-    </message>
-    <message>
         <source>Scheduling Profile</source>
         <translation>Zamanlama Profili</translation>
     </message>
     <message>
-        <source>background-color: rgba(0, 0, 0, 0); color: rgb(255, 255, 255);</source>
-        <translation>background-color: rgba(0, 0, 0, 0); color: rgb(255, 255, 255);</translation>
-    </message>
-    <message>
         <source>Scheduling Name</source>
         <translation>Zamanlama Adı</translation>
-    </message>
-    <message>
-        <source>background-color: rgba(0, 0, 0, 0); color: rgb(225, 135, 60);</source>
-        <translation>background-color: rgba(0, 0, 0, 0); color: rgb(225, 135, 60);</translation>
     </message>
     <message>
         <source>NaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaaNaNaNaNaNaNa</source>
@@ -10388,16 +9680,6 @@ QGroupBox::title { subcontrol-origin: margin; color: rgb(245, 130, 32); font-wei
         <translation>Ülke</translation>
     </message>
     <message>
-        <source>QComboBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 3px; }
-QComboBox QAbstractItemView { background-color: black; color: white; border: 1px solid rgb(240, 130, 32); border-radius: 5px; selection-background-color: rgb(240, 130, 32); selection-color: rgb(0, 30, 39); }
-QComboBox::drop-down { background-color: rgb(0, 50, 59); border: none; width: 16px; border-radius: 3px; }
-QComboBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; height: 10px; }</source>
-        <translation>QComboBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 3px; }
-QComboBox QAbstractItemView { background-color: black; color: white; border: 1px solid rgb(240, 130, 32); border-radius: 5px; selection-background-color: rgb(240, 130, 32); selection-color: rgb(0, 30, 39); }
-QComboBox::drop-down { background-color: rgb(0, 50, 59); border: none; width: 16px; border-radius: 3px; }
-QComboBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; height: 10px; }</translation>
-    </message>
-    <message>
         <source>State</source>
         <translation>Eyalet</translation>
     </message>
@@ -10406,40 +9688,12 @@ QComboBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; h
         <translation>Şehir</translation>
     </message>
     <message>
-        <source>QCheckBox { background-color: transparent; color: white; spacing: 5px; }
-QCheckBox::indicator { width: 30px; height: 15px; border: 1px solid rgba(240, 130, 32, 255); border-radius: 3px; }
-QCheckBox::indicator:checked { background-color: rgb(0, 255, 0); border: 3px solid rgb(245, 130, 32); }
-QCheckBox::indicator:unchecked { background-color: rgb(0, 26, 30); }</source>
-        <translation>QCheckBox { background-color: transparent; color: white; spacing: 5px; }
-QCheckBox::indicator { width: 30px; height: 15px; border: 1px solid rgba(240, 130, 32, 255); border-radius: 3px; }
-QCheckBox::indicator:checked { background-color: rgb(0, 255, 0); border: 3px solid rgb(245, 130, 32); }
-QCheckBox::indicator:unchecked { background-color: rgb(0, 26, 30); }</translation>
-    </message>
-    <message>
         <source>Play Forever</source>
         <translation>Sürekli Oynat</translation>
     </message>
     <message>
-        <source>QCheckBox { background-color: transparent; color: white; spacing: 5px; }
-QCheckBox::indicator { width: 30px; height: 15px; border: 1px solid rgba(240, 130, 32, 255); border-radius: 3px; }
-QCheckBox::indicator:checked { background-color: rgb(255, 0, 0); border: 3px solid rgb(245, 130, 32); }
-QCheckBox::indicator:unchecked { background-color: rgb(0, 26, 30); }</source>
-        <translation>QCheckBox { background-color: transparent; color: white; spacing: 5px; }
-QCheckBox::indicator { width: 30px; height: 15px; border: 1px solid rgba(240, 130, 32, 255); border-radius: 3px; }
-QCheckBox::indicator:checked { background-color: rgb(255, 0, 0); border: 3px solid rgb(245, 130, 32); }
-QCheckBox::indicator:unchecked { background-color: rgb(0, 26, 30); }</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>Dosya</translation>
-    </message>
-    <message>
-        <source>QPushButton { background-color: rgb(45, 45, 45); color: rgb(255, 255, 255); border: 2px solid rgba(150, 150, 150, 120); border-radius: 5px; padding: 0px; }
-QPushButton:hover { background-color: rgba(240, 130, 32, 100); }
-QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</source>
-        <translation>QPushButton { background-color: rgb(45, 45, 45); color: rgb(255, 255, 255); border: 2px solid rgba(150, 150, 150, 120); border-radius: 5px; padding: 0px; }
-QPushButton:hover { background-color: rgba(240, 130, 32, 100); }
-QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</translation>
     </message>
     <message>
         <source>Open</source>
@@ -10476,22 +9730,6 @@ QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</translation>
     <message>
         <source>Year</source>
         <translation>Yıl</translation>
-    </message>
-    <message>
-        <source>QSpinBox { min-width: 67px; max-width: 67px; background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 2px; }
-QSpinBox QLineEdit { border: none; background: transparent; }
-QSpinBox::up-button, QSpinBox::down-button { background-color: black; border: none; width: 16px; border-radius: 2px; }
-QSpinBox::up-button:hover, QSpinBox::down-button:hover { background-color: rgb(255, 150, 50); }
-QSpinBox::up-button:pressed, QSpinBox::down-button:pressed { background-color: rgb(225, 110, 10); }
-QSpinBox::up-arrow { image: url(:/icons/UpDSpinBoxIcon.png); width: 10px; height: 10px; }
-QSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; height: 10px; }</source>
-        <translation>QSpinBox { min-width: 67px; max-width: 67px; background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 2px; }
-QSpinBox QLineEdit { border: none; background: transparent; }
-QSpinBox::up-button, QSpinBox::down-button { background-color: black; border: none; width: 16px; border-radius: 2px; }
-QSpinBox::up-button:hover, QSpinBox::down-button:hover { background-color: rgb(255, 150, 50); }
-QSpinBox::up-button:pressed, QSpinBox::down-button:pressed { background-color: rgb(225, 110, 10); }
-QSpinBox::up-arrow { image: url(:/icons/UpDSpinBoxIcon.png); width: 10px; height: 10px; }
-QSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; height: 10px; }</translation>
     </message>
     <message>
         <source>Month</source>
@@ -10554,22 +9792,6 @@ QSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; he
         <translation>Aralık</translation>
     </message>
     <message>
-        <source>QSpinBox { min-width: 47px; max-width: 47px; background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 2px; }
-QSpinBox QLineEdit { border: none; background: transparent; }
-QSpinBox::up-button, QSpinBox::down-button { background-color: black; border: none; width: 16px; border-radius: 2px; }
-QSpinBox::up-button:hover, QSpinBox::down-button:hover { background-color: rgb(255, 150, 50); }
-QSpinBox::up-button:pressed, QSpinBox::down-button:pressed { background-color: rgb(225, 110, 10); }
-QSpinBox::up-arrow { image: url(:/icons/UpDSpinBoxIcon.png); width: 10px; height: 10px; }
-QSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; height: 10px; }</source>
-        <translation>QSpinBox { min-width: 47px; max-width: 47px; background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 2px; }
-QSpinBox QLineEdit { border: none; background: transparent; }
-QSpinBox::up-button, QSpinBox::down-button { background-color: black; border: none; width: 16px; border-radius: 2px; }
-QSpinBox::up-button:hover, QSpinBox::down-button:hover { background-color: rgb(255, 150, 50); }
-QSpinBox::up-button:pressed, QSpinBox::down-button:pressed { background-color: rgb(225, 110, 10); }
-QSpinBox::up-arrow { image: url(:/icons/UpDSpinBoxIcon.png); width: 10px; height: 10px; }
-QSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; height: 10px; }</translation>
-    </message>
-    <message>
         <source>Mode</source>
         <translation>Mod</translation>
     </message>
@@ -10594,42 +9816,12 @@ QSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; he
         <translation>Ofset</translation>
     </message>
     <message>
-        <source>QSpinBox { min-width: 62px; max-width: 62px; background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 2px; }
-QSpinBox QLineEdit { border: none; background: transparent; }
-QSpinBox::up-button, QSpinBox::down-button { background-color: black; border: none; width: 16px; border-radius: 2px; }
-QSpinBox::up-button:hover, QSpinBox::down-button:hover { background-color: rgb(255, 150, 50); }
-QSpinBox::up-button:pressed, QSpinBox::down-button:pressed { background-color: rgb(225, 110, 10); }
-QSpinBox::up-arrow { image: url(:/icons/UpDSpinBoxIcon.png); width: 10px; height: 10px; }
-QSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; height: 10px; }</source>
-        <translation>QSpinBox { min-width: 62px; max-width: 62px; background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 2px; }
-QSpinBox QLineEdit { border: none; background: transparent; }
-QSpinBox::up-button, QSpinBox::down-button { background-color: black; border: none; width: 16px; border-radius: 2px; }
-QSpinBox::up-button:hover, QSpinBox::down-button:hover { background-color: rgb(255, 150, 50); }
-QSpinBox::up-button:pressed, QSpinBox::down-button:pressed { background-color: rgb(225, 110, 10); }
-QSpinBox::up-arrow { image: url(:/icons/UpDSpinBoxIcon.png); width: 10px; height: 10px; }
-QSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; height: 10px; }</translation>
-    </message>
-    <message>
         <source>Start Time</source>
         <translation>Başl. Saati</translation>
     </message>
     <message>
         <source>End Time</source>
         <translation>Bitiş Saati</translation>
-    </message>
-    <message>
-        <source>background-color: rgba(60, 60, 60, 150);</source>
-        <translation>background-color: rgba(60, 60, 60, 150);</translation>
-    </message>
-    <message>
-        <source>QCheckBox { background-color: transparent; color: white; spacing: 5px; }
-QCheckBox::indicator { width: 15px; height: 15px; border: 1px solid rgba(240, 130, 32, 255); border-radius: 3px; }
-QCheckBox::indicator:checked { background-color: rgb(245, 130, 32); border: 3px solid rgb(245, 130, 32); }
-QCheckBox::indicator:unchecked { background-color: rgb(0, 26, 30); }</source>
-        <translation>QCheckBox { background-color: transparent; color: white; spacing: 5px; }
-QCheckBox::indicator { width: 15px; height: 15px; border: 1px solid rgba(240, 130, 32, 255); border-radius: 3px; }
-QCheckBox::indicator:checked { background-color: rgb(245, 130, 32); border: 3px solid rgb(245, 130, 32); }
-QCheckBox::indicator:unchecked { background-color: rgb(0, 26, 30); }</translation>
     </message>
     <message>
         <source>Thursday</source>
@@ -10771,26 +9963,8 @@ QCheckBox::indicator:unchecked { background-color: rgb(0, 26, 30); }</translatio
         <translation>Zamanlama</translation>
     </message>
     <message>
-        <source>background-color: rgb(40, 40, 40);</source>
-        <translation>background-color: rgb(40, 40, 40);</translation>
-    </message>
-    <message>
-        <source>background-color: rgba(0, 0, 0, 0); color: rgb(255, 255, 255);</source>
-        <translation>background-color: rgba(0, 0, 0, 0); color: rgb(255, 255, 255);</translation>
-    </message>
-    <message>
         <source>Scheduling Name:</source>
         <translation>Zamanlama Adı:</translation>
-    </message>
-    <message>
-        <source>QCheckBox { background-color: rgba(0, 0, 0, 0); color: rgb(255, 255, 255); spacing: 5px; }
-QCheckBox::indicator { width: 15px; height: 15px; border: 1px solid rgba(240, 130, 32, 255); border-radius: 3px; }
-QCheckBox::indicator:checked { background-color: rgb(245, 130, 32); border: 3px solid rgb(245, 130, 32); }
-QCheckBox::indicator:unchecked { background-color: rgb(0, 26, 30); }</source>
-        <translation>QCheckBox { background-color: rgba(0, 0, 0, 0); color: rgb(255, 255, 255); spacing: 5px; }
-QCheckBox::indicator { width: 15px; height: 15px; border: 1px solid rgba(240, 130, 32, 255); border-radius: 3px; }
-QCheckBox::indicator:checked { background-color: rgb(245, 130, 32); border: 3px solid rgb(245, 130, 32); }
-QCheckBox::indicator:unchecked { background-color: rgb(0, 26, 30); }</translation>
     </message>
     <message>
         <source>Play From Scheduling</source>
@@ -10801,66 +9975,16 @@ QCheckBox::indicator:unchecked { background-color: rgb(0, 26, 30); }</translatio
         <translation>Zamanlama Önceliği:</translation>
     </message>
     <message>
-        <source>QScrollArea { border: 2px solid gray; border-radius: 4px; }
-QScrollBar { background: rgb(30, 30, 30); border: 1px solid rgba(150, 150, 150, 150); border-radius: 4px; }
-QScrollBar:horizontal { background: transparent; height: 16px; margin: 0px; border: 2px solid gray; border-radius: 3px; }
-QScrollBar::handle:horizontal { background: rgba(240, 130, 42, 255); min-width: 20px; border-radius: 3px; }
-QScrollBar::handle:horizontal:pressed { background: rgba(240, 130, 42, 200); }
-QScrollBar::add-line:horizontal, QScrollBar::sub-line:horizontal { background: transparent; width: 16px; border-radius: 2px; }</source>
-        <translation>QScrollArea { border: 2px solid gray; border-radius: 4px; }
-QScrollBar { background: rgb(30, 30, 30); border: 1px solid rgba(150, 150, 150, 150); border-radius: 4px; }
-QScrollBar:horizontal { background: transparent; height: 16px; margin: 0px; border: 2px solid gray; border-radius: 3px; }
-QScrollBar::handle:horizontal { background: rgba(240, 130, 42, 255); min-width: 20px; border-radius: 3px; }
-QScrollBar::handle:horizontal:pressed { background: rgba(240, 130, 42, 200); }
-QScrollBar::add-line:horizontal, QScrollBar::sub-line:horizontal { background: transparent; width: 16px; border-radius: 2px; }</translation>
-    </message>
-    <message>
-        <source>QPushButton { background-color: rgb(45, 45, 45); color: rgb(255, 255, 255); border: 2px solid rgba(150, 150, 150, 120); border-radius: 5px; width: 40px; height: 40px; padding: 0px; }
-QPushButton:hover { background-color: rgba(240, 130, 32, 100); }
-QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</source>
-        <translation>QPushButton { background-color: rgb(45, 45, 45); color: rgb(255, 255, 255); border: 2px solid rgba(150, 150, 150, 120); border-radius: 5px; width: 40px; height: 40px; padding: 0px; }
-QPushButton:hover { background-color: rgba(240, 130, 32, 100); }
-QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</translation>
-    </message>
-    <message>
         <source>Playlist</source>
         <translation>Oynatma Listesi</translation>
-    </message>
-    <message>
-        <source>QLineEdit { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 2px; }</source>
-        <translation>QLineEdit { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 2px; }</translation>
     </message>
     <message>
         <source>New Scheduling 1</source>
         <translation>Yeni Zamanlama 1</translation>
     </message>
     <message>
-        <source>QSpinBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 2px; }
-QSpinBox QLineEdit { border: none; background: transparent; }
-QSpinBox::up-button, QSpinBox::down-button { background-color: black; border: none; width: 16px; border-radius: 2px; }
-QSpinBox::up-button:hover, QSpinBox::down-button:hover { background-color: rgb(255, 150, 50); }
-QSpinBox::up-button:pressed, QSpinBox::down-button:pressed { background-color: rgb(225, 110, 10); }
-QSpinBox::up-arrow { image: url(:/icons/UpDSpinBoxIcon.png); width: 10px; height: 10px; }
-QSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; height: 10px; }</source>
-        <translation>QSpinBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 2px; }
-QSpinBox QLineEdit { border: none; background: transparent; }
-QSpinBox::up-button, QSpinBox::down-button { background-color: black; border: none; width: 16px; border-radius: 2px; }
-QSpinBox::up-button:hover, QSpinBox::down-button:hover { background-color: rgb(255, 150, 50); }
-QSpinBox::up-button:pressed, QSpinBox::down-button:pressed { background-color: rgb(225, 110, 10); }
-QSpinBox::up-arrow { image: url(:/icons/UpDSpinBoxIcon.png); width: 10px; height: 10px; }
-QSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; height: 10px; }</translation>
-    </message>
-    <message>
         <source>Set Priority</source>
         <translation>Öncelik Belirle</translation>
-    </message>
-    <message>
-        <source>QPushButton { background-color: rgb(45, 45, 45); color: rgb(255, 255, 255); border: 2px solid rgba(240, 130, 32, 255); border-radius: 5px; width: 40px; height: 40px; padding: 0px; }
-QPushButton:hover { background-color: rgba(240, 130, 32, 100); }
-QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</source>
-        <translation>QPushButton { background-color: rgb(45, 45, 45); color: rgb(255, 255, 255); border: 2px solid rgba(240, 130, 32, 255); border-radius: 5px; width: 40px; height: 40px; padding: 0px; }
-QPushButton:hover { background-color: rgba(240, 130, 32, 100); }
-QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</translation>
     </message>
     <message>
         <source>Playlist Preview</source>
@@ -11802,118 +10926,12 @@ Mevcut öncelikler değiştirilsin mi?</translation>
         <translation>MainWindow</translation>
     </message>
     <message>
-        <source>background-color: rgba(40, 40, 40, 255); </source>
-        <translation>background-color: rgba(40, 40, 40, 255); </translation>
-    </message>
-    <message>
-        <source>background-color: rgba(0, 0, 0, 0);
-color: rgb(255, 255, 255);</source>
-        <translation>background-color: rgba(0, 0, 0, 0);
-color: rgb(255, 255, 255);</translation>
-    </message>
-    <message>
         <source>1.0</source>
         <translation>1.0</translation>
     </message>
     <message>
         <source>Speed</source>
         <translation>Hız</translation>
-    </message>
-    <message>
-        <source>QCheckBox {
-    background: transparent;
-    color: rgb(255, 255, 255);
-    spacing: 5px;
-}
-
-QCheckBox::indicator {
-    width:30px;
-    height:15px;
-    border: 1px solid rgba(240, 130, 32, 255);
-    border-radius: 3px;
-    background: transparent;
-}
-
-QCheckBox::indicator:checked {
-    background: rgb(0, 255, 0);
-    border: 3px solid rgb(245, 130, 32);
-}
-
-QCheckBox::indicator:unchecked {
-    background: rgb(0, 26, 30);
-}
-</source>
-        <translation>QCheckBox {
-    background: transparent;
-    color: rgb(255, 255, 255);
-    spacing: 5px;
-}
-
-QCheckBox::indicator {
-    width:30px;
-    height:15px;
-    border: 1px solid rgba(240, 130, 32, 255);
-    border-radius: 3px;
-    background: transparent;
-}
-
-QCheckBox::indicator:checked {
-    background: rgb(0, 255, 0);
-    border: 3px solid rgb(245, 130, 32);
-}
-
-QCheckBox::indicator:unchecked {
-    background: rgb(0, 26, 30);
-}
-</translation>
-    </message>
-    <message>
-        <source>QCheckBox {
-    background: transparent;
-    color: rgb(255, 255, 255);
-    spacing: 5px;
-}
-
-QCheckBox::indicator {
-    width:30px;
-    height:15px;
-    border: 1px solid rgba(240, 130, 32, 255);
-    border-radius: 3px;
-    background: transparent;
-}
-
-QCheckBox::indicator:checked {
-    background: rgb(255, 0, 0);
-    border: 3px solid rgb(245, 130, 32);
-}
-
-QCheckBox::indicator:unchecked {
-    background: rgb(0, 26, 30);
-}
-</source>
-        <translation>QCheckBox {
-    background: transparent;
-    color: rgb(255, 255, 255);
-    spacing: 5px;
-}
-
-QCheckBox::indicator {
-    width:30px;
-    height:15px;
-    border: 1px solid rgba(240, 130, 32, 255);
-    border-radius: 3px;
-    background: transparent;
-}
-
-QCheckBox::indicator:checked {
-    background: rgb(255, 0, 0);
-    border: 3px solid rgb(245, 130, 32);
-}
-
-QCheckBox::indicator:unchecked {
-    background: rgb(0, 26, 30);
-}
-</translation>
     </message>
     <message>
         <source>Audio
@@ -11982,28 +11000,12 @@ Bağlantısı</translation>
         <translation>UniverseConfigWindow</translation>
     </message>
     <message>
-        <source>background-color: rgb(50, 50, 50);</source>
-        <translation>background-color: rgb(50, 50, 50);</translation>
-    </message>
-    <message>
-        <source>color: rgb(255, 255, 255); background-color: transparent;</source>
-        <translation>color: rgb(255, 255, 255); background-color: transparent;</translation>
-    </message>
-    <message>
         <source>Corvane:</source>
         <translation>Corvane:</translation>
     </message>
     <message>
-        <source>QLineEdit { color: rgb(255, 100, 32); background-color: rgb(0, 26, 30); border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</source>
-        <translation>QLineEdit { color: rgb(255, 100, 32); background-color: rgb(0, 26, 30); border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</translation>
-    </message>
-    <message>
         <source>Target IP:</source>
         <translation>Hedef IP:</translation>
-    </message>
-    <message>
-        <source>QComboBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</source>
-        <translation>QComboBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</translation>
     </message>
     <message>
         <source>BroadCast</source>
@@ -12022,16 +11024,8 @@ Bağlantısı</translation>
         <translation>Manuel IP:</translation>
     </message>
     <message>
-        <source>QLineEdit { background-color: rgb(0, 26, 30); color: rgb(130, 70, 21); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 3px; }</source>
-        <translation>QLineEdit { background-color: rgb(0, 26, 30); color: rgb(130, 70, 21); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 3px; }</translation>
-    </message>
-    <message>
         <source>255.255.255.255</source>
         <translation>255.255.255.255</translation>
-    </message>
-    <message>
-        <source>QRadioButton { color: rgb(255, 255, 255); background-color: transparent; }</source>
-        <translation>QRadioButton { color: rgb(255, 255, 255); background-color: transparent; }</translation>
     </message>
     <message>
         <source>By Port</source>
@@ -12044,10 +11038,6 @@ Bağlantısı</translation>
     <message>
         <source>Port No:</source>
         <translation>Port No:</translation>
-    </message>
-    <message>
-        <source>QSpinBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</source>
-        <translation>QSpinBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</translation>
     </message>
     <message>
         <source>Universe</source>
@@ -12111,32 +11101,8 @@ Bağlantısı</translation>
         <translation>MainWindow</translation>
     </message>
     <message>
-        <source>background-color:rgb(40,40,40);</source>
-        <translation>background-color:rgb(40,40,40);</translation>
-    </message>
-    <message>
-        <source>QTabWidget::pane { background-color: rgb(30, 30, 30); border: 2px solid rgba(150, 150, 150, 150); border-radius: 5px; }
-QTabBar::tab { background-color: black; color: white; border: 2px solid rgba(150, 150, 150, 150); border-top-left-radius: 5px; border-top-right-radius: 5px; padding: 5px 10px; }
-QTabBar::tab:selected { color: rgb(240, 130, 32); border-bottom: none; }
-QTabBar::tab:hover { background-color: rgba(240, 130, 32, 50); }</source>
-        <translation>QTabWidget::pane { background-color: rgb(30, 30, 30); border: 2px solid rgba(150, 150, 150, 150); border-radius: 5px; }
-QTabBar::tab { background-color: black; color: white; border: 2px solid rgba(150, 150, 150, 150); border-top-left-radius: 5px; border-top-right-radius: 5px; padding: 5px 10px; }
-QTabBar::tab:selected { color: rgb(240, 130, 32); border-bottom: none; }
-QTabBar::tab:hover { background-color: rgba(240, 130, 32, 50); }</translation>
-    </message>
-    <message>
         <source>White</source>
         <translation>Beyaz</translation>
-    </message>
-    <message>
-        <source>QComboBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 3px; }
-QComboBox QAbstractItemView { background-color: black; color: white; border: 1px solid rgb(240, 130, 32); border-radius: 5px; selection-background-color: rgb(240, 130, 32); selection-color: rgb(0, 30, 39); }
-QComboBox::drop-down { background-color: rgb(0, 50, 59); width: 16px; border-radius: 3px; }
-QComboBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; height: 10px; }</source>
-        <translation>QComboBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 3px; }
-QComboBox QAbstractItemView { background-color: black; color: white; border: 1px solid rgb(240, 130, 32); border-radius: 5px; selection-background-color: rgb(240, 130, 32); selection-color: rgb(0, 30, 39); }
-QComboBox::drop-down { background-color: rgb(0, 50, 59); width: 16px; border-radius: 3px; }
-QComboBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; height: 10px; }</translation>
     </message>
     <message>
         <source>None</source>
@@ -12163,58 +11129,12 @@ QComboBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; h
         <translation>Doygunluk-Parlaklık</translation>
     </message>
     <message>
-        <source>QCheckBox { background: transparent; color: white; spacing: 5px; }
-QCheckBox::indicator { width: 15px; height: 15px; border: 1px solid rgba(240, 130, 32, 255); border-radius: 3px; }
-QCheckBox::indicator:checked { background-color: rgb(245, 130, 32); border: 3px solid rgb(245, 130, 32); }
-QCheckBox::indicator:unchecked { background-color: rgb(0, 26, 30); }</source>
-        <translation>QCheckBox { background: transparent; color: white; spacing: 5px; }
-QCheckBox::indicator { width: 15px; height: 15px; border: 1px solid rgba(240, 130, 32, 255); border-radius: 3px; }
-QCheckBox::indicator:checked { background-color: rgb(245, 130, 32); border: 3px solid rgb(245, 130, 32); }
-QCheckBox::indicator:unchecked { background-color: rgb(0, 26, 30); }</translation>
-    </message>
-    <message>
         <source>Enable Auto White</source>
         <translation>Otomatik Beyazı Etkinleştir</translation>
     </message>
     <message>
-        <source>background-color: rgba(255, 255, 255, 0);
-color: rgb(255, 255, 255);</source>
-        <translation>background-color: rgba(255, 255, 255, 0);
-color: rgb(255, 255, 255);</translation>
-    </message>
-    <message>
         <source>HSV-SL Factor</source>
         <translation>HSV-SL Katsayısı</translation>
-    </message>
-    <message>
-        <source>QDoubleSpinBox { background-color: rgb(0, 26, 30); color: rgb(255, 255, 255); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 4px 6px; }
-QDoubleSpinBox QLineEdit { background: transparent; color: white; padding-right: 19px; qproperty-alignment: AlignRight; }
-QDoubleSpinBox::up-button { subcontrol-origin: border; subcontrol-position: top right; right: 1px; top: 1px; width: 15px; background-color: black; border-radius: 2px; }
-QDoubleSpinBox::down-button { subcontrol-origin: border; subcontrol-position: bottom right; right: 1px; bottom: 1px; width: 15px; background-color: black; border-radius: 2px; }
-QDoubleSpinBox::up-button:hover, QDoubleSpinBox::down-button:hover { background-color: rgb(255, 150, 50); }
-QDoubleSpinBox::up-arrow { image: url(:/icons/UpDSpinBoxIcon.png); width: 9px; height: 9px; }
-QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9px; height: 9px; }</source>
-        <translation>QDoubleSpinBox { background-color: rgb(0, 26, 30); color: rgb(255, 255, 255); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 4px 6px; }
-QDoubleSpinBox QLineEdit { background: transparent; color: white; padding-right: 19px; qproperty-alignment: AlignRight; }
-QDoubleSpinBox::up-button { subcontrol-origin: border; subcontrol-position: top right; right: 1px; top: 1px; width: 15px; background-color: black; border-radius: 2px; }
-QDoubleSpinBox::down-button { subcontrol-origin: border; subcontrol-position: bottom right; right: 1px; bottom: 1px; width: 15px; background-color: black; border-radius: 2px; }
-QDoubleSpinBox::up-button:hover, QDoubleSpinBox::down-button:hover { background-color: rgb(255, 150, 50); }
-QDoubleSpinBox::up-arrow { image: url(:/icons/UpDSpinBoxIcon.png); width: 9px; height: 9px; }
-QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9px; height: 9px; }</translation>
-    </message>
-    <message>
-        <source>QSlider { background-color: rgba(0, 0, 0, 0); }
-QSlider::groove:horizontal { height: 4px; margin: 0px; border: none; background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 rgb(200, 200, 200), stop:1 rgb(80, 80, 80)); }
-QSlider::sub-page:horizontal { background: rgb(240, 130, 32); }
-QSlider::add-page:horizontal { background: rgba(0, 0, 0, 0); }
-QSlider::handle:horizontal { width: 30px; height: 12px; margin-top: -6px; margin-bottom: -6px; border: none; border-image: url(:/icons/arayuz-ses-butonu-ilo.png) 0 0 0 0 stretch stretch; }
-QSlider::handle:horizontal:hover { border: 1px solid rgba(240, 130, 32, 190); }</source>
-        <translation>QSlider { background-color: rgba(0, 0, 0, 0); }
-QSlider::groove:horizontal { height: 4px; margin: 0px; border: none; background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 rgb(200, 200, 200), stop:1 rgb(80, 80, 80)); }
-QSlider::sub-page:horizontal { background: rgb(240, 130, 32); }
-QSlider::add-page:horizontal { background: rgba(0, 0, 0, 0); }
-QSlider::handle:horizontal { width: 30px; height: 12px; margin-top: -6px; margin-bottom: -6px; border: none; border-image: url(:/icons/arayuz-ses-butonu-ilo.png) 0 0 0 0 stretch stretch; }
-QSlider::handle:horizontal:hover { border: 1px solid rgba(240, 130, 32, 190); }</translation>
     </message>
     <message>
         <source>0</source>

@@ -9,6 +9,7 @@
 #include "ui_playlistwindow.h"
 
 #include "engine/frameedit/frameprocessor.h"
+#include "forms/placement.h"
 #include "forms/showinfront.h"
 #include "live/groupsceneitem.h"
 #include "platform/framememory.h"
@@ -18,6 +19,7 @@
 #include <QGraphicsScene>
 #include <QHideEvent>
 #include <QOpenGLWidget>
+#include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -107,9 +109,15 @@ PlaylistWindow::PlaylistWindow(Core *core, QWidget *parent)
     }
 
     ui->tab_AnimProfile->clear();
-    enhancementPanel = new EnhancementWindow(this);
-    frameEditPanel = new FrameEditWindow(this);
-    whiteChannelPanel = new WhiteChannelWindow(this);
+    // The panels are made as pages of the tab widget's stack, where they stay, so each is styled
+    // once in its place (a window moved into the tabs would be styled again).
+    QWidget *tabPages = ui->tab_AnimProfile->findChild<QStackedWidget *>(
+        QStringLiteral("qt_tabwidget_stackedwidget"), Qt::FindDirectChildrenOnly);
+    if (!tabPages)
+        tabPages = ui->tab_AnimProfile;
+    enhancementPanel = new EnhancementWindow(tabPages, ilo::forms::Placement::Page);
+    frameEditPanel = new FrameEditWindow(tabPages, ilo::forms::Placement::Page);
+    whiteChannelPanel = new WhiteChannelWindow(tabPages, ilo::forms::Placement::Page);
     connect(enhancementPanel, &EnhancementWindow::parameterChanged, this,
             &PlaylistWindow::onEnhancementParamsChanged);
     connect(frameEditPanel, &FrameEditWindow::parameterChanged, this,
@@ -120,7 +128,7 @@ PlaylistWindow::PlaylistWindow(Core *core, QWidget *parent)
     ui->tab_AnimProfile->addTab(whiteChannelPanel, tr("White Ch. Conf."));
     ui->tab_AnimProfile->addTab(frameEditPanel, tr("Frame Edit"));
 
-    effectPanel = new EffectPanel(this);
+    effectPanel = new EffectPanel(tabPages);
     ui->tab_AnimProfile->addTab(effectPanel, tr("Effect"));
     connect(effectPanel, &EffectPanel::removeEffectRequested, this, [this](int kind) {
         if (selectedBlockId.isNull())
