@@ -6070,6 +6070,17 @@ Bis zum Neustart bleiben alle Fenster, Meldungen und Fragen in der Sprache %2, d
     </message>
 </context>
 <context>
+    <name>MissingVideoNotice</name>
+    <message>
+        <source>Video file not found: %1</source>
+        <translation>Videodatei nicht gefunden: %1</translation>
+    </message>
+    <message>
+        <source>These videos play as black until their files are back in place:</source>
+        <translation>Diese Videos bleiben schwarz, bis ihre Dateien wieder an ihrem Platz sind:</translation>
+    </message>
+</context>
+<context>
     <name>NightConversionDialog</name>
     <message>
         <source>Night Cycle Conversion</source>

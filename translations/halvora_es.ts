@@ -6070,6 +6070,17 @@ Hasta que se reinicie, todas las ventanas, mensajes y preguntas siguen en %2, pa
     </message>
 </context>
 <context>
+    <name>MissingVideoNotice</name>
+    <message>
+        <source>Video file not found: %1</source>
+        <translation>Archivo de vídeo no encontrado: %1</translation>
+    </message>
+    <message>
+        <source>These videos play as black until their files are back in place:</source>
+        <translation>Estos vídeos se reproducen en negro hasta que sus archivos vuelvan a su sitio:</translation>
+    </message>
+</context>
+<context>
     <name>NightConversionDialog</name>
     <message>
         <source>Night Cycle Conversion</source>

@@ -6071,6 +6071,17 @@ Until it is restarted, every window, message and question stays in %2, so that n
     </message>
 </context>
 <context>
+    <name>MissingVideoNotice</name>
+    <message>
+        <source>Video file not found: %1</source>
+        <translation>ビデオファイルが見つかりません: %1</translation>
+    </message>
+    <message>
+        <source>These videos play as black until their files are back in place:</source>
+        <translation>これらのビデオは、ファイルが元の場所に戻るまで黒で再生されます:</translation>
+    </message>
+</context>
+<context>
     <name>NightConversionDialog</name>
     <message>
         <source>Night Cycle Conversion</source>

@@ -6069,6 +6069,17 @@ Yeniden başlatılana kadar tüm pencereler, iletiler ve sorular %2 dilinde kal�
     </message>
 </context>
 <context>
+    <name>MissingVideoNotice</name>
+    <message>
+        <source>Video file not found: %1</source>
+        <translation>Video dosyası bulunamadı: %1</translation>
+    </message>
+    <message>
+        <source>These videos play as black until their files are back in place:</source>
+        <translation>Bu videolar, dosyaları yerine dönene kadar siyah oynatılır:</translation>
+    </message>
+</context>
+<context>
     <name>NightConversionDialog</name>
     <message>
         <source>Night Cycle Conversion</source>

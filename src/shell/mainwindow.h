@@ -71,6 +71,7 @@ class SimulationFeed;
 class PatchWindow;
 class PatchStartWindow;
 class UnsentChannelsNotice;
+class MissingVideoNotice;
 class QLabel;
 class PlaylistWindow;
 class FaceDirectionButton;
@@ -132,6 +133,7 @@ public:
     PatchWindow *patchWindow() const { return m_patchWindow; }
     // The status bar's notice of channels a plain Art-Net patch cannot send.
     UnsentChannelsNotice *unsentChannelsNotice() const { return m_unsentChannelsNotice; }
+    MissingVideoNotice *missingVideoNotice() const { return m_missingVideoNotice; }
     QLabel *scheduledPlaylistNotice() const { return m_scheduledPlaylistNotice; }
     PlaylistWindow *playlistWindow() const { return m_playlistWindow; }
     QPushButton *playlistButton() const { return m_playlistButton; }
@@ -794,6 +796,10 @@ private:
     AudioReactionComponents *m_audioReaction = nullptr;
     PatchWindow *m_patchWindow = nullptr;
     UnsentChannelsNotice *m_unsentChannelsNotice = nullptr;
+    MissingVideoNotice *m_missingVideoNotice = nullptr;
+    // Tells the notice the open project's videos (of video sources and scene sides) whose files
+    // are not there.
+    void tellMissingProjectVideos();
     QLabel *m_scheduledPlaylistNotice = nullptr; // a scheduled playlist that cannot be read
     PacketLog::PacketLogWindow *m_packetLogWindow = nullptr;
 

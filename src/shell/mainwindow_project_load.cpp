@@ -18,7 +18,9 @@
 #include "playlisteditor/playlistwindow.h"
 #include "platform/framememory.h"
 #include "shell/artnetcomponents.h"
+#include "shell/missingvideonotice.h"
 #include "shell/project/projectfile.h"
+#include "shell/project/projectreferences.h"
 #include "shell/project/savefailure.h"
 #include "shell/project/sideentriesstate.h"
 #include "shell/welcome/splashscreen.h"
@@ -33,6 +35,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSet>
@@ -198,6 +201,7 @@ bool MainWindow::resetForNewProject()
     updateProjectWindowTitle(QString());
     displayAnimationButtons();
     connectGroupTabs();
+    tellMissingProjectVideos();
     return true;
 }
 
@@ -440,10 +444,26 @@ bool MainWindow::loadProject(const QString &path)
     if (m_core.playFromScheduling.load() && !m_renderThread->isRunning())
         m_renderThread->start(QThread::InheritPriority);
     markProjectSaved();
+    tellMissingProjectVideos();
     m_rebaselineAfterRestore = !m_deferredSceneRestore.isNull();
     // Reading the project and building its windows freed much more than it keeps.
     ilo::platform::releaseFreedMemorySoon();
     return true;
+}
+
+void MainWindow::tellMissingProjectVideos()
+{
+    if (!m_missingVideoNotice)
+        return;
+    QStringList missing;
+    for (const ilo::project::FileReference &reference :
+         ilo::project::projectFileReferences(m_core, currentProjectFolder)) {
+        if ((reference.kind == ilo::project::ReferenceKind::Video
+             || reference.kind == ilo::project::ReferenceKind::SceneVideo)
+            && !reference.path.isEmpty() && !QFileInfo(reference.path).isFile())
+            missing.append(reference.path);
+    }
+    m_missingVideoNotice->projectOpened(missing);
 }
 
 void MainWindow::restoreSelectedSceneSides()

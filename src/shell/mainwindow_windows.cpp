@@ -11,6 +11,7 @@
 #include "playlisteditor/playlistwindow.h"
 #include "presets/presetfile.h"
 #include "shell/recentplaylists/editorrecentplaylists.h"
+#include "shell/missingvideonotice.h"
 #include "shell/unsentchannelsnotice.h"
 #include "ui_mainwindow.h"
 
@@ -35,6 +36,10 @@ void MainWindow::initializePatchEditor()
     m_unsentChannelsNotice->setObjectName(QStringLiteral("unsentChannelsNotice"));
     statusBar()->addPermanentWidget(m_unsentChannelsNotice);
     m_unsentChannelsNotice->hide();
+    m_missingVideoNotice = new MissingVideoNotice(this);
+    m_missingVideoNotice->setObjectName(QStringLiteral("missingVideoNotice"));
+    statusBar()->addPermanentWidget(m_missingVideoNotice);
+    m_missingVideoNotice->hide();
 }
 
 // Made once at start-up and again for every new or opened project.

@@ -7,6 +7,7 @@
 #include <QAudioOutput>
 #include <QCoreApplication>
 #include <QDebug>
+#include <QFileInfo>
 #include <QMediaPlayer>
 #include <QMetaObject>
 #include <QMutexLocker>
@@ -94,6 +95,13 @@ Players playersOf(const VideoInstance &instance)
     return {instance.player, instance.audioOutput};
 }
 
+// Set and called on the GUI thread only.
+MissingVideoListener &missingVideoListener()
+{
+    static MissingVideoListener listener;
+    return listener;
+}
+
 void setSourceAndPlay(const std::shared_ptr<VideoInstance> &instance, const QUrl &url, float volume)
 {
     const Players players = instance ? playersOf(*instance) : Players();
@@ -105,6 +113,13 @@ void setSourceAndPlay(const std::shared_ptr<VideoInstance> &instance, const QUrl
     if (url.isValid()) {
         const bool reload = player.source() != url || player.mediaStatus() == QMediaPlayer::NoMedia;
         if (reload) {
+            // A file that was moved or deleted would play as black: it is told, once here.
+            const QString file = url.toLocalFile();
+            if (!file.isEmpty() && !QFileInfo(file).isFile()) {
+                qWarning().noquote() << "Video file not found:" << file;
+                if (missingVideoListener())
+                    missingVideoListener()(file);
+            }
             player.stop();
             player.setSource(url);
             player.setLoops(QMediaPlayer::Infinite);
@@ -272,6 +287,11 @@ std::shared_ptr<VideoInstance> VideoPreset::getInstance(const QString &context)
         postToGuiThread([instance, volume] { setVolume(instance, volume); });
     }
     return sinkExists ? instance : nullptr;
+}
+
+void setMissingVideoListener(MissingVideoListener listener)
+{
+    missingVideoListener() = std::move(listener);
 }
 
 void VideoPreset::stopContext(const QString &context)

@@ -11,6 +11,7 @@
 #include <QMutex>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QAudioOutput;
@@ -88,5 +89,11 @@ struct VideoPreset final : AnimationPreset {
     void stopContext(const QString &context);
     void pauseContext(const QString &context);
 };
+
+// Told on the GUI thread when a player is given a video file that is not there: once each time a
+// player's source changes to it (a scene side starts showing the video), never per frame. One
+// listener for the program (the main window's missing-video notice); an empty one tells nobody.
+using MissingVideoListener = std::function<void(const QString &path)>;
+void setMissingVideoListener(MissingVideoListener listener);
 
 } // namespace ilo
