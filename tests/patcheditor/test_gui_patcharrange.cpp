@@ -639,6 +639,29 @@ private slots:
         QVERIFY(visible.contains(pasted->sceneBoundingRect().topLeft()));
     }
 
+    void fitShowsEveryFixtureWhereverItLies_data()
+    {
+        QTest::addColumn<QPointF>("far");
+        QTest::newRow("origin") << QPointF(0, 0);
+        QTest::newRow("left and below") << QPointF(-3000, 2500);
+        QTest::newRow("right and above") << QPointF(5000, -4000);
+    }
+
+    void fitShowsEveryFixtureWhereverItLies()
+    {
+        QFETCH(QPointF, far);
+        ilo::PatchDocument document = stageDocument(2);
+        document.ledItems << itemAt(0, QPointF(700, 500)) << itemAt(1, far);
+        QVERIFY(m_window->loadPatchDocument(json(document)));
+        auto *view = namedChild<QGraphicsView>(*m_window, "graphicsView");
+        view->centerOn(700, 500);
+        QTest::mouseClick(namedChild<QAbstractButton>(*m_window, "btn_ZoomPatch"), Qt::LeftButton);
+        const QRectF visible = view->mapToScene(view->viewport()->rect()).boundingRect();
+        QCOMPARE(m_window->getLedItems().size(), 2);
+        for (const PatchWindow::LedItemS &entry : m_window->getLedItems())
+            QVERIFY(visible.contains(entry.item->sceneBoundingRect()));
+    }
+
     void treeDeleteAsksForMoreThanOne()
     {
         QVERIFY(m_window->loadPatchDocument(json(oneCorvane({"A", "B", "C"}))));
