@@ -341,6 +341,13 @@ void GroupsTreeWidget::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    if (event->matches(QKeySequence::Cut)) {
+        // Handled even with nothing selected: the window's Cut would take the canvas selection.
+        if (!selectedItems().isEmpty())
+            emit cutSelectionRequested();
+        event->accept();
+        return;
+    }
     if (event->matches(QKeySequence::Paste)) {
         emit pasteSelectionRequested();
         event->accept();

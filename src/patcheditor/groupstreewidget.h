@@ -7,6 +7,10 @@
 // A row is chosen (rowChosen) by a click or by moving to it with the keyboard (the shared rule
 // of forms/keyboardchoice.h): the editor treats both alike, so a keyboard user works on the
 // Corvane the arrows reached as a mouse user does on the one clicked.
+//
+// The clipboard keys act on the tree's own selection while the tree has the focus: Copy, Cut
+// (copy, then remove) and Paste are reported here and never fall through to the window, whose
+// keys act on the canvas selection and its clipboard instead.
 
 #include <QBrush>
 #include <QPersistentModelIndex>
@@ -75,6 +79,7 @@ signals:
     void groupColorRequested(int groupIndex);
     void deleteSelectionRequested();
     void copySelectionRequested();
+    void cutSelectionRequested();
     void pasteSelectionRequested();
 
 protected:

@@ -549,8 +549,10 @@ QPointF PatchWindow::currentMouseScenePos() const
 {
     if (!scene || !ui->graphicsView)
         return QPointF();
-    if (isCursorOverPatchView())
-        return ui->graphicsView->mapToScene(
-            ui->graphicsView->viewport()->mapFromGlobal(QCursor::pos()));
-    return scene->sceneRect().center();
+    const QWidget *viewport = ui->graphicsView->viewport();
+    // With the cursor elsewhere (a key pressed on the tree, say), the middle of what the view
+    // shows, where a new fixture goes too: the scene rectangle is far larger than the picture.
+    const QPoint at = isCursorOverPatchView() ? viewport->mapFromGlobal(QCursor::pos())
+                                              : viewport->rect().center();
+    return ui->graphicsView->mapToScene(at);
 }

@@ -347,6 +347,8 @@ public:
 
     // ---- canvas ----
     bool isCursorOverPatchView() const;
+    // Where a paste goes: the scene point under the cursor over the canvas view, else the
+    // middle of the view.
     QPointF currentMouseScenePos() const;
     void onGridSettingsChanged();
 
@@ -421,6 +423,8 @@ public slots:
     void onTreeCopySelection();
     void onTreePasteSelection();
     void onTreeDeleteSelection();
+    // Copies the tree selection to the tree clipboard, then removes it as one step.
+    void onTreeCutSelection();
     void onTreeSelectionModeChanged();
     // Copies the selected fixture items and removes them as one step.
     void cutSelectedItems();
@@ -647,6 +651,8 @@ private:
     void resolvePasteTarget(int &group, int &corvane) const;
     void pasteCanvasClipboardAt(const QPointF &scenePos);
     void afterClipboardChange();
+    // Removes the tree selection (groups, Corvanes, fixtures) as one undo step.
+    void removeTreeSelection(const QString &label, bool askFirst);
     void removeSelectedFixtures(const QString &label);
     // ---- arranging: clusters, frames and tools ----
     struct AlignUnit {

@@ -559,20 +559,35 @@ void PatchWindow::afterClipboardChange()
 
 void PatchWindow::onTreeDeleteSelection()
 {
+    removeTreeSelection(QStringLiteral("Delete Items"), true);
+}
+
+void PatchWindow::onTreeCutSelection()
+{
+    if (groupsTree->selectedItems().isEmpty() || !core)
+        return;
+    // The copy reads each fixture's canvas item (its place in the picture) before the removal
+    // takes the item away; the paste then puts the copy back there, offset as every tree paste.
+    onTreeCopySelection();
+    removeTreeSelection(QStringLiteral("Cut Items"), false);
+}
+
+void PatchWindow::removeTreeSelection(const QString &label, bool askFirst)
+{
     const QList<QTreeWidgetItem *> selected = groupsTree->selectedItems();
     if (selected.isEmpty() || !core)
         return;
     const TreeSelection picked = classify(selected);
     if (picked.total() == 0)
         return;
-    if (picked.total() > 1
+    if (askFirst && picked.total() > 1
         && !ilo::askYesNo(
             QStringLiteral("Delete"),
             QStringLiteral("Delete %1 selected item(s) and everything they contain?")
                 .arg(picked.total()),
             this))
         return;
-    StructureEdit edit(this, QStringLiteral("Delete Items"));
+    StructureEdit edit(this, label);
     if (!edit.ok())
         return;
     for (auto it = picked.fixtures.rbegin(); it != picked.fixtures.rend(); ++it) {

@@ -27,6 +27,8 @@ void PatchWindow::connectArrangeSignals()
             &PatchWindow::onGroupTreeWidgetItemMoved);
     connect(groupsTree, &GroupsTreeWidget::copySelectionRequested, this,
             &PatchWindow::onTreeCopySelection);
+    connect(groupsTree, &GroupsTreeWidget::cutSelectionRequested, this,
+            &PatchWindow::onTreeCutSelection);
     connect(groupsTree, &GroupsTreeWidget::pasteSelectionRequested, this,
             &PatchWindow::onTreePasteSelection);
     connect(groupsTree, &GroupsTreeWidget::deleteSelectionRequested, this,

@@ -18,14 +18,19 @@
 #include "../common/namedchild.h"
 
 #include <QAbstractButton>
+#include <QCursor>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
 
@@ -525,6 +530,136 @@ private slots:
             QTest::keyClick(m_window.get(), Qt::Key_V, Qt::ControlModifier);
             QCOMPARE(int(m_core->groups[0].corvanes[0]->fixtures.size()), 4 + selected);
         }
+    }
+
+    void treeCutAndPasteKeepsThePlace_data()
+    {
+        QTest::addColumn<int>("targetCorvane");
+        QTest::newRow("onto another Corvane") << 1;
+        QTest::newRow("back into its own Corvane") << 0;
+    }
+
+    // Ctrl+X and Ctrl+V on the groups tree, as a user does: the cut takes the tree's selection
+    // (not the canvas's), and the pasted fixture comes back where it was, 20 units right and down,
+    // in the picture and in the saved file.
+    void treeCutAndPasteKeepsThePlace()
+    {
+        QFETCH(int, targetCorvane);
+        ilo::PatchDocument document = stageDocument(2);
+        document.ledItems << itemAt(0, QPointF(300, 200)) << itemAt(1, QPointF(600, 200));
+        QVERIFY(m_window->loadPatchDocument(json(document)));
+        GroupsTreeWidget *tree = m_window->groupsTreeWidget();
+        tree->expandAll();
+        const auto clickRow = [tree](QTreeWidgetItem *row) {
+            tree->scrollToItem(row);
+            const QPoint at = tree->visualItemRect(row).center();
+            QCursor::setPos(tree->viewport()->mapToGlobal(at));
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        };
+        tree->setFocus();
+        clickRow(tree->itemAt(0, 0, 0));
+        QTRY_VERIFY(!m_window->isCursorOverPatchView());
+        QTest::keyClick(tree, Qt::Key_X, Qt::ControlModifier);
+        QVERIFY(m_core->groups[0].corvanes[0]->fixtures.empty());
+        QCOMPARE(m_window->getLedItems().size(), 1);
+
+        clickRow(tree->itemAt(0, targetCorvane));
+        QTest::keyClick(tree, Qt::Key_V, Qt::ControlModifier);
+        const auto &fixtures = m_core->groups[0].corvanes[size_t(targetCorvane)]->fixtures;
+        QCOMPARE(fixtures.back()->fixtureName, QStringLiteral("Bar 1 (copy)"));
+        QCOMPARE(m_window->getLedItems().size(), 2);
+        const PatchWindow::LedItemS pasted = m_window->getLedItems().last();
+        QCOMPARE(pasted.item->getTargetFixture(), fixtures.back().get());
+        QCOMPARE(pasted.item->pos(), QPointF(320, 220));
+
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("cut.hpatch"));
+        QVERIFY(m_window->savePatchToJson(path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QJsonArray items = QJsonDocument::fromJson(file.readAll())
+                                     .object()
+                                     .value(QStringLiteral("sceneLayout"))
+                                     .toObject()
+                                     .value(QStringLiteral("ledItems"))
+                                     .toArray();
+        QCOMPARE(items.size(), 2);
+        bool found = false;
+        for (const QJsonValue &value : items) {
+            const QJsonObject item = value.toObject();
+            if (item.value(QStringLiteral("corvIndex")).toInt() != targetCorvane
+                || item.value(QStringLiteral("fixIndex")).toInt() != int(fixtures.size()) - 1)
+                continue;
+            found = true;
+            QCOMPARE(item.value(QStringLiteral("scenePosX")).toDouble(), 320.0);
+            QCOMPARE(item.value(QStringLiteral("scenePosY")).toDouble(), 220.0);
+        }
+        QVERIFY(found);
+        // Fitting the patch into the view shows every fixture.
+        QTest::mouseClick(namedChild<QAbstractButton>(*m_window, "btn_ZoomPatch"), Qt::LeftButton);
+        auto *view = namedChild<QGraphicsView>(*m_window, "graphicsView");
+        const QRectF visible = view->mapToScene(view->viewport()->rect()).boundingRect();
+        for (const PatchWindow::LedItemS &entry : m_window->getLedItems())
+            QVERIFY(visible.contains(entry.item->sceneBoundingRect()));
+        // One step for the cut, one for the paste.
+        QCOMPARE(m_window->undoStack()->count(), 2);
+        QCOMPARE(m_window->undoStack()->text(0), QStringLiteral("Cut Items"));
+        QCOMPARE(m_window->undoStack()->text(1), QStringLiteral("Paste Items"));
+    }
+
+    // A canvas cut pasted with Ctrl+V on the tree, the cursor away from the canvas: the copy
+    // lands in the middle of what the view shows, where a new fixture goes.
+    void canvasCutPastedOnTheTreeLandsInTheView()
+    {
+        ilo::PatchDocument document = stageDocument(2);
+        document.ledItems << itemAt(0, QPointF(1300, 1100)) << itemAt(1, QPointF(1500, 1100));
+        QVERIFY(m_window->loadPatchDocument(json(document)));
+        auto *view = namedChild<QGraphicsView>(*m_window, "graphicsView");
+        view->centerOn(1400, 1150);
+        LedItem *source = m_window->getLedItems().first().item;
+        source->setSelected(true);
+        QTest::keyClick(m_window.get(), Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(m_window->getLedItems().size(), 1);
+
+        GroupsTreeWidget *tree = m_window->groupsTreeWidget();
+        tree->expandAll();
+        QTreeWidgetItem *row = tree->itemAt(0, 1);
+        const QPoint at = tree->visualItemRect(row).center();
+        QCursor::setPos(tree->viewport()->mapToGlobal(at));
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTRY_VERIFY(!m_window->isCursorOverPatchView());
+        tree->setFocus();
+        QTest::keyClick(tree, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(m_window->getLedItems().size(), 2);
+        LedItem *pasted = m_window->getLedItems().last().item;
+        const QPointF middle = view->mapToScene(view->viewport()->rect().center());
+        QCOMPARE(pasted->mapToScene(pasted->getRect().topLeft()), middle);
+        const QRectF visible = view->mapToScene(view->viewport()->rect()).boundingRect();
+        QVERIFY(visible.contains(pasted->sceneBoundingRect().topLeft()));
+    }
+
+    void fitShowsEveryFixtureWhereverItLies_data()
+    {
+        QTest::addColumn<QPointF>("far");
+        QTest::newRow("origin") << QPointF(0, 0);
+        QTest::newRow("left and below") << QPointF(-3000, 2500);
+        QTest::newRow("right and above") << QPointF(5000, -4000);
+    }
+
+    void fitShowsEveryFixtureWhereverItLies()
+    {
+        QFETCH(QPointF, far);
+        ilo::PatchDocument document = stageDocument(2);
+        document.ledItems << itemAt(0, QPointF(700, 500)) << itemAt(1, far);
+        QVERIFY(m_window->loadPatchDocument(json(document)));
+        auto *view = namedChild<QGraphicsView>(*m_window, "graphicsView");
+        view->centerOn(700, 500);
+        QTest::mouseClick(namedChild<QAbstractButton>(*m_window, "btn_ZoomPatch"), Qt::LeftButton);
+        const QRectF visible = view->mapToScene(view->viewport()->rect()).boundingRect();
+        QCOMPARE(m_window->getLedItems().size(), 2);
+        for (const PatchWindow::LedItemS &entry : m_window->getLedItems())
+            QVERIFY(visible.contains(entry.item->sceneBoundingRect()));
     }
 
     void treeDeleteAsksForMoreThanOne()
