@@ -12,6 +12,9 @@ function(ilo_add_area area)
   set_target_properties(ilo_${area} PROPERTIES AUTOUIC_SEARCH_PATHS ${CMAKE_CURRENT_SOURCE_DIR})
   ilo_share_forms(ilo_${area})
   ilo_precompile_headers(ilo_${area})
+  if(area IN_LIST ILO_UNITY_SMALL_BATCH_AREAS)
+    set_target_properties(ilo_${area} PROPERTIES ILO_UNITY_BATCH_SIZE ${ILO_UNITY_SMALL_BATCH_SIZE})
+  endif()
   ilo_unity_build(ilo_${area})
 endfunction()
 
@@ -29,6 +32,10 @@ endfunction()
 # A batch never spans two folders: the files of a folder share their helpers and using-directives,
 # files of different folders need not. Files with compile options of their own (the vectorised
 # pixel loops) stay units of their own. Off with -DILO_UNITY_BUILD=OFF.
+# A folder whose files share helper names at file scope (two files' anonymous-namespace constants
+# of the same name) keeps smaller batches: the areas of ILO_UNITY_SMALL_BATCH_AREAS, or any target
+# with the property ILO_UNITY_BATCH_SIZE (read when the batches are formed, at the end of the
+# folder's CMakeLists.txt).
 function(ilo_unity_build target)
   if(ILO_UNITY_BUILD)
     # Deferred to the end of the folder's CMakeLists.txt, after its per-file options are set.
@@ -55,10 +62,14 @@ function(_ilo_unity_groups target)
     list(APPEND _files_${_key} ${_file})
   endforeach()
   list(REMOVE_DUPLICATES _folders)
+  get_target_property(_size ${target} ILO_UNITY_BATCH_SIZE)
+  if(NOT _size)
+    set(_size ${ILO_UNITY_BATCH_SIZE})
+  endif()
   foreach(_key ${_folders})
     # The folder's files in evenly filled batches.
     list(LENGTH _files_${_key} _count)
-    math(EXPR _batches "(${_count} + ${ILO_UNITY_BATCH_SIZE} - 1) / ${ILO_UNITY_BATCH_SIZE}")
+    math(EXPR _batches "(${_count} + ${_size} - 1) / ${_size}")
     set(_index 0)
     foreach(_file ${_files_${_key}})
       math(EXPR _batch "${_index} * ${_batches} / ${_count}")
