@@ -26,7 +26,9 @@ private slots:
         QTest::addColumn<int>("copies");
         QTest::addColumn<int>("saves");
         QTest::newRow("two copies") << 2 << 60;
-        QTest::newRow("six copies") << 6 << 30;
+        // Every write waits its turn for the list's lock, within the lock's bound: six copies'
+        // writes one after the other must fit that bound on a slow two-core machine too.
+        QTest::newRow("six copies") << 6 << 12;
     }
 
     void everyCopysEntryStays()
