@@ -241,7 +241,8 @@ private slots:
         const int byFirstEnd = frames.count();
         QTest::qWait(2000);
         const int later = frames.count() - byFirstEnd;
-        QVERIFY2(later >= 8, qPrintable(QStringLiteral("%1 frames in the 2 s after the clip's end "
+        // A player that stopped at the end gives none; a slow (sanitizer) build decodes a few.
+        QVERIFY2(later >= 3, qPrintable(QStringLiteral("%1 frames in the 2 s after the clip's end "
                                                        "(%2 before), the player %3")
                                             .arg(later)
                                             .arg(byFirstEnd)
