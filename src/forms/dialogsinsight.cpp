@@ -1,5 +1,7 @@
 #include "forms/dialogsinsight.h"
 
+#include "applicationfilter.h"
+
 #include "forms/showinfront.h"
 
 #include <QApplication>
@@ -62,11 +64,7 @@ DialogsInSight::DialogsInSight(QObject *parent) : QObject(parent)
 
 void DialogsInSight::install()
 {
-    static QPointer<DialogsInSight> filter;
-    if (filter || !qApp)
-        return;
-    filter = new DialogsInSight(qApp);
-    qApp->installEventFilter(filter);
+    installApplicationFilter<DialogsInSight>();
 }
 
 bool DialogsInSight::eventFilter(QObject *watched, QEvent *event)

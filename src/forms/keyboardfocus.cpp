@@ -1,5 +1,7 @@
 #include "forms/keyboardfocus.h"
 
+#include "applicationfilter.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
@@ -225,12 +227,8 @@ KeyboardFocus::KeyboardFocus(QObject *parent) : QObject(parent)
 
 void KeyboardFocus::install()
 {
-    static QPointer<KeyboardFocus> filter;
-    if (filter)
-        return;
-    filter = new KeyboardFocus(qApp);
-    qApp->installEventFilter(filter);
-    filter->focusChanged(QApplication::focusWidget());
+    if (KeyboardFocus *filter = installApplicationFilter<KeyboardFocus>())
+        filter->focusChanged(QApplication::focusWidget());
 }
 
 bool KeyboardFocus::isTabStop(const QWidget *widget)

@@ -1,5 +1,7 @@
 #include "keyboardrules.h"
 
+#include "applicationfilter.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSlider>
@@ -139,11 +141,7 @@ KeyboardRules::KeyboardRules(QObject *parent) : QObject(parent) {}
 
 void KeyboardRules::install()
 {
-    static QPointer<KeyboardRules> filter;
-    if (filter || !qApp)
-        return;
-    filter = new KeyboardRules(qApp);
-    qApp->installEventFilter(filter);
+    installApplicationFilter<KeyboardRules>();
 }
 
 bool KeyboardRules::eventFilter(QObject *watched, QEvent *event)

@@ -4,27 +4,12 @@
 
 #include <QDebug>
 #include <QDir>
-#include <QEvent>
 #include <QFileInfo>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QPointer>
-#include <QStyle>
 
-MissingVideoNotice::MissingVideoNotice(QWidget *parent) : QWidget(parent)
+MissingVideoNotice::MissingVideoNotice(QWidget *parent)
+    : StatusNotice(QStringLiteral("missingVideo"), QColor(255, 90, 70), parent)
 {
-    m_icon = new QLabel(this);
-    m_icon->setObjectName(QStringLiteral("missingVideoIcon"));
-    m_text = new QLabel(this);
-    m_text->setObjectName(QStringLiteral("missingVideoText"));
-    m_text->setStyleSheet(
-        QStringLiteral("background: transparent; color: rgb(255, 90, 70); font-weight: bold;"));
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(4, 0, 4, 0);
-    layout->setSpacing(6);
-    layout->addWidget(m_icon);
-    layout->addWidget(m_text);
-    hide();
     QPointer<MissingVideoNotice> notice(this);
     ilo::setMissingVideoListener([notice](const QString &path) {
         if (notice)
@@ -56,24 +41,10 @@ void MissingVideoNotice::videoMissing(const QString &path)
     emit told(file);
 }
 
-QString MissingVideoNotice::text() const
-{
-    return m_text->text();
-}
-
-void MissingVideoNotice::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        refresh();
-    QWidget::changeEvent(event);
-}
-
 void MissingVideoNotice::refresh()
 {
     if (m_missing.isEmpty()) {
-        m_text->clear();
-        setToolTip(QString());
-        hide();
+        clear();
         return;
     }
     QStringList names;
@@ -82,10 +53,7 @@ void MissingVideoNotice::refresh()
         names << QFileInfo(path).fileName();
         paths << QDir::toNativeSeparators(path);
     }
-    const int size = m_text->fontMetrics().height();
-    m_icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(size, size));
-    m_text->setText(tr("Video file not found: %1").arg(names.join(QStringLiteral(", "))));
-    setToolTip(tr("These videos play as black until their files are back in place:") + QLatin1Char('\n')
-               + paths.join(QLatin1Char('\n')));
-    show();
+    tell(tr("Video file not found: %1").arg(names.join(QStringLiteral(", "))),
+         tr("These videos play as black until their files are back in place:") + QLatin1Char('\n')
+             + paths.join(QLatin1Char('\n')));
 }

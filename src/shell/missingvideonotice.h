@@ -7,12 +7,11 @@
 // file is told (and logged) once per project, not at every frame or scene change; the line stays
 // until the next project opens. Hidden while every video is there.
 
+#include "statusnotice.h"
+
 #include <QStringList>
-#include <QWidget>
 
-class QLabel;
-
-class MissingVideoNotice : public QWidget
+class MissingVideoNotice : public StatusNotice
 {
     Q_OBJECT
 
@@ -26,19 +25,13 @@ public:
     void videoMissing(const QString &path);
 
     const QStringList &missing() const { return m_missing; }
-    QString text() const;
 
 signals:
     // A file told for the first time in this project.
     void told(const QString &path);
 
-protected:
-    void changeEvent(QEvent *event) override;
-
 private:
-    void refresh();
+    void refresh() override;
 
-    QLabel *m_icon = nullptr;
-    QLabel *m_text = nullptr;
     QStringList m_missing;
 };

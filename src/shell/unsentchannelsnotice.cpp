@@ -1,10 +1,6 @@
 #include "unsentchannelsnotice.h"
 
-#include <QEvent>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QStringList>
-#include <QStyle>
 
 namespace {
 
@@ -18,31 +14,15 @@ QString corvaneLine(const ilo::UnsentChannels &entry)
 
 } // namespace
 
-UnsentChannelsNotice::UnsentChannelsNotice(QWidget *parent) : QWidget(parent)
+UnsentChannelsNotice::UnsentChannelsNotice(QWidget *parent)
+    : StatusNotice(QStringLiteral("unsentChannels"), QColor(240, 130, 32), parent)
 {
-    m_icon = new QLabel(this);
-    m_icon->setObjectName(QStringLiteral("unsentChannelsIcon"));
-    m_text = new QLabel(this);
-    m_text->setObjectName(QStringLiteral("unsentChannelsText"));
-    m_text->setStyleSheet(
-        QStringLiteral("background: transparent; color: rgb(240, 130, 32); font-weight: bold;"));
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(4, 0, 4, 0);
-    layout->setSpacing(6);
-    layout->addWidget(m_icon);
-    layout->addWidget(m_text);
-    hide();
 }
 
 void UnsentChannelsNotice::setUnsent(const QList<ilo::UnsentChannels> &unsent)
 {
     m_unsent = unsent;
     refresh();
-}
-
-QString UnsentChannelsNotice::text() const
-{
-    return m_text->text();
 }
 
 QString UnsentChannelsNotice::summary(const QList<ilo::UnsentChannels> &unsent)
@@ -70,24 +50,11 @@ QString UnsentChannelsNotice::details(const QList<ilo::UnsentChannels> &unsent)
     return lines.join(QLatin1Char('\n'));
 }
 
-void UnsentChannelsNotice::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        refresh();
-    QWidget::changeEvent(event);
-}
-
 void UnsentChannelsNotice::refresh()
 {
     if (m_unsent.isEmpty()) {
-        m_text->clear();
-        setToolTip(QString());
-        hide();
+        clear();
         return;
     }
-    const int size = m_text->fontMetrics().height();
-    m_icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(size, size));
-    m_text->setText(summary(m_unsent));
-    setToolTip(details(m_unsent));
-    show();
+    tell(summary(m_unsent), details(m_unsent));
 }

@@ -6,13 +6,11 @@
 // patch editor shows them) until the patch changes. Hidden while everything goes out.
 
 #include "patch/channelaccounting.h"
+#include "statusnotice.h"
 
 #include <QList>
-#include <QWidget>
 
-class QLabel;
-
-class UnsentChannelsNotice : public QWidget
+class UnsentChannelsNotice : public StatusNotice
 {
     Q_OBJECT
 
@@ -22,20 +20,14 @@ public:
     // Shows the notice for these Corvanes, or hides it when the list is empty.
     void setUnsent(const QList<ilo::UnsentChannels> &unsent);
     const QList<ilo::UnsentChannels> &unsent() const { return m_unsent; }
-    QString text() const;
 
     // The line shown for a list (empty when nothing stays behind) and its tool tip, which names
     // every Corvane.
     static QString summary(const QList<ilo::UnsentChannels> &unsent);
     static QString details(const QList<ilo::UnsentChannels> &unsent);
 
-protected:
-    void changeEvent(QEvent *event) override;
-
 private:
-    void refresh();
+    void refresh() override;
 
-    QLabel *m_icon = nullptr;
-    QLabel *m_text = nullptr;
     QList<ilo::UnsentChannels> m_unsent;
 };

@@ -1,5 +1,7 @@
 #include "shell/startup/listroom.h"
 
+#include "forms/applicationfilter.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -57,11 +59,7 @@ ListRoomFilter::ListRoomFilter(QObject *parent) : QObject(parent) {}
 
 void ListRoomFilter::install()
 {
-    static QPointer<ListRoomFilter> filter;
-    if (filter || !qApp)
-        return;
-    filter = new ListRoomFilter(qApp);
-    qApp->installEventFilter(filter);
+    ilo::forms::installApplicationFilter<ListRoomFilter>();
 }
 
 bool ListRoomFilter::eventFilter(QObject *watched, QEvent *event)

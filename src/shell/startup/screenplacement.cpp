@@ -1,5 +1,7 @@
 #include "shell/startup/screenplacement.h"
 
+#include "forms/applicationfilter.h"
+
 #include "platform/windowplacement.h"
 
 #include <QApplication>
@@ -198,11 +200,7 @@ ScreenPlacementFilter::ScreenPlacementFilter(QObject *parent) : QObject(parent) 
 
 void ScreenPlacementFilter::install()
 {
-    static QPointer<ScreenPlacementFilter> filter;
-    if (filter || !qApp)
-        return;
-    filter = new ScreenPlacementFilter(qApp);
-    qApp->installEventFilter(filter);
+    ilo::forms::installApplicationFilter<ScreenPlacementFilter>();
 }
 
 bool ScreenPlacementFilter::eventFilter(QObject *watched, QEvent *event)

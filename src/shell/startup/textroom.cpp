@@ -1,5 +1,7 @@
 #include "shell/startup/textroom.h"
 
+#include "forms/applicationfilter.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
@@ -204,11 +206,7 @@ TextRoomFilter::TextRoomFilter(QObject *parent) : QObject(parent) {}
 
 void TextRoomFilter::install()
 {
-    static QPointer<TextRoomFilter> filter;
-    if (filter || !qApp)
-        return;
-    filter = new TextRoomFilter(qApp);
-    qApp->installEventFilter(filter);
+    ilo::forms::installApplicationFilter<TextRoomFilter>();
 }
 
 bool TextRoomFilter::eventFilter(QObject *watched, QEvent *event)
