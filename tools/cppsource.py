@@ -3,6 +3,8 @@
 import re
 
 RAW_OPENING = re.compile(r'R"([^(]*)\(')
+# Where a comment or a literal may begin: the text between two of these is copied as it is.
+OPENINGS = re.compile(r'//|/\*|["\']')
 
 
 def blank_comments(text, literal=lambda quoted: quoted):
@@ -38,6 +40,8 @@ def blank_comments(text, literal=lambda quoted: quoted):
             out.append(literal(text[i:end]))
             i = end
         else:
-            out.append(c)
-            i += 1
+            found = OPENINGS.search(text, i + 1)
+            end = n if found is None else found.start()
+            out.append(text[i:end])
+            i = end
     return ''.join(out)

@@ -94,6 +94,14 @@ QUOTED_INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
 
 TYPE_HEAD = re.compile(r'^\s*(?:template\s*<.*>\s*)?(?:class|struct|union|enum|namespace|extern)\b',
                        re.S)
+# The characters a trailing return type ("-> bool {") may hold after its arrow.
+RETURN_TYPE_CHARS = re.compile(r'[\w:<>,\s*&]')
+WORD_CHAR = re.compile(r'\w')
+CUTS = re.compile(r'[;{}]')
+BRACES = re.compile(r'[{}]')
+# Every write first_write() finds holds one of these words: a statement without any is passed by.
+WRITE_WORDS = re.compile(r'open|creat|copy|save|fstream|QSaveFile|setStandard|QImageWriter|'
+                         r'setFileName|WriteOnly|ReadWrite|Append|NewOnly')
 
 
 def blank(text):
@@ -113,26 +121,37 @@ def opens_block(code, i, last_cut, enclosing):
 
     last_cut: where the text since the last ';', '{' or '}' begins; enclosing: whether the brace
     around this one opens a block (None at file level)."""
-    before = code[:i].rstrip()
-    if not before:
+    # The text before the brace is read backwards from its last character (at end - 1), so that
+    # each brace costs what lies just before it, not the whole file up to it.
+    end = i
+    while end > 0 and code[end - 1].isspace():
+        end -= 1
+    if end == 0:
         return True
-    last = before[-1]
+    last = code[end - 1]
     if last in ')];:}':
         return True
     if last == '{':
         return enclosing is not False
     if last in '=,(<[':
         return False
-    word = re.search(r'(\w+)$', before)
-    if word:
-        if word.group(1) == 'return':
+    word_start = end
+    while word_start > 0 and WORD_CHAR.match(code, word_start - 1):
+        word_start -= 1
+    if word_start < end:
+        word = code[word_start:end]
+        if word == 'return':
             return False
-        if word.group(1) in BLOCK_WORDS:
+        if word in BLOCK_WORDS:
             return True
         if TYPE_HEAD.match(code[last_cut:i]):
             return True
-        # A lambda's or function's trailing return type: "-> bool {".
-        if re.search(r'->\s*[\w:<>,\s*&]*$', before):
+        # A lambda's or function's trailing return type: "-> bool {". What follows the arrow is
+        # all of the type's characters, so the arrow stands right before the longest run of them.
+        start = end
+        while start > 0 and RETURN_TYPE_CHARS.match(code, start - 1):
+            start -= 1
+        if start >= 1 and code[start - 1] == '-' and code[start] == '>':
             return True
     return False
 
@@ -144,7 +163,9 @@ def statements(code):
     below it); braces of an initialiser ("{1, 2}", "QFile file{path}") do not."""
     start = 0
     kinds = []  # per open brace: True when it opened a block
-    for i, c in enumerate(code):
+    for cut in CUTS.finditer(code):
+        i = cut.start()
+        c = code[i]
         if c == ';':
             yield start, code[start:i + 1]
             start = i + 1
@@ -205,7 +226,9 @@ class Scopes:
         """outside: (name, type) of the declarations in the headers the file includes."""
         self.blocks = []
         stack = []
-        for i, c in enumerate(code):
+        for brace in BRACES.finditer(code):
+            i = brace.start()
+            c = code[i]
             if c == '{':
                 stack.append(i)
             elif c == '}' and stack:
@@ -329,6 +352,8 @@ def picture_receiver(statement, at, offset, scopes):
 
 def first_write(statement, offset, scopes, code):
     """(match, kind) of the first write in one statement, or (None, None)."""
+    if not WRITE_WORDS.search(statement):
+        return None, None
     hit = SAVE_FILE.search(statement)
     if hit:
         return hit, 'QSaveFile'

@@ -25,7 +25,8 @@ ScanResult scan(const QStringList &arguments)
     if (python.isEmpty())
         return result;
     QProcess process;
-    process.start(python, QStringList{kScript} + arguments);
+    // The scan needs only the standard library: -S leaves out the site packages' start-up.
+    process.start(python, QStringList{QStringLiteral("-S"), kScript} + arguments);
     if (!process.waitForFinished(120000))
         return result;
     result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;

@@ -6,6 +6,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -15,6 +16,37 @@ BubblesAnimation::BubblesAnimation(const ilo::BubblesSettings &settings)
     : m_settings(settings)
 {
 }
+
+namespace {
+
+// One bubble. A bubble far larger than the frame (settings allow radii of billions of pixels)
+// costs QPainter the flattening of its whole outline, so it is drawn by what it leaves in the
+// frame: nothing when its disc lies wholly outside, a disc just round the frame when it covers
+// all of it. Either way every pixel gets the coverage the full outline gives it (none or all);
+// the margins hold the outline's curve approximation (well under a thousandth of the radius)
+// and the antialiasing of the edge pixels.
+void drawBubble(QPainter &painter, QSize frame, const QPointF &centre, double radius)
+{
+    const double r = std::abs(radius);
+    if (std::isfinite(r) && std::isfinite(centre.x()) && std::isfinite(centre.y())) {
+        const double w = frame.width();
+        const double h = frame.height();
+        const double dx = std::max({0.0, -centre.x(), centre.x() - w});
+        const double dy = std::max({0.0, -centre.y(), centre.y() - h});
+        if (std::hypot(dx, dy) > 1.001 * r + 2.0)
+            return;
+        const double fx = std::max(std::abs(centre.x()), std::abs(centre.x() - w));
+        const double fy = std::max(std::abs(centre.y()), std::abs(centre.y() - h));
+        const double around = 0.5 * std::hypot(w, h) + 2.0;
+        if (r > 4.0 * around && std::hypot(fx, fy) < 0.999 * r - 2.0) {
+            painter.drawEllipse(QPointF(w / 2.0, h / 2.0), around, around);
+            return;
+        }
+    }
+    painter.drawEllipse(centre, radius, radius);
+}
+
+} // namespace
 
 QImage BubblesAnimation::renderFrame(QSize size, double rawTime, double scale,
                                      const AudioFrameData &rawAudio)
@@ -74,7 +106,7 @@ QImage BubblesAnimation::renderFrame(QSize size, double rawTime, double scale,
         fadeByScale(colour, scale);
         painter.setBrush(colour);
         const double radius = r * (1.0 + 1.2 * audio.low);
-        painter.drawEllipse(QPointF(x, y), radius, radius);
+        drawBubble(painter, image.size(), QPointF(x, y), radius);
     }
     return image;
 }

@@ -154,7 +154,7 @@ void IloServiceClient::onRetryConnect()
         failAllPending(QStringLiteral("service not reachable"));
         return;
     }
-    if (m_retriesLeft == m_tuning.launchAtRetriesLeft && !m_launched)
+    if (m_tuning.connectMaxRetries - m_retriesLeft == m_tuning.launchAtTick && !m_launched)
         launchProcess();
     if (m_socket->state() == QAbstractSocket::UnconnectedState)
         connectSocket();

@@ -13,7 +13,7 @@ struct NightCycleTuning {
     // Service client
     int connectRetryMs = 800;
     int connectMaxRetries = 50;
-    int launchAtRetriesLeft = 48; // the second tick
+    int launchAtTick = 2; // the program is started at the second tick, whatever the retries
     // Installer
     int updateCheckTimeoutMs = 6000;
     int manifestTimeoutMs = 8000;

@@ -6,6 +6,7 @@
 #include <array>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -107,13 +108,24 @@ bool frameFromImage(const QImage &image, OklabFrame &frame, QThreadPool *pool)
         for (int y = start; y < end; ++y) {
             const uchar *line = rgb.constScanLine(y);
             qfloat16 *dst = out + qsizetype(y) * width * 3;
+            // A pixel of the colour before it takes the same values (a composed frame is
+            // mostly even areas and black borders), so only a new colour is converted.
+            int previous = -1;
             for (int x = 0; x < width; ++x) {
-                float L, a, b;
-                linearToOklab(kSrgb.values[line[0]], kSrgb.values[line[1]],
-                              kSrgb.values[line[2]], L, a, b);
-                dst[0] = qfloat16(L);
-                dst[1] = qfloat16(a);
-                dst[2] = qfloat16(b);
+                const int colour = line[0] << 16 | line[1] << 8 | line[2];
+                if (colour == previous) {
+                    dst[0] = dst[-3];
+                    dst[1] = dst[-2];
+                    dst[2] = dst[-1];
+                } else {
+                    float L, a, b;
+                    linearToOklab(kSrgb.values[line[0]], kSrgb.values[line[1]],
+                                  kSrgb.values[line[2]], L, a, b);
+                    dst[0] = qfloat16(L);
+                    dst[1] = qfloat16(a);
+                    dst[2] = qfloat16(b);
+                    previous = colour;
+                }
                 line += 3;
                 dst += 3;
             }
@@ -154,6 +166,17 @@ QImage blend(const OklabFrame &a, const OklabFrame &b, float t, QThreadPool *poo
             const qfloat16 *ra = pa + offset;
             const qfloat16 *rb = pb + offset;
             for (int x = 0; x < width; ++x) {
+                // The same two values as the pixel before give its bytes again.
+                if (x > 0 && std::memcmp(ra, ra - 3, 3 * sizeof(qfloat16)) == 0
+                    && std::memcmp(rb, rb - 3, 3 * sizeof(qfloat16)) == 0) {
+                    line[0] = line[-3];
+                    line[1] = line[-2];
+                    line[2] = line[-1];
+                    line += 3;
+                    ra += 3;
+                    rb += 3;
+                    continue;
+                }
                 const float L = float(ra[0]) * keep + float(rb[0]) * t;
                 const float A = float(ra[1]) * keep + float(rb[1]) * t;
                 const float B = float(ra[2]) * keep + float(rb[2]) * t;

@@ -39,6 +39,11 @@ inline Likeness likeness(const QImage &a, const QImage &b)
         const auto *p = reinterpret_cast<const QRgb *>(x.constScanLine(row));
         const auto *q = reinterpret_cast<const QRgb *>(y.constScanLine(row));
         for (int column = 0; column < x.width(); ++column) {
+            // Most pixels of two look-alike pictures are the same: nothing to add up.
+            if (p[column] == q[column]) {
+                ++within;
+                continue;
+            }
             const int d[4] = {std::abs(qRed(p[column]) - qRed(q[column])),
                               std::abs(qGreen(p[column]) - qGreen(q[column])),
                               std::abs(qBlue(p[column]) - qBlue(q[column])),
