@@ -4,13 +4,13 @@
 // pass on the render thread and on the helpers that render groups beside it.
 //
 // A full conversion of the wall clock to local time (`QTime::currentTime`: `tzset`, which looks
-// at the zone file again, then `localtime_r`) costs several microseconds; at the output rate it
-// was a noticeable part of a small show's render thread. The zone's offset from UTC changes only
-// at whole seconds of UTC (every transition of the zone database and of a POSIX TZ rule lies on
-// one), so the clock keeps the offset it found for one second of UTC and converts afresh at the
-// first reading in any other second. Within a second each reading therefore equals the full
-// conversion; a daylight-saving change is seen from its first second, and a zone changed by hand
-// (TZ, /etc/localtime) from the first reading at least a second later.
+// at the zone file again, then `localtime_r`) at every pass was about a sixteenth of a small
+// show's render thread. The zone's offset from UTC changes only at whole seconds of UTC (every
+// transition of the zone database and of a POSIX TZ rule lies on one), so the clock keeps the
+// offset it found for one second of UTC and converts afresh at the first reading in any other
+// second. Each reading therefore equals the full conversion, a daylight-saving change included
+// from its first second; a zone changed by hand (TZ, /etc/localtime) is seen from the next second
+// of UTC on.
 //
 // The kept second and offset are one atomic word, so any thread may read the clock at any time;
 // two threads that refresh it at once store the same value.
