@@ -34,6 +34,11 @@ public:
     virtual void render3DVolume(const QList<QVector3D> &positions, QList<QColor> &colors,
                                 double time, const AudioFrameData &audio);
 
+    // True when the way the last renderFrame of this instance drew its picture proves every
+    // pixel opaque (an opaque fill, then only opaque colours painted over it), so a caller may
+    // skip scanning it; false proves nothing. The default is false.
+    virtual bool lastFrameOpaque() const { return false; }
+
     // The picture with the colour filter applied, always as QImage::Format_ARGB32 (a null
     // picture stays null). Any parameter values are accepted; alpha is never changed.
     static QImage applyFilter(const QImage &image, const ilo::FilterParams &params);

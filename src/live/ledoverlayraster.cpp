@@ -5,6 +5,7 @@
 #include <QColor>
 
 #include <algorithm>
+#include <tuple>
 #include <QPainter>
 
 namespace {
@@ -31,9 +32,9 @@ void LedOverlayRaster::prepare(const QList<QPolygonF> &polygons, const QTransfor
     m_area = area;
     m_covered.clear();
     m_wholeRuns.clear();
-    m_partial.clear();
+    m_groups.clear();
+    m_groupOffsets.clear();
     m_over.clear();
-    m_overCovered.clear();
     m_ledCount = std::uint32_t(std::min<qsizetype>(polygons.size(), 0xFFFFFE));
     m_prepared = true;
     m_colorsChanged = true;
@@ -109,21 +110,7 @@ void LedOverlayRaster::prepare(const QList<QPolygonF> &polygons, const QTransfor
         if (overLayer)
             overLayer(p);
     }
-    constexpr std::uint32_t kNoLed = ~0u;
-    std::vector<std::uint32_t> ledAt(size_t(w) * size_t(h), kNoLed);
-    for (const Covered &c : m_covered) {
-        ledAt[c.offset] = c.led;
-        if (c.coverage != 255) {
-            m_partial.push_back(c);
-            continue;
-        }
-        Run *last = m_wholeRuns.empty() ? nullptr : &m_wholeRuns.back();
-        if (last && last->led == c.led && last->offset + last->length == c.offset)
-            ++last->length;
-        else
-            m_wholeRuns.push_back({c.offset, 1, c.led});
-    }
-    m_overCovered.clear();
+    std::vector<std::uint32_t> overAt(size_t(w) * size_t(h), 0);
     for (int y = 0; y < h; ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(top.constScanLine(y));
         for (int x = 0; x < w; ++x) {
@@ -131,9 +118,40 @@ void LedOverlayRaster::prepare(const QList<QPolygonF> &polygons, const QTransfor
                 continue;
             const Over o{std::uint32_t(y * w + x), line[x]};
             m_over.push_back(o);
-            if (ledAt[o.offset] != kNoLed)
-                m_overCovered.push_back({o.offset, o.premultiplied, ledAt[o.offset]});
+            overAt[o.offset] = o.premultiplied;
         }
+    }
+    const auto *underPixels = reinterpret_cast<const std::uint32_t *>(m_under.constBits());
+    struct Entry {
+        std::uint32_t led, coverage, under, over, offset;
+    };
+    std::vector<Entry> entries;
+    for (const Covered &c : m_covered) {
+        const std::uint32_t overPixel = overAt[c.offset];
+        if (c.coverage == 255 && !overPixel) {
+            Run *last = m_wholeRuns.empty() ? nullptr : &m_wholeRuns.back();
+            if (last && last->led == c.led && last->offset + last->length == c.offset)
+                ++last->length;
+            else
+                m_wholeRuns.push_back({c.offset, 1, c.led});
+            continue;
+        }
+        entries.push_back({c.led, c.coverage, underPixels[c.offset], overPixel, c.offset});
+    }
+    const auto key = [](const Entry &e) {
+        return std::tie(e.led, e.coverage, e.under, e.over, e.offset);
+    };
+    std::sort(entries.begin(), entries.end(),
+              [&key](const Entry &a, const Entry &b) { return key(a) < key(b); });
+    m_groupOffsets.reserve(entries.size());
+    for (const Entry &e : entries) {
+        Group *last = m_groups.empty() ? nullptr : &m_groups.back();
+        if (!last || last->led != e.led || last->coverage != e.coverage || last->under != e.under
+            || last->over != e.over)
+            m_groups.push_back({e.led, e.coverage, e.under, e.over,
+                                std::uint32_t(m_groupOffsets.size()), 0});
+        ++m_groups.back().count;
+        m_groupOffsets.push_back(e.offset);
     }
     m_under.setDevicePixelRatio(devicePixelRatio);
 }
@@ -204,13 +222,15 @@ void LedOverlayRaster::redrawChanged()
             for (std::uint32_t i = 0; i < run.length; ++i)
                 out[i] = over(colour, under[run.offset + i]);
     }
-    for (const Covered &c : m_partial) {
-        if (!m_ledChanged[c.led])
+    for (const Group &g : m_groups) {
+        if (!m_ledChanged[g.led])
             continue;
-        const std::uint32_t shown = ilo::qtblend::byteMul(m_ledColours[c.led], c.coverage);
-        pixels[c.offset] = over(shown, under[c.offset]);
+        const std::uint32_t colour = m_ledColours[g.led];
+        const std::uint32_t shown =
+            g.coverage == 255 ? colour : ilo::qtblend::byteMul(colour, g.coverage);
+        const std::uint32_t value = over(g.over, over(shown, g.under));
+        const std::uint32_t *offset = m_groupOffsets.data() + g.first;
+        for (std::uint32_t i = 0; i < g.count; ++i)
+            pixels[offset[i]] = value;
     }
-    for (const OverLed &o : m_overCovered)
-        if (m_ledChanged[o.led])
-            pixels[o.offset] = over(o.premultiplied, pixels[o.offset]);
 }

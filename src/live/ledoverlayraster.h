@@ -55,11 +55,16 @@ private:
         std::uint32_t offset;
         std::uint32_t premultiplied;
     };
-    // An outline pixel over a covered one, with the LED that covers it.
-    struct OverLed {
-        std::uint32_t offset;
-        std::uint32_t premultiplied;
+    // The covered pixels that end alike whatever the colours: one LED, one coverage, the same
+    // pixel under it and the same outline pixel over it (0: none). Their offsets are
+    // m_groupOffsets[first, first + count).
+    struct Group {
         std::uint32_t led;
+        std::uint32_t coverage;
+        std::uint32_t under;
+        std::uint32_t over;
+        std::uint32_t first;
+        std::uint32_t count;
     };
 
     void takeColours(const QList<QColor> &colors);
@@ -70,12 +75,13 @@ private:
     QImage m_under;
     QImage m_picture;
     std::vector<Covered> m_covered;
-    // m_covered again, as runs of whole coverage and the pixels an LED covers in part.
-    std::vector<Run> m_wholeRuns;
-    std::vector<Covered> m_partial;
     std::vector<Over> m_over;
-    // The outline pixels over covered ones: those a colour update repaints.
-    std::vector<OverLed> m_overCovered;
+    // m_covered again, for a colour update: runs of whole coverage without an outline over
+    // them, and the other pixels in groups, so that each group's value is worked out once (an
+    // LED a fraction of a pixel wide stretched over many rows covers each of its columns alike).
+    std::vector<Run> m_wholeRuns;
+    std::vector<Group> m_groups;
+    std::vector<std::uint32_t> m_groupOffsets;
     std::uint32_t m_ledCount = 0;
     // Premultiplied colour per LED (black where none was given): the new one, and the one
     // m_picture shows. Every covered pixel belongs to exactly one LED, so a pixel whose LED

@@ -43,6 +43,7 @@ CircleAnimation::CircleAnimation(const ilo::CircleSettings &settings)
 QImage CircleAnimation::renderFrame(QSize size, double time, double scale,
                                     const AudioFrameData &audio)
 {
+    m_lastFrameOpaque = false;
     QImage image = newFrame(size);
     if (image.isNull())
         return image;
@@ -87,6 +88,8 @@ QImage CircleAnimation::renderFrame(QSize size, double time, double scale,
     }
     if (std::isfinite(d))
         painter.drawEllipse(centre, d / 2.0, d / 2.0);
+    // An opaque colour blended over an opaque pixel at any coverage stays opaque.
+    m_lastFrameOpaque = m_settings.bgColor.alpha() == 255 && c.alpha() == 255;
     return image;
 }
 

@@ -13,9 +13,11 @@ class CircleAnimation final : public IAnimation
 public:
     explicit CircleAnimation(const ilo::CircleSettings &settings);
     QImage renderFrame(QSize size, double time, double scale, const AudioFrameData &audio) override;
+    bool lastFrameOpaque() const override { return m_lastFrameOpaque; }
 
 private:
     ilo::CircleSettings m_settings;
+    bool m_lastFrameOpaque = false;
 };
 
 // A pie slice sweeping about the centre; each full turn paints the frame in the next colour.

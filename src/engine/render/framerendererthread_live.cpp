@@ -188,6 +188,7 @@ QImage FrameRendererThread::renderPanelImage(ilo::PanelData &side, const QString
     const QSize sourceSize = m_hooks.sourceSize(m_renderSize, data.frameEditParams);
 
     QImage picture;
+    bool drawnOpaque = false;
     if (preset->type == Core::ImagePreset::kType) {
         const auto *image = static_cast<const Core::ImagePreset *>(preset);
         // The image window writes the preset's path under parameterMutex.
@@ -235,13 +236,17 @@ QImage FrameRendererThread::renderPanelImage(ilo::PanelData &side, const QString
             if (!pictureWanted)
                 return QImage(); // the fader hides this side and no preview keeps it
             picture = animation->renderFrame(sourceSize, time, 1.0, audio);
+            drawnOpaque = animation->lastFrameOpaque();
         }
     }
     if (!picture.isNull()) {
-        // A neutral filter maps every value to itself: only its format conversion is left.
-        picture = m_skipInvisibleWork && IAnimation::filterIsNeutral(data.filterParams)
-            ? ilo::opaquemix::toStraightArgb(std::move(picture))
-            : IAnimation::applyFilter(picture, data.filterParams);
+        // A neutral filter maps every value to itself: only its format conversion is left, and
+        // a picture its animation proved opaque needs no scan to be relabelled.
+        if (m_skipInvisibleWork && IAnimation::filterIsNeutral(data.filterParams))
+            picture = drawnOpaque ? ilo::opaquemix::toStraightArgbDrawnOpaque(std::move(picture))
+                                  : ilo::opaquemix::toStraightArgb(std::move(picture));
+        else
+            picture = IAnimation::applyFilter(picture, data.filterParams);
     }
     return m_hooks.frameEdit(picture, m_renderSize, data.frameEditParams);
 }

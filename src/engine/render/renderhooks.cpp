@@ -2,11 +2,11 @@
 
 #include "animation/animationfactory.h"
 #include "engine/transitions/scenetransitions.h"
+#include "localdayclock.h"
 
 #include <QDateTime>
-#include <QTime>
-
 #include <algorithm>
+#include <memory>
 
 namespace ilo {
 
@@ -83,8 +83,11 @@ void RenderHooks::fillDefaults()
     }
     if (!exportEnded)
         exportEnded = [] {};
-    if (!clock)
-        clock = [] { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; };
+    if (!clock) {
+        // The local time of day without a zone look-up per pass (see LocalDayClock).
+        auto dayClock = std::make_shared<LocalDayClock>();
+        clock = [dayClock] { return dayClock->seconds(); };
+    }
     if (!wallClockMs)
         wallClockMs = [] { return QDateTime::currentMSecsSinceEpoch(); };
 }

@@ -211,9 +211,11 @@ bool knownOpaque(const QImage &picture)
     return std::find(kept.keys.begin(), kept.keys.end(), key) != kept.keys.end();
 }
 
-QImage toStraightArgb(QImage picture)
+namespace {
+
+QImage relabelledOrConverted(QImage picture, bool opaque)
 {
-    if (picture.format() == QImage::Format_ARGB32_Premultiplied && isOpaque(picture)) {
+    if (picture.format() == QImage::Format_ARGB32_Premultiplied && opaque) {
         // A picture someone else keeps too (a video's or the screen's latest frame) would be
         // copied by a format change in place.
         if (!picture.isDetached()) {
@@ -227,6 +229,21 @@ QImage toStraightArgb(QImage picture)
         }
     }
     return picture.convertToFormat(QImage::Format_ARGB32);
+}
+
+} // namespace
+
+QImage toStraightArgb(QImage picture)
+{
+    const bool opaque =
+        picture.format() == QImage::Format_ARGB32_Premultiplied && isOpaque(picture);
+    return relabelledOrConverted(std::move(picture), opaque);
+}
+
+QImage toStraightArgbDrawnOpaque(QImage picture)
+{
+    Q_ASSERT(picture.format() != QImage::Format_ARGB32_Premultiplied || isOpaque(picture));
+    return relabelledOrConverted(std::move(picture), true);
 }
 
 namespace {

@@ -27,6 +27,8 @@ bool knownOpaque(const QImage &picture);
 // same in both), which spares the per-pixel conversion; one that is shared (a kept video frame)
 // is not copied either: the result reads the same memory. Such a result is noted as opaque.
 QImage toStraightArgb(QImage picture);
+// The same for a picture its maker proved opaque (IAnimation::lastFrameOpaque), without the scan.
+QImage toStraightArgbDrawnOpaque(QImage picture);
 
 // An opaque premultiplied picture read as Format_ARGB32 (the same memory, as toStraightArgb
 // gives for a shared one); any other picture as it is.
