@@ -184,13 +184,14 @@ public:
     {
     }
 
-    bool start()
+    // `used`: a main window an earlier case left with nothing open besides it, else a new one.
+    bool start(std::unique_ptr<MainWindow> used = {})
     {
         if (!disk.mounted())
             return false;
         folder = QDir(disk.path()).filePath(QStringLiteral("Show"));
         projectFile = QDir(folder).filePath(QStringLiteral("Show.hproj"));
-        window = std::make_unique<MainWindow>();
+        window = used ? std::move(used) : std::make_unique<MainWindow>();
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get()))
             return false;
@@ -334,7 +335,11 @@ private slots:
     void readsThatFail();
     void recordingWhileTheDiskFills_data();
     void recordingWhileTheDiskFills();
-    void cleanupTestCase() { m_read.reset(); }
+    void cleanupTestCase()
+    {
+        m_read.reset();
+        m_usedWindow.reset();
+    }
 
 private:
     // What the rows of one kind of read share.
@@ -352,24 +357,34 @@ private:
     void writesThatFail();
     WriteCase prepareWrite(Write write, Failure failure, ShowOnDisk &show);
 
+    // Whether a case opens nothing besides the main window and keeps its project open there
+    // (New reopens the saved project instead).
+    static bool leavesMainWindowAlone(Write write)
+    {
+        return write == Write::ProjectSave || write == Write::ProjectSaveAs
+               || write == Write::PresetSave || write == Write::PresetSaveAs;
+    }
+
     std::unique_ptr<ilo::ScopedDialogSeam> m_scope;
     std::unique_ptr<ReadSetUp> m_read;
+    std::unique_ptr<MainWindow> m_usedWindow; // left by the case before, for the next one
 };
 
 void TestFailures::writeRows(Failure failure)
 {
     QTest::addColumn<int>("write");
     QTest::addColumn<int>("failure");
+    // The writes that open no window besides the main window come first: they share theirs.
     const QList<std::pair<Write, const char *>> writes{
         {Write::ProjectSave, "project Save"},
         {Write::ProjectSaveAs, "project Save As"},
+        {Write::PresetSave, "preset Save"},
+        {Write::PresetSaveAs, "preset Save As"},
         {Write::NewProject, "New project"},
         {Write::PatchSave, "patch Save"},
         {Write::PatchSaveAs, "patch Save As"},
         {Write::PlaylistSave, "playlist Save"},
         {Write::ScheduleSave, "schedule Save"},
-        {Write::PresetSave, "preset Save"},
-        {Write::PresetSaveAs, "preset Save As"},
         {Write::HpxExport, "HPX export"},
         {Write::Mp4Export, "MP4 export"},
         {Write::NetworkLogSave, "Network Log Save"},
@@ -650,7 +665,13 @@ void TestFailures::writesThatFail()
     ShowOnDisk show(base.path());
     if (!show.disk.mounted())
         QSKIP("no private mount namespace for the failing disks");
-    QVERIFY(show.start());
+    QVERIFY(show.start(std::move(m_usedWindow)));
+    // A case that works in the main window alone leaves it to the next case, which opens a
+    // project of its own in it; the window goes with a case that fails.
+    const auto passWindowOn = qScopeGuard([this, &show, write] {
+        if (!QTest::currentTestFailed() && leavesMainWindowAlone(Write(write)))
+            m_usedWindow = std::move(show.window);
+    });
     // A change the save is for: the frame rate.
     const int fps = show.core().targetFPS.load();
     show.core().targetFPS.store(fps == 30 ? 25 : 30);

@@ -47,6 +47,7 @@
 #include <QJsonDocument>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QList>
 #include <QMap>
 #include <QMutexLocker>
 #include <QNetworkDatagram>
@@ -144,12 +145,16 @@ public:
     QImage renderFrame(QSize size, double, double, const AudioFrameData &) override
     {
         QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        // Red runs along x, green along y, blue is the same everywhere: one red per column.
+        QList<int> reds(size.width());
+        for (int x = 0; x < size.width(); ++x)
+            reds[x] = (x * 255 / qMax(1, size.width() - 1) + int(m_tint & 0xff)) & 0xff;
+        const int blue = (m_blue + int((m_tint >> 16) & 0xff)) & 0xff;
         for (int y = 0; y < size.height(); ++y) {
             auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+            const int green = (y * 255 / qMax(1, size.height() - 1) + int((m_tint >> 8) & 0xff)) & 0xff;
             for (int x = 0; x < size.width(); ++x)
-                line[x] = qRgb((x * 255 / qMax(1, size.width() - 1) + int(m_tint & 0xff)) & 0xff,
-                               (y * 255 / qMax(1, size.height() - 1) + int((m_tint >> 8) & 0xff)) & 0xff,
-                               (m_blue + int((m_tint >> 16) & 0xff)) & 0xff);
+                line[x] = qRgb(reds[x], green, blue);
         }
         return image;
     }

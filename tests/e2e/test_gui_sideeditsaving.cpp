@@ -28,6 +28,8 @@
 #include <QApplication>
 #include <QDebug>
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QDoubleSpinBox>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -62,6 +64,22 @@ QStringList contentsOf(const QString &folder)
         return QFileInfo(path).isDir() ? QStringLiteral("folder")
                                        : QString::fromLatin1(testutil::readAll(path).toHex());
     });
+}
+
+// Copies folder with everything below it to target (which must not exist yet).
+bool copyFolder(const QString &folder, const QString &target)
+{
+    if (!QDir().mkpath(target))
+        return false;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString copy = QDir(target).filePath(QDir(folder).relativeFilePath(path));
+        if (it.fileInfo().isDir() ? !QDir().mkpath(copy) : !QFile::copy(path, copy))
+            return false;
+    }
+    return true;
 }
 
 // The file the project keeps the preset "Pulse" in (empty when none holds it).
@@ -127,12 +145,39 @@ class TestSideEditSaving : public QObject
     Q_OBJECT
 
 private slots:
+    // The project is made once, through the welcome window; every row starts from a copy of
+    // what that first session left on disk (the project folder and the AutoSave folder).
+    void initTestCase()
+    {
+        QVERIFY(m_shows.isValid() && m_pristine.isValid());
+        m_folder = QDir(m_shows.path()).filePath(QStringLiteral("Side Show"));
+        m_project = QDir(m_folder).filePath(QStringLiteral("Side Show.hproj"));
+        QDir(autoSaveFolder()).removeRecursively();
+        auto seam = std::make_unique<ilo::ScriptedDialogSeam>();
+        m_seam = seam.get();
+        ilo::ScopedDialogSeam scope(std::move(seam));
+        makeProject();
+        m_seam = nullptr;
+        if (QTest::currentTestFailed())
+            return;
+        const QString presetFile = presetFileOf(m_folder);
+        QVERIFY(!presetFile.isEmpty());
+        QCOMPARE(transitionIn(presetFile), 0.15);
+        QVERIFY(copyFolder(m_folder, pristineProject()));
+        QVERIFY(!QFileInfo::exists(autoSaveFolder())
+                || copyFolder(autoSaveFolder(), pristineAutoSave()));
+    }
+
     void init()
     {
         auto seam = std::make_unique<ilo::ScriptedDialogSeam>();
         m_seam = seam.get();
         m_seamScope = std::make_unique<ilo::ScopedDialogSeam>(std::move(seam));
+        QVERIFY(QDir(m_folder).removeRecursively());
+        QVERIFY(copyFolder(pristineProject(), m_folder));
         QDir(autoSaveFolder()).removeRecursively();
+        QVERIFY(!QFileInfo::exists(pristineAutoSave())
+                || copyFolder(pristineAutoSave(), autoSaveFolder()));
     }
     void cleanup() { m_seamScope.reset(); }
 
@@ -151,42 +196,8 @@ private slots:
     {
         QFETCH(QString, command);
         QFETCH(QString, answer);
-        QTemporaryDir shows;
-        const QString folder = QDir(shows.path()).filePath(QStringLiteral("Side Show"));
-        const QString project = QDir(folder).filePath(QStringLiteral("Side Show.hproj"));
-        const QUuid pulseRoot = ilo::rootPresetId(QStringLiteral("Fade Pulse"));
-        QVERIFY(!pulseRoot.isNull());
-        {
-            // A project made through the welcome window ...
-            ProgramWindows program(QStringList{QStringLiteral("halvora-ilo")});
-            OpenWindow &welcome = program.welcomeWindow();
-            MainWindow &window = program.mainWindow();
-            QVERIFY(QTest::qWaitForWindowExposed(&welcome));
-            Ui::OpenWindow *start = welcome.form();
-            QTest::mouseClick(start->pushButton, Qt::LeftButton);
-            QTest::keyClicks(start->txt_ProjectName, QStringLiteral("Side Show"));
-            m_seam->fileAnswers.enqueue({shows.path()});
-            QTest::mouseClick(welcome.findChild<QToolButton *>(QStringLiteral("toolButton")),
-                              Qt::LeftButton);
-            QTest::mouseClick(start->btn_Create, Qt::LeftButton);
-            QTRY_VERIFY_WITH_TIMEOUT(window.isVisible(), 10000);
-            QVERIFY(QTest::qWaitForWindowExposed(&window));
-            patchOneGroup(window);
-
-            // ... with a pulse of its own on the first scene's left side, saved.
-            showFirstScene(window);
-            testutil::clickLibraryTile(window, pulseRoot, true);
-            if (QTest::currentTestFailed())
-                return;
-            m_seam->textAnswers.enqueue(QStringLiteral("Pulse"));
-            QTest::mouseClick(namedChild<QPushButton>(window, "btn_AddToList_Left"),
-                              Qt::LeftButton);
-            QVERIFY(window.derivedBinding(0).isBound());
-            window.form()->actionSave->trigger();
-            QVERIFY(QFileInfo::exists(project));
-            QVERIFY(!window.hasUnsavedChanges());
-            QVERIFY(window.close());
-        }
+        const QString folder = m_folder;
+        const QString project = m_project;
         const QString presetFile = presetFileOf(folder);
         QVERIFY(!presetFile.isEmpty());
         QCOMPARE(transitionIn(presetFile), 0.15);
@@ -278,6 +289,46 @@ private slots:
     }
 
 private:
+    // A project made through the welcome window with a pulse of its own on the first scene's
+    // left side, saved, and the program closed.
+    void makeProject()
+    {
+        const QUuid pulseRoot = ilo::rootPresetId(QStringLiteral("Fade Pulse"));
+        QVERIFY(!pulseRoot.isNull());
+        ProgramWindows program(QStringList{QStringLiteral("halvora-ilo")});
+        OpenWindow &welcome = program.welcomeWindow();
+        MainWindow &window = program.mainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&welcome));
+        Ui::OpenWindow *start = welcome.form();
+        QTest::mouseClick(start->pushButton, Qt::LeftButton);
+        QTest::keyClicks(start->txt_ProjectName, QStringLiteral("Side Show"));
+        m_seam->fileAnswers.enqueue({m_shows.path()});
+        QTest::mouseClick(welcome.findChild<QToolButton *>(QStringLiteral("toolButton")),
+                          Qt::LeftButton);
+        QTest::mouseClick(start->btn_Create, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(window.isVisible(), 10000);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        patchOneGroup(window);
+
+        showFirstScene(window);
+        testutil::clickLibraryTile(window, pulseRoot, true);
+        if (QTest::currentTestFailed())
+            return;
+        m_seam->textAnswers.enqueue(QStringLiteral("Pulse"));
+        QTest::mouseClick(namedChild<QPushButton>(window, "btn_AddToList_Left"), Qt::LeftButton);
+        QVERIFY(window.derivedBinding(0).isBound());
+        window.form()->actionSave->trigger();
+        QVERIFY(QFileInfo::exists(m_project));
+        QVERIFY(!window.hasUnsavedChanges());
+        QVERIFY(window.close());
+    }
+    QString pristineProject() const { return m_pristine.filePath(QStringLiteral("project")); }
+    QString pristineAutoSave() const { return m_pristine.filePath(QStringLiteral("AutoSave")); }
+
+    QTemporaryDir m_shows;
+    QTemporaryDir m_pristine;
+    QString m_folder;
+    QString m_project;
     ilo::ScriptedDialogSeam *m_seam = nullptr;
     std::unique_ptr<ilo::ScopedDialogSeam> m_seamScope;
 };

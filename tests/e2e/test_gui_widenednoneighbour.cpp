@@ -23,6 +23,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QHash>
 #include <QLabel>
 #include <QSet>
 #include <QTabWidget>
@@ -64,12 +65,6 @@ QString nameOf(const QWidget *widget)
 QString describe(const QRect &r)
 {
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-}
-
-QRect formPlace(const QWidget *widget)
-{
-    const QRect before = Startup::placeBeforeTextRoom(widget);
-    return before.isValid() ? before : widget->geometry();
 }
 
 class Tour
@@ -116,8 +111,20 @@ private:
 
     void check(QWidget *window, const QString &step)
     {
-        for (QWidget *widget : window->findChildren<QWidget *>()) {
+        // Where each control that grew stood in its form, read once for this pass.
+        const QList<QWidget *> widgets = window->findChildren<QWidget *>();
+        QHash<const QWidget *, QRect> grownFrom;
+        for (const QWidget *widget : widgets) {
             const QRect before = Startup::placeBeforeTextRoom(widget);
+            if (before.isValid())
+                grownFrom.insert(widget, before);
+        }
+        // The place the form gave a widget: where it stood before it grew, else where it is.
+        const auto formPlace = [&grownFrom](const QWidget *widget) {
+            return grownFrom.value(widget, widget->geometry());
+        };
+        for (QWidget *widget : widgets) {
+            const QRect before = grownFrom.value(widget);
             if (!before.isValid() || !widget->isVisible() || !widget->parentWidget())
                 continue;
             m_widened.insert(widget);
