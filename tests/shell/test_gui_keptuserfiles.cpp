@@ -47,6 +47,22 @@ QString keptFilesProgramFolder()
     return keptFilesDocuments() + QStringLiteral("/IloV2");
 }
 
+// Copies the folder from into to (made as needed), every file and folder below it.
+bool copyFolder(const QString &from, const QString &to)
+{
+    if (!QDir().mkpath(to))
+        return false;
+    const QDir source(from);
+    for (const QFileInfo &entry :
+         source.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        const QString target = QDir(to).filePath(entry.fileName());
+        if (entry.isDir() ? !copyFolder(entry.filePath(), target)
+                          : !QFile::copy(entry.filePath(), target))
+            return false;
+    }
+    return true;
+}
+
 // A run that an automatic start opened: the run before closed with a project open, which wrote
 // the autosave the start opens.
 struct AutoStartedRun {
@@ -97,7 +113,34 @@ class TestKeptUserFiles : public QObject
 {
     Q_OBJECT
 
+    // The program's folder as the run before left it: written once by a real run, the rows that
+    // only start from it get a copy each (their own Exit writes the next autosave into it).
+    QTemporaryDir m_leftByTheRunBefore;
+    std::unique_ptr<AutoStartedRun> m_runBefore; // its project folder stays for every row
+
+    void restoreTheRunBefore()
+    {
+        QVERIFY(copyFolder(m_leftByTheRunBefore.filePath(QStringLiteral("IloV2")),
+                           keptFilesProgramFolder()));
+        QVERIFY(QFileInfo::exists(OpenWindow::autoStartProjectPath()));
+    }
+
 private slots:
+    void initTestCase()
+    {
+        QDir(keptFilesProgramFolder()).removeRecursively();
+        OpenWindow::saveAutoStartSetting(true);
+        m_runBefore = std::make_unique<AutoStartedRun>();
+        m_runBefore->writeAutoSave();
+        QVERIFY(!QTest::currentTestFailed());
+        QVERIFY(copyFolder(keptFilesProgramFolder(),
+                           m_leftByTheRunBefore.filePath(QStringLiteral("IloV2"))));
+        OpenWindow::saveAutoStartSetting(false);
+        QDir(keptFilesProgramFolder()).removeRecursively();
+    }
+
+    void cleanupTestCase() { m_runBefore.reset(); }
+
     void init()
     {
         QDir(keptFilesProgramFolder()).removeRecursively();
@@ -113,7 +156,7 @@ private slots:
     void renderAfterAnAutomaticStartProposesTheDocuments()
     {
         AutoStartedRun run;
-        run.writeAutoSave();
+        restoreTheRunBefore();
         if (!QTest::currentTestFailed())
             run.start();
         if (QTest::currentTestFailed())
@@ -177,7 +220,7 @@ private slots:
         QFETCH(QString, placed);
         QFETCH(QString, found);
         AutoStartedRun run;
-        run.writeAutoSave();
+        restoreTheRunBefore();
         if (QTest::currentTestFailed())
             return;
         const QByteArray bytes = "the user's own file\n";

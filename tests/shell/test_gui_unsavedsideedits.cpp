@@ -101,6 +101,9 @@ QStringList folderDigest(const QString &folder)
     });
 }
 
+// How many kinds controlKind() tells apart.
+constexpr int kControlKinds = 5;
+
 // The kind of a settings window's control, or empty when the widget is none of the kinds.
 QString controlKind(const QWidget *widget)
 {
@@ -119,7 +122,8 @@ QString controlKind(const QWidget *widget)
 
 // Every kind of control the settings window table builds, each with the first built-in preset
 // (in table order) whose window has such a control, enabled, under a field's name. Only the
-// types a side's editor opens are taken.
+// types a side's editor opens are taken. Once every kind has its preset, later windows can add
+// nothing, so none is built.
 QList<FieldKind> settingsFieldKinds(const ilo::PresetLibrary &library)
 {
     QList<FieldKind> kinds;
@@ -128,6 +132,8 @@ QList<FieldKind> settingsFieldKinds(const ilo::PresetLibrary &library)
         if (!ilo::hasProceduralPreset(entry.type) || entry.type < 2 || entry.type > 117)
             continue;
         for (const auto &[id, preset] : library) {
+            if (kinds.size() == kControlKinds)
+                return kinds;
             if (!preset || !preset->isRoot || preset->type != entry.type)
                 continue;
             // The window over the preset's own settings, as a side shows it.

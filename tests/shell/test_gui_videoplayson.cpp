@@ -250,7 +250,9 @@ private slots:
         QVERIFY2(!heard.isEmpty() && heard.last().colour == 'R',
                  qPrintable(QStringLiteral("no red within 20 s:\n") + timeline(heard)));
         const qint64 start = heard.last().atMs;
-        heard = node.listen(clock, start + 10500);
+        // The red just heard opens the count: on a busy machine the rest of its run may be over
+        // before the listening goes on.
+        heard = QList<Heard>{heard.last()} + node.listen(clock, start + 10500);
         const QString order = runs(heard);
         QVERIFY2(order.contains(QStringLiteral("RGBRGBRGB")),
                  qPrintable(QStringLiteral("heard %1:\n%2").arg(order, timeline(heard))));
