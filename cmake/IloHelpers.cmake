@@ -1,3 +1,26 @@
+# ilo_configure_form_uic()
+# The uic that AUTOUIC runs for the project's targets (ILO_FORM_UIC): Qt's own, followed by
+# cmake/IloFormTabPages.cmake, which makes the pages of every tab widget in place.
+function(ilo_configure_form_uic)
+  set(ILO_REAL_UIC "")
+  foreach(_property IMPORTED_LOCATION IMPORTED_LOCATION_RELEASE IMPORTED_LOCATION_RELWITHDEBINFO
+                    IMPORTED_LOCATION_NONE IMPORTED_LOCATION_NOCONFIG)
+    if(NOT ILO_REAL_UIC)
+      get_target_property(_location Qt6::uic ${_property})
+      if(_location)
+        set(ILO_REAL_UIC "${_location}")
+      endif()
+    endif()
+  endforeach()
+  if(NOT ILO_REAL_UIC)
+    message(FATAL_ERROR "Qt's uic was not found (Qt6::uic)")
+  endif()
+  configure_file(${CMAKE_SOURCE_DIR}/cmake/ilo-uic.sh.in ${CMAKE_BINARY_DIR}/ilo-uic.sh @ONLY
+                 FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                                  WORLD_READ WORLD_EXECUTE)
+  set(ILO_FORM_UIC ${CMAKE_BINARY_DIR}/ilo-uic.sh CACHE INTERNAL "uic with tab pages made in place")
+endfunction()
+
 # ilo_add_area(<area> [DEPS <targets>...])
 # Builds src/<area> as the static library ilo_<area> from every source file found in that folder
 # (sub-folders included). New files are picked up on the next configure.
@@ -9,7 +32,8 @@ function(ilo_add_area area)
   add_library(ilo_${area} STATIC ${_src})
   target_include_directories(ilo_${area} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(ilo_${area} PUBLIC ${ARG_DEPS})
-  set_target_properties(ilo_${area} PROPERTIES AUTOUIC_SEARCH_PATHS ${CMAKE_CURRENT_SOURCE_DIR})
+  set_target_properties(ilo_${area} PROPERTIES AUTOUIC_SEARCH_PATHS ${CMAKE_CURRENT_SOURCE_DIR}
+                        AUTOUIC_EXECUTABLE ${ILO_FORM_UIC})
   ilo_share_forms(ilo_${area})
   ilo_precompile_headers(ilo_${area})
   if(area IN_LIST ILO_UNITY_SMALL_BATCH_AREAS)

@@ -3,31 +3,59 @@
 #include "live/namelines.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDrag>
 #include <QLabel>
 #include <QMimeData>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 namespace {
 
-const QString kUnclickedStyle = QStringLiteral(
-    "QLabel { background-color: rgb(60, 60, 60); color: white; border: 2px solid "
-    "rgba(150, 150, 150, 150); border-radius: 3px; }");
-const QString kClickedStyle = QStringLiteral(
-    "QLabel { background-color: rgba(240, 130, 32, 250); color: white; border: 2px solid "
-    "rgba(240, 130, 32, 200); border-radius: 5px; }");
-const QString kNameStyle = QStringLiteral(
-    "background-color: transparent; color: white; border: none; padding: 0px; margin: 0px;");
-const QString kMarkStyle = QStringLiteral(
+// The declarations of each look, set on a label as its own sheet or, for tiles whose parent
+// shares their looks, under a selector in the parent's sheet.
+const char *const kUnclickedLook =
+    "background-color: rgb(60, 60, 60); color: white; border: 2px solid "
+    "rgba(150, 150, 150, 150); border-radius: 3px;";
+const char *const kClickedLook =
+    "background-color: rgba(240, 130, 32, 250); color: white; border: 3px solid "
+    "rgba(240, 130, 32, 200); border-radius: 5px;";
+const char *const kNameLook =
+    "background-color: transparent; color: white; border: none; padding: 0px; margin: 0px;";
+const char *const kMarkLook =
     "background-color:rgba(0,0,0,0); border: 1px solid rgba(160, 160, 160,255); "
-    "border-radius: 2px;");
-const QString kMarkSelectedStyle = QStringLiteral(
+    "border-radius: 2px;";
+const char *const kMarkSelectedLook =
     "background-color:rgba(0,255,0,255); border: 1px solid rgba(240, 130, 32,255); "
-    "border-radius: 2px;");
+    "border-radius: 2px;";
+
+const QString kUnclickedStyle = QLatin1String("QLabel { ") + QLatin1String(kUnclickedLook)
+                                + QLatin1String(" }");
+const QString kClickedStyle = QLatin1String("QLabel { ") + QLatin1String(kClickedLook)
+                              + QLatin1String(" }");
+const QString kNameStyle = QLatin1String(kNameLook);
+const QString kMarkStyle = QLatin1String(kMarkLook);
+const QString kMarkSelectedStyle = QLatin1String(kMarkSelectedLook);
+
+const char *const kSharedLooksProperty = "presetTileLooks";
+const char *const kClickedProperty = "tileClicked";
+
+QString sharedLooksSheet()
+{
+    const auto rule = [](const char *selector, const char *look) {
+        return QLatin1String(selector) + QLatin1String(" { ") + QLatin1String(look)
+               + QLatin1String(" }\n");
+    };
+    return rule("QLabel#iconLabel[tileClicked=\"false\"]", kUnclickedLook)
+           + rule("QLabel#iconLabel[tileClicked=\"true\"]", kClickedLook)
+           + rule("QLabel#nameLabel", kNameLook)
+           + rule("QLabel#selectionMark[tileClicked=\"false\"]", kMarkLook)
+           + rule("QLabel#selectionMark[tileClicked=\"true\"]", kMarkSelectedLook);
+}
 
 constexpr int kIconSize = 56;
 constexpr int kNameWidth = 64;
@@ -39,7 +67,8 @@ constexpr int kCommandNameLines = 3;
 
 AnimationBlockItem::AnimationBlockItem(const QUuid &presetId, ilo::AnimationType type,
                                        const QString &text, const QPixmap &icon, QWidget *parent)
-    : QWidget(parent), m_presetId(presetId), m_type(type), m_text(text), m_icon(icon)
+    : QWidget(parent), m_presetId(presetId), m_type(type), m_text(text), m_icon(icon),
+      m_sharedLooks(sharesTileLooks(parent))
 {
     setCursor(Qt::PointingHandCursor);
     // A tile that does something is reached by Tab and chosen with Space or Return; a click
@@ -57,7 +86,10 @@ AnimationBlockItem::AnimationBlockItem(const QUuid &presetId, ilo::AnimationType
     m_iconLabel->setFixedSize(kIconSize, kIconSize);
     m_iconLabel->setScaledContents(true);
     m_iconLabel->setPixmap(m_icon);
-    m_iconLabel->setStyleSheet(kUnclickedStyle);
+    if (m_sharedLooks)
+        m_iconLabel->setProperty(kClickedProperty, false);
+    else
+        m_iconLabel->setStyleSheet(kUnclickedStyle);
     m_iconLabel->setAlignment(Qt::AlignCenter);
     layout->addWidget(m_iconLabel, 0, Qt::AlignHCenter);
 
@@ -65,14 +97,18 @@ AnimationBlockItem::AnimationBlockItem(const QUuid &presetId, ilo::AnimationType
     m_nameLabel->setObjectName(QStringLiteral("nameLabel"));
     m_nameLabel->setFixedWidth(kNameWidth);
     m_nameLabel->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
-    m_nameLabel->setStyleSheet(kNameStyle);
+    if (!m_sharedLooks)
+        m_nameLabel->setStyleSheet(kNameStyle);
     layout->addWidget(m_nameLabel, 0, Qt::AlignHCenter);
 
     if (isSourceTile()) {
         m_selectionMark = new QLabel(m_iconLabel);
         m_selectionMark->setObjectName(QStringLiteral("selectionMark"));
         m_selectionMark->setGeometry(3, 3, 10, 10);
-        m_selectionMark->setStyleSheet(kMarkStyle);
+        if (m_sharedLooks)
+            m_selectionMark->setProperty(kClickedProperty, false);
+        else
+            m_selectionMark->setStyleSheet(kMarkStyle);
     }
     updateTextDisplay(false);
 }
@@ -187,9 +223,12 @@ void AnimationBlockItem::setClickedState(bool clicked)
         return;
     m_clicked = clicked;
     updateTextDisplay(clicked);
+    if (m_sharedLooks) {
+        applyClickedLooks();
+        return;
+    }
     if (clicked) {
-        QString style = kClickedStyle;
-        m_iconLabel->setStyleSheet(style.replace(QStringLiteral("2px"), QStringLiteral("3px")));
+        m_iconLabel->setStyleSheet(kClickedStyle);
         if (m_selectionMark)
             m_selectionMark->setStyleSheet(kMarkSelectedStyle);
     } else {
@@ -197,6 +236,35 @@ void AnimationBlockItem::setClickedState(bool clicked)
         if (m_selectionMark)
             m_selectionMark->setStyleSheet(kMarkStyle);
     }
+}
+
+void AnimationBlockItem::applyClickedLooks()
+{
+    // The parent's sheet picks the look by the property: the labels are styled again as a sheet
+    // of their own set anew would style them.
+    const auto restyle = [this](QLabel *label) {
+        label->setProperty(kClickedProperty, m_clicked);
+        QStyle *style = label->style();
+        style->unpolish(label);
+        style->polish(label);
+        QEvent change(QEvent::StyleChange);
+        QCoreApplication::sendEvent(label, &change);
+        label->update();
+    };
+    restyle(m_iconLabel);
+    if (m_selectionMark)
+        restyle(m_selectionMark);
+}
+
+void AnimationBlockItem::shareTileLooks(QWidget *page)
+{
+    page->setProperty(kSharedLooksProperty, true);
+    page->setStyleSheet(sharedLooksSheet());
+}
+
+bool AnimationBlockItem::sharesTileLooks(const QWidget *page)
+{
+    return page && page->property(kSharedLooksProperty).toBool();
 }
 
 void AnimationBlockItem::setIcon(const QPixmap &icon)

@@ -13,6 +13,12 @@
 // never shortened: it takes the lines it needs (live/namelines.h). An owner that fixes the
 // tile's width (the live library scales its tiles with the window) sizes the tile itself: the
 // icon then takes what the name leaves, and a long name loses its middle.
+//
+// Looks: a tile styles its icon, name and mark with style sheets of its own, unless its parent
+// holds the tiles' looks for all of them (shareTileLooks(): the live library's pages, hundreds
+// of tiles each). Those tiles set no sheet of their own; the parent's sheet picks each label's
+// look by its object name and the icon's and mark's "tileClicked" property, with the very
+// declarations a tile would set itself, so both kinds look the same.
 
 #include "core/params/animationparams.h"
 
@@ -41,6 +47,12 @@ public:
     QPixmap icon() const { return m_icon; }
     QPixmap getIcon() const { return m_icon; }
     bool getClickedState() const { return m_clicked; }
+
+    // Gives `page` the looks of the tiles made in it from here on (one style sheet for all of
+    // them instead of three for each tile). The page's own style sheet is replaced.
+    static void shareTileLooks(QWidget *page);
+    // Whether the tiles made in `page` take their looks from it.
+    static bool sharesTileLooks(const QWidget *page);
 
     // "{preset id}|name", the text a dragged tile carries.
     static QString dragText(const QUuid &presetId, const QString &name);
@@ -81,9 +93,11 @@ private:
     QLabel *m_iconLabel = nullptr;
     QLabel *m_nameLabel = nullptr;
     QLabel *m_selectionMark = nullptr; // source tiles only
+    bool m_sharedLooks = false; // looks from the parent's sheet (shareTileLooks)
 
     bool isSourceTile() const { return m_type != 0 && m_type != 1; }
     bool isCommandTile() const { return m_type == 1; }
     bool sizedByOwner() const { return minimumWidth() == maximumWidth(); }
     void applyOwnerSize();
+    void applyClickedLooks();
 };

@@ -3,12 +3,47 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include <algorithm>
+#include <vector>
+
 namespace ilo {
+
+namespace {
+
+quint64 nextUse()
+{
+    static quint64 counter = 0;
+    return ++counter;
+}
+
+qint64 pixelBytes(const QPixmap &pixmap)
+{
+    return qint64(pixmap.width()) * pixmap.height() * std::max(1, pixmap.depth() / 8);
+}
+
+} // namespace
 
 QHash<QString, PresetIconCache::Entry> &PresetIconCache::entries()
 {
     static QHash<QString, Entry> cache;
     return cache;
+}
+
+PresetIconCache::Room &PresetIconCache::currentRoom()
+{
+    static Room room;
+    return room;
+}
+
+PresetIconCache::Room PresetIconCache::room()
+{
+    return currentRoom();
+}
+
+void PresetIconCache::setRoom(const Room &room)
+{
+    currentRoom() = room;
+    dropUnused();
 }
 
 int PresetIconCache::size()
@@ -18,13 +53,35 @@ int PresetIconCache::size()
 
 void PresetIconCache::dropUnused()
 {
-    // A pixmap whose data nobody but the cache holds is detached.
+    // A pixmap whose data nobody but the cache holds is detached. The longest unused of those go
+    // first, until the rest fit the room.
     QHash<QString, Entry> &cache = entries();
-    for (auto it = cache.begin(); it != cache.end();) {
-        if (it->pixmap.isDetached())
-            it = cache.erase(it);
-        else
-            ++it;
+    struct Unused {
+        quint64 lastUse;
+        qint64 bytes;
+        QString path;
+    };
+    std::vector<Unused> unused;
+    qint64 unusedBytes = 0;
+    for (auto it = cache.cbegin(); it != cache.cend(); ++it) {
+        if (!it->pixmap.isDetached())
+            continue;
+        const qint64 bytes = pixelBytes(it->pixmap);
+        unused.push_back({it->lastUse, bytes, it.key()});
+        unusedBytes += bytes;
+    }
+    const Room &room = currentRoom();
+    if (qsizetype(unused.size()) <= room.icons && unusedBytes <= room.bytes)
+        return;
+    std::sort(unused.begin(), unused.end(),
+              [](const Unused &a, const Unused &b) { return a.lastUse < b.lastUse; });
+    qsizetype left = qsizetype(unused.size());
+    for (const Unused &entry : unused) {
+        if (left <= room.icons && unusedBytes <= room.bytes)
+            break;
+        cache.remove(entry.path);
+        --left;
+        unusedBytes -= entry.bytes;
     }
 }
 
@@ -52,21 +109,32 @@ QPixmap PresetIconCache::icon(const QString &path)
         bytes = file.size();
     }
     QHash<QString, Entry> &cache = entries();
-    const auto found = cache.constFind(path);
-    if (found != cache.constEnd() && found->modified == modified && found->bytes == bytes)
+    const auto found = cache.find(path);
+    if (found != cache.end() && found->modified == modified && found->bytes == bytes) {
+        found->lastUse = nextUse();
         return found->pixmap;
-    dropUnused();
+    }
+    // A changed file's old picture stays with the tiles that show it, not here.
+    if (found != cache.end())
+        cache.erase(found);
     Entry entry;
     entry.modified = modified;
     entry.bytes = bytes;
+    entry.lastUse = nextUse();
     // Read past QPixmapCache, which would hold a second reference to every icon (and keep the
     // unused ones from being dropped here).
     QImageReader reader(path);
     entry.pixmap = QPixmap::fromImageReader(&reader);
-    if (entry.pixmap.isNull())
+    if (entry.pixmap.isNull()) {
+        dropUnused();
         return {};
+    }
     cache.insert(path, entry);
-    return entry.pixmap;
+    // The new icon is held by the caller from here on; what nobody holds makes room for it.
+    const QPixmap shown = entry.pixmap;
+    entry.pixmap = QPixmap();
+    dropUnused();
+    return shown;
 }
 
 } // namespace ilo

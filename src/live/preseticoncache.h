@@ -1,9 +1,13 @@
 #pragma once
 
 // The decoded icon files of the preset tiles, shared by every tile that shows them: the main
-// window's two libraries, each rebuild of them, and the playlist editor's source list. A file is
-// decoded once and read again only when it changed on disk (size or time); an icon that no tile
-// holds any longer is dropped when the next new one comes in. GUI thread only (pixmaps).
+// window's two libraries, each rebuild of them, every main window of the process, and the
+// playlist editor's source list. A file is decoded once and read again only when it changed on
+// disk (size or time). An icon that no tile holds any longer stays decoded while the icons
+// nobody holds fit the cache's room (a count and a number of pixel bytes, enough for a whole
+// library), so a new main window or a library rebuilt after its tiles went finds its icons
+// ready; past that room the longest unused of them are dropped when a new one comes in.
+// GUI thread only (pixmaps).
 
 #include <QDateTime>
 #include <QHash>
@@ -24,13 +28,24 @@ public:
     // Icons in the cache now (for tests).
     static int size();
 
+    // How many icons that no tile holds, and how many of their pixel bytes, stay decoded.
+    struct Room {
+        int icons = 1024;
+        qint64 bytes = qint64(64) * 1024 * 1024;
+    };
+    static Room room();
+    // Sets the room for icons no tile holds (tests); drops what no longer fits.
+    static void setRoom(const Room &room);
+
 private:
     struct Entry {
         QPixmap pixmap;
         QDateTime modified;
         qint64 bytes = -1;
+        quint64 lastUse = 0;
     };
     static QHash<QString, Entry> &entries();
+    static Room &currentRoom();
     static void dropUnused();
 };
 

@@ -71,6 +71,8 @@ void MainWindow::setupAnimationTabs()
         tabs->setStyleSheet(QLatin1String(kLibraryTabStyle));
         for (int category = 0; category < ilo::kPresetCategoryCount; ++category) {
             auto *page = new QWidget;
+            // Hundreds of tiles: one sheet on the page styles them all.
+            AnimationBlockItem::shareTileLooks(page);
             auto *grid = new QGridLayout(page);
             grid->setAlignment(Qt::AlignTop | Qt::AlignLeft);
             grid->setSpacing(2);

@@ -204,6 +204,57 @@ private slots:
         QVERIFY(name->isVisible());
     }
 
+    void sharedLooksDrawTheSame_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QList<bool>>("clicks");
+        QTest::newRow("source") << 29 << QList<bool>{};
+        QTest::newRow("source selected") << 29 << QList<bool>{true};
+        QTest::newRow("source selected, then not") << 29 << QList<bool>{true, false};
+        QTest::newRow("source selected twice") << 29 << QList<bool>{true, false, true};
+        QTest::newRow("command") << 1 << QList<bool>{};
+        QTest::newRow("command selected") << 1 << QList<bool>{true};
+        QTest::newRow("inert selected") << 0 << QList<bool>{true};
+    }
+
+    void sharedLooksDrawTheSame()
+    {
+        // Tiles styled by their page's sheet look as tiles that style themselves, pixel for
+        // pixel, in both sizes a tile takes (its own, and the size the library fixes).
+        QFETCH(int, type);
+        QFETCH(QList<bool>, clicks);
+        QWidget host;
+        host.setStyleSheet(QStringLiteral("QWidget { background-color: rgb(30, 30, 30); }"));
+        auto *own = new QWidget(&host);
+        auto *shared = new QWidget(&host);
+        AnimationBlockItem::shareTileLooks(shared);
+        QVERIFY(AnimationBlockItem::sharesTileLooks(shared));
+        QVERIFY(!AnimationBlockItem::sharesTileLooks(own));
+        own->setGeometry(0, 0, 120, 140);
+        shared->setGeometry(130, 0, 120, 140);
+        const QString name = QStringLiteral("Rainbow Wave");
+        auto *mine = new AnimationBlockItem(QUuid(), type, name, filled(Qt::red), own);
+        auto *theirs = new AnimationBlockItem(QUuid(), type, name, filled(Qt::red), shared);
+        QVERIFY(theirs->iconLabel()->styleSheet().isEmpty());
+        QVERIFY(theirs->nameLabel()->styleSheet().isEmpty());
+        host.resize(260, 150);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        for (const bool click : clicks) {
+            mine->setClickedState(click);
+            theirs->setClickedState(click);
+        }
+        QCOMPARE(theirs->size(), mine->size());
+        QCOMPARE(theirs->grab().toImage(), mine->grab().toImage());
+        mine->setFixedSize(70, 70);
+        theirs->setFixedSize(70, 70);
+        QCOMPARE(theirs->nameLabel()->text(), mine->nameLabel()->text());
+        QCOMPARE(theirs->grab().toImage(), mine->grab().toImage());
+        mine->setClickedState(!mine->isClicked());
+        theirs->setClickedState(!theirs->isClicked());
+        QCOMPARE(theirs->grab().toImage(), mine->grab().toImage());
+    }
+
     void iconNeverEmpties()
     {
         AnimationBlockItem tile(QUuid::createUuid(), 29, QStringLiteral("Fire"), filled(Qt::red));

@@ -63,20 +63,68 @@ private slots:
         QCOMPARE(before.toImage().pixelColor(1, 1), QColor(Qt::red));
     }
 
-    void iconsNoTileHoldsAreDroppedWhenNewOnesComeIn()
+    void cleanup()
     {
+        PresetIconCache::setRoom(PresetIconCache::Room());
+    }
+
+    void iconsNoTileHoldsStayForTheNextTiles()
+    {
+        // A main window closed and another one opened: the second one's tiles find the icons
+        // its predecessor's tiles had, without decoding them again.
+        QTemporaryDir folder;
+        QStringList paths;
+        QList<qint64> keys;
+        for (int i = 0; i < 40; ++i) {
+            paths.append(folder.filePath(QStringLiteral("tile%1.png").arg(i)));
+            QVERIFY(writeIcon(paths.constLast(), QColor::fromHsv(i * 9, 255, 255), 56));
+        }
+        {
+            QList<QPixmap> firstWindow;
+            for (const QString &path : std::as_const(paths))
+                firstWindow.append(PresetIconCache::icon(path));
+            for (const QPixmap &pixmap : std::as_const(firstWindow))
+                keys.append(pixmap.cacheKey());
+        }
+        // The next window, or the project it opens, brings an icon of its own.
+        const QString other = folder.filePath(QStringLiteral("other.png"));
+        QVERIFY(writeIcon(other, Qt::white, 56));
+        QVERIFY(!PresetIconCache::icon(other).isNull());
+        for (qsizetype i = 0; i < paths.size(); ++i)
+            QCOMPARE(PresetIconCache::icon(paths.at(i)).cacheKey(), keys.at(i));
+    }
+
+    void iconsNoTileHoldsAreDroppedPastTheRoom_data()
+    {
+        QTest::addColumn<int>("icons");
+        QTest::addColumn<qint64>("bytes");
+        // Room for one unused icon of 16 x 16, counted in icons or in pixel bytes.
+        QTest::newRow("count") << 1 << qint64(1024) * 1024 * 1024;
+        QTest::newRow("bytes") << 100 << qint64(16 * 16 * 4);
+    }
+
+    void iconsNoTileHoldsAreDroppedPastTheRoom()
+    {
+        QFETCH(int, icons);
+        QFETCH(qint64, bytes);
+        PresetIconCache::setRoom({icons, bytes});
         QTemporaryDir folder;
         const QString held = folder.filePath(QStringLiteral("held.png"));
         const QString dropped = folder.filePath(QStringLiteral("dropped.png"));
+        const QString kept = folder.filePath(QStringLiteral("kept.png"));
         const QString later = folder.filePath(QStringLiteral("later.png"));
         QVERIFY(writeIcon(held, Qt::green, 16));
         QVERIFY(writeIcon(dropped, Qt::yellow, 16));
+        QVERIFY(writeIcon(kept, Qt::magenta, 16));
         QVERIFY(writeIcon(later, Qt::cyan, 16));
         const QPixmap tile = PresetIconCache::icon(held);
         const qint64 droppedKey = PresetIconCache::icon(dropped).cacheKey(); // nobody keeps it
+        const qint64 keptKey = PresetIconCache::icon(kept).cacheKey(); // nor this one, used later
         PresetIconCache::icon(later);
         QCOMPARE(PresetIconCache::icon(held).cacheKey(), tile.cacheKey());
-        // Read anew: the first decoding was dropped with nobody holding it.
+        // The most recently used of the unused icons fits the room and stays.
+        QCOMPARE(PresetIconCache::icon(kept).cacheKey(), keptKey);
+        // Read anew: the longest unused was dropped when the room ran out.
         QVERIFY(PresetIconCache::icon(dropped).cacheKey() != droppedKey);
     }
 
