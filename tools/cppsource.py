@@ -3,6 +3,8 @@
 import re
 
 RAW_OPENING = re.compile(r'R"([^(]*)\(')
+# The characters that can open a comment or a literal; whatever lies between them is copied whole.
+OPENERS = re.compile(r'[/"\']')
 
 
 def blank_comments(text, literal=lambda quoted: quoted):
@@ -38,6 +40,8 @@ def blank_comments(text, literal=lambda quoted: quoted):
             out.append(literal(text[i:end]))
             i = end
         else:
-            out.append(c)
-            i += 1
+            opener = OPENERS.search(text, i + 1)
+            end = opener.start() if opener else n
+            out.append(text[i:end])
+            i = end
     return ''.join(out)
