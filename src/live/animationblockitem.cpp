@@ -176,7 +176,17 @@ void AnimationBlockItem::updateTextDisplay(bool expanded)
         return;
     }
     setFixedHeight(labelHeight + kIconAndSpacing);
-    resize(sizeHint().width(), height());
+    resize(naturalWidth(), height());
+}
+
+int AnimationBlockItem::naturalWidth() const
+{
+    // The icon and the name have fixed widths, so the tile is as wide as the wider of them.
+    // Asking the layout would style the tile and its labels at once; a tile made for a library
+    // page that is not shown is then styled for nothing (and again when it moves to its grid).
+    const QMargins margins = contentsMargins();
+    return std::max(m_iconLabel->minimumWidth(), m_nameLabel->minimumWidth()) + margins.left()
+           + margins.right();
 }
 
 void AnimationBlockItem::setClickedState(bool clicked)

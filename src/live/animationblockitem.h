@@ -13,6 +13,10 @@
 // never shortened: it takes the lines it needs (live/namelines.h). An owner that fixes the
 // tile's width (the live library scales its tiles with the window) sizes the tile itself: the
 // icon then takes what the name leaves, and a long name loses its middle.
+//
+// A tile is styled (its labels' style sheets applied) when it first shows, not when it is made:
+// it takes its width from its labels' fixed widths, not from its layout, so the many tiles of
+// library pages that are not shown cost no styling.
 
 #include "core/params/animationparams.h"
 
@@ -86,4 +90,5 @@ private:
     bool isCommandTile() const { return m_type == 1; }
     bool sizedByOwner() const { return minimumWidth() == maximumWidth(); }
     void applyOwnerSize();
+    int naturalWidth() const;
 };
