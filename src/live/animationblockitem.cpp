@@ -182,8 +182,7 @@ void AnimationBlockItem::updateTextDisplay(bool expanded)
 int AnimationBlockItem::naturalWidth() const
 {
     // The icon and the name have fixed widths, so the tile is as wide as the wider of them.
-    // Asking the layout would style the tile and its labels at once; a tile made for a library
-    // page that is not shown is then styled for nothing (and again when it moves to its grid).
+    // Asking the layout would style the tile and its labels at once, while it is being made.
     const QMargins margins = contentsMargins();
     return std::max(m_iconLabel->minimumWidth(), m_nameLabel->minimumWidth()) + margins.left()
            + margins.right();

@@ -14,9 +14,9 @@
 // tile's width (the live library scales its tiles with the window) sizes the tile itself: the
 // icon then takes what the name leaves, and a long name loses its middle.
 //
-// A tile is styled (its labels' style sheets applied) when it first shows, not when it is made:
-// it takes its width from its labels' fixed widths, not from its layout, so the many tiles of
-// library pages that are not shown cost no styling.
+// A tile is styled (its labels' style sheets applied) when its page's layout or its showing first
+// needs its look, not when it is made: it takes its width from its labels' fixed widths, not from
+// its own layout's size hint, so making a tile styles nothing.
 
 #include "core/params/animationparams.h"
 
