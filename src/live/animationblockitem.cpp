@@ -212,7 +212,16 @@ void AnimationBlockItem::updateTextDisplay(bool expanded)
         return;
     }
     setFixedHeight(labelHeight + kIconAndSpacing);
-    resize(sizeHint().width(), height());
+    resize(naturalWidth(), height());
+}
+
+int AnimationBlockItem::naturalWidth() const
+{
+    // The icon and the name have fixed widths, so the tile is as wide as the wider of them.
+    // Asking the layout would style the tile and its labels at once, while it is being made.
+    const QMargins margins = contentsMargins();
+    return std::max(m_iconLabel->minimumWidth(), m_nameLabel->minimumWidth()) + margins.left()
+           + margins.right();
 }
 
 void AnimationBlockItem::setClickedState(bool clicked)

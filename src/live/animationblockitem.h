@@ -19,6 +19,10 @@
 // of tiles each). Those tiles set no sheet of their own; the parent's sheet picks each label's
 // look by its object name and the icon's and mark's "tileClicked" property, with the very
 // declarations a tile would set itself, so both kinds look the same.
+//
+// A tile is styled when its page's layout or its showing first
+// needs its look, not when it is made: it takes its width from its labels' fixed widths, not from
+// its own layout's size hint, so making a tile styles nothing.
 
 #include "core/params/animationparams.h"
 
@@ -100,4 +104,5 @@ private:
     bool sizedByOwner() const { return minimumWidth() == maximumWidth(); }
     void applyOwnerSize();
     void applyClickedLooks();
+    int naturalWidth() const;
 };

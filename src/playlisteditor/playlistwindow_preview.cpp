@@ -194,6 +194,22 @@ QImage PlaylistWindow::previewImageFrame(const QString &path, const QSize &size)
     return picture;
 }
 
+namespace {
+
+// Whether a decoded frame is the one for `targetMs` (within the 40 ms the still preview lets a
+// player stand off its target). A frame without times, or a target at or past the file's end
+// (where the last frame stays), is taken as it is.
+bool frameShowsTime(const QVideoFrame &frame, qint64 targetMs, qint64 durationMs)
+{
+    if (frame.startTime() < 0 || (durationMs > 0 && targetMs >= durationMs))
+        return true;
+    const qint64 start = frame.startTime() / 1000;
+    const qint64 end = frame.endTime() > frame.startTime() ? frame.endTime() / 1000 : start + 100;
+    return targetMs >= start - 40 && targetMs <= end + 40;
+}
+
+} // namespace
+
 QImage PlaylistWindow::previewVideoFrame(ilo::VideoPreset *preset, const QUuid &blockId,
                                          double localTime, const QSize &size)
 {
@@ -242,6 +258,11 @@ QImage PlaylistWindow::previewVideoFrame(ilo::VideoPreset *preset, const QUuid &
                 picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                     .convertToFormat(QImage::Format_ARGB32_Premultiplied);
             lastVideoFrames.insert(context, scaled);
+            // After a seek the player may report the new position while its sink still holds
+            // the frame from before it (on a busy machine for a good while): that frame is shown
+            // for now, and the still preview asks again until the frame of the cursor arrives.
+            if (!playbackTimer->isActive() && !frameShowsTime(frame, target, player->duration()))
+                videoFramePending = true;
             return scaled;
         }
     }

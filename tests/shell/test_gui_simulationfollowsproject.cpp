@@ -80,15 +80,16 @@ int brightestShown(AbstractSimulationWindow *window)
     if (!view)
         return -1;
     const QPoint topLeft = view->mapToGlobal(QPoint(0, 0));
+    // Read as plain 8-bit channels once, not colour by colour.
     const QImage shown = QGuiApplication::primaryScreen()
                              ->grabWindow(0, topLeft.x(), topLeft.y(), view->width(), view->height())
-                             .toImage();
+                             .toImage()
+                             .convertToFormat(QImage::Format_ARGB32);
     int best = 0;
     for (int y = 0; y < shown.height(); y += 2) {
-        for (int x = 0; x < shown.width(); x += 2) {
-            const QColor c = shown.pixelColor(x, y);
-            best = std::max(best, std::max({c.red(), c.green(), c.blue()}));
-        }
+        const auto *line = reinterpret_cast<const QRgb *>(shown.constScanLine(y));
+        for (int x = 0; x < shown.width(); x += 2)
+            best = std::max({best, qRed(line[x]), qGreen(line[x]), qBlue(line[x])});
     }
     return best;
 }
