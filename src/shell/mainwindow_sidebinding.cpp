@@ -144,7 +144,8 @@ void MainWindow::openSettingsWindowForPreset(const QUuid &presetId, bool left)
         }
     }
     editor->setProperty("iloSideEditor", true);
-    editor->setWindowFlags(Qt::Widget);
+    // Placed in the area it becomes a widget of the area (the window type goes with the new
+    // parent): each move of a styled panel restyles every control in it, so it moves once.
     area->setWidget(editor);
     editor->show();
     m_sideEditorAddress[size_t(sideIndex)] = &instance;

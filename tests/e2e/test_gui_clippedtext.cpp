@@ -831,7 +831,6 @@ private slots:
                     entry.create(&params, nullptr, ilo::animationNameFromType(entry.type), nullptr);
                 if (!settings)
                     continue;
-                settings->setWindowFlags(Qt::Widget);
                 area->setWidget(settings);
                 settings->show();
                 QCoreApplication::processEvents();
