@@ -832,6 +832,7 @@ private slots:
                 if (!settings)
                     continue;
                 area->setWidget(settings);
+                settings->setWindowFlags(Qt::Widget);
                 settings->show();
                 QCoreApplication::processEvents();
                 tour.scanPart(area, QStringLiteral("settings of %1").arg(QLatin1String(entry.className)));
