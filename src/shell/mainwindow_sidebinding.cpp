@@ -144,8 +144,11 @@ void MainWindow::openSettingsWindowForPreset(const QUuid &presetId, bool left)
         }
     }
     editor->setProperty("iloSideEditor", true);
-    editor->setWindowFlags(Qt::Widget);
+    // Placed in the area first: it becomes a widget of the area on the way (the window type
+    // goes with the new parent), and its flags are then cleared without a move. Each move of a
+    // styled panel restyles every control in it, so it moves once.
     area->setWidget(editor);
+    editor->setWindowFlags(Qt::Widget);
     editor->show();
     m_sideEditorAddress[size_t(sideIndex)] = &instance;
     Q_ASSERT(presetId != side.selectedPreset || sideEditorAddressIsLive(left));

@@ -166,7 +166,10 @@ public:
     {
         if (window->isWindow() && !QTest::qWaitForWindowExposed(window, 2000))
             m_missed << QStringLiteral("%1 (%2)").arg(step, textfit::nameOf(window));
-        check(window, step);
+        // The window is measured once for each page of its tab widgets: the lists of the boxes
+        // beside the pages are opened once.
+        textfit::ListMemo lists;
+        check(window, step, &lists);
         for (QTabWidget *tabs : window->findChildren<QTabWidget *>()) {
             if (!tabs->isVisible() || tabs->count() < 2)
                 continue;
@@ -176,7 +179,7 @@ public:
                     continue;
                 tabs->setCurrentIndex(i);
                 QCoreApplication::processEvents();
-                check(window, step);
+                check(window, step, &lists);
             }
             tabs->setCurrentIndex(current);
             QCoreApplication::processEvents();
@@ -227,7 +230,7 @@ public:
     }
 
 private:
-    void check(QWidget *window, const QString &step)
+    void check(QWidget *window, const QString &step, textfit::ListMemo *lists)
     {
         if (window->isWindow()) {
             // The title bar shortens a title without room ("Save C… Fixture").
@@ -237,6 +240,7 @@ private:
                 m_lines.insert(QStringLiteral("[%1] %2 | %3").arg(m_language, step, finding.describe()));
         }
         textfit::Checker checker;
+        checker.lists = lists;
         checker.checkWindow(window);
         if (qEnvironmentVariableIsSet("ILO_TEXTFIT_VERBOSE"))
             qInfo().noquote() << step << textfit::nameOf(window) << checker.measured << "texts measured";
@@ -287,8 +291,8 @@ Place stateWithWidestCity(const QFont &font)
             states << LocationDatabase::kNoState;
         for (const QString &state : states) {
             for (const ilo::scheduling::LocationCity &city : places.cities(country, state)) {
-                if (metrics.horizontalAdvance(city.name) > cityWidth) {
-                    cityWidth = metrics.horizontalAdvance(city.name);
+                if (const int width = metrics.horizontalAdvance(city.name); width > cityWidth) {
+                    cityWidth = width;
                     widestCity = {country, state == LocationDatabase::kNoState ? QString() : state};
                 }
             }
@@ -305,6 +309,15 @@ QList<Place> placesWithWidestNames(const QFont &font)
     using ilo::scheduling::LocationDatabase;
     const LocationDatabase &places = LocationDatabase::shipped();
     const QFontMetrics metrics(font);
+    // Most languages show the states by their database names: each width is measured once.
+    static QHash<QString, QHash<QString, int>> widthsByFont;
+    QHash<QString, int> &widths = widthsByFont[font.key()];
+    const auto widthOf = [&](const QString &text) {
+        auto known = widths.constFind(text);
+        if (known == widths.constEnd())
+            known = widths.insert(text, metrics.horizontalAdvance(text));
+        return *known;
+    };
     QList<Place> picked{{QStringLiteral("Germany"), QStringLiteral("Baden-Wurttemberg")}};
     Place widestState;
     int stateWidth = 0;
@@ -316,8 +329,8 @@ QList<Place> placesWithWidestNames(const QFont &font)
             // Places are stored by their database names and shown in the language.
             const QString shown = state == LocationDatabase::kNoState ? QString() : state;
             const QString text = ilo::scheduling::PlaceNames::state(shown);
-            if (metrics.horizontalAdvance(text) > stateWidth) {
-                stateWidth = metrics.horizontalAdvance(text);
+            if (const int width = widthOf(text); width > stateWidth) {
+                stateWidth = width;
                 widestState = {country, shown};
             }
         }
@@ -818,15 +831,17 @@ private slots:
                     entry.create(&params, nullptr, ilo::animationNameFromType(entry.type), nullptr);
                 if (!settings)
                     continue;
-                settings->setWindowFlags(Qt::Widget);
                 area->setWidget(settings);
+                settings->setWindowFlags(Qt::Widget);
                 settings->show();
                 QCoreApplication::processEvents();
                 tour.scanPart(area, QStringLiteral("settings of %1").arg(QLatin1String(entry.className)));
                 if (entry.type == 3 || entry.type == 60)
                     screenshot(&window, QStringLiteral("%1-settings-%2.png")
                                             .arg(language, QLatin1String(entry.className)));
-                delete area->takeWidget();
+                // Gone with the area's hold on it (taken out first, it would be styled once
+                // more as a window of its own on its way out).
+                delete settings;
             }
             if (previous)
                 area->setWidget(previous);

@@ -167,11 +167,57 @@ inline QString windowNameOf(const QWidget *widget)
     return title.isEmpty() ? nameOf(window) : QStringLiteral("%1 [%2]").arg(title, nameOf(window));
 }
 
+// What the open list of one combo box showed: kept by a caller that measures the same window
+// again and again (once for each page of its tab widgets), so that a box outside the pages, whose
+// entries, size and place are as they were, is not opened once more for each page.
+class ListMemo
+{
+public:
+    struct Measure {
+        QString longest;
+        int widest = 0;
+        int available = 0;
+    };
+
+    // The measure of `combo`'s list, when the box showed the same entries in the same place.
+    const Measure *find(const QComboBox *combo) const
+    {
+        const auto found = m_measures.find(combo);
+        return found != m_measures.end() && found->second.first == stateOf(combo) ? &found->second.second
+                                                                                  : nullptr;
+    }
+    void keep(const QComboBox *combo, const Measure &measure)
+    {
+        m_measures[combo] = {stateOf(combo), measure};
+    }
+
+private:
+    // Everything the open list's room and its entries' widths follow.
+    static QString stateOf(const QComboBox *combo)
+    {
+        QStringList state{QString::number(combo->count()),
+                          QStringLiteral("%1,%2 %3x%4")
+                              .arg(combo->mapToGlobal(QPoint(0, 0)).x())
+                              .arg(combo->mapToGlobal(QPoint(0, 0)).y())
+                              .arg(combo->width())
+                              .arg(combo->height()),
+                          combo->view() ? combo->view()->font().key() : QString(),
+                          QString::number(combo->view() ? combo->view()->maximumWidth() : 0),
+                          QString::number(combo->modelColumn())};
+        for (int i = 0; i < combo->count(); ++i)
+            state << combo->itemText(i);
+        return state.join(QChar(0x1F));
+    }
+
+    std::map<const QComboBox *, std::pair<QString, Measure>> m_measures;
+};
+
 class Checker
 {
 public:
     QList<Offender> offenders;
     int measured = 0; // widgets looked at
+    ListMemo *lists = nullptr; // lists measured before, when the caller keeps them
 
     void checkWindow(const QWidget *window)
     {
@@ -668,6 +714,11 @@ private:
     {
         if (combo->count() == 0 || !combo->isVisible())
             return;
+        if (const ListMemo::Measure *known = lists ? lists->find(combo) : nullptr) {
+            if (known->widest > known->available + 1)
+                add(combo, known->longest, QStringLiteral("list width"), known->widest, known->available);
+            return;
+        }
         combo->showPopup();
         QAbstractItemView *view = combo->view();
         if (!view || !view->isVisible()) {
@@ -687,6 +738,8 @@ private:
             }
         }
         combo->hidePopup();
+        if (lists)
+            lists->keep(combo, {longest, widest, available});
         if (widest > available + 1)
             add(combo, longest, QStringLiteral("list width"), widest, available);
     }

@@ -18,6 +18,9 @@
 #include <QTest>
 
 #include <QLineEdit>
+#include <QPointer>
+#include <QScrollBar>
+#include <QFile>
 
 #include <memory>
 
@@ -96,6 +99,7 @@ private slots:
     void timeSettingsLeaveTheSlotAsItWas();
     void aNameTypedInTimeSettingsKeepsItsSpaces_data();
     void aNameTypedInTimeSettingsKeepsItsSpaces();
+    void showingAgainShowsWhatChangedMeanwhile();
 };
 
 void TestGuiSchedulingInfoWindow::tableHas150Rows()
@@ -419,4 +423,64 @@ void TestGuiSchedulingInfoWindow::timeSettingsLeaveTheSlotAsItWas()
 }
 
 QTEST_MAIN(TestGuiSchedulingInfoWindow)
+// Opened again (the main window refills the overview each time it shows it), the table shows the
+// slots as they are now, chosen nothing and scrolled to the top, and the rows that did not change
+// keep their cells: 150 rows of switches and buttons are not made anew for each opening.
+void TestGuiSchedulingInfoWindow::showingAgainShowsWhatChangedMeanwhile()
+{
+    Fixture f;
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    QTableWidget *table = f.window->table();
+    table->selectRow(60);
+    table->scrollToItem(table->item(60, 3));
+    const QPointer<QWidget> unchangedSwitch = table->cellWidget(9, 0);
+    const QPointer<QWidget> unchangedSettings = table->cellWidget(9, 1);
+    const QPointer<QWidget> unchangedPlaylist = table->cellWidget(9, 2);
+
+    QTemporaryDir shows;
+    const QString evening = QDir(shows.path()).filePath(QStringLiteral("evening.hpn"));
+    {
+        QFile file(evening);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("{}");
+    }
+    ilo::Scheduling_S &slot = f.core.schedulings[12];
+    slot.name = QStringLiteral("Gala");
+    slot.priority = 40;
+    slot.active = true;
+    slot.color = QColor(10, 200, 30);
+    slot.playlistFilePath = evening;
+    f.core.schedulings[13].playlistFilePath = QDir(shows.path()).filePath(QStringLiteral("gone.hpn"));
+    QSignalSpy switched(f.window.get(), &SchedulingInfoWindow::schedulingActivateStateChanged);
+    f.window->hide();
+    f.window->populateTable();
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+
+    QCOMPARE(f.text(12, 3), QStringLiteral("Gala"));
+    QCOMPARE(f.text(12, 4), QStringLiteral("40"));
+    QCOMPARE(table->item(12, 3)->foreground().color(), QColor(10, 200, 30));
+    QCOMPARE(table->item(12, 4)->foreground().color(), QColor(10, 200, 30));
+    QVERIFY(f.activeBox(12)->isChecked());
+    QCOMPARE(switched.count(), 0); // shown, not switched
+    QCOMPARE(table->cellWidget(12, 2)->findChild<QLabel *>()->text(), QStringLiteral("evening.hpn"));
+    QCOMPARE(table->cellWidget(12, 2)->findChild<QPushButton *>()->toolTip(), evening);
+    QVERIFY(table->cellWidget(13, 2)->findChild<QLabel *>(QStringLiteral("unreadablePlaylist")));
+    QCOMPARE(table->cellWidget(14, 2)->findChild<QLabel *>()->text(), QStringLiteral("No Playlist"));
+    QVERIFY(table->selectedItems().isEmpty());
+    QVERIFY(!table->currentIndex().isValid());
+    QCOMPARE(table->verticalScrollBar()->value(), 0);
+    // Back as it was: the cell follows again.
+    slot.active = false;
+    slot.playlistFilePath.clear();
+    f.window->populateTable();
+    QVERIFY(!f.activeBox(12)->isChecked());
+    QCOMPARE(table->cellWidget(12, 2)->findChild<QLabel *>()->text(), QStringLiteral("No Playlist"));
+    QCOMPARE(table->cellWidget(12, 2)->findChild<QPushButton *>()->toolTip(), QStringLiteral("Select Playlist"));
+
+    QVERIFY(unchangedSwitch && table->cellWidget(9, 0) == unchangedSwitch);
+    QVERIFY(unchangedSettings && table->cellWidget(9, 1) == unchangedSettings);
+    QVERIFY(unchangedPlaylist && table->cellWidget(9, 2) == unchangedPlaylist);
+}
+
 #include "test_gui_schedulinginfowindow.moc"

@@ -78,6 +78,9 @@ int headerRoom(const QHeaderView *header, const QString &text)
     return header->fontMetrics().horizontalAdvance(text) + 2 * margin + 4;
 }
 
+// The cell property that holds what a playlist cell shows (see shownPlaylist()).
+constexpr char kShownPlaylistKey[] = "iloShownPlaylist";
+
 QPushButton *iconButton(bool gear, QWidget *parent)
 {
     auto *button = new QPushButton(parent);
@@ -248,6 +251,7 @@ QWidget *SchedulingInfoWindow::playlistCell(int row)
         label->setText(tr("No Playlist"));
     }
     connect(choose, &QPushButton::clicked, this, [this, row] { onPlaylistButtonClicked(row); });
+    cell->setProperty(kShownPlaylistKey, shownPlaylist(row));
     layout->addWidget(choose);
     layout->addWidget(label);
     layout->addStretch();
@@ -263,7 +267,6 @@ void SchedulingInfoWindow::populateTable()
     }
     m_tableStale = false;
     m_populating = true;
-    m_table->setRowCount(0);
     m_table->setColumnCount(7);
     m_table->setHorizontalHeaderLabels({tr("Active"), tr("Time Settings"),
                                         tr("Playlist"), tr("Name"),
@@ -278,6 +281,11 @@ void SchedulingInfoWindow::populateTable()
     const int noPlaylist = QFontMetrics(small).horizontalAdvance(tr("No Playlist")) + 24 + 8 + 10 + 4;
     m_table->setColumnWidth(1, std::max(115, headerRoom(header, tr("Time Settings"))));
     m_table->setColumnWidth(2, std::max({200, noPlaylist, headerRoom(header, tr("Playlist"))}));
+    if (m_table->rowCount() == kRows && refreshRows()) {
+        m_populating = false;
+        return;
+    }
+    m_table->setRowCount(0);
     for (int i = 0; i < kRows; ++i) {
         const ilo::Scheduling_S &slot = m_core->schedulings[size_t(i)];
         m_table->insertRow(i);
@@ -298,6 +306,58 @@ void SchedulingInfoWindow::populateTable()
         fillStartEndCells(i);
     }
     m_populating = false;
+}
+
+bool SchedulingInfoWindow::refreshRows()
+{
+    for (int i = 0; i < kRows; ++i) {
+        if (!m_table->item(i, 3) || !m_table->item(i, 4))
+            return false;
+    }
+    // As a fresh fill leaves it: nothing chosen, the first rows in view.
+    m_table->clearSelection();
+    m_table->setCurrentIndex(QModelIndex());
+    m_table->scrollToTop();
+    for (int i = 0; i < kRows; ++i) {
+        const ilo::Scheduling_S &slot = m_core->schedulings[size_t(i)];
+        QWidget *active = m_table->cellWidget(i, 0);
+        auto *box = active ? active->findChild<QCheckBox *>() : nullptr;
+        if (box) {
+            const QSignalBlocker quiet(box);
+            box->setChecked(slot.active);
+        } else {
+            m_table->setCellWidget(i, 0, activeCell(i));
+        }
+        const QWidget *settings = m_table->cellWidget(i, 1);
+        const auto *gear = settings ? settings->findChild<QPushButton *>() : nullptr;
+        if (!gear || gear->toolTip() != tr("Time Settings"))
+            m_table->setCellWidget(i, 1, settingsCell(i));
+        const QWidget *playlist = m_table->cellWidget(i, 2);
+        if (!playlist || playlist->property(kShownPlaylistKey).toString() != shownPlaylist(i))
+            m_table->setCellWidget(i, 2, playlistCell(i));
+        QTableWidgetItem *name = m_table->item(i, 3);
+        name->setText(slot.name);
+        name->setToolTip(tr("Double-click to rename"));
+        name->setForeground(slot.color);
+        QTableWidgetItem *priority = m_table->item(i, 4);
+        priority->setText(QString::number(slot.priority));
+        priority->setForeground(slot.color);
+        fillStartEndCells(i);
+    }
+    return true;
+}
+
+QString SchedulingInfoWindow::shownPlaylist(int row) const
+{
+    const QString path = m_core->schedulings[size_t(row)].playlistFilePath;
+    if (path.isEmpty())
+        return tr("No Playlist") + QChar(0x1F) + tr("Select Playlist");
+    const QString file = ilo::projectpaths::resolve(path, m_core->projectFolder);
+    const QFileInfo info(file);
+    return file + QChar(0x1F) + QString::number(info.isFile() && info.isReadable())
+           + QChar(0x1F) + tr("%1 (cannot be read)").arg(info.fileName()) + QChar(0x1F)
+           + tr("The playlist %1 is missing or cannot be read. When this "
+                "scheduling plays, the outputs show the live scenes.");
 }
 
 void SchedulingInfoWindow::fillStartEndCells(int row)

@@ -67,6 +67,12 @@ private:
     QWidget *activeCell(int row);
     QWidget *settingsCell(int row);
     QWidget *playlistCell(int row);
+    // A shown table brought up to date in place: only the cells whose look changed are made
+    // again (150 rows of cell widgets cost more than opening the window). False when the table
+    // lacks a row's cells and is filled afresh.
+    bool refreshRows();
+    // What the playlist cell of a row shows: its file, whether it can be read, the language.
+    QString shownPlaylist(int row) const;
 
     Core *m_core = nullptr;
     PlaylistChooser m_chooser;
