@@ -26,7 +26,7 @@ QColor audioTint(QColor c, double time, double scale, const AudioFrameData &audi
     return withAlphaF(c, scale);
 }
 
-QImage newFrame(QSize size)
+QImage newCircleFrame(QSize size)
 {
     return QImage(size.expandedTo(QSize(0, 0)), QImage::Format_ARGB32_Premultiplied);
 }
@@ -43,7 +43,7 @@ CircleAnimation::CircleAnimation(const ilo::CircleSettings &settings)
 QImage CircleAnimation::renderFrame(QSize size, double time, double scale,
                                     const AudioFrameData &audio)
 {
-    QImage image = newFrame(size);
+    QImage image = newCircleFrame(size);
     if (image.isNull())
         return image;
     image.fill(m_settings.bgColor);
@@ -100,7 +100,7 @@ PieAnimation::PieAnimation(const ilo::PieSettings &settings)
 QImage PieAnimation::renderFrame(QSize size, double time, double scale,
                                  const AudioFrameData &audio)
 {
-    QImage image = newFrame(size);
+    QImage image = newCircleFrame(size);
     if (image.isNull())
         return image;
     image.fill(Qt::transparent);
@@ -149,7 +149,7 @@ RotatingLineAnimation::RotatingLineAnimation(const ilo::RotatingLineSettings &se
 QImage RotatingLineAnimation::renderFrame(QSize size, double time, double scale,
                                           const AudioFrameData &audio)
 {
-    QImage image = newFrame(size);
+    QImage image = newCircleFrame(size);
     if (image.isNull())
         return image;
     image.fill(m_settings.bgColor);
