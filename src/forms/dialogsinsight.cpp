@@ -163,3 +163,5 @@ void DialogsInSight::returnToOpener(const Opened &opened)
 }
 
 } // namespace ilo::forms
+
+#include "moc_dialogsinsight.cpp"

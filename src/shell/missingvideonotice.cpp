@@ -89,3 +89,5 @@ void MissingVideoNotice::refresh()
                + paths.join(QLatin1Char('\n')));
     show();
 }
+
+#include "moc_missingvideonotice.cpp"

@@ -91,3 +91,5 @@ void UnsentChannelsNotice::refresh()
     setToolTip(details(m_unsent));
     show();
 }
+
+#include "moc_unsentchannelsnotice.cpp"

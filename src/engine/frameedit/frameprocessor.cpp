@@ -375,3 +375,5 @@ QImage FrameProcessor::render(const QImage &picture, const QSize &target, const 
 }
 
 } // namespace ilo
+
+#include "moc_frameprocessor.cpp"

@@ -79,3 +79,5 @@ bool ListRoomFilter::eventFilter(QObject *watched, QEvent *event)
 }
 
 } // namespace Startup
+
+#include "moc_listroom.cpp"

@@ -237,3 +237,5 @@ bool ScreenPlacementFilter::eventFilter(QObject *watched, QEvent *event)
 }
 
 } // namespace Startup
+
+#include "moc_screenplacement.cpp"
