@@ -24,6 +24,9 @@ endfunction()
 # ilo_add_area(<area> [DEPS <targets>...])
 # Builds src/<area> as the static library ilo_<area> from every source file found in that folder
 # (sub-folders included). New files are picked up on the next configure.
+# A file whose header declares a Q_OBJECT class ends with `#include "moc_<header name>.cpp"`: the
+# moc output then compiles in the file's unity batch, where its headers are parsed already,
+# instead of in the library's moc collection, which would parse them all once more.
 function(ilo_add_area area)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE _src CONFIGURE_DEPENDS

@@ -51,3 +51,5 @@ void AddDeviceWindow::on_btn_Cancel_clicked()
 {
     close();
 }
+
+#include "moc_adddevicewindow.cpp"

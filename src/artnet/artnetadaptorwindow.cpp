@@ -83,3 +83,5 @@ void ArtNetAdaptorWindow::on_cbox_ChannelMode_currentIndexChanged(int index)
     if (index >= 0)
         core->artnetChannelMode.store(index);
 }
+
+#include "moc_artnetadaptorwindow.cpp"

@@ -308,3 +308,5 @@ void ArtNetController::rescanDevices(bool onlyWhenVisible)
         return;
     m_deviceScanTarget->scanDevicesFromArtPollReply();
 }
+
+#include "moc_artnetcontroller.cpp"

@@ -646,3 +646,5 @@ void ArtNetRecordWindow::onSelectLocationClicked()
     if (!folder.isEmpty())
         ui->lEdit_Location->setText(folder);
 }
+
+#include "moc_artnetrecordwindow.cpp"

@@ -365,3 +365,5 @@ void CorvaneWindow::onMltpEndPortChanged(int port)
     AddressBoxes{ui->sbox_MltpUniverseE, ui->sbox_MltpSubnetE, ui->sbox_MltpNetE, sbox_MltpPortE}
         .showPartsOfPort(port);
 }
+
+#include "moc_corvanewindow.cpp"

@@ -254,3 +254,5 @@ void DeviceManagerWindow::onAddDeviceEmitted(const QString &name, const QString 
     updateAddedDevicesTableWidget();
     emit manualDevicesChanged();
 }
+
+#include "moc_devicemanagerwindow.cpp"

@@ -84,3 +84,5 @@ void DeviceTableMouseGuard::onTick()
     QScrollBar *bar = m_list->verticalScrollBar();
     bar->setValue(bar->value() + m_direction * bar->singleStep());
 }
+
+#include "moc_devicetableguards.cpp"

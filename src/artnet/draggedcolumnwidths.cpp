@@ -24,3 +24,5 @@ void DraggedColumnWidths::onSectionResized(int column, int, int newWidth)
         return;
     m_widths.insert(column, newWidth);
 }
+
+#include "moc_draggedcolumnwidths.cpp"

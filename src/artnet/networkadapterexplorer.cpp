@@ -24,3 +24,5 @@ void NetworkAdapterExplorer::run()
         return;
     emit adaptersUpdated(names);
 }
+
+#include "moc_networkadapterexplorer.cpp"

@@ -67,3 +67,5 @@ bool SpinBoxRangeHint::eventFilter(QObject *watched, QEvent *event)
 }
 
 } // namespace ilo
+
+#include "moc_spinboxrangehint.cpp"

@@ -393,3 +393,5 @@ void TestBroadcastThread::sendTestDatagram(const void *data, int length, const Q
         journal->logSend(address, kTestPort, data, length, written,
                          PacketLog::SendingEnd::of(*core->artnetSocket));
 }
+
+#include "moc_testbroadcastthread.cpp"

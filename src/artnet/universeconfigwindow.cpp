@@ -316,3 +316,5 @@ void UniverseConfigWindow::installDimmedDisabledStyles()
                                             "135, 135); }")
                                  .arg(label->styleSheet()));
 }
+
+#include "moc_universeconfigwindow.cpp"

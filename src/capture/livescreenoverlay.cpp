@@ -260,3 +260,5 @@ void LiveScreenOverlay::paintEvent(QPaintEvent *)
 }
 
 } // namespace ilo
+
+#include "moc_livescreenoverlay.cpp"

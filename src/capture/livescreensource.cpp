@@ -239,3 +239,5 @@ void LiveScreenSource::clear()
 }
 
 } // namespace ilo
+
+#include "moc_livescreensource.cpp"

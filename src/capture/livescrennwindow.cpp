@@ -103,3 +103,5 @@ void LiveScrennWindow::paintEvent(QPaintEvent *)
 }
 
 } // namespace ilo
+
+#include "moc_livescrennwindow.cpp"

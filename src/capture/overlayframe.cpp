@@ -9,7 +9,7 @@ namespace ilo {
 
 namespace {
 
-const QColor kGreen(0, 230, 80, 255);
+const QColor kFrameGreen(0, 230, 80, 255);
 const QColor kGreenDim(0, 200, 70, 90);
 const QColor kBandBack(0, 0, 0, 120);
 const QColor kBandLit(255, 255, 255, 60);
@@ -73,7 +73,7 @@ void paintControlStrip(QPainter &p, const QRect &strip)
     p.setBrush(kGreenDim);
     p.drawRect(strip);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(kGreen, 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    p.setPen(QPen(kFrameGreen, 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     p.drawRect(QRectF(strip).adjusted(0.5, 0.5, -0.5, -0.5));
 }
 
@@ -90,10 +90,10 @@ void paintOverlayFrame(QPainter &p, const QRect &window, const QRect &inner, con
     p.setClipping(false);
 
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(kGreen, 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    p.setPen(QPen(kFrameGreen, 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     p.drawRect(inner.adjusted(-1, -1, 0, 0));
 
-    p.setPen(QPen(kGreen, 6, Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin));
+    p.setPen(QPen(kFrameGreen, 6, Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin));
     drawFrameBrackets(p, QRectF(window).adjusted(4, 4, -4, -4), 22, 17);
 }
 

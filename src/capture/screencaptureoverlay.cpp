@@ -19,7 +19,7 @@ namespace ilo {
 namespace {
 
 const QColor kGreenFill(0, 175, 70, 255);
-const QColor kRed(226, 48, 40, 255);
+const QColor kCaptureRed(226, 48, 40, 255);
 const QColor kDisabled(120, 120, 120, 255);
 
 bool insideCircle(const QRect &rect, const QPoint &point)
@@ -474,13 +474,13 @@ void ScreenCaptureOverlay::drawPrimaryButton(QPainter &p, const QRect &rect, boo
 
     const bool pressed = m_pointer.pressed == Primary && enabled;
     const double shrink = pressed ? 9 : 7;
-    QColor dot = kRed;
+    QColor dot = kCaptureRed;
     if (m_mode == Video && m_state == Recording)
-        dot = m_blink ? kRed : kRed.darker(170);
+        dot = m_blink ? kCaptureRed : kCaptureRed.darker(170);
     else if (!enabled)
-        dot = kRed.darker(160);
+        dot = kCaptureRed.darker(160);
     else if (hot)
-        dot = kRed.lighter(120);
+        dot = kCaptureRed.lighter(120);
     p.setPen(Qt::NoPen);
     p.setBrush(dot);
     p.drawEllipse(r.adjusted(shrink, shrink, -shrink, -shrink));
@@ -536,3 +536,5 @@ void ScreenCaptureOverlay::drawTimeLabel(QPainter &p) const
 }
 
 } // namespace ilo
+
+#include "moc_screencaptureoverlay.cpp"

@@ -593,3 +593,5 @@ void ScreenCaptureRecorder::cancel()
 }
 
 } // namespace ilo
+
+#include "moc_screencapturerecorder.cpp"

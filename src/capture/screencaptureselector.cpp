@@ -365,3 +365,5 @@ void ScreenCaptureSelector::closeEvent(QCloseEvent *event)
 }
 
 } // namespace ilo
+
+#include "moc_screencaptureselector.cpp"

@@ -208,3 +208,5 @@ void ScreenLayerItem::repaintViews()
             view->viewport()->update();
     }
 }
+
+#include "moc_screenlayeritem.cpp"

@@ -161,3 +161,5 @@ void DialogsInSight::returnToOpener(const Opened &opened)
 }
 
 } // namespace ilo::forms
+
+#include "moc_dialogsinsight.cpp"

@@ -51,3 +51,5 @@ int ElidingComboBox::textRoom() const
 }
 
 } // namespace ilo::forms
+
+#include "moc_elidingcombobox.cpp"

@@ -382,3 +382,5 @@ void KeyboardFocus::placeRing()
 } // namespace ilo::forms
 
 #include "keyboardfocus.moc"
+
+#include "moc_keyboardfocus.cpp"

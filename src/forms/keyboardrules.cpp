@@ -192,3 +192,5 @@ bool KeyboardRules::eventFilter(QObject *watched, QEvent *event)
 }
 
 } // namespace ilo::forms
+
+#include "moc_keyboardrules.cpp"

@@ -337,3 +337,5 @@ void AnimationBlockItem::mouseMoveEvent(QMouseEvent *event)
     drag->setHotSpot(here);
     drag->exec(Qt::CopyAction | Qt::MoveAction);
 }
+
+#include "moc_animationblockitem.cpp"

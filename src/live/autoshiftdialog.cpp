@@ -161,3 +161,5 @@ AutoShiftSettings AutoShiftDialog::settings() const
     s.waitOnEmptyScreens = m_waitOnEmpty->isChecked();
     return s;
 }
+
+#include "moc_autoshiftdialog.cpp"

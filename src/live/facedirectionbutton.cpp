@@ -66,3 +66,5 @@ void FaceDirectionButton::applyStyle()
                                  "2px solid rgba(150, 150, 150, 150); border-radius: 3px; }")
                       .arg(QLatin1String(text)));
 }
+
+#include "moc_facedirectionbutton.cpp"

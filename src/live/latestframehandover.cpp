@@ -27,3 +27,5 @@ void LatestFrameHandOver::deliver()
     if (!picture.isNull())
         emit frameArrived(picture);
 }
+
+#include "moc_latestframehandover.cpp"

@@ -43,3 +43,5 @@ void LiveWindow::resizeEvent(QResizeEvent *event)
     }
     QMainWindow::resizeEvent(event);
 }
+
+#include "moc_livewindow.cpp"

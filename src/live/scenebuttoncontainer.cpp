@@ -308,3 +308,5 @@ void SceneItemButton::mousePressEvent(QMouseEvent *event)
     QPushButton::mousePressEvent(event);
     emit mouseClicked(this);
 }
+
+#include "moc_scenebuttoncontainer.cpp"

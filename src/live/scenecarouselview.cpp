@@ -786,3 +786,5 @@ void SceneCarouselView::drawBackground(QPainter *painter, const QRectF &rect)
     }
     QGraphicsView::drawBackground(painter, rect);
 }
+
+#include "moc_scenecarouselview.cpp"

@@ -139,3 +139,5 @@ void SpeedWindow::showLogo()
     shown.setDevicePixelRatio(ratio);
     ui->lbl_Logo->setPixmap(shown);
 }
+
+#include "moc_speedwindow.cpp"

@@ -186,3 +186,5 @@ QString ThumbnailService::saveToIconCache(const QImage &image, const QUuid &id)
     }
     return path;
 }
+
+#include "moc_thumbnailservice.cpp"

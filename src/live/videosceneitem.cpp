@@ -156,3 +156,5 @@ QRectF VideoSceneItem::getRenderedFrameRect(const QSize &area) const
         return whole;
     return fitRect(QSizeF(m_frame.size()), whole, m_aspectMode);
 }
+
+#include "moc_videosceneitem.cpp"

@@ -56,3 +56,5 @@ void OSC::processDatagram(const QByteArray &payload)
         }
     }
 }
+
+#include "moc_osc.cpp"

@@ -375,3 +375,5 @@ void JournalDrainThread::run()
 }
 
 } // namespace PacketLog
+
+#include "moc_packetjournal.cpp"

@@ -316,3 +316,5 @@ void PacketLogModel::clear()
 }
 
 } // namespace PacketLog
+
+#include "moc_packetlogmodel.cpp"

@@ -375,3 +375,5 @@ void PcapThread::run()
 }
 
 } // namespace PacketLog
+
+#include "moc_pcapcapture.cpp"

@@ -77,3 +77,5 @@ double DistributeSpacingDialog::gap() const
 {
     return spinBox ? spinBox->value() : 0.0;
 }
+
+#include "moc_distributespacingdialog.cpp"

@@ -230,3 +230,5 @@ void FixturePreviewWindow::showEvent(QShowEvent *event)
     layoutChildren();
     rebuildNow();
 }
+
+#include "moc_fixturepreviewwindow.cpp"

@@ -729,3 +729,5 @@ void FixtureWindow::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
+
+#include "moc_fixturewindow.cpp"

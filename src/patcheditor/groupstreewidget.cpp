@@ -576,3 +576,5 @@ void GroupTreeWidgetDelegate::paint(QPainter *painter, const QStyleOptionViewIte
     }
     painter->restore();
 }
+
+#include "moc_groupstreewidget.cpp"

@@ -369,3 +369,5 @@ QList<ImageUpdateDialog::PendingEdit> ImageUpdateDialog::pendingEdits() const
     }
     return out;
 }
+
+#include "moc_imageupdatedialog.cpp"

@@ -26,3 +26,5 @@ void LayersList::dropEvent(QDropEvent *event)
     QListWidget::dropEvent(event);
     emit itemDropped(before, currentRow());
 }
+
+#include "moc_layerslist.cpp"

@@ -365,3 +365,5 @@ void LedGraphView::drawBackground(QPainter *painter, const QRectF &rect)
 void LedGraphView::drawForeground(QPainter *, const QRectF &)
 {
 }
+
+#include "moc_ledgraphview.cpp"

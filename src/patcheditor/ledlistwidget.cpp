@@ -65,3 +65,5 @@ void LedListWidget::paintEvent(QPaintEvent *event)
     }
     QListWidget::paintEvent(event);
 }
+
+#include "moc_ledlistwidget.cpp"

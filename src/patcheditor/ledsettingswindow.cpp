@@ -410,3 +410,5 @@ void LedSettingsWindow::on_btn_RemoveLed_clicked()
     // The editor checks the place against the patch before it removes anything.
     emit ledRemoveRequested(m_clicked.group, m_clicked.fixture, m_clicked.corvane, m_clicked.led);
 }
+
+#include "moc_ledsettingswindow.cpp"

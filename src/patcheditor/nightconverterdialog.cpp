@@ -276,3 +276,5 @@ void NightConverterDialog::onExportClicked()
     message.buttons = ilo::DialogSeam::Ok;
     ilo::dialogs().message(message);
 }
+
+#include "moc_nightconverterdialog.cpp"

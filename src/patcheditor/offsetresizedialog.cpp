@@ -155,3 +155,5 @@ void OffsetResizeDialog::setHeight(double height)
 {
     heightSpin->setValue(height);
 }
+
+#include "moc_offsetresizedialog.cpp"

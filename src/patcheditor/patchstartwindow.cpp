@@ -101,3 +101,5 @@ void PatchStartWindow::closeEvent(QCloseEvent *event)
     emit cancelled();
     QMainWindow::closeEvent(event);
 }
+
+#include "moc_patchstartwindow.cpp"

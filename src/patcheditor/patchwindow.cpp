@@ -556,3 +556,5 @@ QPointF PatchWindow::currentMouseScenePos() const
                                               : viewport->rect().center();
     return ui->graphicsView->mapToScene(at);
 }
+
+#include "moc_patchwindow.cpp"

@@ -62,3 +62,5 @@ void _3DPreviewPatchWindow::resizeEvent(QResizeEvent *event)
     if (view)
         view->SetGeometry(QRect(0, 0, width(), height()));
 }
+
+#include "moc_preview3dpatchwindow.cpp"

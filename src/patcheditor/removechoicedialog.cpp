@@ -80,3 +80,5 @@ std::array<int, 3> RemoveChoiceDialog::choice() const
             out[i] = m_boxes[i]->currentIndex();
     return out;
 }
+
+#include "moc_removechoicedialog.cpp"

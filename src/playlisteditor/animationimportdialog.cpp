@@ -222,3 +222,5 @@ void AnimationImportDialog::onImportClicked()
             selectedPresets.append(tile->getPresetId());
     accept();
 }
+
+#include "moc_animationimportdialog.cpp"

@@ -183,3 +183,5 @@ void EffectPanel::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     layoutTiles();
 }
+
+#include "moc_effectpanel.cpp"

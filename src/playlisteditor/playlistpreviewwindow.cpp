@@ -82,3 +82,5 @@ void PlaylistPreviewWindow::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     fitSceneToView();
 }
+
+#include "moc_playlistpreviewwindow.cpp"

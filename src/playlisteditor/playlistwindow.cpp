@@ -382,3 +382,5 @@ void PlaylistWindow::onPreviewResized(const QSize &newSize)
     updateScreenLayerOverlay();
     refreshAnimationGrid();
 }
+
+#include "moc_playlistwindow.cpp"

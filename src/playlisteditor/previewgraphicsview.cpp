@@ -23,3 +23,5 @@ void PreviewGraphicsView::resizeEvent(QResizeEvent *event)
     QGraphicsView::resizeEvent(event);
     emit viewResized(event->size());
 }
+
+#include "moc_previewgraphicsview.cpp"

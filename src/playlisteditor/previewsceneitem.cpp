@@ -290,3 +290,5 @@ void PreviewSceneItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *
     }
     painter->restore();
 }
+
+#include "moc_previewsceneitem.cpp"

@@ -614,3 +614,5 @@ void TimelineBlockItem::keyPressEvent(QKeyEvent *event)
     }
     QGraphicsObject::keyPressEvent(event);
 }
+
+#include "moc_timelineblockitem.cpp"

@@ -85,3 +85,5 @@ void TimelineHeader::paintEvent(QPaintEvent *)
         p.drawText(slot, Qt::AlignCenter, tr("+ Add New Layer"));
     }
 }
+
+#include "moc_timelineheader.cpp"

@@ -177,3 +177,5 @@ void TimelineRuler::paintEvent(QPaintEvent *event)
                                  QPointF(cx, 15), QPointF(cx + 5, 10), QPointF(cx + 5, 0)}));
     }
 }
+
+#include "moc_timelineruler.cpp"

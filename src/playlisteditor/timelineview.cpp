@@ -60,3 +60,5 @@ void TimelineView::dropEvent(QDropEvent *event)
     emit itemDropped(event->mimeData()->text(), event->position().toPoint());
     event->acceptProposedAction();
 }
+
+#include "moc_timelineview.cpp"

@@ -271,3 +271,5 @@ void ColorWipeSettingsWindow::rebuildDynamicUI()
 }
 
 } // namespace ilo::settingswindows
+
+#include "moc_colorwipesettingswindow.cpp"

@@ -142,3 +142,5 @@ void ImageSettingsWindow::onImgPathButtonClicked()
 }
 
 } // namespace ilo::settingswindows
+
+#include "moc_imagesettingswindow.cpp"

@@ -11,7 +11,7 @@
 #include <QString>
 #include <QStringList>
 
-#include <cmath>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <type_traits>
@@ -67,6 +67,15 @@ struct RowLook {
     double perUnit = 1.0;           // field value per unit of the control's value
     QString group;                  // Grouped: the group box's title
     RowHook after;
+
+    // Defined in settingsrows.cpp: a row's many members are copied and destroyed by one function
+    // each instead of inline in every table's code.
+    RowLook();
+    RowLook(const RowLook &other);
+    RowLook(RowLook &&other) noexcept;
+    RowLook &operator=(const RowLook &other);
+    RowLook &operator=(RowLook &&other) noexcept;
+    ~RowLook();
 };
 
 // How a row reads and writes its member.
@@ -146,35 +155,90 @@ template<class S> struct Row : RowLook {
     }
 };
 
-// The name of member `m` as the struct's field list gives it.
-template<class S, class T> QByteArray memberKey(T S::*m)
+// Where a number member lies in its struct and how it is stored. Reading and writing through it
+// is one function for every struct (settingsrows.cpp); only the offset and the kind depend on S.
+struct FieldSlot {
+    enum class Kind : unsigned char { Bool, Enum, Integer, Float, Double };
+    std::ptrdiff_t offset = 0;
+    Kind kind = Kind::Double;
+    unsigned char size = 0;
+    bool isSigned = true;
+
+    double read(const void *object) const;
+    void write(void *object, double value) const;
+};
+
+template<class T> constexpr FieldSlot::Kind fieldKind()
 {
-    S probe;
+    if constexpr (std::is_same_v<T, bool>)
+        return FieldSlot::Kind::Bool;
+    else if constexpr (std::is_enum_v<T>)
+        return FieldSlot::Kind::Enum;
+    else if constexpr (std::is_integral_v<T>)
+        return FieldSlot::Kind::Integer;
+    else if constexpr (std::is_same_v<T, float>)
+        return FieldSlot::Kind::Float;
+    else {
+        static_assert(std::is_same_v<T, double>, "a row edits a number member");
+        return FieldSlot::Kind::Double;
+    }
+}
+
+template<class T> constexpr bool fieldSigned()
+{
+    if constexpr (std::is_enum_v<T>)
+        return std::is_signed_v<std::underlying_type_t<T>>;
+    else
+        return std::is_signed_v<T>;
+}
+
+// The name of the field at `address` inside `object`, as the struct's field list gives it.
+template<class S> QByteArray fieldNameAt(const S &object, const void *address)
+{
     QByteArray key;
-    const void *address = &(probe.*m);
-    probe.forEachField([&](const char *name, auto &value, unsigned) {
+    object.forEachField([&](const char *name, const auto &value, unsigned) {
         if (static_cast<const void *>(&value) == address)
             key = name;
     });
     return key;
 }
 
+// The name of member `m` as the struct's field list gives it.
+template<class S, class T> QByteArray memberKey(T S::*m)
+{
+    const S probe{};
+    return fieldNameAt(probe, &(probe.*m));
+}
+
+template<class S, class T> FieldSlot fieldSlot(T S::*m)
+{
+    const S probe{};
+    FieldSlot slot;
+    slot.offset = reinterpret_cast<const char *>(&(probe.*m)) - reinterpret_cast<const char *>(&probe);
+    slot.kind = fieldKind<T>();
+    slot.size = static_cast<unsigned char>(sizeof(T));
+    slot.isSigned = fieldSigned<T>();
+    return slot;
+}
+
+template<class S> struct FieldReader {
+    FieldSlot slot;
+    double operator()(const S &s) const { return slot.read(&s); }
+};
+
+template<class S> struct FieldWriter {
+    FieldSlot slot;
+    void operator()(S &s, double v) const { slot.write(&s, v); }
+};
+
 // Reads and writes member `m` as a number: bools as 0/1, enums as their index; a write converts
 // the control's value to the member's type (a float gets the nearest float).
 template<class S, class T> Binding<S> memberBinding(T S::*m)
 {
+    const FieldSlot slot = fieldSlot(m);
     Binding<S> b;
-    b.read = [m](const S &s) { return double(s.*m); };
-    b.write = [m](S &s, double v) {
-        if constexpr (std::is_same_v<T, bool>)
-            s.*m = v != 0.0;
-        else if constexpr (std::is_enum_v<T>)
-            s.*m = static_cast<T>(int(v));
-        else if constexpr (std::is_integral_v<T>)
-            s.*m = T(std::lround(v));
-        else
-            s.*m = T(v);
-    };
+    b.read = FieldReader<S>{slot};
+    b.write = FieldWriter<S>{slot};
     return b;
 }
 
@@ -260,20 +324,32 @@ enum class Layout { Cells, SliderRows };
 // WindowDescription::stretchRow for a window without a stretched row.
 constexpr int kNoStretch = -2;
 
-// One window: its class name, title, layout, style sheet and rows.
-template<class S> struct WindowDescription {
+// What a window looks like, apart from its rows and the struct they edit. Copied and destroyed
+// by the functions of settingsrows.cpp.
+struct WindowLook {
     const char *className = "";
     QString windowTitle;
     Layout layout = Layout::Cells;
     int columns = 3;
     QSize fixedSize;                // empty: not fixed
     QStringList style;              // the window's rules in order
-    std::vector<Row<S>> rows;
     int stretchRow = -1;            // -1: the layout's own rule
     int bottomColumnStretch = -1;   // column of the bottom grid that takes the spare width
-    std::function<void(S &)> fillWrite; // the one write some windows make while filling
     QByteArray handlerAfterFill;    // a row whose handler runs once after the fill
     std::function<void(SettingsWindow &)> afterFill; // widget state that follows the fill
+
+    WindowLook();
+    WindowLook(const WindowLook &other);
+    WindowLook(WindowLook &&other) noexcept;
+    WindowLook &operator=(const WindowLook &other);
+    WindowLook &operator=(WindowLook &&other) noexcept;
+    ~WindowLook();
+};
+
+// One window: its class name, title, layout, style sheet and rows.
+template<class S> struct WindowDescription : WindowLook {
+    std::vector<Row<S>> rows;
+    std::function<void(S &)> fillWrite; // the one write some windows make while filling
 };
 
 // A window of cells in the given number of columns.
@@ -284,6 +360,18 @@ template<class S> WindowDescription<S> cellWindow(const char *className, const c
     w.className = className;
     w.windowTitle = QString::fromLatin1(title);
     w.columns = columns;
+    w.style = std::move(style);
+    return w;
+}
+
+// A window of slider rows, one under the other.
+template<class S> WindowDescription<S> sliderWindow(const char *className, const char *title,
+                                                    QStringList style)
+{
+    WindowDescription<S> w;
+    w.className = className;
+    w.windowTitle = QString::fromLatin1(title);
+    w.layout = Layout::SliderRows;
     w.style = std::move(style);
     return w;
 }

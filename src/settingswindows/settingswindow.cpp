@@ -51,6 +51,23 @@ double comboValue(const BoundRow &row, int index)
 
 } // namespace
 
+BoundWindow bindLook(const WindowLook &look, QMutex *lock)
+{
+    BoundWindow w;
+    w.className = look.className;
+    w.windowTitle = look.windowTitle;
+    w.layout = look.layout;
+    w.columns = look.columns;
+    w.fixedSize = look.fixedSize;
+    w.style = look.style;
+    w.stretchRow = look.stretchRow;
+    w.bottomColumnStretch = look.bottomColumnStretch;
+    w.handlerAfterFill = look.handlerAfterFill;
+    w.afterFill = look.afterFill;
+    w.lock = lock;
+    return w;
+}
+
 SettingsWindow::SettingsWindow(BoundWindow window, const QString &title, QWidget *parent)
     : QMainWindow(parent)
     , m_window(std::move(window))
@@ -445,3 +462,5 @@ void SettingsWindow::onControlChanged(std::size_t index, double value)
 }
 
 } // namespace ilo::settingswindows
+
+#include "moc_settingswindow.cpp"

@@ -20,6 +20,9 @@ namespace ilo::settingswindows {
 
 // A row bound to one struct: read and write are empty when the window has no settings.
 struct BoundRow : RowLook {
+    BoundRow() = default;
+    explicit BoundRow(const RowLook &look) : RowLook(look) {}
+
     std::function<double()> read;
     std::function<void(double)> write;
 };
@@ -86,29 +89,21 @@ private:
     std::vector<QLabel *> m_valueLabels;  // one per row; null except for sliders
 };
 
+// The part of a bound window that does not depend on the settings struct: everything but the
+// rows' reads and writes and the fill's write.
+BoundWindow bindLook(const WindowLook &look, QMutex *lock);
+
 // Binds a window table to `settings` (may be null).
 template<class S> BoundWindow bindWindow(const WindowDescription<S> &desc, S *settings, QMutex *lock)
 {
-    BoundWindow w;
-    w.className = desc.className;
-    w.windowTitle = desc.windowTitle;
-    w.layout = desc.layout;
-    w.columns = desc.columns;
-    w.fixedSize = desc.fixedSize;
-    w.style = desc.style;
-    w.stretchRow = desc.stretchRow;
-    w.bottomColumnStretch = desc.bottomColumnStretch;
-    w.handlerAfterFill = desc.handlerAfterFill;
-    w.afterFill = desc.afterFill;
-    w.lock = lock;
+    BoundWindow w = bindLook(desc, lock);
+    w.rows.reserve(desc.rows.size());
     for (const Row<S> &row : desc.rows) {
-        BoundRow bound;
-        static_cast<RowLook &>(bound) = row;
+        BoundRow &bound = w.rows.emplace_back(row);
         if (settings) {
             bound.read = [settings, read = row.field.read] { return read(*settings); };
             bound.write = [settings, write = row.field.write](double v) { write(*settings, v); };
         }
-        w.rows.push_back(std::move(bound));
     }
     if (settings && desc.fillWrite)
         w.fillWrite = [settings, fill = desc.fillWrite] { fill(*settings); };

@@ -237,3 +237,5 @@ void SlidingTextSettingsWindow::setupConnections()
 }
 
 } // namespace ilo::settingswindows
+
+#include "moc_slidingtextsettingswindow.cpp"

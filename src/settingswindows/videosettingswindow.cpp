@@ -399,3 +399,5 @@ void VideoSettingsWindow::onTrimTimesChanged()
 }
 
 } // namespace ilo::settingswindows
+
+#include "moc_videosettingswindow.cpp"

@@ -8,7 +8,7 @@ namespace ilo::settingswindows {
 
 namespace {
 
-template<class S> WindowDescription<S> sliderWindow(const char *className, const char *title)
+template<class S> WindowDescription<S> plainSliderWindow(const char *className, const char *title)
 {
     WindowDescription<S> w;
     w.className = className;
@@ -21,7 +21,7 @@ template<class S> WindowDescription<S> sliderWindow(const char *className, const
 SettingsWindowEntry metaballs()
 {
     using S = MetaballsSettings;
-    auto w = sliderWindow<S>("MetaballsSettingsWindow", "Metaballs Settings");
+    auto w = plainSliderWindow<S>("MetaballsSettingsWindow", "Metaballs Settings");
     w.rows.push_back(slider(QT_TRANSLATE_NOOP("AnimationSettings", "Blob Count:"), &S::blobCount, 2, 50, 1, 'd', 0, QStringLiteral("15")));
     w.rows.push_back(slider(QT_TRANSLATE_NOOP("AnimationSettings", "Threshold:"), &S::threshold, 10, 500, 100, 'f', 2, QStringLiteral("1.00")));
     return tableEntry(std::move(w));
@@ -30,7 +30,7 @@ SettingsWindowEntry metaballs()
 SettingsWindowEntry mysticMandala()
 {
     using S = MysticMandalaSettings;
-    auto w = sliderWindow<S>("MysticMandalaSettingsWindow", "Mystic Mandala Settings");
+    auto w = plainSliderWindow<S>("MysticMandalaSettingsWindow", "Mystic Mandala Settings");
     w.rows.push_back(slider(QT_TRANSLATE_NOOP("AnimationSettings", "Layers:"), &S::layers, 1, 20, 1, 'd', 0, QStringLiteral("8")));
     w.rows.push_back(slider(QT_TRANSLATE_NOOP("AnimationSettings", "Petals:"), &S::petals, 3, 30, 1, 'd', 0, QStringLiteral("6")));
     return tableEntry(std::move(w));
@@ -59,7 +59,7 @@ SettingsWindowEntry neonHorizon()
 SettingsWindowEntry neonTunnel()
 {
     using S = NeonTunnelSettings;
-    auto w = sliderWindow<S>("NeonTunnelSettingsWindow", "Neon Tunnel Settings");
+    auto w = plainSliderWindow<S>("NeonTunnelSettingsWindow", "Neon Tunnel Settings");
     w.style << QStringLiteral("QPushButton { border: 1px solid rgb(240, 130, 32); border-radius: 3px; }");
     w.rows.push_back(slider(QT_TRANSLATE_NOOP("AnimationSettings", "Ring Count:"), &S::ringCount, 2, 50, 1, 'd', 0, QStringLiteral("10")));
     w.rows.push_back(slider(QT_TRANSLATE_NOOP("AnimationSettings", "Segment Count:"), &S::segmentCount, 3, 40, 1, 'd', 0, QStringLiteral("12")));
@@ -70,7 +70,7 @@ SettingsWindowEntry neonTunnel()
 SettingsWindowEntry neuroPulse()
 {
     using S = NeuroPulseSettings;
-    auto w = sliderWindow<S>("NeuroPulseSettingsWindow", "Neuro Pulse Settings");
+    auto w = plainSliderWindow<S>("NeuroPulseSettingsWindow", "Neuro Pulse Settings");
     w.style = rulesOf({baseRules(), checkBoxRules(), sliderRules()});
     w.rows.push_back(slider(QT_TRANSLATE_NOOP("AnimationSettings", "Node Count:"), &S::nodeCount, 10, 200, 1, 'd', 0, QStringLiteral("60")));
     w.rows.push_back(slider(QT_TRANSLATE_NOOP("AnimationSettings", "Connection Dist:"), &S::connectionDistance, 50, 400, 1, 'f', 1, QStringLiteral("150.0")));
@@ -179,7 +179,7 @@ SettingsWindowEntry pulsatingCrystals()
 SettingsWindowEntry pulseSphere()
 {
     using S = PulseSphereSettings;
-    auto w = sliderWindow<S>("PulseSphereSettingsWindow", "Pulse Sphere Settings");
+    auto w = plainSliderWindow<S>("PulseSphereSettingsWindow", "Pulse Sphere Settings");
     w.style = rulesOf({baseRules(), comboBoxRules(), sliderRules(), tealButtonRules()});
     w.rows.push_back(slider(QT_TRANSLATE_NOOP("AnimationSettings", "Max Radius:"), &S::maxRadius, 10, 500, 100, 'f', 2, QStringLiteral("1.2")));
     w.rows.push_back(slider(QT_TRANSLATE_NOOP("AnimationSettings", "Thickness:"), &S::thickness, 1, 200, 100, 'f', 2, QStringLiteral("0.4")));
@@ -191,7 +191,7 @@ SettingsWindowEntry pulseSphere()
 SettingsWindowEntry quantumSingularity()
 {
     using S = QuantumSingularitySettings;
-    auto w = sliderWindow<S>("QuantumSingularitySettingsWindow", "Quantum Singularity Settings");
+    auto w = plainSliderWindow<S>("QuantumSingularitySettingsWindow", "Quantum Singularity Settings");
     w.style = volumeRules();
     w.rows.push_back(slider(QT_TRANSLATE_NOOP("AnimationSettings", "Event Horizon Radius:"), &S::eventHorizonRadius, 10, 300, 100, 'f', 2, QStringLiteral("1.0")));
     w.rows.push_back(slider(QT_TRANSLATE_NOOP("AnimationSettings", "Particle Count:"), &S::particleCount, 0, 300, 1, 'd', 0, QStringLiteral("50")));

@@ -9,17 +9,6 @@ namespace ilo::settingswindows {
 
 namespace {
 
-template<class S> WindowDescription<S> sliderWindow(const char *className, const char *title,
-                                                    QStringList style)
-{
-    WindowDescription<S> w;
-    w.className = className;
-    w.windowTitle = QString::fromLatin1(title);
-    w.layout = Layout::SliderRows;
-    w.style = std::move(style);
-    return w;
-}
-
 QStringList plainCellRules() { return rulesOf({baseRules(), spinBoxRules(), checkBoxRules()}); }
 
 SettingsWindowEntry retroWave()

@@ -133,3 +133,5 @@ void ArtNetComponents::endPeriodCycleRecording(const QString &cause)
                     .arg(cause)
                     .arg(held));
 }
+
+#include "moc_artnetcomponents.cpp"

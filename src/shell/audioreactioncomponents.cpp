@@ -30,3 +30,5 @@ void AudioReactionComponents::updateAudioSpectrumBands(const QList<double> &band
 {
     m_core.updateAudioSpectrumBands(bands);
 }
+
+#include "moc_audioreactioncomponents.cpp"

@@ -255,3 +255,5 @@ MainWindow::~MainWindow()
     delete m_renderThread;
     m_renderThread = nullptr;
 }
+
+#include "moc_mainwindow.cpp"

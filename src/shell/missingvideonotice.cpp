@@ -57,3 +57,5 @@ void MissingVideoNotice::refresh()
          tr("These videos play as black until their files are back in place:") + QLatin1Char('\n')
              + paths.join(QLatin1Char('\n')));
 }
+
+#include "moc_missingvideonotice.cpp"

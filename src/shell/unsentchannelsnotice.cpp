@@ -58,3 +58,5 @@ void UnsentChannelsNotice::refresh()
     }
     tell(summary(m_unsent), details(m_unsent));
 }
+
+#include "moc_unsentchannelsnotice.cpp"

@@ -7,3 +7,5 @@ AbstractSimulationWindow::~AbstractSimulationWindow() = default;
 void AbstractSimulationWindow::setLedChannelLayout(const QList<SimLedChannelInfo> &) {}
 
 void AbstractSimulationWindow::setLedGroups(const QList<SimLedGroupInfo> &) {}
+
+#include "moc_abstractsimulationwindow.cpp"

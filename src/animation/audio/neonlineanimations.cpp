@@ -21,7 +21,7 @@ using ilo::ArcStroke;
 namespace {
 
 // Tunnel rings beyond this index are smaller than a pixel for any picture a screen shows.
-constexpr int kMaxRings = 10000;
+constexpr int kMaxNeonRings = 10000;
 
 // Re-draw steps beyond this are reached only by absurd times.
 constexpr int kMaxStep = 1 << 28;
@@ -85,7 +85,7 @@ QImage NeonTunnelAnimation::renderFrame(QSize size, double time, double scale,
     const int ringHue = wrapHue(toInt(hueClock) + 280);
     const double radiusFactor = 6.0 * L + std::max(m_settings.fovBase, 0.45 * std::min(W, H));
 
-    const int ringCount = std::min(m_settings.ringCount, kMaxRings);
+    const int ringCount = std::min(m_settings.ringCount, kMaxNeonRings);
     const int segments = std::min(m_settings.segmentCount, kMaxElements);
     const bool flash = T > 20.0 || L > 40.0;
     for (int r = ringCount; r >= 0; --r) {

@@ -28,7 +28,7 @@ namespace {
 
 // Mandala rings and petals beyond these are thinner than a pixel on any screen; the bounds
 // keep a mistyped count from stalling the renderer.
-constexpr int kMaxRings = 100;
+constexpr int kMaxOrganicLayers = 100;
 constexpr int kMaxPetals = 2000;
 // Every pair of nodes is compared, so the node count is bounded more tightly.
 constexpr int kMaxNodes = 3000;
@@ -278,7 +278,7 @@ QImage MysticMandalaAnimation::renderFrame(QSize size, double time, double scale
     const int cx = image.width() / 2;
     const int cy = image.height() / 2;
     const double R = std::min(cx, cy);
-    const int layers = std::min(m_settings.layers, kMaxRings);
+    const int layers = std::min(m_settings.layers, kMaxOrganicLayers);
     const int petals = std::min(m_settings.petals, kMaxPetals);
     const int hueShift = smallInt(2.0 * A) % 360;
 

@@ -26,7 +26,7 @@ QColor audioTint(QColor c, double time, double scale, const AudioFrameData &audi
     return withAlphaF(c, scale);
 }
 
-QImage newFrame(QSize size)
+QImage newCircleFrame(QSize size)
 {
     return QImage(size.expandedTo(QSize(0, 0)), QImage::Format_ARGB32_Premultiplied);
 }
@@ -44,7 +44,7 @@ QImage CircleAnimation::renderFrame(QSize size, double time, double scale,
                                     const AudioFrameData &audio)
 {
     m_lastFrameOpaque = false;
-    QImage image = newFrame(size);
+    QImage image = newCircleFrame(size);
     if (image.isNull())
         return image;
     image.fill(m_settings.bgColor);
@@ -103,7 +103,7 @@ PieAnimation::PieAnimation(const ilo::PieSettings &settings)
 QImage PieAnimation::renderFrame(QSize size, double time, double scale,
                                  const AudioFrameData &audio)
 {
-    QImage image = newFrame(size);
+    QImage image = newCircleFrame(size);
     if (image.isNull())
         return image;
     image.fill(Qt::transparent);
@@ -152,7 +152,7 @@ RotatingLineAnimation::RotatingLineAnimation(const ilo::RotatingLineSettings &se
 QImage RotatingLineAnimation::renderFrame(QSize size, double time, double scale,
                                           const AudioFrameData &audio)
 {
-    QImage image = newFrame(size);
+    QImage image = newCircleFrame(size);
     if (image.isNull())
         return image;
     image.fill(m_settings.bgColor);

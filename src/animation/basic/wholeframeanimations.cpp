@@ -12,7 +12,7 @@ using namespace ilo::basic;
 
 namespace {
 
-QImage newFrame(QSize size)
+QImage newWholeFrame(QSize size)
 {
     return QImage(size.expandedTo(QSize(0, 0)), QImage::Format_ARGB32_Premultiplied);
 }
@@ -29,7 +29,7 @@ SimpleColorAnimation::SimpleColorAnimation(const ilo::SimpleColorSettings &setti
 QImage SimpleColorAnimation::renderFrame(QSize size, double time, double scale,
                                          const AudioFrameData &audio)
 {
-    QImage image = newFrame(size);
+    QImage image = newWholeFrame(size);
     if (image.isNull())
         return image;
 
@@ -89,7 +89,7 @@ BrightnessPulseAnimation::BrightnessPulseAnimation(const ilo::BrightnessPulseSet
 QImage BrightnessPulseAnimation::renderFrame(QSize size, double time, double scale,
                                              const AudioFrameData &audio)
 {
-    QImage image = newFrame(size);
+    QImage image = newWholeFrame(size);
     if (image.isNull())
         return image;
 
@@ -137,7 +137,7 @@ ColorBreathAnimation::ColorBreathAnimation(const ilo::ColorBreathSettings &setti
 QImage ColorBreathAnimation::renderFrame(QSize size, double time, double scale,
                                          const AudioFrameData &audio)
 {
-    QImage image = newFrame(size);
+    QImage image = newWholeFrame(size);
     if (image.isNull())
         return image;
     image.fill(QColor(0, 0, 0, 255));
@@ -175,7 +175,7 @@ Flash2Animation::Flash2Animation(const ilo::Flash2Settings &settings)
 QImage Flash2Animation::renderFrame(QSize size, double time, double scale,
                                     const AudioFrameData &audio)
 {
-    QImage image = newFrame(size);
+    QImage image = newWholeFrame(size);
     if (image.isNull())
         return image;
     image.fill(m_settings.bgColor);

@@ -262,3 +262,5 @@ void PeriodInspectorWindow::onSaveClicked()
         button->setStyleSheet(QString());
     });
 }
+
+#include "moc_periodinspectorwindow.cpp"

@@ -176,3 +176,5 @@ void ThreadedAudioOutput::stop()
 {
     QMetaObject::invokeMethod(m_anchor, [this] { m_output->stop(); }, Qt::BlockingQueuedConnection);
 }
+
+#include "moc_audiooutput.cpp"

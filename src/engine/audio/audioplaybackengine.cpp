@@ -183,3 +183,5 @@ void AudioPlaybackEngine::render(float *interleaved, qint64 frames)
     std::lock_guard<std::mutex> lock(m_levelsMutex);
     m_levels = levels;
 }
+
+#include "moc_audioplaybackengine.cpp"

@@ -280,3 +280,5 @@ void MurmelEngine::connectSink(AudioSpectrumSink *sink)
     connect(this, &MurmelEngine::audioSpectrumBandsReady, this,
             [sink](const QList<double> &bands) { sink->updateAudioSpectrumBands(bands); });
 }
+
+#include "moc_murmelengine.cpp"

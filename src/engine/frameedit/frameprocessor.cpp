@@ -420,3 +420,5 @@ QImage FrameProcessor::render(const QImage &picture, const QSize &target, const 
 }
 
 } // namespace ilo
+
+#include "moc_frameprocessor.cpp"

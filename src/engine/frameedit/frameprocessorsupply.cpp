@@ -163,3 +163,5 @@ void FrameProcessorSupply::giveBack(std::unique_ptr<FrameProcessor> processor)
 }
 
 } // namespace ilo
+
+#include "moc_frameprocessorsupply.cpp"

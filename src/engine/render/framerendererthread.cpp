@@ -468,3 +468,5 @@ RendererPauseGuard::~RendererPauseGuard()
     if (m_took)
         m_thread->releasePause();
 }
+
+#include "moc_framerendererthread.cpp"

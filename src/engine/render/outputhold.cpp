@@ -79,3 +79,5 @@ OutputHold::Scope::~Scope()
 }
 
 } // namespace ilo
+
+#include "moc_outputhold.cpp"

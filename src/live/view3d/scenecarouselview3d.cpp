@@ -289,3 +289,5 @@ void _3DSceneCarouselView::resizeEvent(QResizeEvent *event)
     QGraphicsView::resizeEvent(event);
     adaptToSize();
 }
+
+#include "moc_scenecarouselview3d.cpp"

@@ -922,3 +922,5 @@ PacketLogWindow::UnsavedAnswer PacketLogWindow::askAboutUnsavedCapture()
 }
 
 } // namespace PacketLog
+
+#include "moc_packetlogwindow.cpp"

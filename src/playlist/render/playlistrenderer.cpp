@@ -470,3 +470,5 @@ void PlaylistRenderer::removePartFiles()
 }
 
 } // namespace ilo::playlistrender
+
+#include "moc_playlistrenderer.cpp"

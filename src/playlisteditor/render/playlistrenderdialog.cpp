@@ -401,3 +401,5 @@ void PlaylistRenderDialog::setDefaultLocation(const QString &folder)
     if (!locationChosen && !folder.isEmpty())
         locationEdit->setText(ilo::folderForUserFiles(folder));
 }
+
+#include "moc_playlistrenderdialog.cpp"

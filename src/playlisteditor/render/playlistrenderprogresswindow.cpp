@@ -321,3 +321,5 @@ void PlaylistRenderProgressWindow::closeEvent(QCloseEvent *event)
     event->ignore();
     requestCancel();
 }
+
+#include "moc_playlistrenderprogresswindow.cpp"

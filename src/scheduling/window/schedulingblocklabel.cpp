@@ -65,3 +65,5 @@ void SchedulingBlockLabel::mousePressEvent(QMouseEvent *event)
     emit mousePressed(this);
     event->accept();
 }
+
+#include "moc_schedulingblocklabel.cpp"

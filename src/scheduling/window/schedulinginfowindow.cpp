@@ -584,3 +584,5 @@ void SchedulingInfoWindow::onCloseButtonClicked()
     if (m_settings)
         m_settings->hide();
 }
+
+#include "moc_schedulinginfowindow.cpp"

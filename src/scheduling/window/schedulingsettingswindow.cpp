@@ -852,3 +852,5 @@ void SchedulingSettingsWindow::on_btnSelectColor_clicked()
     applyColorToUI(slot().color);
     emit colorChanged(this, slot().color);
 }
+
+#include "moc_schedulingsettingswindow.cpp"

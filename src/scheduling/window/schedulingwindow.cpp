@@ -563,3 +563,5 @@ void SchedulingWindow::updateSchedulingBlockActivateState(int index, bool active
         return;
     blockLabels.at(index)->setAvtivateState(active);
 }
+
+#include "moc_schedulingwindow.cpp"

@@ -127,3 +127,5 @@ void AudioReactionWindow::resizeEvent(QResizeEvent *event)
         row.slider->resize(std::max(40, row.spin->x() - row.slider->x() - 9),
                            row.slider->height());
 }
+
+#include "moc_audioreactionwindow.cpp"

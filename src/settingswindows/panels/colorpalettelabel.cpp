@@ -90,3 +90,5 @@ void ColorPaletteLabel::paintEvent(QPaintEvent *)
         painter.drawRect(QRect(m_marker - QPoint(5, 5), QSize(10, 10)));
     }
 }
+
+#include "moc_colorpalettelabel.cpp"

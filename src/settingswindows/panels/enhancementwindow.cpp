@@ -154,3 +154,5 @@ void EnhancementWindow::resetToDefaults()
     updateWidgets(defaults);
     emit parameterChanged(defaults);
 }
+
+#include "moc_enhancementwindow.cpp"

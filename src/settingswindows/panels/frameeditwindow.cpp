@@ -482,3 +482,5 @@ void FrameEditWindow::applyStyles()
     for (QSlider *slider : {m_zoomSlider, m_posYSlider, m_posXSlider, m_rotateSlider, m_neonSlider})
         updateSliderStyle(slider, true);
 }
+
+#include "moc_frameeditwindow.cpp"

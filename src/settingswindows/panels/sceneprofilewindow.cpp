@@ -181,3 +181,5 @@ QPoint SceneProfileWindow::getRandomColorPoint()
     return QPoint(int(std::trunc(65.0 + std::cos(angle) * r)),
                   int(std::trunc(65.0 + std::sin(angle) * r)));
 }
+
+#include "moc_sceneprofilewindow.cpp"

@@ -231,3 +231,5 @@ void WhiteChannelWindow::resizeEvent(QResizeEvent *event)
     threshold->move(std::max(0, w - 21 - threshold->width()), threshold->y());
     follow(ui->smartThreshold, threshold);
 }
+
+#include "moc_whitechannelwindow.cpp"

@@ -177,3 +177,5 @@ void LanguageManager::removeTranslators()
         }
     }
 }
+
+#include "moc_languagemanager.cpp"

@@ -106,3 +106,5 @@ void PlaylistSelectionDialog::onBtnPlaylistClicked()
     m_goToPlaylist = true;
     reject();
 }
+
+#include "moc_playlistselectiondialog.cpp"

@@ -272,3 +272,5 @@ void RecentProjectsList::removeProjectFromJson(const QString &path)
         qCWarning(lcShell).noquote()
             << "The recent projects list could not be written:" << filePath() << "-" << reason;
 }
+
+#include "moc_recentprojectslist.cpp"

@@ -77,3 +77,5 @@ bool ListRoomFilter::eventFilter(QObject *watched, QEvent *event)
 }
 
 } // namespace Startup
+
+#include "moc_listroom.cpp"

@@ -235,3 +235,5 @@ bool ScreenPlacementFilter::eventFilter(QObject *watched, QEvent *event)
 }
 
 } // namespace Startup
+
+#include "moc_screenplacement.cpp"

@@ -222,3 +222,5 @@ bool TextRoomFilter::eventFilter(QObject *watched, QEvent *event)
 }
 
 } // namespace Startup
+
+#include "moc_textroom.cpp"

@@ -131,3 +131,5 @@ void ReleaseNotesDownload::onReplyFinished()
     }
     emit finished(true);
 }
+
+#include "moc_releasenotes.cpp"

@@ -304,3 +304,5 @@ void UpdateCheckService::logResult(const QString &reason, const Result &result,
 {
     log(UpdateCheck::logLine(reason, result, installedText));
 }
+
+#include "moc_updatecheckservice.cpp"

@@ -300,3 +300,5 @@ void updateUpdaterThread::replaceUpdaterAndLaunch(const QString &source)
     std::fprintf(stdout, "updater: started %s\n", qPrintable(program.fileName()));
     emit requestAppQuit();
 }
+
+#include "moc_updaterinstaller.cpp"

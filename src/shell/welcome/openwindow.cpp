@@ -609,3 +609,5 @@ void OpenWindow::on_actionDisable_Auto_Start_triggered()
     saveAutoStartSetting(false, this);
     initializeMenuState();
 }
+
+#include "moc_openwindow.cpp"

@@ -70,3 +70,5 @@ void ProjetItemWindow::resizeEvent(QResizeEvent *event)
     ui->lbl_ProjectName->setFixedWidth(w - 130);
     ui->lbl_directory->setFixedWidth(w - 50);
 }
+
+#include "moc_projetitemwindow.cpp"

@@ -83,3 +83,5 @@ void updateSplashProgress(int percent)
     }
     QCoreApplication::processEvents();
 }
+
+#include "moc_splashscreen.cpp"

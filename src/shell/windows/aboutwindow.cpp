@@ -30,3 +30,5 @@ void AboutWindow::on_pushButton_clicked()
     // Nothing is reported when no browser opens.
     ilo::openUrl(aboutPage());
 }
+
+#include "moc_aboutwindow.cpp"

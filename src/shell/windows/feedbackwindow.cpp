@@ -12,3 +12,5 @@ FeedBackWindow::~FeedBackWindow()
 {
     delete ui;
 }
+
+#include "moc_feedbackwindow.cpp"

@@ -249,3 +249,5 @@ void OptionsWindow::setPatchAutosaveCheckpointInfo(const QString &path, const QD
                                           path));
     loadAutosaveButton->setEnabled(true);
 }
+
+#include "moc_optionswindow.cpp"

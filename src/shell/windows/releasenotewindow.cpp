@@ -39,3 +39,5 @@ void ReleaseNoteWindow::showReleaseNotes()
     // Plain text: the notes come from a server, so nothing in them is rendered as markup.
     m_notes->setPlainText(QString::fromUtf8(file.readAll()));
 }
+
+#include "moc_releasenotewindow.cpp"

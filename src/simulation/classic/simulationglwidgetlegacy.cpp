@@ -340,3 +340,5 @@ void SimulationGLWidgetLegacy::wheelEvent(QWheelEvent *event)
     pan = p - (p - pan) * double(zoom / old);
     update();
 }
+
+#include "moc_simulationglwidgetlegacy.cpp"

@@ -325,3 +325,5 @@ void SimulationWindowLegacy::hideEvent(QHideEvent *event)
         backgroundAudioBox->stop();
     AbstractSimulationWindow::hideEvent(event);
 }
+
+#include "moc_simulationwindowlegacy.cpp"

@@ -116,3 +116,5 @@ void BackgroundAudioWidget::playPause()
     else if (!filePath().isEmpty())
         player->play();
 }
+
+#include "moc_backgroundaudiowidget.cpp"

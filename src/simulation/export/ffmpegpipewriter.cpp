@@ -232,3 +232,5 @@ void FfmpegPipeWriter::run()
     QMutexLocker lock(&mutex);
     succeededFlag = ok;
 }
+
+#include "moc_ffmpegpipewriter.cpp"

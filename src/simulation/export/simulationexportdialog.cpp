@@ -276,3 +276,5 @@ QString SimulationExportDialog::backgroundAudioPath() const
 {
     return backgroundAudio->filePath();
 }
+
+#include "moc_simulationexportdialog.cpp"

@@ -406,3 +406,5 @@ void SimulationExportSession::onExportDialogClosed()
     if (!m_sessionActive)
         showWindow();
 }
+
+#include "moc_simulationexportsession.cpp"

@@ -401,3 +401,5 @@ void IloServiceClient::exportTo(const QString &destFolder, Callback callback)
                      {QStringLiteral("dest"), destFolder}},
          std::move(callback));
 }
+
+#include "moc_iloserviceclient.cpp"

@@ -842,3 +842,5 @@ void IloServiceInstaller::cleanupPartial()
     if (!m_installRoot.isEmpty())
         removeSetAsideFolders(m_installRoot);
 }
+
+#include "moc_iloserviceinstaller.cpp"

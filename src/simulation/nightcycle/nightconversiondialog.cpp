@@ -342,3 +342,5 @@ void NightConversionDialog::closeEvent(QCloseEvent *event)
     }
     QDialog::closeEvent(event);
 }
+
+#include "moc_nightconversiondialog.cpp"

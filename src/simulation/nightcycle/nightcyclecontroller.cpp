@@ -622,3 +622,5 @@ QString NightCycleController::humanDuration(qint64 ms)
         return tr("%1 h %2 min").arg(s / 3600).arg((s % 3600) / 60, 2, 10, QLatin1Char('0'));
     return tr("%1 min %2 s").arg(s / 60).arg(s % 60, 2, 10, QLatin1Char('0'));
 }
+
+#include "moc_nightcyclecontroller.cpp"

@@ -115,3 +115,5 @@ bool SimFixtureStateStore::save()
     emit saved(written);
     return written;
 }
+
+#include "moc_simfixturestatestore.cpp"

@@ -502,3 +502,5 @@ bool SimulationGLWidget::renderFrameForExport(int width, int height, float time,
     doneCurrent();
     return result;
 }
+
+#include "moc_simulationglwidget.cpp"

@@ -771,3 +771,5 @@ bool SimulationWindow::eventFilter(QObject *watched, QEvent *event)
     }
     return AbstractSimulationWindow::eventFilter(watched, event);
 }
+
+#include "moc_simulationwindow.cpp"
