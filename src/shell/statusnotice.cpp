@@ -51,3 +51,5 @@ void StatusNotice::clear()
     setToolTip(QString());
     hide();
 }
+
+#include "moc_statusnotice.cpp"
