@@ -228,9 +228,12 @@ bool FrameProcessor::initOpenGL()
     }
     initializeOpenGLFunctions();
 
-    // The program for the plain edit (no view option) is the one nearly every frame uses.
-    if (!programFor(0)) {
-        qWarning() << "[FrameProcessor] frames pass unedited";
+    m_program = std::make_unique<QOpenGLShaderProgram>();
+    if (!m_program->addShaderFromSourceCode(QOpenGLShader::Vertex, vertexShaderSource())
+        || !m_program->addShaderFromSourceCode(QOpenGLShader::Fragment, m_fragmentShader)
+        || !m_program->link()) {
+        qWarning().noquote() << "[FrameProcessor] shader failed; frames pass unedited:" << m_program->log();
+        m_program.reset();
         return false;
     }
 
@@ -276,7 +279,6 @@ void FrameProcessor::cleanupOpenGL()
     m_fbo.reset();
     m_program.reset();
     m_optionPrograms.clear();
-    m_generalProgramFailed = false;
     m_vbo.reset();
     m_vao.reset();
     m_texture = 0;
@@ -328,40 +330,28 @@ void FrameProcessor::uploadTexture(const QImage &picture)
                     rgba.constBits());
 }
 
-std::unique_ptr<QOpenGLShaderProgram> FrameProcessor::makeProgram(const QByteArray &fragmentShader)
-{
-    auto program = std::make_unique<QOpenGLShaderProgram>();
-    if (!program->addShaderFromSourceCode(QOpenGLShader::Vertex, vertexShaderSource())
-        || !program->addShaderFromSourceCode(QOpenGLShader::Fragment, fragmentShader)
-        || !program->link()) {
-        qWarning().noquote() << "[FrameProcessor] shader failed:" << program->log();
-        return nullptr;
-    }
-    return program;
-}
-
 QOpenGLShaderProgram *FrameProcessor::programFor(int viewOption)
 {
-    // Only a shader that reads the option as a constant where asked to has programs of its own
-    // per option; the view options are a handful of small numbers. Each is made on first use.
-    if (m_fragmentShader.contains("ILO_VIEW_OPTION") && viewOption >= 0 && viewOption <= 31) {
-        auto found = m_optionPrograms.find(viewOption);
-        if (found == m_optionPrograms.end()) {
-            QByteArray source = m_fragmentShader;
-            const qsizetype lineEnd = source.indexOf('\n'); // after "#version", which comes first
-            source.insert(lineEnd + 1,
-                          "#define ILO_VIEW_OPTION " + QByteArray::number(viewOption) + '\n');
-            found = m_optionPrograms.emplace(viewOption, makeProgram(source)).first;
+    // Only a shader that reads the option as a constant where asked to has variants; the view
+    // options are a handful of small numbers.
+    if (!m_fragmentShader.contains("ILO_VIEW_OPTION") || viewOption < 0 || viewOption > 31)
+        return m_program.get();
+    auto found = m_optionPrograms.find(viewOption);
+    if (found == m_optionPrograms.end()) {
+        QByteArray source = m_fragmentShader;
+        const qsizetype lineEnd = source.indexOf('\n'); // after "#version", which comes first
+        source.insert(lineEnd + 1, "#define ILO_VIEW_OPTION " + QByteArray::number(viewOption) + '\n');
+        auto program = std::make_unique<QOpenGLShaderProgram>();
+        if (!program->addShaderFromSourceCode(QOpenGLShader::Vertex, vertexShaderSource())
+            || !program->addShaderFromSourceCode(QOpenGLShader::Fragment, source)
+            || !program->link()) {
+            qWarning().noquote() << "[FrameProcessor] shader for view option" << viewOption
+                                 << "failed; the general one draws it:" << program->log();
+            program.reset();
         }
-        if (found->second)
-            return found->second.get();
+        found = m_optionPrograms.emplace(viewOption, std::move(program)).first;
     }
-    // The general program reads the option as a uniform.
-    if (!m_program && !m_generalProgramFailed) {
-        m_program = makeProgram(m_fragmentShader);
-        m_generalProgramFailed = !m_program;
-    }
-    return m_program.get();
+    return found->second ? found->second.get() : m_program.get();
 }
 
 void FrameProcessor::drawFullScreenQuad()
@@ -382,10 +372,6 @@ QImage FrameProcessor::render(const QImage &picture, const QSize &target, const 
     glActiveTexture(GL_TEXTURE0);
     uploadTexture(picture);
     QOpenGLShaderProgram *program = programFor(params.viewOption);
-    if (!program) {
-        m_fbo->release();
-        return QImage();
-    }
     program->bind();
     program->setUniformValue("screenTexture", 0);
     program->setUniformValue("u_resolution", QVector2D(target.width(), target.height()));
