@@ -23,7 +23,6 @@
 #include <QOpenGLFunctions>
 #include <QSize>
 
-#include <map>
 #include <memory>
 
 class QOffscreenSurface;
@@ -91,7 +90,6 @@ private:
     bool ensureFramebuffer(const QSize &size);
     void uploadTexture(const QImage &picture);
     QImage render(const QImage &picture, const QSize &target, const FrameEditParams &params);
-    QOpenGLShaderProgram *programFor(int viewOption);
     void drawFullScreenQuad();
     void moveGlObjects(QThread *thread);
     static QImage unedited(const QImage &picture, const QSize &target);
@@ -103,8 +101,6 @@ private:
     bool m_surfaceHanded = false;
     std::unique_ptr<QOpenGLContext> m_context;
     std::unique_ptr<QOpenGLShaderProgram> m_program;
-    // Programs made for one view option each (null where one failed: m_program stands in).
-    std::map<int, std::unique_ptr<QOpenGLShaderProgram>> m_optionPrograms;
     std::unique_ptr<QOpenGLVertexArrayObject> m_vao;
     std::unique_ptr<QOpenGLBuffer> m_vbo;
     std::unique_ptr<QOpenGLFramebufferObject> m_fbo;
