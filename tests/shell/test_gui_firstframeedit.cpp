@@ -10,6 +10,7 @@
 #include "ui_mainwindow.h"
 
 #include "artdmxframe.h"
+#include "core/params/frameeditparams.h"
 #include "core/params/presets_media.h"
 #include "engine/frameedit/frameprocessorsupply.h"
 #include "engine/render/framerendererthread.h"
@@ -371,6 +372,37 @@ private slots:
                      qPrintable(QStringLiteral("frame %1 after the edit: %2, the GPU's: %3")
                                     .arg(i - first)
                                     .arg(hex(arrivals[i].data), hex(gpuEdited))));
+        }
+
+        // Every view option chosen for the first time during the show: the wire goes on as it does
+        // when the option is chosen again (nothing is compiled or made for an option's first use).
+        const auto longestSilenceAfterChoosing = [&](int option) -> qint64 {
+            const qint64 chosenAt = TimedListener::nowMs();
+            if (!sendOsc(oscFloat("/ilo/group/1/scene/2/side/0/type/16/frame/viewOption", float(option))))
+                return -1;
+            (void)QTest::qWaitFor([&] { return listener.since(chosenAt + 300).size() >= 4; },
+                                  testutil::kWireWaitMs);
+            const std::vector<TimedListener::Arrival> around = listener.since(chosenAt);
+            if (around.empty())
+                return -1;
+            qint64 silence = around.front().atMs - chosenAt;
+            for (size_t i = 1; i < around.size(); ++i)
+                silence = std::max(silence, around[i].atMs - around[i - 1].atMs);
+            return silence;
+        };
+        for (int option = 1; option <= ilo::FrameEditParams::kLastViewOption; ++option) {
+            const qint64 first = longestSilenceAfterChoosing(option);
+            QVERIFY(longestSilenceAfterChoosing(0) >= 0);
+            const qint64 again = longestSilenceAfterChoosing(option);
+            qInfo("view option %d: longest silence %lld ms the first time, %lld ms again", option,
+                  first, again);
+            QVERIFY(first >= 0 && again >= 0);
+            QVERIFY2(first < std::max({kFirstEditedFrameMs, 3 * again, 3 * steady}),
+                     qPrintable(QStringLiteral("view option %1: the wire was silent for %2 ms the "
+                                               "first time, %3 ms again")
+                                    .arg(option)
+                                    .arg(first)
+                                    .arg(again)));
         }
     }
 

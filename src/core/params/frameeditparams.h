@@ -18,6 +18,7 @@ struct FrameEditParams {
     int repY_val = 1;
     int viewOption = 0; // 0 normal, 1 greyscale, 2 inverted, 3 sepia, 4 high contrast, 5 blur,
                         // 6 edge detect, 7 pixelate, 8 neon glow
+    static constexpr int kLastViewOption = 8;
     QColor customColor = QColor(255, 255, 255, 255); // edge and neon colour; alpha ignored
     double neonIntensity = 1.0;
 
