@@ -374,8 +374,8 @@ private slots:
                                     .arg(hex(arrivals[i].data), hex(gpuEdited))));
         }
 
-        // Every view option chosen for the first time during the show: the GPU editor was made
-        // ready with all of them, so the wire goes on as it does when the option is chosen again.
+        // Every view option chosen for the first time during the show: the wire goes on as it does
+        // when the option is chosen again (nothing is compiled or made for an option's first use).
         const auto longestSilenceAfterChoosing = [&](int option) -> qint64 {
             const qint64 chosenAt = TimedListener::nowMs();
             if (!sendOsc(oscFloat("/ilo/group/1/scene/2/side/0/type/16/frame/viewOption", float(option))))

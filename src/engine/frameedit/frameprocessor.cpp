@@ -121,10 +121,6 @@ void FrameProcessor::moveGlObjects(QThread *thread)
     }
     if (m_program)
         m_program->moveToThread(thread);
-    for (const auto &[option, program] : m_optionPrograms) {
-        if (program)
-            program->moveToThread(thread);
-    }
     if (m_vao)
         m_vao->moveToThread(thread);
 }
@@ -228,9 +224,12 @@ bool FrameProcessor::initOpenGL()
     }
     initializeOpenGLFunctions();
 
-    // The program for the plain edit (no view option) is the one nearly every frame uses.
-    if (!programFor(0)) {
-        qWarning() << "[FrameProcessor] frames pass unedited";
+    m_program = std::make_unique<QOpenGLShaderProgram>();
+    if (!m_program->addShaderFromSourceCode(QOpenGLShader::Vertex, vertexShaderSource())
+        || !m_program->addShaderFromSourceCode(QOpenGLShader::Fragment, m_fragmentShader)
+        || !m_program->link()) {
+        qWarning().noquote() << "[FrameProcessor] shader failed; frames pass unedited:" << m_program->log();
+        m_program.reset();
         return false;
     }
 
@@ -266,7 +265,6 @@ void FrameProcessor::cleanupOpenGL()
             m_texture = 0;
         }
         m_program.reset();
-        m_optionPrograms.clear();
         if (m_vbo)
             m_vbo->destroy();
         if (m_vao)
@@ -275,8 +273,6 @@ void FrameProcessor::cleanupOpenGL()
     }
     m_fbo.reset();
     m_program.reset();
-    m_optionPrograms.clear();
-    m_generalProgramFailed = false;
     m_vbo.reset();
     m_vao.reset();
     m_texture = 0;
@@ -328,42 +324,6 @@ void FrameProcessor::uploadTexture(const QImage &picture)
                     rgba.constBits());
 }
 
-std::unique_ptr<QOpenGLShaderProgram> FrameProcessor::makeProgram(const QByteArray &fragmentShader)
-{
-    auto program = std::make_unique<QOpenGLShaderProgram>();
-    if (!program->addShaderFromSourceCode(QOpenGLShader::Vertex, vertexShaderSource())
-        || !program->addShaderFromSourceCode(QOpenGLShader::Fragment, fragmentShader)
-        || !program->link()) {
-        qWarning().noquote() << "[FrameProcessor] shader failed:" << program->log();
-        return nullptr;
-    }
-    return program;
-}
-
-QOpenGLShaderProgram *FrameProcessor::programFor(int viewOption)
-{
-    // Only a shader that reads the option as a constant where asked to has programs of its own
-    // per option; the view options are a handful of small numbers. Each is made on first use.
-    if (m_fragmentShader.contains("ILO_VIEW_OPTION") && viewOption >= 0 && viewOption <= 31) {
-        auto found = m_optionPrograms.find(viewOption);
-        if (found == m_optionPrograms.end()) {
-            QByteArray source = m_fragmentShader;
-            const qsizetype lineEnd = source.indexOf('\n'); // after "#version", which comes first
-            source.insert(lineEnd + 1,
-                          "#define ILO_VIEW_OPTION " + QByteArray::number(viewOption) + '\n');
-            found = m_optionPrograms.emplace(viewOption, makeProgram(source)).first;
-        }
-        if (found->second)
-            return found->second.get();
-    }
-    // The general program reads the option as a uniform.
-    if (!m_program && !m_generalProgramFailed) {
-        m_program = makeProgram(m_fragmentShader);
-        m_generalProgramFailed = !m_program;
-    }
-    return m_program.get();
-}
-
 void FrameProcessor::drawFullScreenQuad()
 {
     m_vao->bind();
@@ -381,29 +341,24 @@ QImage FrameProcessor::render(const QImage &picture, const QSize &target, const 
 
     glActiveTexture(GL_TEXTURE0);
     uploadTexture(picture);
-    QOpenGLShaderProgram *program = programFor(params.viewOption);
-    if (!program) {
-        m_fbo->release();
-        return QImage();
-    }
-    program->bind();
-    program->setUniformValue("screenTexture", 0);
-    program->setUniformValue("u_resolution", QVector2D(target.width(), target.height()));
-    program->setUniformValue("u_imgSize", QVector2D(picture.width(), picture.height()));
-    program->setUniformValue("u_zoom", float(params.zoom));
-    program->setUniformValue("u_pos", QVector2D(float(params.posX), float(params.posY)));
-    program->setUniformValue("u_rotate", float(params.rotate));
-    program->setUniformValue("u_repX_type", params.repX_type);
-    program->setUniformValue("u_repX_val", params.repX_val);
-    program->setUniformValue("u_repY_type", params.repY_type);
-    program->setUniformValue("u_repY_val", params.repY_val);
-    program->setUniformValue("u_viewOption", params.viewOption);
-    program->setUniformValue("u_customColor",
-                             QVector3D(float(params.customColor.redF()), float(params.customColor.greenF()),
-                                       float(params.customColor.blueF())));
-    program->setUniformValue("u_neonIntensity", float(params.neonIntensity));
+    m_program->bind();
+    m_program->setUniformValue("screenTexture", 0);
+    m_program->setUniformValue("u_resolution", QVector2D(target.width(), target.height()));
+    m_program->setUniformValue("u_imgSize", QVector2D(picture.width(), picture.height()));
+    m_program->setUniformValue("u_zoom", float(params.zoom));
+    m_program->setUniformValue("u_pos", QVector2D(float(params.posX), float(params.posY)));
+    m_program->setUniformValue("u_rotate", float(params.rotate));
+    m_program->setUniformValue("u_repX_type", params.repX_type);
+    m_program->setUniformValue("u_repX_val", params.repX_val);
+    m_program->setUniformValue("u_repY_type", params.repY_type);
+    m_program->setUniformValue("u_repY_val", params.repY_val);
+    m_program->setUniformValue("u_viewOption", params.viewOption);
+    m_program->setUniformValue("u_customColor",
+                               QVector3D(float(params.customColor.redF()), float(params.customColor.greenF()),
+                                         float(params.customColor.blueF())));
+    m_program->setUniformValue("u_neonIntensity", float(params.neonIntensity));
     drawFullScreenQuad();
-    program->release();
+    m_program->release();
     glBindTexture(GL_TEXTURE_2D, 0);
 
     // The shader writes straight (non-premultiplied) colour; rows come bottom-up.

@@ -6,12 +6,6 @@
 // or the shader does not compile or link, the processor returns the unedited picture scaled to
 // the target size instead, so a frame is never lost to a missing GPU.
 //
-// The built-in shader is compiled once per view option in use, with the option as a constant
-// (ILO_VIEW_OPTION), so the compiler drops the other options' branches: a software rasteriser
-// runs every branch of a uniform switch for every pixel, the blur's and glow's hundred-odd
-// texture taps included. The picture is the same as the general program's, bit for bit. A
-// shader handed to the constructor without that macro keeps one general program.
-//
 // One processor belongs to one thread at a time; every public operation holds its mutex and
 // makes the context current only for its own duration. A processor made for another thread can
 // be handed a surface that its owner created on the GUI thread (see onSurface). Between two
@@ -29,7 +23,6 @@
 #include <QOpenGLFunctions>
 #include <QSize>
 
-#include <map>
 #include <memory>
 
 class QOffscreenSurface;
@@ -97,9 +90,6 @@ private:
     bool ensureFramebuffer(const QSize &size);
     void uploadTexture(const QImage &picture);
     QImage render(const QImage &picture, const QSize &target, const FrameEditParams &params);
-    // The program that draws `viewOption`; null when none compiles.
-    QOpenGLShaderProgram *programFor(int viewOption);
-    static std::unique_ptr<QOpenGLShaderProgram> makeProgram(const QByteArray &fragmentShader);
     void drawFullScreenQuad();
     void moveGlObjects(QThread *thread);
     static QImage unedited(const QImage &picture, const QSize &target);
@@ -110,10 +100,7 @@ private:
     QOffscreenSurface *m_surface = nullptr; // m_ownSurface or the handed one
     bool m_surfaceHanded = false;
     std::unique_ptr<QOpenGLContext> m_context;
-    std::unique_ptr<QOpenGLShaderProgram> m_program; // the general one, made when needed
-    bool m_generalProgramFailed = false;
-    // Programs made for one view option each (null where one failed: m_program stands in).
-    std::map<int, std::unique_ptr<QOpenGLShaderProgram>> m_optionPrograms;
+    std::unique_ptr<QOpenGLShaderProgram> m_program;
     std::unique_ptr<QOpenGLVertexArrayObject> m_vao;
     std::unique_ptr<QOpenGLBuffer> m_vbo;
     std::unique_ptr<QOpenGLFramebufferObject> m_fbo;

@@ -34,14 +34,7 @@ uniform int u_repX_type;
 uniform int u_repX_val;
 uniform int u_repY_type;
 uniform int u_repY_val;
-// A program made for one view option has it as a constant, so that the compiler drops the
-// branches of the other options (a software rasteriser would otherwise run the blur and glow
-// taps for every pixel whatever the option).
-#ifdef ILO_VIEW_OPTION
-const int u_viewOption = ILO_VIEW_OPTION;
-#else
 uniform int u_viewOption;
-#endif
 uniform vec3 u_customColor;
 uniform float u_neonIntensity;
 

@@ -103,10 +103,6 @@ void FrameProcessorSupply::warm(QOffscreenSurface *surface)
     FrameEditParams edit;
     edit.zoom = 2.0;
     processor->processFrame(probe, probe.size(), edit);
-    // Each view option draws with a program of its own: all of them are made here, so that
-    // choosing one during a show never stops the output while a shader compiles.
-    for (edit.viewOption = 1; edit.viewOption <= FrameEditParams::kLastViewOption; ++edit.viewOption)
-        processor->processFrame(probe, probe.size(), edit);
     const bool accelerated = processor->isAccelerated();
     if (accelerated) {
         processor->releaseThread();
