@@ -32,6 +32,7 @@
 #include "shell/artnetcomponents.h"
 
 #include "../common/namedchild.h"
+#include "welcomeproject.h"
 #include "nodenamespace.h"
 
 #include <QApplication>
@@ -246,17 +247,9 @@ private slots:
                 return;
 
             // 2. A new project in a folder picked with the directory dialog.
-            Ui::OpenWindow *start = welcome.form();
-            QTest::mouseClick(start->pushButton, Qt::LeftButton);
-            QTest::keyClicks(start->txt_ProjectName, QStringLiteral("First Day"));
-            m_seam->fileAnswers.enqueue({shows.path()});
-            QTest::mouseClick(welcome.findChild<QToolButton *>(QStringLiteral("toolButton")),
-                              Qt::LeftButton);
-            QCOMPARE(start->txt_Directory->text(), shows.path());
-            QTest::mouseClick(start->btn_Create, Qt::LeftButton);
-            QTRY_VERIFY_WITH_TIMEOUT(window.isVisible(), 10000);
-            QTRY_VERIFY(!welcome.isVisible());
-            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            welcomeproject::create(program, *m_seam, QStringLiteral("First Day"), shows.path());
+            if (QTest::currentTestFailed())
+                return;
             QTRY_VERIFY(window.windowTitle().contains(QStringLiteral("First Day")));
             Ui::MainWindow *ui = window.form();
 

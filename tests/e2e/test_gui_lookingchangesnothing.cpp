@@ -23,6 +23,7 @@
 
 #include "../common/librarytiles.h"
 #include "../common/namedchild.h"
+#include "welcomeproject.h"
 #include "windowtour.h"
 
 #include <QActionGroup>
@@ -115,19 +116,12 @@ private slots:
         const QString project = QDir(shows.path()).filePath(QStringLiteral("Quiet Look/Quiet Look.hproj"));
         {
             ProgramWindows program(QStringList{QStringLiteral("halvora-ilo")});
-            OpenWindow &welcome = program.welcomeWindow();
             MainWindow &window = program.mainWindow();
-            QVERIFY(QTest::qWaitForWindowExposed(&welcome));
 
             // A new project ...
-            Ui::OpenWindow *start = welcome.form();
-            QTest::mouseClick(start->pushButton, Qt::LeftButton);
-            QTest::keyClicks(start->txt_ProjectName, QStringLiteral("Quiet Look"));
-            m_seam->fileAnswers.enqueue({shows.path()});
-            QTest::mouseClick(welcome.findChild<QToolButton *>(QStringLiteral("toolButton")), Qt::LeftButton);
-            QTest::mouseClick(start->btn_Create, Qt::LeftButton);
-            QTRY_VERIFY_WITH_TIMEOUT(window.isVisible(), 10000);
-            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            welcomeproject::create(program, *m_seam, QStringLiteral("Quiet Look"), shows.path());
+            if (QTest::currentTestFailed())
+                return;
             Ui::MainWindow *ui = window.form();
 
             // ... with a patch of one fixture ...

@@ -22,6 +22,7 @@
 #include "playlisteditor/playlistwindow.h"
 #include "privatenetwork.h"
 
+#include "welcomeproject.h"
 #include "windowtour.h"
 
 #include <QApplication>
@@ -117,17 +118,10 @@ private slots:
         ilo::ScopedDialogSeam scope(std::make_unique<EndingSeam>());
         auto &seam = static_cast<EndingSeam &>(ilo::dialogs());
         ProgramWindows program(QStringList{QStringLiteral("halvora-ilo")});
-        OpenWindow &welcome = program.welcomeWindow();
         MainWindow &window = program.mainWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(&welcome));
-        Ui::OpenWindow *start = welcome.form();
-        QTest::mouseClick(start->pushButton, Qt::LeftButton);
-        QTest::keyClicks(start->txt_ProjectName, QStringLiteral("Ending"));
-        seam.fileAnswers.enqueue({m_shows.path()});
-        QTest::mouseClick(welcome.findChild<QToolButton *>(QStringLiteral("toolButton")),
-                          Qt::LeftButton);
-        QTest::mouseClick(start->btn_Create, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(window.isVisible(), 10000);
+        welcomeproject::create(program, seam, QStringLiteral("Ending"), m_shows.path());
+        if (QTest::currentTestFailed())
+            return;
         patchOneGroup(window);
         window.form()->actionSave->trigger();
         QVERIFY(QFileInfo::exists(project()));

@@ -24,6 +24,7 @@
 #include "../common/folderentries.h"
 #include "../common/librarytiles.h"
 #include "../common/namedchild.h"
+#include "welcomeproject.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -296,18 +297,10 @@ private:
         const QUuid pulseRoot = ilo::rootPresetId(QStringLiteral("Fade Pulse"));
         QVERIFY(!pulseRoot.isNull());
         ProgramWindows program(QStringList{QStringLiteral("halvora-ilo")});
-        OpenWindow &welcome = program.welcomeWindow();
         MainWindow &window = program.mainWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(&welcome));
-        Ui::OpenWindow *start = welcome.form();
-        QTest::mouseClick(start->pushButton, Qt::LeftButton);
-        QTest::keyClicks(start->txt_ProjectName, QStringLiteral("Side Show"));
-        m_seam->fileAnswers.enqueue({m_shows.path()});
-        QTest::mouseClick(welcome.findChild<QToolButton *>(QStringLiteral("toolButton")),
-                          Qt::LeftButton);
-        QTest::mouseClick(start->btn_Create, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(window.isVisible(), 10000);
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        welcomeproject::create(program, *m_seam, QStringLiteral("Side Show"), m_shows.path());
+        if (QTest::currentTestFailed())
+            return;
         patchOneGroup(window);
 
         showFirstScene(window);

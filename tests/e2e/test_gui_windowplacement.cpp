@@ -24,6 +24,7 @@
 #include "simulation/realistic/simulationwindow.h"
 
 #include "../common/namedchild.h"
+#include "welcomeproject.h"
 #include "windowtour.h"
 
 #include <QApplication>
@@ -335,16 +336,11 @@ private slots:
         QFETCH(bool, maximised);
         QTemporaryDir shows;
         ProgramWindows program(QStringList{QStringLiteral("halvora-ilo")});
-        OpenWindow &welcome = program.welcomeWindow();
         MainWindow &window = program.mainWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(&welcome));
-        Ui::OpenWindow *start = welcome.form();
-        QTest::mouseClick(start->pushButton, Qt::LeftButton);
-        QTest::keyClicks(start->txt_ProjectName, QStringLiteral("First Show"));
-        start->txt_Directory->setText(shows.path());
-        QTest::mouseClick(start->btn_Create, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(window.isVisible(), 10000);
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        welcomeproject::create(program, static_cast<ilo::ScriptedDialogSeam &>(ilo::dialogs()),
+                               QStringLiteral("First Show"), shows.path());
+        if (QTest::currentTestFailed())
+            return;
 
         window.form()->actionPatch_Editor->trigger();
         PatchWindow *patch = window.patchWindow();
