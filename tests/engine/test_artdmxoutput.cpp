@@ -201,11 +201,11 @@ private slots:
         for (const auto &entry : entries)
             QCOMPARE(entry.outcome, PacketLog::Outcome::Ok);
         QCOMPARE(int(entries.at(0).wireLength), header + sentLength);
-        // A recording for a standalone controller keeps the whole universe, as before.
+        // The recording holds what the node received: a standalone controller sends its
+        // records as they are.
         QCOMPARE(recorder.packets.size(), 2);
-        QCOMPARE(recorder.packets.first().size(),
-                 header + ilo::ArtDmxOutput::packetDataLength(map.value(1), device, mode));
-        QCOMPARE(recorder.packets.first().mid(header, channels), counting(channels));
+        QCOMPARE(recorder.packets.first(), got.first());
+        QCOMPARE(recorder.packets.last(), got.last());
     }
 
     // The same through a whole render pass: a 200-LED strip (600 channels) on one Corvane.

@@ -1,5 +1,7 @@
 #include "engine/recording/hpxrecorder.h"
 
+#include "core/model/devices.h"
+
 #include "engine/recording/hpxframerecorder.h"
 #include "engine/render/dmxmapping.h"
 #include "renderpatch.h"
@@ -229,20 +231,24 @@ private slots:
 
     void outputRecordFollowsTheRecordChannelMode_data()
     {
-        QTest::addColumn<bool>("dialect");
+        QTest::addColumn<int>("device");
         QTest::addColumn<int>("mode");
         QTest::addColumn<int>("length");
-        QTest::newRow("ArtDmx mode 0") << false << 0 << 17;
-        QTest::newRow("dialect mode 0") << true << 0 << 18;
-        QTest::newRow("ArtDmx mode 1") << false << 1 << 512;
-        QTest::newRow("dialect mode 4") << true << 4 << 4096;
+        QTest::newRow("ArtDmx mode 0") << 0 << 0 << 17;
+        QTest::newRow("dialect mode 0") << 1 << 0 << 18;
+        QTest::newRow("ArtDmx mode 1") << 0 << 1 << 512;
+        QTest::newRow("dialect mode 4") << 1 << 4 << 4096;
+        // Plain Art-Net records what a node receives: one universe at most.
+        QTest::newRow("plain Art-Net mode 4") << 0 << 4 << 512;
+        QTest::newRow("ArtDmx of device 3 mode 4") << 3 << 4 << 4096;
     }
 
     void outputRecordFollowsTheRecordChannelMode()
     {
-        QFETCH(bool, dialect);
+        QFETCH(int, device);
         QFETCH(int, mode);
         QFETCH(int, length);
+        const bool dialect = ilo::deviceUsesDialect(device);
         const RecordUniverse u = universe(17, 1, 1, 5);
         const int headerSize = dialect ? 30 : 18;
         // As sent: port address 0x0015 and Length 17 or 18.
@@ -252,12 +258,12 @@ private slots:
         sent[headerSize - 2] = 0x00;
         sent[headerSize - 1] = char(dialect ? 18 : 17);
         sent += u.data.left(dialect ? 18 : 17);
-        const QByteArray record = HpxRecorder::outputRecordPacket(sent, u, dialect, mode);
+        const QByteArray record = HpxRecorder::outputRecordPacket(sent, u, device, mode);
         QCOMPARE(record.size(), qsizetype(headerSize + length));
         ILO_COMPARE_BYTES(record.left(headerSize - 2), sent.left(headerSize - 2));
         QCOMPARE(qFromBigEndian<quint16>(record.constData() + headerSize - 2), quint16(length));
         ILO_COMPARE_BYTES(record.mid(headerSize), u.data.left(length));
-        QVERIFY(HpxRecorder::outputRecordPacket(sent.left(headerSize - 1), u, dialect, mode).isEmpty());
+        QVERIFY(HpxRecorder::outputRecordPacket(sent.left(headerSize - 1), u, device, mode).isEmpty());
     }
 
     void targetFramesEndTheRecording()

@@ -122,7 +122,7 @@ private slots:
         } else {
             const QByteArray sent = recordPacket(dialect, "TOV8", artnet::portAddress(1, 2, 3),
                                                  buffer.data, 512);
-            live = HpxRecorder::outputRecordPacket(sent, liveUniverse(buffer), dialect, 0);
+            live = HpxRecorder::outputRecordPacket(sent, liveUniverse(buffer), device, 0);
         }
         appendRecordTimeValue(live, t);
         QCOMPARE(live, record);
@@ -365,6 +365,53 @@ private slots:
         QCOMPARE(record.size(), 18 + 512 + 2);
         QCOMPARE(int(uchar(record.at(16))) * 256 + int(uchar(record.at(17))), 512);
         QCOMPARE(record.mid(18, 512), buffer.data.left(512));
+    }
+
+    // A universe used beyond 512 channels: plain Art-Net's records, offline and live, carry
+    // what its nodes receive, the first 512 channels, in every channel mode; the device
+    // dialects keep the whole universe.
+    void plainArtNetRecordsOneUniverse_data()
+    {
+        QTest::addColumn<int>("device");
+        QTest::addColumn<bool>("perGroup");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("length");
+        QTest::newRow("ArtDmx, single file") << 0 << false << 0 << 512;
+        QTest::newRow("ArtDmx, single file, mode 4096") << 0 << false << 4 << 512;
+        QTest::newRow("ArtDmx, per group") << 0 << true << 0 << 512;
+        QTest::newRow("TOV8, single file") << 2 << false << 0 << 800;
+        QTest::newRow("TOV8, per group, mode 4096") << 2 << true << 4 << 4096;
+    }
+    void plainArtNetRecordsOneUniverse()
+    {
+        QFETCH(int, device);
+        QFETCH(bool, perGroup);
+        QFETCH(int, mode);
+        QFETCH(int, length);
+        HpxFormat f = format(device, perGroup);
+        f.channelMode = mode;
+        const HpxWriter writer(f);
+        UniverseBuffer buffer = ledBuffer();
+        for (int i = 0; i < 4096; ++i)
+            buffer.data[i] = i < 800 ? char(1 + i % 200) : '\0';
+        buffer.usedLength = 800;
+        const QByteArray record = writer.buildRecord(buffer, perGroup, 0);
+        const bool dialect = device == 2;
+        const int header = dialect ? 30 : 18;
+        QCOMPARE(record.size(), header + length + 2);
+        QCOMPARE(int(uchar(record.at(header - 2))) * 256 + int(uchar(record.at(header - 1))), length);
+        QCOMPARE(record.mid(header, length), buffer.data.left(length));
+
+        QByteArray live;
+        if (perGroup) {
+            live = HpxRecorder::groupPacket(liveUniverse(buffer), device, "TOV8", mode);
+        } else {
+            const QByteArray sent = recordPacket(dialect, "TOV8", artnet::portAddress(1, 2, 3),
+                                                 buffer.data, std::min(length, 512));
+            live = HpxRecorder::outputRecordPacket(sent, liveUniverse(buffer), device, mode);
+        }
+        appendRecordTimeValue(live, 0);
+        QCOMPARE(live, record);
     }
 
     void damagedFilesAreCaught_data()

@@ -204,9 +204,10 @@ void HpxRecorder::recordOutputPacket(QByteArrayView packet)
     appendRecord(m_request.filePath, packet);
 }
 
-int HpxRecorder::recordLength(const RecordUniverse &universe, int channelMode)
+int HpxRecorder::recordLength(const RecordUniverse &universe, int device, int channelMode)
 {
-    return recordDataLength(universe.maxChannel, true, channelMode, int(universe.data.size()));
+    return recordDataLength(universe.maxChannel, true, channelMode,
+                            recordDataRoom(device, int(universe.data.size())));
 }
 
 QByteArray HpxRecorder::groupPacket(const RecordUniverse &universe, int device,
@@ -216,17 +217,19 @@ QByteArray HpxRecorder::groupPacket(const RecordUniverse &universe, int device,
         return QByteArray();
     return recordPacket(deviceUsesDialect(device), modelName,
                         recordUniverseField(0, universe.subnet, universe.universe, true),
-                        universe.data, recordLength(universe, channelMode));
+                        universe.data, recordLength(universe, device, channelMode));
 }
 
 QByteArray HpxRecorder::outputRecordPacket(QByteArrayView sentPacket, const RecordUniverse &universe,
-                                           bool dialect, int channelMode)
+                                           int device, int channelMode)
 {
+    const bool dialect = deviceUsesDialect(device);
     const int headerSize = dialect ? kDeviceDmxHeaderSize : kArtDmxHeaderSize;
     if (sentPacket.size() < headerSize)
         return QByteArray();
     const int length =
-        recordDataLength(universe.maxChannel, dialect, channelMode, int(universe.data.size()));
+        recordDataLength(universe.maxChannel, dialect, channelMode,
+                         recordDataRoom(device, int(universe.data.size())));
     QByteArray record(sentPacket.data(), headerSize);
     // LengthHi, LengthLo: the last two bytes of either header.
     qToBigEndian<quint16>(quint16(length), record.data() + headerSize - 2);
@@ -243,7 +246,7 @@ RecordGroupHeader HpxRecorder::groupHeader(const QList<RecordUniverse> &universe
     for (const RecordUniverse &universe : universes) {
         if (universe.maxChannel <= 0)
             continue;
-        if (!header.describeRecord(recordSize(dialect, recordLength(universe, channelMode))))
+        if (!header.describeRecord(recordSize(dialect, recordLength(universe, device, channelMode))))
             break;
     }
     return header;

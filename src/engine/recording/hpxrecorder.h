@@ -134,20 +134,20 @@ public:
     static QString groupFilePath(const QString &recordFilePath, const QString &groupName);
 
     // Recorded length of a universe: maxChannel raised to an even number, through the channel
-    // mode, limited to the buffer size.
-    static int recordLength(const RecordUniverse &universe, int channelMode);
+    // mode, limited to the buffer size and to the device's room (recordDataRoom).
+    static int recordLength(const RecordUniverse &universe, int device, int channelMode);
     // A per-group record packet: ArtDmx (18-byte header) or, for devices 1, 2 and 5, the
     // device dialect (30-byte header), with the port address SubNet * 256 + Universe and the
     // record length. Empty for device numbers outside 0..7.
     static QByteArray groupPacket(const RecordUniverse &universe, int device,
                                   const QByteArray &modelName, int channelMode);
-    // The whole-output record of a universe from the packet built for sending (ArtDmx or, with
-    // `dialect`, the 30-byte device header): its header as sent, with the length rewritten to
-    // the record channel mode's length of maxChannel (raised to an even number for the dialect),
-    // limited to the buffer, followed by that many bytes of the universe's data. Empty when the
-    // sent packet is shorter than its header.
+    // The whole-output record of a universe from the packet built for sending (ArtDmx or, for a
+    // dialect device, the 30-byte device header): its header as sent, with the length rewritten
+    // to the record channel mode's length of maxChannel (raised to an even number for the
+    // dialect), limited to the buffer and the device's room, followed by that many bytes of the
+    // universe's data. Empty when the sent packet is shorter than its header.
     static QByteArray outputRecordPacket(QByteArrayView sentPacket, const RecordUniverse &universe,
-                                         bool dialect, int channelMode);
+                                         int device, int channelMode);
     // The header of a new per-group file.
     static RecordGroupHeader groupHeader(const QList<RecordUniverse> &universes, int device,
                                          int channelMode, int frameRate);

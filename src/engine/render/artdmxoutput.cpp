@@ -326,7 +326,7 @@ void ArtDmxOutput::flush(const UniverseMap &map, bool recording)
         }
 
         if (recording && !core.recordPerGroup.load() && m_recorder) {
-            const int recordLength = packetDataLength(u, device, core.recordChannelMode.load());
+            const int recordLength = sentDataLength(u, device, core.recordChannelMode.load());
             m_recorder->appendPacket(recordLength == length
                                          ? packet
                                          : buildPacket(u, device, recordLength, name));

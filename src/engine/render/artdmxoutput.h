@@ -5,7 +5,8 @@
 // while Art-Net output is on, its target is online and the test mode is off; every send and skip is
 // logged in the packet journal. Plain Art-Net (patch device 0) never goes out with more than the
 // 512 channels of one universe: a longer universe sends its first 512. The same pass feeds the
-// frame recorder, which keeps the whole universe.
+// frame recorder with the same packets, their length set by the record channel mode within the
+// same bound.
 
 #include "dmxmapping.h"
 

@@ -90,8 +90,8 @@ QByteArray HpxWriter::buildRecord(const UniverseBuffer &buffer, bool gpsLayout,
                                   quint16 timeValue) const
 {
     const bool dialect = isTovFamily();
-    const int length = recordDataLength(buffer.usedLength, dialect || gpsLayout,
-                                        m_format.channelMode, int(buffer.data.size()));
+    const int length = recordDataLength(buffer.usedLength, dialect || gpsLayout, m_format.channelMode,
+                                        recordDataRoom(m_format.device, int(buffer.data.size())));
     return encodeRecord(dialect, m_format.deviceModel,
                         recordUniverseField(buffer.net, buffer.subNet, buffer.universe, gpsLayout),
                         buffer.data, length, timeValue);
@@ -123,8 +123,9 @@ bool HpxWriter::writeFrame(qint64 frame, const QList<UniverseBuffers> &buffers, 
             for (const UniverseBuffer &buffer : map) {
                 if (buffer.usedLength == 0)
                     continue;
-                const int length = recordDataLength(buffer.usedLength, true, m_format.channelMode,
-                                                    int(buffer.data.size()));
+                const int length =
+                    recordDataLength(buffer.usedLength, true, m_format.channelMode,
+                                     recordDataRoom(m_format.device, int(buffer.data.size())));
                 if (!header.describeRecord(recordSize(dialect, length)))
                     break;
             }
