@@ -491,6 +491,10 @@ void PatchWindow::showCorvaneSettingsInTree(int g, int, int c)
     if (!groupsTree->itemAt(g, c))
         return;
     groupsTree->updateCorvaneName(g, c, corvaneTreeText(*group.corvanes[size_t(c)]));
+    // The LED list's rows name their Corvane's universe, and the LED panel's heading its name.
+    refillLedList();
+    if (ledSettingsWindow)
+        ledSettingsWindow->refreshHeading();
 }
 
 void PatchWindow::onGroupsTreeItemClicked(QTreeWidgetItem *clicked, int)

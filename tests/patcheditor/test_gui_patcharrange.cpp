@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSpinBox>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTemporaryDir>
@@ -362,6 +363,42 @@ private slots:
         QTest::keyClicks(name, QStringLiteral("Front"));
         QCOMPARE(m_core->groups[0].corvanes[0]->name, QStringLiteral("Front"));
         QCOMPARE(row->text(0), QStringLiteral("Front (24) | P: 17"));
+    }
+
+    // A port typed in the Corvane panel shows at once in the LED list of that Corvane, whose
+    // rows name the universe ("Cor:").
+    void corvanePortEditShowsInTheLedList()
+    {
+        ilo::PatchDocument document = stageDocument(1);
+        ilo::Corvane &corvane = *document.groups[0].corvanes[0];
+        corvane.fixtures.clear();
+        corvane.fixtures.push_back(ledBar(QStringLiteral("A"), 4));
+        corvane.universe = 1;
+        corvane.subNet = 1;
+        corvane.PortNo = ilo::corvanePortAddress(corvane);
+        QVERIFY(m_window->loadPatchDocument(json(document)));
+        GroupsTreeWidget *tree = m_window->groupsTreeWidget();
+        QTreeWidgetItem *row = tree->itemAt(0, 0);
+        tree->expandAll();
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          tree->visualItemRect(row).center());
+        auto *list = namedChild<QListWidget>(*m_window, "ledList");
+        QTRY_COMPARE(list->count(), 4);
+        QVERIFY2(list->item(0)->text().startsWith(QStringLiteral("LED 1: Cor:1 ")),
+                 qPrintable(list->item(0)->text()));
+
+        auto *panel = namedChild<UniverseConfigWindow>(*m_window, "universeConfigWindow");
+        auto *port = namedChild<QSpinBox>(*panel, "sBox_PortNo");
+        port->setFocus();
+        port->selectAll();
+        QTest::keyClicks(port, QStringLiteral("21"));
+        QTest::keyClick(port, Qt::Key_Return);
+        QCOMPARE(int(m_core->groups[0].corvanes[0]->universe), 5);
+        QCOMPARE(row->text(0).endsWith(QStringLiteral("| P: 21")), true);
+        QCOMPARE(list->count(), 4);
+        for (int i = 0; i < list->count(); ++i)
+            QVERIFY2(list->item(i)->text().contains(QStringLiteral(": Cor:5 - ")),
+                     qPrintable(list->item(i)->text()));
     }
 
     // The Corvane panel switches to several outputs from the event loop, after the tree has
