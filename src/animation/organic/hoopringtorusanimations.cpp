@@ -12,6 +12,7 @@
 #include <QRandomGenerator>
 
 #include <cmath>
+#include <optional>
 #include <unordered_map>
 
 namespace ilo {
@@ -97,26 +98,52 @@ QImage HoopAnimation::renderFrame(QSize size, double time, double scale,
                            PlusStroker::premultipliedOf(pass.colour)});
     }
     // Pens wider than a device pixel on arcs of positive radius are drawn by the arc painter,
-    // row bands side by side; anything else (hairlines, degenerate rings) goes through one
-    // QPainter: hairlines come out differently when a painter is clipped to a band.
-    if (!std::all_of(strokes.begin(), strokes.end(), ArcPainter::accepts)) {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing, true);
-        for (const Pass &pass : passes) {
-            QPen pen(pass.colour);
-            pen.setWidthF(pass.width);
-            pen.setCapStyle(Qt::RoundCap);
-            painter.setPen(pen);
-            painter.drawArc(pass.rect, pass.start16, pass.span16);
-        }
-        return image;
-    }
-    const ArcPainter arcs(strokes, w);
+    // row bands side by side. When any other pass is a hairline or a degenerate ring, every pass
+    // goes through one QPainter, as before: hairlines come out differently when a painter is
+    // clipped to a band, and tiny frames stay QPainter's pixel for pixel. Glows about as wide as
+    // the innermost rings (many glow passes) are the one other kind: those passes alone are drawn
+    // by one QPainter over the whole picture, in order between the runs of the arc painter.
+    const auto wideOnSmallRing = [](const ArcStroke &stroke) {
+        ArcStroke narrower = stroke;
+        const double radius = stroke.rect.width() / 2.0;
+        narrower.width = std::min(stroke.width, radius);
+        return ArcPainter::accepts(narrower) && stroke.width < 4.0 * radius;
+    };
+    const bool mixed = std::all_of(strokes.begin(), strokes.end(), [&](const ArcStroke &stroke) {
+        return ArcPainter::accepts(stroke) || wideOnSmallRing(stroke);
+    });
     uchar *const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
-    parallelRows(h, [bits, stride, &arcs](int begin, int end) {
-        arcs.paintRows(bits, stride, begin, end);
-    });
+    std::vector<ArcStroke> batch;
+    batch.reserve(strokes.size());
+    const auto flush = [&] {
+        if (batch.empty())
+            return;
+        const ArcPainter arcs(batch, w);
+        parallelRows(h, [bits, stride, &arcs](int begin, int end) {
+            arcs.paintRows(bits, stride, begin, end);
+        });
+        batch.clear();
+    };
+    std::optional<QPainter> painter;
+    for (size_t i = 0; i < passes.size(); ++i) {
+        const Pass &pass = passes[i];
+        if (mixed && ArcPainter::accepts(strokes[i])) {
+            batch.push_back(strokes[i]);
+            continue;
+        }
+        flush();
+        if (!painter) {
+            painter.emplace(&image);
+            painter->setRenderHint(QPainter::Antialiasing, true);
+        }
+        QPen pen(pass.colour);
+        pen.setWidthF(pass.width);
+        pen.setCapStyle(Qt::RoundCap);
+        painter->setPen(pen);
+        painter->drawArc(pass.rect, pass.start16, pass.span16);
+    }
+    flush();
     return image;
 }
 

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace lookalike {
@@ -35,11 +36,18 @@ inline Likeness likeness(const QImage &a, const QImage &b)
     Likeness result;
     qint64 total = 0;
     qint64 within = 0;
-    for (int row = 0; row < x.height(); ++row) {
+    const int width = x.width();
+    const int height = x.height();
+    const size_t rowBytes = size_t(width) * sizeof(QRgb);
+    for (int row = 0; row < height; ++row) {
         const auto *p = reinterpret_cast<const QRgb *>(x.constScanLine(row));
         const auto *q = reinterpret_cast<const QRgb *>(y.constScanLine(row));
-        for (int column = 0; column < x.width(); ++column) {
-            // Most pixels of two look-alike pictures are the same: nothing to add up.
+        // Most rows of two look-alike pictures are the same: nothing to add up.
+        if (std::memcmp(p, q, rowBytes) == 0) {
+            within += width;
+            continue;
+        }
+        for (int column = 0; column < width; ++column) {
             if (p[column] == q[column]) {
                 ++within;
                 continue;
@@ -55,7 +63,7 @@ inline Likeness likeness(const QImage &a, const QImage &b)
                 ++within;
         }
     }
-    const double pixels = double(x.width()) * x.height();
+    const double pixels = double(width) * height;
     result.meanDifference = double(total) / (4.0 * pixels);
     result.shareWithin12 = double(within) / pixels;
     return result;

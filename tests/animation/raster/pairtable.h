@@ -8,6 +8,7 @@
 
 #include "core/params/audioframedata.h"
 #include "lookalike.h"
+#include "pooldrawing.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -43,7 +44,8 @@ Pair pairOf(const Settings &settings,
             },
             [settings, former](QSize size, double time, double scale,
                                const AudioFrameData &audio) {
-                return former(settings, size, time, scale, audio);
+                return pooldrawing::onPoolThread(
+                        [&] { return former(settings, size, time, scale, audio); });
             },
             identical};
 }
@@ -59,7 +61,8 @@ Pair freshPairOf(const Settings &settings,
             },
             [settings, former](QSize size, double time, double scale,
                                const AudioFrameData &audio) {
-                return former(settings, size, time, scale, audio);
+                return pooldrawing::onPoolThread(
+                        [&] { return former(settings, size, time, scale, audio); });
             }};
 }
 

@@ -15,6 +15,7 @@
 #include "core/core.h"
 #include "formerhoop.h"
 #include "lookalike.h"
+#include "pooldrawing.h"
 #include "typesettings.h"
 
 #include <QPainter>
@@ -128,7 +129,8 @@ void TestArcPainterLookalike::looksAsBefore()
     HoopAnimation animation(chosen);
     const auto check = [&](QSize size, double time, const AudioFrameData &audio) {
         const QImage now = animation.renderFrame(size, time, scale, audio);
-        const QImage before = oldhoop::render(chosen, size, time, scale, audio);
+        const QImage before = pooldrawing::onPoolThread(
+                [&] { return oldhoop::render(chosen, size, time, scale, audio); });
         const Likeness l = likeness(now, before);
         const QByteArray where = QByteArray::number(size.width()) + "x"
             + QByteArray::number(size.height()) + " at " + QByteArray::number(time)
@@ -205,7 +207,10 @@ void TestArcPainterLookalike::arcsDrawAsQPainter()
         qRound(start * 16.0) / 16.0, qRound(span * 16.0) / 16.0, width,
         PlusStroker::premultipliedOf(colour)};
     QVERIFY(ArcPainter::accepts(stroke));
-    drawWithQPainter(before, stroke, colour);
+    pooldrawing::onPoolThread([&] {
+        drawWithQPainter(before, stroke, colour);
+        return true;
+    });
     drawWithArcPainter(now, {stroke});
 
     const Likeness l = likeness(now, before);

@@ -16,6 +16,7 @@
 #include "animation/raster/wideline.h"
 #include "core/core.h"
 #include "lookalike.h"
+#include "pooldrawing.h"
 #include "randomlines.h"
 
 #include <QLinearGradient>
@@ -340,7 +341,8 @@ void TestWideLineLookalike::typesLookAlike_data()
     const auto twistCase = [](const TwistRippleSettings &s) {
         return std::make_pair(
                 Renderer([s](QSize size, double t, double scale, const AudioFrameData &a) {
-                    return oldtwist::render(s, size, t, scale, a);
+                    return pooldrawing::onPoolThread(
+                            [&] { return oldtwist::render(s, size, t, scale, a); });
                 }),
                 Renderer([s](QSize size, double t, double scale, const AudioFrameData &a) {
                     return TwistRippleAnimation(s).renderFrame(size, t, scale, a);
@@ -364,7 +366,8 @@ void TestWideLineLookalike::typesLookAlike_data()
     const auto torusCase = [](const TorusSettings &s) {
         return std::make_pair(
                 Renderer([s](QSize size, double t, double scale, const AudioFrameData &a) {
-                    return oldtorus::render(s, size, t, scale, a);
+                    return pooldrawing::onPoolThread(
+                            [&] { return oldtorus::render(s, size, t, scale, a); });
                 }),
                 Renderer([s](QSize size, double t, double scale, const AudioFrameData &a) {
                     return TorusAnimation(s).renderFrame(size, t, scale, a);

@@ -10,6 +10,7 @@
 
 #include "core/params/audioframedata.h"
 #include "lookalike.h"
+#include "pooldrawing.h"
 
 #include <QImage>
 #include <QSize>
@@ -68,6 +69,14 @@ class TypeLookalike
 public:
     using Kinds = std::vector<Kind<Settings>>;
 
+    // The former drawing's picture, drawn on a pool thread (see pooldrawing.h).
+    static QImage drawnBefore(const Settings &settings, QSize size, double time, double scale,
+                              const ilo::AudioFrameData &audio)
+    {
+        return pooldrawing::onPoolThread(
+                [&] { return formerDrawing(settings, size, time, scale, audio); });
+    }
+
     // The rows of looksAsBefore: every kind at every size, at each of its moments.
     static void addRows(const Kinds &kinds, const std::vector<QSize> &sizes, LargeSizes large)
     {
@@ -98,7 +107,7 @@ public:
 
         Animation animation(settings);
         const QImage now = animation.renderFrame(size, time, scale, audio);
-        const QImage former = formerDrawing(settings, size, time, scale, audio);
+        const QImage former = drawnBefore(settings, size, time, scale, audio);
         QCOMPARE(now.size(), former.size());
         const Likeness l = likeness(now, former);
         QVERIFY2(looksAlike(l), describe(l).constData());
@@ -110,8 +119,8 @@ public:
         Animation animation{Settings()};
         const QSize size(640, 481);
         const QImage now = animation.renderFrame(size, 2.0, 1.0, audio);
-        QVERIFY(!looksAlike(likeness(now, formerDrawing(Settings(), size, 2.5, 1.0, audio))));
-        QVERIFY(looksAlike(likeness(now, formerDrawing(Settings(), size, 2.0, 1.0, audio))));
+        QVERIFY(!looksAlike(likeness(now, drawnBefore(Settings(), size, 2.5, 1.0, audio))));
+        QVERIFY(looksAlike(likeness(now, drawnBefore(Settings(), size, 2.0, 1.0, audio))));
     }
 
     // The rows of smallPicturesAsBefore: every small size at each audio level.
@@ -133,7 +142,7 @@ public:
         QFETCH(ilo::AudioFrameData, audio);
         Animation animation{Settings()};
         QCOMPARE(animation.renderFrame(size, 3.7, 1.0, audio),
-                 formerDrawing(Settings(), size, 3.7, 1.0, audio));
+                 drawnBefore(Settings(), size, 3.7, 1.0, audio));
     }
 
     // The same, without rows: each of `sizes` with each of `settingsList` in turn.
@@ -145,7 +154,7 @@ public:
             for (const Settings &settings : settingsList) {
                 Animation animation(settings);
                 QCOMPARE(animation.renderFrame(size, 3.7, 1.0, audio),
-                         formerDrawing(settings, size, 3.7, 1.0, audio));
+                         drawnBefore(settings, size, 3.7, 1.0, audio));
             }
         }
     }
