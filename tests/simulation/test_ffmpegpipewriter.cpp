@@ -337,12 +337,22 @@ private slots:
         qputenv("HOME", home.path().toUtf8());
         qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toUtf8());
         const QString fallback = simexport::defaultDestination();
+        // An earlier export's video is never the next one's destination.
+        QStringList taken;
+        for (int i = 0; i < 2; ++i) {
+            QFile earlier(simexport::defaultDestination());
+            QVERIFY(earlier.open(QIODevice::WriteOnly));
+            taken << earlier.fileName();
+        }
+        const QString third = simexport::defaultDestination();
         qputenv("HOME", oldHome);
         if (oldConfig.isEmpty())
             qunsetenv("XDG_CONFIG_HOME");
         else
             qputenv("XDG_CONFIG_HOME", oldConfig);
         QCOMPARE(fallback, home.path() + QStringLiteral("/RecordedSimulation.mp4"));
+        QCOMPARE(taken, (QStringList{fallback, home.path() + QStringLiteral("/RecordedSimulation (2).mp4")}));
+        QCOMPARE(third, home.path() + QStringLiteral("/RecordedSimulation (3).mp4"));
     }
 };
 

@@ -97,7 +97,11 @@ QString defaultDestination()
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QDir::homePath();
-    return folder + QStringLiteral("/RecordedSimulation.mp4");
+    // The video of an earlier export stays: nobody chose to replace it.
+    QString destination = folder + QStringLiteral("/RecordedSimulation.mp4");
+    for (int n = 2; QFileInfo::exists(destination); ++n)
+        destination = folder + QStringLiteral("/RecordedSimulation (%1).mp4").arg(n);
+    return destination;
 }
 
 QString durationText(double seconds)

@@ -47,7 +47,9 @@ QString keptRecordingsFolder();
 // kept file, or empty with `error` set when it could not be moved; `temporary` then stays.
 QString keepRecording(const QString &temporary, const QString &destination, const QDateTime &now,
                       QString *error = nullptr);
-// "RecordedSimulation.mp4" on the desktop, or in the home folder when there is no desktop folder.
+// "RecordedSimulation.mp4" on the desktop, or in the home folder when there is no desktop folder;
+// "RecordedSimulation (2).mp4" and so on while that name is taken, so an export that had no
+// location chosen never replaces an earlier video.
 QString defaultDestination();
 
 // "HH:MM:SS.ss" for a length in seconds (75.5 → "00:01:15.50").
