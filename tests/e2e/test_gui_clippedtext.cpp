@@ -67,6 +67,7 @@
 
 #include "../common/namedchild.h"
 #include "neighbourgaps.h"
+#include "quickpng.h"
 #include "textfit.h"
 #include "windowtour.h"
 
@@ -139,10 +140,11 @@ void screenshot(QWidget *widget, const QString &name)
     const QString folder = QDir::current().filePath(
         screen.isEmpty() ? QStringLiteral("artefacts") : QStringLiteral("artefacts-") + screen);
     QDir().mkpath(folder);
-    // The fastest compression: a tour writes some three hundred screenshots, and the default
-    // level spends more time packing them than the tour spends measuring.
-    constexpr int kFastestCompression = 80;
-    widget->grab().toImage().save(QDir(folder).filePath(name), "PNG", kFastestCompression);
+    // A tour writes some three hundred screenshots: written the quick way (quickpng.h), not with
+    // the filter search of QImage's writer, which costs more than the tour spends measuring.
+    const QString path = QDir(folder).filePath(name);
+    if (!quickpng::save(widget->grab().toImage(), path))
+        qWarning().noquote() << "screenshot not written:" << path;
 }
 
 // Visits the windows one opening at a time and gathers what they show cut off.
@@ -167,9 +169,9 @@ public:
         if (window->isWindow() && !QTest::qWaitForWindowExposed(window, 2000))
             m_missed << QStringLiteral("%1 (%2)").arg(step, textfit::nameOf(window));
         // The window is measured once for each page of its tab widgets: the lists of the boxes
-        // beside the pages are opened once.
-        textfit::ListMemo lists;
-        check(window, step, &lists);
+        // beside the pages, and of boxes that show as a step before left them, are opened once.
+        textfit::ListMemo *lists = &m_lists;
+        check(window, step, lists);
         for (QTabWidget *tabs : window->findChildren<QTabWidget *>()) {
             if (!tabs->isVisible() || tabs->count() < 2)
                 continue;
@@ -179,7 +181,7 @@ public:
                     continue;
                 tabs->setCurrentIndex(i);
                 QCoreApplication::processEvents();
-                check(window, step, &lists);
+                check(window, step, lists);
             }
             tabs->setCurrentIndex(current);
             QCoreApplication::processEvents();
@@ -191,6 +193,7 @@ public:
     {
         QCoreApplication::processEvents();
         textfit::Checker checker;
+        checker.lists = &m_lists;
         checker.checkPart(part);
         for (const textfit::Offender &offender : checker.offenders)
             m_lines.insert(QStringLiteral("[%1] %2 | %3").arg(m_language, step, offender.describe()));
@@ -249,6 +252,8 @@ private:
     }
 
     QString m_language;
+    // The lists of the combo boxes measured so far, over every step of the tour.
+    textfit::ListMemo m_lists;
     std::set<QString> m_lines;
     QStringList m_missed;
 };

@@ -24,6 +24,8 @@
 #include <QStyleOptionFrame>
 #include <QAbstractSpinBox>
 #include <QHeaderView>
+#include <QIcon>
+#include <QFont>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -167,9 +169,10 @@ inline QString windowNameOf(const QWidget *widget)
     return title.isEmpty() ? nameOf(window) : QStringLiteral("%1 [%2]").arg(title, nameOf(window));
 }
 
-// What the open list of one combo box showed: kept by a caller that measures the same window
-// again and again (once for each page of its tab widgets), so that a box outside the pages, whose
-// entries, size and place are as they were, is not opened once more for each page.
+// What the open list of one combo box showed: kept by a caller that measures the same windows
+// again and again (once for each page of their tab widgets, once for each step of a tour), so
+// that a box whose entries, size, place, fonts and style sheets are as they were is not opened
+// once more each time. A box that changed in any of these is opened and measured anew.
 class ListMemo
 {
 public:
@@ -203,9 +206,28 @@ private:
                               .arg(combo->height()),
                           combo->view() ? combo->view()->font().key() : QString(),
                           QString::number(combo->view() ? combo->view()->maximumWidth() : 0),
-                          QString::number(combo->modelColumn())};
-        for (int i = 0; i < combo->count(); ++i)
+                          QString::number(combo->view() ? combo->view()->minimumWidth() : 0),
+                          QString::number(combo->modelColumn()),
+                          QString::number(combo->maxVisibleItems()),
+                          QString::number(int(combo->sizeAdjustPolicy())),
+                          QStringLiteral("%1x%2").arg(combo->iconSize().width()).arg(combo->iconSize().height()),
+                          combo->font().key(),
+                          QString::number(quintptr(combo->style()))};
+        // The style sheets that reach the box and its list, from the box up to its window.
+        for (const QWidget *widget = combo; widget; widget = widget->parentWidget()) {
+            state << widget->styleSheet();
+            if (widget->isWindow())
+                break;
+        }
+        if (combo->view())
+            state << combo->view()->styleSheet();
+        for (int i = 0; i < combo->count(); ++i) {
             state << combo->itemText(i);
+            const QIcon icon = combo->itemIcon(i);
+            state << (icon.isNull() ? QString() : QString::number(icon.cacheKey()));
+            const QVariant font = combo->itemData(i, Qt::FontRole);
+            state << (font.isValid() ? font.value<QFont>().key() : QString());
+        }
         return state.join(QChar(0x1F));
     }
 
