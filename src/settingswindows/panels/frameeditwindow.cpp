@@ -45,6 +45,10 @@ FrameEditWindow::FrameEditWindow(QWidget *parent, ilo::forms::Placement placemen
     ui->setupUi(this);
     setWindowTitle(QStringLiteral("(\u25D5\u203F\u25D5) ") + tr("Frame Editor"));
     resize(550, 720);
+    // The window's sheet is in place before its rows are made, so each widget is styled once
+    // as it is made: set over a finished tree, Qt restyles every widget in it (twice), and each
+    // combo box builds its popup list for it.
+    applyWindowLooks();
     setupUiProgrammatically();
     applyStyles();
     updateDynamicUI();
@@ -159,6 +163,9 @@ void FrameEditWindow::createRepeaterRow(int row, const QString &text, QLabel *&l
     combo = new QComboBox(content);
     combo->addItems({tr("None"), tr("Mirror"), tr("Repeat")});
     combo->setCurrentIndex(0);
+    // Styled at once: a combo box keeps the smallest size it first measured (in the font it
+    // had before its bold look) until its style changes.
+    combo->ensurePolished();
     slider = new QSlider(Qt::Horizontal, content);
     slider->setRange(1, 10);
     slider->setValue(1);
@@ -178,6 +185,7 @@ void FrameEditWindow::createViewOptionRow(int row)
     for (const char *option : kViewOptions)
         m_viewCombo->addItem(tr(option));
     m_viewCombo->setCurrentIndex(0);
+    m_viewCombo->ensurePolished();
     m_colorButton = new QPushButton(tr("Effect Color"), content);
     m_colorButton->setObjectName(QStringLiteral("btnEffectColor"));
     m_colorButton->setCursor(Qt::PointingHandCursor);
@@ -441,7 +449,7 @@ void FrameEditWindow::updateSliderStyle(QSlider *slider, bool active)
     ilo::forms::setStyleSheetWhenChanged(slider, active ? kActive : kInactive);
 }
 
-void FrameEditWindow::applyStyles()
+void FrameEditWindow::applyWindowLooks()
 {
     // One sheet on the window carries the looks of its labels, spin boxes and combo boxes: a
     // sheet of their own on each would parse and polish every one of them again. The selectors
@@ -472,6 +480,10 @@ void FrameEditWindow::applyStyles()
         "selection-color: rgb(0, 30, 39); }"
         "QWidget QComboBox::drop-down { background-color: rgb(0, 50, 59); width: 20px; }"
         "QWidget QComboBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); }"));
+}
+
+void FrameEditWindow::applyStyles()
+{
     QFont font(QStringLiteral("Arial Rounded MT"), 10);
     font.setBold(true);
     for (QLabel *label : findChildren<QLabel *>())

@@ -78,6 +78,7 @@ private:
     void addSeparator(int row);
     void updateDynamicUI();
     void emitParams();
+    void applyWindowLooks();
     void applyStyles();
     static void updateSliderStyle(QSlider *slider, bool active);
     void updateColorButtonStyle();
