@@ -46,8 +46,8 @@ FrameEditWindow::FrameEditWindow(QWidget *parent, ilo::forms::Placement placemen
     setWindowTitle(QStringLiteral("(\u25D5\u203F\u25D5) ") + tr("Frame Editor"));
     resize(550, 720);
     // The window's sheet is in place before its rows are made, so each widget is styled once
-    // as it is made: set over a finished tree, Qt restyles every widget in it (twice), and each
-    // combo box builds its popup list for it.
+    // as it is made: set over a finished tree, Qt restyles every widget in it twice, every combo
+    // box's popup list included.
     applyWindowLooks();
     setupUiProgrammatically();
     applyStyles();

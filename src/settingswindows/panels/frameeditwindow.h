@@ -13,8 +13,8 @@
 // Looks: one style sheet on the window holds the looks of its labels, spin boxes and combo boxes
 // (by type, under the window) and is set before the rows are made, so every widget is styled once
 // as it is made; only the sliders carry sheets of their own (active or dimmed), set when they
-// change. A sheet set over the finished rows would restyle each widget twice and make every
-// combo box build its popup list at once.
+// change. A sheet set over the finished rows would restyle each widget twice, every combo box's
+// popup list included.
 
 #include "core/params/frameeditparams.h"
 #include "forms/placement.h"
