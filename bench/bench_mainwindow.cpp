@@ -7,7 +7,8 @@
 // construction and per reset, min / median / max over the rounds; a first round (fonts, icons
 // and style sheets loaded for the first time) is run before and not counted. Options: --runs N
 // (10); --shots FOLDER saves pictures of the main window (each middle and side panel page), the
-// patch editor and the scheduling page, built and after File > New, to compare two builds
+// patch editor, the scheduling page and each frame edit panel with its list opened, built and
+// after File > New, to compare two builds
 // pixel by pixel on the same display. Run it under Xvfb inside a private network
 // namespace:
 //   unshare -n sh -c 'ip link set lo up; xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/bench_mainwindow'
@@ -17,12 +18,15 @@
 #include "platform/scripteddialogseam.h"
 #include "patcheditor/patchwindow.h"
 #include "scheduling/window/schedulingwindow.h"
+#include "settingswindows/panels/frameeditwindow.h"
 #include "shell/mainwindow.h"
 #include "shell/startup/programwindows.h"
 #include "ui_mainwindow.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
@@ -83,6 +87,38 @@ void shoot(const QString &folder, const QString &name, QWidget *widget)
 
 // The main window with each page of its middle and side panels, the patch editor and the
 // scheduling page; the pages chosen first are chosen again at the end.
+// Each frame edit panel (under both scene sides and in the playlist editor) on its page, and its
+// view option list opened; the pages shown before are shown again afterwards.
+void shootFrameEditPanels(const QString &folder, const QString &stage, MainWindow &window)
+{
+    int k = 0;
+    for (FrameEditWindow *panel : window.findChildren<FrameEditWindow *>()) {
+        std::vector<std::pair<QStackedWidget *, int>> shown;
+        QWidget *child = panel;
+        for (QWidget *up = panel->parentWidget(); up; child = up, up = up->parentWidget()) {
+            if (auto *stack = qobject_cast<QStackedWidget *>(up)) {
+                shown.emplace_back(stack, stack->currentIndex());
+                stack->setCurrentWidget(child);
+            }
+        }
+        const bool wasVisible = panel->window()->isVisible();
+        panel->window()->show();
+        QTest::qWait(300);
+        shoot(folder, QStringLiteral("%1-frameedit%2").arg(stage).arg(k), panel);
+        auto *combo = panel->findChild<QComboBox *>(QStringLiteral("cboxView"));
+        combo->showPopup();
+        QTest::qWait(300);
+        shoot(folder, QStringLiteral("%1-frameeditlist%2").arg(stage).arg(k),
+              combo->view()->window());
+        combo->hidePopup();
+        if (!wasVisible)
+            panel->window()->hide();
+        for (auto it = shown.rbegin(); it != shown.rend(); ++it)
+            it->first->setCurrentIndex(it->second);
+        ++k;
+    }
+}
+
 void shootWindows(const QString &folder, const QString &stage, MainWindow &window)
 {
     Ui::MainWindow *form = window.form();
@@ -109,6 +145,7 @@ void shootWindows(const QString &folder, const QString &stage, MainWindow &windo
     shoot(folder, stage + QStringLiteral("-patcheditor"), editor);
     editor->hide();
     QCoreApplication::processEvents();
+    shootFrameEditPanels(folder, stage, window);
 }
 // One round; false when File > New did not make the project.
 bool round(const QString &parent, int index, ilo::ScriptedDialogSeam &seam, Samples *built,

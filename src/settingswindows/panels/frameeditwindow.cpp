@@ -2,6 +2,7 @@
 
 #include "panellaws.h"
 #include "panelstyles.h"
+#include "forms/samestylesheet.h"
 #include "platform/dialogseam.h"
 #include "ui_frameeditwindow.h"
 
@@ -44,6 +45,10 @@ FrameEditWindow::FrameEditWindow(QWidget *parent, ilo::forms::Placement placemen
     ui->setupUi(this);
     setWindowTitle(QStringLiteral("(\u25D5\u203F\u25D5) ") + tr("Frame Editor"));
     resize(550, 720);
+    // The window's sheet is in place before its rows are made, so each widget is styled once
+    // as it is made: set over a finished tree, Qt restyles every widget in it twice, every combo
+    // box's popup list included.
+    applyWindowLooks();
     setupUiProgrammatically();
     applyStyles();
     updateDynamicUI();
@@ -158,6 +163,9 @@ void FrameEditWindow::createRepeaterRow(int row, const QString &text, QLabel *&l
     combo = new QComboBox(content);
     combo->addItems({tr("None"), tr("Mirror"), tr("Repeat")});
     combo->setCurrentIndex(0);
+    // Styled at once: a combo box keeps the smallest size it first measured (in the font it
+    // had before its bold look) until its style changes.
+    combo->ensurePolished();
     slider = new QSlider(Qt::Horizontal, content);
     slider->setRange(1, 10);
     slider->setValue(1);
@@ -177,6 +185,7 @@ void FrameEditWindow::createViewOptionRow(int row)
     for (const char *option : kViewOptions)
         m_viewCombo->addItem(tr(option));
     m_viewCombo->setCurrentIndex(0);
+    m_viewCombo->ensurePolished();
     m_colorButton = new QPushButton(tr("Effect Color"), content);
     m_colorButton->setObjectName(QStringLiteral("btnEffectColor"));
     m_colorButton->setCursor(Qt::PointingHandCursor);
@@ -437,48 +446,50 @@ void FrameEditWindow::updateSliderStyle(QSlider *slider, bool active)
         "QSlider::sub-page:horizontal { background: rgb(80, 80, 80); }"
         "QSlider::handle:horizontal { width: 30px; height: 12px; margin: -4px 0; "
         "background: rgb(100, 100, 100); border-radius: 4px; }");
-    slider->setStyleSheet(active ? kActive : kInactive);
+    ilo::forms::setStyleSheetWhenChanged(slider, active ? kActive : kInactive);
+}
+
+void FrameEditWindow::applyWindowLooks()
+{
+    // One sheet on the window carries the looks of its labels, spin boxes and combo boxes: a
+    // sheet of their own on each would parse and polish every one of them again. The selectors
+    // name each kind under a widget, so they outweigh the window's rule for every widget, as a
+    // widget's own sheet did; each declares what a widget's own sheet declared.
+    setStyleSheet(QStringLiteral(
+        "QMainWindow, QWidget { background-color: rgb(40,40,40); color: white; }"
+        "QScrollArea { border: none; background: transparent; }"
+        "QWidget QLabel { color: white; }"
+        "QWidget QDoubleSpinBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); "
+        "font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; "
+        "padding: 2px; }"
+        "QWidget QDoubleSpinBox::up-button, QWidget QDoubleSpinBox::down-button { "
+        "background-color: black; width: 16px; }"
+        "QWidget QDoubleSpinBox::up-button:hover, QWidget QDoubleSpinBox::down-button:hover { "
+        "background-color: rgb(255, 150, 50); }"
+        "QWidget QDoubleSpinBox::up-button:pressed, QWidget QDoubleSpinBox::down-button:pressed { "
+        "background-color: rgb(225, 110, 10); }"
+        "QWidget QDoubleSpinBox::up-arrow { image: url(:/icons/UpDSpinBoxIcon.png); width: 10px; "
+        "height: 10px; }"
+        "QWidget QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); "
+        "width: 10px; height: 10px; }"
+        "QWidget QComboBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); "
+        "font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; "
+        "padding: 3px; }"
+        "QWidget QComboBox QAbstractItemView { background-color: black; color: white; "
+        "border: 1px solid rgb(240, 130, 32); selection-background-color: rgb(240, 130, 32); "
+        "selection-color: rgb(0, 30, 39); }"
+        "QWidget QComboBox::drop-down { background-color: rgb(0, 50, 59); width: 20px; }"
+        "QWidget QComboBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); }"));
 }
 
 void FrameEditWindow::applyStyles()
 {
-    setStyleSheet(QStringLiteral(
-        "QMainWindow, QWidget { background-color: rgb(40,40,40); color: white; }"
-        "QScrollArea { border: none; background: transparent; }"));
-    for (QLabel *label : findChildren<QLabel *>()) {
-        QFont font(QStringLiteral("Arial Rounded MT"), 10);
-        font.setBold(true);
+    QFont font(QStringLiteral("Arial Rounded MT"), 10);
+    font.setBold(true);
+    for (QLabel *label : findChildren<QLabel *>())
         label->setFont(font);
-        label->setStyleSheet(QStringLiteral("color: white;"));
-    }
-    for (QDoubleSpinBox *spin : findChildren<QDoubleSpinBox *>()) {
+    for (QDoubleSpinBox *spin : findChildren<QDoubleSpinBox *>())
         spin->setFixedWidth(67);
-        spin->setStyleSheet(QStringLiteral(
-            "QDoubleSpinBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); "
-            "font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; "
-            "padding: 2px; }"
-            "QDoubleSpinBox::up-button, QDoubleSpinBox::down-button { background-color: black; "
-            "width: 16px; }"
-            "QDoubleSpinBox::up-button:hover, QDoubleSpinBox::down-button:hover { "
-            "background-color: rgb(255, 150, 50); }"
-            "QDoubleSpinBox::up-button:pressed, QDoubleSpinBox::down-button:pressed { "
-            "background-color: rgb(225, 110, 10); }"
-            "QDoubleSpinBox::up-arrow { image: url(:/icons/UpDSpinBoxIcon.png); width: 10px; "
-            "height: 10px; }"
-            "QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; "
-            "height: 10px; }"));
-    }
-    for (QComboBox *combo : findChildren<QComboBox *>()) {
-        combo->setStyleSheet(QStringLiteral(
-            "QComboBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); "
-            "font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; "
-            "padding: 3px; }"
-            "QComboBox QAbstractItemView { background-color: black; color: white; "
-            "border: 1px solid rgb(240, 130, 32); selection-background-color: rgb(240, 130, 32); "
-            "selection-color: rgb(0, 30, 39); }"
-            "QComboBox::drop-down { background-color: rgb(0, 50, 59); width: 20px; }"
-            "QComboBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); }"));
-    }
     for (QSlider *slider : {m_zoomSlider, m_posYSlider, m_posXSlider, m_rotateSlider, m_neonSlider})
         updateSliderStyle(slider, true);
 }

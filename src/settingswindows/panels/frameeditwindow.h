@@ -9,6 +9,12 @@
 // Object names of the value controls, which remote control looks up: "spinZoom", "spinPosX",
 // "spinPosY", "spinRotate", "cboxRepX", "cboxRepY", "sliderRepX", "sliderRepY", "cboxView",
 // "spinNeon".
+//
+// Looks: one style sheet on the window holds the looks of its labels, spin boxes and combo boxes
+// (by type, under the window) and is set before the rows are made, so every widget is styled once
+// as it is made; only the sliders carry sheets of their own (active or dimmed), set when they
+// change. A sheet set over the finished rows would restyle each widget twice, every combo box's
+// popup list included.
 
 #include "core/params/frameeditparams.h"
 #include "forms/placement.h"
@@ -78,6 +84,7 @@ private:
     void addSeparator(int row);
     void updateDynamicUI();
     void emitParams();
+    void applyWindowLooks();
     void applyStyles();
     static void updateSliderStyle(QSlider *slider, bool active);
     void updateColorButtonStyle();
