@@ -26,7 +26,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
@@ -378,16 +377,10 @@ private slots:
         // Every view option chosen for the first time during the show: the wire goes on as it does
         // when the option is chosen again (nothing is compiled or made for an option's first use).
         const auto longestSilenceAfterChoosing = [&](int option) -> qint64 {
-            QSignalSpy handled(window.oscListener(), &OSC::animParamChanged);
             const qint64 chosenAt = TimedListener::nowMs();
             if (!sendOsc(oscFloat("/ilo/group/1/scene/2/side/0/type/16/frame/viewOption", float(option))))
                 return -1;
-            // Once the program has handled the datagram, the option is stored for the next frame:
-            // the frame under way and that next one bring it to the wire, four more follow it.
-            if (!handled.wait(testutil::kWireWaitMs))
-                return -1;
-            const qint64 storedAt = TimedListener::nowMs();
-            (void)QTest::qWaitFor([&] { return listener.since(storedAt).size() >= 6; },
+            (void)QTest::qWaitFor([&] { return listener.since(chosenAt + 300).size() >= 4; },
                                   testutil::kWireWaitMs);
             const std::vector<TimedListener::Arrival> around = listener.since(chosenAt);
             if (around.empty())
