@@ -357,11 +357,6 @@ QImage FrameProcessor::render(const QImage &picture, const QSize &target, const 
                                QVector3D(float(params.customColor.redF()), float(params.customColor.greenF()),
                                          float(params.customColor.blueF())));
     m_program->setUniformValue("u_neonIntensity", float(params.neonIntensity));
-    // The neighbours the blur, the edges and the neon glow sample, only while their option is
-    // chosen (see the fragment shader).
-    m_program->setUniformValue("u_blurRadius", params.viewOption == 5 ? 3 : 0);
-    m_program->setUniformValue("u_edgeTaps", params.viewOption == 6 || params.viewOption == 8 ? 8 : 0);
-    m_program->setUniformValue("u_glowTaps", params.viewOption == 8 ? 8 : 0);
     drawFullScreenQuad();
     m_program->release();
     glBindTexture(GL_TEXTURE_2D, 0);

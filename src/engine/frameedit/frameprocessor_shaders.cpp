@@ -18,12 +18,6 @@ void main()
 
 // Texture coordinate (0, 0) is the top-left of the source; all coordinates are normalised so
 // that 0..1 covers the whole picture.
-//
-// Every view option lives in this one program, chosen by a uniform, so that choosing an option
-// never compiles anything. A software renderer runs every branch for every pixel, taken or not;
-// the options that sample neighbours (blur, edge detect, neon glow) therefore loop over them up
-// to a count the host sets per frame (u_blurRadius, u_edgeTaps, u_glowTaps), zero unless such
-// an option is chosen, and a frame of another option costs them nothing.
 const char *FrameProcessor::fragmentShaderSource()
 {
     return R"(#version 330 core
@@ -43,9 +37,6 @@ uniform int u_repY_val;
 uniform int u_viewOption;
 uniform vec3 u_customColor;
 uniform float u_neonIntensity;
-uniform int u_blurRadius;
-uniform int u_glowTaps;
-uniform int u_edgeTaps;
 
 // Triangle wave: 0..1 unchanged, everything outside folded back in.
 vec2 mirrorWrap(vec2 c)
@@ -80,8 +71,8 @@ vec4 gaussianBlur(vec2 uv)
     vec2 texel = 1.0 / u_imgSize;
     vec4 sum = vec4(0.0);
     float weights = 0.0;
-    for (int y = -u_blurRadius; y <= u_blurRadius; ++y) {
-        for (int x = -u_blurRadius; x <= u_blurRadius; ++x) {
+    for (int y = -3; y <= 3; ++y) {
+        for (int x = -3; x <= 3; ++x) {
             float w = 1.0 / (1.0 + float(x * x + y * y));
             sum += tap(uv + vec2(float(x), float(y)) * texel) * w;
             weights += w;
@@ -93,20 +84,14 @@ vec4 gaussianBlur(vec2 uv)
 vec3 edgeColor(vec2 uv)
 {
     vec2 t = 1.0 / u_imgSize;
-    const vec2 at[8] = vec2[8](vec2(-1.0, -1.0), vec2(0.0, -1.0), vec2(1.0, -1.0),
-                               vec2(-1.0, 0.0), vec2(1.0, 0.0), vec2(-1.0, 1.0), vec2(0.0, 1.0),
-                               vec2(1.0, 1.0));
-    float l[8] = float[8](0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
-    for (int i = 0; i < u_edgeTaps; ++i)
-        l[i] = luma(uv + at[i] * t);
-    float tl = l[0];
-    float tc = l[1];
-    float tr = l[2];
-    float ml = l[3];
-    float mr = l[4];
-    float bl = l[5];
-    float bc = l[6];
-    float br = l[7];
+    float tl = luma(uv + vec2(-t.x, -t.y));
+    float tc = luma(uv + vec2(0.0, -t.y));
+    float tr = luma(uv + vec2(t.x, -t.y));
+    float ml = luma(uv + vec2(-t.x, 0.0));
+    float mr = luma(uv + vec2(t.x, 0.0));
+    float bl = luma(uv + vec2(-t.x, t.y));
+    float bc = luma(uv + vec2(0.0, t.y));
+    float br = luma(uv + vec2(t.x, t.y));
     float gx = (tr + 2.0 * mr + br) - (tl + 2.0 * ml + bl);
     float gy = (bl + 2.0 * bc + br) - (tl + 2.0 * tc + tr);
     float magnitude = clamp(sqrt(gx * gx + gy * gy), 0.0, 1.0);
@@ -116,13 +101,11 @@ vec3 edgeColor(vec2 uv)
 vec4 neonGlow(vec2 uv)
 {
     vec2 t = 1.5 / u_imgSize;
-    const vec2 around[8] = vec2[8](vec2(1.0, 0.0), vec2(-1.0, 0.0), vec2(0.0, 1.0),
-                                   vec2(0.0, -1.0), vec2(1.0, 1.0), vec2(-1.0, 1.0),
-                                   vec2(1.0, -1.0), vec2(-1.0, -1.0));
     vec3 core = edgeColor(uv);
-    vec3 glow = vec3(0.0);
-    for (int i = 0; i < u_glowTaps; ++i)
-        glow += edgeColor(uv + around[i] * t);
+    vec3 glow = edgeColor(uv + vec2(t.x, 0.0)) + edgeColor(uv + vec2(-t.x, 0.0))
+              + edgeColor(uv + vec2(0.0, t.y)) + edgeColor(uv + vec2(0.0, -t.y))
+              + edgeColor(uv + vec2(t.x, t.y)) + edgeColor(uv + vec2(-t.x, t.y))
+              + edgeColor(uv + vec2(t.x, -t.y)) + edgeColor(uv + vec2(-t.x, -t.y));
     glow /= 8.0;
     return vec4(min(core + glow * u_neonIntensity * 2.0, vec3(1.0)), 1.0);
 }
