@@ -7,6 +7,7 @@
 
 #include <QFontMetricsF>
 #include <QGraphicsScene>
+#include <QHash>
 #include <QRandomGenerator>
 #include <QPainter>
 #include <QPicture>
@@ -51,11 +52,17 @@ void paintAsBefore(QPainter &painter, const QRectF &rect, const QImage &frame, i
 }
 
 // An opaque picture as the render thread hands it over: drawn premultiplied, then given its
-// straight format by the format step, which notes it as opaque.
+// straight format by the format step, which notes it as opaque. The drawing is made once per
+// size (the rows of a table only read it); each call hands over a picture of its own.
 QImage handedOverFrame(const QSize &size)
 {
-    QImage drawn = noisyFrame(size).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QImage frame = ilo::opaquemix::toStraightArgb(std::move(drawn));
+    static QHash<std::pair<int, int>, QImage> drawings;
+    const std::pair<int, int> key(size.width(), size.height());
+    auto drawn = drawings.constFind(key);
+    if (drawn == drawings.constEnd())
+        drawn = drawings.insert(key, noisyFrame(size).convertToFormat(
+                                         QImage::Format_ARGB32_Premultiplied));
+    QImage frame = ilo::opaquemix::toStraightArgb(drawn.value());
     Q_ASSERT(ilo::opaquemix::knownOpaque(frame));
     return frame;
 }

@@ -121,6 +121,9 @@ int dominant(const QColor &c)
     return c.green() >= c.blue() ? 1 : 2;
 }
 
+// The size of a clip whose pictures nobody looks at.
+const QSize kSmallClip(160, 90);
+
 bool lockStepOn(Core &core)
 {
     QMutexLocker lock(&core.exportMutex);
@@ -293,13 +296,14 @@ private slots:
         seam.saveAnswer = dir.filePath(QStringLiteral("two-clips"));
         QTest::mouseClick(d->browseLocationButton(), Qt::LeftButton);
         QCOMPARE(d->getOutputLocation(), dir.filePath(QStringLiteral("two-clips.mp4")));
-        setSize(session, 1001, 563);
+        // Both sides odd; the encoder takes even sides, not multiples of 16.
+        setSize(session, 481, 271);
 
         QSignalSpy started(sim, &AbstractSimulationWindow::recordingStarted);
         QSignalSpy finished(sim, &AbstractSimulationWindow::recordingFinished);
         recordClip(session);
         QCOMPARE(session->clipFrameCount(), 30);
-        QCOMPARE(session->exportSize(), QSize(1000, 562));
+        QCOMPARE(session->exportSize(), QSize(480, 270));
         QCOMPARE(d->recordClipButton()->text(), QStringLiteral("Record Clip"));
         verifyRunsFreely();
         FfmpegPipeWriter *writer = session->pipeWriter();
@@ -329,7 +333,7 @@ private slots:
         QVERIFY(sim->isVisible());
         QVERIFY(!session->sessionActive());
         QCOMPARE(videoprobe::frameCount(out), 60);
-        QCOMPARE(videoprobe::videoSize(out), QSize(1000, 562));
+        QCOMPARE(videoprobe::videoSize(out), QSize(480, 270));
         QCOMPARE(videoprobe::videoCodec(out), QStringLiteral("h264"));
         verifyRunsFreely();
     }
@@ -357,7 +361,7 @@ private slots:
             QCOMPARE(realistic->backgroundAudio()->filePath(), mp3);
         seam.saveAnswer = out;
         QTest::mouseClick(d->browseLocationButton(), Qt::LeftButton);
-        setSize(session, 320, 180);
+        setSize(session, kSmallClip.width(), kSmallClip.height());
         recordClip(session);
         QVERIFY(!d->audioBox()->isEnabled()); // locked for the session
         QTest::mouseClick(d->saveFinishButton(), Qt::LeftButton);
@@ -398,7 +402,7 @@ private slots:
         }
         recordActionOf(sim)->trigger();
         SimulationExportSession *session = sessionOf(sim);
-        setSize(session, 320, 180);
+        setSize(session, kSmallClip.width(), kSmallClip.height());
         QTest::mouseClick(session->dialog()->recordClipButton(), Qt::LeftButton);
         QVERIFY(session->clipRecording());
         QVERIFY(!window->isVisible());
@@ -440,7 +444,7 @@ private slots:
         recordActionOf(sim)->trigger();
         SimulationExportSession *session = sessionOf(sim);
         SimulationExportDialog *d = session->dialog();
-        setSize(session, 320, 180);
+        setSize(session, kSmallClip.width(), kSmallClip.height());
         recordClip(session);
         const QString temp = session->tempRecordingPath();
         QVERIFY(QFile::exists(temp));
@@ -466,7 +470,7 @@ private slots:
         recordActionOf(sim)->trigger();
         SimulationExportSession *session = sessionOf(sim);
         SimulationExportDialog *d = session->dialog();
-        setSize(session, 320, 180);
+        setSize(session, kSmallClip.width(), kSmallClip.height());
         d->durationField()->setTime(QTime(0, 10, 0));
         QTest::mouseClick(d->recordClipButton(), Qt::LeftButton);
         QTRY_VERIFY(session->clipFrameCount() >= 3);
@@ -521,7 +525,7 @@ private slots:
         SimulationExportDialog *d = session->dialog();
         seam.saveAnswer = destination;
         QTest::mouseClick(d->browseLocationButton(), Qt::LeftButton);
-        setSize(session, 320, 180);
+        setSize(session, kSmallClip.width(), kSmallClip.height());
         recordClip(session);
         const QString temp = session->tempRecordingPath();
         QVERIFY(QFile::exists(temp));
@@ -624,7 +628,9 @@ private slots:
         session->setEncoderProgram(program);
         session->setStallLimit(300);
         SimulationExportDialog *d = session->dialog();
-        setSize(session, 1280, 720);
+        // Each frame is several times what a pipe holds: an encoder that never reads stalls at
+        // the first one.
+        setSize(session, 320, 180);
         QTest::mouseClick(d->recordClipButton(), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!session->clipRecording(), 120000);
         if (failsDuringClip) {

@@ -155,10 +155,27 @@ void SimulationGLWidget::updateLevels(const QList<quint16> &levels)
         QMutexLocker lock(&m_dataMutex);
         if (levels.size() != qsizetype(8) * m_ledCount)
             return;
+        // The same levels again repaint the same picture (the levels' own update is pending or
+        // done), unless the picture moves on with the clock.
+        if (levels == m_levels && !followsTheClock())
+            return;
         m_levels = levels;
         m_levelsDirty = true;
     }
     update();
+}
+
+bool SimulationGLWidget::followsTheClock() const
+{
+    // The thresholds of the passes and the shaders: grain above 0, a trail above 0.001, a PWM
+    // phase where a segment has both a PWM rate and a shutter time.
+    if (noise > 0.0f || persistence > 0.001f)
+        return true;
+    const auto flickers = [](const SimLedGpuModel &m) { return m.pwmHz > 0.0f && m.shutterMs > 0.0f; };
+    if (m_groupSegments.isEmpty())
+        return flickers(m_physics);
+    return std::any_of(m_groupSegments.begin(), m_groupSegments.end(),
+                       [&](const SimGroupSegment &s) { return flickers(s.model); });
 }
 
 void SimulationGLWidget::setPhysics(const SimLedGpuModel &model)

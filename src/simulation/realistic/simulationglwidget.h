@@ -4,6 +4,11 @@
 // per-LED buffer; every paint runs the pass chain (background, wash and direct LED light, light
 // trail, bloom, diffraction glare, composite) in floating-point targets. The same chain renders
 // export frames of any size off-screen.
+//
+// The picture is a function of the LEDs, their levels, the look and the view, and of the clock
+// only through sensor grain, a persistence trail or PWM flicker seen through a camera shutter:
+// levels handed over unchanged, with none of those on, ask for no repaint (a still show costs
+// the renderer nothing while it plays on).
 
 #include "simgroupsegment.h"
 
@@ -118,6 +123,7 @@ private:
     void releaseTargets(PipelineTargets &targets);
     QOpenGLFramebufferObject *makeFbo(int width, int height, bool floating, int extra);
     void buildDrawSegments();
+    bool followsTheClock() const;
     void renderPipeline(PipelineTargets &targets, float zoom, const QPointF &pan, float time,
                         unsigned int outputFbo, int width, int height);
     void drawLedPass(int pass, const QVector2D &viewport, float zoom, const QVector2D &pan,
