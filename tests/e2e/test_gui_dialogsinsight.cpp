@@ -16,6 +16,7 @@
 #include "ui_mainwindow.h"
 
 #include "artnet/artnetrecordwindow.h"
+#include "capture/livescreensource.h"
 #include "dialogseam_widgets.h"
 #include "patcheditor/patchwindow.h"
 #include "platform/scripteddialogseam.h"
@@ -119,6 +120,25 @@ QList<WId> stackingOrder()
             order.append(id);
     }
     return order;
+}
+
+// Whether the window manager manages exactly the shown windows of the program (each one's X
+// window is in its client list, and nothing else is): it has finished mapping and unmapping.
+bool windowManagerSettled(const QWidget *window)
+{
+    const QList<WId> managed = stackingOrder();
+    if (!managed.contains(window->winId()))
+        return false;
+    QSet<WId> shown;
+    for (const QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && widget->internalWinId())
+            shown.insert(widget->internalWinId());
+    }
+    for (const WId id : managed) {
+        if (!shown.contains(id))
+            return false;
+    }
+    return true;
 }
 
 // Whether X has the window mapped and viewable (an outside view of "on the screen").
@@ -236,9 +256,10 @@ private slots:
         QWidget *window = showWindow(m_found.at(found));
         QVERIFY2(window, qPrintable(m_found.at(found).name));
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        // The window manager has finished with the previous row's windows.
+        // The window manager has finished with the previous row's windows: it manages exactly
+        // the windows that are shown, this one among them.
         QTRY_VERIFY(!window->isMinimized() && !m_window->isMinimized());
-        QTest::qWait(200);
+        QTRY_VERIFY2(windowManagerSettled(window), qPrintable(nameOf(window)));
 
         const ilo::ScopedDialogSeam realDialogs(std::make_unique<WidgetsDialogSeam>());
         const std::function<void()> open = [window, kind] {
@@ -418,6 +439,12 @@ private:
             QTest::qWait(100);
             closer->stop();
             delete closer;
+            // The entry that starts the live screen ends it when chosen again, as a user does:
+            // left running, it would grab the screen for the rest of the walk.
+            if (ilo::LiveScreenSource::instance()->isActive()) {
+                entry->trigger();
+                QVERIFY(!ilo::LiveScreenSource::instance()->isActive());
+            }
             for (QWidget *widget : QApplication::topLevelWidgets()) {
                 if (widget->isVisible() && isUserWindow(widget) && !known.contains(widget)) {
                     known.insert(widget);
@@ -474,17 +501,24 @@ private:
         return window;
     }
 
+    // Closes every shown window but the main window; what a close opens is closed in the next
+    // round (up to three), and the rounds end once one finds nothing left to close.
     void closeAllButMain()
     {
         for (int round = 0; round < 3; ++round) {
             QList<QPointer<QWidget>> windows;
             for (QWidget *widget : QApplication::topLevelWidgets())
                 windows << widget;
+            bool closed = false;
             for (const QPointer<QWidget> &widget : std::as_const(windows)) {
                 if (widget && widget->isVisible() && widget != m_window.get()
-                    && !qobject_cast<QMenu *>(widget.data()))
+                    && !qobject_cast<QMenu *>(widget.data())) {
                     widget->close();
+                    closed = true;
+                }
             }
+            if (!closed)
+                break;
             QTest::qWait(50);
         }
         if (m_window->isMinimized())
@@ -526,7 +560,7 @@ private:
                 showWindowAgain(window);
             }
             auto *poll = new QTimer(this);
-            poll->setInterval(50);
+            poll->setInterval(10);
             connect(poll, &QTimer::timeout, this, [&, poll] {
                 QWidget *dialog = QApplication::activeModalWidget();
                 if (!dialog || dialog == window || !dialog->windowHandle()

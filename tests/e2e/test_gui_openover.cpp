@@ -536,13 +536,8 @@ private slots:
     void newOverAProjectIsNewFresh()
     {
         QFETCH(bool, overB);
-        QStringList freshPanels;
-        {
-            MainWindow window;
-            start(window);
-            newProject(window, QStringLiteral("N1") + (overB ? QLatin1Char('b') : QLatin1Char('a')));
-            freshPanels = panelValues(window, ProjectSettings | PatchSettings);
-        }
+        const QStringList freshPanels = freshNew().afterNew;
+        QVERIFY(!freshPanels.isEmpty());
         MainWindow window;
         start(window);
         openProject(window, overB ? m_projectB : m_projectA);
@@ -563,14 +558,8 @@ private slots:
     void newPatchOverAProjectIsNewPatchFresh()
     {
         QFETCH(bool, overB);
-        QStringList freshPanels;
-        {
-            MainWindow window;
-            start(window);
-            newProject(window, QStringLiteral("P1") + (overB ? QLatin1Char('b') : QLatin1Char('a')));
-            newPatch(window);
-            freshPanels = panelValues(window, PatchSettings);
-        }
+        const QStringList freshPanels = freshNew().afterNewPatch;
+        QVERIFY(!freshPanels.isEmpty());
         MainWindow window;
         start(window);
         openProject(window, overB ? m_projectB : m_projectA);
@@ -624,6 +613,25 @@ private slots:
     }
 
 private:
+    // What File > New, then File > New Patch, give in a program that saw no project: one fresh
+    // program, asked on first use, serves every row that compares with it.
+    struct FreshNew {
+        QStringList afterNew;      // project and patch settings after New
+        QStringList afterNewPatch; // patch settings after New Patch that followed
+    };
+    const FreshNew &freshNew()
+    {
+        if (m_freshNew.afterNew.isEmpty()) {
+            MainWindow window;
+            start(window);
+            newProject(window, QStringLiteral("Fresh"));
+            m_freshNew.afterNew = panelValues(window, ProjectSettings | PatchSettings);
+            newPatch(window);
+            m_freshNew.afterNewPatch = panelValues(window, PatchSettings);
+        }
+        return m_freshNew;
+    }
+
     // The colour filter of the selected scene's side, on its panel.
     void setFilter(MainWindow &window, bool left, const char *slider, int value)
     {
@@ -713,6 +721,7 @@ private:
     QTemporaryDir m_shows;
     QString m_projectA;
     QString m_projectB;
+    FreshNew m_freshNew;
     std::unique_ptr<Node> m_node;
     ilo::ScriptedDialogSeam *m_seam = nullptr;
     std::unique_ptr<ilo::ScopedDialogSeam> m_seamScope;

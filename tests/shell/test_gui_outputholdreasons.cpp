@@ -109,6 +109,9 @@ private slots:
 
     void init()
     {
+        // The program of the sequences stops playing once they are over.
+        if (qstrcmp(QTest::currentTestFunction(), "theWireIsSilentExactlyWhileAReasonIsHeld") != 0)
+            m_sequenceWindow.reset();
         auto seam = std::make_unique<ilo::ScriptedDialogSeam>();
         m_seam = seam.get();
         m_seamScope = std::make_unique<ilo::ScopedDialogSeam>(std::move(seam));
@@ -117,10 +120,15 @@ private slots:
     }
     void cleanup()
     {
+        // A failed sequence may leave the window in any state: the next one starts afresh.
+        if (QTest::currentTestFailed())
+            m_sequenceWindow.reset();
         m_seamScope.reset();
         m_wire.reset();
         m_canvas.reset();
     }
+
+    void cleanupTestCase() { m_sequenceWindow.reset(); }
 
     void everyReasonHasADriver()
     {
@@ -223,7 +231,11 @@ private slots:
     void theWireIsSilentExactlyWhileAReasonIsHeld()
     {
         QFETCH(QString, sequence);
-        MainWindow window;
+        // One program plays every sequence, each in a new project of its own, as a user goes from
+        // show to show: a sequence ends with no reason held, and the next starts from File > New.
+        if (!m_sequenceWindow)
+            m_sequenceWindow = std::make_unique<MainWindow>();
+        MainWindow &window = *m_sequenceWindow;
         const QString folder = QDir(m_files.path()).filePath(QStringLiteral("Show%1").arg(m_run++));
         QVERIFY(QDir().mkpath(folder));
         QVERIFY(window.createNewProject(QStringLiteral("Show"), folder));
@@ -570,6 +582,7 @@ private:
     }
 
     QTemporaryDir m_files;
+    std::unique_ptr<MainWindow> m_sequenceWindow;
     int m_run = 0;
     QString m_project;
     QHash<Reason, Driver> m_drivers;

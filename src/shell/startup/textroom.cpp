@@ -176,6 +176,11 @@ int neededTextWidth(const QWidget *widget)
 
 QRect placeBeforeTextRoom(const QWidget *widget)
 {
+    // A look-up by name searches the class's declared properties first: a widget that carries
+    // no such dynamic property (nearly all of them) is answered from its short list of names.
+    static const QByteArray name(kPlaceBeforeTextRoom);
+    if (!widget->dynamicPropertyNames().contains(name))
+        return {};
     return widget->property(kPlaceBeforeTextRoom).toRect();
 }
 
