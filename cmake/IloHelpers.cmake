@@ -42,6 +42,9 @@ function(ilo_add_area area)
   if(area IN_LIST ILO_UNITY_SMALL_BATCH_AREAS)
     set_target_properties(ilo_${area} PROPERTIES ILO_UNITY_BATCH_SIZE ${ILO_UNITY_SMALL_BATCH_SIZE})
   endif()
+  if(area IN_LIST ILO_UNITY_FOLDER_BATCH_AREAS)
+    set_target_properties(ilo_${area} PROPERTIES ILO_UNITY_BY_FOLDER ON)
+  endif()
   ilo_unity_build(ilo_${area})
 endfunction()
 
@@ -56,9 +59,13 @@ endfunction()
 # ilo_unity_build(<target>)
 # Compiles the target's sources in batches of up to ILO_UNITY_BATCH_SIZE files, one translation
 # unit per batch, so the Qt and standard headers are parsed once a batch instead of once a file.
-# A batch never spans two folders: the files of a folder share their helpers and using-directives,
-# files of different folders need not. Files with compile options of their own (the vectorised
-# pixel loops) stay units of their own. Off with -DILO_UNITY_BUILD=OFF.
+# A batch takes files from every folder of the library, so a library's small subfolders do not
+# each parse the Qt headers once more: file-scope names (anonymous-namespace helpers and
+# constants) are unique within a library. A library whose files bring their folder's namespace in
+# with a using-directive (ILO_UNITY_FOLDER_BATCH_AREAS, or the target property
+# ILO_UNITY_BY_FOLDER) keeps batches of one folder each, where those directives mean the same in
+# every file. Files with compile options of their own (the vectorised pixel loops) stay units of
+# their own. Off with -DILO_UNITY_BUILD=OFF.
 # A folder whose files share helper names at file scope (two files' anonymous-namespace constants
 # of the same name) keeps smaller batches: the areas of ILO_UNITY_SMALL_BATCH_AREAS, or any target
 # with the property ILO_UNITY_BATCH_SIZE (read when the batches are formed, at the end of the
@@ -72,6 +79,7 @@ endfunction()
 
 function(_ilo_unity_groups target)
   get_target_property(_sources ${target} SOURCES)
+  get_target_property(_by_folder ${target} ILO_UNITY_BY_FOLDER)
   set(_folders)
   foreach(_file ${_sources})
     if(NOT _file MATCHES "\\.cpp$")
@@ -82,9 +90,13 @@ function(_ilo_unity_groups target)
     if(_options OR _skip)
       continue()
     endif()
-    get_filename_component(_folder ${_file} DIRECTORY)
-    file(RELATIVE_PATH _folder ${CMAKE_CURRENT_SOURCE_DIR} ${_folder})
-    string(MAKE_C_IDENTIFIER "top/${_folder}" _key)
+    if(_by_folder)
+      get_filename_component(_folder ${_file} DIRECTORY)
+      file(RELATIVE_PATH _folder ${CMAKE_CURRENT_SOURCE_DIR} ${_folder})
+      string(MAKE_C_IDENTIFIER "top/${_folder}" _key)
+    else()
+      set(_key top)
+    endif()
     list(APPEND _folders ${_key})
     list(APPEND _files_${_key} ${_file})
   endforeach()
@@ -94,7 +106,7 @@ function(_ilo_unity_groups target)
     set(_size ${ILO_UNITY_BATCH_SIZE})
   endif()
   foreach(_key ${_folders})
-    # The folder's files in evenly filled batches.
+    # The folder's (or library's) files in evenly filled batches.
     list(LENGTH _files_${_key} _count)
     math(EXPR _batches "(${_count} + ${_size} - 1) / ${_size}")
     set(_index 0)

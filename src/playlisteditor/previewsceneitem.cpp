@@ -11,7 +11,7 @@
 
 namespace {
 
-const QString allGroupsText = QStringLiteral("All Groups");
+const QString kAllGroupsFilter = QStringLiteral("All Groups");
 
 } // namespace
 
@@ -185,7 +185,7 @@ QRectF PreviewSceneItem::getRenderedFrameRect(const QRectF &cell) const
 
 bool PreviewSceneItem::gridPainting() const
 {
-    return m_filterGroup == allGroupsText || m_filterGroup.isEmpty();
+    return m_filterGroup == kAllGroupsFilter || m_filterGroup.isEmpty();
 }
 
 // Qt's raster engine scales a picture drawn into a rectangle at every paint, and splits the work

@@ -27,8 +27,13 @@ struct KineticCellLook {
     bool narrowed = false; // a float cell narrowed to 0.1..5 with two decimals ("Ball size:")
 };
 
-template<class S> struct KineticCell : KineticCellLook {
-    Binding<S> field;
+// A cell of any struct's kinetic window.
+struct KineticCellTable : KineticCellLook {
+    Binding field;
+};
+
+// A cell over a member of S; the type only keeps a cell in the window of its own struct.
+template<class S> struct KineticCell : KineticCellTable {
 };
 
 struct BoundKineticCell : KineticCellLook {

@@ -20,6 +20,33 @@ WindowLook &WindowLook::operator=(const WindowLook &other) = default;
 WindowLook &WindowLook::operator=(WindowLook &&other) noexcept = default;
 WindowLook::~WindowLook() = default;
 
+TableRow::TableRow() = default;
+TableRow::TableRow(const TableRow &other) = default;
+TableRow::TableRow(TableRow &&other) noexcept = default;
+TableRow &TableRow::operator=(const TableRow &other) = default;
+TableRow &TableRow::operator=(TableRow &&other) noexcept = default;
+TableRow::~TableRow() = default;
+
+WindowTable::WindowTable() = default;
+WindowTable::WindowTable(const WindowTable &other) = default;
+WindowTable::WindowTable(WindowTable &&other) noexcept = default;
+WindowTable &WindowTable::operator=(const WindowTable &other) = default;
+WindowTable &WindowTable::operator=(WindowTable &&other) noexcept = default;
+WindowTable::~WindowTable() = default;
+
+double Binding::read(const void *object) const
+{
+    return reader ? reader(object) : slot.read(object);
+}
+
+void Binding::store(void *object, double value) const
+{
+    if (write)
+        write(object, value);
+    else
+        slot.write(object, value);
+}
+
 namespace {
 
 template<class T> T loadAt(const void *object, std::ptrdiff_t offset)

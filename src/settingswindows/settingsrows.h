@@ -78,15 +78,46 @@ struct RowLook {
     ~RowLook();
 };
 
-// How a row reads and writes its member.
-template<class S> struct Binding {
-    std::function<double(const S &)> read;
-    std::function<void(S &, double)> write;
+// Where a number member lies in its struct and how it is stored. Reading and writing through it
+// is one function for every struct (settingsrows.cpp); only the offset and the kind depend on S.
+struct FieldSlot {
+    enum class Kind : unsigned char { Bool, Enum, Integer, Float, Double };
+    std::ptrdiff_t offset = 0;
+    Kind kind = Kind::Double;
+    unsigned char size = 0;
+    bool isSigned = true;
+
+    double read(const void *object) const;
+    void write(void *object, double value) const;
 };
 
-template<class S> struct Row : RowLook {
-    Binding<S> field;
+// How a row reads and writes its member, the same type for every struct: the member's slot, and
+// a write of the row's own where it keeps partners in step. So a table's code per struct is only
+// the small functions that name its members; everything else is compiled once.
+struct Binding {
+    FieldSlot slot;
+    std::function<double(const void *object)> reader;     // empty: the slot's plain read
+    std::function<void(void *object, double value)> write; // empty: the slot's plain write
 
+    double read(const void *object) const;
+    void store(void *object, double value) const;
+};
+
+// A row of any struct's table; copied and destroyed by the functions of settingsrows.cpp.
+struct TableRow : RowLook {
+    Binding field;
+
+    TableRow();
+    TableRow(const TableRow &other);
+    TableRow(TableRow &&other) noexcept;
+    TableRow &operator=(const TableRow &other);
+    TableRow &operator=(TableRow &&other) noexcept;
+    ~TableRow();
+};
+
+// A row over a member of S: what a table names, with the setters that shape it. It adds no data
+// to TableRow; the type only keeps a row in the table of its own struct.
+template<class S> struct Row : TableRow {
     Row at(int gridRow, int gridColumn) &&
     {
         row = gridRow;
@@ -142,10 +173,16 @@ template<class S> struct Row : RowLook {
         return std::move(*this);
     }
     // Replaces the plain write of the member, for a row whose write keeps partners in step
-    // (all of it under the parameter lock).
-    Row writing(std::function<void(S &, double)> write) &&
+    // (all of it under the parameter lock). `write` is called as write(S &, double).
+    template<class Write> Row writing(Write write) &&
     {
-        field.write = std::move(write);
+        field.write = [write](void *object, double value) { write(*static_cast<S *>(object), value); };
+        return std::move(*this);
+    }
+    // Replaces the plain read of the member, called as read(const S &).
+    template<class Read> Row reading(Read read) &&
+    {
+        field.reader = [read](const void *object) { return double(read(*static_cast<const S *>(object))); };
         return std::move(*this);
     }
     Row then(RowHook hook) &&
@@ -155,17 +192,9 @@ template<class S> struct Row : RowLook {
     }
 };
 
-// Where a number member lies in its struct and how it is stored. Reading and writing through it
-// is one function for every struct (settingsrows.cpp); only the offset and the kind depend on S.
-struct FieldSlot {
-    enum class Kind : unsigned char { Bool, Enum, Integer, Float, Double };
-    std::ptrdiff_t offset = 0;
-    Kind kind = Kind::Double;
-    unsigned char size = 0;
-    bool isSigned = true;
-
-    double read(const void *object) const;
-    void write(void *object, double value) const;
+// The rows of S's window: a list of TableRow that takes only rows over members of S.
+template<class S> struct RowList : std::vector<TableRow> {
+    void push_back(Row<S> row) { std::vector<TableRow>::push_back(std::move(row)); }
 };
 
 template<class T> constexpr FieldSlot::Kind fieldKind()
@@ -192,27 +221,29 @@ template<class T> constexpr bool fieldSigned()
         return std::is_signed_v<T>;
 }
 
-// The name of the field at `address` inside `object`, as the struct's field list gives it.
-template<class S> QByteArray fieldNameAt(const S &object, const void *address)
+// One default-made S, made once, to find where its members lie and what they are called.
+template<class S> const S &probeOf()
 {
+    static const S probe{};
+    return probe;
+}
+
+// The name of the field at `offset` inside S, as the struct's field list gives it.
+template<class S> QByteArray fieldNameAt(std::ptrdiff_t offset)
+{
+    const S &object = probeOf<S>();
+    const char *base = reinterpret_cast<const char *>(&object);
     QByteArray key;
     object.forEachField([&](const char *name, const auto &value, unsigned) {
-        if (static_cast<const void *>(&value) == address)
+        if (reinterpret_cast<const char *>(&value) - base == offset)
             key = name;
     });
     return key;
 }
 
-// The name of member `m` as the struct's field list gives it.
-template<class S, class T> QByteArray memberKey(T S::*m)
-{
-    const S probe{};
-    return fieldNameAt(probe, &(probe.*m));
-}
-
 template<class S, class T> FieldSlot fieldSlot(T S::*m)
 {
-    const S probe{};
+    const S &probe = probeOf<S>();
     FieldSlot slot;
     slot.offset = reinterpret_cast<const char *>(&(probe.*m)) - reinterpret_cast<const char *>(&probe);
     slot.kind = fieldKind<T>();
@@ -221,24 +252,18 @@ template<class S, class T> FieldSlot fieldSlot(T S::*m)
     return slot;
 }
 
-template<class S> struct FieldReader {
-    FieldSlot slot;
-    double operator()(const S &s) const { return slot.read(&s); }
-};
-
-template<class S> struct FieldWriter {
-    FieldSlot slot;
-    void operator()(S &s, double v) const { slot.write(&s, v); }
-};
+// The name of member `m` as the struct's field list gives it.
+template<class S, class T> QByteArray memberKey(T S::*m)
+{
+    return fieldNameAt<S>(fieldSlot(m).offset);
+}
 
 // Reads and writes member `m` as a number: bools as 0/1, enums as their index; a write converts
 // the control's value to the member's type (a float gets the nearest float).
-template<class S, class T> Binding<S> memberBinding(T S::*m)
+template<class S, class T> Binding memberBinding(T S::*m)
 {
-    const FieldSlot slot = fieldSlot(m);
-    Binding<S> b;
-    b.read = FieldReader<S>{slot};
-    b.write = FieldWriter<S>{slot};
+    Binding b;
+    b.slot = fieldSlot(m);
     return b;
 }
 
@@ -247,8 +272,8 @@ template<class S, class T> Row<S> makeRow(const QString &label, Control control,
     Row<S> r;
     r.label = label;
     r.control = control;
-    r.key = memberKey(m);
-    r.field = memberBinding(m);
+    r.field.slot = fieldSlot(m);
+    r.key = fieldNameAt<S>(r.field.slot.offset);
     return r;
 }
 
@@ -346,11 +371,46 @@ struct WindowLook {
     ~WindowLook();
 };
 
-// One window: its class name, title, layout, style sheet and rows.
-template<class S> struct WindowDescription : WindowLook {
-    std::vector<Row<S>> rows;
-    std::function<void(S &)> fillWrite; // the one write some windows make while filling
+// The one write some windows make while filling, as a table names it: write(S &). Kept as a
+// write on the struct's address, so that nothing of it is compiled per struct.
+template<class S> struct FillWrite {
+    std::function<void(void *object)> write;
+
+    template<class Write> FillWrite &operator=(Write fill)
+    {
+        write = [fill](void *object) { fill(*static_cast<S *>(object)); };
+        return *this;
+    }
 };
+
+// One window over S: its class name, title, layout, style sheet and rows.
+template<class S> struct WindowDescription : WindowLook {
+    RowList<S> rows;
+    FillWrite<S> fillWrite;
+};
+
+// A window table of any struct; copied and destroyed by the functions of settingsrows.cpp.
+struct WindowTable : WindowLook {
+    std::vector<TableRow> rows;
+    std::function<void(void *object)> fillWrite; // empty: no write while filling
+
+    WindowTable();
+    WindowTable(const WindowTable &other);
+    WindowTable(WindowTable &&other) noexcept;
+    WindowTable &operator=(const WindowTable &other);
+    WindowTable &operator=(WindowTable &&other) noexcept;
+    ~WindowTable();
+};
+
+// The table of a window over S, which no longer needs to know S.
+template<class S> WindowTable tableOf(WindowDescription<S> &&desc)
+{
+    WindowTable table;
+    static_cast<WindowLook &>(table) = std::move(desc);
+    table.rows = std::move(desc.rows);
+    table.fillWrite = std::move(desc.fillWrite.write);
+    return table;
+}
 
 // A window of cells in the given number of columns.
 template<class S> WindowDescription<S> cellWindow(const char *className, const char *title,

@@ -68,6 +68,22 @@ BoundWindow bindLook(const WindowLook &look, QMutex *lock)
     return w;
 }
 
+BoundWindow bindWindow(const WindowTable &table, void *settings, QMutex *lock)
+{
+    BoundWindow w = bindLook(table, lock);
+    w.rows.reserve(table.rows.size());
+    for (const TableRow &row : table.rows) {
+        BoundRow &bound = w.rows.emplace_back(row);
+        if (settings) {
+            bound.read = [settings, field = row.field] { return field.read(settings); };
+            bound.write = [settings, field = row.field](double v) { field.store(settings, v); };
+        }
+    }
+    if (settings && table.fillWrite)
+        w.fillWrite = [settings, fill = table.fillWrite] { fill(settings); };
+    return w;
+}
+
 SettingsWindow::SettingsWindow(BoundWindow window, const QString &title, QWidget *parent)
     : QMainWindow(parent)
     , m_window(std::move(window))

@@ -93,21 +93,7 @@ private:
 // rows' reads and writes and the fill's write.
 BoundWindow bindLook(const WindowLook &look, QMutex *lock);
 
-// Binds a window table to `settings` (may be null).
-template<class S> BoundWindow bindWindow(const WindowDescription<S> &desc, S *settings, QMutex *lock)
-{
-    BoundWindow w = bindLook(desc, lock);
-    w.rows.reserve(desc.rows.size());
-    for (const Row<S> &row : desc.rows) {
-        BoundRow &bound = w.rows.emplace_back(row);
-        if (settings) {
-            bound.read = [settings, read = row.field.read] { return read(*settings); };
-            bound.write = [settings, write = row.field.write](double v) { write(*settings, v); };
-        }
-    }
-    if (settings && desc.fillWrite)
-        w.fillWrite = [settings, fill = desc.fillWrite] { fill(*settings); };
-    return w;
-}
+// Binds a window table to `settings`, the struct the table was made for (may be null).
+BoundWindow bindWindow(const WindowTable &table, void *settings, QMutex *lock);
 
 } // namespace ilo::settingswindows

@@ -121,11 +121,11 @@ SettingsWindowEntry hallowRectangle()
     Row<S> delay = doubleSpinBox(QT_TRANSLATE_NOOP("AnimationSettings", "Delay"), &S::timeOffset, 0, 10, 0.1)
                        .withDecimals(2)
                        .startingAt(1)
-                       .at(1, 1);
-    delay.field.read = [](const S &s) { return s.timeOffset / 1000.0; };
-    delay.field.write = [](S &s, double seconds) {
-        s.timeOffset = int(std::lround(seconds * 1000.0));
-    };
+                       .at(1, 1)
+                       .reading([](const S &s) { return s.timeOffset / 1000.0; })
+                       .writing([](S &s, double seconds) {
+                           s.timeOffset = int(std::lround(seconds * 1000.0));
+                       });
     delay.perUnit = 1000.0;
     w.rows.push_back(std::move(delay));
     w.rows.push_back(doubleSpinBox(QT_TRANSLATE_NOOP("AnimationSettings", "Thickness"), &S::thickness, 0.1, 400, 1)

@@ -1,7 +1,10 @@
 // The 24 kinetic windows: one table of (type, class, title, cells).
 
 #include "kineticsettingswindow.h"
+#include "tableentry.h"
 #include "windowtables.h"
+
+#include <iterator>
 
 namespace ilo::settingswindows {
 
@@ -56,28 +59,10 @@ template<class S>
 SettingsWindowEntry kinetic(const char *className, const char *title,
                             std::vector<KineticCell<S>> cells)
 {
-    SettingsWindowEntry entry;
-    entry.type = SettingsSlot<S>::type;
-    entry.className = className;
-    entry.create = [className, windowTitle = QString::fromLatin1(title),
-                    cells = std::move(cells)](AnimationParams *params, QMutex *lock,
-                                              const QString &presetName,
-                                              QWidget *parent) -> QMainWindow * {
-        S *settings = SettingsSlot<S>::of(params);
-        std::vector<BoundKineticCell> bound;
-        for (const KineticCell<S> &c : cells) {
-            BoundKineticCell b;
-            static_cast<KineticCellLook &>(b) = c;
-            if (settings) {
-                b.read = [settings, read = c.field.read] { return read(*settings); };
-                b.write = [settings, write = c.field.write](double v) { write(*settings, v); };
-            }
-            bound.push_back(std::move(b));
-        }
-        return new KineticSettingsWindow(className, windowTitle, std::move(bound), lock,
-                                         presetName, parent);
-    };
-    return entry;
+    return kineticEntry(SettingsSlot<S>::type, className, title,
+                        std::vector<KineticCellTable>(std::make_move_iterator(cells.begin()),
+                                                      std::make_move_iterator(cells.end())),
+                        &settingsIn<S>);
 }
 
 } // namespace

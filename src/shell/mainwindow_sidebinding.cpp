@@ -10,6 +10,7 @@
 #include "ui_mainwindow.h"
 
 #include "core/model/sideentries.h"
+#include "engine/render/framerendererthread.h"
 #include "settingswindows/imagesettingswindow.h"
 #include "settingswindows/panels/colortargets.h"
 #include "settingswindows/panels/sceneprofilewindow.h"

@@ -5,6 +5,20 @@
 
 namespace ilo {
 
+Fixture::Fixture() = default;
+Fixture::Fixture(const Fixture &other) = default;
+Fixture::Fixture(Fixture &&other) noexcept = default;
+Fixture &Fixture::operator=(const Fixture &other) = default;
+Fixture &Fixture::operator=(Fixture &&other) noexcept = default;
+Fixture::~Fixture() = default;
+
+Group::Group() = default;
+Group::Group(const Group &other) = default;
+Group::Group(Group &&other) noexcept = default;
+Group &Group::operator=(const Group &other) = default;
+Group &Group::operator=(Group &&other) noexcept = default;
+Group::~Group() = default;
+
 namespace {
 
 const char *const kKineticChannelTexts[] = {

@@ -135,6 +135,14 @@ struct Fixture {
     KineticStructures kineticStructures{};
     std::vector<LED> leds;
     std::vector<KineticItem> kinetics;
+
+    // Made, copied and destroyed by the functions of patch.cpp, compiled once.
+    Fixture();
+    Fixture(const Fixture &other);
+    Fixture(Fixture &&other) noexcept;
+    Fixture &operator=(const Fixture &other);
+    Fixture &operator=(Fixture &&other) noexcept;
+    ~Fixture();
 };
 
 // One Art-Net output universe of a group. It owns its fixtures; copying a Corvane copies the
@@ -183,6 +191,15 @@ struct Group {
     bool hasNormalizedRect = false;
     QGraphicsItem *previewItem = nullptr;
     bool isAllGroups = false;
+
+    // Made, copied and destroyed by the functions of patch.cpp: a deep copy of every Corvane
+    // and fixture is a lot of code, compiled once there instead of in every file copying a group.
+    Group();
+    Group(const Group &other);
+    Group(Group &&other) noexcept;
+    Group &operator=(const Group &other);
+    Group &operator=(Group &&other) noexcept;
+    ~Group();
 };
 
 // A group's scenes and display geometry, kept while the patch is rebuilt.

@@ -70,6 +70,16 @@ struct AnimationParams {
 #define ILO_PARAMS_MEMBER(type, Stem, member) Stem##Settings member;
     ILO_FOR_EACH_SETTINGS(ILO_PARAMS_MEMBER)
 #undef ILO_PARAMS_MEMBER
+
+    // Made, copied and destroyed by the functions of animationparams.cpp: with a hundred settings
+    // structs inside, each of them is several kilobytes of code that every file copying a
+    // parameter set would otherwise compile again.
+    AnimationParams();
+    AnimationParams(const AnimationParams &other);
+    AnimationParams(AnimationParams &&other) noexcept;
+    AnimationParams &operator=(const AnimationParams &other);
+    AnimationParams &operator=(AnimationParams &&other) noexcept;
+    ~AnimationParams();
 };
 
 // One preset as used on one scene side: its parameters with the side's filter and frame edit.

@@ -27,7 +27,7 @@ struct Texts {
 };
 
 constexpr int kMaxNameSeries = 9999;
-const QString kTimeFormat = QStringLiteral("dd.MM.yyyy hh:mm");
+const QString kBuildTimeFormat = QStringLiteral("dd.MM.yyyy hh:mm");
 
 bool writeThroughSaveFile(const QString &path, const QByteArray &content, QString *error)
 {
@@ -238,7 +238,7 @@ void recordRecentProject(QJsonArray &list, const QString &name, const QString &f
 {
     const QJsonObject entry{{QStringLiteral("fileName"), name},
                             {QStringLiteral("location"), folder},
-                            {QStringLiteral("lastBuildTime"), when.toString(kTimeFormat)}};
+                            {QStringLiteral("lastBuildTime"), when.toString(kBuildTimeFormat)}};
     bool replaced = false;
     for (int i = 0; i < list.size() && !replaced; ++i) {
         const QJsonObject element = list.at(i).toObject();
@@ -259,7 +259,7 @@ void recordRecentProject(QJsonArray &list, const QString &name, const QString &f
     times.reserve(size_t(list.size()));
     for (const QJsonValue &value : std::as_const(list))
         times.push_back(QDateTime::fromString(
-            value.toObject().value(QStringLiteral("lastBuildTime")).toString(), kTimeFormat));
+            value.toObject().value(QStringLiteral("lastBuildTime")).toString(), kBuildTimeFormat));
     std::vector<qsizetype> byAge(times.size());
     std::iota(byAge.begin(), byAge.end(), qsizetype(0));
     std::stable_sort(byAge.begin(), byAge.end(), [&times](qsizetype a, qsizetype b) {

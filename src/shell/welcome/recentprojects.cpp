@@ -23,7 +23,7 @@ namespace RecentProjects {
 
 namespace {
 
-const QString kTimeFormat = QStringLiteral("dd.MM.yyyy hh:mm");
+const QString kOpenedTimeFormat = QStringLiteral("dd.MM.yyyy hh:mm");
 
 QString cleanAbsolute(const QString &path)
 {
@@ -34,7 +34,7 @@ QString cleanAbsolute(const QString &path)
 
 QDateTime buildTime(const QJsonObject &entry)
 {
-    return QDateTime::fromString(entry.value(QStringLiteral("lastBuildTime")).toString(), kTimeFormat);
+    return QDateTime::fromString(entry.value(QStringLiteral("lastBuildTime")).toString(), kOpenedTimeFormat);
 }
 
 QString filePath()

@@ -23,11 +23,11 @@
 
 namespace {
 
-const char *const kMenuStyle =
+const char *const kLegacyMenuStyle =
     "QMenu { background-color: #2b2b2b; color: white; } QMenu::item:selected { background-color: "
     "#e18210; }";
 
-const char *const kSliderStyle =
+const char *const kLegacySliderStyle =
     "QSlider { background: transparent; }QSlider::groove:horizontal { height: 6px; background: "
     "#333; border-radius: 3px; }QSlider::sub-page:horizontal { background: qlineargradient(x1:0, "
     "y1:0, x2:1, y2:0, stop:0 #e18210, stop:1 #ffaa00); border-radius: 3px; "
@@ -136,8 +136,8 @@ void SimulationWindowLegacy::buildLayout()
     versions->addAction(classicAction);
     connect(realisticAction, &QAction::triggered, this,
             [this]() { emit switchVersionRequested(false); });
-    exportMenu->setStyleSheet(QLatin1String(kMenuStyle));
-    versionMenu->setStyleSheet(QLatin1String(kMenuStyle));
+    exportMenu->setStyleSheet(QLatin1String(kLegacyMenuStyle));
+    versionMenu->setStyleSheet(QLatin1String(kLegacyMenuStyle));
     setMenuBar(menuBarWidget);
 
     centralArea = new QWidget(this);
@@ -178,7 +178,7 @@ void SimulationWindowLegacy::buildLayout()
         slider->setRange(spec.minimum, spec.maximum);
         slider->setSingleStep(spec.step);
         slider->setValue(spec.start);
-        slider->setStyleSheet(QLatin1String(kSliderStyle));
+        slider->setStyleSheet(QLatin1String(kLegacySliderStyle));
         auto *value = new QLabel(rowWidget);
         value->setFixedWidth(40);
         value->setStyleSheet(QStringLiteral("color: #e18210; font-weight: bold;"));

@@ -26,7 +26,7 @@
 
 namespace {
 
-const char kCheckStyle[] =
+const char kNightCycleCheckStyle[] =
     "QCheckBox { color: #cccccc; font-weight: bold; font-size: 11px; }"
     "QCheckBox::indicator { width: 13px; height: 13px; }"
     "QCheckBox::indicator:unchecked { border: 1px solid #666; background: #1c1c1c;              "
@@ -82,7 +82,7 @@ QWidget *NightCycleController::createUiBlock()
     layout->setContentsMargins(0, 5, 0, 5);
     layout->setSpacing(3);
     m_checkBox = new QCheckBox(tr("Night Cycle (AI)"), m_block);
-    m_checkBox->setStyleSheet(QString::fromLatin1(kCheckStyle));
+    m_checkBox->setStyleSheet(QString::fromLatin1(kNightCycleCheckStyle));
     layout->addWidget(m_checkBox);
     auto *row = new QHBoxLayout;
     m_slider = new QSlider(Qt::Horizontal, m_block);
