@@ -20,7 +20,6 @@
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTime>
 #include <QGridLayout>
@@ -41,9 +40,6 @@ const char *const kLibraryTabStyle =
     "rgba(150, 150, 150, 150); border-radius: 5px 5px 0px 0px; padding: 5px 10px; }"
     "QTabBar::tab:selected { color: rgb(240, 130, 32); border-bottom: none; }"
     "QTabBar::tab:hover { background-color: rgba(240, 130, 32, 50); }";
-
-// How long the tiles of a shown window are made without running its events.
-constexpr qint64 kTileEventsIntervalMs = 40;
 
 const char *const kSeparatorStyle =
     "background-color: rgba(150, 150, 150, 80); margin-top: 10px; margin-bottom: 10px;";
@@ -217,17 +213,12 @@ void MainWindow::displayAnimationButtons()
           makeTile(QUuid(), 1, tr("Add Source"), add, leftPage(ilo::CategoryImported)),
           makeTile(QUuid(), 1, tr("Add Source"), add, rightPage(ilo::CategoryImported)));
 
-    // Keeps a shown window responsive while the tiles are made: its events run every few
-    // hundredths of a second. A window not shown yet has nothing to answer; and running them
-    // after every few tiles would lay out and paint the half-made grids again each time.
-    QElapsedTimer sinceEvents;
-    sinceEvents.start();
     const auto layoutList = [&](const QList<QUuid> &ids) {
         for (qsizetype i = 0; i < ids.size(); ++i) {
-            if (sinceEvents.hasExpired(kTileEventsIntervalMs) && isVisible()) {
+            // Keeps a shown window responsive; a window not shown yet has nothing to answer, and
+            // laying its grid out again on every pass would only cost time.
+            if ((i + 1) % 5 == 0 && isVisible())
                 QCoreApplication::processEvents();
-                sinceEvents.restart();
-            }
             const QUuid id = ids.at(i);
             // Looked up again: a preset removed while events ran gets no tile.
             const auto it = m_core.presetLibrary.find(id);
