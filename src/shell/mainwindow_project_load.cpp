@@ -52,16 +52,6 @@
 
 namespace {
 
-// The timer that opens a new project's first scene a moment after it was made. It belongs to
-// that project: a project that takes its place (New or Open within the moment) drops it, so it
-// never opens a scene of the next project.
-const QString kFirstSceneTimer = QStringLiteral("firstSceneOfNewProject");
-
-void dropFirstSceneOfEarlierProject(QObject *window)
-{
-    delete window->findChild<QTimer *>(kFirstSceneTimer, Qt::FindDirectChildrenOnly);
-}
-
 // Why a shifting-cycle recording ends when another project takes the open one's place.
 QString anotherProjectCause()
 {
@@ -127,7 +117,6 @@ bool MainWindow::resetForNewProject()
 {
     if (!stopRenderThreadBeforeReset())
         return false;
-    dropFirstSceneOfEarlierProject(this);
     bindDerivedPresetEditor(0, QUuid(), QUuid(), -1, true);
     bindDerivedPresetEditor(1, QUuid(), QUuid(), -1, false);
     m_changedDerivedPresets.clear();
@@ -286,12 +275,7 @@ bool MainWindow::createNewProject(const QString &name, const QString &folder)
             m_carousel->switchToSceneInstant(0);
         if (m_sceneButtons)
             m_sceneButtons->setActiveScene(0);
-        dropFirstSceneOfEarlierProject(this);
-        auto *firstScene = new QTimer(this);
-        firstScene->setObjectName(kFirstSceneTimer);
-        firstScene->setSingleShot(true);
-        connect(firstScene, &QTimer::timeout, this, [this, firstScene] {
-            firstScene->deleteLater();
+        QTimer::singleShot(100, this, [this] {
             // Opening the first scene is part of making the project, not a change by the user:
             // a project saved until now stays saved.
             const bool unchanged = !hasUnsavedChanges();
@@ -299,7 +283,6 @@ bool MainWindow::createNewProject(const QString &name, const QString &folder)
             if (unchanged)
                 markProjectSaved();
         });
-        firstScene->start(100);
     }
     projectProgress(100);
     updateProjectWindowTitle(QString());
