@@ -14,14 +14,20 @@
 #include "platform/userfolders.h"
 
 #include <QBuffer>
+#include <QColorSpace>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QLoggingCategory>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QTime>
 #include <QTimer>
 #include <QUrl>
+
+#include <list>
+#include <utility>
 
 Q_LOGGING_CATEGORY(lcPresetFile, "ilo.presets.file", QtWarningMsg)
 
@@ -47,13 +53,64 @@ bool isLoadableType(int type)
         && createPreset(AnimationType(type)) != nullptr;
 }
 
-QByteArray pngBytes(const QImage &image)
+QByteArray encodePng(const QImage &image)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     return bytes;
+}
+
+// Whether two pictures give the same PNG file: the same pixels, and the same resolution, texts
+// and colour space the file carries along.
+bool samePng(const QImage &a, const QImage &b)
+{
+    return a == b && a.dotsPerMeterX() == b.dotsPerMeterX()
+           && a.dotsPerMeterY() == b.dotsPerMeterY() && a.colorSpace() == b.colorSpace()
+           && a.textKeys() == b.textKeys() && a.text() == b.text();
+}
+
+// The PNG bytes of the icons written lately. Every save writes the file of every preset the
+// project uses, each with its icon, mostly the same pictures as at the save before; encoding
+// them again costs more than all the rest of those files. Saves may run off the GUI thread.
+class PngCache
+{
+public:
+    QByteArray bytes(const QImage &image)
+    {
+        if (image.isNull())
+            return encodePng(image);
+        {
+            const QMutexLocker lock(&m_mutex);
+            for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
+                if (it->first.cacheKey() == image.cacheKey() || samePng(it->first, image)) {
+                    const QByteArray bytes = it->second;
+                    m_entries.splice(m_entries.begin(), m_entries, it);
+                    return bytes;
+                }
+            }
+        }
+        const QByteArray bytes = encodePng(image);
+        if (bytes.isEmpty())
+            return bytes;
+        const QMutexLocker lock(&m_mutex);
+        m_entries.emplace_front(image, bytes);
+        if (m_entries.size() > kEntries)
+            m_entries.pop_back();
+        return bytes;
+    }
+
+private:
+    static constexpr std::size_t kEntries = 48;
+    QMutex m_mutex;
+    std::list<std::pair<QImage, QByteArray>> m_entries; // the last used first
+};
+
+QByteArray pngBytes(const QImage &image)
+{
+    static PngCache cache;
+    return cache.bytes(image);
 }
 
 QString bracedLowerId(const QUuid &id)

@@ -29,6 +29,45 @@ QColor colorFromValue(const QJsonValue &value)
     return value.isString() ? QColor::fromString(value.toString()) : QColor();
 }
 
+// Writes value as `digits` decimal digits (with leading zeros) at out.
+void putDigits(QChar *out, int value, int digits)
+{
+    for (int i = digits - 1; i >= 0; --i) {
+        out[i] = QChar(u'0' + value % 10);
+        value /= 10;
+    }
+}
+
+// What kDateFormat and kTimeFormat write, written directly: a project holds 150 schedules and
+// its state is written out at every save and every check for unsaved changes, where working
+// through a format text for each date costs more than all the rest. Years that do not have four
+// digits keep the format.
+QString dateText(const QDate &d)
+{
+    if (d.year() < 1000 || d.year() > 9999)
+        return d.toString(kDateFormat);
+    QString text(10, Qt::Uninitialized);
+    QChar *out = text.data();
+    putDigits(out, d.year(), 4);
+    out[4] = u'-';
+    putDigits(out + 5, d.month(), 2);
+    out[7] = u'-';
+    putDigits(out + 8, d.day(), 2);
+    return text;
+}
+
+QString timeText(const QTime &t)
+{
+    QString text(8, Qt::Uninitialized);
+    QChar *out = text.data();
+    putDigits(out, t.hour(), 2);
+    out[2] = u':';
+    putDigits(out + 3, t.minute(), 2);
+    out[5] = u':';
+    putDigits(out + 6, t.second(), 2);
+    return text;
+}
+
 } // namespace
 
 QJsonObject scheduleToJson(const SchedulingSchedule &s)
@@ -36,8 +75,8 @@ QJsonObject scheduleToJson(const SchedulingSchedule &s)
     QJsonArray days;
     for (bool day : s.activeDays)
         days.append(day);
-    const auto date = [](const QDate &d) { return d.isValid() ? d.toString(kDateFormat) : QString(); };
-    const auto time = [](const QTime &t) { return t.isValid() ? t.toString(kTimeFormat) : QString(); };
+    const auto date = [](const QDate &d) { return d.isValid() ? dateText(d) : QString(); };
+    const auto time = [](const QTime &t) { return t.isValid() ? timeText(t) : QString(); };
     return QJsonObject{{QStringLiteral("playForever"), s.playForever},
                        {QStringLiteral("startDate"), date(s.startDate)},
                        {QStringLiteral("startSolstice"), int(s.startSolstice)},

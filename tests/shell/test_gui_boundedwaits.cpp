@@ -53,6 +53,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QUdpSocket>
 
@@ -104,7 +105,9 @@ const QString kBusy = QStringLiteral("The output is busy and did not pause in ti
 // A render step (the animation clock of a scene side) that, once stuck, computes and notes its
 // progress until it is released, or until its cap when it has one. Stuck at the end instead, the
 // step is the last one of a run that was asked to stop (the hook that ends a run's readers): the
-// thread winds down and does not end.
+// thread winds down and does not end. The step computes in short bursts, noting its progress
+// after each and resting a moment between them: to the waits it moves as a long step does (notes
+// and processor time), without holding a whole core for every second it is stuck.
 class StuckStep
 {
 public:
@@ -139,12 +142,17 @@ private:
         clock.start();
         volatile double sink = 0.0;
         while (stuck.load() && (m_capMs < 0 || clock.elapsed() < m_capMs)) {
-            for (int i = 0; i < 100000; ++i)
+            for (int i = 0; i < 2000; ++i)
                 sink = sink + std::sqrt(double(i));
             ilo::render::notePassProgress();
+            QThread::msleep(kRestMs);
         }
         m_computing = false;
     }
+
+    // The rest between two bursts: far below any time-out of the waits, so every poll of a
+    // wait sees the step move.
+    static constexpr unsigned long kRestMs = 2;
 
     const int m_capMs;
     std::atomic<bool> m_stuck{false};
@@ -410,10 +418,7 @@ int runChild(const QString &way, const QString &parent)
             return failed;
     }
     step.stick();
-    QElapsedTimer waited;
-    waited.start();
-    while (!step.computing() && waited.elapsed() < 30000)
-        QTest::qWait(10);
+    QTest::qWaitFor([&step] { return step.computing(); }, 30000);
     if (way == QLatin1String("new project, No"))
         scriptedSeam().messageAnswers.enqueue(Button::No);
     QTimer::singleShot(0, &window, [&window] { window.form()->actionExit->trigger(); });

@@ -523,14 +523,17 @@ QList<ShownText> tourTheWindows(const QString &projectFolder, QStringList *dataN
             params.type = entry.type;
             const QString title = ilo::animationNameFromType(entry.type);
             *dataNames << title;
-            QMainWindow *settings = entry.create(&params, nullptr, title, nullptr);
+            // Placed as the side's editor is: made in the area, put there, then made a widget,
+            // so that its controls are styled once; deleted where it stands (taken out first,
+            // it would be styled again as a window of its own).
+            QMainWindow *settings = entry.create(&params, nullptr, title, area);
             if (!settings)
                 continue;
-            settings->setWindowFlags(Qt::Widget);
             area->setWidget(settings);
+            settings->setWindowFlags(Qt::Widget);
             settings->show();
             collect.window(settings, QStringLiteral("settings of %1").arg(QLatin1String(entry.className)));
-            delete area->takeWidget();
+            delete settings;
         }
         if (previous)
             area->setWidget(previous);
