@@ -351,12 +351,8 @@ private slots:
         corvane.subNet = 1;
         corvane.PortNo = ilo::corvanePortAddress(corvane);
         QCOMPARE(int(corvane.PortNo), 17);
-        QVERIFY(m_window->loadPatchDocument(json(document)));
-        GroupsTreeWidget *tree = m_window->groupsTreeWidget();
-        QTreeWidgetItem *row = tree->itemAt(0, 0);
-        tree->expandAll();
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
-                          tree->visualItemRect(row).center());
+        QTreeWidgetItem *row = openAndClickFirstCorvane(document);
+        QVERIFY(row);
         auto *panel = namedChild<UniverseConfigWindow>(*m_window, "universeConfigWindow");
         auto *name = namedChild<QLineEdit>(*panel, "txt_CorvaneName");
         name->selectAll();
@@ -376,12 +372,8 @@ private slots:
         corvane.universe = 1;
         corvane.subNet = 1;
         corvane.PortNo = ilo::corvanePortAddress(corvane);
-        QVERIFY(m_window->loadPatchDocument(json(document)));
-        GroupsTreeWidget *tree = m_window->groupsTreeWidget();
-        QTreeWidgetItem *row = tree->itemAt(0, 0);
-        tree->expandAll();
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
-                          tree->visualItemRect(row).center());
+        QTreeWidgetItem *row = openAndClickFirstCorvane(document);
+        QVERIFY(row);
         auto *list = namedChild<QListWidget>(*m_window, "ledList");
         QTRY_COMPARE(list->count(), 4);
         QVERIFY2(list->item(0)->text().startsWith(QStringLiteral("LED 1: Cor:1 ")),
@@ -813,6 +805,21 @@ private slots:
         const QImage shot = m_window->grab().toImage();
         QCOMPARE(shot.size() / shot.devicePixelRatio(), QSize(1280, 720));
         QVERIFY(shot.save(QDir(folder).filePath(QStringLiteral("patch-editor-1280x720.png"))));
+    }
+
+private:
+    // Opens the document in the editor and clicks its first Corvane's tree row, as a user does;
+    // the row, or null when the document did not open.
+    QTreeWidgetItem *openAndClickFirstCorvane(const ilo::PatchDocument &document)
+    {
+        if (!m_window->loadPatchDocument(json(document)))
+            return nullptr;
+        GroupsTreeWidget *tree = m_window->groupsTreeWidget();
+        QTreeWidgetItem *row = tree->itemAt(0, 0);
+        tree->expandAll();
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          tree->visualItemRect(row).center());
+        return row;
     }
 };
 

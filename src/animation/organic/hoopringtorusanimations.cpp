@@ -112,27 +112,15 @@ QImage HoopAnimation::renderFrame(QSize size, double time, double scale,
     const bool mixed = std::all_of(strokes.begin(), strokes.end(), [&](const ArcStroke &stroke) {
         return ArcPainter::accepts(stroke) || wideOnSmallRing(stroke);
     });
-    uchar *const bits = image.bits();
-    const qsizetype stride = image.bytesPerLine();
-    std::vector<ArcStroke> batch;
-    batch.reserve(strokes.size());
-    const auto flush = [&] {
-        if (batch.empty())
-            return;
-        const ArcPainter arcs(batch, w);
-        parallelRows(h, [bits, stride, &arcs](int begin, int end) {
-            arcs.paintRows(bits, stride, begin, end);
-        });
-        batch.clear();
-    };
+    ArcBatch batch(image, strokes.size());
     std::optional<QPainter> painter;
     for (size_t i = 0; i < passes.size(); ++i) {
         const Pass &pass = passes[i];
         if (mixed && ArcPainter::accepts(strokes[i])) {
-            batch.push_back(strokes[i]);
+            batch.add(strokes[i]);
             continue;
         }
-        flush();
+        batch.flush();
         if (!painter) {
             painter.emplace(&image);
             painter->setRenderHint(QPainter::Antialiasing, true);
@@ -143,7 +131,7 @@ QImage HoopAnimation::renderFrame(QSize size, double time, double scale,
         painter->setPen(pen);
         painter->drawArc(pass.rect, pass.start16, pass.span16);
     }
-    flush();
+    batch.flush();
     return image;
 }
 

@@ -238,18 +238,7 @@ QImage RadarCircleAnimation::renderFrame(QSize size, double time, double scale,
 
     // The circles drawn by the arc painter, row bands side by side; those it does not take
     // (hairlines, circles hardly wider than the pen) through QPainter, keeping the order.
-    uchar *const bits = image.bits();
-    const qsizetype stride = image.bytesPerLine();
-    std::vector<ArcStroke> batch;
-    const auto flush = [&] {
-        if (batch.empty())
-            return;
-        const ArcPainter arcs(batch, w);
-        parallelRows(h, [bits, stride, &arcs](int begin, int end) {
-            arcs.paintRows(bits, stride, begin, end);
-        });
-        batch.clear();
-    };
+    ArcBatch batch(image, rings.size());
     std::optional<QPainter> painter;
     for (const Ring &ring : rings) {
         const QRectF square(centre.x() - ring.radius, centre.y() - ring.radius, 2.0 * ring.radius,
@@ -257,10 +246,10 @@ QImage RadarCircleAnimation::renderFrame(QSize size, double time, double scale,
         const ArcStroke stroke{square, 0.0, 360.0, circleWidth,
                                PlusStroker::premultipliedOf(ring.colour)};
         if (ArcPainter::accepts(stroke)) {
-            batch.push_back(stroke);
+            batch.add(stroke);
             continue;
         }
-        flush();
+        batch.flush();
         if (!painter) {
             painter.emplace(&image);
             painter->setRenderHint(QPainter::Antialiasing, true);
@@ -269,7 +258,7 @@ QImage RadarCircleAnimation::renderFrame(QSize size, double time, double scale,
         painter->setPen(QPen(ring.colour, circleWidth));
         painter->drawEllipse(centre, ring.radius, ring.radius);
     }
-    flush();
+    batch.flush();
     return image;
 }
 

@@ -4,8 +4,10 @@
 #include "animation/fastmath.h"
 #include "atan2lanes.h"
 #include "core/util/cpuroute.h"
+#include "parallelrows.h"
 #include "qtblend.h"
 
+#include <QImage>
 #include <QPainterPath>
 #include <QPainterPathStroker>
 
@@ -1740,6 +1742,26 @@ void ArcPainter::paintRows(uchar *bits, qsizetype stride, int begin, int end) co
                 paintRow(p, y, line, geometry, m_width, stack);
         }
     }
+}
+
+ArcBatch::ArcBatch(QImage &image, size_t expected)
+    : m_bits(image.bits()), m_stride(image.bytesPerLine()), m_width(image.width()),
+      m_height(image.height())
+{
+    m_strokes.reserve(expected);
+}
+
+void ArcBatch::flush()
+{
+    if (m_strokes.empty())
+        return;
+    const ArcPainter arcs(m_strokes, m_width);
+    uchar *const bits = m_bits;
+    const qsizetype stride = m_stride;
+    parallelRows(m_height, [bits, stride, &arcs](int begin, int end) {
+        arcs.paintRows(bits, stride, begin, end);
+    });
+    m_strokes.clear();
 }
 
 } // namespace ilo

@@ -16,6 +16,8 @@
 #include <QRgb>
 #include <QtGlobal>
 
+class QImage;
+
 #include <vector>
 
 namespace ilo {
@@ -61,6 +63,24 @@ private:
     int m_width = 0;
     bool m_vectors = true; // SSE2 rows (CpuRoute::Sse2); the plain ones give the same bytes
     bool m_wide = true;    // and AVX2 where eight pixels at a time pay (CpuRoute::Avx2)
+};
+
+// Strokes gathered for the arc painter and drawn together, in row bands side by side, at each
+// flush: a caller that draws some strokes another way flushes before them, so every stroke keeps
+// its place in the order. The picture must stay the same while the batch lives.
+class ArcBatch
+{
+public:
+    explicit ArcBatch(QImage &image, size_t expected = 0);
+    void add(const ArcStroke &stroke) { m_strokes.push_back(stroke); }
+    void flush();
+
+private:
+    uchar *m_bits = nullptr;
+    qsizetype m_stride = 0;
+    int m_width = 0;
+    int m_height = 0;
+    std::vector<ArcStroke> m_strokes;
 };
 
 } // namespace ilo
