@@ -54,16 +54,7 @@ double comboValue(const BoundRow &row, int index)
 BoundWindow bindLook(const WindowLook &look, QMutex *lock)
 {
     BoundWindow w;
-    w.className = look.className;
-    w.windowTitle = look.windowTitle;
-    w.layout = look.layout;
-    w.columns = look.columns;
-    w.fixedSize = look.fixedSize;
-    w.style = look.style;
-    w.stretchRow = look.stretchRow;
-    w.bottomColumnStretch = look.bottomColumnStretch;
-    w.handlerAfterFill = look.handlerAfterFill;
-    w.afterFill = look.afterFill;
+    static_cast<WindowLook &>(w) = look;
     w.lock = lock;
     return w;
 }

@@ -27,19 +27,10 @@ struct BoundRow : RowLook {
     std::function<void(double)> write;
 };
 
-struct BoundWindow {
-    const char *className = "";
-    QString windowTitle;
-    Layout layout = Layout::Cells;
-    int columns = 3;
-    QSize fixedSize;
-    QStringList style;
+// A window's look with what binding it to one settings struct adds.
+struct BoundWindow : WindowLook {
     std::vector<BoundRow> rows;
-    int stretchRow = -1;
-    int bottomColumnStretch = -1;
     std::function<void()> fillWrite;
-    QByteArray handlerAfterFill;
-    std::function<void(SettingsWindow &)> afterFill;
     QMutex *lock = nullptr;
 };
 
