@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <iterator>
 
 namespace ilo {
@@ -39,6 +40,13 @@ int deviceModelNameIndex(int device)
 bool deviceHoldsStandardUniverse(int device)
 {
     return device == DeviceArtNet;
+}
+
+int deviceDataRoom(int device, int available)
+{
+    available = std::max(0, available);
+    return deviceHoldsStandardUniverse(device) ? std::min(available, kStandardUniverseChannels)
+                                               : available;
 }
 
 bool deviceUsesDialect(int device)

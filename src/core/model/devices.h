@@ -35,6 +35,12 @@ constexpr int kStandardUniverseChannels = 512;
 // channels and its output never carries more.
 bool deviceHoldsStandardUniverse(int device);
 
+// The data bytes one packet of the device carries of `available`: plain Art-Net at most the 512
+// channels of one universe (a longer Corvane sends its first 512), whatever the channel mode;
+// the device dialects all of them. A recording's packets follow the same rule, being the
+// datagrams a node receives.
+int deviceDataRoom(int device, int available);
+
 // Index into the state object's model-name table for a dialect device, -1 for the others.
 int deviceModelNameIndex(int device);
 

@@ -143,12 +143,6 @@ int recordDataLength(int usedLength, bool roundToEven, int channelMode, int avai
     return std::clamp(length, 0, std::min(std::max(0, available), artnet::kMaxDmxLength));
 }
 
-int recordDataRoom(int device, int available)
-{
-    available = std::max(0, available);
-    return deviceHoldsStandardUniverse(device) ? std::min(available, kStandardUniverseChannels) : available;
-}
-
 int recordSize(bool deviceDialect, int length)
 {
     return (deviceDialect ? kDeviceDmxHeaderSize : kArtDmxHeaderSize) + length + 2;

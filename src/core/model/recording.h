@@ -121,12 +121,6 @@ quint16 recordUniverseField(int net, int subNet, int universe, bool perGroupFile
 // 4096.
 int recordDataLength(int usedLength, bool roundToEven, int channelMode, int available);
 
-// The data bytes a record for the device may carry of a universe buffer of `available` bytes:
-// a record is the datagram a node receives, and plain Art-Net never sends more than the 512
-// channels of one universe (a longer Corvane sends its first 512), so neither do its records,
-// whatever the channel mode. The device dialects keep the whole buffer.
-int recordDataRoom(int device, int available);
-
 // One packet of a record without its time value: the ArtDmx or device-dialect header with
 // `universeField` and `length`, then `length` bytes of `data` (zero where `data` is shorter).
 // `modelName` (device dialect only) is cut to 10 bytes and zero-padded.

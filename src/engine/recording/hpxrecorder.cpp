@@ -207,7 +207,7 @@ void HpxRecorder::recordOutputPacket(QByteArrayView packet)
 int HpxRecorder::recordLength(const RecordUniverse &universe, int device, int channelMode)
 {
     return recordDataLength(universe.maxChannel, true, channelMode,
-                            recordDataRoom(device, int(universe.data.size())));
+                            deviceDataRoom(device, int(universe.data.size())));
 }
 
 QByteArray HpxRecorder::groupPacket(const RecordUniverse &universe, int device,
@@ -229,7 +229,7 @@ QByteArray HpxRecorder::outputRecordPacket(QByteArrayView sentPacket, const Reco
         return QByteArray();
     const int length =
         recordDataLength(universe.maxChannel, dialect, channelMode,
-                         recordDataRoom(device, int(universe.data.size())));
+                         deviceDataRoom(device, int(universe.data.size())));
     QByteArray record(sentPacket.data(), headerSize);
     // LengthHi, LengthLo: the last two bytes of either header.
     qToBigEndian<quint16>(quint16(length), record.data() + headerSize - 2);

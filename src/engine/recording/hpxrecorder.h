@@ -134,7 +134,7 @@ public:
     static QString groupFilePath(const QString &recordFilePath, const QString &groupName);
 
     // Recorded length of a universe: maxChannel raised to an even number, through the channel
-    // mode, limited to the buffer size and to the device's room (recordDataRoom).
+    // mode, limited to the buffer size and to the device's room (deviceDataRoom).
     static int recordLength(const RecordUniverse &universe, int device, int channelMode);
     // A per-group record packet: ArtDmx (18-byte header) or, for devices 1, 2 and 5, the
     // device dialect (30-byte header), with the port address SubNet * 256 + Universe and the

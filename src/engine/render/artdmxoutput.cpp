@@ -234,13 +234,10 @@ int ArtDmxOutput::packetDataLength(const GlobalUniverseData &universe, int devic
 
 int ArtDmxOutput::sentDataLength(const GlobalUniverseData &universe, int device, int channelMode)
 {
-    const int length = packetDataLength(universe, device, channelMode);
     // A standard node keeps one universe of 512 channels: a channel mode's padding beyond it
     // carries nothing, and of a Corvane patched beyond it the node keeps the first 512 (the
     // live window names the channels that stay behind).
-    if (deviceHoldsStandardUniverse(device))
-        return std::min(length, kStandardUniverseChannels);
-    return length;
+    return deviceDataRoom(device, packetDataLength(universe, device, channelMode));
 }
 
 QByteArray ArtDmxOutput::buildPacket(const GlobalUniverseData &universe, int device,

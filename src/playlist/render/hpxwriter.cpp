@@ -91,7 +91,7 @@ QByteArray HpxWriter::buildRecord(const UniverseBuffer &buffer, bool gpsLayout,
 {
     const bool dialect = isTovFamily();
     const int length = recordDataLength(buffer.usedLength, dialect || gpsLayout, m_format.channelMode,
-                                        recordDataRoom(m_format.device, int(buffer.data.size())));
+                                        deviceDataRoom(m_format.device, int(buffer.data.size())));
     return encodeRecord(dialect, m_format.deviceModel,
                         recordUniverseField(buffer.net, buffer.subNet, buffer.universe, gpsLayout),
                         buffer.data, length, timeValue);
@@ -125,7 +125,7 @@ bool HpxWriter::writeFrame(qint64 frame, const QList<UniverseBuffers> &buffers, 
                     continue;
                 const int length =
                     recordDataLength(buffer.usedLength, true, m_format.channelMode,
-                                     recordDataRoom(m_format.device, int(buffer.data.size())));
+                                     deviceDataRoom(m_format.device, int(buffer.data.size())));
                 if (!header.describeRecord(recordSize(dialect, length)))
                     break;
             }
