@@ -31,7 +31,6 @@
 #include "privatenetwork.h"
 #include "scheduling/window/schedulingwindow.h"
 #include "shell/artnetcomponents.h"
-#include "shell/startup/autostartcopy.h"
 #include "shell/welcome/openwindow.h"
 
 #include "welcomeproject.h"
@@ -70,6 +69,7 @@
 #include <optional>
 #include <poll.h>
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -123,6 +123,15 @@ public:
         return Ok;
     }
 };
+
+// The folder's inode, 0 when there is none.
+quint64 folderIdentity(const QString &path)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return 0;
+    return quint64(info.st_ino);
+}
 
 void say(const QByteArray &line)
 {
@@ -179,26 +188,32 @@ int runShow(const QByteArray &mode, int argc, char *argv[])
         return 1;
     }
     QTest::qWaitForWindowExposed(&window);
-    Startup::AutoStartCopy *copy = window.autoStartCopy();
+    // Each copy written takes the place of the one before: the folder auto start opens is a
+    // new one then.
     int written = 0;
-    QObject::connect(copy, &Startup::AutoStartCopy::copyWritten, &window, [&written](bool done) {
-        if (!done) {
-            say("error: a copy was not written");
-            return;
-        }
-        say("written " + QByteArray::number(++written));
+    QTimer watch;
+    quint64 shown = folderIdentity(autoSaveFolder());
+    QObject::connect(&watch, &QTimer::timeout, &window, [&written, &shown] {
+        const quint64 now = folderIdentity(autoSaveFolder());
+        if (now != 0 && now != shown)
+            say("written " + QByteArray::number(++written));
+        shown = now;
     });
-    QTimer loop;
+    watch.start(5);
+    const auto waitForCopies = [&written](int copies) {
+        if (!QTest::qWaitFor([&] { return written >= copies; }, 60000))
+            say("error: no copy was written");
+    };
 
     if (mode == "open") {
         // The operator switches auto start on from the Configuration menu.
         window.form()->actionEnable_Auto_Start->trigger();
+        waitForCopies(1);
     } else if (mode == "saving") {
         // Once the opened copy is written again, the schedule off and the live scene coloured
         // from a desk; the periodic autosave (its interval shortened) writes that; then copies
-        // are written one after the other.
-        if (!QTest::qWaitFor([&written] { return written >= 1; }, 60000))
-            say("error: the opened show was not kept");
+        // are written one after the other, something that does not show changed before each.
+        waitForCopies(1);
         clickPlayFromScheduling(window);
         if (!sendOsc("/ilo/group/1/scene/1/side/0/type/29/color/primary", 255, 128, 0))
             say("error: OSC not sent");
@@ -217,13 +232,12 @@ int runShow(const QByteArray &mode, int argc, char *argv[])
             return 1;
         }
         period->start(200);
-        if (!QTest::qWaitFor([&written] { return written >= 2; }, 60000))
-            say("error: the periodic autosave wrote nothing");
-        period->stop();
-        QObject::connect(&loop, &QTimer::timeout, &window, [&window] {
-            window.autoStartSwitchedOn();
+        waitForCopies(2);
+        int note = 0;
+        QObject::connect(period, &QTimer::timeout, &window, [&core, &note] {
+            core.schedulings[5].name = QStringLiteral("Note %1").arg(++note);
         });
-        loop.start(0);
+        period->start(0);
         say("looping");
     } else if (mode == "recording") {
         QTest::mouseClick(window.recordButton(), Qt::LeftButton);
