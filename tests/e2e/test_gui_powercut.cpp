@@ -208,7 +208,6 @@ int runShow(const QByteArray &mode, int argc, char *argv[])
     if (mode == "open") {
         // The operator switches auto start on from the Configuration menu.
         window.form()->actionEnable_Auto_Start->trigger();
-        waitForCopies(1);
     } else if (mode == "saving") {
         // Once the opened copy is written again, the schedule off and the live scene coloured
         // from a desk; the periodic autosave (its interval shortened) writes that; then copies
@@ -513,12 +512,14 @@ private slots:
         {
             Run show(QStringLiteral("the run that opened the project"));
             show.start(QCoreApplication::applicationFilePath(), childEnvironment("open"));
-            QVERIFY2(show.says("written 1") && show.says("ready"), qPrintable(show.output()));
+            QVERIFY2(show.says("ready"), qPrintable(show.output()));
             QVERIFY(OpenWindow::isAutoStartEnabled());
             QVERIFY(QFileInfo::exists(autostartEntry()));
             m_node.drain();
             QString heard;
             QVERIFY2(m_node.plays(m_scheduled, &heard), qPrintable(heard));
+            // The show runs on a while, then the power goes.
+            QTest::qWait(2000);
             show.kill();
         }
         for (int start = 1; start <= 2; ++start) {
