@@ -640,6 +640,11 @@ private slots:
         // Its text fits the window.
         QVERIFY(welcome.rect().contains(notice->geometry()));
         QVERIFY(notice->heightForWidth(notice->width()) <= notice->height());
+        // New opens its form where the notice was: the operator has acted.
+        QTest::mouseClick(welcome.form()->pushButton, Qt::LeftButton);
+        QVERIFY(welcome.form()->txt_ProjectName->isVisible());
+        QVERIFY(!notice->isVisible());
+        QTest::mouseClick(welcome.form()->pushButton, Qt::LeftButton);
         // A project opened from here is kept for the next start, and the notice is gone once
         // the window comes back.
         welcome.onOpenSelectedProject(project());

@@ -70,12 +70,12 @@ OpenWindow::OpenWindow(ProjectHost *host, QWidget *parent) : QMainWindow(parent)
     m_formError->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_formError->setStyleSheet(QStringLiteral("color: rgb(255, 90, 90); font-weight: bold;"));
     m_formError->hide();
-    // Between the buttons and the new-project form, which it leaves room for.
+    // Under the buttons, where the new-project form opens (which then takes its place).
     m_autoStartNotice = new QLabel(ui->centralwidget);
     m_autoStartNotice->setObjectName(QStringLiteral("lbl_AutoStartNotice"));
-    m_autoStartNotice->setGeometry(10, 222, 420, 36);
+    m_autoStartNotice->setGeometry(10, 226, 420, 80);
     m_autoStartNotice->setWordWrap(true);
-    m_autoStartNotice->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_autoStartNotice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_autoStartNotice->setStyleSheet(
         QStringLiteral("color: rgb(255, 170, 60); font-size: 8pt; font-weight: bold;"));
     m_autoStartNotice->hide();
@@ -131,6 +131,7 @@ void OpenWindow::HideNewProjectMenu()
 
 void OpenWindow::ShowNewProjectMenu()
 {
+    m_autoStartNotice->hide();
     for (QWidget *w : std::initializer_list<QWidget *>{ui->lbl_ProjectName, ui->lbl_Directory,
                                                        ui->lbl_Hproj, ui->txt_Directory,
                                                        ui->txt_ProjectName, ui->toolButton,
