@@ -765,6 +765,7 @@ private:
     // The copy auto start opens, kept current while the program runs (mainwindow_autostart.cpp).
     void initializeAutoStartCopy();
     Startup::AutoStartCopy *m_autoStartCopy = nullptr;
+    bool m_writingProject = false; // a save or copy of the project is under way
     QString m_failureHeadline;
     QString m_failureDetails;
     bool m_keepFailure = false; // set while a caller tells failures in its own message

@@ -105,12 +105,14 @@ void MainWindow::initializeAutoStartCopy()
 {
     Startup::AutoStartCopy::Hooks hooks;
     hooks.autoStartOn = [] { return OpenWindow::isAutoStartEnabled(); };
-    // Not while a project or patch is still coming in or its scenes are being placed, and not
-    // while the output is held (the patch editor, test mode, a simulation clip): the copy holds
-    // what plays, never a patch still being edited.
+    // While the show is up (not once the window has closed), and not while a project or patch
+    // is still coming in, its scenes are being placed or a save is under way (one that waits on
+    // a question or shows its progress), nor while the output is held (the patch editor, test
+    // mode, a simulation clip): the copy holds what plays, never a patch still being edited.
     hooks.ready = [this] {
-        return !m_core.projectLoading && !(m_patchWindow && m_patchWindow->isLoading())
-               && !sceneRestorePending() && !(m_outputHold && m_outputHold->isHeld());
+        return isVisible() && !m_writingProject && !m_core.projectLoading
+               && !(m_patchWindow && m_patchWindow->isLoading()) && !sceneRestorePending()
+               && !(m_outputHold && m_outputHold->isHeld());
     };
     hooks.state = [this] {
         QCryptographicHash hash(QCryptographicHash::Sha256);

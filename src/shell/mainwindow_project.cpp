@@ -385,6 +385,7 @@ MainWindow::SaveOutcome MainWindow::writeProjectFolder(const QString &folder, co
         qWarning() << "saveCorvProjectToFolder: no project folder or name";
         return SaveOutcome::Refused;
     }
+    const QScopedValueRollback writing(m_writingProject, true);
     if (refusedWhilePatchLoads())
         return SaveOutcome::Refused;
     if (!preserveModifiedRootAnimations())

@@ -181,6 +181,18 @@ int runShow(const QByteArray &mode, int argc, char *argv[])
     QStringList arguments{QStringLiteral("halvora-ilo")};
     if (mode == "open")
         arguments << QDir(folder).filePath(QStringLiteral("Installation/Installation.hproj"));
+    // Each copy written takes the place of the one before: the folder auto start opens is a
+    // new one then. Watched from before the start, which may write one at once.
+    int written = 0;
+    QTimer watch;
+    quint64 shown = folderIdentity(autoSaveFolder());
+    QObject::connect(&watch, &QTimer::timeout, &watch, [&written, &shown] {
+        const quint64 now = folderIdentity(autoSaveFolder());
+        if (now != 0 && now != shown)
+            say("written " + QByteArray::number(++written));
+        shown = now;
+    });
+    watch.start(5);
     ProgramWindows program(arguments);
     MainWindow &window = program.mainWindow();
     if (!QTest::qWaitFor([&window] { return window.isVisible(); }, 60000)) {
@@ -188,18 +200,6 @@ int runShow(const QByteArray &mode, int argc, char *argv[])
         return 1;
     }
     QTest::qWaitForWindowExposed(&window);
-    // Each copy written takes the place of the one before: the folder auto start opens is a
-    // new one then.
-    int written = 0;
-    QTimer watch;
-    quint64 shown = folderIdentity(autoSaveFolder());
-    QObject::connect(&watch, &QTimer::timeout, &window, [&written, &shown] {
-        const quint64 now = folderIdentity(autoSaveFolder());
-        if (now != 0 && now != shown)
-            say("written " + QByteArray::number(++written));
-        shown = now;
-    });
-    watch.start(5);
     const auto waitForCopies = [&written](int copies) {
         if (!QTest::qWaitFor([&] { return written >= copies; }, 60000))
             say("error: no copy was written");
@@ -409,12 +409,13 @@ public:
         m_process.start(program, {});
         m_process.waitForStarted(30000);
     }
-    // Waits until the run printed the line (true) or ended, or a minute went by.
+    // Waits until the run printed the line (true) or ended, or two minutes went by (a run
+    // brought to its moment waits up to a minute for each of its steps).
     bool says(const QByteArray &line)
     {
         QElapsedTimer timer;
         timer.start();
-        while (timer.elapsed() < testutil::kWireWaitMs) {
+        while (timer.elapsed() < 2 * testutil::kWireWaitMs) {
             read();
             if (m_lines.contains(line))
                 return true;
