@@ -10,7 +10,7 @@
 // - while the copy auto start opens is being written: the run switched its schedule off and
 //   coloured its live scene (OSC), the periodic autosave wrote that, and it is ended part-way
 //   through a later copy (the moment found with inotify);
-// - during a live recording.
+// - during a live recording, which copies written meanwhile leave running.
 // Last, a start with auto start on and nothing to open says so in the welcome window.
 
 #include "shell/startup/programwindows.h"
@@ -253,8 +253,28 @@ int runShow(const QByteArray &mode, int argc, char *argv[])
         Core &core = window.core();
         if (!QTest::qWaitFor([&core] { return core.recordedFrames.load() >= 10; }, 60000))
             say("error: nothing was recorded");
-        else
+        // Copies written while it records (the periodic autosave shortened, something that does
+        // not show changed before each) leave the recording running.
+        auto *period = window.findChild<QTimer *>(QStringLiteral("autoStartCopyTimer"));
+        if (!period) {
+            say("error: no periodic autosave");
+            return 1;
+        }
+        int note = 0;
+        QObject::connect(period, &QTimer::timeout, &window, [&core, &note] {
+            core.schedulings[5].name = QStringLiteral("Note %1").arg(++note);
+        });
+        const int before = written;
+        period->start(200);
+        waitForCopies(before + 2);
+        period->stop();
+        const qint64 frames = core.recordedFrames.load();
+        auto *recording = testutil::namedChild<QPushButton>(*record, "btn_Record");
+        if (QTest::qWaitFor([&] { return core.recordedFrames.load() >= frames + 10; }, 60000)
+            && recording->isChecked())
             say("recording");
+        else
+            say("error: the recording stopped");
     }
     say("ready");
     return QApplication::exec();
