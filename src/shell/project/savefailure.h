@@ -56,7 +56,10 @@ struct SaveFailure {
     bool programCloses = false;      // the user chose not to save: the program ends after this
     QString reopened;                // New: the project file opened again instead
     QStringList lacking;             // files the project names that this save could not read
+    QStringList leftInPlace;         // media a copy names where they are, without copies
+    bool cancelled = false;          // the user cancelled the save's copies: nothing was written
     QStringList copyLacks;           // the same for the copy of the open project
+    QStringList copyLeftInPlace;     // the media that copy names where they are
 };
 
 struct SaveFailureTexts {
