@@ -513,7 +513,8 @@ MainWindow::SaveOutcome MainWindow::writeProjectFolder(const QString &folder, co
     struct RemoveUnlessKept {
         const QStringList &folders;
         bool keep = false;
-        ~RemoveUnlessKept()
+        ~RemoveUnlessKept() { removeNow(); }
+        void removeNow() const
         {
             if (keep)
                 return;
@@ -521,6 +522,12 @@ MainWindow::SaveOutcome MainWindow::writeProjectFolder(const QString &folder, co
                 QDir().rmdir(path);
         }
     } madeFoldersGuard{madeFolders};
+    // A save that does not finish leaves no folder of it behind: the copies' folders go first,
+    // then what the save made around them.
+    const auto takeAwayWhatWasMade = [&] {
+        madeFoldersGuard.removeNow();
+        watch.removeNewEntries();
+    };
 
     // Every document is written beside its target; they replace the previous files together.
     // The copies of the user's files come first and take what time they need, before anything
@@ -532,9 +539,12 @@ MainWindow::SaveOutcome MainWindow::writeProjectFolder(const QString &folder, co
         if (!copy.source.isEmpty())
             batch.addCopy(QDir(animationsFolder).filePath(copy.fileName), copy.source);
     }
-    if (!makeSaveCopies(batch, folder) && batch.cancelled()) {
+    // The autosave is written while the program closes: its copies are made at once.
+    const bool copied = target == SaveTarget::AutosaveCopy ? batch.copyFiles()
+                                                           : makeSaveCopies(batch, folder);
+    if (!copied && batch.cancelled()) {
         batch.discard();
-        watch.removeNewEntries();
+        takeAwayWhatWasMade();
         failure->cancelled = true;
         return SaveOutcome::Refused;
     }
@@ -578,6 +588,7 @@ MainWindow::SaveOutcome MainWindow::writeProjectFolder(const QString &folder, co
         ilo::project::stateStoredIn(captureCoreStateForProject(), folder));
     batch.add(projectFile, QJsonDocument(document).toJson(QJsonDocument::Indented));
     if (!ilo::project::commitProjectFiles(batch, watch, failure)) {
+        takeAwayWhatWasMade();
         for (const ilo::FileOutcome &file : failure->files) {
             if (file.state == ilo::FileOutcome::State::Failed)
                 qWarning().noquote() << "saveCorvProjectToFolder: not written:" << file.path

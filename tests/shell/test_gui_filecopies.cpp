@@ -448,7 +448,8 @@ private:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         newProject(window, base, QStringLiteral("Show"));
         project.folder = window.projectFolder();
-        project.video = QDir(project.folder).filePath(QStringLiteral("Animations/clip.mp4"));
+        // In a folder of the user's own inside the project, which the save makes for its copy.
+        project.video = QDir(project.folder).filePath(QStringLiteral("Media/clip.mp4"));
         QVERIFY(largefiles::makeFile(project.video, kEdgeVideo, kEdgeVideo, 21));
         project.videoMd5 = largefiles::md5Of(project.video);
         addVideoPreset(window.core(), project.video);
@@ -627,7 +628,7 @@ private slots:
             // The copy is whole: the video stayed readable while it was copied.
             QVERIFY2(m_seam->messages.isEmpty(), qPrintable(m_seam->details.join('\n')));
             QCOMPARE(window.projectFolder(), tour);
-            QCOMPARE(largefiles::md5Of(QDir(tour).filePath(QStringLiteral("Animations/clip.mp4"))),
+            QCOMPARE(largefiles::md5Of(QDir(tour).filePath(QStringLiteral("Media/clip.mp4"))),
                      project.videoMd5);
             QVERIFY(!window.hasUnsavedChanges());
             return;

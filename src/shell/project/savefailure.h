@@ -7,7 +7,9 @@
 // (ilo::FileBatch). Around it, `NewEntryWatch` remembers which of the entries a save may create
 // were there before (the project folder itself, its sub-folders, the files under "Animations" and
 // "Patch"), so a failed save can take away what it made and the folder is as it was.
-// `saveFailureDetails` is the text of the one message a failed save shows.
+// `saveFailureDetails` is the text of the one message a failed save shows. The copy of the open
+// project kept after a failed save holds what exists nowhere else (the state, presets, patch,
+// playlists and schedule files); the message names the media it uses where they are.
 
 #include "platform/safewrite.h"
 
