@@ -157,7 +157,8 @@ int main(int argc, char **argv)
         out() << "File > New did not make the project" << Qt::endl;
         return 1;
     }
-    const QString video = QDir(window.projectFolder()).filePath(QStringLiteral("Animations/clip.mp4"));
+    const QString video =
+        QDir(window.projectFolder()).filePath(QStringLiteral("Animations/clip.mp4"));
     if (!writeMedia(video, megabytes)) {
         out() << "the media could not be written: " << video << Qt::endl;
         return 1;

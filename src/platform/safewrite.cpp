@@ -415,7 +415,8 @@ bool FileBatch::addCopy(const QString &target, const QString &source)
     if (!ok) {
         outcome.state = FileOutcome::State::Failed;
     } else {
-        m_files.push_back({std::move(file), m_outcomes.size(), from.absoluteFilePath(), from.size()});
+        m_files.push_back(
+            {std::move(file), m_outcomes.size(), from.absoluteFilePath(), from.size()});
     }
     m_outcomes.append(outcome);
     return ok;

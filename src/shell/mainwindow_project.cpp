@@ -325,10 +325,9 @@ bool MainWindow::writeProjectCopy(const QString &folder, const QString &name, QS
     const QScopedValueRollback movingFrom(
         m_filesFolder, lacking && !isUnsaved(filesFolder, keptName) ? filesFolder : QString());
     ilo::project::SaveFailure failure;
-    const bool saved =
-        writeProjectFolder(folder, name, lacking ? SaveTarget::FailedSaveCopy : SaveTarget::AutosaveCopy,
-                           FolderCreation::MustExist, &failure)
-        == SaveOutcome::Saved;
+    const SaveTarget copy = lacking ? SaveTarget::FailedSaveCopy : SaveTarget::AutosaveCopy;
+    const bool saved = writeProjectFolder(folder, name, copy, FolderCreation::MustExist, &failure)
+                       == SaveOutcome::Saved;
     if (lacking)
         *lacking = failure.lacking;
     if (leftInPlace)
@@ -449,9 +448,9 @@ MainWindow::SaveOutcome MainWindow::writeProjectFolder(const QString &folder, co
     const bool failedSaveCopy = target == SaveTarget::FailedSaveCopy;
     const auto media = failedSaveCopy ? ilo::project::MediaInMove::LeftInPlace
                                       : ilo::project::MediaInMove::TakenAlong;
-    const QList<ilo::project::FileReference> references =
-        moving || failedSaveCopy ? ilo::project::projectFileReferences(m_core, moving ? from : QString())
-                                 : QList<ilo::project::FileReference>();
+    QList<ilo::project::FileReference> references;
+    if (moving || failedSaveCopy)
+        references = ilo::project::projectFileReferences(m_core, moving ? from : QString());
     QList<ilo::project::MovedFile> moves;
     if (moving)
         moves = ilo::project::planProjectMove(references, from, folder, &failure->lacking, media);
@@ -535,9 +534,10 @@ MainWindow::SaveOutcome MainWindow::writeProjectFolder(const QString &folder, co
     ilo::FileBatch batch;
     for (const ilo::project::MovedFile &moved : std::as_const(moves))
         ilo::project::addMovedFile(batch, moved, from, folder);
-    for (const ilo::project::PictureCopy &copy : std::as_const(pictureCopies)) {
-        if (!copy.source.isEmpty())
-            batch.addCopy(QDir(animationsFolder).filePath(copy.fileName), copy.source);
+    for (const auto &[id, preset] : m_core.presetLibrary) {
+        const auto copy = pictureCopies.constFind(id);
+        if (copy != pictureCopies.cend() && !copy->source.isEmpty())
+            batch.addCopy(QDir(animationsFolder).filePath(copy->fileName), copy->source);
     }
     // The autosave is written while the program closes: its copies are made at once.
     const bool copied = target == SaveTarget::AutosaveCopy ? batch.copyFiles()

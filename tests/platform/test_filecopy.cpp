@@ -103,7 +103,8 @@ private slots:
         QTest::addColumn<QString>("way");
         QTest::addColumn<QString>("edge");
         for (const QString &way : {QStringLiteral("copyFileSafely"), QStringLiteral("FileBatch")}) {
-            for (const char *edge : {"cancelled", "full disk", "read-only disk", "source cut short"})
+            for (const char *edge :
+                 {"cancelled", "full disk", "read-only disk", "source cut short"})
                 QTest::addRow("%s, %s", qPrintable(way), edge) << way << QString::fromLatin1(edge);
         }
     }
@@ -116,7 +117,8 @@ private slots:
         const QString source = dir.filePath(QStringLiteral("show.mov"));
         QVERIFY(largefiles::makeFile(source, 24 * largefiles::kMiB, 24 * largefiles::kMiB, 3));
         failingdisk::SmallDisk disk(dir.filePath(QStringLiteral("disk")), 8 * largefiles::kMiB);
-        const bool onDisk = edge == QLatin1String("full disk") || edge == QLatin1String("read-only disk");
+        const bool onDisk =
+            edge == QLatin1String("full disk") || edge == QLatin1String("read-only disk");
         if (onDisk && !disk.mounted())
             QSKIP("no private mount namespace for a small disk");
         const QString folder = onDisk ? disk.path() : dir.filePath(QStringLiteral("copy"));
@@ -143,7 +145,8 @@ private slots:
         } else {
             ilo::setCopyPieceObserver([](const QString &from, qint64 copied) {
                 if (copied == 2 * largefiles::kMiB)
-                    QVERIFY(::truncate(QFile::encodeName(from).constData(), 5 * largefiles::kMiB) == 0);
+                    QVERIFY(::truncate(QFile::encodeName(from).constData(),
+                                       5 * largefiles::kMiB) == 0);
             });
             expectedReason = QStringLiteral("The file changed while it was being copied: ")
                              + QDir::toNativeSeparators(source);

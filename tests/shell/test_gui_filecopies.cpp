@@ -309,7 +309,8 @@ private:
         chooseFileMenuEntry(window, "actionSave");
         const QString parent = QDir(base).filePath(QStringLiteral("tour"));
         QVERIFY(QDir().mkpath(parent));
-        run.growth = largefiles::peakGrowth([&] { saveAs(window, parent, QStringLiteral("Tour")); });
+        run.growth =
+            largefiles::peakGrowth([&] { saveAs(window, parent, QStringLiteral("Tour")); });
         QVERIFY2(m_seam->messages.isEmpty(), qPrintable(m_seam->details.join('\n')));
         run.copies << QDir(parent).filePath(QStringLiteral("Tour/Animations/clip.mp4"));
     }
@@ -346,7 +347,8 @@ private:
         chooseFileMenuEntry(window, "actionSave");
         window.core().targetFPS.store(19);
         QVERIFY(disk.fill());
-        run.growth = largefiles::peakGrowth([&] { saveAs(window, disk.path(), QStringLiteral("Tour")); });
+        run.growth =
+            largefiles::peakGrowth([&] { saveAs(window, disk.path(), QStringLiteral("Tour")); });
         QCOMPARE(m_seam->messages, QStringList{QStringLiteral("The project could not be saved.")});
         const QString told = m_seam->details.first();
         const QString copy = copyFolderTold(told);
@@ -597,7 +599,8 @@ private slots:
                 if (!since->isValid())
                     since->start();
                 QWidget *shown = QApplication::activeModalWidget();
-                if (!shown || shown->objectName() != QLatin1String(ilo::shell::kCopyProgressWindowName)
+                if (!shown
+                    || shown->objectName() != QLatin1String(ilo::shell::kCopyProgressWindowName)
                     || since->elapsed() < 1500)
                     return;
                 windowSeen = true;
