@@ -376,6 +376,7 @@ bool PlaylistWindow::eventFilter(QObject *watched, QEvent *event)
 
 void PlaylistWindow::onPreviewResized(const QSize &newSize)
 {
+    placePreviewNotice();
     if (!previewScene || !previewItem || newSize.width() <= 9 || newSize.height() <= 9)
         return;
     remapLayoutItemsForSize(newSize);
