@@ -281,10 +281,7 @@ public:
     ilo::playlistrender::PlaylistRenderer *activeRenderer() const { return renderThread; }
     PlaylistRenderProgressWindow *renderProgress() const { return renderProgressWindow; }
     PlaylistRenderDialog *renderSetupDialog() const { return renderDialog; }
-    // What the preview's last check of the timeline's files found, and the monitor's line
-    // telling it (hidden while every block can be shown).
-    const ilo::playlistcheck::Verdict &previewCheck() const { return previewVerdict; }
-    QLabel *previewNotice() const { return previewMediaNotice; }
+
 signals:
     // A save or open changed the recent playlists file.
     void recentPlaylistsChanged();
@@ -474,8 +471,9 @@ private:
     // ---- the preview's check of its blocks' files (playlistwindow_check.cpp) ----
     // Checks the timeline's pictures and videos (playlist/playlistcheck.h) when `now`, when it
     // was not checked yet, or when the last check is a second old: a block whose file cannot be
-    // shown draws nothing, and the monitor's notice names it.
-    void checkPreviewMedia(bool now);
+    // shown draws nothing, and the monitor's notice names it. True when the blocks that draw
+    // nothing changed.
+    bool checkPreviewMedia(bool now);
     void showPreviewVerdict();
     void placePreviewNotice();
 
@@ -530,6 +528,7 @@ private:
     QGridLayout *sourceGridLayout = nullptr;
     QList<AnimationBlockItem *> sourceTiles;
     ilo::sources::ThumbnailFollower thumbnailFollower;
+    QTimer *mediaWatch = nullptr; // the preview's files looked at again while the editor shows
     QTimer *thumbnailWatch = nullptr;
     // Shows a preset's new thumbnail on its source tiles and on the blocks that play it.
     void applySourceThumbnail(const QUuid &presetId, const QPixmap &pixmap);

@@ -18,21 +18,23 @@ constexpr qint64 kRecheckMs = 1000;
 
 } // namespace
 
-void PlaylistWindow::checkPreviewMedia(bool now)
+bool PlaylistWindow::checkPreviewMedia(bool now)
 {
     if (!core)
-        return;
+        return false;
     if (!now && previewVerdictAge.isValid() && previewVerdictAge.elapsed() < kRecheckMs)
-        return;
+        return false;
     previewVerdictAge.start();
     ilo::playlistcheck::Verdict verdict =
         ilo::playlistcheck::checkTimeline(playlistSettings.blocks, core->presetLibrary);
     verdict.file = currentPlaylistPath;
     const bool changed = verdict.blockLines() != previewVerdict.blockLines();
+    const bool silentChanged = verdict.silentBlocks() != previewSilentBlocks;
     previewVerdict = verdict;
     previewSilentBlocks = previewVerdict.silentBlocks();
     if (changed)
         showPreviewVerdict();
+    return silentChanged;
 }
 
 void PlaylistWindow::showPreviewVerdict()

@@ -157,7 +157,11 @@ void MainWindow::initializeSchedulingWindow()
     m_scheduledPlaylistNotice->setStyleSheet(QStringLiteral(
         "background: transparent; color: rgb(255, 90, 70); font-weight: bold;"));
     m_scheduledPlaylistNotice->setWordWrap(false);
-    statusBar()->addPermanentWidget(m_scheduledPlaylistNotice);
+    // The line takes the room the status bar has and never widens the window: what does not fit
+    // is in its tool tip.
+    m_scheduledPlaylistNotice->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_scheduledPlaylistNotice->setMinimumWidth(0);
+    statusBar()->addPermanentWidget(m_scheduledPlaylistNotice, 1);
     m_scheduledPlaylistNotice->hide();
     connect(page, &SchedulingWindow::scheduledPlaylistProblemChanged, this,
             [this, page, overview](const QString &text) {

@@ -31,6 +31,7 @@ using ilo::DialogSeam;
 namespace {
 
 constexpr int kRows = ilo::kSchedulingSlotCount;
+constexpr int kWidestPlaylistColumn = 520; // a told playlist's column grows at most to this
 const QString kDateTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm");
 
 const QString kWindowLook = QStringLiteral(
@@ -322,6 +323,7 @@ void SchedulingInfoWindow::populateTable()
     m_table->setColumnWidth(1, std::max(115, headerRoom(header, tr("Time Settings"))));
     m_table->setColumnWidth(2, std::max({200, noPlaylist, headerRoom(header, tr("Playlist"))}));
     if (m_table->rowCount() == kRows && refreshRows()) {
+        fitPlaylistColumn();
         m_populating = false;
         return;
     }
@@ -345,7 +347,24 @@ void SchedulingInfoWindow::populateTable()
         m_table->setItem(i, 4, priority);
         fillStartEndCells(i);
     }
+    fitPlaylistColumn();
     m_populating = false;
+}
+
+void SchedulingInfoWindow::fitPlaylistColumn()
+{
+    // A playlist told as unreadable, or with blocks that show nothing, is said in full.
+    const int base = m_table->columnWidth(2);
+    int widest = base;
+    for (int i = 0; i < m_table->rowCount(); ++i) {
+        QWidget *cell = m_table->cellWidget(i, 2);
+        auto *label = cell ? cell->findChild<QLabel *>() : nullptr;
+        if (!label || label->objectName().isEmpty())
+            continue;
+        label->ensurePolished();
+        widest = std::max(widest, label->sizeHint().width() + 24 + 8 + 10 + 4);
+    }
+    m_table->setColumnWidth(2, std::max(base, std::min(widest, kWidestPlaylistColumn)));
 }
 
 bool SchedulingInfoWindow::refreshRows()

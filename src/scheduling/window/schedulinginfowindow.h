@@ -86,6 +86,8 @@ private:
         QString key;
     };
     PlaylistLook playlistLook(int row);
+    // Widens the playlist column to a told playlist's label (within a bound).
+    void fitPlaylistColumn();
 
     Core *m_core = nullptr;
     PlaylistChooser m_chooser;
