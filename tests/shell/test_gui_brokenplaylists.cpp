@@ -356,6 +356,8 @@ class TestBrokenPlaylists : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    // Whatever a row leaves (a failed one included), the next starts from the live scene.
+    void cleanup();
     void everyPlayerTellsWhatItCannotPlay_data();
     void everyPlayerTellsWhatItCannotPlay();
     void aVideoMovedAwayWhileItPlaysIsDarkEverywhereUntilItIsBack();
@@ -450,6 +452,25 @@ void TestBrokenPlaylists::cleanupTestCase()
     if (m_editor)
         m_editor->close();
     m_window.reset();
+}
+
+void TestBrokenPlaylists::cleanup()
+{
+    if (!m_window)
+        return;
+    if (PlaylistRenderProgressWindow *progress = m_editor ? m_editor->renderProgress() : nullptr) {
+        QTest::qWaitFor([progress] {
+            return progress->state() == int(PlaylistRenderProgressWindow::ResultShown);
+        }, 120000);
+        if (auto *close = progress->findChild<QPushButton *>("btn_Close"))
+            QTest::mouseClick(close, Qt::LeftButton);
+    }
+    if (m_editor)
+        m_editor->close();
+    m_seam->messageAnswers.clear();
+    m_seam->fileAnswers.clear();
+    stopSchedule();
+    m_clock->store(0.0);
 }
 
 TestBrokenPlaylists::Made TestBrokenPlaylists::makePlaylist(const QString &folder, bool video)
