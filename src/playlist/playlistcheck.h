@@ -1,9 +1,10 @@
 #pragma once
 
 // What keeps a playlist from playing as it was made, found one way for every player: the
-// scheduled show and the schedulings overview check a playlist file, the editor checks a file it
-// opens and the timeline its preview plays and its render writes. Every one of them tells what
-// this check finds, in its words, and none of them plays a block the check turned down.
+// scheduled show reads its playlist file through this check and checks the blocks it plays, the
+// schedulings overview checks each slot's file, the editor checks a file it opens and the
+// timeline its preview plays and its render writes. Every one of them tells what this check
+// finds, in its words, and none of them draws a block the check turned down.
 //
 // Two kinds of fault:
 // - The file. It cannot be read (missing, a folder, no permission), is empty, is not JSON (cut

@@ -436,7 +436,7 @@ void SchedulingWindow::evaluateActiveScheduling()
         } else {
             handedOverFile.clear();
             playingVerdict = ilo::playlistcheck::Verdict();
-            playingMedia.clear();
+            playingBlocks.clear();
             setPlaylistProblem(QString(), QString());
             handOver(ilo::scheduling::HpnPlaylistData());
         }
@@ -469,18 +469,17 @@ void SchedulingWindow::handOverScheduled(int index, const QString &path, bool re
         playingVerdict = ilo::playlistcheck::Verdict();
         playingVerdict.file = path;
         playingVerdict.fileProblem = read.problem;
-        playingMedia.clear();
+        playingBlocks.clear();
         tellPlayingVerdict(index);
         if (!handedOver)
             handOver(ilo::scheduling::HpnPlaylistData());
         return;
     }
     ilo::scheduling::HpnPlaylistData data = ilo::scheduling::playlistData(read.root, readerFor(path));
-    playingMedia = ilo::playlistcheck::mediaOf(read.root, path, core->projectFolder,
-                                               core->presetLibrary);
-    playingVerdict = ilo::playlistcheck::Verdict();
+    // The blocks as the show plays them: each with its preset's file as the library holds it.
+    playingBlocks = data.blocks;
+    playingVerdict = ilo::playlistcheck::checkTimeline(playingBlocks, core->presetLibrary);
     playingVerdict.file = path;
-    playingVerdict.blocks = ilo::playlistcheck::check(playingMedia);
     data.silentBlocks = playingVerdict.silentBlocks();
     tellPlayingVerdict(index);
     handOver(data);
@@ -488,11 +487,11 @@ void SchedulingWindow::handOverScheduled(int index, const QString &path, bool re
 
 void SchedulingWindow::checkPlayingMedia(int index)
 {
-    if (playingMedia.isEmpty())
+    if (playingBlocks.isEmpty())
         return;
-    const QList<ilo::playlistcheck::BlockProblem> problems = ilo::playlistcheck::check(playingMedia);
-    ilo::playlistcheck::Verdict verdict = playingVerdict;
-    verdict.blocks = problems;
+    ilo::playlistcheck::Verdict verdict =
+        ilo::playlistcheck::checkTimeline(playingBlocks, core->presetLibrary);
+    verdict.file = playingVerdict.file;
     if (verdict.blockLines() == playingVerdict.blockLines())
         return;
     const bool silentChanged = verdict.silentBlocks() != playingVerdict.silentBlocks();

@@ -124,7 +124,7 @@ private:
     // `retry`: the file was no playlist when it was last read; the same finding again hands
     // nothing over.
     void handOverScheduled(int index, const QString &path, bool retry);
-    // Checks the playing playlist's pictures and videos again.
+    // Checks the playing playlist's pictures and videos again, as the library holds them now.
     void checkPlayingMedia(int index);
     void tellPlayingVerdict(int index);
     void setPlaylistProblem(const QString &text, const QString &details);
@@ -139,7 +139,7 @@ private:
     ilo::scheduling::ScheduleEvaluator evaluator;
     ilo::scheduling::PlaylistFileStamp handedOverFile; // the file the show plays
     ilo::playlistcheck::Verdict playingVerdict;          // and what its check found
-    QList<ilo::playlistcheck::BlockMedia> playingMedia;  // its pictures and videos
+    QList<ilo::AnimationBlockParams> playingBlocks;      // its blocks, checked again each second
     QWidget *blocksContainer = nullptr;
     QHBoxLayout *blocksLayout = nullptr;
     QList<SchedulingBlockLabel *> blockLabels;
