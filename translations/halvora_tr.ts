@@ -6008,18 +6008,6 @@ gizle</translation>
         <translation>Ekranın anlık görüntüsünü veya videosunu, seçili sahnenin sağ tarafında yeni bir preset olarak kaydeder.</translation>
     </message>
     <message>
-        <source>Not Saved</source>
-        <translation>Kaydedilmedi</translation>
-    </message>
-    <message>
-        <source>The project was not saved.</source>
-        <translation>Proje kaydedilmedi.</translation>
-    </message>
-    <message>
-        <source>The program closes without saving, as you chose.</source>
-        <translation>Seçiminiz üzerine program kaydetmeden kapanıyor.</translation>
-    </message>
-    <message>
         <source>Halvora ILO goes on in %1, at the next start as well.</source>
         <translation>Halvora ILO %1 dilinde devam ediyor; bir sonraki başlatmada da bu dil kullanılır.</translation>
     </message>

@@ -218,6 +218,13 @@ QString projectAnimationFileName(const AnimationPreset &preset, const QString &a
     return take(preset.id.toString(QUuid::WithoutBraces) + QStringLiteral(".hanim"));
 }
 
+QFileInfoList presetFilesInAnimationsFolder(const QString &animationsFolder)
+{
+    return QDir(animationsFolder)
+        .entryInfoList({QStringLiteral("*.hanim"), QStringLiteral("*.hnm")}, QDir::Files,
+                       QDir::Name);
+}
+
 QStringList collectVideoSourcePaths(const PresetLibrary &library)
 {
     QStringList videos;

@@ -8,6 +8,7 @@
 #include "core/params/presets.h"
 
 #include <QDateTime>
+#include <QFileInfoList>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
@@ -70,6 +71,9 @@ QHash<QString, QUuid> animationFileClaims(const PresetLibrary &library,
 QString projectAnimationFileName(const AnimationPreset &preset, const QString &animationsFolder,
                                  QSet<QString> &handedOut,
                                  const QHash<QString, QUuid> &claims);
+// The preset files lying directly in a project's "Animations" folder ("*.hanim", "*.hnm"), by
+// name: what a project opened from the folder finds there besides its index.
+QFileInfoList presetFilesInAnimationsFolder(const QString &animationsFolder);
 // The "videos" list: the non-empty video paths of the library's video presets, each once.
 QStringList collectVideoSourcePaths(const PresetLibrary &library);
 
