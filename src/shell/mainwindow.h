@@ -715,8 +715,6 @@ private:
     // Save As: asks for the place, saves there and makes it the project's place; false (the
     // open project's place kept) when cancelled or the save failed.
     bool askLocationAndSave();
-    // Whether folder holds a project named name (its project or patch file).
-    static bool holdsProject(const QString &folder, const QString &name);
     // Whether Save As into folder under name would replace a project other than the open one.
     bool holdsAnotherProject(const QString &folder, const QString &name) const;
     // Save As onto another project's place asks first.

@@ -60,17 +60,6 @@ bool isUnsaved(const QString &folder, const QString &name)
     return folder == kNaN && name == kNaN;
 }
 
-} // namespace
-
-bool MainWindow::holdsProject(const QString &folder, const QString &name)
-{
-    const QDir dir(folder);
-    return QFileInfo::exists(dir.filePath(name + QStringLiteral(".hproj")))
-           || QFileInfo::exists(dir.filePath(name + QStringLiteral(".hpatch")));
-}
-
-namespace {
-
 // Where a new project, or a project saved to a new place, goes: the folder the user picks and
 // the name typed for it (trimmed).
 struct ProjectPlace {
@@ -237,7 +226,7 @@ bool MainWindow::holdsAnotherProject(const QString &folder, const QString &name)
     if (!isUnsaved(currentProjectFolder, currentProjectName) && name == currentProjectName
         && sameFolder(folder, currentProjectFolder))
         return false;
-    return holdsProject(folder, name);
+    return ilo::project::holdsProject(folder, name);
 }
 
 bool MainWindow::confirmReplacingAnotherProject(const QString &folder, const QString &name)

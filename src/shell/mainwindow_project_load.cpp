@@ -212,7 +212,7 @@ bool MainWindow::createNewProject(const QString &name, const QString &folder)
         || (m_playlistWindow && !m_playlistWindow->confirmResetForNewProject(tr("New Project"))))
         return false;
     const QDir dir(folder);
-    const bool replacing = holdsProject(folder, name);
+    const bool replacing = ilo::project::holdsProject(folder, name);
     if (replacing) {
         const bool overwrite = ilo::askYesNo(
             tr("New Project"),

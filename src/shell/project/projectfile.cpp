@@ -94,6 +94,13 @@ QString projectNameOfFile(const QString &path)
     return QFileInfo(path).completeBaseName();
 }
 
+bool holdsProject(const QString &folder, const QString &name)
+{
+    const QDir dir(folder);
+    return QFileInfo::exists(dir.filePath(name + QStringLiteral(".hproj")))
+           || QFileInfo::exists(dir.filePath(name + QStringLiteral(".hpatch")));
+}
+
 // ---------------------------------------------------------------- preset file names
 
 QString sanitizedAnimationBaseName(const AnimationPreset &preset)

@@ -51,6 +51,8 @@ ProjectFileRead readProjectFile(const QString &path);
 // The project name of a project file: its name without the last extension ("Stage.East.hproj"
 // gives "Stage.East").
 QString projectNameOfFile(const QString &path);
+// Whether folder holds a project named name: its project file or its patch file.
+bool holdsProject(const QString &folder, const QString &name);
 
 // ---- preset file names in "Animations" ----
 // The preset's name (its id without braces when the name is empty) with every run of characters
