@@ -9383,10 +9383,6 @@ Möchten Sie die Playlist zuerst speichern?</translation>
         <translation>Auch eine Kopie konnte nicht in %1 geschrieben werden.</translation>
     </message>
     <message>
-        <source>The program closes without saving, as you chose.</source>
-        <translation>Das Programm wird wie gewählt ohne Speichern beendet.</translation>
-    </message>
-    <message>
         <source>The copy lacks these files, which could not be read:</source>
         <translation>Der Kopie fehlen diese Dateien, die nicht gelesen werden konnten:</translation>
     </message>

@@ -9383,10 +9383,6 @@ Do you want to save the playlist first?</source>
         <translation>Tampoco se pudo escribir una copia en %1.</translation>
     </message>
     <message>
-        <source>The program closes without saving, as you chose.</source>
-        <translation>El programa se cierra sin guardar, como ha elegido.</translation>
-    </message>
-    <message>
         <source>The copy lacks these files, which could not be read:</source>
         <translation>A la copia le faltan estos archivos, que no se pudieron leer:</translation>
     </message>

@@ -9384,10 +9384,6 @@ Do you want to save the playlist first?</source>
         <translation>%1 へのコピーも書き込めませんでした。</translation>
     </message>
     <message>
-        <source>The program closes without saving, as you chose.</source>
-        <translation>選択どおり、保存せずにプログラムを終了します。</translation>
-    </message>
-    <message>
         <source>The copy lacks these files, which could not be read:</source>
         <translation>コピーには、読み込めなかった次のファイルが含まれていません:</translation>
     </message>

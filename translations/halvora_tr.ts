@@ -9382,10 +9382,6 @@ Do you want to save the playlist first?</source>
         <translation>%1 konumuna bir kopya da yazılamadı.</translation>
     </message>
     <message>
-        <source>The program closes without saving, as you chose.</source>
-        <translation>Seçiminiz üzerine program kaydetmeden kapanıyor.</translation>
-    </message>
-    <message>
         <source>The copy lacks these files, which could not be read:</source>
         <translation>Kopyada okunamayan şu dosyalar eksik:</translation>
     </message>
