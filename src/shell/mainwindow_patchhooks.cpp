@@ -746,6 +746,10 @@ void MainWindow::onCreatePatch(const QList<QString> &groupNames)
     relayScheduledPlaylistLeds();
     refresh3DViewAfterPatch();
     refreshUnsentChannelsNotice();
+    // Live control plays this patch now: what the editor changes from here on is what closing
+    // it asks about.
+    if (m_patchWindow)
+        m_patchWindow->notePatchLiveControlHas();
     if (m_patchWindow)
         m_patchWindow->hide();
     if (visitEnds)

@@ -11,6 +11,7 @@
 #include "engine/render/framerendererthread.h"
 #include "live/groupsceneitem.h"
 #include "patcheditor/distributespacingdialog.h"
+#include "patcheditor/leditem.h"
 #include "patcheditor/fixturepreviewwindow.h"
 #include "patcheditor/fixturewindow.h"
 #include "patcheditor/patchstartwindow.h"
@@ -21,16 +22,20 @@
 
 #include "../common/namedchild.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QDoubleSpinBox>
+#include <QGraphicsScene>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTest>
+#include <QUndoStack>
 
 using testutil::namedChild;
 
@@ -103,7 +108,13 @@ private slots:
         }
         const QStringList names = editor->getGroupNames();
         QCOMPARE(names.size(), addGroup ? 2 : 1);
+        // Closing asks about the changes; Save creates the patch with them.
+        m_seam->records.clear();
+        m_seam->messageAnswers.enqueue(ilo::DialogSeam::Save);
         QVERIFY(editor->close());
+        QCOMPARE(m_seam->messages().size(), 1);
+        QCOMPARE(m_seam->messages().first().title, QStringLiteral("Close Patch Editor"));
+        QVERIFY(!editor->isVisible());
 
         QCOMPARE(tabTexts(window.form()->tabWidget), QStringList{"All Groups"} + names);
         QCOMPARE(core.groups[0].displayItem->ledCount(), 5);
@@ -136,6 +147,157 @@ private slots:
         QVERIFY(core.groups[0].displayItem);
         QCOMPARE(core.groups[0].displayItem->data(0).toString(), QStringLiteral("kept"));
         QCOMPARE(core.groups[0].currentScene, 3);
+    }
+
+    // Every kind of change the editor records asks before the editor closes: the edits a user
+    // makes are made, and then the patch is put back step by step through the editor's own
+    // undo history, each state closed once (Cancel). Only the patch as the visit began closes
+    // without a question.
+    void everyRecordedChangeAsksBeforeClosing()
+    {
+        std::unique_ptr<MainWindow> own = newEditedWindow();
+        MainWindow &window = *own;
+        PatchWindow *editor = window.patchWindow();
+        QTRY_VERIFY(editor->isVisible());
+        QUndoStack *undo = editor->undoStack();
+        const int visitBegan = undo->index();
+
+        // The edits: a flip each way, a move with the keys, a turn, a fixture and a group added.
+        const auto selectFirst = [&] {
+            LedItem *first = editor->getLedItems().first().item;
+            first->scene()->clearSelection();
+            first->setSelected(true);
+        };
+        selectFirst();
+        QTest::mouseClick(namedChild<QPushButton>(*editor, "btn_FlipX"), Qt::LeftButton);
+        selectFirst();
+        QTest::mouseClick(namedChild<QPushButton>(*editor, "btn_FlipY"), Qt::LeftButton);
+        selectFirst();
+        QTest::mouseClick(namedChild<QAbstractButton>(*editor, "btn_MoveRight"), Qt::LeftButton);
+        selectFirst();
+        auto *turn = namedChild<QDoubleSpinBox>(*editor, "spin_Rotation");
+        turn->setFocus();
+        turn->selectAll();
+        QTest::keyClicks(turn, QStringLiteral("30"));
+        QTest::keyClick(turn, Qt::Key_Return);
+        QTest::mouseClick(namedChild<QPushButton>(*editor, "btn_AddFixture"), Qt::LeftButton);
+        FixtureWindow *fixtures = editor->fixtureDefinitionWindow();
+        QTest::mouseClick(namedChild<QPushButton>(*fixtures, "btn_Add"), Qt::LeftButton);
+        fixtures->close();
+        answerGroupNameDialog(QStringLiteral("Balcony"));
+        QTest::mouseClick(namedChild<QPushButton>(*editor, "btn_AddGroup"), Qt::LeftButton);
+        QVERIFY(m_dialogAnswered);
+        QStringList steps;
+        for (int i = visitBegan; i < undo->count(); ++i)
+            steps << undo->text(i);
+        QVERIFY2(undo->count() - visitBegan >= 6, qPrintable(steps.join(QStringLiteral(", "))));
+
+        for (int state = undo->count(); state > visitBegan; --state) {
+            undo->setIndex(state);
+            m_seam->records.clear();
+            m_seam->messageAnswers.enqueue(ilo::DialogSeam::Cancel);
+            QVERIFY(!editor->close());
+            QVERIFY2(m_seam->messages().size() == 1
+                         && m_seam->messages().first().title == QStringLiteral("Close Patch Editor"),
+                     qPrintable(QStringLiteral("no question after \"%1\"")
+                                    .arg(undo->text(state - 1))));
+            QVERIFY(editor->isVisible());
+        }
+        undo->setIndex(visitBegan);
+        m_seam->records.clear();
+        QVERIFY(editor->close());
+        QVERIFY(m_seam->messages().isEmpty());
+        QVERIFY(!editor->isVisible());
+    }
+
+    // A flip, then the title bar's close: each answer as the question offers it. Save creates
+    // the patch with the flip (live control's layout mirrored); Discard takes it back in one
+    // step that the editor's Undo takes back; Cancel and a box closed keep the editor open with
+    // the flip.
+    void theCloseQuestionsAnswers_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Save") << int(ilo::DialogSeam::Save);
+        QTest::newRow("Discard") << int(ilo::DialogSeam::Discard);
+        QTest::newRow("Cancel") << int(ilo::DialogSeam::Cancel);
+        QTest::newRow("box closed") << int(ilo::DialogSeam::NoButton);
+    }
+    void theCloseQuestionsAnswers()
+    {
+        QFETCH(int, answer);
+        MainWindow window;
+        window.resize(1280, 736);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        Core &core = window.core();
+        window.form()->actionNew_Patch->trigger();
+        m_seam->messageAnswers.enqueue(ilo::DialogSeam::Yes);
+        QTest::mouseClick(namedChild<QPushButton>(*window.patchStartWindow(), "btn_Create"),
+                          Qt::LeftButton);
+        PatchWindow *editor = window.patchWindow();
+        QTRY_VERIFY(editor->isVisible());
+        QTest::mouseClick(namedChild<QPushButton>(*editor, "btn_AddFixture"), Qt::LeftButton);
+        FixtureWindow *fixtures = editor->fixtureDefinitionWindow();
+        auto *count = namedChild<QSpinBox>(*fixtures, "sbox_CountX");
+        count->selectAll();
+        QTest::keyClicks(count, QStringLiteral("6"));
+        QTest::mouseClick(namedChild<QPushButton>(*fixtures, "btn_Add"), Qt::LeftButton);
+        fixtures->close();
+        QTest::mouseClick(namedChild<QPushButton>(*editor, "btn_CreateFixture"), Qt::LeftButton);
+        QTRY_VERIFY(!editor->isVisible());
+        const QList<QPointF> created = core.groups[0].displayItem->ledShapes().centres;
+        QCOMPARE(created.size(), 6);
+
+        window.form()->actionPatch_Editor->trigger();
+        QTRY_VERIFY(editor->isVisible());
+        const QByteArray unflipped = editor->currentPatchSnapshot();
+        editor->getLedItems().first().item->setSelected(true);
+        QTest::mouseClick(namedChild<QPushButton>(*editor, "btn_FlipY"), Qt::LeftButton);
+        QVERIFY(editor->currentPatchSnapshot() != unflipped);
+        m_seam->records.clear();
+        m_seam->messageAnswers.enqueue(ilo::DialogSeam::Button(answer));
+        const bool closed = editor->close();
+        QCOMPARE(m_seam->messages().size(), 1);
+        const ilo::DialogSeam::Message asked = m_seam->messages().first();
+        QCOMPARE(asked.buttons, ilo::DialogSeam::Save | ilo::DialogSeam::Discard
+                                    | ilo::DialogSeam::Cancel);
+        QCOMPARE(asked.parent, editor);
+        const QList<QPointF> live =
+            core.allGroupsIndex() >= 0 ? core.groups[0].displayItem->ledShapes().centres
+                                       : QList<QPointF>();
+        switch (answer) {
+        case ilo::DialogSeam::Save:
+            QVERIFY(closed);
+            QVERIFY(!editor->isVisible());
+            // Live control lays the LEDs as the editor shows them: mirrored.
+            QCOMPARE(live.size(), created.size());
+            QVERIFY(live != created);
+            QCOMPARE(live.first(), created.last());
+            QVERIFY(!window.renderThread()->isPaused());
+            break;
+        case ilo::DialogSeam::Discard:
+            QVERIFY(closed);
+            QVERIFY(!editor->isVisible());
+            QCOMPARE(live, created);
+            QVERIFY(!editor->hasChangesLiveControlLacks());
+            // The editor's Undo brings the flip back, and then closing asks again.
+            window.form()->actionPatch_Editor->trigger();
+            QTRY_VERIFY(editor->isVisible());
+            QCOMPARE(editor->undoStack()->undoText(), QStringLiteral("Discard Changes"));
+            editor->undoStack()->undo();
+            QVERIFY(editor->hasChangesLiveControlLacks());
+            m_seam->messageAnswers.enqueue(ilo::DialogSeam::Discard);
+            QVERIFY(editor->close());
+            break;
+        default:
+            QVERIFY(!closed);
+            QVERIFY(editor->isVisible());
+            QVERIFY(editor->hasChangesLiveControlLacks());
+            QCOMPARE(core.allGroupsIndex(), -1); // the visit goes on
+            m_seam->messageAnswers.enqueue(ilo::DialogSeam::Discard);
+            QVERIFY(editor->close());
+            break;
+        }
     }
 
     void editorWindowsCloseWithTheEditor_data()
@@ -200,10 +362,14 @@ private:
     // One main window for the rows: a new patch with two fixtures of 5 LEDs, the editor open.
     MainWindow &editedWindow()
     {
-        if (m_window)
-            return *m_window;
-        m_window = std::make_unique<MainWindow>();
-        MainWindow &window = *m_window;
+        if (!m_window)
+            m_window = newEditedWindow();
+        return *m_window;
+    }
+    std::unique_ptr<MainWindow> newEditedWindow()
+    {
+        auto made = std::make_unique<MainWindow>();
+        MainWindow &window = *made;
         window.resize(1280, 736);
         window.show();
         if (!QTest::qWaitForWindowExposed(&window))
@@ -221,7 +387,10 @@ private:
         QTest::mouseClick(namedChild<QPushButton>(*fixtures, "btn_Add"), Qt::LeftButton);
         QTest::mouseClick(namedChild<QPushButton>(*fixtures, "btn_Add"), Qt::LeftButton);
         fixtures->close();
-        return window;
+        // Created (its Save As cancelled), and the editor open again on the created patch.
+        QTest::mouseClick(namedChild<QPushButton>(*editor, "btn_CreateFixture"), Qt::LeftButton);
+        window.form()->actionPatch_Editor->trigger();
+        return made;
     }
 
     // Opens one of the editor's windows as a user does and returns it.
