@@ -15,6 +15,8 @@ public:
     ~DeviceAddressItem() override;
 
     int coreIndex() const { return m_coreIndex; }
+    // The table row shown, after the table changed under the list.
+    void setCoreIndex(int coreIndex) { m_coreIndex = coreIndex; }
 
     bool operator<(const QTableWidgetItem &other) const override;
 

@@ -68,6 +68,8 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    // The lists' viewports: rows that come into view get their cell widgets.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
     // Connected by object name when the form is set up.
@@ -111,9 +113,21 @@ private:
     void initializeDeviceTable();
     void initializeAddedDeviceTable();
     void setUpList(QTableWidget *list);
+    // Brings a list in line with the table: changed rows updated in place, rows gone removed,
+    // new rows added.
     void rebuildList(QTableWidget *list, bool manualRowsOnly);
+    // The items of a new list row.
     void fillListRow(QTableWidget *list, int row, int coreIndex,
                      const ilo::DeviceManagerEntry &entry, bool addedList);
+    // A list row shows table row coreIndex as it is now (its cell widgets too, if it has them).
+    void showEntryInRow(QTableWidget *list, int row, int coreIndex,
+                        const ilo::DeviceManagerEntry &entry);
+    void showEntryInWidgets(QTableWidget *list, int row, const ilo::DeviceManagerEntry &entry);
+    // The state box, mode combo and length box of a row.
+    void makeRowWidgets(QTableWidget *list, int row, const ilo::DeviceManagerEntry &entry,
+                        bool addedList);
+    // Cell widgets for the rows in view and a page around them; none far out of view.
+    void placeCellWidgets(QTableWidget *list);
     void onDevicesStateClicked(int coreIndex, bool checked);
     void onAddedDevicesStateClicked(int coreIndex, bool checked);
     void setStateCheckInList(QTableWidget *list, int coreIndex, bool checked);

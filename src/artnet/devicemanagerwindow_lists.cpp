@@ -1,6 +1,12 @@
-// The two device lists of the device manager: building them from the device table, the cell
-// widgets of each row, the selection that survives rebuilds, search, filter and sorting, and
+// The two device lists of the device manager: keeping them in line with the device table, the
+// cell widgets of each row, the selection that survives updates, search, filter and sorting, and
 // the detail editors of the selected row.
+//
+// A list follows the table row by row: an update changes the cells of the rows that changed,
+// removes the rows that went and adds the new ones, so a table of thousands of rows (a flood of
+// replies) costs what changed. Cell widgets (state box, mode combo, length box) are the dear
+// part of a row: only the rows in view, and a page around them, have them; they are made when
+// rows come into view and dropped when they are far out of it.
 
 #include "devicemanagerwindow.h"
 #include "ui_devicemanagerwindow.h"
@@ -16,7 +22,9 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QMutexLocker>
 #include <QScrollBar>
@@ -76,6 +84,53 @@ QCheckBox *stateCheckBox(QTableWidget *list, int row)
     return cell ? cell->findChild<QCheckBox *>() : nullptr;
 }
 
+// The data role of the name item that names which table row a list row shows across updates.
+constexpr int kIdentityRole = Qt::UserRole + 1;
+// A list that was never laid out still gives its first rows their widgets.
+constexpr int kWidgetRowsAtLeast = 40;
+
+// What the "IP Address" cell says: the address the row goes by, and an address its node's reply
+// names besides.
+QString addressText(const ilo::DeviceManagerEntry &entry)
+{
+    if (entry.reportedIp.isEmpty())
+        return entry.ip;
+    return DeviceManagerWindow::tr("%1 (reports %2)").arg(entry.ip, entry.reportedIp);
+}
+
+// Which list row shows which table row across updates: a manual row by its place among the manual
+// rows; a discovered port by its node's address, bind index and direction, and how many rows of
+// the same three came before it (a node's ports may share all three). So a port keeps its row,
+// and the row its widgets, when its universe or name changes.
+QList<QString> listIdentities(const QList<ilo::DeviceManagerEntry> &rows, bool manualRowsOnly)
+{
+    QList<QString> identities;
+    identities.reserve(rows.size());
+    QHash<QString, int> seen;
+    int manual = 0;
+    for (const ilo::DeviceManagerEntry &row : rows) {
+        if (row.isAddedDev) {
+            identities.append(QStringLiteral("m|%1").arg(manual++));
+            continue;
+        }
+        if (manualRowsOnly) {
+            identities.append(QString());
+            continue;
+        }
+        const QString port = QStringLiteral("d|%1|%2|%3").arg(row.ip).arg(row.bindIndex).arg(row.isInput ? 1 : 0);
+        const int before = seen.value(port);
+        seen.insert(port, before + 1);
+        identities.append(QStringLiteral("%1|%2").arg(port).arg(before));
+    }
+    return identities;
+}
+
+void setCellText(QTableWidget *list, int row, int column, const QString &text)
+{
+    if (QTableWidgetItem *item = list->item(row, column); item && item->text() != text)
+        item->setText(text);
+}
+
 int rowForCoreIndex(const QTableWidget *list, int coreIndex)
 {
     for (int row = 0; row < list->rowCount(); ++row) {
@@ -128,6 +183,21 @@ void DeviceManagerWindow::setUpList(QTableWidget *list)
     new DeviceTableMouseGuard(list);
     list->verticalHeader()->setVisible(false);
     list->setShowGrid(true);
+    // Rows that come into view get their widgets.
+    connect(list->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this, list] { placeCellWidgets(list); });
+    list->viewport()->installEventFilter(this);
+}
+
+bool DeviceManagerWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Resize || event->type() == QEvent::Show) {
+        for (QTableWidget *list : {ui->tW_Devices, ui->tW_AddedDevices}) {
+            if (watched == list->viewport())
+                placeCellWidgets(list);
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void DeviceManagerWindow::updateDevicesTableWidget()
@@ -147,24 +217,124 @@ void DeviceManagerWindow::rebuildList(QTableWidget *list, bool manualRowsOnly)
     const int scrollPosition = list->verticalScrollBar()->value();
     const bool sorting = list->isSortingEnabled();
     list->setSortingEnabled(false);
-    list->setRowCount(0);
 
     // Only the GUI thread changes the table, so reading it here needs no lock; the widgets are
-    // built without holding Core::deviceTableMutex.
-    const QList<ilo::DeviceManagerEntry> rows = core->devices;
+    // changed without holding Core::deviceTableMutex.
+    const QList<ilo::DeviceManagerEntry> &rows = core->devices;
+    const QList<QString> identities = listIdentities(rows, manualRowsOnly);
+    QHash<QString, int> wanted;
     for (int index = 0; index < rows.size(); ++index) {
-        if (manualRowsOnly && !rows.at(index).isAddedDev)
+        if (!identities.at(index).isEmpty())
+            wanted.insert(identities.at(index), index);
+    }
+
+    // Rows whose table row went are removed; the others show their table row as it is now.
+    for (int row = list->rowCount() - 1; row >= 0; --row) {
+        const QTableWidgetItem *name = list->item(row, ColumnName);
+        const auto found = name ? wanted.find(name->data(kIdentityRole).toString()) : wanted.end();
+        if (found == wanted.end()) {
+            list->removeRow(row);
             continue;
-        const int row = list->rowCount();
-        list->insertRow(row);
-        fillListRow(list, row, index, rows.at(index), manualRowsOnly);
+        }
+        showEntryInRow(list, row, found.value(), rows.at(found.value()));
+        // As a list made anew: a search hides rows again only where its caller applies it.
+        list->setRowHidden(row, false);
+        wanted.erase(found);
+    }
+    // The table rows new to the list, in table order.
+    QList<int> added;
+    for (int index = 0; index < rows.size(); ++index) {
+        if (wanted.contains(identities.at(index)))
+            added.append(index);
+    }
+    if (!added.isEmpty()) {
+        const int first = list->rowCount();
+        list->setRowCount(first + int(added.size()));
+        for (int i = 0; i < added.size(); ++i) {
+            const int index = added.at(i);
+            fillListRow(list, first + i, index, rows.at(index), manualRowsOnly);
+            list->item(first + i, ColumnName)->setData(kIdentityRole, identities.at(index));
+        }
     }
 
     list->setSortingEnabled(sorting);
     restoreSelectionAfterRebuild(manualRowsOnly);
     list->verticalScrollBar()->setValue(scrollPosition);
+    placeCellWidgets(list);
     fitListColumns(list);
     rebuildingTables = wasRebuilding;
+}
+
+void DeviceManagerWindow::showEntryInRow(QTableWidget *list, int row, int coreIndex,
+                                         const ilo::DeviceManagerEntry &entry)
+{
+    if (QTableWidgetItem *name = list->item(row, ColumnName)) {
+        if (name->data(Qt::UserRole).toInt() != coreIndex)
+            name->setData(Qt::UserRole, coreIndex);
+    }
+    if (auto *address = dynamic_cast<DeviceAddressItem *>(list->item(row, ColumnAddress)))
+        address->setCoreIndex(coreIndex);
+    setCellText(list, row, ColumnName, entry.name);
+    setCellText(list, row, ColumnAddress, addressText(entry));
+    setCellText(list, row, ColumnPort, QString::number(entry.port));
+    setCellText(list, row, ColumnUniverse, ilo::hexListText(entry.universeNumber));
+    setCellText(list, row, ColumnDirection, directionText(entry.isInput));
+    setCellText(list, row, ColumnBindIndex, ilo::hexListText(entry.bindIndex));
+    showEntryInWidgets(list, row, entry);
+}
+
+void DeviceManagerWindow::showEntryInWidgets(QTableWidget *list, int row,
+                                             const ilo::DeviceManagerEntry &entry)
+{
+    if (QCheckBox *check = stateCheckBox(list, row); check && check->isChecked() != entry.isEnabled) {
+        const QSignalBlocker blocker(check);
+        check->setChecked(entry.isEnabled);
+    }
+    const int mode = ilo::clampChannelModeIndex(entry.channelModeIndex);
+    if (auto *combo = qobject_cast<QComboBox *>(list->cellWidget(row, ColumnMode));
+        combo && combo->currentIndex() != mode) {
+        const QSignalBlocker blocker(combo);
+        combo->setCurrentIndex(mode);
+    }
+    if (auto *box = qobject_cast<QSpinBox *>(list->cellWidget(row, ColumnLength))) {
+        if (box->value() != ilo::effectiveChannelLength(entry)) {
+            const QSignalBlocker blocker(box);
+            box->setValue(ilo::effectiveChannelLength(entry));
+        }
+        box->setEnabled(mode == 0);
+    }
+}
+
+void DeviceManagerWindow::placeCellWidgets(QTableWidget *list)
+{
+    const int count = list->rowCount();
+    if (count == 0)
+        return;
+    // The rows in view, from the list's geometry as laid out (also while it is hidden).
+    const int height = list->viewport()->height();
+    const int rowHeight = std::max(1, list->verticalHeader()->defaultSectionSize());
+    const int viewRows = height > 0 ? height / rowHeight + 1 : kWidgetRowsAtLeast;
+    const int first = std::max(0, list->rowAt(0));
+    const int lastInView = height > 0 ? list->rowAt(height - 1) : -1;
+    const int last = lastInView >= 0 ? lastInView : std::min(count - 1, first + viewRows);
+    // Half a page above and below keeps a short scroll from making widgets.
+    const int margin = std::max(4, viewRows / 2);
+    const int from = std::max(0, first - margin);
+    const int to = std::min(count - 1, last + margin);
+    const bool addedList = list == ui->tW_AddedDevices;
+    for (int row = 0; row < count; ++row) {
+        const bool wanted = row >= from && row <= to && !list->isRowHidden(row);
+        const bool made = list->cellWidget(row, ColumnState) != nullptr;
+        if (wanted && !made) {
+            const int index = coreIndexForListRow(list, row);
+            if (index >= 0)
+                makeRowWidgets(list, row, core->devices.at(index), addedList);
+        } else if (!wanted && made && (row < from - 2 * margin || row > to + 2 * margin)) {
+            // Far out of view: the view deletes them once control is back in the event loop.
+            for (int column : {int(ColumnState), int(ColumnMode), int(ColumnLength)})
+                list->removeCellWidget(row, column);
+        }
+    }
 }
 
 int DeviceManagerWindow::neededColumnWidth(const QTableWidget *list, int column) const
@@ -228,6 +398,7 @@ int DeviceManagerWindow::typicalListWidth()
     const int row = list->rowCount();
     list->insertRow(row);
     fillListRow(list, row, -1, sample, false);
+    makeRowWidgets(list, row, sample, false);
     list->setItem(row, ColumnAddress, readOnlyItem(QStringLiteral("255.255.255.255")));
     // Measured as shown: fonts, paddings and borders from the style sheets.
     ensurePolished();
@@ -259,6 +430,28 @@ int DeviceManagerWindow::typicalListWidth()
 void DeviceManagerWindow::fillListRow(QTableWidget *list, int row, int coreIndex,
                                       const ilo::DeviceManagerEntry &entry, bool addedList)
 {
+    Q_UNUSED(addedList)
+    QTableWidgetItem *nameItem = readOnlyItem(entry.name);
+    nameItem->setData(Qt::UserRole, coreIndex);
+    list->setItem(row, ColumnName, nameItem);
+    auto *addressItem = new DeviceAddressItem(core, coreIndex);
+    addressItem->setFlags(addressItem->flags() & ~Qt::ItemIsEditable);
+    addressItem->setText(addressText(entry));
+    list->setItem(row, ColumnAddress, addressItem);
+    list->setItem(row, ColumnPort, readOnlyItem(QString::number(entry.port)));
+    list->setItem(row, ColumnUniverse, readOnlyItem(ilo::hexListText(entry.universeNumber)));
+    list->setItem(row, ColumnDirection, readOnlyItem(directionText(entry.isInput)));
+    list->setItem(row, ColumnBindIndex, readOnlyItem(ilo::hexListText(entry.bindIndex)));
+}
+
+void DeviceManagerWindow::makeRowWidgets(QTableWidget *list, int row,
+                                         const ilo::DeviceManagerEntry &entry, bool addedList)
+{
+    // The row's table index is read from its name item whenever a widget is used: updates move
+    // rows to other indexes, and sorting moves the widgets with their rows.
+    QTableWidgetItem *nameItem = list->item(row, ColumnName);
+    const auto coreIndexOf = [nameItem] { return nameItem->data(Qt::UserRole).toInt(); };
+
     auto *cell = new QWidget;
     auto *layout = new QHBoxLayout(cell);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -267,17 +460,6 @@ void DeviceManagerWindow::fillListRow(QTableWidget *list, int row, int coreIndex
     check->setChecked(entry.isEnabled);
     layout->addWidget(check, 0, Qt::AlignHCenter | Qt::AlignVCenter);
     list->setCellWidget(row, ColumnState, cell);
-
-    QTableWidgetItem *nameItem = readOnlyItem(entry.name);
-    nameItem->setData(Qt::UserRole, coreIndex);
-    list->setItem(row, ColumnName, nameItem);
-    auto *addressItem = new DeviceAddressItem(core, coreIndex);
-    addressItem->setFlags(addressItem->flags() & ~Qt::ItemIsEditable);
-    list->setItem(row, ColumnAddress, addressItem);
-    list->setItem(row, ColumnPort, readOnlyItem(QString::number(entry.port)));
-    list->setItem(row, ColumnUniverse, readOnlyItem(ilo::hexListText(entry.universeNumber)));
-    list->setItem(row, ColumnDirection, readOnlyItem(directionText(entry.isInput)));
-    list->setItem(row, ColumnBindIndex, readOnlyItem(ilo::hexListText(entry.bindIndex)));
 
     const int mode = ilo::clampChannelModeIndex(entry.channelModeIndex);
     auto *modeCombo = new QComboBox;
@@ -295,16 +477,18 @@ void DeviceManagerWindow::fillListRow(QTableWidget *list, int row, int coreIndex
     lengthBox->setStyleSheet(QString::fromLatin1(kLengthSpinStyle));
     list->setCellWidget(row, ColumnLength, lengthBox);
 
-    connect(check, &QCheckBox::clicked, this, [this, coreIndex, addedList](bool checked) {
+    if (!nameItem)
+        return;
+    connect(check, &QCheckBox::clicked, this, [this, coreIndexOf, addedList](bool checked) {
         if (addedList)
-            onAddedDevicesStateClicked(coreIndex, checked);
+            onAddedDevicesStateClicked(coreIndexOf(), checked);
         else
-            onDevicesStateClicked(coreIndex, checked);
+            onDevicesStateClicked(coreIndexOf(), checked);
     });
     connect(modeCombo, &QComboBox::currentIndexChanged, this,
-            [this, coreIndex](int modeIndex) { applyChannelModeToDevice(coreIndex, modeIndex); });
+            [this, coreIndexOf](int modeIndex) { applyChannelModeToDevice(coreIndexOf(), modeIndex); });
     connect(lengthBox, &QSpinBox::valueChanged, this,
-            [this, coreIndex](int length) { applyChannelLengthToDevice(coreIndex, length); });
+            [this, coreIndexOf](int length) { applyChannelLengthToDevice(coreIndexOf(), length); });
     installCellWheelGuard(modeCombo);
     installCellWheelGuard(lengthBox);
 }
@@ -575,17 +759,13 @@ void DeviceManagerWindow::updateTableItems(int index)
     const ilo::DeviceManagerEntry entry = core->devices.at(index);
     for (QTableWidget *list : lists) {
         const int row = rowForCoreIndex(list, index);
-        if (row < 0)
-            continue;
-        list->item(row, ColumnName)->setText(entry.name);
-        list->item(row, ColumnAddress)->setText(entry.ip);
-        list->item(row, ColumnPort)->setText(QString::number(entry.port));
-        list->item(row, ColumnUniverse)->setText(ilo::hexListText(entry.universeNumber));
-        list->item(row, ColumnBindIndex)->setText(ilo::hexListText(entry.bindIndex));
+        if (row >= 0)
+            showEntryInRow(list, row, index, entry);
     }
 
     for (int i = 0; i < 2; ++i) {
         lists[i]->setSortingEnabled(sorting[i]);
+        placeCellWidgets(lists[i]);
         fitListColumns(lists[i]);
     }
     restoreSelectionAfterRebuild(false);
@@ -606,6 +786,7 @@ void DeviceManagerWindow::on_txt_SearchDevices_textEdited(const QString &text)
                 || (address && address->text().contains(text, Qt::CaseInsensitive));
             list->setRowHidden(row, !match);
         }
+        placeCellWidgets(list);
     }
 }
 
@@ -621,6 +802,7 @@ void DeviceManagerWindow::applyDeviceFilter(const QString &text)
             || (address && address->text().toLower().contains(needle));
         list->setRowHidden(row, !match);
     }
+    placeCellWidgets(list);
 }
 
 void DeviceManagerWindow::on_cbox_SortOrder_currentIndexChanged(int index)
@@ -637,6 +819,7 @@ void DeviceManagerWindow::applySortOrder(int index)
         list->setSortingEnabled(true);
         list->sortItems(column, Qt::AscendingOrder);
         list->horizontalHeader()->setSortIndicatorShown(false);
+        placeCellWidgets(list);
     }
     rebuildingTables = wasRebuilding;
 }

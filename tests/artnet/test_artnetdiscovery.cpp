@@ -154,9 +154,11 @@ private slots:
         FakeNode node(QStringLiteral("10.99.0.5"));
         FakeNode other(QStringLiteral("10.99.0.6"));
         QVERIFY(node.isBound() && other.isBound());
-        for (quint8 out : {0, 1, 2}) {
+        for (quint8 bind : {1, 2, 3}) {
             ReplyFields fields;
-            fields.swOut0 = out;
+            fields.bindIndex = bind;
+            // Claims another address: polls go where replies come from.
+            fields.reportedIp = QStringLiteral("10.99.0.%1").arg(50 + bind);
             node.reply(fields);
         }
         other.reply({});
@@ -211,8 +213,13 @@ private slots:
         node.reply(fields);
         QTRY_COMPARE(nodeIps(), QStringList{stored});
 
+        // Only the sender is alive: what a reply claims is no proof of a host there.
         QVERIFY(hasLiveness(QStringLiteral("10.99.0.5")));
-        QVERIFY(hasLiveness(stored));
+        QCOMPARE(hasLiveness(stored), stored == QLatin1String("10.99.0.5"));
+        const auto rows = ilo::deviceRowsFromReplies(core->artPollReplies.entries());
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.first().ip, QStringLiteral("10.99.0.5"));
+        QCOMPARE(rows.first().reportedIp, stored == QLatin1String("10.99.0.5") ? QString() : stored);
         const auto received = journalEntries(PacketLog::Direction::In);
         QCOMPARE(received.size(), 1);
         QCOMPARE(JournalRecorder::peer(received.first()), node.address());
@@ -222,7 +229,9 @@ private slots:
 
         recorder->clear();
         controller->sendArtNetPoll();
-        QVERIFY(pollTargets().contains(stored));
+        QVERIFY(pollTargets().contains(QStringLiteral("10.99.0.5")));
+        if (stored != QLatin1String("10.99.0.5"))
+            QVERIFY(!pollTargets().contains(stored));
     }
 
     // A received reply is logged with the address it was sent to: this computer's own, or the
@@ -297,13 +306,15 @@ private slots:
         QCOMPARE(journalEntries(PacketLog::Direction::In).size(), 1);
     }
 
-    void oneRecordPerOutputPort()
+    // One entry per (sender, BindIndex), each reply replacing it whole: a node that changes
+    // what it says (a restart, a new patch) is shown as it is now, never beside its first reply.
+    void oneEntryPerSenderAndBindIndex()
     {
         start();
         FakeNode node(QStringLiteral("10.99.0.5"));
-        for (quint8 out : {0, 1, 2}) {
+        for (quint8 bind : {1, 2, 3}) {
             ReplyFields fields;
-            fields.swOut0 = out;
+            fields.bindIndex = bind;
             fields.shortName = "First";
             node.reply(fields);
         }
@@ -312,17 +323,24 @@ private slots:
         QVERIFY(firstSeen.isValid());
 
         ReplyFields again;
-        again.swOut0 = 1;
+        again.bindIndex = 2;
+        again.swOut0 = 7;
+        again.net = 1;
         again.shortName = "Renamed";
         node.reply(again);
         barrier();
-        QCOMPARE(core->artPollReplies.size(), 4); // the three ports and the barrier node
-        QCOMPARE(core->artPollReplies.at(1).reply.shortName(), QStringLiteral("First"));
+        QCOMPARE(core->artPollReplies.size(), 4); // the three entries and the barrier node
+        QCOMPARE(core->artPollReplies.at(1).reply.shortName(), QStringLiteral("Renamed"));
+        QCOMPARE(core->artPollReplies.at(1).reply.swOut(0), quint8(7));
+        QCOMPARE(core->artPollReplies.at(1).reply.netSwitch(), quint8(1));
         QVERIFY(core->artPollReplies.at(1).lastSeen >= firstSeen);
+        QCOMPARE(core->artPollReplies.at(0).reply.shortName(), QStringLiteral("First"));
 
-        ReplyFields otherNet;
-        otherNet.net = 1;
-        node.reply(otherNet);
+        // The same BindIndex from another sender is another node.
+        FakeNode other(QStringLiteral("10.99.0.6"));
+        ReplyFields fromOther;
+        fromOther.bindIndex = 2;
+        other.reply(fromOther);
         QTRY_COMPARE(core->artPollReplies.size(), 5);
     }
 
@@ -384,40 +402,47 @@ private slots:
         QTRY_COMPARE(nodeIps(), QStringList{"10.99.0.5"});
         node.reply({});
         ReplyFields second;
-        second.swOut0 = 3;
+        second.bindIndex = 3;
         node.reply(second);
         QTRY_COMPARE(core->artPollReplies.size(), 2);
         QCOMPARE(core->artnetSocket->state(), QAbstractSocket::BoundState);
     }
 
+    // An entry goes at the first tick 30 s after its sender last repeated it, whatever address it
+    // names (a manual device's, a broadcast address) and whatever else keeps that address alive.
     void silentNodesArePrunedAtTheNextTick()
     {
+        qint64 now = QDateTime::currentMSecsSinceEpoch();
+        controller->setClock([&now] { return now; });
         start();
         FakeNode node(QStringLiteral("10.99.0.5"));
         FakeNode quiet(QStringLiteral("10.99.0.6"));
         FakeNode manual(QStringLiteral("10.99.0.7"));
         FakeNode broadcast(QStringLiteral("10.99.0.8"));
-        node.reply({});
         quiet.reply({});
-        manual.reply({});
+        ReplyFields atManual;
+        atManual.reportedIp = QStringLiteral("10.99.0.7");
+        manual.reply(atManual);
         ReplyFields atBroadcast;
         atBroadcast.reportedIp = QStringLiteral("10.99.0.255");
         broadcast.reply(atBroadcast);
-        QTRY_COMPARE(core->artPollReplies.size(), 4);
+        QTRY_COMPARE(core->artPollReplies.size(), 3);
         addManualDevice(*core, QStringLiteral("10.99.0.7"));
         controller->refreshManualDeviceTargetIps();
+        now += 1000;
+        node.reply({});
+        QTRY_COMPARE(core->artPollReplies.size(), 4);
         const int scansBefore = scanTarget.scans;
 
-        makeSilentFor(QStringLiteral("10.99.0.5"), 29000);
-        for (const char *ip : {"10.99.0.6", "10.99.0.7", "10.99.0.255"})
-            makeSilentFor(QString::fromLatin1(ip), 30001);
+        // The node heard last is 29 s old, the others just over 30 s.
+        now += 29000;
         controller->sendArtNetPoll();
-
-        QCOMPARE(nodeIps(), (QStringList{"10.99.0.5", "10.99.0.7", "10.99.0.255"}));
-        QCOMPARE(scanTarget.scans, scansBefore + 1); // rescanned although hidden
-        QVERIFY(hasLiveness(QStringLiteral("10.99.0.6")));
-        QVERIFY(!core->isDeviceOnline(QStringLiteral("10.99.0.6")));
+        QCOMPARE(nodeIps(), QStringList{"10.99.0.5"});
+        QTRY_COMPARE(scanTarget.scans, scansBefore + 1); // rescanned although hidden
         QVERIFY(!pollTargets().contains(QStringLiteral("10.99.0.6")));
+        now += 1000;
+        controller->sendArtNetPoll();
+        QVERIFY(core->artPollReplies.isEmpty());
     }
 
     void newNodeRescansOnlyAVisibleDeviceList_data()
@@ -436,12 +461,16 @@ private slots:
         FakeNode node(QStringLiteral("10.99.0.5"));
         node.reply({});
         QTRY_COMPARE(core->artPollReplies.size(), 1);
-        node.reply({}); // a known node rescans nothing
-        ReplyFields second;
-        second.swOut0 = 9;
-        node.reply(second);
-        QTRY_COMPARE(core->artPollReplies.size(), 2);
-        QCOMPARE(scanTarget.scans, 2 * scans);
+        QTRY_COMPARE(scanTarget.scans, scans);
+        node.reply({}); // the same reply again rescans nothing
+        barrier();
+        QTest::qWait(2 * ArtNetController::kNodeListPublishMs);
+        QCOMPARE(scanTarget.scans, 2 * scans); // the barrier node
+        ReplyFields changed;
+        changed.swOut0 = 9;
+        node.reply(changed);
+        QTRY_COMPARE(scanTarget.scans, 3 * scans);
+        QCOMPARE(core->artPollReplies.size(), 2);
     }
 
     void targetListsHoldNodesThenManualDevices()
@@ -455,9 +484,10 @@ private slots:
         start();
 
         FakeNode node(QStringLiteral("10.99.0.5"));
+        FakeNode claimer(QStringLiteral("10.99.0.6"));
         ReplyFields otherIp;
-        otherIp.reportedIp = QStringLiteral("10.99.0.9");
-        node.reply(otherIp);
+        otherIp.reportedIp = QStringLiteral("10.99.0.9"); // a claim: never a target
+        claimer.reply(otherIp);
         node.reply({});
         QTRY_COMPARE(core->artPollReplies.size(), 2);
         for (const char *ip : {" 10.0.0.5 ", "host.example", "fe80::1", "10.99.0.5", "10.5",
@@ -473,7 +503,7 @@ private slots:
         QSignalSpy indexSpy(&first, &QComboBox::currentIndexChanged);
         controller->refreshManualDeviceTargetIps();
         const QStringList expected = fixedTargetEntries()
-                                     + QStringList{"10.99.0.9", "10.99.0.5", "10.0.0.5"};
+                                     + QStringList{"10.99.0.6", "10.99.0.5", "10.0.0.5"};
         QCOMPARE(comboTexts(first), expected);
         QCOMPARE(comboTexts(second), expected);
         QVERIFY(first.itemData(3).isNull());
@@ -490,11 +520,9 @@ private slots:
         box.addItems(fixedTargetEntries());
         core->targetIpCombos = {&box, nullptr};
         start();
-        FakeNode node(QStringLiteral("10.99.0.5"));
-        ReplyFields far;
-        far.reportedIp = QStringLiteral("192.168.9.9");
-        node.reply(far);
-        QTRY_COMPARE(comboTexts(box), fixedTargetEntries() + QStringList{"192.168.9.9"});
+        FakeNode far(QStringLiteral("127.0.0.5"));
+        far.reply({}, kProgramLoopback);
+        QTRY_COMPARE(comboTexts(box), fixedTargetEntries() + QStringList{"127.0.0.5"});
     }
 
     void reconcileKeepsFixedEntriesAndSelection_data()

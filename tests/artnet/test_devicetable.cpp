@@ -374,7 +374,7 @@ private slots:
     {
         Core core;
         ilo::DeviceUserStateMap remembered;
-        core.artPollReplies = packages({reply("10.0.0.1", "A", 0, {{kOut, 0, 1}})});
+        core.artPollReplies.assign(packages({reply("10.0.0.1", "A", 0, {{kOut, 0, 1}})}));
         QVERIFY(ilo::scanDevicesFromArtPollReply(core, remembered));
         QCOMPARE(core.devices.size(), 1);
         QVERIFY(!ilo::scanDevicesFromArtPollReply(core, remembered));

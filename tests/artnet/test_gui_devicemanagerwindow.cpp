@@ -101,7 +101,7 @@ private slots:
     void scanFillsTheDeviceList()
     {
         Fixture f;
-        f.core.artPollReplies = twoNodes();
+        f.core.artPollReplies.assign(twoNodes());
         f.window->scanDevicesFromArtPollReply();
         QTableWidget *list = deviceList(f.window.get());
         QCOMPARE(list->rowCount(), 3);
@@ -121,7 +121,7 @@ private slots:
     void sortByUniverseAndBackByIp()
     {
         Fixture f;
-        f.core.artPollReplies = twoNodes();
+        f.core.artPollReplies.assign(twoNodes());
         f.window->scanDevicesFromArtPollReply();
         QTableWidget *list = deviceList(f.window.get());
         f.w<QComboBox>("cbox_SortOrder")->setCurrentIndex(1);
@@ -279,7 +279,7 @@ private slots:
     void addDeviceDialogAddsAManualRow()
     {
         Fixture f;
-        f.core.artPollReplies = twoNodes();
+        f.core.artPollReplies.assign(twoNodes());
         f.window->scanDevicesFromArtPollReply();
         QSignalSpy changed(f.window.get(), &DeviceManagerWindow::manualDevicesChanged);
 
@@ -312,7 +312,7 @@ private slots:
     void selectingARowFillsTheEditors()
     {
         Fixture f;
-        f.core.artPollReplies = twoNodes();
+        f.core.artPollReplies.assign(twoNodes());
         f.window->scanDevicesFromArtPollReply();
         setRows(f.core, f.core.devices + QList<ilo::DeviceManagerEntry>{manualRow("M", "10.0.0.8", 5)});
         f.window->updateDevicesTableWidget();
@@ -369,7 +369,7 @@ private slots:
     void rescanKeepsTheSelectedRow()
     {
         Fixture f;
-        f.core.artPollReplies = twoNodes();
+        f.core.artPollReplies.assign(twoNodes());
         f.window->scanDevicesFromArtPollReply();
         QTableWidget *devices = deviceList(f.window.get());
         devices->selectRow(rowOfIp(devices, "10.0.0.10"));
@@ -377,7 +377,8 @@ private slots:
         stateBox(devices, rowOfIp(devices, "10.0.0.10"))->click();
 
         // A new node in front moves the selected row to another table index.
-        f.core.artPollReplies.prepend(node(QStringLiteral("10.0.0.2"), QStringLiteral("Two"), 0, {}));
+        f.core.artPollReplies.assign(QList<ilo::ArtPollReplyPackage>{node(QStringLiteral("10.0.0.2"), QStringLiteral("Two"), 0, {})}
+                                     + twoNodes());
         f.window->scanDevicesFromArtPollReply();
         QCOMPARE(devices->rowCount(), 4);
         const int index = f.window->selectedIndex();
@@ -387,15 +388,14 @@ private slots:
         QCOMPARE(selectedRow(devices), rowOfIp(devices, "10.0.0.10"));
 
         // The node goes away: no selection is left and the editors write nowhere.
-        f.core.artPollReplies.removeLast();
-        f.core.artPollReplies.removeLast();
+        f.core.artPollReplies.assign(f.core.artPollReplies.entries().first(1));
         f.window->scanDevicesFromArtPollReply();
         QCOMPARE(f.window->selectedIndex(), -1);
         QVERIFY(devices->selectedItems().isEmpty());
         QCOMPARE(devices->rowCount(), 1);
 
         // It comes back with its settings.
-        f.core.artPollReplies = twoNodes();
+        f.core.artPollReplies.assign(twoNodes());
         f.window->scanDevicesFromArtPollReply();
         QVERIFY(stateBox(devices, rowOfIp(devices, "10.0.0.10"))->isChecked());
     }
@@ -421,7 +421,7 @@ private slots:
         }
 
         // A scan that changes the table filters the Device List by the trimmed text only.
-        f.core.artPollReplies = {node(QStringLiteral("172.16.0.1"), QStringLiteral("Other"), 0, {})};
+        f.core.artPollReplies.assign({node(QStringLiteral("172.16.0.1"), QStringLiteral("Other"), 0, {})});
         f.window->scanDevicesFromArtPollReply();
         QCOMPARE(devices->rowCount(), 4);
         QVERIFY(!devices->isRowHidden(rowOfIp(devices, "192.168.1.5")));
@@ -461,7 +461,7 @@ private slots:
         setRows(f.core, {manualRow("Bench", "10.0.0.40", 1)});
         f.window->updateDevicesTableWidget();
         f.window->updateAddedDevicesTableWidget();
-        f.core.artPollReplies = twoNodes();
+        f.core.artPollReplies.assign(twoNodes());
         f.window->scanDevicesFromArtPollReply();
         if (addedList) {
             auto *tabs = f.w<QTabWidget>("tab_Devices");
@@ -487,8 +487,10 @@ private slots:
                  qPrintable(QStringLiteral("%1 -> %2").arg(before).arg(dragged)));
 
         // Poll replies change the table: both lists are rebuilt.
-        f.core.artPollReplies.append(node(QStringLiteral("10.0.0.77"), QStringLiteral("A Longer Node"), 0,
-                                          {{0x80, 0, 0x05}}));
+        f.core.artPollReplies.assign(f.core.artPollReplies.entries()
+                                     + QList<ilo::ArtPollReplyPackage>{node(QStringLiteral("10.0.0.77"),
+                                                                            QStringLiteral("A Longer Node"), 0,
+                                                                            {{0x80, 0, 0x05}})});
         f.window->scanDevicesFromArtPollReply();
         QCOMPARE(deviceList(f.window.get())->rowCount(), 5);
         QCOMPARE(header->sectionSize(column), dragged);
