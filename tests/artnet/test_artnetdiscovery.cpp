@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QNetworkInterface>
 #include <QPointer>
 #include <QSignalSpy>
@@ -46,6 +47,35 @@ QStringList comboTexts(const QComboBox &box)
     for (int i = 0; i < box.count(); ++i)
         texts.append(box.itemText(i));
     return texts;
+}
+
+// A reply of a node with four output ports on the given universes (SwOut), BindIndex 1.
+QByteArray fourPortReply(const QString &name, quint8 net, quint8 sub, const QList<quint8> &universes)
+{
+    ReplyFields fields;
+    fields.shortName = name.toLatin1();
+    fields.net = net;
+    fields.sub = sub;
+    fields.bindIndex = 1;
+    QByteArray bytes = replyDatagram(fields);
+    bytes[173] = 4;
+    for (int j = 0; j < 4; ++j) {
+        bytes[174 + j] = char(0x80);
+        bytes[190 + j] = char(universes.value(j));
+    }
+    return bytes;
+}
+
+// The rows the device manager makes of the node table, as "ip name universe".
+QStringList rowsOf(const Core &core)
+{
+    QList<Core::ArtPollReplyPackage> nodes;
+    for (const Core::ArtPollReplyPackage &node : core.artPollReplies)
+        nodes.append(node);
+    QStringList rows;
+    for (const Core::DeviceManagerEntry &row : ilo::deviceRowsFromReplies(nodes))
+        rows.append(QStringLiteral("%1 %2 %3").arg(row.ip, row.name, ilo::hexListText(row.universeNumber)));
+    return rows;
 }
 
 } // namespace
@@ -342,6 +372,188 @@ private slots:
         fromOther.bindIndex = 2;
         other.reply(fromOther);
         QTRY_COMPARE(core->artPollReplies.size(), 5);
+    }
+
+    // A node that restarts or is patched anew is shown as it answers now: its rows never keep
+    // the universes of an earlier reply beside the later ones.
+    void aNodeShowsOnlyItsLatestReply_data()
+    {
+        QTest::addColumn<QByteArray>("first");
+        QTest::addColumn<QByteArray>("then");
+        QTest::addColumn<QStringList>("rows");
+        const auto rows = [](const QString &name, const QStringList &universes) {
+            QStringList texts;
+            for (const QString &universe : universes)
+                texts.append(QStringLiteral("10.99.0.5 %1 %2").arg(name, universe));
+            return texts;
+        };
+        QTest::newRow("restarted, unpatched first")
+            << fourPortReply(QStringLiteral("Node"), 0, 0, {0, 0, 0, 0})
+            << fourPortReply(QStringLiteral("Node"), 0, 0, {1, 2, 3, 4})
+            << rows(QStringLiteral("Node"), {"0X01", "0X02", "0X03", "0X04"});
+        QTest::newRow("moved to another net and sub-net")
+            << fourPortReply(QStringLiteral("Node"), 0, 1, {1, 2, 3, 4})
+            << fourPortReply(QStringLiteral("Moved"), 2, 3, {5, 6, 7, 8})
+            << rows(QStringLiteral("Moved"), {"0X235", "0X236", "0X237", "0X238"});
+        QTest::newRow("unpatched again")
+            << fourPortReply(QStringLiteral("Node"), 0, 0, {1, 2, 3, 4})
+            << fourPortReply(QStringLiteral("Node"), 0, 0, {0, 0, 0, 0})
+            << rows(QStringLiteral("Node"), {"0X00", "0X00", "0X00", "0X00"});
+    }
+    void aNodeShowsOnlyItsLatestReply()
+    {
+        QFETCH(QByteArray, first);
+        QFETCH(QByteArray, then);
+        QFETCH(QStringList, rows);
+        start();
+        FakeNode node(QStringLiteral("10.99.0.5"));
+        node.send(first);
+        QTRY_COMPARE(core->artPollReplies.size(), 1);
+        node.send(then);
+        for (int i = 0; i < 3; ++i)
+            node.send(then); // it keeps answering
+        barrier();
+        QStringList listed = rowsOf(*core);
+        listed.removeIf([](const QString &row) { return row.startsWith(QLatin1String("10.99.0.200")); });
+        QCOMPARE(listed, rows);
+    }
+
+    // A reply's IP field is a claim: a stranger that claims the address of a real node, of this
+    // computer or of no host at all is listed at its own address, keeps nothing alive but
+    // itself, and draws no poll and no target entry to the claimed address.
+    void aStrangersClaimTakesNoAddressOver_data()
+    {
+        QTest::addColumn<QString>("claimed");
+        QTest::newRow("the real node's address") << "10.99.0.5";
+        QTest::newRow("this computer's address") << "10.99.0.1";
+        QTest::newRow("an address with no host") << "10.99.0.123";
+    }
+    void aStrangersClaimTakesNoAddressOver()
+    {
+        QFETCH(QString, claimed);
+        QComboBox targets;
+        targets.addItems(fixedTargetEntries());
+        core->targetIpCombos = {&targets, nullptr};
+        selectFakeSubnet();
+        start();
+        FakeNode real(QStringLiteral("10.99.0.5"));
+        FakeNode stranger(QStringLiteral("10.99.0.66"));
+        ReplyFields realFields;
+        realFields.shortName = "Real";
+        realFields.swOut0 = 1;
+        real.reply(realFields);
+        QTRY_COMPARE(core->artPollReplies.size(), 1);
+        // The real node goes silent for good; the stranger goes on claiming.
+        makeSilentFor(QStringLiteral("10.99.0.5"), 31000);
+        ReplyFields strangerFields;
+        strangerFields.reportedIp = claimed;
+        strangerFields.shortName = "Stranger";
+        strangerFields.swOut0 = 9;
+        for (int i = 0; i < 5; ++i)
+            stranger.reply(strangerFields);
+        barrier();
+
+        const QStringList rows = rowsOf(*core);
+        QVERIFY2(rows.contains(QStringLiteral("10.99.0.66 Stranger 0X09")), qPrintable(rows.join(", ")));
+        for (const QString &row : rows)
+            QVERIFY2(!row.startsWith(claimed + QLatin1Char(' ')) || row.contains(QLatin1String("Real")),
+                     qPrintable(row));
+        QVERIFY(!core->isDeviceOnline(QStringLiteral("10.99.0.5")));
+        if (claimed != QLatin1String("10.99.0.5"))
+            QVERIFY(!hasLiveness(claimed));
+        QTRY_VERIFY(comboTexts(targets).contains(QStringLiteral("10.99.0.66")));
+        if (claimed != QLatin1String("10.99.0.5"))
+            QVERIFY(!comboTexts(targets).contains(claimed));
+        recorder->clear();
+        controller->sendArtNetPoll();
+        QVERIFY(pollTargets().contains(QStringLiteral("10.99.0.66")));
+        if (claimed != QLatin1String("10.99.0.5"))
+            QVERIFY(!pollTargets().contains(claimed));
+    }
+
+    // Senders beyond what the table holds: it stays at its size, the node heard first stays
+    // listed, and every sender is polled once, not every entry.
+    void theNodeTableHoldsNoMoreThanItsSize()
+    {
+        start();
+        FakeNode real(QStringLiteral("10.99.0.5"));
+        ReplyFields realFields;
+        realFields.shortName = "Real";
+        real.reply(realFields);
+        QTRY_COMPARE(core->artPollReplies.size(), 1);
+        for (int host = 60; host < 65; ++host) {
+            FakeNode stranger(QStringLiteral("10.99.0.%1").arg(host));
+            for (int bind = 0; bind < 256; ++bind) {
+                ReplyFields fields;
+                fields.bindIndex = quint8(bind);
+                fields.reportedIp = QStringLiteral("10.99.%1.%2").arg(host).arg(bind);
+                stranger.reply(fields);
+                if (bind % 64 == 63)
+                    QTest::qWait(20); // within the socket's receive buffer
+            }
+            QTRY_VERIFY(std::any_of(core->artPollReplies.cbegin(), core->artPollReplies.cend(),
+                                    [host](const Core::ArtPollReplyPackage &p) {
+                                        return p.reply.ipText() == QStringLiteral("10.99.%1.255").arg(host);
+                                    })
+                        || core->artPollReplies.size() >= 1024);
+        }
+        QTest::qWait(200);
+        QCOMPARE(core->artPollReplies.size(), 1024);
+        QVERIFY(rowsOf(*core).contains(QStringLiteral("10.99.0.5 Real 0X00")));
+        recorder->clear();
+        controller->sendArtNetPoll();
+        QStringList polled = pollTargets();
+        polled.removeAll(QStringLiteral("255.255.255.255"));
+        QCOMPARE(polled, (QStringList{"10.99.0.5", "10.99.0.60", "10.99.0.61", "10.99.0.62",
+                                      "10.99.0.63"}));
+    }
+
+    // A burst of changing replies reaches a shown device list a few times a second, not once
+    // a reply, and its last state gets there.
+    void aBurstRescansAFewTimesASecond()
+    {
+        scanTarget.visible = true;
+        start();
+        FakeNode node(QStringLiteral("10.99.0.5"));
+        QElapsedTimer burst;
+        burst.start();
+        for (int i = 0; i < 200; ++i) {
+            ReplyFields fields;
+            fields.swOut0 = quint8(i);
+            fields.bindIndex = quint8(i % 8);
+            node.reply(fields);
+            if (i % 20 == 19)
+                QTest::qWait(50);
+        }
+        QTRY_VERIFY(std::any_of(core->artPollReplies.cbegin(), core->artPollReplies.cend(),
+                                [](const Core::ArtPollReplyPackage &p) { return p.reply.swOut(0) == 199; }));
+        const qint64 elapsed = burst.elapsed();
+        const int scans = scanTarget.scans;
+        QTest::qWait(400);
+        QVERIFY2(scanTarget.scans <= 2 + elapsed / 250 + 1,
+                 qPrintable(QStringLiteral("%1 rescans in %2 ms").arg(scanTarget.scans).arg(elapsed)));
+        QVERIFY(scanTarget.scans >= 1);
+        QVERIFY(scanTarget.scans >= scans); // the last change is told too
+    }
+
+    // A flood is read a batch at a time: the event loop runs between batches, so timers,
+    // painting and input go on while datagrams wait.
+    void aFloodIsReadInBatches()
+    {
+        start();
+        FakeNode first(QStringLiteral("10.99.0.60"));
+        FakeNode second(QStringLiteral("10.99.0.61"));
+        for (int bind = 0; bind < 150; ++bind) {
+            ReplyFields fields;
+            fields.bindIndex = quint8(bind);
+            first.reply(fields);
+            second.reply(fields);
+        }
+        qsizetype seenByTimer = -1;
+        QTimer::singleShot(0, [this, &seenByTimer] { seenByTimer = core->artPollReplies.size(); });
+        QTRY_COMPARE(core->artPollReplies.size(), 300);
+        QVERIFY(seenByTimer >= 0);
+        QVERIFY2(seenByTimer < 300, qPrintable(QString::number(seenByTimer)));
     }
 
     void datagramSizes_data()

@@ -4,6 +4,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QPointer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -398,6 +399,112 @@ private slots:
         f.core.artPollReplies.assign(twoNodes());
         f.window->scanDevicesFromArtPollReply();
         QVERIFY(stateBox(devices, rowOfIp(devices, "10.0.0.10"))->isChecked());
+    }
+
+    // A rescan that finds one node changed touches that node's rows only: every row keeps its
+    // cell widgets (the changed one too, since a port keeps its row), and the operator's choice
+    // in another row stays.
+    void anUpdateTouchesOnlyTheRowsThatChanged()
+    {
+        Fixture f;
+        f.core.artPollReplies.assign(twoNodes());
+        f.window->scanDevicesFromArtPollReply();
+        QTableWidget *list = deviceList(f.window.get());
+        const auto widgetsOf = [list] {
+            QList<QPointer<QWidget>> widgets;
+            for (int row = 0; row < list->rowCount(); ++row)
+                for (int column : {0, 7, 8})
+                    widgets.append(list->cellWidget(row, column));
+            return widgets;
+        };
+        modeCombo(list, rowOfIp(list, "10.0.0.9"))->setCurrentIndex(2);
+        const QList<QPointer<QWidget>> before = widgetsOf();
+        QVERIFY(!before.contains(nullptr));
+
+        QList<ilo::ArtPollReplyPackage> changed = twoNodes();
+        changed[0] = node(QStringLiteral("10.0.0.10"), QStringLiteral("Node Ten"), 2, {{0x80, 0, 0x05}});
+        f.core.artPollReplies.assign(changed);
+        f.window->scanDevicesFromArtPollReply();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        QCOMPARE(list->rowCount(), 3);
+        for (const QPointer<QWidget> &widget : before)
+            QVERIFY(widget);
+        QCOMPARE(widgetsOf(), before);
+        QCOMPARE(cell(list, rowOfIp(list, "10.0.0.10"), 4), QStringLiteral("0X25"));
+        QCOMPARE(modeCombo(list, rowOfIp(list, "10.0.0.9"))->currentIndex(), 2);
+        QCOMPARE(f.core.devices.at(1).channelModeIndex, 2);
+    }
+
+    // A table of a thousand rows (a flood of replies) opens without a thousand rows of cell
+    // widgets: the rows in view have theirs, rows scrolled into view get theirs, and rows far
+    // out of view give them back.
+    void aLargeTableMakesWidgetsForTheRowsInViewOnly()
+    {
+        Fixture f;
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        QList<ilo::ArtPollReplyPackage> nodes;
+        for (int i = 0; i < 1000; ++i)
+            nodes << node(QStringLiteral("10.1.%1.%2").arg(i / 250).arg(i % 250 + 1),
+                          QStringLiteral("N%1").arg(i), 0, {{0x80, 0, quint8(i % 16)}});
+        f.core.artPollReplies.assign(nodes);
+        f.window->scanDevicesFromArtPollReply();
+        QTableWidget *list = deviceList(f.window.get());
+        QCOMPARE(list->rowCount(), 1000);
+        const int inView = list->viewport()->height() / list->rowHeight(0) + 1;
+        const auto rowsWithWidgets = [list] {
+            int count = 0;
+            for (int row = 0; row < list->rowCount(); ++row)
+                count += list->cellWidget(row, 7) ? 1 : 0;
+            return count;
+        };
+        const auto viewHasWidgets = [list] {
+            const int first = list->rowAt(0);
+            const int last = list->rowAt(list->viewport()->height() - 1);
+            for (int row = first; row <= last; ++row) {
+                if (!list->cellWidget(row, 0) || !modeCombo(list, row) || !lengthBox(list, row))
+                    return false;
+            }
+            return first >= 0 && last >= first;
+        };
+        QVERIFY(viewHasWidgets());
+        QVERIFY2(rowsWithWidgets() <= 3 * inView,
+                 qPrintable(QStringLiteral("%1 rows with widgets, %2 in view").arg(rowsWithWidgets()).arg(inView)));
+
+        list->scrollToBottom();
+        QCoreApplication::processEvents();
+        QVERIFY(viewHasWidgets());
+        QVERIFY(modeCombo(list, 999));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(rowsWithWidgets() <= 6 * inView);
+        QVERIFY(!modeCombo(list, 0));
+        // A widget made late works on its own row.
+        modeCombo(list, 999)->setCurrentIndex(3);
+        const int index = list->item(999, 1)->data(Qt::UserRole).toInt();
+        QCOMPARE(f.core.devices.at(index).channelModeIndex, 3);
+        QCOMPARE(f.core.devices.at(index).ch_Lenght, 2048);
+    }
+
+    // A reply that names another address than the one it came from is listed at its sender's
+    // address, with the address it names beside it.
+    void theAddressCellShowsTheClaimBesideTheSender()
+    {
+        Fixture f;
+        ilo::ArtPollReplyPackage claimer = node(QStringLiteral("10.0.0.10"), QStringLiteral("Claimer"), 0, {});
+        claimer.sender = QHostAddress(QStringLiteral("10.0.0.66")).toIPv4Address();
+        f.core.artPollReplies.assign({claimer});
+        f.window->scanDevicesFromArtPollReply();
+        QTableWidget *list = deviceList(f.window.get());
+        QCOMPARE(list->rowCount(), 1);
+        QCOMPARE(cell(list, 0, 2), QStringLiteral("10.0.0.66 (reports 10.0.0.10)"));
+        QCOMPARE(f.core.devices.first().ip, QStringLiteral("10.0.0.66"));
+        list->selectRow(0);
+        QCOMPARE(f.w<QLineEdit>("txt_IPAddress")->text(), QStringLiteral("10.0.0.66"));
+        // Searching for either address finds it.
+        auto *search = f.w<QLineEdit>("txt_SearchDevices");
+        search->setFocus();
+        QTest::keyClicks(search, QStringLiteral("0.0.10"));
+        QVERIFY(!list->isRowHidden(0));
     }
 
     void searchHidesRowsInBothLists()
