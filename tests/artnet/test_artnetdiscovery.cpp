@@ -549,11 +549,22 @@ private slots:
             first.reply(fields);
             second.reply(fields);
         }
-        qsizetype seenByTimer = -1;
-        QTimer::singleShot(0, [this, &seenByTimer] { seenByTimer = core->artPollReplies.size(); });
+        // A timer of the same event loop sees the table part filled.
+        QList<qsizetype> seen;
+        QTimer watch;
+        watch.setInterval(0);
+        connect(&watch, &QTimer::timeout, this, [this, &seen] {
+            if (seen.isEmpty() || seen.last() != core->artPollReplies.size())
+                seen.append(core->artPollReplies.size());
+        });
+        watch.start();
         QTRY_COMPARE(core->artPollReplies.size(), 300);
-        QVERIFY(seenByTimer >= 0);
-        QVERIFY2(seenByTimer < 300, qPrintable(QString::number(seenByTimer)));
+        watch.stop();
+        QStringList sizes;
+        for (qsizetype n : seen)
+            sizes.append(QString::number(n));
+        QVERIFY2(std::any_of(seen.cbegin(), seen.cend(), [](qsizetype n) { return n > 0 && n < 300; }),
+                 qPrintable(QStringLiteral("sizes seen: ") + sizes.join(QStringLiteral(", "))));
     }
 
     void datagramSizes_data()
