@@ -16,6 +16,7 @@
 #include <QUdpSocket>
 #include <QtEndian>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <optional>
@@ -220,12 +221,12 @@ void ArtNetController::nodeListChanged(bool removed)
     m_removedSincePublish = m_removedSincePublish || removed;
     if (m_publishTimer->isActive())
         return;
-    const qint64 since = m_sincePublish.isValid() ? m_sincePublish.elapsed() : kNodeListPublishMs;
-    if (since >= kNodeListPublishMs) {
+    const qint64 since = m_sincePublish.isValid() ? m_sincePublish.elapsed() : m_publishGapMs;
+    if (since >= m_publishGapMs) {
         publishNodeList();
         return;
     }
-    m_publishTimer->start(int(kNodeListPublishMs - since));
+    m_publishTimer->start(int(m_publishGapMs - since));
 }
 
 void ArtNetController::publishNodeList()
@@ -237,6 +238,8 @@ void ArtNetController::publishNodeList()
     // A hidden device manager is rescanned when it is opened, but not left holding rows of
     // nodes that went away.
     rescanDevices(!removed);
+    // What it costs to tell sets the pace: never more than a fifth of the GUI thread's time.
+    m_publishGapMs = std::max<qint64>(kNodeListPublishMs, 4 * m_sincePublish.elapsed());
 }
 
 void ArtNetController::ReadyRead()

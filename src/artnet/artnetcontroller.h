@@ -10,7 +10,8 @@
 // the node table (core/model/nodetable.h: bounded, one entry per sender and BindIndex, replaced
 // whole, aged out) and marks its sender alive, never the address it claims; what the table's
 // changes mean for the device manager and the target lists is told at most once every
-// kNodeListPublishMs. Polls go to the addresses replies came from, never to claimed ones.
+// kNodeListPublishMs, and less often while telling costs more than a fifth of that time. Polls
+// go to the addresses replies came from, never to claimed ones.
 
 #include "adapterchoice.h"
 #include "core/core.h"
@@ -44,7 +45,8 @@ public:
     static constexpr int kPollIntervalMs = 1000;
     // Datagrams read in one go before the event loop runs again.
     static constexpr int kMaxDatagramsPerRead = 64;
-    // Changes of the node table reach the device manager and the target lists at most this often.
+    // Changes of the node table reach the device manager and the target lists at most this often
+    // (the shortest gap between two tellings).
     static constexpr int kNodeListPublishMs = 250;
 
     ArtNetController(Core &core, QObject *parent = nullptr);
@@ -156,6 +158,7 @@ private:
     QTimer *m_artPollTimer = nullptr;
     QTimer *m_publishTimer = nullptr;
     QElapsedTimer m_sincePublish;
+    qint64 m_publishGapMs = kNodeListPublishMs; // grows with what telling costs
     bool m_removedSincePublish = false;
     bool m_tableFullTold = false;
     std::function<qint64()> m_nowMs;

@@ -5,7 +5,12 @@
 
 #include <QTableWidgetItem>
 
+#include "core/model/devices.h"
+
 class Core;
+
+// The IP order of the lists: the address as a number, then the rest of the row.
+bool deviceAddressLess(const ilo::DeviceManagerEntry &a, const ilo::DeviceManagerEntry &b);
 
 class DeviceAddressItem : public QTableWidgetItem
 {

@@ -2,11 +2,13 @@
 // cell widgets of each row, the selection that survives updates, search, filter and sorting, and
 // the detail editors of the selected row.
 //
-// A list follows the table row by row: an update changes the cells of the rows that changed,
-// removes the rows that went and adds the new ones, so a table of thousands of rows (a flood of
-// replies) costs what changed. Cell widgets (state box, mode combo, length box) are the dear
-// part of a row: only the rows in view, and a page around them, have them; they are made when
-// rows come into view and dropped when they are far out of it.
+// A list's rows are places: an update writes the table's rows, in the order the list sorts them,
+// into the places they go to, changing only the cells that differ, and adds or removes places at
+// the end. Nothing moves, so a table of thousands of rows that a flood of replies keeps changing
+// costs its texts and no new widgets. Cell widgets (state box, mode combo, length box) are the
+// dear part of a row: only the places in view are given them, a few at a time as they come into
+// view, and places a page or more out of view give them back. A cell widget finds the table row
+// it stands for when it is used.
 
 #include "devicemanagerwindow.h"
 #include "ui_devicemanagerwindow.h"
@@ -31,6 +33,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStyle>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -84,10 +87,12 @@ QCheckBox *stateCheckBox(QTableWidget *list, int row)
     return cell ? cell->findChild<QCheckBox *>() : nullptr;
 }
 
-// The data role of the name item that names which table row a list row shows across updates.
-constexpr int kIdentityRole = Qt::UserRole + 1;
 // A list that was never laid out still gives its first rows their widgets.
 constexpr int kWidgetRowsAtLeast = 40;
+// Rows a column's width is fitted to: those in view first.
+constexpr int kFittedRows = 100;
+// Rows given their cell widgets in one go.
+constexpr int kWidgetRowsPerPass = 4;
 
 // What the "IP Address" cell says: the address the row goes by, and an address its node's reply
 // names besides.
@@ -98,31 +103,64 @@ QString addressText(const ilo::DeviceManagerEntry &entry)
     return DeviceManagerWindow::tr("%1 (reports %2)").arg(entry.ip, entry.reportedIp);
 }
 
-// Which list row shows which table row across updates: a manual row by its place among the manual
-// rows; a discovered port by its node's address, bind index and direction, and how many rows of
-// the same three came before it (a node's ports may share all three). So a port keeps its row,
-// and the row its widgets, when its universe or name changes.
-QList<QString> listIdentities(const QList<ilo::DeviceManagerEntry> &rows, bool manualRowsOnly)
+// The text of a row's cell in `column`; empty for the columns of cell widgets.
+QString cellText(const ilo::DeviceManagerEntry &entry, int column)
 {
-    QList<QString> identities;
-    identities.reserve(rows.size());
-    QHash<QString, int> seen;
-    int manual = 0;
-    for (const ilo::DeviceManagerEntry &row : rows) {
-        if (row.isAddedDev) {
-            identities.append(QStringLiteral("m|%1").arg(manual++));
-            continue;
-        }
-        if (manualRowsOnly) {
-            identities.append(QString());
-            continue;
-        }
-        const QString port = QStringLiteral("d|%1|%2|%3").arg(row.ip).arg(row.bindIndex).arg(row.isInput ? 1 : 0);
-        const int before = seen.value(port);
-        seen.insert(port, before + 1);
-        identities.append(QStringLiteral("%1|%2").arg(port).arg(before));
+    switch (column) {
+    case ColumnName:
+        return entry.name;
+    case ColumnAddress:
+        return addressText(entry);
+    case ColumnPort:
+        return QString::number(entry.port);
+    case ColumnUniverse:
+        return ilo::hexListText(entry.universeNumber);
+    case ColumnDirection:
+        return directionText(entry.isInput);
+    case ColumnBindIndex:
+        return ilo::hexListText(entry.bindIndex);
+    default:
+        return QString();
     }
-    return identities;
+}
+
+// The table rows a list shows, in the order its sorting (column and direction) leaves them, the
+// way the list's own sort compares them: turning sorting back on then moves no row.
+QList<int> rowsInListOrder(const QTableWidget *list, const QList<ilo::DeviceManagerEntry> &rows,
+                           bool manualRowsOnly, bool sorting)
+{
+    QList<int> order;
+    for (int index = 0; index < rows.size(); ++index) {
+        if (!manualRowsOnly || rows.at(index).isAddedDev)
+            order.append(index);
+    }
+    const int column = list->horizontalHeader()->sortIndicatorSection();
+    // The cell widgets' columns have no items to sort by: the list keeps their order.
+    if (!sorting || column == ColumnState || column == ColumnMode || column == ColumnLength
+        || column < 0 || column >= ColumnCount)
+        return order;
+    const auto less = [&rows, column](int a, int b) {
+        if (column == ColumnAddress)
+            return deviceAddressLess(rows.at(a), rows.at(b));
+        return cellText(rows.at(a), column) < cellText(rows.at(b), column);
+    };
+    if (list->horizontalHeader()->sortIndicatorOrder() == Qt::AscendingOrder)
+        std::stable_sort(order.begin(), order.end(), less);
+    else
+        std::stable_sort(order.begin(), order.end(), [&less](int a, int b) { return less(b, a); });
+    return order;
+}
+
+// The table index of the row whose cell in `column` holds `widget`, -1 for none.
+int coreIndexOfCellWidget(const QTableWidget *list, int column, const QWidget *widget)
+{
+    for (int row = 0; row < list->rowCount(); ++row) {
+        if (list->cellWidget(row, column) == widget) {
+            const QTableWidgetItem *name = list->item(row, ColumnName);
+            return name ? name->data(Qt::UserRole).toInt() : -1;
+        }
+    }
+    return -1;
 }
 
 void setCellText(QTableWidget *list, int row, int column, const QString &text)
@@ -182,6 +220,8 @@ void DeviceManagerWindow::setUpList(QTableWidget *list)
     list->setAutoScroll(false);
     new DeviceTableMouseGuard(list);
     list->verticalHeader()->setVisible(false);
+    // Columns are fitted to the rows in view and a few more, not to every row of a long list.
+    header->setResizeContentsPrecision(kFittedRows);
     list->setShowGrid(true);
     // Rows that come into view get their widgets.
     connect(list->verticalScrollBar(), &QScrollBar::valueChanged, this,
@@ -221,41 +261,26 @@ void DeviceManagerWindow::rebuildList(QTableWidget *list, bool manualRowsOnly)
     // Only the GUI thread changes the table, so reading it here needs no lock; the widgets are
     // changed without holding Core::deviceTableMutex.
     const QList<ilo::DeviceManagerEntry> &rows = core->devices;
-    const QList<QString> identities = listIdentities(rows, manualRowsOnly);
-    QHash<QString, int> wanted;
-    for (int index = 0; index < rows.size(); ++index) {
-        if (!identities.at(index).isEmpty())
-            wanted.insert(identities.at(index), index);
+    const QList<int> order = rowsInListOrder(list, rows, manualRowsOnly, sorting);
+    const int count = int(order.size());
+    const int before = list->rowCount();
+    if (count < before)
+        list->setRowCount(count);
+    {
+        // The view hears of the changed texts once, not item by item: no row moves.
+        const QSignalBlocker quiet(list->model());
+        for (int row = 0; row < std::min(before, count); ++row)
+            showEntryInRow(list, row, order.at(row), rows.at(order.at(row)));
     }
-
-    // Rows whose table row went are removed; the others show their table row as it is now.
-    for (int row = list->rowCount() - 1; row >= 0; --row) {
-        const QTableWidgetItem *name = list->item(row, ColumnName);
-        const auto found = name ? wanted.find(name->data(kIdentityRole).toString()) : wanted.end();
-        if (found == wanted.end()) {
-            list->removeRow(row);
-            continue;
-        }
-        showEntryInRow(list, row, found.value(), rows.at(found.value()));
-        // As a list made anew: a search hides rows again only where its caller applies it.
+    list->viewport()->update();
+    if (count > before) {
+        list->setRowCount(count);
+        for (int row = before; row < count; ++row)
+            fillListRow(list, row, order.at(row), rows.at(order.at(row)), manualRowsOnly);
+    }
+    // As a list made anew: a search hides rows again only where its caller applies it.
+    for (int row = 0; row < count; ++row)
         list->setRowHidden(row, false);
-        wanted.erase(found);
-    }
-    // The table rows new to the list, in table order.
-    QList<int> added;
-    for (int index = 0; index < rows.size(); ++index) {
-        if (wanted.contains(identities.at(index)))
-            added.append(index);
-    }
-    if (!added.isEmpty()) {
-        const int first = list->rowCount();
-        list->setRowCount(first + int(added.size()));
-        for (int i = 0; i < added.size(); ++i) {
-            const int index = added.at(i);
-            fillListRow(list, first + i, index, rows.at(index), manualRowsOnly);
-            list->item(first + i, ColumnName)->setData(kIdentityRole, identities.at(index));
-        }
-    }
 
     list->setSortingEnabled(sorting);
     restoreSelectionAfterRebuild(manualRowsOnly);
@@ -274,12 +299,9 @@ void DeviceManagerWindow::showEntryInRow(QTableWidget *list, int row, int coreIn
     }
     if (auto *address = dynamic_cast<DeviceAddressItem *>(list->item(row, ColumnAddress)))
         address->setCoreIndex(coreIndex);
-    setCellText(list, row, ColumnName, entry.name);
-    setCellText(list, row, ColumnAddress, addressText(entry));
-    setCellText(list, row, ColumnPort, QString::number(entry.port));
-    setCellText(list, row, ColumnUniverse, ilo::hexListText(entry.universeNumber));
-    setCellText(list, row, ColumnDirection, directionText(entry.isInput));
-    setCellText(list, row, ColumnBindIndex, ilo::hexListText(entry.bindIndex));
+    for (int column : {int(ColumnName), int(ColumnAddress), int(ColumnPort), int(ColumnUniverse),
+                       int(ColumnDirection), int(ColumnBindIndex)})
+        setCellText(list, row, column, cellText(entry, column));
     showEntryInWidgets(list, row, entry);
 }
 
@@ -317,23 +339,39 @@ void DeviceManagerWindow::placeCellWidgets(QTableWidget *list)
     const int first = std::max(0, list->rowAt(0));
     const int lastInView = height > 0 ? list->rowAt(height - 1) : -1;
     const int last = lastInView >= 0 ? lastInView : std::min(count - 1, first + viewRows);
-    // Half a page above and below keeps a short scroll from making widgets.
-    const int margin = std::max(4, viewRows / 2);
-    const int from = std::max(0, first - margin);
-    const int to = std::min(count - 1, last + margin);
+    // Rows scrolled out of view keep theirs for a while: scrolling back makes none.
+    const int keep = std::max(8, viewRows);
     const bool addedList = list == ui->tW_AddedDevices;
+    int made = 0;
+    bool more = false;
     for (int row = 0; row < count; ++row) {
-        const bool wanted = row >= from && row <= to && !list->isRowHidden(row);
-        const bool made = list->cellWidget(row, ColumnState) != nullptr;
-        if (wanted && !made) {
+        const bool wanted = row >= first && row <= last && !list->isRowHidden(row);
+        const bool has = list->cellWidget(row, ColumnState) != nullptr;
+        if (wanted && !has) {
+            // A few rows at a time: the rest come at the next pass of the event loop, so rows
+            // that a flood keeps moving into view never hold the window up for long.
+            if (made == kWidgetRowsPerPass) {
+                more = true;
+                continue;
+            }
             const int index = coreIndexForListRow(list, row);
-            if (index >= 0)
+            if (index >= 0) {
                 makeRowWidgets(list, row, core->devices.at(index), addedList);
-        } else if (!wanted && made && (row < from - 2 * margin || row > to + 2 * margin)) {
+                ++made;
+            }
+        } else if (!wanted && has && (row < first - keep || row > last + keep)) {
             // Far out of view: the view deletes them once control is back in the event loop.
             for (int column : {int(ColumnState), int(ColumnMode), int(ColumnLength)})
                 list->removeCellWidget(row, column);
         }
+    }
+    bool &pending = addedList ? addedWidgetsPending : deviceWidgetsPending;
+    if (more && !pending) {
+        pending = true;
+        QTimer::singleShot(0, this, [this, list, &pending] {
+            pending = false;
+            placeCellWidgets(list);
+        });
     }
 }
 
@@ -438,21 +476,18 @@ void DeviceManagerWindow::fillListRow(QTableWidget *list, int row, int coreIndex
     addressItem->setFlags(addressItem->flags() & ~Qt::ItemIsEditable);
     addressItem->setText(addressText(entry));
     list->setItem(row, ColumnAddress, addressItem);
-    list->setItem(row, ColumnPort, readOnlyItem(QString::number(entry.port)));
-    list->setItem(row, ColumnUniverse, readOnlyItem(ilo::hexListText(entry.universeNumber)));
-    list->setItem(row, ColumnDirection, readOnlyItem(directionText(entry.isInput)));
-    list->setItem(row, ColumnBindIndex, readOnlyItem(ilo::hexListText(entry.bindIndex)));
+    for (int column : {int(ColumnPort), int(ColumnUniverse), int(ColumnDirection), int(ColumnBindIndex)})
+        list->setItem(row, column, readOnlyItem(cellText(entry, column)));
 }
 
 void DeviceManagerWindow::makeRowWidgets(QTableWidget *list, int row,
                                          const ilo::DeviceManagerEntry &entry, bool addedList)
 {
-    // The row's table index is read from its name item whenever a widget is used: updates move
-    // rows to other indexes, and sorting moves the widgets with their rows.
-    QTableWidgetItem *nameItem = list->item(row, ColumnName);
-    const auto coreIndexOf = [nameItem] { return nameItem->data(Qt::UserRole).toInt(); };
 
-    auto *cell = new QWidget;
+    // Made in the viewport they are shown in, so each is styled once, not again when the list
+    // takes it.
+    QWidget *viewport = list->viewport();
+    auto *cell = new QWidget(viewport);
     auto *layout = new QHBoxLayout(cell);
     layout->setContentsMargins(0, 0, 0, 0);
     auto *check = new QCheckBox(cell);
@@ -462,14 +497,14 @@ void DeviceManagerWindow::makeRowWidgets(QTableWidget *list, int row,
     list->setCellWidget(row, ColumnState, cell);
 
     const int mode = ilo::clampChannelModeIndex(entry.channelModeIndex);
-    auto *modeCombo = new QComboBox;
+    auto *modeCombo = new QComboBox(viewport);
     modeCombo->setStyleSheet(comboStyle);
     for (const char *item : ilo::kChannelModeItems)
         modeCombo->addItem(QCoreApplication::translate("DeviceTable", item));
     modeCombo->setCurrentIndex(mode);
     list->setCellWidget(row, ColumnMode, modeCombo);
 
-    auto *lengthBox = new QSpinBox;
+    auto *lengthBox = new QSpinBox(viewport);
     lengthBox->setRange(1, ilo::kMaxDeviceChannelLength);
     lengthBox->setSuffix(tr(" Ch"));
     lengthBox->setValue(ilo::effectiveChannelLength(entry));
@@ -477,18 +512,21 @@ void DeviceManagerWindow::makeRowWidgets(QTableWidget *list, int row,
     lengthBox->setStyleSheet(QString::fromLatin1(kLengthSpinStyle));
     list->setCellWidget(row, ColumnLength, lengthBox);
 
-    if (!nameItem)
-        return;
-    connect(check, &QCheckBox::clicked, this, [this, coreIndexOf, addedList](bool checked) {
+    // The table row a widget stands for is looked up when it is used: an update writes other
+    // rows into its place.
+    connect(check, &QCheckBox::clicked, this, [this, list, cell, addedList](bool checked) {
+        const int index = coreIndexOfCellWidget(list, ColumnState, cell);
         if (addedList)
-            onAddedDevicesStateClicked(coreIndexOf(), checked);
+            onAddedDevicesStateClicked(index, checked);
         else
-            onDevicesStateClicked(coreIndexOf(), checked);
+            onDevicesStateClicked(index, checked);
     });
-    connect(modeCombo, &QComboBox::currentIndexChanged, this,
-            [this, coreIndexOf](int modeIndex) { applyChannelModeToDevice(coreIndexOf(), modeIndex); });
-    connect(lengthBox, &QSpinBox::valueChanged, this,
-            [this, coreIndexOf](int length) { applyChannelLengthToDevice(coreIndexOf(), length); });
+    connect(modeCombo, &QComboBox::currentIndexChanged, this, [this, list, modeCombo](int modeIndex) {
+        applyChannelModeToDevice(coreIndexOfCellWidget(list, ColumnMode, modeCombo), modeIndex);
+    });
+    connect(lengthBox, &QSpinBox::valueChanged, this, [this, list, lengthBox](int length) {
+        applyChannelLengthToDevice(coreIndexOfCellWidget(list, ColumnLength, lengthBox), length);
+    });
     installCellWheelGuard(modeCombo);
     installCellWheelGuard(lengthBox);
 }
@@ -794,15 +832,20 @@ void DeviceManagerWindow::applyDeviceFilter(const QString &text)
 {
     const QString needle = text.trimmed().toLower();
     QTableWidget *list = ui->tW_Devices;
+    bool changed = false;
     for (int row = 0; row < list->rowCount(); ++row) {
         const QTableWidgetItem *name = list->item(row, ColumnName);
         const QTableWidgetItem *address = list->item(row, ColumnAddress);
         const bool match = needle.isEmpty()
             || (name && name->text().toLower().contains(needle))
             || (address && address->text().toLower().contains(needle));
-        list->setRowHidden(row, !match);
+        if (list->isRowHidden(row) == match) {
+            list->setRowHidden(row, !match);
+            changed = true;
+        }
     }
-    placeCellWidgets(list);
+    if (changed)
+        placeCellWidgets(list);
 }
 
 void DeviceManagerWindow::on_cbox_SortOrder_currentIndexChanged(int index)
