@@ -320,9 +320,9 @@ void ArtNetController::processArtNetReply(const Core::artnet_reply_s &reply, qui
     const Change change = m_core.artPollReplies.accept(reply, sender, m_nowMs());
     if (change == Change::Refused) {
         if (!std::exchange(m_tableFullTold, true))
-            qCDebug(lcArtNet).noquote()
-                << "Node table full (" << ilo::NodeTable::kMaxEntries
-                << "entries): new replies are dropped, the first from" << QHostAddress(sender).toString();
+            qCDebug(lcArtNet).noquote() << "Node table full (" << ilo::NodeTable::kMaxEntries
+                                        << "entries): new nodes are dropped, the first from"
+                                        << QHostAddress(sender).toString();
         return;
     }
     if (change == Change::Refreshed)

@@ -12,7 +12,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QWheelEvent>
-#include <QElapsedTimer>
 
 #include <cmath>
 #include <map>
@@ -54,27 +53,6 @@ private:
     }
 
 private slots:
-    void scratchMeasureRebuild()
-    {
-        for (int n : {100, 400, 1000}) {
-            Fixture f;
-            QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
-            QList<ilo::ArtPollReplyPackage> nodes;
-            for (int i = 0; i < n; ++i)
-                nodes << node(QStringLiteral("10.0.%1.%2").arg(i / 200).arg(i % 200 + 1), QStringLiteral("N%1").arg(i), 0, {{0x80, 0, quint8(i)}});
-            f.core.artPollReplies.assign(nodes);
-            QElapsedTimer t; t.start();
-            f.window->scanDevicesFromArtPollReply();
-            const qint64 first = t.elapsed();
-            f.core.artPollReplies.assign(f.core.artPollReplies.entries() + QList<ilo::ArtPollReplyPackage>{node(QStringLiteral("10.1.0.1"), QStringLiteral("X"), 0, {})});
-            t.restart();
-            f.window->scanDevicesFromArtPollReply();
-            const qint64 second = t.elapsed();
-            t.restart();
-            QCoreApplication::processEvents();
-            qWarning() << n << "rows: first scan" << first << "ms, one more" << second << "ms, events" << t.elapsed();
-        }
-    }
     void formHasItsWidgetsAndTexts()
     {
         Fixture f;

@@ -8,7 +8,8 @@
 // - the process's memory grows by less than 64 MiB (its peak, reset before the flood);
 // - the real node stays listed, in the node table and in an open Device Manager;
 // - the real node's output keeps its rate, every second of the flood;
-// - two seconds after the flood the program is at rest again (its GUI thread nearly idle).
+// - two seconds after the flood the program is at rest again (its GUI thread nearly idle);
+// - opened after the flood, the Device Manager comes up at once with what the flood left.
 
 #include "shell/mainwindow.h"
 
@@ -286,6 +287,28 @@ private slots:
         QVERIFY2(lowestRate >= 0.5 * target, qPrintable(QStringLiteral("%1 fps").arg(lowestRate)));
         QVERIFY2(restShare < 0.25, qPrintable(QStringLiteral("%1").arg(restShare)));
         QVERIFY2(restStall < 1000, qPrintable(QStringLiteral("%1 ms").arg(restStall)));
+        if (deviceManagerOpen)
+            return;
+
+        // Opened after the flood, the Device Manager lists all it left at once, without a
+        // thousand rows of cell widgets.
+        const double residentClosed = statusMiB("VmRSS");
+        resetPeakMemory();
+        QElapsedTimer opening;
+        opening.start();
+        window.form()->actionDevice_Manager->trigger();
+        const qint64 openingMs = opening.elapsed();
+        QTRY_VERIFY(manager->isVisible());
+        const double openingGrowth = statusMiB("VmHWM") - residentClosed;
+        qInfo().noquote() << QStringLiteral("opening the Device Manager on %1 rows: %2 ms, %3 MiB")
+                                 .arg(list->rowCount())
+                                 .arg(openingMs)
+                                 .arg(openingGrowth, 0, 'f', 1);
+        QVERIFY(list->rowCount() > 1000);
+        QVERIFY(listShowsNode(list));
+        QVERIFY2(openingMs < 1000, qPrintable(QStringLiteral("%1 ms").arg(openingMs)));
+        QVERIFY2(openingGrowth < 32.0, qPrintable(QStringLiteral("%1 MiB").arg(openingGrowth)));
+        manager->close();
     }
 
 private:
