@@ -206,8 +206,9 @@ private slots:
     void aFloodLeavesTheShowAlone_data()
     {
         QTest::addColumn<bool>("deviceManagerOpen");
-        QTest::newRow("device manager open") << true;
+        // Closed first: the Device Manager is opened for the first time after that flood.
         QTest::newRow("device manager closed") << false;
+        QTest::newRow("device manager open") << true;
     }
     void aFloodLeavesTheShowAlone()
     {
