@@ -365,6 +365,9 @@ void DeviceManagerWindow::placeCellWidgets(QTableWidget *list)
                 list->removeCellWidget(row, column);
         }
     }
+    // The columns fit the widgets just made too.
+    if (made > 0)
+        fitListColumns(list);
     bool &pending = addedList ? addedWidgetsPending : deviceWidgetsPending;
     if (more && !pending) {
         pending = true;
@@ -484,10 +487,7 @@ void DeviceManagerWindow::makeRowWidgets(QTableWidget *list, int row,
                                          const ilo::DeviceManagerEntry &entry, bool addedList)
 {
 
-    // Made in the viewport they are shown in, so each is styled once, not again when the list
-    // takes it.
-    QWidget *viewport = list->viewport();
-    auto *cell = new QWidget(viewport);
+    auto *cell = new QWidget;
     auto *layout = new QHBoxLayout(cell);
     layout->setContentsMargins(0, 0, 0, 0);
     auto *check = new QCheckBox(cell);
@@ -497,14 +497,14 @@ void DeviceManagerWindow::makeRowWidgets(QTableWidget *list, int row,
     list->setCellWidget(row, ColumnState, cell);
 
     const int mode = ilo::clampChannelModeIndex(entry.channelModeIndex);
-    auto *modeCombo = new QComboBox(viewport);
+    auto *modeCombo = new QComboBox;
     modeCombo->setStyleSheet(comboStyle);
     for (const char *item : ilo::kChannelModeItems)
         modeCombo->addItem(QCoreApplication::translate("DeviceTable", item));
     modeCombo->setCurrentIndex(mode);
     list->setCellWidget(row, ColumnMode, modeCombo);
 
-    auto *lengthBox = new QSpinBox(viewport);
+    auto *lengthBox = new QSpinBox;
     lengthBox->setRange(1, ilo::kMaxDeviceChannelLength);
     lengthBox->setSuffix(tr(" Ch"));
     lengthBox->setValue(ilo::effectiveChannelLength(entry));

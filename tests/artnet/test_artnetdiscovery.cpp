@@ -543,7 +543,8 @@ private slots:
         start();
         FakeNode first(QStringLiteral("10.99.0.60"));
         FakeNode second(QStringLiteral("10.99.0.61"));
-        for (int bind = 0; bind < 150; ++bind) {
+        // Well within a socket's receive buffer on a machine as it comes.
+        for (int bind = 0; bind < 100; ++bind) {
             ReplyFields fields;
             fields.bindIndex = quint8(bind);
             first.reply(fields);
@@ -558,12 +559,12 @@ private slots:
                 seen.append(core->artPollReplies.size());
         });
         watch.start();
-        QTRY_COMPARE(core->artPollReplies.size(), 300);
+        QTRY_COMPARE(core->artPollReplies.size(), 200);
         watch.stop();
         QStringList sizes;
         for (qsizetype n : seen)
             sizes.append(QString::number(n));
-        QVERIFY2(std::any_of(seen.cbegin(), seen.cend(), [](qsizetype n) { return n > 0 && n < 300; }),
+        QVERIFY2(std::any_of(seen.cbegin(), seen.cend(), [](qsizetype n) { return n > 0 && n < 200; }),
                  qPrintable(QStringLiteral("sizes seen: ") + sizes.join(QStringLiteral(", "))));
     }
 
