@@ -14,6 +14,7 @@
 #include "util/coreutil.h"
 
 #include "model/model.h"
+#include "net/destinationgate.h"
 
 class Core
 {
@@ -140,12 +141,17 @@ public:
     void restoreGroupScenes();
 
     // Device liveness: replies recorded per IPv4 text; the overloads with nowMs take the
-    // current time in milliseconds since the epoch, the others read the system clock.
+    // current time in milliseconds since the epoch, the others read the system clock. An address
+    // that never answered counts as online for one liveness window from the moment the Art-Net
+    // socket began to poll (startLivenessWindow), so that every node can answer first; after it,
+    // as offline until it answers. Before any poll it counts as online.
     void updateDeviceLiveliness(const QString &ip);
     void updateDeviceLiveliness(const QString &ip, qint64 nowMs);
     void setManualDeviceIps(const QSet<QString> &ips);
     bool isDeviceOnline(const QString &ip) const;
     bool isDeviceOnline(const QString &ip, qint64 nowMs) const;
+    void startLivenessWindow();
+    void startLivenessWindow(qint64 nowMs);
 
     // The network adapter chosen for Art-Net. Written only through setSelectedAdapter, which
     // takes the liveness lock, because the output thread reads them. The adapter's address is
@@ -253,9 +259,14 @@ public:
     QMap<QString, qint64> deviceLastSeen;          // guarded by deviceLivenessLock
     mutable QReadWriteLock deviceLivenessLock;     // non-recursive
     QSet<QString> manualDeviceIps;                 // guarded by deviceLivenessLock
+    qint64 livenessWindowStartMs = -1;             // guarded by deviceLivenessLock; -1: no poll yet
     QList<DeviceManagerEntry> devices;             // guarded by deviceTableMutex
     QMutex deviceTableMutex;
     QMutex udpSendMutex; // held around every datagram sent on artnetSocket and while it is replaced
+    // Asked before every datagram on artnetSocket; guarded by udpSendMutex.
+    ilo::DestinationGate artnetGate;
+    // The universes the live output does not get to their node (its own lock).
+    ilo::OutputReach outputReach;
 
     // Guards parameter edits that are not single stores (strings, lists, whole settings structs)
     // made by the GUI, remote control or file loads on what the render thread reads; the render

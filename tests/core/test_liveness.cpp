@@ -17,27 +17,52 @@ private slots:
         QTest::addColumn<qint64>("lastSeenAgo"); // -1: never seen
         QTest::addColumn<bool>("manual");
         QTest::addColumn<bool>("online");
-        QTest::newRow("never seen") << "10.0.0.5" << qint64(-1) << false << true;
-        QTest::newRow("seen just now") << "10.0.0.5" << qint64(0) << false << true;
-        QTest::newRow("seen 29999 ms ago") << "10.0.0.5" << qint64(29999) << false << true;
-        QTest::newRow("seen 30000 ms ago") << "10.0.0.5" << qint64(30000) << false << false;
-        QTest::newRow("seen an hour ago") << "10.0.0.5" << qint64(3'600'000) << false << false;
-        QTest::newRow("stale but added by hand") << "10.0.0.5" << qint64(30000) << true << true;
-        QTest::newRow("directed broadcast never seen") << "10.0.0.255" << qint64(-1) << false
-                                                       << true;
-        QTest::newRow("directed broadcast stale") << "10.0.0.255" << qint64(90000) << false
-                                                  << true;
-        QTest::newRow("limited broadcast stale") << "255.255.255.255" << qint64(90000) << false
-                                                 << true;
-        QTest::newRow("reply time in the future") << "10.0.0.5" << qint64(-5000) << false << true;
+        QTest::addColumn<qint64>("pollingSince"); // ms ago the socket began to poll; -1: never
+        QTest::newRow("never seen") << "10.0.0.5" << qint64(-1) << false << true << qint64(-1);
+        QTest::newRow("seen just now") << "10.0.0.5" << qint64(0) << false << true << qint64(-1);
+        QTest::newRow("seen 29999 ms ago")
+            << "10.0.0.5" << qint64(29999) << false << true << qint64(-1);
+        QTest::newRow("seen 30000 ms ago")
+            << "10.0.0.5" << qint64(30000) << false << false << qint64(-1);
+        QTest::newRow("seen an hour ago")
+            << "10.0.0.5" << qint64(3'600'000) << false << false << qint64(-1);
+        QTest::newRow("stale but added by hand")
+            << "10.0.0.5" << qint64(30000) << true << true << qint64(-1);
+        QTest::newRow("directed broadcast never seen")
+            << "10.0.0.255" << qint64(-1) << false << true << qint64(-1);
+        QTest::newRow("directed broadcast stale")
+            << "10.0.0.255" << qint64(90000) << false << true << qint64(-1);
+        QTest::newRow("limited broadcast stale")
+            << "255.255.255.255" << qint64(90000) << false << true << qint64(-1);
+        QTest::newRow("reply time in the future")
+            << "10.0.0.5" << qint64(-5000) << false << true << qint64(-1);
+        // A node never seen has one liveness window from the first poll to answer in.
+        QTest::newRow("never seen, polling for 29999 ms")
+            << "10.0.0.5" << qint64(-1) << false << true << qint64(29999);
+        QTest::newRow("never seen, polling for 30000 ms")
+            << "10.0.0.5" << qint64(-1) << false << false << qint64(30000);
+        QTest::newRow("never seen, polling for an hour")
+            << "10.0.0.5" << qint64(-1) << false << false << qint64(3'600'000);
+        QTest::newRow("answered after the window")
+            << "10.0.0.5" << qint64(1000) << false << true << qint64(3'600'000);
+        QTest::newRow("never seen, added by hand")
+            << "10.0.0.5" << qint64(-1) << true << true << qint64(3'600'000);
+        QTest::newRow("broadcast never seen, polling for an hour")
+            << "10.0.0.255" << qint64(-1) << false << true << qint64(3'600'000);
+        QTest::newRow("never seen, polling starts in the future")
+            << "10.0.0.5" << qint64(-1) << false << true << qint64(-5000);
     }
+
     void online()
     {
         QFETCH(QString, ip);
         QFETCH(qint64, lastSeenAgo);
         QFETCH(bool, manual);
         QFETCH(bool, online);
+        QFETCH(qint64, pollingSince);
         Core core;
+        if (pollingSince != -1)
+            core.startLivenessWindow(kNow - pollingSince);
         if (lastSeenAgo != -1)
             core.updateDeviceLiveliness(ip, kNow - lastSeenAgo);
         if (manual)

@@ -59,9 +59,22 @@ bool Core::isDeviceOnline(const QString &ip, qint64 nowMs) const
     if (manualDeviceIps.contains(ip))
         return true;
     const auto it = deviceLastSeen.constFind(ip);
-    if (it == deviceLastSeen.cend())
-        return true; // never answered
+    if (it == deviceLastSeen.cend()) {
+        // Never answered: given the first liveness window of the polls to answer in.
+        return livenessWindowStartMs < 0 || nowMs - livenessWindowStartMs < kDeviceOfflineAfterMs;
+    }
     return nowMs - it.value() < kDeviceOfflineAfterMs;
+}
+
+void Core::startLivenessWindow()
+{
+    startLivenessWindow(QDateTime::currentMSecsSinceEpoch());
+}
+
+void Core::startLivenessWindow(qint64 nowMs)
+{
+    const QWriteLocker locker(&deviceLivenessLock);
+    livenessWindowStartMs = nowMs;
 }
 
 void Core::setSelectedAdapter(const QHostAddress &address, const QHostAddress &broadcast,

@@ -2,8 +2,11 @@
 
 // Sends the universe buffers of one frame: one ArtDmx packet per used universe, or the device
 // dialect with its 30-byte header for the controller models that need it. A universe goes out only
-// while Art-Net output is on, its target is online and the test mode is off; every send and skip is
-// logged in the packet journal. Plain Art-Net (patch device 0) never goes out with more than the
+// while Art-Net output is on, its target is online and the test mode is off, and the socket's
+// destination gate lets it (core/net/destinationgate.h: an address that does not answer is backed
+// off, so it never delays the others); every send and skip is logged in the packet journal. Each
+// pass tells Core::outputReach the universes it did not get to their node (silent or
+// unreachable). Plain Art-Net (patch device 0) never goes out with more than the
 // 512 channels of one universe: a longer universe sends its first 512. The same pass feeds the
 // frame recorder with the same packets, their length set by the record channel mode within the
 // same bound.
@@ -72,6 +75,7 @@ private:
     Core *m_core = nullptr;
     IFrameRecorder *m_recorder = nullptr;
     std::unique_ptr<DatagramBatch> m_batch; // kept between frames: no allocation per frame
+    QList<UnreachedUniverse> m_unreached;   // of the pass, kept between frames likewise
 };
 
 } // namespace ilo
