@@ -82,8 +82,8 @@ bool DestinationGate::admit(const QHostAddress &target, qint64 now, qintptr desc
         d.ready = false;
         break;
     case platform::NextHop::NeedsResolution:
-        // Ready: looked at every 250 ms; not ready: at each new millisecond it is asked for.
-        if (!d.checked || now - d.checkedAt >= (d.ready ? kRecheckMs : 1)) {
+        // Ready: looked at every 250 ms; not ready: at each frame, and at each try.
+        if (!d.checked || now - d.checkedAt >= (d.ready ? kRecheckMs : kPendingRecheckMs)) {
             d.ready = hops().isResolved(d.route);
             d.checkedAt = now;
             d.checked = true;

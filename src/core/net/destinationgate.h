@@ -11,7 +11,7 @@
 // system's answer with sent(); a datagram the gate holds is logged by its sender as not sent.
 // - A destination is ready while the next hop towards it is resolved, or needs no resolution
 //   (this computer, a broadcast, a link without ARP). A ready destination is looked at again
-//   every 250 ms, one that is not before each of its datagrams; its route every 10 s.
+//   every 250 ms, one that is not every 20 ms (each frame); its route every 10 s and at each try.
 // - A destination that is not ready, or whose last datagram failed for a reason of its own (no
 //   route, refused), is backed off: one try goes out per back-off, to start or test its
 //   resolution (the datagrams offered at the moment of the try, at most 8: one frame of a node
@@ -40,6 +40,7 @@ class DestinationGate
 public:
     static constexpr int kMaxDestinations = 1024;
     static constexpr qint64 kRecheckMs = 250;
+    static constexpr qint64 kPendingRecheckMs = 20;
     static constexpr qint64 kRouteRecheckMs = 10000;
     static constexpr qint64 kFirstBackOffMs = 1000;
     static constexpr qint64 kLongestBackOffMs = 8000;
