@@ -46,8 +46,9 @@ QString universeListText(const QList<quint16> &portAddresses)
 QString nodeProblemText(NodeProblem problem)
 {
     return problem == NodeProblem::Silent
-               ? QCoreApplication::translate(
-                     "UnreachedNodes", "no answer to the polls for 30 s; sent again once it answers")
+               ? QCoreApplication::translate("UnreachedNodes",
+                                             "no answer to the polls for 30 s; sent again once it "
+                                             "answers")
                : QCoreApplication::translate(
                      "UnreachedNodes", "its address does not answer; tried again now and then");
 }

@@ -435,8 +435,8 @@ QStringList PacketFilter::helpLines()
         QStringLiteral("artnet.universe == 0"),
         QStringLiteral("ilo.outcome == failed        (ok, failed, notsent, partial)"),
         QStringLiteral("ilo.reason == offline        (transferclosed, testmode,"),
-        QStringLiteral("                              nosocket, invalidtarget, overlength,"),
-        QStringLiteral("                              unreachable)"),
+        QStringLiteral("                              nosocket, invalidtarget, overlength,"
+                       " unreachable)"),
         QStringLiteral("ilo.error == 10055"),
         QStringLiteral("ilo.dir == out               (in)"),
         QStringLiteral("ilo.source == ilo            (capture)"),

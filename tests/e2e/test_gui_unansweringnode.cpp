@@ -156,7 +156,8 @@ private slots:
             return;
         MainWindow *window = &program->mainWindow();
         window->renderThread()->setHooks(rendertestkit::gradientHooks());
-        auto *enable = namedChild<QCheckBox>(*window->artNet()->adaptorWindow(), "cBox_ArtnetEnable");
+        auto *enable =
+            namedChild<QCheckBox>(*window->artNet()->adaptorWindow(), "cBox_ArtnetEnable");
         if (!enable->isChecked())
             enable->click();
         QVERIFY(enable->isChecked());
@@ -182,7 +183,8 @@ private slots:
         // seen in this run.
         program.reset();
         m_node->listen(100);
-        program = std::make_unique<ProgramWindows>(QStringList{QStringLiteral("halvora-ilo"), project});
+        program =
+            std::make_unique<ProgramWindows>(QStringList{QStringLiteral("halvora-ilo"), project});
         window = &program->mainWindow();
         QTRY_VERIFY_WITH_TIMEOUT(window->isVisible(), 20000);
         QCOMPARE(window->projectName(), QStringLiteral("Away"));
@@ -234,7 +236,8 @@ private slots:
                     && record.dstIp < first + 150 && record.outcome != PacketLog::Outcome::NotSent)
                     ++tried;
             }
-            QVERIFY2(tried <= 5 * ilo::DestinationGate::kTriesPerSecond, qPrintable(QString::number(tried)));
+            QVERIFY2(tried <= 5 * ilo::DestinationGate::kTriesPerSecond,
+                     qPrintable(QString::number(tried)));
         }
         program.reset();
     }
@@ -262,7 +265,8 @@ private:
         QTabWidget *tabs = window.form()->tabWidget;
         QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
         QCOMPARE(tabs->currentIndex(), 1);
-        QVERIFY(window.applyPresetSelection(ilo::rootPresetId(QStringLiteral("Simple Color")), true));
+        QVERIFY(window.applyPresetSelection(ilo::rootPresetId(QStringLiteral("Simple Color")),
+                                            true));
         QTRY_VERIFY(window.renderThread()->isRunning());
     }
 
@@ -274,7 +278,8 @@ private:
         QStringList story;
         for (const QList<int> &second : seconds)
             story << QStringLiteral("%1/%2").arg(second.at(0)).arg(second.at(1));
-        const QString heard = when + QStringLiteral(": frames a second ") + story.join(QLatin1Char(' '));
+        const QString heard =
+            when + QStringLiteral(": frames a second ") + story.join(QLatin1Char(' '));
         for (const QList<int> &second : seconds)
             QVERIFY2(second.at(0) >= 5 && second.at(1) >= 5, qPrintable(heard));
         int sent = 0;
@@ -283,10 +288,12 @@ private:
                 || record.dstIp != QHostAddress(QString::fromLatin1(kNode)).toIPv4Address())
                 continue;
             QVERIFY2(record.outcome == PacketLog::Outcome::Ok,
-                     qPrintable(heard + QStringLiteral(", a datagram to the node: outcome %1, reason %2, error %3")
-                                            .arg(int(record.outcome))
-                                            .arg(int(record.skipReason))
-                                            .arg(record.errorCode)));
+                     qPrintable(heard
+                                + QStringLiteral(", a datagram to the node: outcome %1, reason %2, "
+                                                 "error %3")
+                                      .arg(int(record.outcome))
+                                      .arg(int(record.skipReason))
+                                      .arg(record.errorCode)));
             ++sent;
         }
         QVERIFY2(sent > 0, qPrintable(heard));
@@ -300,7 +307,8 @@ private:
         QCOMPARE(notice->parentWidget(), static_cast<QWidget *>(window.statusBar()));
         QTRY_VERIFY_WITH_TIMEOUT(notice->isVisible() && notice->toolTip().contains(why), 10000);
         QCOMPARE(notice->text(), QStringLiteral("Not sent, no answer from %1.").arg(kUnreached));
-        QVERIFY2(!notice->toolTip().contains(QString::fromLatin1(kNode)), qPrintable(notice->toolTip()));
+        QVERIFY2(!notice->toolTip().contains(QString::fromLatin1(kNode)),
+                 qPrintable(notice->toolTip()));
         QVERIFY(window.statusBar()->isVisible());
     }
 
@@ -322,7 +330,8 @@ private:
         QVERIFY(button->isChecked());
         QTRY_VERIFY_WITH_TIMEOUT(notice->isVisible(), 10000);
         QCOMPARE(notice->text(),
-                 QStringLiteral("Recorded but not sent, the node does not answer: %1.").arg(kUnreached));
+                 QStringLiteral("Recorded but not sent, the node does not answer: %1.")
+                     .arg(kUnreached));
         Core &core = window.core();
         QTRY_VERIFY_WITH_TIMEOUT(core.recordedFrames.load() >= 20, 60000);
         QTest::mouseClick(button, Qt::LeftButton);

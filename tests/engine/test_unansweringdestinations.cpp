@@ -223,7 +223,10 @@ private slots:
         const int offered = seconds * kFps * int(silent.size()) * universesEach;
         QVERIFY(held + tried <= offered);
         QVERIFY2(tried >= 1 && tried <= offered / 10,
-                 qPrintable(QStringLiteral("%1 of %2 tried, %3 held").arg(tried).arg(offered).arg(held)));
+                 qPrintable(QStringLiteral("%1 of %2 tried, %3 held")
+                                .arg(tried)
+                                .arg(offered)
+                                .arg(held)));
         QVERIFY(held >= 1);
     }
 

@@ -46,16 +46,17 @@ void OutputReach::passDone(const QList<UnreachedUniverse> &unreached, bool recor
             settled.append(u);
     }
     std::sort(settled.begin(), settled.end(), unreachedOrder);
-    settled.erase(std::unique(settled.begin(), settled.end(), sameUnreachedUniverse), settled.end());
+    settled.erase(std::unique(settled.begin(), settled.end(), sameUnreachedUniverse),
+                  settled.end());
     bool changed = settled != m_settled;
     if (changed)
         m_settled = settled;
     if (recording) {
         for (const UnreachedUniverse &u : std::as_const(settled)) {
             const auto at = std::lower_bound(m_take.begin(), m_take.end(), u, unreachedOrder);
-            const bool known =
-                std::any_of(m_take.cbegin(), m_take.cend(),
-                            [&u](const UnreachedUniverse &t) { return sameUnreachedUniverse(t, u); });
+            const bool known = std::any_of(
+                m_take.cbegin(), m_take.cend(),
+                [&u](const UnreachedUniverse &t) { return sameUnreachedUniverse(t, u); });
             if (!known) {
                 m_take.insert(at, u);
                 changed = true;

@@ -34,17 +34,21 @@ public:
     bool isEmpty() const { return m_count == 0; }
     bool isFull() const { return m_count == kMaxBatch; }
 
-    void add(const QByteArray &packet, const QHostAddress &target, quint16 portAddress)
+    // `held` is the reason a datagram the gate holds is logged with.
+    void add(const QByteArray &packet, const QHostAddress &target, quint16 portAddress,
+             PacketLog::SkipReason held)
     {
         if (int(m_packets.size()) <= m_count) {
             m_packets.resize(size_t(m_count) + 1);
             m_targets.resize(size_t(m_count) + 1);
             m_portAddresses.resize(size_t(m_count) + 1);
+            m_held.resize(size_t(m_count) + 1);
             m_admitted.resize(size_t(m_count) + 1);
         }
         m_packets[size_t(m_count)] = packet;
         m_targets[size_t(m_count)] = target;
         m_portAddresses[size_t(m_count)] = portAddress;
+        m_held[size_t(m_count)] = held;
         ++m_count;
     }
 
@@ -91,8 +95,7 @@ private:
                     journal->logSkip(m_targets[size_t(begin)], kPort,
                                      m_packets[size_t(begin)].constData(),
                                      int(m_packets[size_t(begin)].size()),
-                                     PacketLog::SkipReason::Unreachable,
-                                     PacketLog::SendingEnd::of(socket));
+                                     m_held[size_t(begin)], PacketLog::SendingEnd::of(socket));
                 ++begin;
                 continue;
             }
@@ -251,6 +254,7 @@ private:
     std::vector<QByteArray> m_packets;
     std::vector<QHostAddress> m_targets;
     std::vector<quint16> m_portAddresses;
+    std::vector<PacketLog::SkipReason> m_held;
     std::vector<char> m_admitted;
     int m_count = 0;
 };
@@ -337,6 +341,7 @@ void ArtDmxOutput::flush(const UniverseMap &map, bool recording)
     // Only a pass that means to send can find a node that its universes do not reach.
     const bool meant = enabled && !testMode && core.artnetSocket;
     m_unreached.clear();
+    m_attempted.clear();
     if (recording && m_recorder && !m_recorder->allowFrame(map)) {
         recording = false;
         core.recording.store(false);
@@ -360,14 +365,18 @@ void ArtDmxOutput::flush(const UniverseMap &map, bool recording)
         const GlobalUniverseData &u = it.value();
         if (u.maxChannel == 0)
             continue;
-        const bool online = core.isDeviceOnline(u.target.toString());
+        const Core::Liveness liveness = core.deviceLiveness(u.target.toString());
+        const bool online = liveness == Core::Liveness::Online;
+        // A node never seen whose address did not answer is offline, yet its address is still
+        // tried at the gate's pace: the first answer brings it back.
+        const bool absent = liveness == Core::Liveness::Absent;
         if (!online && meant) {
             bool ipv4 = false;
             const quint32 node = u.target.toIPv4Address(&ipv4);
             if (ipv4)
                 m_unreached.append({node, portAddressOf(u), NodeProblem::Silent});
         }
-        if (!online && !recording) {
+        if (!online && !absent && !recording) {
             if (journal && journal->isCapturing()) {
                 batch.send(core, journal, m_unreached);
                 journal->logSkipTarget(u.target, kPort, artnet::OpDmx, portAddressOf(u),
@@ -381,8 +390,14 @@ void ArtDmxOutput::flush(const UniverseMap &map, bool recording)
         if (packet.isEmpty())
             continue; // a device type that sends nothing
 
-        if (enabled && online && !testMode) {
-            batch.add(packet, u.target, portAddressOf(u));
+        if (enabled && (online || absent) && !testMode) {
+            batch.add(packet, u.target, portAddressOf(u),
+                      absent ? PacketLog::SkipReason::DeviceOffline
+                             : PacketLog::SkipReason::Unreachable);
+            bool ipv4 = false;
+            const quint32 node = u.target.toIPv4Address(&ipv4);
+            if (ipv4 && (m_attempted.isEmpty() || m_attempted.last() != node))
+                m_attempted.append(node); // the map runs in the order of its targets
             if (batch.isFull())
                 batch.send(core, journal, m_unreached);
         } else if (journal) {
@@ -405,6 +420,15 @@ void ArtDmxOutput::flush(const UniverseMap &map, bool recording)
         core.outputReach.passDone(m_unreached, recording, DestinationGate::nowMs());
     else
         core.outputReach.nothingMeant();
+    // What this pass found of each address it sent to: the liveness of a node that never
+    // answered a poll depends on whether its address answers (Core::deviceLiveness).
+    for (const quint32 node : std::as_const(m_attempted)) {
+        const bool unreachable = std::any_of(
+            m_unreached.cbegin(), m_unreached.cend(), [node](const UnreachedUniverse &u) {
+                return u.node == node && u.problem == NodeProblem::Unreachable;
+            });
+        core.setAddressUnreachable(QHostAddress(node).toString(), unreachable);
+    }
 
     if (recording) {
         if (m_recorder && !m_recorder->endFrame()) {
