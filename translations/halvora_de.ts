@@ -2028,6 +2028,14 @@ Stimmen Sie zu?</translation>
         <source>"Period Count" needs a patch with a single group: this patch has %1 groups, and recording by periods would break the synchronisation between them. Record by duration or frame count, or use a patch with one group.</source>
         <translation>„Anzahl Perioden“ setzt einen Patch mit nur einer Gruppe voraus: Dieser Patch hat %1 Gruppen, und eine Aufnahme nach Perioden würde die Synchronisation zwischen ihnen aufheben. Nehmen Sie nach Dauer oder Anzahl Frames auf, oder verwenden Sie einen Patch mit einer Gruppe.</translation>
     </message>
+    <message>
+        <source>Recorded but not sent, the node does not answer: %1.</source>
+        <translation>Aufgezeichnet, aber nicht gesendet, der Node antwortet nicht: %1.</translation>
+    </message>
+    <message>
+        <source>The last recording holds universes that were not sent, their node did not answer: %1.</source>
+        <translation>Die letzte Aufnahme enthält Universes, die nicht gesendet wurden, ihr Node antwortete nicht: %1.</translation>
+    </message>
 </context>
 <context>
     <name>AudioReactionWindow</name>
@@ -11144,6 +11152,21 @@ verbindung</translation>
     </message>
 </context>
 <context>
+    <name>UnansweringNodesNotice</name>
+    <message>
+        <source>Not sent, no answer from %1.</source>
+        <translation>Nicht gesendet, keine Antwort von %1.</translation>
+    </message>
+    <message>
+        <source>Not sent: %1 nodes do not answer (%2 universes).</source>
+        <translation>Nicht gesendet: %1 Nodes antworten nicht (%2 Universes).</translation>
+    </message>
+    <message>
+        <source>A node does not answer when it has not answered the polls for 30 s, or when its address does not answer at all. Its universes go out again as soon as it answers; the other nodes are sent to as always. A node that never answers polls can be added by hand in the Device Manager.</source>
+        <translation>Ein Node antwortet nicht, wenn er 30 s lang nicht auf die Abfragen geantwortet hat oder seine Adresse gar nicht antwortet. Seine Universes werden wieder gesendet, sobald er antwortet; die anderen Nodes werden wie immer beliefert. Ein Node, der nie auf Abfragen antwortet, kann im Geräte-Manager von Hand hinzugefügt werden.</translation>
+    </message>
+</context>
+<context>
     <name>UniverseConfigWindow</name>
     <message>
         <source>UniverseConfigWindow</source>
@@ -11216,6 +11239,33 @@ verbindung</translation>
     <message>
         <source>Invalid IP format!</source>
         <translation>Ungültiges IP-Format!</translation>
+    </message>
+</context>
+<context>
+    <name>UnreachedNodes</name>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 und %2 weitere</translation>
+    </message>
+    <message>
+        <source>no answer to the polls for 30 s; sent again once it answers</source>
+        <translation>seit 30 s keine Antwort auf die Abfragen; wird wieder gesendet, sobald er antwortet</translation>
+    </message>
+    <message>
+        <source>its address does not answer; tried again now and then</source>
+        <translation>seine Adresse antwortet nicht; wird ab und zu erneut versucht</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more nodes</source>
+        <translation>%1 und %2 weitere Nodes</translation>
+    </message>
+    <message>
+        <source>%1: %2 - %3</source>
+        <translation>%1: %2 - %3</translation>
+    </message>
+    <message>
+        <source>and %1 more nodes</source>
+        <translation>und %1 weitere Nodes</translation>
     </message>
 </context>
 <context>

@@ -2028,6 +2028,14 @@ Do you approve?</source>
         <source>"Period Count" needs a patch with a single group: this patch has %1 groups, and recording by periods would break the synchronisation between them. Record by duration or frame count, or use a patch with one group.</source>
         <translation>«Número de periodos» necesita un patch con un solo grupo: este patch tiene %1 grupos, y grabar por periodos rompería la sincronización entre ellos. Grabe por duración o por número de fotogramas, o use un patch con un solo grupo.</translation>
     </message>
+    <message>
+        <source>Recorded but not sent, the node does not answer: %1.</source>
+        <translation>Grabado pero no enviado, el nodo no responde: %1.</translation>
+    </message>
+    <message>
+        <source>The last recording holds universes that were not sent, their node did not answer: %1.</source>
+        <translation>La última grabación contiene universos que no se enviaron, su nodo no respondió: %1.</translation>
+    </message>
 </context>
 <context>
     <name>AudioReactionWindow</name>
@@ -11144,6 +11152,21 @@ de audio</translation>
     </message>
 </context>
 <context>
+    <name>UnansweringNodesNotice</name>
+    <message>
+        <source>Not sent, no answer from %1.</source>
+        <translation>No enviado, sin respuesta de %1.</translation>
+    </message>
+    <message>
+        <source>Not sent: %1 nodes do not answer (%2 universes).</source>
+        <translation>No enviado: %1 nodos no responden (%2 universos).</translation>
+    </message>
+    <message>
+        <source>A node does not answer when it has not answered the polls for 30 s, or when its address does not answer at all. Its universes go out again as soon as it answers; the other nodes are sent to as always. A node that never answers polls can be added by hand in the Device Manager.</source>
+        <translation>Un nodo no responde cuando no ha respondido a los sondeos durante 30 s o cuando su dirección no responde en absoluto. Sus universos vuelven a enviarse en cuanto responde; los demás nodos reciben como siempre. Un nodo que nunca responde a los sondeos puede añadirse a mano en el Administrador de dispositivos.</translation>
+    </message>
+</context>
+<context>
     <name>UniverseConfigWindow</name>
     <message>
         <source>UniverseConfigWindow</source>
@@ -11216,6 +11239,33 @@ de audio</translation>
     <message>
         <source>Invalid IP format!</source>
         <translation>¡Formato de IP no válido!</translation>
+    </message>
+</context>
+<context>
+    <name>UnreachedNodes</name>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 y %2 más</translation>
+    </message>
+    <message>
+        <source>no answer to the polls for 30 s; sent again once it answers</source>
+        <translation>sin respuesta a los sondeos durante 30 s; se vuelve a enviar en cuanto responda</translation>
+    </message>
+    <message>
+        <source>its address does not answer; tried again now and then</source>
+        <translation>su dirección no responde; se reintenta de vez en cuando</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more nodes</source>
+        <translation>%1 y %2 nodos más</translation>
+    </message>
+    <message>
+        <source>%1: %2 - %3</source>
+        <translation>%1: %2 - %3</translation>
+    </message>
+    <message>
+        <source>and %1 more nodes</source>
+        <translation>y %1 nodos más</translation>
     </message>
 </context>
 <context>

@@ -2028,6 +2028,14 @@ Do you approve?</source>
         <source>"Period Count" needs a patch with a single group: this patch has %1 groups, and recording by periods would break the synchronisation between them. Record by duration or frame count, or use a patch with one group.</source>
         <translation>「周期数」は グループが一つだけのパッチで使えます。このパッチには %1 個のグループがあり、周期単位の収録ではグループ間の同期が崩れます。時間またはフレーム数で収録するか、グループが一つのパッチを使ってください。</translation>
     </message>
+    <message>
+        <source>Recorded but not sent, the node does not answer: %1.</source>
+        <translation>記録されましたが送信されていません (ノードが応答しません): %1。</translation>
+    </message>
+    <message>
+        <source>The last recording holds universes that were not sent, their node did not answer: %1.</source>
+        <translation>前回の記録には送信されなかったユニバースが含まれます (ノードが応答しませんでした): %1。</translation>
+    </message>
 </context>
 <context>
     <name>AudioReactionWindow</name>
@@ -11145,6 +11153,21 @@ Connection</source>
     </message>
 </context>
 <context>
+    <name>UnansweringNodesNotice</name>
+    <message>
+        <source>Not sent, no answer from %1.</source>
+        <translation>未送信: %1 から応答がありません。</translation>
+    </message>
+    <message>
+        <source>Not sent: %1 nodes do not answer (%2 universes).</source>
+        <translation>未送信: %1 台のノードが応答しません (%2 ユニバース)。</translation>
+    </message>
+    <message>
+        <source>A node does not answer when it has not answered the polls for 30 s, or when its address does not answer at all. Its universes go out again as soon as it answers; the other nodes are sent to as always. A node that never answers polls can be added by hand in the Device Manager.</source>
+        <translation>30 秒間ポーリングに応答しないか、アドレスがまったく応答しないノードは応答なしとみなされます。応答すればそのユニバースは再び送信され、ほかのノードにはいつもどおり送信されます。ポーリングに応答しないノードはデバイスマネージャーで手動で追加できます。</translation>
+    </message>
+</context>
+<context>
     <name>UniverseConfigWindow</name>
     <message>
         <source>UniverseConfigWindow</source>
@@ -11217,6 +11240,33 @@ Connection</source>
     <message>
         <source>Invalid IP format!</source>
         <translation>IP アドレスの形式が正しくありません。</translation>
+    </message>
+</context>
+<context>
+    <name>UnreachedNodes</name>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 ほか %2 件</translation>
+    </message>
+    <message>
+        <source>no answer to the polls for 30 s; sent again once it answers</source>
+        <translation>30 秒間ポーリングに応答なし。応答すれば再び送信します</translation>
+    </message>
+    <message>
+        <source>its address does not answer; tried again now and then</source>
+        <translation>アドレスが応答しません。ときどき再試行します</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more nodes</source>
+        <translation>%1 ほか %2 台のノード</translation>
+    </message>
+    <message>
+        <source>%1: %2 - %3</source>
+        <translation>%1: %2 - %3</translation>
+    </message>
+    <message>
+        <source>and %1 more nodes</source>
+        <translation>ほか %1 台のノード</translation>
     </message>
 </context>
 <context>

@@ -2027,6 +2027,14 @@ Onaylıyor musunuz?</translation>
         <source>"Period Count" needs a patch with a single group: this patch has %1 groups, and recording by periods would break the synchronisation between them. Record by duration or frame count, or use a patch with one group.</source>
         <translation>"Periyot Sayısı" tek gruplu bir patch gerektirir: bu patch'te %1 grup var ve periyot bazlı kayıt gruplar arası senkronizasyonu bozar. Süreye veya kare sayısına göre kaydedin ya da tek gruplu bir patch kullanın.</translation>
     </message>
+    <message>
+        <source>Recorded but not sent, the node does not answer: %1.</source>
+        <translation>Kaydedildi ama gönderilmedi, node yanıt vermiyor: %1.</translation>
+    </message>
+    <message>
+        <source>The last recording holds universes that were not sent, their node did not answer: %1.</source>
+        <translation>Son kayıt gönderilmeyen universe'ler içeriyor, node'ları yanıt vermedi: %1.</translation>
+    </message>
 </context>
 <context>
     <name>AudioReactionWindow</name>
@@ -11143,6 +11151,21 @@ Bağlantısı</translation>
     </message>
 </context>
 <context>
+    <name>UnansweringNodesNotice</name>
+    <message>
+        <source>Not sent, no answer from %1.</source>
+        <translation>Gönderilmedi, %1 yanıt vermiyor.</translation>
+    </message>
+    <message>
+        <source>Not sent: %1 nodes do not answer (%2 universes).</source>
+        <translation>Gönderilmedi: %1 node yanıt vermiyor (%2 universe).</translation>
+    </message>
+    <message>
+        <source>A node does not answer when it has not answered the polls for 30 s, or when its address does not answer at all. Its universes go out again as soon as it answers; the other nodes are sent to as always. A node that never answers polls can be added by hand in the Device Manager.</source>
+        <translation>Bir node 30 sn boyunca sorgulara yanıt vermediğinde ya da adresi hiç yanıt vermediğinde yanıt vermiyor sayılır. Yanıt verdiği anda universe'leri yeniden gönderilir; diğer node'lara her zamanki gibi gönderilir. Sorgulara hiç yanıt vermeyen bir node, Cihaz Yöneticisi'nde elle eklenebilir.</translation>
+    </message>
+</context>
+<context>
     <name>UniverseConfigWindow</name>
     <message>
         <source>UniverseConfigWindow</source>
@@ -11215,6 +11238,33 @@ Bağlantısı</translation>
     <message>
         <source>Invalid IP format!</source>
         <translation>Geçersiz IP biçimi!</translation>
+    </message>
+</context>
+<context>
+    <name>UnreachedNodes</name>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 ve %2 tane daha</translation>
+    </message>
+    <message>
+        <source>no answer to the polls for 30 s; sent again once it answers</source>
+        <translation>30 sn boyunca sorgulara yanıt yok; yanıt verdiğinde yeniden gönderilir</translation>
+    </message>
+    <message>
+        <source>its address does not answer; tried again now and then</source>
+        <translation>adresi yanıt vermiyor; ara sıra yeniden denenir</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more nodes</source>
+        <translation>%1 ve %2 node daha</translation>
+    </message>
+    <message>
+        <source>%1: %2 - %3</source>
+        <translation>%1: %2 - %3</translation>
+    </message>
+    <message>
+        <source>and %1 more nodes</source>
+        <translation>ve %1 node daha</translation>
     </message>
 </context>
 <context>
