@@ -6102,6 +6102,26 @@ Hasta que se reinicie, todas las ventanas, mensajes y preguntas siguen en %2, pa
         <source>Saving was cancelled; the project is as it was.</source>
         <translation>Se canceló el guardado; el proyecto sigue como estaba.</translation>
     </message>
+    <message>
+        <source>Listening on every address, port %1.</source>
+        <translation>Escuchando en todas las direcciones, puerto %1.</translation>
+    </message>
+    <message>
+        <source>Listening on %1 only, port %2.</source>
+        <translation>Escuchando solo en %1, puerto %2.</translation>
+    </message>
+    <message>
+        <source>Remote control is off: no port is open.</source>
+        <translation>El control remoto está desactivado: no hay ningún puerto abierto.</translation>
+    </message>
+    <message>
+        <source>Not listening: port %1 could not be opened (%2).</source>
+        <translation>Sin escucha: no se pudo abrir el puerto %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Not listening: the adapter %1 is not present.</source>
+        <translation>Sin escucha: el adaptador %1 no está presente.</translation>
+    </message>
 </context>
 <context>
     <name>MissingVideoNotice</name>
@@ -6886,6 +6906,38 @@ Es un umbral de aviso, no un límite estricto.</translation>
     <message>
         <source>Plain Art-Net (output device "Art-Net") carries at most 512 channels per corvane, because a standard node takes one universe: its patches ask above 512 channels even when this value is higher, and a corvane kept above 512 sends only its first 512 channels. This value sets a lower limit for plain Art-Net, and the limit for the other output devices.</source>
         <translation>Art-Net puro (dispositivo de salida «Art-Net») transporta como máximo 512 canales por Corvane, porque un nodo estándar admite un universo: sus patches preguntan por encima de 512 canales aunque este valor sea mayor, y un Corvane que quede por encima de 512 solo envía sus primeros 512 canales. Este valor fija un límite menor para Art-Net puro y el límite para los demás dispositivos de salida.</translation>
+    </message>
+    <message>
+        <source>Remote Control (OSC)</source>
+        <translation>Control remoto (OSC)</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <source>Every address</source>
+        <translation>Todas las direcciones</translation>
+    </message>
+    <message>
+        <source>Only %1 (%2)</source>
+        <translation>Solo %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Only %1 (%2), not present now</source>
+        <translation>Solo %1 (%2), ahora no presente</translation>
+    </message>
+    <message>
+        <source>Listen on UDP port %1:</source>
+        <translation>Escuchar en el puerto UDP %1:</translation>
+    </message>
+    <message>
+        <source>Every computer that reaches a listening address can change the show by OSC. Choose one adapter to take messages only from its network (the loopback adapter: only from this computer), or turn remote control off. Every value it sends is kept within what the settings windows offer.</source>
+        <translation>Cualquier ordenador que alcance una dirección de escucha puede cambiar el espectáculo por OSC. Elija un adaptador para aceptar mensajes solo de su red (el adaptador de bucle invertido: solo de este ordenador) o desactive el control remoto. Cada valor que envíe se mantiene dentro de lo que ofrecen las ventanas de ajustes.</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Red</translation>
     </message>
 </context>
 <context>

@@ -6103,6 +6103,26 @@ Until it is restarted, every window, message and question stays in %2, so that n
         <source>Saving was cancelled; the project is as it was.</source>
         <translation>保存はキャンセルされました。プロジェクトは元のままです。</translation>
     </message>
+    <message>
+        <source>Listening on every address, port %1.</source>
+        <translation>すべてのアドレスのポート %1 で受信しています。</translation>
+    </message>
+    <message>
+        <source>Listening on %1 only, port %2.</source>
+        <translation>%1 のポート %2 でのみ受信しています。</translation>
+    </message>
+    <message>
+        <source>Remote control is off: no port is open.</source>
+        <translation>リモートコントロールはオフです: 開いているポートはありません。</translation>
+    </message>
+    <message>
+        <source>Not listening: port %1 could not be opened (%2).</source>
+        <translation>受信していません: ポート %1 を開けませんでした (%2)。</translation>
+    </message>
+    <message>
+        <source>Not listening: the adapter %1 is not present.</source>
+        <translation>受信していません: アダプター %1 がありません。</translation>
+    </message>
 </context>
 <context>
     <name>MissingVideoNotice</name>
@@ -6887,6 +6907,38 @@ This is a warning threshold, not a hard limit.</source>
     <message>
         <source>Plain Art-Net (output device "Art-Net") carries at most 512 channels per corvane, because a standard node takes one universe: its patches ask above 512 channels even when this value is higher, and a corvane kept above 512 sends only its first 512 channels. This value sets a lower limit for plain Art-Net, and the limit for the other output devices.</source>
         <translation>通常の Art-Net (出力デバイス「Art-Net」) は、標準のノードが受け取るのが 1 ユニバースのため、Corvane あたり最大 512 チャンネルを送ります。この値が大きくても、そのパッチでは 512 チャンネルを超えると確認が表示され、512 を超えたままの Corvane は最初の 512 チャンネルだけを送ります。この値は、通常の Art-Net ではより低い上限を、その他の出力デバイスでは上限を設定します。</translation>
+    </message>
+    <message>
+        <source>Remote Control (OSC)</source>
+        <translation>リモートコントロール (OSC)</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>Every address</source>
+        <translation>すべてのアドレス</translation>
+    </message>
+    <message>
+        <source>Only %1 (%2)</source>
+        <translation>%1 のみ (%2)</translation>
+    </message>
+    <message>
+        <source>Only %1 (%2), not present now</source>
+        <translation>%1 のみ (%2)、現在ありません</translation>
+    </message>
+    <message>
+        <source>Listen on UDP port %1:</source>
+        <translation>UDP ポート %1 で受信:</translation>
+    </message>
+    <message>
+        <source>Every computer that reaches a listening address can change the show by OSC. Choose one adapter to take messages only from its network (the loopback adapter: only from this computer), or turn remote control off. Every value it sends is kept within what the settings windows offer.</source>
+        <translation>受信中のアドレスに届くコンピューターはすべて、OSC でショーを変更できます。アダプターを 1 つ選ぶとそのネットワークからのメッセージだけを受け取ります (ループバックアダプターならこのコンピューターからのみ)。リモートコントロールをオフにすることもできます。送られた値はすべて、設定ウィンドウで設定できる範囲に収められます。</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>ネットワーク</translation>
     </message>
 </context>
 <context>

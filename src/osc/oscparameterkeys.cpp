@@ -518,17 +518,6 @@ bool toBoolField(float value, bool *out)
     return true;
 }
 
-bool toRoundedInt(float value, qint32 *out)
-{
-    if (!std::isfinite(value))
-        return false;
-    const double clamped = std::clamp(std::round(double(value)),
-                                      double(std::numeric_limits<qint32>::min()),
-                                      double(std::numeric_limits<qint32>::max()));
-    *out = static_cast<qint32>(clamped);
-    return true;
-}
-
 KeyResult applyParameterKey(AnimationParams &params, const QString &key, float value,
                             const RangeLookup &rangeOf)
 {

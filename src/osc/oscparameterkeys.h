@@ -40,8 +40,6 @@ const ParameterKey *findParameterKey(AnimationType type, const QString &key);
 // target's range before it is converted (ints truncate toward zero; bools are "above 0.5").
 bool toIntField(float value, qint32 *out);
 bool toBoolField(float value, bool *out);
-// Rounded to the nearest integer, halves away from zero, within the int range.
-bool toRoundedInt(float value, qint32 *out);
 
 enum class KeyResult {
     Stored,       // the field took the value, brought into its range

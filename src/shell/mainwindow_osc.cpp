@@ -115,8 +115,12 @@ void MainWindow::initializeOsc()
 
 void MainWindow::applyOscListenChoice()
 {
-    m_osc->listenOn(OSC::kPort, ilo::oscListenAddress(AppOptions::oscListenChoice(),
-                                                      ilo::currentAdapterAddresses()));
+    // Only one adapter's address needs the adapters listed.
+    const ilo::OscListenChoice choice = AppOptions::oscListenChoice();
+    const QList<ilo::AdapterAddress> adapters = choice.mode == ilo::OscListenMode::OneAdapter
+                                                    ? ilo::currentAdapterAddresses()
+                                                    : QList<ilo::AdapterAddress>();
+    m_osc->listenOn(OSC::kPort, ilo::oscListenAddress(choice, adapters));
 }
 
 QString MainWindow::oscListenStatus() const

@@ -61,12 +61,14 @@
 #include <QTreeWidget>
 #include <QUdpSocket>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
 #include <limits>
 #include <optional>
 #include <type_traits>
+#include <vector>
 
 namespace {
 
@@ -101,15 +103,35 @@ QSettings store()
     return QSettings(AppOptions::organizationName(), AppOptions::applicationName());
 }
 
-ilo::ValueRange between(double minimum, double maximum)
+// What controls offer, as this test reads them off the widgets: a range, and a list's stored
+// values where it has them.
+struct Offer {
+    double minimum = 0.0;
+    double maximum = 0.0;
+    std::vector<double> choices;
+
+    void unite(const Offer &more)
+    {
+        minimum = std::min(minimum, more.minimum);
+        maximum = std::max(maximum, more.maximum);
+        if (choices.empty() || more.choices.empty()) {
+            choices.clear();
+        } else {
+            choices.insert(choices.end(), more.choices.begin(), more.choices.end());
+            std::sort(choices.begin(), choices.end());
+        }
+    }
+};
+
+Offer between(double minimum, double maximum)
 {
-    ilo::ValueRange range;
+    Offer range;
     range.minimum = std::min(minimum, maximum);
     range.maximum = std::max(minimum, maximum);
     return range;
 }
 
-void unite(std::optional<ilo::ValueRange> &range, const ilo::ValueRange &more)
+void unite(std::optional<Offer> &range, const Offer &more)
 {
     if (range)
         range->unite(more);
@@ -118,7 +140,7 @@ void unite(std::optional<ilo::ValueRange> &range, const ilo::ValueRange &more)
 }
 
 // What one control lets a user set its field to, in the field's units.
-std::optional<ilo::ValueRange> controlRange(const QWidget *control)
+std::optional<Offer> controlRange(const QWidget *control)
 {
     const QVariant perUnitProperty = control->property("fieldPerUnit");
     const double perUnit = perUnitProperty.isValid() ? perUnitProperty.toDouble() : 1.0;
@@ -133,7 +155,7 @@ std::optional<ilo::ValueRange> controlRange(const QWidget *control)
             return std::nullopt;
         if (!list->itemData(0).isValid())
             return between(0, list->count() - 1);
-        ilo::ValueRange range = between(list->itemData(0).toDouble(), list->itemData(0).toDouble());
+        Offer range = between(list->itemData(0).toDouble(), list->itemData(0).toDouble());
         for (int i = 0; i < list->count(); ++i) {
             const double value = list->itemData(i).toDouble();
             range.choices.push_back(value);
@@ -175,9 +197,9 @@ class ControlRanges
 public:
     explicit ControlRanges(MainWindow &window) : m_window(window) {}
 
-    std::optional<ilo::ValueRange> of(ilo::AnimationType type, const char *field)
+    std::optional<Offer> of(ilo::AnimationType type, const char *field)
     {
-        std::optional<ilo::ValueRange> range;
+        std::optional<Offer> range;
         const char *videoControl = type == kVideoType ? videoControlOf(field) : nullptr;
         QMainWindow *settings = windowOf(type);
         if (settings && type == kVideoType) {
@@ -276,7 +298,7 @@ std::optional<FieldReading> readField(ilo::AnimationParams &params, const char *
     return found;
 }
 
-bool holds(const ilo::ValueRange &range, double value)
+bool holds(const Offer &range, double value)
 {
     if (!std::isfinite(value) || value < range.minimum - 1e-6 || value > range.maximum + 1e-6)
         return false;
@@ -287,20 +309,28 @@ bool holds(const ilo::ValueRange &range, double value)
 
 // What a field of `kind` holds after it was sent the finite `value`: cut toward zero and kept to
 // the range's whole numbers, or the nearest value of the range, or on above 0.5.
-double expectedOf(ilo::osc::FieldKind kind, const ilo::ValueRange &range, float value)
+double expectedOf(ilo::osc::FieldKind kind, const Offer &range, float value)
 {
+    const auto nearest = [&range](double v) {
+        double best = range.choices.empty() ? v : range.choices.front();
+        for (double choice : range.choices) {
+            if (std::abs(choice - v) < std::abs(best - v))
+                best = choice;
+        }
+        return best;
+    };
     switch (kind) {
     case ilo::osc::FieldKind::Bool:
         return value > 0.5f ? 1.0 : 0.0;
     case ilo::osc::FieldKind::Int:
-        return std::clamp(std::trunc(double(value)), std::ceil(range.minimum),
-                          std::floor(range.maximum));
+        return nearest(std::clamp(std::trunc(double(value)), std::ceil(range.minimum),
+                                  std::floor(range.maximum)));
     case ilo::osc::FieldKind::Float:
-        return double(float(std::clamp(double(value), range.minimum, range.maximum)));
+        return double(float(nearest(std::clamp(double(value), range.minimum, range.maximum))));
     case ilo::osc::FieldKind::Double:
         break;
     }
-    return std::clamp(double(value), range.minimum, range.maximum);
+    return nearest(std::clamp(double(value), range.minimum, range.maximum));
 }
 
 // The values every key is sent, in this order; the last six are finite.
@@ -603,7 +633,7 @@ private slots:
                 QVERIFY(waitFor([&] { return core.groups[0].scenes[0].left.selectedPreset == id; }));
             }
 
-            const std::optional<ilo::ValueRange> range = controls.of(key.type, key.fieldName());
+            const std::optional<Offer> range = controls.of(key.type, key.fieldName());
             if (!range) {
                 missing << QString::fromLatin1(where);
                 continue;
@@ -721,7 +751,7 @@ private slots:
 
         struct Case {
             QByteArray key;
-            ilo::ValueRange range;
+            Offer range;
             std::function<double()> read;
         };
         QList<Case> cases;
@@ -742,7 +772,7 @@ private slots:
         for (const auto &f : filters) {
             const auto *slider = filter->findChild<QSlider *>(QLatin1String(f.slider));
             QVERIFY2(slider, f.slider);
-            const ilo::ValueRange range =
+            const Offer range =
                 f.offset ? between(ilo::panels::filterOffsetFromSlider(slider->minimum()),
                                    ilo::panels::filterOffsetFromSlider(slider->maximum()))
                          : between(ilo::panels::filterFactorFromSlider(slider->minimum()),
@@ -769,7 +799,7 @@ private slots:
             const auto *slider = audio->findChild<QSlider *>(QLatin1String(g.slider));
             const auto *spin = audio->findChild<QDoubleSpinBox *>(QLatin1String(g.spin));
             QVERIFY2(slider && spin, g.key);
-            ilo::ValueRange range = between(ilo::panels::gainFromSlider(slider->minimum()),
+            Offer range = between(ilo::panels::gainFromSlider(slider->minimum()),
                                             ilo::panels::gainFromSlider(slider->maximum()));
             range.unite(between(spin->minimum(), spin->maximum()));
             const auto gain = g.gain;
@@ -799,7 +829,7 @@ private slots:
         for (const auto &f : frames) {
             const QWidget *control = frame->findChild<QWidget *>(QLatin1String(f.control));
             QVERIFY2(control, f.control);
-            const std::optional<ilo::ValueRange> range = controlRange(control);
+            const std::optional<Offer> range = controlRange(control);
             QVERIFY2(range, f.control);
             const auto real = f.real;
             const auto whole = f.whole;
