@@ -24,6 +24,7 @@
 #include "osc/oscparameterkeys.h"
 #include "patcheditor/patchwindow.h"
 #include "platform/dialogseam.h"
+#include "controloffers.h"
 #include "privatenetwork.h"
 #include "settingswindows/panels/audioreactionwindow.h"
 #include "settingswindows/panels/enhancementwindow.h"
@@ -70,6 +71,11 @@
 #include <type_traits>
 #include <vector>
 
+using testutil::between;
+using testutil::controlRange;
+using testutil::Offer;
+using testutil::unite;
+
 namespace {
 
 constexpr int kLeds = 4;
@@ -101,73 +107,6 @@ private:
 QSettings store()
 {
     return QSettings(AppOptions::organizationName(), AppOptions::applicationName());
-}
-
-// What controls offer, as this test reads them off the widgets: a range, and a list's stored
-// values where it has them.
-struct Offer {
-    double minimum = 0.0;
-    double maximum = 0.0;
-    std::vector<double> choices;
-
-    void unite(const Offer &more)
-    {
-        minimum = std::min(minimum, more.minimum);
-        maximum = std::max(maximum, more.maximum);
-        if (choices.empty() || more.choices.empty()) {
-            choices.clear();
-        } else {
-            choices.insert(choices.end(), more.choices.begin(), more.choices.end());
-            std::sort(choices.begin(), choices.end());
-        }
-    }
-};
-
-Offer between(double minimum, double maximum)
-{
-    Offer range;
-    range.minimum = std::min(minimum, maximum);
-    range.maximum = std::max(minimum, maximum);
-    return range;
-}
-
-void unite(std::optional<Offer> &range, const Offer &more)
-{
-    if (range)
-        range->unite(more);
-    else
-        range = more;
-}
-
-// What one control lets a user set its field to, in the field's units.
-std::optional<Offer> controlRange(const QWidget *control)
-{
-    const QVariant perUnitProperty = control->property("fieldPerUnit");
-    const double perUnit = perUnitProperty.isValid() ? perUnitProperty.toDouble() : 1.0;
-    if (const auto *spin = qobject_cast<const QSpinBox *>(control))
-        return between(spin->minimum() * perUnit, spin->maximum() * perUnit);
-    if (const auto *spin = qobject_cast<const QDoubleSpinBox *>(control))
-        return between(spin->minimum() * perUnit, spin->maximum() * perUnit);
-    if (const auto *slider = qobject_cast<const QSlider *>(control))
-        return between(slider->minimum() * perUnit, slider->maximum() * perUnit);
-    if (const auto *list = qobject_cast<const QComboBox *>(control)) {
-        if (list->count() == 0)
-            return std::nullopt;
-        if (!list->itemData(0).isValid())
-            return between(0, list->count() - 1);
-        Offer range = between(list->itemData(0).toDouble(), list->itemData(0).toDouble());
-        for (int i = 0; i < list->count(); ++i) {
-            const double value = list->itemData(i).toDouble();
-            range.choices.push_back(value);
-            range.minimum = std::min(range.minimum, value);
-            range.maximum = std::max(range.maximum, value);
-        }
-        std::sort(range.choices.begin(), range.choices.end());
-        return range;
-    }
-    if (qobject_cast<const QCheckBox *>(control) || qobject_cast<const QPushButton *>(control))
-        return between(0, 1);
-    return std::nullopt;
 }
 
 // The video panel's controls by the field they set.
