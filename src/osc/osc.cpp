@@ -30,13 +30,16 @@ void OSC::listenOn(quint16 listenPort, const QHostAddress &address)
         lastBindError = udpSocket->errorString();
         qCWarning(lcOsc) << "OSC: the listening port could not be bound:" << address.toString()
                          << port << lastBindError;
-        udpSocket->close();
     }
 }
 
 void OSC::stopListening()
 {
+    // A socket whose bind failed does not bind again; every bind starts from a socket of its own.
     udpSocket->close();
+    udpSocket->deleteLater();
+    udpSocket = new QUdpSocket(this);
+    connect(udpSocket, &QUdpSocket::readyRead, this, &OSC::onReadyRead);
     isListening = false;
     lastBindError.clear();
 }

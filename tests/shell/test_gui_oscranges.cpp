@@ -8,7 +8,8 @@
 // values. The sub-commands (filter, audio, frame edit, fade) and the address's group, scene, side
 // and type numbers are tried at their edges the same way. Last, where the listener listens, as
 // the Options window sets it: nowhere (no socket at all), on one adapter's address only, or on
-// every address (the default).
+// every address (the default); and what the window says when the adapter is gone or another
+// program holds the port.
 
 #include "shell/mainwindow.h"
 
@@ -978,6 +979,53 @@ private slots:
         QCOMPARE(oscSockets().size(), 1);
         QVERIFY(reaches(restarted, sender, kLoopback));
         QVERIFY(reaches(restarted, sender, kAdapter));
+    }
+
+    // The chosen adapter is gone: no socket, and the Options window says why, with the choice
+    // still shown as it was made.
+    void aGoneAdapterListensNowhereAndSaysSo()
+    {
+        {
+            QSettings settings = store();
+            settings.setValue(QStringLiteral("osc/listen"), QStringLiteral("adapter"));
+            settings.setValue(QStringLiteral("osc/adapterName"), QStringLiteral("eth9"));
+            settings.setValue(QStringLiteral("osc/adapterAddress"), QStringLiteral("192.168.50.1"));
+        }
+        MainWindow window;
+        showFirstScene(window);
+        QCOMPARE(oscSockets(), QStringList());
+        Sender sender;
+        QVERIFY(!reaches(window, sender, kLoopback));
+        QString shown;
+        const QString status = chooseRemoteControl(window, [&shown](QComboBox &list) {
+            shown = list.currentText();
+        });
+        QCOMPARE(shown, QStringLiteral("Only eth9 (192.168.50.1), not present now"));
+        QCOMPARE(status, QStringLiteral("Not listening: the adapter eth9 is not present."));
+    }
+
+    // Another program holds the port alone: the Options window says the port could not be
+    // opened, and a choice made meanwhile is tried again at once.
+    void aTakenPortIsSaid()
+    {
+        auto holder = std::make_unique<QUdpSocket>();
+        QVERIFY(holder->bind(QHostAddress::Any, kPort, QAbstractSocket::DontShareAddress));
+        MainWindow window;
+        showFirstScene(window);
+        QVERIFY(!window.oscListener()->listening());
+        const QString status = chooseRemoteControl(window, [](QComboBox &) {});
+        QVERIFY2(status.startsWith(QLatin1String("Not listening: port 8000 could not be opened (")),
+                 qPrintable(status));
+        holder.reset();
+        chooseRemoteControl(window, [](QComboBox &list) {
+            pickWithKeys(list, [&list](int i) {
+                return itemHolds(list, i, QStringLiteral("(127.0.0.1)"));
+            });
+        });
+        QCOMPARE(oscSockets().join(' '), QStringLiteral("0100007F:1F40"));
+        Sender sender;
+        QVERIFY(reaches(window, sender, kLoopback));
+        QVERIFY(!reaches(window, sender, kAdapter));
     }
 
 private:
