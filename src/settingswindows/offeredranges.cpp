@@ -26,7 +26,7 @@ double atDecimals(double value, int decimals)
     return QString::number(value, 'f', decimals).toDouble();
 }
 
-ValueRange span(double a, double b)
+ValueRange offeredSpan(double a, double b)
 {
     ValueRange range;
     range.minimum = std::min(a, b);
@@ -38,20 +38,20 @@ ValueRange rowRange(const TableRow &row)
 {
     switch (row.control) {
     case Control::SpinBox:
-        return span(int(row.minimum.value_or(0.0)) * row.perUnit,
+        return offeredSpan(int(row.minimum.value_or(0.0)) * row.perUnit,
                     int(row.maximum.value_or(kSpinBoxMaximum)) * row.perUnit);
     case Control::DoubleSpinBox: {
         const int decimals = row.decimals >= 0 ? row.decimals : kDoubleSpinBoxDecimals;
-        return span(atDecimals(row.minimum.value_or(0.0), decimals) * row.perUnit,
+        return offeredSpan(atDecimals(row.minimum.value_or(0.0), decimals) * row.perUnit,
                     atDecimals(row.maximum.value_or(kDoubleSpinBoxMaximum), decimals)
                         * row.perUnit);
     }
     case Control::CheckBox:
-        return span(0.0, 1.0);
+        return offeredSpan(0.0, 1.0);
     case Control::ComboBox: {
         const int items = int(row.items.size());
         if (row.itemValues.empty())
-            return span(0.0, std::max(0, items - 1));
+            return offeredSpan(0.0, std::max(0, items - 1));
         ValueRange range;
         range.choices.assign(row.itemValues.begin(),
                              row.itemValues.begin()
@@ -64,7 +64,7 @@ ValueRange rowRange(const TableRow &row)
         return range;
     }
     case Control::Slider:
-        return span(int(row.minimum.value_or(0.0)) / row.scale,
+        return offeredSpan(int(row.minimum.value_or(0.0)) / row.scale,
                     int(row.maximum.value_or(kSliderMaximum)) / row.scale);
     }
     return {};
@@ -89,8 +89,8 @@ FieldOffers offersOfCells(const std::vector<KineticCellTable> &cells)
         if (cell.key.isEmpty())
             continue;
         offers.push_back({cell.key, cell.kind == KineticCellLook::Int
-                                        ? span(int(cell.minimum), int(cell.maximum))
-                                        : span(cell.minimum, cell.maximum)});
+                                        ? offeredSpan(int(cell.minimum), int(cell.maximum))
+                                        : offeredSpan(cell.minimum, cell.maximum)});
     }
     return offers;
 }
