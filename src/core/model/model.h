@@ -7,6 +7,7 @@
 #include "devices.h"
 #include "fadeeffect.h"
 #include "nodetable.h"
+#include "outputreach.h"
 #include "patch.h"
 #include "recording.h"
 #include "resolution.h"
