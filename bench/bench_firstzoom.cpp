@@ -11,7 +11,8 @@
 //   - "longest gap from the edit on Y ms": the longest silence from the zoom until the take
 //     ends, --seconds after the GPU editor took over;
 //   - "wire X fps before the edit, Y fps after the GPU editor took over": frames on the wire a
-//     second in the second before the zoom and from the hand-over to the end of the take;
+//     second in the second before the zoom and from the hand-over to the end of the take, and
+//     the frames of each second from 2 s before the zoom on;
 //   - "take N frames for D ms at F fps: S frames short": what the Record window counted and the
 //     time it shows, and how many frames that time needs beyond those held.
 // By default the editor is prepared as the show starts, as the program does, and the driver's
@@ -307,6 +308,11 @@ bool run(const Options &options, const QString &folder, ilo::ScriptedDialogSeam 
     out() << "wire " << QString::number(rate(editAt - 1000, editAt), 'f', 1)
           << " fps before the edit, " << QString::number(rate(takenAt, endAt), 'f', 1)
           << " fps after the GPU editor took over" << Qt::endl;
+    QStringList seconds;
+    for (qint64 at = editAt - 2000; at + 1000 <= endAt; at += 1000)
+        seconds << QString::number(rate(at, at + 1000), 'f', 0);
+    out() << "wire each second from 2 s before the edit: " << seconds.join(QLatin1Char(' '))
+          << Qt::endl;
     out() << "take " << frames << " frames for " << covered << " ms at " << options.fps
           << " fps: " << std::max<qint64>(0, covered * options.fps / 1000 - frames)
           << " frames short" << Qt::endl;
