@@ -15,6 +15,7 @@
 #include "ui_mainwindow.h"
 
 #include "artdmxframe.h"
+#include "artnet/artnetrecordwindow.h"
 #include "core/params/frameeditparams.h"
 #include "core/params/presets_media.h"
 #include "engine/frameedit/frameprocessorsupply.h"
@@ -23,7 +24,6 @@
 #include "osc/osc.h"
 #include "osc/oscdecoder.h"
 #include "patcheditor/patchwindow.h"
-#include "artnet/artnetrecordwindow.h"
 #include "platform/scripteddialogseam.h"
 #include "privatenetwork.h"
 #include "shell/artnetcomponents.h"
@@ -61,7 +61,7 @@ namespace {
 constexpr const char *kDevice = "127.0.44.3";
 constexpr int kLeds = 5;
 // The rate of the recorded show: one that a busy two-core machine keeps even while a software
-// rasteriser edits every frame (a pass then takes up to about 150 ms there), so a frame the take
+// rasteriser edits every frame (a pass then takes up to about 200 ms there), so a frame the take
 // lacks is one the output never made, not one a slow pass delayed.
 constexpr int kRecordedFps = 4;
 // The rate of the view option walk, which only looks at the wire.
