@@ -15,6 +15,7 @@
 //   mainwindow_project*.cpp   project lifecycle: File > New, Open, Save, the state document
 
 #include "core/core.h"
+#include "core/params/valuerange.h"
 #include "engine/render/scheduledplaylistdata.h"
 #include "live/derivedpresets.h"
 #include "live/scenedisplaycontrols.h"
@@ -53,6 +54,9 @@ struct PictureCopy;
 struct SaveFailure;
 }
 }
+namespace Startup {
+class AutoStartCopy;
+}
 namespace PacketLog {
 class PacketJournal;
 class PacketLogWindow;
@@ -74,6 +78,7 @@ class PatchWindow;
 class PatchStartWindow;
 class UnsentChannelsNotice;
 class MissingVideoNotice;
+class UnansweringNodesNotice;
 class QLabel;
 class PlaylistWindow;
 class FaceDirectionButton;
@@ -136,6 +141,7 @@ public:
     // The status bar's notice of channels a plain Art-Net patch cannot send.
     UnsentChannelsNotice *unsentChannelsNotice() const { return m_unsentChannelsNotice; }
     MissingVideoNotice *missingVideoNotice() const { return m_missingVideoNotice; }
+    UnansweringNodesNotice *unansweringNodesNotice() const { return m_unansweringNodesNotice; }
     QLabel *scheduledPlaylistNotice() const { return m_scheduledPlaylistNotice; }
     PlaylistWindow *playlistWindow() const { return m_playlistWindow; }
     QPushButton *playlistButton() const { return m_playlistButton; }
@@ -341,6 +347,10 @@ public:
     void AutoStartPreset();
     void AutoStartRun();
     void refreshAutoStartMenuState();
+    // Auto start was switched on (here or in the welcome window): the copy it opens is written
+    // now, from the open project (shell/startup/autostartcopy.h says when else it is written).
+    void autoStartSwitchedOn();
+    Startup::AutoStartCopy *autoStartCopy() const { return m_autoStartCopy; }
     // ---- OSC remote control (mainwindow_osc.cpp) ----
     OSC *oscListener() const { return m_osc; }
     // Puts the root preset of `type` on a side (group and scene from 0; side 0 left, else right).
@@ -360,6 +370,15 @@ public:
     void handleFadeParam(int group, int scene, int side, int type, const QString &key, float value);
     // How often a remote-control message rebuilt a side's settings window (for tests).
     int oscEditorRebuilds() const { return m_oscEditorRebuilds; }
+    // Binds the OSC listener where the stored choice says (AppOptions::oscListenChoice), after
+    // closing what it listened on; at start and whenever the Options window changes the choice.
+    void applyOscListenChoice();
+    // What the listener does now, in words for the Options window.
+    QString oscListenStatus() const;
+    // What a user can set the field of the type's settings to: what the type's settings window
+    // offers, together with the speed panel's range for the type's speed field. Every parameter
+    // key's value is brought into it; nullopt when nothing offers the field.
+    std::optional<ilo::ValueRange> remoteFieldRange(ilo::AnimationType type, const char *field) const;
     // Scheduling (mainwindow_scheduling.cpp).
     SchedulingWindow *schedulingWindow() const { return m_schedulingWindow; }
     SchedulingInfoWindow *schedulingInfoWindow() const { return m_schedulingInfoWindow; }
@@ -767,6 +786,12 @@ private:
     // The autosave itself; stopOutput first for a close. False with the reason when the project
     // could not be written into it.
     bool writeAutoSave(bool stopOutput, QString *reason = nullptr);
+    // What the autosave keeps beside the project (presetParams.json): Art-Net output, adapter
+    // and the device table as they are now.
+    QByteArray autoSaveParams();
+    // The copy auto start opens, kept current while the program runs (mainwindow_autostart.cpp).
+    void initializeAutoStartCopy();
+    Startup::AutoStartCopy *m_autoStartCopy = nullptr;
     QString m_failureHeadline;
     QString m_failureDetails;
     bool m_keepFailure = false; // set while a caller tells failures in its own message
@@ -816,6 +841,7 @@ private:
     PatchWindow *m_patchWindow = nullptr;
     UnsentChannelsNotice *m_unsentChannelsNotice = nullptr;
     MissingVideoNotice *m_missingVideoNotice = nullptr;
+    UnansweringNodesNotice *m_unansweringNodesNotice = nullptr;
     // Tells the notice the open project's videos (of video sources and scene sides) whose files
     // are not there.
     void tellMissingProjectVideos();
