@@ -6126,6 +6126,14 @@ Bis zum Neustart bleiben alle Fenster, Meldungen und Fragen in der Sprache %2, d
         <source>Not listening: the adapter %1 is not present.</source>
         <translation>Kein Empfang: Der Adapter %1 ist nicht vorhanden.</translation>
     </message>
+    <message>
+        <source>A schedule plays: the live scenes are not on the output.</source>
+        <translation>Ein Zeitplan läuft: Die Live-Szenen sind nicht auf dem Ausgang.</translation>
+    </message>
+    <message>
+        <source>A schedule plays "%1": the live scenes are not on the output.</source>
+        <translation>Ein Zeitplan spielt „%1“: Die Live-Szenen sind nicht auf dem Ausgang.</translation>
+    </message>
 </context>
 <context>
     <name>MissingVideoNotice</name>
@@ -8334,6 +8342,18 @@ Die Sicherung der Originaldatei konnte nicht geschrieben werden: %1</translation
         <source>Sliced fixture pieces of this patch (%1) had been saved stretched over the whole fixture by an earlier version. Each piece covers its own part again, so every LED samples where the fixture shows it; save the patch to keep it so.</source>
         <translation>Aufgeteilte Fixture-Teile dieses Patches (%1) waren von einer früheren Version über das ganze Fixture gestreckt gespeichert worden. Jedes Teil deckt wieder seinen eigenen Bereich ab, sodass jede LED dort abtastet, wo das Fixture sie zeigt; speichern Sie den Patch, um das zu behalten.</translation>
     </message>
+    <message>
+        <source>Close Patch Editor</source>
+        <translation>Patch-Editor schließen</translation>
+    </message>
+    <message>
+        <source>The patch has changes that live control does not use yet.</source>
+        <translation>Der Patch hat Änderungen, die die Live-Steuerung noch nicht verwendet.</translation>
+    </message>
+    <message>
+        <source>Save creates the patch with them and saves it, as Create Patch does. Discard takes them back; Undo in the patch editor brings them again.</source>
+        <translation>Speichern erstellt den Patch mit ihnen und speichert ihn, wie „Patch erstellen“. Verwerfen nimmt sie zurück; Rückgängig im Patch-Editor bringt sie wieder.</translation>
+    </message>
 </context>
 <context>
     <name>PcapCapture</name>
@@ -9418,6 +9438,10 @@ Möchten Sie die Playlist zuerst speichern?</translation>
         <source>The files of these blocks cannot be shown, so they would come out black:</source>
         <translation>Die Dateien dieser Blöcke können nicht gezeigt werden, sie würden schwarz gerendert:</translation>
     </message>
+    <message>
+        <source>Sources added: %1</source>
+        <translation>Quellen hinzugefügt: %1</translation>
+    </message>
 </context>
 <context>
     <name>PresetFileStore</name>
@@ -9595,6 +9619,10 @@ Möchten Sie die Playlist zuerst speichern?</translation>
         <source>This project</source>
         <translation>Dieses Projekt</translation>
     </message>
+    <message>
+        <source>Folder: %1</source>
+        <translation>Ordner: %1</translation>
+    </message>
 </context>
 <context>
     <name>ReleaseNoteWindow</name>
@@ -9620,6 +9648,29 @@ Sie werden nach einem Update automatisch heruntergeladen.</translation>
     <message>
         <source>Remove</source>
         <translation>Entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>RunningCopy</name>
+    <message>
+        <source>Halvora ILO</source>
+        <translation>Halvora ILO</translation>
+    </message>
+    <message>
+        <source>Halvora ILO is already running.</source>
+        <translation>Halvora ILO läuft bereits.</translation>
+    </message>
+    <message>
+        <source>Another copy opens windows of its own and sends to the network beside the running one. Show the running copy instead?</source>
+        <translation>Eine weitere Kopie öffnet eigene Fenster und sendet neben der laufenden ins Netzwerk. Stattdessen die laufende Kopie zeigen?</translation>
+    </message>
+    <message>
+        <source>Show the Running Copy</source>
+        <translation>Laufende Kopie zeigen</translation>
+    </message>
+    <message>
+        <source>Start Another Copy</source>
+        <translation>Weitere Kopie starten</translation>
     </message>
 </context>
 <context>

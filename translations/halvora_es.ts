@@ -6126,6 +6126,14 @@ Hasta que se reinicie, todas las ventanas, mensajes y preguntas siguen en %2, pa
         <source>Not listening: the adapter %1 is not present.</source>
         <translation>Sin escucha: el adaptador %1 no está presente.</translation>
     </message>
+    <message>
+        <source>A schedule plays: the live scenes are not on the output.</source>
+        <translation>Se reproduce una programación: las escenas en vivo no están en la salida.</translation>
+    </message>
+    <message>
+        <source>A schedule plays "%1": the live scenes are not on the output.</source>
+        <translation>Una programación reproduce «%1»: las escenas en vivo no están en la salida.</translation>
+    </message>
 </context>
 <context>
     <name>MissingVideoNotice</name>
@@ -8334,6 +8342,18 @@ No se pudo escribir la copia de seguridad del archivo original: %1</translation>
         <source>Sliced fixture pieces of this patch (%1) had been saved stretched over the whole fixture by an earlier version. Each piece covers its own part again, so every LED samples where the fixture shows it; save the patch to keep it so.</source>
         <translation>Las piezas divididas de fixtures de este patch (%1) se habían guardado estiradas sobre todo el fixture por una versión anterior. Cada pieza vuelve a cubrir su propia parte, de modo que cada LED toma la muestra donde el fixture la muestra; guarde el patch para conservarlo así.</translation>
     </message>
+    <message>
+        <source>Close Patch Editor</source>
+        <translation>Cerrar el editor de patch</translation>
+    </message>
+    <message>
+        <source>The patch has changes that live control does not use yet.</source>
+        <translation>El patch tiene cambios que el control en vivo todavía no usa.</translation>
+    </message>
+    <message>
+        <source>Save creates the patch with them and saves it, as Create Patch does. Discard takes them back; Undo in the patch editor brings them again.</source>
+        <translation>Guardar crea el patch con ellos y lo guarda, como hace «Crear patch». Descartar los deshace; Deshacer en el editor de patch los recupera.</translation>
+    </message>
 </context>
 <context>
     <name>PcapCapture</name>
@@ -9418,6 +9438,10 @@ Do you want to save the playlist first?</source>
         <source>The files of these blocks cannot be shown, so they would come out black:</source>
         <translation>Los archivos de estos bloques no se pueden mostrar, por lo que saldrían en negro:</translation>
     </message>
+    <message>
+        <source>Sources added: %1</source>
+        <translation>Fuentes añadidas: %1</translation>
+    </message>
 </context>
 <context>
     <name>PresetFileStore</name>
@@ -9595,6 +9619,10 @@ Do you want to save the playlist first?</source>
         <source>This project</source>
         <translation>Este proyecto</translation>
     </message>
+    <message>
+        <source>Folder: %1</source>
+        <translation>Carpeta: %1</translation>
+    </message>
 </context>
 <context>
     <name>ReleaseNoteWindow</name>
@@ -9620,6 +9648,29 @@ Se descargan automáticamente tras una actualización.</translation>
     <message>
         <source>Remove</source>
         <translation>Quitar</translation>
+    </message>
+</context>
+<context>
+    <name>RunningCopy</name>
+    <message>
+        <source>Halvora ILO</source>
+        <translation>Halvora ILO</translation>
+    </message>
+    <message>
+        <source>Halvora ILO is already running.</source>
+        <translation>Halvora ILO ya se está ejecutando.</translation>
+    </message>
+    <message>
+        <source>Another copy opens windows of its own and sends to the network beside the running one. Show the running copy instead?</source>
+        <translation>Otra copia abre sus propias ventanas y envía a la red junto a la que ya se ejecuta. ¿Mostrar la copia en ejecución en su lugar?</translation>
+    </message>
+    <message>
+        <source>Show the Running Copy</source>
+        <translation>Mostrar la copia en ejecución</translation>
+    </message>
+    <message>
+        <source>Start Another Copy</source>
+        <translation>Iniciar otra copia</translation>
     </message>
 </context>
 <context>

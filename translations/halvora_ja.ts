@@ -6127,6 +6127,14 @@ Until it is restarted, every window, message and question stays in %2, so that n
         <source>Not listening: the adapter %1 is not present.</source>
         <translation>受信していません: アダプター %1 がありません。</translation>
     </message>
+    <message>
+        <source>A schedule plays: the live scenes are not on the output.</source>
+        <translation>スケジュールを再生中です：ライブシーンは出力されていません。</translation>
+    </message>
+    <message>
+        <source>A schedule plays "%1": the live scenes are not on the output.</source>
+        <translation>スケジュールが「%1」を再生中です：ライブシーンは出力されていません。</translation>
+    </message>
 </context>
 <context>
     <name>MissingVideoNotice</name>
@@ -8335,6 +8343,18 @@ The backup of the original file could not be written: %1</source>
         <source>Sliced fixture pieces of this patch (%1) had been saved stretched over the whole fixture by an earlier version. Each piece covers its own part again, so every LED samples where the fixture shows it; save the patch to keep it so.</source>
         <translation>このパッチの分割されたフィクスチャの部分（%1）は、以前のバージョンでフィクスチャ全体に引き伸ばされて保存されていました。各部分は再び自分の範囲を覆い、各 LED はフィクスチャが示す位置でサンプリングします。このままにするにはパッチを保存してください。</translation>
     </message>
+    <message>
+        <source>Close Patch Editor</source>
+        <translation>パッチエディターを閉じる</translation>
+    </message>
+    <message>
+        <source>The patch has changes that live control does not use yet.</source>
+        <translation>パッチには、ライブコントロールがまだ使用していない変更があります。</translation>
+    </message>
+    <message>
+        <source>Save creates the patch with them and saves it, as Create Patch does. Discard takes them back; Undo in the patch editor brings them again.</source>
+        <translation>「保存」はそれらを含めてパッチを作成し、「パッチ作成」と同様に保存します。「破棄」は変更を取り消します。パッチエディターの「元に戻す」で再び戻せます。</translation>
+    </message>
 </context>
 <context>
     <name>PcapCapture</name>
@@ -9419,6 +9439,10 @@ Do you want to save the playlist first?</source>
         <source>The files of these blocks cannot be shown, so they would come out black:</source>
         <translation>次のブロックのファイルを表示できないため、黒で出力されます:</translation>
     </message>
+    <message>
+        <source>Sources added: %1</source>
+        <translation>追加したソース：%1</translation>
+    </message>
 </context>
 <context>
     <name>PresetFileStore</name>
@@ -9596,6 +9620,10 @@ Do you want to save the playlist first?</source>
         <source>This project</source>
         <translation>このプロジェクト</translation>
     </message>
+    <message>
+        <source>Folder: %1</source>
+        <translation>フォルダー：%1</translation>
+    </message>
 </context>
 <context>
     <name>ReleaseNoteWindow</name>
@@ -9621,6 +9649,29 @@ They are downloaded automatically after an update.</source>
     <message>
         <source>Remove</source>
         <translation>削除</translation>
+    </message>
+</context>
+<context>
+    <name>RunningCopy</name>
+    <message>
+        <source>Halvora ILO</source>
+        <translation>Halvora ILO</translation>
+    </message>
+    <message>
+        <source>Halvora ILO is already running.</source>
+        <translation>Halvora ILO はすでに実行中です。</translation>
+    </message>
+    <message>
+        <source>Another copy opens windows of its own and sends to the network beside the running one. Show the running copy instead?</source>
+        <translation>別のコピーは独自のウィンドウを開き、実行中のコピーと並んでネットワークに送信します。代わりに実行中のコピーを表示しますか？</translation>
+    </message>
+    <message>
+        <source>Show the Running Copy</source>
+        <translation>実行中のコピーを表示</translation>
+    </message>
+    <message>
+        <source>Start Another Copy</source>
+        <translation>別のコピーを起動</translation>
     </message>
 </context>
 <context>

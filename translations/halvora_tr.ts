@@ -6125,6 +6125,14 @@ Yeniden başlatılana kadar tüm pencereler, iletiler ve sorular %2 dilinde kal�
         <source>Not listening: the adapter %1 is not present.</source>
         <translation>Dinlenmiyor: %1 bağdaştırıcısı mevcut değil.</translation>
     </message>
+    <message>
+        <source>A schedule plays: the live scenes are not on the output.</source>
+        <translation>Bir zamanlama oynatılıyor: canlı sahneler çıkışta değil.</translation>
+    </message>
+    <message>
+        <source>A schedule plays "%1": the live scenes are not on the output.</source>
+        <translation>Bir zamanlama "%1" oynatıyor: canlı sahneler çıkışta değil.</translation>
+    </message>
 </context>
 <context>
     <name>MissingVideoNotice</name>
@@ -8333,6 +8341,18 @@ The backup of the original file could not be written: %1</source>
         <source>Sliced fixture pieces of this patch (%1) had been saved stretched over the whole fixture by an earlier version. Each piece covers its own part again, so every LED samples where the fixture shows it; save the patch to keep it so.</source>
         <translation>Bu patch'in bölünmüş fikstür parçaları (%1) önceki bir sürüm tarafından tüm fikstüre yayılmış olarak kaydedilmişti. Her parça yeniden kendi bölümünü kaplıyor, böylece her LED fikstürün gösterdiği yerden örnekleniyor; böyle kalması için patch'i kaydedin.</translation>
     </message>
+    <message>
+        <source>Close Patch Editor</source>
+        <translation>Patch Düzenleyiciyi Kapat</translation>
+    </message>
+    <message>
+        <source>The patch has changes that live control does not use yet.</source>
+        <translation>Patch, canlı kontrolün henüz kullanmadığı değişiklikler içeriyor.</translation>
+    </message>
+    <message>
+        <source>Save creates the patch with them and saves it, as Create Patch does. Discard takes them back; Undo in the patch editor brings them again.</source>
+        <translation>Kaydet, patch'i bunlarla oluşturur ve "Patch Oluştur" gibi kaydeder. Vazgeç bunları geri alır; patch düzenleyicideki Geri Al onları yeniden getirir.</translation>
+    </message>
 </context>
 <context>
     <name>PcapCapture</name>
@@ -9417,6 +9437,10 @@ Do you want to save the playlist first?</source>
         <source>The files of these blocks cannot be shown, so they would come out black:</source>
         <translation>Bu blokların dosyaları gösterilemiyor, bu yüzden siyah çıkacaklar:</translation>
     </message>
+    <message>
+        <source>Sources added: %1</source>
+        <translation>Eklenen kaynaklar: %1</translation>
+    </message>
 </context>
 <context>
     <name>PresetFileStore</name>
@@ -9594,6 +9618,10 @@ Do you want to save the playlist first?</source>
         <source>This project</source>
         <translation>Bu proje</translation>
     </message>
+    <message>
+        <source>Folder: %1</source>
+        <translation>Klasör: %1</translation>
+    </message>
 </context>
 <context>
     <name>ReleaseNoteWindow</name>
@@ -9619,6 +9647,29 @@ Bir güncellemeden sonra otomatik olarak indirilirler.</translation>
     <message>
         <source>Remove</source>
         <translation>Kaldır</translation>
+    </message>
+</context>
+<context>
+    <name>RunningCopy</name>
+    <message>
+        <source>Halvora ILO</source>
+        <translation>Halvora ILO</translation>
+    </message>
+    <message>
+        <source>Halvora ILO is already running.</source>
+        <translation>Halvora ILO zaten çalışıyor.</translation>
+    </message>
+    <message>
+        <source>Another copy opens windows of its own and sends to the network beside the running one. Show the running copy instead?</source>
+        <translation>Başka bir kopya kendi pencerelerini açar ve çalışan kopyanın yanında ağa gönderir. Bunun yerine çalışan kopya gösterilsin mi?</translation>
+    </message>
+    <message>
+        <source>Show the Running Copy</source>
+        <translation>Çalışan Kopyayı Göster</translation>
+    </message>
+    <message>
+        <source>Start Another Copy</source>
+        <translation>Başka Bir Kopya Başlat</translation>
     </message>
 </context>
 <context>
