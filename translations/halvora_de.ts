@@ -8342,18 +8342,6 @@ Die Sicherung der Originaldatei konnte nicht geschrieben werden: %1</translation
         <source>Sliced fixture pieces of this patch (%1) had been saved stretched over the whole fixture by an earlier version. Each piece covers its own part again, so every LED samples where the fixture shows it; save the patch to keep it so.</source>
         <translation>Aufgeteilte Fixture-Teile dieses Patches (%1) waren von einer früheren Version über das ganze Fixture gestreckt gespeichert worden. Jedes Teil deckt wieder seinen eigenen Bereich ab, sodass jede LED dort abtastet, wo das Fixture sie zeigt; speichern Sie den Patch, um das zu behalten.</translation>
     </message>
-    <message>
-        <source>Close Patch Editor</source>
-        <translation>Patch-Editor schließen</translation>
-    </message>
-    <message>
-        <source>The patch has changes that live control does not use yet.</source>
-        <translation>Der Patch hat Änderungen, die die Live-Steuerung noch nicht verwendet.</translation>
-    </message>
-    <message>
-        <source>Save creates the patch with them and saves it, as Create Patch does. Discard takes them back; Undo in the patch editor brings them again.</source>
-        <translation>Speichern erstellt den Patch mit ihnen und speichert ihn, wie „Patch erstellen“. Verwerfen nimmt sie zurück; Rückgängig im Patch-Editor bringt sie wieder.</translation>
-    </message>
 </context>
 <context>
     <name>PcapCapture</name>

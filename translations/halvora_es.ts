@@ -8342,18 +8342,6 @@ No se pudo escribir la copia de seguridad del archivo original: %1</translation>
         <source>Sliced fixture pieces of this patch (%1) had been saved stretched over the whole fixture by an earlier version. Each piece covers its own part again, so every LED samples where the fixture shows it; save the patch to keep it so.</source>
         <translation>Las piezas divididas de fixtures de este patch (%1) se habían guardado estiradas sobre todo el fixture por una versión anterior. Cada pieza vuelve a cubrir su propia parte, de modo que cada LED toma la muestra donde el fixture la muestra; guarde el patch para conservarlo así.</translation>
     </message>
-    <message>
-        <source>Close Patch Editor</source>
-        <translation>Cerrar el editor de patch</translation>
-    </message>
-    <message>
-        <source>The patch has changes that live control does not use yet.</source>
-        <translation>El patch tiene cambios que el control en vivo todavía no usa.</translation>
-    </message>
-    <message>
-        <source>Save creates the patch with them and saves it, as Create Patch does. Discard takes them back; Undo in the patch editor brings them again.</source>
-        <translation>Guardar crea el patch con ellos y lo guarda, como hace «Crear patch». Descartar los deshace; Deshacer en el editor de patch los recupera.</translation>
-    </message>
 </context>
 <context>
     <name>PcapCapture</name>

@@ -8343,18 +8343,6 @@ The backup of the original file could not be written: %1</source>
         <source>Sliced fixture pieces of this patch (%1) had been saved stretched over the whole fixture by an earlier version. Each piece covers its own part again, so every LED samples where the fixture shows it; save the patch to keep it so.</source>
         <translation>このパッチの分割されたフィクスチャの部分（%1）は、以前のバージョンでフィクスチャ全体に引き伸ばされて保存されていました。各部分は再び自分の範囲を覆い、各 LED はフィクスチャが示す位置でサンプリングします。このままにするにはパッチを保存してください。</translation>
     </message>
-    <message>
-        <source>Close Patch Editor</source>
-        <translation>パッチエディターを閉じる</translation>
-    </message>
-    <message>
-        <source>The patch has changes that live control does not use yet.</source>
-        <translation>パッチには、ライブコントロールがまだ使用していない変更があります。</translation>
-    </message>
-    <message>
-        <source>Save creates the patch with them and saves it, as Create Patch does. Discard takes them back; Undo in the patch editor brings them again.</source>
-        <translation>「保存」はそれらを含めてパッチを作成し、「パッチ作成」と同様に保存します。「破棄」は変更を取り消します。パッチエディターの「元に戻す」で再び戻せます。</translation>
-    </message>
 </context>
 <context>
     <name>PcapCapture</name>

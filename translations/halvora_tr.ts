@@ -8341,18 +8341,6 @@ The backup of the original file could not be written: %1</source>
         <source>Sliced fixture pieces of this patch (%1) had been saved stretched over the whole fixture by an earlier version. Each piece covers its own part again, so every LED samples where the fixture shows it; save the patch to keep it so.</source>
         <translation>Bu patch'in bölünmüş fikstür parçaları (%1) önceki bir sürüm tarafından tüm fikstüre yayılmış olarak kaydedilmişti. Her parça yeniden kendi bölümünü kaplıyor, böylece her LED fikstürün gösterdiği yerden örnekleniyor; böyle kalması için patch'i kaydedin.</translation>
     </message>
-    <message>
-        <source>Close Patch Editor</source>
-        <translation>Patch Düzenleyiciyi Kapat</translation>
-    </message>
-    <message>
-        <source>The patch has changes that live control does not use yet.</source>
-        <translation>Patch, canlı kontrolün henüz kullanmadığı değişiklikler içeriyor.</translation>
-    </message>
-    <message>
-        <source>Save creates the patch with them and saves it, as Create Patch does. Discard takes them back; Undo in the patch editor brings them again.</source>
-        <translation>Kaydet, patch'i bunlarla oluşturur ve "Patch Oluştur" gibi kaydeder. Vazgeç bunları geri alır; patch düzenleyicideki Geri Al onları yeniden getirir.</translation>
-    </message>
 </context>
 <context>
     <name>PcapCapture</name>

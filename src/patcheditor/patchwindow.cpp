@@ -22,8 +22,6 @@
 #include "artnet/corvanewindow.h"
 #include "artnet/targetipcombo.h"
 #include "artnet/universeconfigwindow.h"
-#include "patch/patchundo.h"
-#include "platform/dialogseam.h"
 
 #include <QAbstractItemModel>
 #include <QCloseEvent>
@@ -448,14 +446,8 @@ void PatchWindow::showEvent(QShowEvent *event)
 
 void PatchWindow::closeEvent(QCloseEvent *event)
 {
-    // Nothing the editor's windows hold reaches the patch (a spacing preview goes back).
+    // Before live control takes the patch back.
     closeChildWindows();
-    // The user's close of a changed patch asks first. An editor the main window replaces is
-    // closed with its signals blocked, once the replacing workflow has asked.
-    if (!signalsBlocked() && !settleChangesBeforeClosing()) {
-        event->ignore();
-        return;
-    }
     endAutosaveSession();
     m_editorOpen = false;
     applyAutosaveSettings();
@@ -466,46 +458,11 @@ void PatchWindow::closeEvent(QCloseEvent *event)
 void PatchWindow::notePatchLiveControlHas()
 {
     m_liveFingerprint = changeFingerprint();
-    m_liveSnapshot = currentPatchSnapshot();
 }
 
 bool PatchWindow::hasChangesLiveControlLacks() const
 {
     return !m_liveFingerprint.isEmpty() && changeFingerprint() != m_liveFingerprint;
-}
-
-bool PatchWindow::settleChangesBeforeClosing()
-{
-    if (!hasChangesLiveControlLacks())
-        return true;
-    ilo::DialogSeam::Message question;
-    question.parent = this;
-    question.icon = ilo::DialogSeam::Icon::Question;
-    question.title = tr("Close Patch Editor");
-    question.text = tr("The patch has changes that live control does not use yet.");
-    question.informativeText =
-        tr("Save creates the patch with them and saves it, as Create Patch does. Discard takes "
-           "them back; Undo in the patch editor brings them again.");
-    question.buttons = ilo::DialogSeam::Save | ilo::DialogSeam::Discard | ilo::DialogSeam::Cancel;
-    question.defaultButton = ilo::DialogSeam::Save;
-    switch (ilo::dialogs().message(question)) {
-    case ilo::DialogSeam::Save:
-        on_btn_CreateFixture_clicked();
-        // A Create Patch refused (the output was busy) keeps the editor open with its changes.
-        return !hasChangesLiveControlLacks();
-    case ilo::DialogSeam::Discard: {
-        // Back to the patch live control has, as one step the editor's Undo takes back.
-        const QByteArray edited = currentPatchSnapshot();
-        const QVariant editedView = viewState();
-        m_history->restorePatchSnapshot(m_liveSnapshot);
-        m_history->undoStack()->push(new ilo::PatchSnapshotCommand(
-            m_history.get(), edited, currentPatchSnapshot(), QStringLiteral("Discard Changes"),
-            editedView, viewState()));
-        return true;
-    }
-    default:
-        return false;
-    }
 }
 
 void PatchWindow::hideEvent(QHideEvent *event)

@@ -277,9 +277,8 @@ public:
     // true for a patch never read or written, a converted patch and a recovered checkpoint.
     bool hasUnsavedPatchChanges() const;
     // What live control plays is the patch as it was when the editor's visit began or at its
-    // last Create Patch (the main window notes it there). The editor's changes since are what
-    // closing the editor asks about: Save creates the patch with them (as Create Patch does,
-    // which saves it), Discard takes them back in one undo step, Cancel keeps the editor open.
+    // last Create Patch (the main window notes it there). The editor's changes since (a flip or
+    // a move as much as a fixture added) are what closing the editor hands to live control.
     void notePatchLiveControlHas();
     bool hasChangesLiveControlLacks() const;
     void adoptOverlayImagesIntoProject(const QString &patchFileFolder);
@@ -743,12 +742,8 @@ private:
     QTimer *autosaveTimer = nullptr;
     QTimer *autosaveRetryTimer = nullptr;
     bool m_editorOpen = false; // shown and not closed or hidden by the program
-    // The patch live control has (notePatchLiveControlHas): its change fingerprint and its
-    // undo snapshot.
+    // The change fingerprint of the patch live control has (notePatchLiveControlHas).
     QByteArray m_liveFingerprint;
-    QByteArray m_liveSnapshot;
-    // The question before a close with changes live control lacks; true: the close goes on.
-    bool settleChangesBeforeClosing();
     QByteArray m_checkpointFingerprint; // the change fingerprint of the last checkpoint written
     QString markerToken;
     std::unique_ptr<ilo::DialogSeamPatchMessageSink> m_migrationSink;

@@ -35,7 +35,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTest>
-#include <QUndoStack>
 
 using testutil::namedChild;
 
@@ -108,12 +107,9 @@ private slots:
         }
         const QStringList names = editor->getGroupNames();
         QCOMPARE(names.size(), addGroup ? 2 : 1);
-        // Closing asks about the changes; Save creates the patch with them.
         m_seam->records.clear();
-        m_seam->messageAnswers.enqueue(ilo::DialogSeam::Save);
         QVERIFY(editor->close());
-        QCOMPARE(m_seam->messages().size(), 1);
-        QCOMPARE(m_seam->messages().first().title, QStringLiteral("Close Patch Editor"));
+        QVERIFY(m_seam->messages().isEmpty());
         QVERIFY(!editor->isVisible());
 
         QCOMPARE(tabTexts(window.form()->tabWidget), QStringList{"All Groups"} + names);
@@ -149,82 +145,77 @@ private slots:
         QCOMPARE(core.groups[0].currentScene, 3);
     }
 
-    // Every kind of change the editor records asks before the editor closes: the edits a user
-    // makes are made, and then the patch is put back step by step through the editor's own
-    // undo history, each state closed once (Cancel). Only the patch as the visit began closes
-    // without a question.
-    void everyRecordedChangeAsksBeforeClosing()
+    // Every kind of change the editor makes reaches live control when the editor is closed
+    // with its title bar, without Create Patch and without a question: a flip, a move with the
+    // keys, a turn, a fixture added, a group added. (The fixtures are one row: a flip across the
+    // row leaves every LED where it was.)
+    void everyChangeReachesLiveControlOnClose_data()
     {
+        QTest::addColumn<QString>("change");
+        for (const char *change : {"flip", "move", "turn", "fixture", "group"})
+            QTest::newRow(change) << QString::fromLatin1(change);
+    }
+    void everyChangeReachesLiveControlOnClose()
+    {
+        QFETCH(QString, change);
         std::unique_ptr<MainWindow> own = newEditedWindow();
         MainWindow &window = *own;
+        Core &core = window.core();
         PatchWindow *editor = window.patchWindow();
         QTRY_VERIFY(editor->isVisible());
-        QUndoStack *undo = editor->undoStack();
-        const int visitBegan = undo->index();
-
-        // The edits: a flip each way, a move with the keys, a turn, a fixture and a group added.
-        const auto selectFirst = [&] {
-            LedItem *first = editor->getLedItems().first().item;
-            first->scene()->clearSelection();
-            first->setSelected(true);
+        QVERIFY(!editor->hasChangesLiveControlLacks());
+        const auto liveCentres = [&core] {
+            return core.groups.empty() || !core.groups[0].displayItem
+                       ? QList<QPointF>()
+                       : core.groups[0].displayItem->ledShapes().centres;
         };
-        selectFirst();
-        QTest::mouseClick(namedChild<QPushButton>(*editor, "btn_FlipX"), Qt::LeftButton);
-        selectFirst();
-        QTest::mouseClick(namedChild<QPushButton>(*editor, "btn_FlipY"), Qt::LeftButton);
-        selectFirst();
-        QTest::mouseClick(namedChild<QAbstractButton>(*editor, "btn_MoveRight"), Qt::LeftButton);
-        selectFirst();
-        auto *turn = namedChild<QDoubleSpinBox>(*editor, "spin_Rotation");
-        turn->setFocus();
-        turn->selectAll();
-        QTest::keyClicks(turn, QStringLiteral("30"));
-        QTest::keyClick(turn, Qt::Key_Return);
-        QTest::mouseClick(namedChild<QPushButton>(*editor, "btn_AddFixture"), Qt::LeftButton);
-        FixtureWindow *fixtures = editor->fixtureDefinitionWindow();
-        QTest::mouseClick(namedChild<QPushButton>(*fixtures, "btn_Add"), Qt::LeftButton);
-        fixtures->close();
-        answerGroupNameDialog(QStringLiteral("Balcony"));
-        QTest::mouseClick(namedChild<QPushButton>(*editor, "btn_AddGroup"), Qt::LeftButton);
-        QVERIFY(m_dialogAnswered);
-        QStringList steps;
-        for (int i = visitBegan; i < undo->count(); ++i)
-            steps << undo->text(i);
-        QVERIFY2(undo->count() - visitBegan >= 6, qPrintable(steps.join(QStringLiteral(", "))));
+        const QList<QPointF> before = liveCentres();
+        QVERIFY(!before.isEmpty());
 
-        for (int state = undo->count(); state > visitBegan; --state) {
-            undo->setIndex(state);
-            m_seam->records.clear();
-            m_seam->messageAnswers.enqueue(ilo::DialogSeam::Cancel);
-            QVERIFY(!editor->close());
-            QVERIFY2(m_seam->messages().size() == 1
-                         && m_seam->messages().first().title == QStringLiteral("Close Patch Editor"),
-                     qPrintable(QStringLiteral("no question after \"%1\"")
-                                    .arg(undo->text(state - 1))));
-            QVERIFY(editor->isVisible());
+        LedItem *first = editor->getLedItems().first().item;
+        first->scene()->clearSelection();
+        first->setSelected(true);
+        if (change == QLatin1String("flip")) {
+            QTest::mouseClick(namedChild<QPushButton>(*editor, "btn_FlipY"), Qt::LeftButton);
+        } else if (change == QLatin1String("move")) {
+            for (int step = 0; step < 5; ++step)
+                QTest::mouseClick(namedChild<QAbstractButton>(*editor, "btn_MoveRight"),
+                                  Qt::LeftButton);
+        } else if (change == QLatin1String("turn")) {
+            auto *turn = namedChild<QDoubleSpinBox>(*editor, "spin_Rotation");
+            turn->setFocus();
+            turn->selectAll();
+            QTest::keyClicks(turn, QStringLiteral("30"));
+            QTest::keyClick(turn, Qt::Key_Return);
+        } else if (change == QLatin1String("fixture")) {
+            QTest::mouseClick(namedChild<QPushButton>(*editor, "btn_AddFixture"), Qt::LeftButton);
+            FixtureWindow *fixtures = editor->fixtureDefinitionWindow();
+            QTest::mouseClick(namedChild<QPushButton>(*fixtures, "btn_Add"), Qt::LeftButton);
+            fixtures->close();
+        } else {
+            answerGroupNameDialog(QStringLiteral("Balcony"));
+            QTest::mouseClick(namedChild<QPushButton>(*editor, "btn_AddGroup"), Qt::LeftButton);
+            QVERIFY(m_dialogAnswered);
         }
-        undo->setIndex(visitBegan);
+        QVERIFY(editor->hasChangesLiveControlLacks());
+
         m_seam->records.clear();
         QVERIFY(editor->close());
         QVERIFY(m_seam->messages().isEmpty());
         QVERIFY(!editor->isVisible());
+        QVERIFY(!editor->hasChangesLiveControlLacks());
+        QCOMPARE(tabTexts(window.form()->tabWidget),
+                 QStringList{"All Groups"} + editor->getGroupNames());
+        if (change == QLatin1String("group"))
+            QVERIFY(editor->getGroupNames().contains(QStringLiteral("Balcony")));
+        else
+            QVERIFY(liveCentres() != before);
     }
 
-    // A flip, then the title bar's close: each answer as the question offers it. Save creates
-    // the patch with the flip (live control's layout mirrored); Discard takes it back in one
-    // step that the editor's Undo takes back; Cancel and a box closed keep the editor open with
-    // the flip.
-    void theCloseQuestionsAnswers_data()
+    // A flip, then the title bar's close: live control lays the LEDs as the editor shows them,
+    // mirrored, and the output goes on.
+    void aFlipClosedWithTheTitleBarMirrorsLiveControl()
     {
-        QTest::addColumn<int>("answer");
-        QTest::newRow("Save") << int(ilo::DialogSeam::Save);
-        QTest::newRow("Discard") << int(ilo::DialogSeam::Discard);
-        QTest::newRow("Cancel") << int(ilo::DialogSeam::Cancel);
-        QTest::newRow("box closed") << int(ilo::DialogSeam::NoButton);
-    }
-    void theCloseQuestionsAnswers()
-    {
-        QFETCH(int, answer);
         MainWindow window;
         window.resize(1280, 736);
         window.show();
@@ -255,49 +246,15 @@ private slots:
         QTest::mouseClick(namedChild<QPushButton>(*editor, "btn_FlipY"), Qt::LeftButton);
         QVERIFY(editor->currentPatchSnapshot() != unflipped);
         m_seam->records.clear();
-        m_seam->messageAnswers.enqueue(ilo::DialogSeam::Button(answer));
-        const bool closed = editor->close();
-        QCOMPARE(m_seam->messages().size(), 1);
-        const ilo::DialogSeam::Message asked = m_seam->messages().first();
-        QCOMPARE(asked.buttons, ilo::DialogSeam::Save | ilo::DialogSeam::Discard
-                                    | ilo::DialogSeam::Cancel);
-        QCOMPARE(asked.parent, editor);
-        const QList<QPointF> live =
-            core.allGroupsIndex() >= 0 ? core.groups[0].displayItem->ledShapes().centres
-                                       : QList<QPointF>();
-        switch (answer) {
-        case ilo::DialogSeam::Save:
-            QVERIFY(closed);
-            QVERIFY(!editor->isVisible());
-            // Live control lays the LEDs as the editor shows them: mirrored.
-            QCOMPARE(live.size(), created.size());
-            QVERIFY(live != created);
-            QCOMPARE(live.first(), created.last());
-            QVERIFY(!window.renderThread()->isPaused());
-            break;
-        case ilo::DialogSeam::Discard:
-            QVERIFY(closed);
-            QVERIFY(!editor->isVisible());
-            QCOMPARE(live, created);
-            QVERIFY(!editor->hasChangesLiveControlLacks());
-            // The editor's Undo brings the flip back, and then closing asks again.
-            window.form()->actionPatch_Editor->trigger();
-            QTRY_VERIFY(editor->isVisible());
-            QCOMPARE(editor->undoStack()->undoText(), QStringLiteral("Discard Changes"));
-            editor->undoStack()->undo();
-            QVERIFY(editor->hasChangesLiveControlLacks());
-            m_seam->messageAnswers.enqueue(ilo::DialogSeam::Discard);
-            QVERIFY(editor->close());
-            break;
-        default:
-            QVERIFY(!closed);
-            QVERIFY(editor->isVisible());
-            QVERIFY(editor->hasChangesLiveControlLacks());
-            QCOMPARE(core.allGroupsIndex(), -1); // the visit goes on
-            m_seam->messageAnswers.enqueue(ilo::DialogSeam::Discard);
-            QVERIFY(editor->close());
-            break;
-        }
+        QVERIFY(editor->close());
+        QVERIFY(m_seam->messages().isEmpty());
+        QVERIFY(!editor->isVisible());
+        QVERIFY(core.allGroupsIndex() >= 0);
+        const QList<QPointF> live = core.groups[0].displayItem->ledShapes().centres;
+        QCOMPARE(live.size(), created.size());
+        QVERIFY(live != created);
+        QCOMPARE(live.first(), created.last());
+        QVERIFY(!window.renderThread()->isPaused());
     }
 
     void editorWindowsCloseWithTheEditor_data()
