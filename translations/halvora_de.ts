@@ -5227,10 +5227,6 @@ als Schlüssel "%3" im Abschnitt [%4] ein. Ein bereits auf diesem Computer insta
         <source>Fixture</source>
         <translation>Fixture</translation>
     </message>
-    <message>
-        <source> (Auto Spill)</source>
-        <translation> (Auto-Überlauf)</translation>
-    </message>
 </context>
 <context>
     <name>LedSimEngine</name>
@@ -5639,10 +5635,6 @@ entfernen</translation>
     <message>
         <source>New Patch Project</source>
         <translation>Neues Patch-Projekt</translation>
-    </message>
-    <message>
-        <source> (Auto-saved)</source>
-        <translation> (automatisch gespeichert)</translation>
     </message>
     <message>
         <source>Open Animation</source>
@@ -9662,13 +9654,6 @@ leeren</translation>
     </message>
 </context>
 <context>
-    <name>Scheduling</name>
-    <message>
-        <source>New Scheduling %1</source>
-        <translation>Neuer Zeitplan %1</translation>
-    </message>
-</context>
-<context>
     <name>SchedulingInfoWindow</name>
     <message>
         <source>Double-click to rename</source>
@@ -11102,6 +11087,21 @@ verbindung</translation>
     </message>
 </context>
 <context>
+    <name>StoredNames</name>
+    <message>
+        <source>New Scheduling %1</source>
+        <translation>Neuer Zeitplan %1</translation>
+    </message>
+    <message>
+        <source> (Auto-saved)</source>
+        <translation> (automatisch gespeichert)</translation>
+    </message>
+    <message>
+        <source> (Auto Spill)</source>
+        <translation> (Auto-Überlauf)</translation>
+    </message>
+</context>
+<context>
     <name>TimelineBlockItem</name>
     <message>
         <source>Target Group: %1</source>
@@ -11539,6 +11539,13 @@ Die rote Schaltfläche macht den Schnappschuss oder startet die Aufnahme; die qu
     <message>
         <source>%1 goes from %2 to %3.</source>
         <translation>%1 reicht von %2 bis %3.</translation>
+    </message>
+</context>
+<context>
+    <name>ilo::forms::NumberFields</name>
+    <message>
+        <source>Only whole numbers go here; it keeps %1.</source>
+        <translation>Hier gehen nur ganze Zahlen; es bleibt bei %1.</translation>
     </message>
 </context>
 <context>

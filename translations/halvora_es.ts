@@ -5227,10 +5227,6 @@ como la clave "%3" de la sección [%4]. Si el programa se inicia con la variable
         <source>Fixture</source>
         <translation>Fixture</translation>
     </message>
-    <message>
-        <source> (Auto Spill)</source>
-        <translation> (desbordamiento automático)</translation>
-    </message>
 </context>
 <context>
     <name>LedSimEngine</name>
@@ -5639,10 +5635,6 @@ de la lista</translation>
     <message>
         <source>New Patch Project</source>
         <translation>Nuevo proyecto de patch</translation>
-    </message>
-    <message>
-        <source> (Auto-saved)</source>
-        <translation> (guardado automático)</translation>
     </message>
     <message>
         <source>Open Animation</source>
@@ -9662,13 +9654,6 @@ todo</translation>
     </message>
 </context>
 <context>
-    <name>Scheduling</name>
-    <message>
-        <source>New Scheduling %1</source>
-        <translation>Nueva programación %1</translation>
-    </message>
-</context>
-<context>
     <name>SchedulingInfoWindow</name>
     <message>
         <source>Double-click to rename</source>
@@ -11102,6 +11087,21 @@ de audio</translation>
     </message>
 </context>
 <context>
+    <name>StoredNames</name>
+    <message>
+        <source>New Scheduling %1</source>
+        <translation>Nueva programación %1</translation>
+    </message>
+    <message>
+        <source> (Auto-saved)</source>
+        <translation> (guardado automático)</translation>
+    </message>
+    <message>
+        <source> (Auto Spill)</source>
+        <translation> (desbordamiento automático)</translation>
+    </message>
+</context>
+<context>
     <name>TimelineBlockItem</name>
     <message>
         <source>Target Group: %1</source>
@@ -11539,6 +11539,13 @@ El botón rojo toma la captura o inicia la grabación; el botón cuadrado la det
     <message>
         <source>%1 goes from %2 to %3.</source>
         <translation>%1 va de %2 a %3.</translation>
+    </message>
+</context>
+<context>
+    <name>ilo::forms::NumberFields</name>
+    <message>
+        <source>Only whole numbers go here; it keeps %1.</source>
+        <translation>Aquí solo van números enteros; se mantiene %1.</translation>
     </message>
 </context>
 <context>

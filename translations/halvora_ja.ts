@@ -5227,10 +5227,6 @@ AI サービスのダウンロードサーバーが設定されていないた�
         <source>Fixture</source>
         <translation>灯体</translation>
     </message>
-    <message>
-        <source> (Auto Spill)</source>
-        <translation> (自動オーバーフロー)</translation>
-    </message>
 </context>
 <context>
     <name>LedSimEngine</name>
@@ -5639,10 +5635,6 @@ AI サービスのダウンロードサーバーが設定されていないた�
     <message>
         <source>New Patch Project</source>
         <translation>新規パッチプロジェクト</translation>
-    </message>
-    <message>
-        <source> (Auto-saved)</source>
-        <translation> (自動保存)</translation>
     </message>
     <message>
         <source>Open Animation</source>
@@ -9663,13 +9655,6 @@ All</source>
     </message>
 </context>
 <context>
-    <name>Scheduling</name>
-    <message>
-        <source>New Scheduling %1</source>
-        <translation>新規スケジュール %1</translation>
-    </message>
-</context>
-<context>
     <name>SchedulingInfoWindow</name>
     <message>
         <source>Double-click to rename</source>
@@ -11103,6 +11088,21 @@ Connection</source>
     </message>
 </context>
 <context>
+    <name>StoredNames</name>
+    <message>
+        <source>New Scheduling %1</source>
+        <translation>新規スケジュール %1</translation>
+    </message>
+    <message>
+        <source> (Auto-saved)</source>
+        <translation> (自動保存)</translation>
+    </message>
+    <message>
+        <source> (Auto Spill)</source>
+        <translation> (自動オーバーフロー)</translation>
+    </message>
+</context>
+<context>
     <name>TimelineBlockItem</name>
     <message>
         <source>Target Group: %1</source>
@@ -11540,6 +11540,13 @@ The red button takes the snapshot or starts the recording; the square button sto
     <message>
         <source>%1 goes from %2 to %3.</source>
         <translation>%1 の範囲は %2～%3 です。</translation>
+    </message>
+</context>
+<context>
+    <name>ilo::forms::NumberFields</name>
+    <message>
+        <source>Only whole numbers go here; it keeps %1.</source>
+        <translation>ここには整数だけを入力できます。%1 のままです。</translation>
     </message>
 </context>
 <context>

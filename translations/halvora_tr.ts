@@ -5226,10 +5226,6 @@ Bir sunucu ayarlamak için programı kapatın ve sunucunun adresini ayar dosyas�
         <source>Fixture</source>
         <translation>Fikstür</translation>
     </message>
-    <message>
-        <source> (Auto Spill)</source>
-        <translation> (Otomatik Taşma)</translation>
-    </message>
 </context>
 <context>
     <name>LedSimEngine</name>
@@ -5638,10 +5634,6 @@ Kaldır</translation>
     <message>
         <source>New Patch Project</source>
         <translation>Yeni Patch Projesi</translation>
-    </message>
-    <message>
-        <source> (Auto-saved)</source>
-        <translation> (Otomatik kaydedildi)</translation>
     </message>
     <message>
         <source>Open Animation</source>
@@ -9661,13 +9653,6 @@ Sil</translation>
     </message>
 </context>
 <context>
-    <name>Scheduling</name>
-    <message>
-        <source>New Scheduling %1</source>
-        <translation>Yeni Zamanlama %1</translation>
-    </message>
-</context>
-<context>
     <name>SchedulingInfoWindow</name>
     <message>
         <source>Double-click to rename</source>
@@ -11101,6 +11086,21 @@ Bağlantısı</translation>
     </message>
 </context>
 <context>
+    <name>StoredNames</name>
+    <message>
+        <source>New Scheduling %1</source>
+        <translation>Yeni Zamanlama %1</translation>
+    </message>
+    <message>
+        <source> (Auto-saved)</source>
+        <translation> (Otomatik kaydedildi)</translation>
+    </message>
+    <message>
+        <source> (Auto Spill)</source>
+        <translation> (Otomatik Taşma)</translation>
+    </message>
+</context>
+<context>
     <name>TimelineBlockItem</name>
     <message>
         <source>Target Group: %1</source>
@@ -11538,6 +11538,13 @@ Kırmızı düğme anlık görüntüyü alır veya kaydı başlatır; kare düğ
     <message>
         <source>%1 goes from %2 to %3.</source>
         <translation>%1 değeri %2 ile %3 arasındadır.</translation>
+    </message>
+</context>
+<context>
+    <name>ilo::forms::NumberFields</name>
+    <message>
+        <source>Only whole numbers go here; it keeps %1.</source>
+        <translation>Buraya yalnızca tam sayı girilir; %1 olarak kalır.</translation>
     </message>
 </context>
 <context>
