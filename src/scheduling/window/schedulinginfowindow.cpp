@@ -152,14 +152,17 @@ SchedulingInfoWindow::SchedulingInfoWindow(Core *core, QWidget *parent)
     m_table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Fixed);
     m_table->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Fixed);
     m_table->setColumnWidth(1, 115);
-    // First width: the four shared columns hold a slot's default name (the longest number) and
-    // a date with its time whole.
+    // First width: the four shared columns hold a slot's default name (the longest number, as
+    // shown) and a date with its time whole, with the mark of a side that has no sun time.
     {
         const QFontMetrics metrics(m_table->font());
         const int margin = 2 * (m_table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 8;
-        const int cell = std::max(metrics.horizontalAdvance(ilo::scheduling::defaultSchedulingName(kRows - 1)),
-                                  metrics.horizontalAdvance(QStringLiteral("0000-00-00 00:00")))
-                         + margin;
+        int widest = metrics.horizontalAdvance(ilo::scheduling::shownSchedulingName(
+            ilo::scheduling::defaultSchedulingName(kRows - 1)));
+        for (const QString &form :
+             ilo::scheduling::markedSunSideForms(QStringLiteral("0000-00-00 00:00")))
+            widest = std::max(widest, metrics.horizontalAdvance(form));
+        const int cell = widest + margin;
         const int table = 40 + 115 + 200 + 4 * cell + m_table->verticalScrollBar()->sizeHint().width()
                           + 2 * m_table->frameWidth();
         resize(std::max(minimumWidth(), table + 60), minimumHeight());

@@ -48,6 +48,13 @@ QString sunHint(const SchedulingSchedule &s, bool startSide, const QDate &date)
     return {};
 }
 
+QStringList markedSunSideForms(const QString &shown)
+{
+    return {shown, translate(QT_TRANSLATE_NOOP("SunHints", "%1, no city set")).arg(shown),
+            translate(QT_TRANSLATE_NOOP("SunHints", "%1, midnight sun")).arg(shown),
+            translate(QT_TRANSLATE_NOOP("SunHints", "%1, polar night")).arg(shown)};
+}
+
 QString markedSunSide(const SchedulingSchedule &s, bool startSide, const QDate &date,
                       const QString &shown)
 {

@@ -9,6 +9,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 namespace ilo::scheduling {
 
@@ -18,5 +19,7 @@ QString sunHint(const SchedulingSchedule &schedule, bool startSide, const QDate 
 // `shown` alone when the side has its sun time.
 QString markedSunSide(const SchedulingSchedule &schedule, bool startSide, const QDate &date,
                       const QString &shown);
+// Every form a marked cell can take for `shown`, for the room the overview keeps.
+QStringList markedSunSideForms(const QString &shown);
 
 } // namespace ilo::scheduling
