@@ -11102,6 +11102,33 @@ verbindung</translation>
     </message>
 </context>
 <context>
+    <name>SunHints</name>
+    <message>
+        <source>No city is set, so there is no sunrise or sunset to follow: this side keeps its stored time, %1. Choose a city in the time settings.</source>
+        <translation>Es ist keine Stadt gewählt, also gibt es keinen Sonnenaufgang und keinen Sonnenuntergang, nach dem sich der Zeitplan richten kann: Diese Seite behält ihre gespeicherte Zeit, %1. Wählen Sie in den Zeiteinstellungen eine Stadt.</translation>
+    </message>
+    <message>
+        <source>Midnight sun in %1 on %2: the sun neither rises nor sets, so this side keeps its stored time, %3.</source>
+        <translation>Mitternachtssonne in %1 am %2: Die Sonne geht weder auf noch unter, also behält diese Seite ihre gespeicherte Zeit, %3.</translation>
+    </message>
+    <message>
+        <source>Polar night in %1 on %2: the sun neither rises nor sets, so this side keeps its stored time, %3.</source>
+        <translation>Polarnacht in %1 am %2: Die Sonne geht weder auf noch unter, also behält diese Seite ihre gespeicherte Zeit, %3.</translation>
+    </message>
+    <message>
+        <source>%1, no city set</source>
+        <translation>%1, keine Stadt</translation>
+    </message>
+    <message>
+        <source>%1, midnight sun</source>
+        <translation>%1, Mitternachtssonne</translation>
+    </message>
+    <message>
+        <source>%1, polar night</source>
+        <translation>%1, Polarnacht</translation>
+    </message>
+</context>
+<context>
     <name>TimelineBlockItem</name>
     <message>
         <source>Target Group: %1</source>

@@ -11102,6 +11102,33 @@ de audio</translation>
     </message>
 </context>
 <context>
+    <name>SunHints</name>
+    <message>
+        <source>No city is set, so there is no sunrise or sunset to follow: this side keeps its stored time, %1. Choose a city in the time settings.</source>
+        <translation>No hay ninguna ciudad elegida, así que no hay amanecer ni atardecer que seguir: este lado mantiene su hora guardada, %1. Elija una ciudad en los ajustes de hora.</translation>
+    </message>
+    <message>
+        <source>Midnight sun in %1 on %2: the sun neither rises nor sets, so this side keeps its stored time, %3.</source>
+        <translation>Sol de medianoche en %1 el %2: el sol ni sale ni se pone, así que este lado mantiene su hora guardada, %3.</translation>
+    </message>
+    <message>
+        <source>Polar night in %1 on %2: the sun neither rises nor sets, so this side keeps its stored time, %3.</source>
+        <translation>Noche polar en %1 el %2: el sol ni sale ni se pone, así que este lado mantiene su hora guardada, %3.</translation>
+    </message>
+    <message>
+        <source>%1, no city set</source>
+        <translation>%1, sin ciudad</translation>
+    </message>
+    <message>
+        <source>%1, midnight sun</source>
+        <translation>%1, sol de medianoche</translation>
+    </message>
+    <message>
+        <source>%1, polar night</source>
+        <translation>%1, noche polar</translation>
+    </message>
+</context>
+<context>
     <name>TimelineBlockItem</name>
     <message>
         <source>Target Group: %1</source>

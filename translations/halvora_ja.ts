@@ -11103,6 +11103,33 @@ Connection</source>
     </message>
 </context>
 <context>
+    <name>SunHints</name>
+    <message>
+        <source>No city is set, so there is no sunrise or sunset to follow: this side keeps its stored time, %1. Choose a city in the time settings.</source>
+        <translation>都市が設定されていないため、従う日の出も日の入りもありません。この側は保存された時刻 %1 のままです。時刻設定で都市を選んでください。</translation>
+    </message>
+    <message>
+        <source>Midnight sun in %1 on %2: the sun neither rises nor sets, so this side keeps its stored time, %3.</source>
+        <translation>%2 の %1 は白夜です。太陽が昇りも沈みもしないため、この側は保存された時刻 %3 のままです。</translation>
+    </message>
+    <message>
+        <source>Polar night in %1 on %2: the sun neither rises nor sets, so this side keeps its stored time, %3.</source>
+        <translation>%2 の %1 は極夜です。太陽が昇りも沈みもしないため、この側は保存された時刻 %3 のままです。</translation>
+    </message>
+    <message>
+        <source>%1, no city set</source>
+        <translation>%1、都市未設定</translation>
+    </message>
+    <message>
+        <source>%1, midnight sun</source>
+        <translation>%1、白夜</translation>
+    </message>
+    <message>
+        <source>%1, polar night</source>
+        <translation>%1、極夜</translation>
+    </message>
+</context>
+<context>
     <name>TimelineBlockItem</name>
     <message>
         <source>Target Group: %1</source>

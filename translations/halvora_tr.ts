@@ -11101,6 +11101,33 @@ Bağlantısı</translation>
     </message>
 </context>
 <context>
+    <name>SunHints</name>
+    <message>
+        <source>No city is set, so there is no sunrise or sunset to follow: this side keeps its stored time, %1. Choose a city in the time settings.</source>
+        <translation>Şehir seçilmedi, bu yüzden izlenecek bir gün doğumu ya da gün batımı yok: bu taraf kayıtlı saatini, %1, korur. Zaman ayarlarından bir şehir seçin.</translation>
+    </message>
+    <message>
+        <source>Midnight sun in %1 on %2: the sun neither rises nor sets, so this side keeps its stored time, %3.</source>
+        <translation>%2 tarihinde %1 için gece yarısı güneşi: güneş ne doğar ne batar, bu yüzden bu taraf kayıtlı saatini, %3, korur.</translation>
+    </message>
+    <message>
+        <source>Polar night in %1 on %2: the sun neither rises nor sets, so this side keeps its stored time, %3.</source>
+        <translation>%2 tarihinde %1 için kutup gecesi: güneş ne doğar ne batar, bu yüzden bu taraf kayıtlı saatini, %3, korur.</translation>
+    </message>
+    <message>
+        <source>%1, no city set</source>
+        <translation>%1, şehir yok</translation>
+    </message>
+    <message>
+        <source>%1, midnight sun</source>
+        <translation>%1, gece yarısı güneşi</translation>
+    </message>
+    <message>
+        <source>%1, polar night</source>
+        <translation>%1, kutup gecesi</translation>
+    </message>
+</context>
+<context>
     <name>TimelineBlockItem</name>
     <message>
         <source>Target Group: %1</source>

@@ -8,7 +8,7 @@ namespace ilo::scheduling {
 
 namespace {
 
-QString translate(const char *text)
+QString sunText(const char *text)
 {
     return QCoreApplication::translate("SunHints", text);
 }
@@ -29,18 +29,18 @@ QString sunHint(const SchedulingSchedule &s, bool startSide, const QDate &date)
     case SideSun::SunTime:
         return {};
     case SideSun::NoPlace:
-        return translate(QT_TRANSLATE_NOOP("SunHints",
+        return sunText(QT_TRANSLATE_NOOP("SunHints",
                                            "No city is set, so there is no sunrise or sunset to "
                                            "follow: this side keeps its stored time, %1. Choose a "
                                            "city in the time settings."))
             .arg(storedTime(s, startSide));
     case SideSun::MidnightSun:
-        return translate(QT_TRANSLATE_NOOP("SunHints",
+        return sunText(QT_TRANSLATE_NOOP("SunHints",
                                            "Midnight sun in %1 on %2: the sun neither rises nor "
                                            "sets, so this side keeps its stored time, %3."))
             .arg(s.city, day, storedTime(s, startSide));
     case SideSun::PolarNight:
-        return translate(QT_TRANSLATE_NOOP("SunHints",
+        return sunText(QT_TRANSLATE_NOOP("SunHints",
                                            "Polar night in %1 on %2: the sun neither rises nor "
                                            "sets, so this side keeps its stored time, %3."))
             .arg(s.city, day, storedTime(s, startSide));
@@ -50,9 +50,9 @@ QString sunHint(const SchedulingSchedule &s, bool startSide, const QDate &date)
 
 QStringList markedSunSideForms(const QString &shown)
 {
-    return {shown, translate(QT_TRANSLATE_NOOP("SunHints", "%1, no city set")).arg(shown),
-            translate(QT_TRANSLATE_NOOP("SunHints", "%1, midnight sun")).arg(shown),
-            translate(QT_TRANSLATE_NOOP("SunHints", "%1, polar night")).arg(shown)};
+    return {shown, sunText(QT_TRANSLATE_NOOP("SunHints", "%1, no city set")).arg(shown),
+            sunText(QT_TRANSLATE_NOOP("SunHints", "%1, midnight sun")).arg(shown),
+            sunText(QT_TRANSLATE_NOOP("SunHints", "%1, polar night")).arg(shown)};
 }
 
 QString markedSunSide(const SchedulingSchedule &s, bool startSide, const QDate &date,
@@ -63,11 +63,11 @@ QString markedSunSide(const SchedulingSchedule &s, bool startSide, const QDate &
     case SideSun::SunTime:
         return shown;
     case SideSun::NoPlace:
-        return translate(QT_TRANSLATE_NOOP("SunHints", "%1, no city set")).arg(shown);
+        return sunText(QT_TRANSLATE_NOOP("SunHints", "%1, no city set")).arg(shown);
     case SideSun::MidnightSun:
-        return translate(QT_TRANSLATE_NOOP("SunHints", "%1, midnight sun")).arg(shown);
+        return sunText(QT_TRANSLATE_NOOP("SunHints", "%1, midnight sun")).arg(shown);
     case SideSun::PolarNight:
-        return translate(QT_TRANSLATE_NOOP("SunHints", "%1, polar night")).arg(shown);
+        return sunText(QT_TRANSLATE_NOOP("SunHints", "%1, polar night")).arg(shown);
     }
     return shown;
 }
