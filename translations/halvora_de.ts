@@ -2028,6 +2028,14 @@ Stimmen Sie zu?</translation>
         <source>"Period Count" needs a patch with a single group: this patch has %1 groups, and recording by periods would break the synchronisation between them. Record by duration or frame count, or use a patch with one group.</source>
         <translation>„Anzahl Perioden“ setzt einen Patch mit nur einer Gruppe voraus: Dieser Patch hat %1 Gruppen, und eine Aufnahme nach Perioden würde die Synchronisation zwischen ihnen aufheben. Nehmen Sie nach Dauer oder Anzahl Frames auf, oder verwenden Sie einen Patch mit einer Gruppe.</translation>
     </message>
+    <message>
+        <source>Recorded but not sent, the node does not answer: %1.</source>
+        <translation>Aufgezeichnet, aber nicht gesendet, der Node antwortet nicht: %1.</translation>
+    </message>
+    <message>
+        <source>The last recording holds universes that were not sent, their node did not answer: %1.</source>
+        <translation>Die letzte Aufnahme enthält Universes, die nicht gesendet wurden, ihr Node antwortete nicht: %1.</translation>
+    </message>
 </context>
 <context>
     <name>AudioReactionWindow</name>
@@ -6031,18 +6039,6 @@ ausblenden</translation>
         <translation>Nimmt einen Schnappschuss oder ein Video des Bildschirms als neues Preset auf der rechten Seite der ausgewählten Szene auf.</translation>
     </message>
     <message>
-        <source>Not Saved</source>
-        <translation>Nicht gespeichert</translation>
-    </message>
-    <message>
-        <source>The project was not saved.</source>
-        <translation>Das Projekt wurde nicht gespeichert.</translation>
-    </message>
-    <message>
-        <source>The program closes without saving, as you chose.</source>
-        <translation>Das Programm wird wie gewählt ohne Speichern beendet.</translation>
-    </message>
-    <message>
         <source>Halvora ILO goes on in %1, at the next start as well.</source>
         <translation>Halvora ILO bleibt bei der Sprache %1, auch beim nächsten Start.</translation>
     </message>
@@ -6093,6 +6089,10 @@ Bis zum Neustart bleiben alle Fenster, Meldungen und Fragen in der Sprache %2, d
     <message>
         <source>Saving was cancelled; the project is as it was.</source>
         <translation>Das Speichern wurde abgebrochen; das Projekt ist unverändert.</translation>
+    </message>
+    <message>
+        <source>The show could not be kept for the next automatic start: %1</source>
+        <translation>Die Show konnte für den nächsten automatischen Start nicht gesichert werden: %1</translation>
     </message>
 </context>
 <context>
@@ -6810,6 +6810,10 @@ Fortfahren?</translation>
         <source>The auto start setting could not be saved.</source>
         <translation>Die Autostart-Einstellung konnte nicht gespeichert werden.</translation>
     </message>
+    <message>
+        <source>Auto start found no show to open. Open or create a project: while auto start is on, it is kept for the next start.</source>
+        <translation>Der Autostart hat keine Show zum Öffnen gefunden. Öffnen oder erstellen Sie ein Projekt: Solange der Autostart eingeschaltet ist, wird es für den nächsten Start aufbewahrt.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsWindow</name>
@@ -6878,6 +6882,10 @@ Dies ist eine Warnschwelle, keine feste Grenze.</translation>
     <message>
         <source>Plain Art-Net (output device "Art-Net") carries at most 512 channels per corvane, because a standard node takes one universe: its patches ask above 512 channels even when this value is higher, and a corvane kept above 512 sends only its first 512 channels. This value sets a lower limit for plain Art-Net, and the limit for the other output devices.</source>
         <translation>Reines Art-Net (Ausgabegerät „Art-Net“) überträgt höchstens 512 Kanäle pro Corvane, weil ein Standard-Node ein Universe aufnimmt: Seine Patches fragen ab 512 Kanälen nach, auch wenn dieser Wert höher ist, und eine Corvane mit mehr als 512 Kanälen sendet nur ihre ersten 512. Dieser Wert legt für reines Art-Net eine niedrigere Grenze fest und für die anderen Ausgabegeräte die Grenze.</translation>
+    </message>
+    <message>
+        <source>While auto start is on, the show that the next start opens is saved at this interval too.</source>
+        <translation>Solange der Autostart eingeschaltet ist, wird auch die Show, die der nächste Start öffnet, in diesem Abstand gesichert.</translation>
     </message>
 </context>
 <context>
@@ -9467,10 +9475,6 @@ Möchten Sie die Playlist zuerst speichern?</translation>
         <translation>Auch eine Kopie konnte nicht in %1 geschrieben werden.</translation>
     </message>
     <message>
-        <source>The program closes without saving, as you chose.</source>
-        <translation>Das Programm wird wie gewählt ohne Speichern beendet.</translation>
-    </message>
-    <message>
         <source>The copy lacks these files, which could not be read:</source>
         <translation>Der Kopie fehlen diese Dateien, die nicht gelesen werden konnten:</translation>
     </message>
@@ -11175,6 +11179,21 @@ verbindung</translation>
     </message>
 </context>
 <context>
+    <name>UnansweringNodesNotice</name>
+    <message>
+        <source>Not sent, no answer from %1.</source>
+        <translation>Nicht gesendet, keine Antwort von %1.</translation>
+    </message>
+    <message>
+        <source>Not sent: %1 nodes do not answer (%2 universes).</source>
+        <translation>Nicht gesendet: %1 Nodes antworten nicht (%2 Universes).</translation>
+    </message>
+    <message>
+        <source>A node does not answer when it has not answered the polls for 30 s, or when its address does not answer at all. Its universes go out again as soon as it answers; the other nodes are sent to as always. A node that never answers polls can be added by hand in the Device Manager.</source>
+        <translation>Ein Node antwortet nicht, wenn er 30 s lang nicht auf die Abfragen geantwortet hat oder seine Adresse gar nicht antwortet. Seine Universes werden wieder gesendet, sobald er antwortet; die anderen Nodes werden wie immer beliefert. Ein Node, der nie auf Abfragen antwortet, kann im Geräte-Manager von Hand hinzugefügt werden.</translation>
+    </message>
+</context>
+<context>
     <name>UniverseConfigWindow</name>
     <message>
         <source>UniverseConfigWindow</source>
@@ -11247,6 +11266,33 @@ verbindung</translation>
     <message>
         <source>Invalid IP format!</source>
         <translation>Ungültiges IP-Format!</translation>
+    </message>
+</context>
+<context>
+    <name>UnreachedNodes</name>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 und %2 weitere</translation>
+    </message>
+    <message>
+        <source>no answer to the polls for 30 s; sent again once it answers</source>
+        <translation>seit 30 s keine Antwort auf die Abfragen; wird wieder gesendet, sobald er antwortet</translation>
+    </message>
+    <message>
+        <source>its address does not answer; tried again now and then</source>
+        <translation>seine Adresse antwortet nicht; wird ab und zu erneut versucht</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more nodes</source>
+        <translation>%1 und %2 weitere Nodes</translation>
+    </message>
+    <message>
+        <source>%1: %2 - %3</source>
+        <translation>%1: %2 - %3</translation>
+    </message>
+    <message>
+        <source>and %1 more nodes</source>
+        <translation>und %1 weitere Nodes</translation>
     </message>
 </context>
 <context>

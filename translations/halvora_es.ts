@@ -2028,6 +2028,14 @@ Do you approve?</source>
         <source>"Period Count" needs a patch with a single group: this patch has %1 groups, and recording by periods would break the synchronisation between them. Record by duration or frame count, or use a patch with one group.</source>
         <translation>«Número de periodos» necesita un patch con un solo grupo: este patch tiene %1 grupos, y grabar por periodos rompería la sincronización entre ellos. Grabe por duración o por número de fotogramas, o use un patch con un solo grupo.</translation>
     </message>
+    <message>
+        <source>Recorded but not sent, the node does not answer: %1.</source>
+        <translation>Grabado pero no enviado, el nodo no responde: %1.</translation>
+    </message>
+    <message>
+        <source>The last recording holds universes that were not sent, their node did not answer: %1.</source>
+        <translation>La última grabación contiene universos que no se enviaron, su nodo no respondió: %1.</translation>
+    </message>
 </context>
 <context>
     <name>AudioReactionWindow</name>
@@ -6031,18 +6039,6 @@ fondo</translation>
         <translation>Graba una captura o un vídeo de la pantalla como un nuevo preset en el lado derecho de la escena seleccionada.</translation>
     </message>
     <message>
-        <source>Not Saved</source>
-        <translation>No guardado</translation>
-    </message>
-    <message>
-        <source>The project was not saved.</source>
-        <translation>El proyecto no se ha guardado.</translation>
-    </message>
-    <message>
-        <source>The program closes without saving, as you chose.</source>
-        <translation>El programa se cierra sin guardar, como ha elegido.</translation>
-    </message>
-    <message>
         <source>Halvora ILO goes on in %1, at the next start as well.</source>
         <translation>Halvora ILO sigue en %1, también en el próximo inicio.</translation>
     </message>
@@ -6093,6 +6089,10 @@ Hasta que se reinicie, todas las ventanas, mensajes y preguntas siguen en %2, pa
     <message>
         <source>Saving was cancelled; the project is as it was.</source>
         <translation>Se canceló el guardado; el proyecto sigue como estaba.</translation>
+    </message>
+    <message>
+        <source>The show could not be kept for the next automatic start: %1</source>
+        <translation>No se pudo guardar el espectáculo para el próximo inicio automático: %1</translation>
     </message>
 </context>
 <context>
@@ -6810,6 +6810,10 @@ Continue?</source>
         <source>The auto start setting could not be saved.</source>
         <translation>No se pudo guardar el ajuste de inicio automático.</translation>
     </message>
+    <message>
+        <source>Auto start found no show to open. Open or create a project: while auto start is on, it is kept for the next start.</source>
+        <translation>El inicio automático no encontró ningún espectáculo que abrir. Abra o cree un proyecto: mientras el inicio automático esté activado, se guarda para el próximo inicio.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsWindow</name>
@@ -6878,6 +6882,10 @@ Es un umbral de aviso, no un límite estricto.</translation>
     <message>
         <source>Plain Art-Net (output device "Art-Net") carries at most 512 channels per corvane, because a standard node takes one universe: its patches ask above 512 channels even when this value is higher, and a corvane kept above 512 sends only its first 512 channels. This value sets a lower limit for plain Art-Net, and the limit for the other output devices.</source>
         <translation>Art-Net puro (dispositivo de salida «Art-Net») transporta como máximo 512 canales por Corvane, porque un nodo estándar admite un universo: sus patches preguntan por encima de 512 canales aunque este valor sea mayor, y un Corvane que quede por encima de 512 solo envía sus primeros 512 canales. Este valor fija un límite menor para Art-Net puro y el límite para los demás dispositivos de salida.</translation>
+    </message>
+    <message>
+        <source>While auto start is on, the show that the next start opens is saved at this interval too.</source>
+        <translation>Mientras el inicio automático esté activado, el espectáculo que abrirá el próximo inicio también se guarda con este intervalo.</translation>
     </message>
 </context>
 <context>
@@ -9467,10 +9475,6 @@ Do you want to save the playlist first?</source>
         <translation>Tampoco se pudo escribir una copia en %1.</translation>
     </message>
     <message>
-        <source>The program closes without saving, as you chose.</source>
-        <translation>El programa se cierra sin guardar, como ha elegido.</translation>
-    </message>
-    <message>
         <source>The copy lacks these files, which could not be read:</source>
         <translation>A la copia le faltan estos archivos, que no se pudieron leer:</translation>
     </message>
@@ -11175,6 +11179,21 @@ de audio</translation>
     </message>
 </context>
 <context>
+    <name>UnansweringNodesNotice</name>
+    <message>
+        <source>Not sent, no answer from %1.</source>
+        <translation>No enviado, sin respuesta de %1.</translation>
+    </message>
+    <message>
+        <source>Not sent: %1 nodes do not answer (%2 universes).</source>
+        <translation>No enviado: %1 nodos no responden (%2 universos).</translation>
+    </message>
+    <message>
+        <source>A node does not answer when it has not answered the polls for 30 s, or when its address does not answer at all. Its universes go out again as soon as it answers; the other nodes are sent to as always. A node that never answers polls can be added by hand in the Device Manager.</source>
+        <translation>Un nodo no responde cuando no ha respondido a los sondeos durante 30 s o cuando su dirección no responde en absoluto. Sus universos vuelven a enviarse en cuanto responde; los demás nodos reciben como siempre. Un nodo que nunca responde a los sondeos puede añadirse a mano en el Administrador de dispositivos.</translation>
+    </message>
+</context>
+<context>
     <name>UniverseConfigWindow</name>
     <message>
         <source>UniverseConfigWindow</source>
@@ -11247,6 +11266,33 @@ de audio</translation>
     <message>
         <source>Invalid IP format!</source>
         <translation>¡Formato de IP no válido!</translation>
+    </message>
+</context>
+<context>
+    <name>UnreachedNodes</name>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 y %2 más</translation>
+    </message>
+    <message>
+        <source>no answer to the polls for 30 s; sent again once it answers</source>
+        <translation>sin respuesta a los sondeos durante 30 s; se vuelve a enviar en cuanto responda</translation>
+    </message>
+    <message>
+        <source>its address does not answer; tried again now and then</source>
+        <translation>su dirección no responde; se reintenta de vez en cuando</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more nodes</source>
+        <translation>%1 y %2 nodos más</translation>
+    </message>
+    <message>
+        <source>%1: %2 - %3</source>
+        <translation>%1: %2 - %3</translation>
+    </message>
+    <message>
+        <source>and %1 more nodes</source>
+        <translation>y %1 nodos más</translation>
     </message>
 </context>
 <context>

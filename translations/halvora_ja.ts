@@ -2028,6 +2028,14 @@ Do you approve?</source>
         <source>"Period Count" needs a patch with a single group: this patch has %1 groups, and recording by periods would break the synchronisation between them. Record by duration or frame count, or use a patch with one group.</source>
         <translation>「周期数」は グループが一つだけのパッチで使えます。このパッチには %1 個のグループがあり、周期単位の収録ではグループ間の同期が崩れます。時間またはフレーム数で収録するか、グループが一つのパッチを使ってください。</translation>
     </message>
+    <message>
+        <source>Recorded but not sent, the node does not answer: %1.</source>
+        <translation>記録されましたが送信されていません (ノードが応答しません): %1。</translation>
+    </message>
+    <message>
+        <source>The last recording holds universes that were not sent, their node did not answer: %1.</source>
+        <translation>前回の記録には送信されなかったユニバースが含まれます (ノードが応答しませんでした): %1。</translation>
+    </message>
 </context>
 <context>
     <name>AudioReactionWindow</name>
@@ -6032,18 +6040,6 @@ Background</source>
         <translation>画面のスナップショットまたは動画を、選択したシーンの右側に新しいプリセットとして記録します。</translation>
     </message>
     <message>
-        <source>Not Saved</source>
-        <translation>保存されていません</translation>
-    </message>
-    <message>
-        <source>The project was not saved.</source>
-        <translation>プロジェクトは保存されませんでした。</translation>
-    </message>
-    <message>
-        <source>The program closes without saving, as you chose.</source>
-        <translation>選択どおり、保存せずにプログラムを終了します。</translation>
-    </message>
-    <message>
         <source>Halvora ILO goes on in %1, at the next start as well.</source>
         <translation>Halvora ILO は次回の起動後も %1 のままです。</translation>
     </message>
@@ -6094,6 +6090,10 @@ Until it is restarted, every window, message and question stays in %2, so that n
     <message>
         <source>Saving was cancelled; the project is as it was.</source>
         <translation>保存はキャンセルされました。プロジェクトは元のままです。</translation>
+    </message>
+    <message>
+        <source>The show could not be kept for the next automatic start: %1</source>
+        <translation>次回の自動起動のためにショーを保存できませんでした: %1</translation>
     </message>
 </context>
 <context>
@@ -6811,6 +6811,10 @@ Continue?</source>
         <source>The auto start setting could not be saved.</source>
         <translation>自動起動の設定を保存できませんでした。</translation>
     </message>
+    <message>
+        <source>Auto start found no show to open. Open or create a project: while auto start is on, it is kept for the next start.</source>
+        <translation>自動起動で開くショーが見つかりませんでした。プロジェクトを開くか作成してください。自動起動が有効な間、次回の起動のために保存されます。</translation>
+    </message>
 </context>
 <context>
     <name>OptionsWindow</name>
@@ -6879,6 +6883,10 @@ This is a warning threshold, not a hard limit.</source>
     <message>
         <source>Plain Art-Net (output device "Art-Net") carries at most 512 channels per corvane, because a standard node takes one universe: its patches ask above 512 channels even when this value is higher, and a corvane kept above 512 sends only its first 512 channels. This value sets a lower limit for plain Art-Net, and the limit for the other output devices.</source>
         <translation>通常の Art-Net (出力デバイス「Art-Net」) は、標準のノードが受け取るのが 1 ユニバースのため、Corvane あたり最大 512 チャンネルを送ります。この値が大きくても、そのパッチでは 512 チャンネルを超えると確認が表示され、512 を超えたままの Corvane は最初の 512 チャンネルだけを送ります。この値は、通常の Art-Net ではより低い上限を、その他の出力デバイスでは上限を設定します。</translation>
+    </message>
+    <message>
+        <source>While auto start is on, the show that the next start opens is saved at this interval too.</source>
+        <translation>自動起動が有効な間は、次回の起動で開くショーもこの間隔で保存されます。</translation>
     </message>
 </context>
 <context>
@@ -9468,10 +9476,6 @@ Do you want to save the playlist first?</source>
         <translation>%1 へのコピーも書き込めませんでした。</translation>
     </message>
     <message>
-        <source>The program closes without saving, as you chose.</source>
-        <translation>選択どおり、保存せずにプログラムを終了します。</translation>
-    </message>
-    <message>
         <source>The copy lacks these files, which could not be read:</source>
         <translation>コピーには、読み込めなかった次のファイルが含まれていません:</translation>
     </message>
@@ -11176,6 +11180,21 @@ Connection</source>
     </message>
 </context>
 <context>
+    <name>UnansweringNodesNotice</name>
+    <message>
+        <source>Not sent, no answer from %1.</source>
+        <translation>未送信: %1 から応答がありません。</translation>
+    </message>
+    <message>
+        <source>Not sent: %1 nodes do not answer (%2 universes).</source>
+        <translation>未送信: %1 台のノードが応答しません (%2 ユニバース)。</translation>
+    </message>
+    <message>
+        <source>A node does not answer when it has not answered the polls for 30 s, or when its address does not answer at all. Its universes go out again as soon as it answers; the other nodes are sent to as always. A node that never answers polls can be added by hand in the Device Manager.</source>
+        <translation>30 秒間ポーリングに応答しないか、アドレスがまったく応答しないノードは応答なしとみなされます。応答すればそのユニバースは再び送信され、ほかのノードにはいつもどおり送信されます。ポーリングに応答しないノードはデバイスマネージャーで手動で追加できます。</translation>
+    </message>
+</context>
+<context>
     <name>UniverseConfigWindow</name>
     <message>
         <source>UniverseConfigWindow</source>
@@ -11248,6 +11267,33 @@ Connection</source>
     <message>
         <source>Invalid IP format!</source>
         <translation>IP アドレスの形式が正しくありません。</translation>
+    </message>
+</context>
+<context>
+    <name>UnreachedNodes</name>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 ほか %2 件</translation>
+    </message>
+    <message>
+        <source>no answer to the polls for 30 s; sent again once it answers</source>
+        <translation>30 秒間ポーリングに応答なし。応答すれば再び送信します</translation>
+    </message>
+    <message>
+        <source>its address does not answer; tried again now and then</source>
+        <translation>アドレスが応答しません。ときどき再試行します</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more nodes</source>
+        <translation>%1 ほか %2 台のノード</translation>
+    </message>
+    <message>
+        <source>%1: %2 - %3</source>
+        <translation>%1: %2 - %3</translation>
+    </message>
+    <message>
+        <source>and %1 more nodes</source>
+        <translation>ほか %1 台のノード</translation>
     </message>
 </context>
 <context>

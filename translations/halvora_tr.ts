@@ -2027,6 +2027,14 @@ Onaylıyor musunuz?</translation>
         <source>"Period Count" needs a patch with a single group: this patch has %1 groups, and recording by periods would break the synchronisation between them. Record by duration or frame count, or use a patch with one group.</source>
         <translation>"Periyot Sayısı" tek gruplu bir patch gerektirir: bu patch'te %1 grup var ve periyot bazlı kayıt gruplar arası senkronizasyonu bozar. Süreye veya kare sayısına göre kaydedin ya da tek gruplu bir patch kullanın.</translation>
     </message>
+    <message>
+        <source>Recorded but not sent, the node does not answer: %1.</source>
+        <translation>Kaydedildi ama gönderilmedi, node yanıt vermiyor: %1.</translation>
+    </message>
+    <message>
+        <source>The last recording holds universes that were not sent, their node did not answer: %1.</source>
+        <translation>Son kayıt gönderilmeyen universe'ler içeriyor, node'ları yanıt vermedi: %1.</translation>
+    </message>
 </context>
 <context>
     <name>AudioReactionWindow</name>
@@ -6030,18 +6038,6 @@ gizle</translation>
         <translation>Ekranın anlık görüntüsünü veya videosunu, seçili sahnenin sağ tarafında yeni bir preset olarak kaydeder.</translation>
     </message>
     <message>
-        <source>Not Saved</source>
-        <translation>Kaydedilmedi</translation>
-    </message>
-    <message>
-        <source>The project was not saved.</source>
-        <translation>Proje kaydedilmedi.</translation>
-    </message>
-    <message>
-        <source>The program closes without saving, as you chose.</source>
-        <translation>Seçiminiz üzerine program kaydetmeden kapanıyor.</translation>
-    </message>
-    <message>
         <source>Halvora ILO goes on in %1, at the next start as well.</source>
         <translation>Halvora ILO %1 dilinde devam ediyor; bir sonraki başlatmada da bu dil kullanılır.</translation>
     </message>
@@ -6092,6 +6088,10 @@ Yeniden başlatılana kadar tüm pencereler, iletiler ve sorular %2 dilinde kal�
     <message>
         <source>Saving was cancelled; the project is as it was.</source>
         <translation>Kaydetme iptal edildi; proje olduğu gibi duruyor.</translation>
+    </message>
+    <message>
+        <source>The show could not be kept for the next automatic start: %1</source>
+        <translation>Gösteri bir sonraki otomatik başlatma için saklanamadı: %1</translation>
     </message>
 </context>
 <context>
@@ -6809,6 +6809,10 @@ Devam edilsin mi?</translation>
         <source>The auto start setting could not be saved.</source>
         <translation>Otomatik başlatma ayarı kaydedilemedi.</translation>
     </message>
+    <message>
+        <source>Auto start found no show to open. Open or create a project: while auto start is on, it is kept for the next start.</source>
+        <translation>Otomatik başlatma açılacak bir gösteri bulamadı. Bir proje açın veya oluşturun: otomatik başlatma açıkken bir sonraki başlatma için saklanır.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsWindow</name>
@@ -6877,6 +6881,10 @@ Bu kesin bir sınır değil, bir uyarı eşiğidir.</translation>
     <message>
         <source>Plain Art-Net (output device "Art-Net") carries at most 512 channels per corvane, because a standard node takes one universe: its patches ask above 512 channels even when this value is higher, and a corvane kept above 512 sends only its first 512 channels. This value sets a lower limit for plain Art-Net, and the limit for the other output devices.</source>
         <translation>Düz Art-Net (çıkış cihazı "Art-Net") corvane başına en fazla 512 kanal taşır, çünkü standart bir node tek bir universe alır: bu değer daha yüksek olsa bile patch'leri 512 kanalın üzerinde sorar ve 512'nin üzerinde tutulan bir corvane yalnızca ilk 512 kanalını gönderir. Bu değer düz Art-Net için daha düşük bir sınır, diğer çıkış cihazları için ise sınırı belirler.</translation>
+    </message>
+    <message>
+        <source>While auto start is on, the show that the next start opens is saved at this interval too.</source>
+        <translation>Otomatik başlatma açıkken, bir sonraki başlatmanın açacağı gösteri de bu aralıkla kaydedilir.</translation>
     </message>
 </context>
 <context>
@@ -9466,10 +9474,6 @@ Do you want to save the playlist first?</source>
         <translation>%1 konumuna bir kopya da yazılamadı.</translation>
     </message>
     <message>
-        <source>The program closes without saving, as you chose.</source>
-        <translation>Seçiminiz üzerine program kaydetmeden kapanıyor.</translation>
-    </message>
-    <message>
         <source>The copy lacks these files, which could not be read:</source>
         <translation>Kopyada okunamayan şu dosyalar eksik:</translation>
     </message>
@@ -11174,6 +11178,21 @@ Bağlantısı</translation>
     </message>
 </context>
 <context>
+    <name>UnansweringNodesNotice</name>
+    <message>
+        <source>Not sent, no answer from %1.</source>
+        <translation>Gönderilmedi, %1 yanıt vermiyor.</translation>
+    </message>
+    <message>
+        <source>Not sent: %1 nodes do not answer (%2 universes).</source>
+        <translation>Gönderilmedi: %1 node yanıt vermiyor (%2 universe).</translation>
+    </message>
+    <message>
+        <source>A node does not answer when it has not answered the polls for 30 s, or when its address does not answer at all. Its universes go out again as soon as it answers; the other nodes are sent to as always. A node that never answers polls can be added by hand in the Device Manager.</source>
+        <translation>Bir node 30 sn boyunca sorgulara yanıt vermediğinde ya da adresi hiç yanıt vermediğinde yanıt vermiyor sayılır. Yanıt verdiği anda universe'leri yeniden gönderilir; diğer node'lara her zamanki gibi gönderilir. Sorgulara hiç yanıt vermeyen bir node, Cihaz Yöneticisi'nde elle eklenebilir.</translation>
+    </message>
+</context>
+<context>
     <name>UniverseConfigWindow</name>
     <message>
         <source>UniverseConfigWindow</source>
@@ -11246,6 +11265,33 @@ Bağlantısı</translation>
     <message>
         <source>Invalid IP format!</source>
         <translation>Geçersiz IP biçimi!</translation>
+    </message>
+</context>
+<context>
+    <name>UnreachedNodes</name>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 ve %2 tane daha</translation>
+    </message>
+    <message>
+        <source>no answer to the polls for 30 s; sent again once it answers</source>
+        <translation>30 sn boyunca sorgulara yanıt yok; yanıt verdiğinde yeniden gönderilir</translation>
+    </message>
+    <message>
+        <source>its address does not answer; tried again now and then</source>
+        <translation>adresi yanıt vermiyor; ara sıra yeniden denenir</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more nodes</source>
+        <translation>%1 ve %2 node daha</translation>
+    </message>
+    <message>
+        <source>%1: %2 - %3</source>
+        <translation>%1: %2 - %3</translation>
+    </message>
+    <message>
+        <source>and %1 more nodes</source>
+        <translation>ve %1 node daha</translation>
     </message>
 </context>
 <context>
