@@ -6094,6 +6094,26 @@ Bis zum Neustart bleiben alle Fenster, Meldungen und Fragen in der Sprache %2, d
         <source>The show could not be kept for the next automatic start: %1</source>
         <translation>Die Show konnte für den nächsten automatischen Start nicht gesichert werden: %1</translation>
     </message>
+    <message>
+        <source>Listening on every address, port %1.</source>
+        <translation>Empfang auf jeder Adresse, Port %1.</translation>
+    </message>
+    <message>
+        <source>Listening on %1 only, port %2.</source>
+        <translation>Empfang nur auf %1, Port %2.</translation>
+    </message>
+    <message>
+        <source>Remote control is off: no port is open.</source>
+        <translation>Die Fernsteuerung ist aus: Kein Port ist geöffnet.</translation>
+    </message>
+    <message>
+        <source>Not listening: port %1 could not be opened (%2).</source>
+        <translation>Kein Empfang: Port %1 konnte nicht geöffnet werden (%2).</translation>
+    </message>
+    <message>
+        <source>Not listening: the adapter %1 is not present.</source>
+        <translation>Kein Empfang: Der Adapter %1 ist nicht vorhanden.</translation>
+    </message>
 </context>
 <context>
     <name>MissingVideoNotice</name>
@@ -6886,6 +6906,38 @@ Dies ist eine Warnschwelle, keine feste Grenze.</translation>
     <message>
         <source>While auto start is on, the show that the next start opens is saved at this interval too.</source>
         <translation>Solange der Autostart eingeschaltet ist, wird auch die Show, die der nächste Start öffnet, in diesem Abstand gesichert.</translation>
+    </message>
+    <message>
+        <source>Remote Control (OSC)</source>
+        <translation>Fernsteuerung (OSC)</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Every address</source>
+        <translation>Jede Adresse</translation>
+    </message>
+    <message>
+        <source>Only %1 (%2)</source>
+        <translation>Nur %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Only %1 (%2), not present now</source>
+        <translation>Nur %1 (%2), derzeit nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>Listen on UDP port %1:</source>
+        <translation>Empfang auf UDP-Port %1:</translation>
+    </message>
+    <message>
+        <source>Every computer that reaches a listening address can change the show by OSC. Choose one adapter to take messages only from its network (the loopback adapter: only from this computer), or turn remote control off. Every value it sends is kept within what the settings windows offer.</source>
+        <translation>Jeder Computer, der eine empfangende Adresse erreicht, kann die Show per OSC ändern. Wählen Sie einen Adapter, um Nachrichten nur aus dessen Netz anzunehmen (der Loopback-Adapter: nur von diesem Computer), oder schalten Sie die Fernsteuerung aus. Jeder gesendete Wert wird auf das begrenzt, was die Einstellungsfenster anbieten.</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Netzwerk</translation>
     </message>
 </context>
 <context>

@@ -6094,6 +6094,26 @@ Hasta que se reinicie, todas las ventanas, mensajes y preguntas siguen en %2, pa
         <source>The show could not be kept for the next automatic start: %1</source>
         <translation>No se pudo guardar el espectáculo para el próximo inicio automático: %1</translation>
     </message>
+    <message>
+        <source>Listening on every address, port %1.</source>
+        <translation>Escuchando en todas las direcciones, puerto %1.</translation>
+    </message>
+    <message>
+        <source>Listening on %1 only, port %2.</source>
+        <translation>Escuchando solo en %1, puerto %2.</translation>
+    </message>
+    <message>
+        <source>Remote control is off: no port is open.</source>
+        <translation>El control remoto está desactivado: no hay ningún puerto abierto.</translation>
+    </message>
+    <message>
+        <source>Not listening: port %1 could not be opened (%2).</source>
+        <translation>Sin escucha: no se pudo abrir el puerto %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Not listening: the adapter %1 is not present.</source>
+        <translation>Sin escucha: el adaptador %1 no está presente.</translation>
+    </message>
 </context>
 <context>
     <name>MissingVideoNotice</name>
@@ -6886,6 +6906,38 @@ Es un umbral de aviso, no un límite estricto.</translation>
     <message>
         <source>While auto start is on, the show that the next start opens is saved at this interval too.</source>
         <translation>Mientras el inicio automático esté activado, el espectáculo que abrirá el próximo inicio también se guarda con este intervalo.</translation>
+    </message>
+    <message>
+        <source>Remote Control (OSC)</source>
+        <translation>Control remoto (OSC)</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <source>Every address</source>
+        <translation>Todas las direcciones</translation>
+    </message>
+    <message>
+        <source>Only %1 (%2)</source>
+        <translation>Solo %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Only %1 (%2), not present now</source>
+        <translation>Solo %1 (%2), ahora no presente</translation>
+    </message>
+    <message>
+        <source>Listen on UDP port %1:</source>
+        <translation>Escuchar en el puerto UDP %1:</translation>
+    </message>
+    <message>
+        <source>Every computer that reaches a listening address can change the show by OSC. Choose one adapter to take messages only from its network (the loopback adapter: only from this computer), or turn remote control off. Every value it sends is kept within what the settings windows offer.</source>
+        <translation>Cualquier ordenador que alcance una dirección de escucha puede cambiar el espectáculo por OSC. Elija un adaptador para aceptar mensajes solo de su red (el adaptador de bucle invertido: solo de este ordenador) o desactive el control remoto. Cada valor que envíe se mantiene dentro de lo que ofrecen las ventanas de ajustes.</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Red</translation>
     </message>
 </context>
 <context>

@@ -6095,6 +6095,26 @@ Until it is restarted, every window, message and question stays in %2, so that n
         <source>The show could not be kept for the next automatic start: %1</source>
         <translation>次回の自動起動のためにショーを保存できませんでした: %1</translation>
     </message>
+    <message>
+        <source>Listening on every address, port %1.</source>
+        <translation>すべてのアドレスのポート %1 で受信しています。</translation>
+    </message>
+    <message>
+        <source>Listening on %1 only, port %2.</source>
+        <translation>%1 のポート %2 でのみ受信しています。</translation>
+    </message>
+    <message>
+        <source>Remote control is off: no port is open.</source>
+        <translation>リモートコントロールはオフです: 開いているポートはありません。</translation>
+    </message>
+    <message>
+        <source>Not listening: port %1 could not be opened (%2).</source>
+        <translation>受信していません: ポート %1 を開けませんでした (%2)。</translation>
+    </message>
+    <message>
+        <source>Not listening: the adapter %1 is not present.</source>
+        <translation>受信していません: アダプター %1 がありません。</translation>
+    </message>
 </context>
 <context>
     <name>MissingVideoNotice</name>
@@ -6887,6 +6907,38 @@ This is a warning threshold, not a hard limit.</source>
     <message>
         <source>While auto start is on, the show that the next start opens is saved at this interval too.</source>
         <translation>自動起動が有効な間は、次回の起動で開くショーもこの間隔で保存されます。</translation>
+    </message>
+    <message>
+        <source>Remote Control (OSC)</source>
+        <translation>リモートコントロール (OSC)</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>Every address</source>
+        <translation>すべてのアドレス</translation>
+    </message>
+    <message>
+        <source>Only %1 (%2)</source>
+        <translation>%1 のみ (%2)</translation>
+    </message>
+    <message>
+        <source>Only %1 (%2), not present now</source>
+        <translation>%1 のみ (%2)、現在ありません</translation>
+    </message>
+    <message>
+        <source>Listen on UDP port %1:</source>
+        <translation>UDP ポート %1 で受信:</translation>
+    </message>
+    <message>
+        <source>Every computer that reaches a listening address can change the show by OSC. Choose one adapter to take messages only from its network (the loopback adapter: only from this computer), or turn remote control off. Every value it sends is kept within what the settings windows offer.</source>
+        <translation>受信中のアドレスに届くコンピューターはすべて、OSC でショーを変更できます。アダプターを 1 つ選ぶとそのネットワークからのメッセージだけを受け取ります (ループバックアダプターならこのコンピューターからのみ)。リモートコントロールをオフにすることもできます。送られた値はすべて、設定ウィンドウで設定できる範囲に収められます。</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>ネットワーク</translation>
     </message>
 </context>
 <context>

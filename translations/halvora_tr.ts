@@ -6093,6 +6093,26 @@ Yeniden başlatılana kadar tüm pencereler, iletiler ve sorular %2 dilinde kal�
         <source>The show could not be kept for the next automatic start: %1</source>
         <translation>Gösteri bir sonraki otomatik başlatma için saklanamadı: %1</translation>
     </message>
+    <message>
+        <source>Listening on every address, port %1.</source>
+        <translation>Her adreste, %1 numaralı bağlantı noktasında dinleniyor.</translation>
+    </message>
+    <message>
+        <source>Listening on %1 only, port %2.</source>
+        <translation>Yalnızca %1 adresinde, %2 numaralı bağlantı noktasında dinleniyor.</translation>
+    </message>
+    <message>
+        <source>Remote control is off: no port is open.</source>
+        <translation>Uzaktan kumanda kapalı: hiçbir bağlantı noktası açık değil.</translation>
+    </message>
+    <message>
+        <source>Not listening: port %1 could not be opened (%2).</source>
+        <translation>Dinlenmiyor: %1 numaralı bağlantı noktası açılamadı (%2).</translation>
+    </message>
+    <message>
+        <source>Not listening: the adapter %1 is not present.</source>
+        <translation>Dinlenmiyor: %1 bağdaştırıcısı mevcut değil.</translation>
+    </message>
 </context>
 <context>
     <name>MissingVideoNotice</name>
@@ -6885,6 +6905,38 @@ Bu kesin bir sınır değil, bir uyarı eşiğidir.</translation>
     <message>
         <source>While auto start is on, the show that the next start opens is saved at this interval too.</source>
         <translation>Otomatik başlatma açıkken, bir sonraki başlatmanın açacağı gösteri de bu aralıkla kaydedilir.</translation>
+    </message>
+    <message>
+        <source>Remote Control (OSC)</source>
+        <translation>Uzaktan Kumanda (OSC)</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Kapalı</translation>
+    </message>
+    <message>
+        <source>Every address</source>
+        <translation>Her adres</translation>
+    </message>
+    <message>
+        <source>Only %1 (%2)</source>
+        <translation>Yalnızca %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Only %1 (%2), not present now</source>
+        <translation>Yalnızca %1 (%2), şu anda mevcut değil</translation>
+    </message>
+    <message>
+        <source>Listen on UDP port %1:</source>
+        <translation>%1 numaralı UDP bağlantı noktasında dinle:</translation>
+    </message>
+    <message>
+        <source>Every computer that reaches a listening address can change the show by OSC. Choose one adapter to take messages only from its network (the loopback adapter: only from this computer), or turn remote control off. Every value it sends is kept within what the settings windows offer.</source>
+        <translation>Dinleyen bir adrese ulaşan her bilgisayar gösteriyi OSC ile değiştirebilir. Mesajları yalnızca kendi ağından almak için bir bağdaştırıcı seçin (geri döngü bağdaştırıcısı: yalnızca bu bilgisayardan) ya da uzaktan kumandayı kapatın. Gönderilen her değer ayar pencerelerinin sunduğu aralıkta tutulur.</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Ağ</translation>
     </message>
 </context>
 <context>
