@@ -11674,7 +11674,7 @@ Die rote Schaltfläche macht den Schnappschuss oder startet die Aufnahme; die qu
     <name>ilo::forms::NumberFields</name>
     <message>
         <source>Only whole numbers go here; it keeps %1.</source>
-        <translation>Hier gehen nur ganze Zahlen; es bleibt bei %1.</translation>
+        <translation>Hier sind nur ganze Zahlen möglich; der Wert bleibt %1.</translation>
     </message>
 </context>
 <context>
