@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QJsonObject>
+#include <QCheckBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -182,6 +183,27 @@ private slots:
         QCOMPARE(QTime(ui->sbox_StartHour->value(), ui->sbox_StartMinute->value()), QTime(12, 0));
         QCOMPARE(QTime(ui->sbox_EndHour->value(), ui->sbox_EndMinute->value()), QTime(13, 0));
         QVERIFY2(ui->lbl_TimeZone->toolTip().startsWith(words), qPrintable(ui->lbl_TimeZone->toolTip()));
+    }
+
+    // A slot nobody set up ends at a sunrise with no city: it carries no mark until it is set
+    // up, and then does.
+    void anUntouchedSlotIsNotMarked()
+    {
+        Fixture f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.overview.get()));
+        const ilo::SchedulingSchedule &s = f.core.schedulings[1].schedule;
+        QCOMPARE(ilo::scheduling::sideSun(s, false, s.endDate), ilo::scheduling::SideSun::NoPlace);
+        const QString shown = s.endDate.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 13:00");
+        QCOMPARE(f.cell(1, kEndColumn)->text(), shown);
+        QVERIFY(!f.cell(1, kEndColumn)->toolTip().contains(QLatin1String("No city is set")));
+
+        auto *active = f.overview->table()->cellWidget(1, 0)->findChild<QCheckBox *>();
+        QVERIFY(active);
+        QTest::mouseClick(active, Qt::LeftButton);
+        QVERIFY(f.core.schedulings[1].active);
+        QCOMPARE(f.cell(1, kEndColumn)->text(), shown + QStringLiteral(", no city set"));
+        QVERIFY(f.cell(1, kEndColumn)->toolTip().contains(QLatin1String("No city is set")));
     }
 
     // A day with a sunrise and a sunset in Tromsø: no mark, the sun's times.

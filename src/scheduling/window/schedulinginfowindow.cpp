@@ -427,14 +427,19 @@ void SchedulingInfoWindow::fillStartEndCells(int row)
         tip = tr("Recalculated from the schedule's date, mode (manual / sunrise / sunset), offset "
                  "and location.");
         // A sun side with no sun time that day (no city, midnight sun, polar night) keeps its
-        // stored time, and says so.
+        // stored time, and says so; a slot nobody set up (its default end side follows a
+        // sunrise with no city) shows its times unmarked.
         const ilo::SchedulingSchedule &s = slot.schedule;
-        startText = ilo::scheduling::markedSunSide(s, true, s.startDate,
-                                                   start.toString(kDateTimeFormat));
-        endText = ilo::scheduling::markedSunSide(s, false, s.endDate,
-                                                 end.toString(kDateTimeFormat));
-        const QString startHint = ilo::scheduling::sunHint(s, true, s.startDate);
-        const QString endHint = ilo::scheduling::sunHint(s, false, s.endDate);
+        startText = start.toString(kDateTimeFormat);
+        endText = end.toString(kDateTimeFormat);
+        QString startHint;
+        QString endHint;
+        if (!ilo::scheduling::isNumberedDefaultSlot(slot, row)) {
+            startText = ilo::scheduling::markedSunSide(s, true, s.startDate, startText);
+            endText = ilo::scheduling::markedSunSide(s, false, s.endDate, endText);
+            startHint = ilo::scheduling::sunHint(s, true, s.startDate);
+            endHint = ilo::scheduling::sunHint(s, false, s.endDate);
+        }
         startTip = startHint.isEmpty() ? tip : startHint;
         endTip = endHint.isEmpty() ? tip : endHint;
     } else {
@@ -519,6 +524,8 @@ void SchedulingInfoWindow::onSchedulingActiveStateChanged(int row, bool active)
     if (row < 0 || row >= kRows)
         return;
     m_core->schedulings[size_t(row)].active = active;
+    // A slot set up now may show the mark of a side with no sun time.
+    fillStartEndCells(row);
     emit schedulingActivateStateChanged(row, active);
 }
 
