@@ -143,6 +143,8 @@ private slots:
         QCOMPARE(QTime(ui->sbox_StartHour->value(), ui->sbox_StartMinute->value()), QTime(12, 0));
         QVERIFY2(ui->lbl_TimeZone->toolTip().startsWith(QLatin1String("No city is set")),
                  qPrintable(ui->lbl_TimeZone->toolTip()));
+        QVERIFY2(ui->lbl_TimeZone->text().endsWith(QLatin1String(", no city set")),
+                 qPrintable(ui->lbl_TimeZone->text()));
     }
 
     void polarDaysAreTold_data()
@@ -183,6 +185,8 @@ private slots:
         QCOMPARE(QTime(ui->sbox_StartHour->value(), ui->sbox_StartMinute->value()), QTime(12, 0));
         QCOMPARE(QTime(ui->sbox_EndHour->value(), ui->sbox_EndMinute->value()), QTime(13, 0));
         QVERIFY2(ui->lbl_TimeZone->toolTip().startsWith(words), qPrintable(ui->lbl_TimeZone->toolTip()));
+        QVERIFY2(ui->lbl_TimeZone->text().endsWith(QStringLiteral(", ") + mark),
+                 qPrintable(ui->lbl_TimeZone->text()));
     }
 
     // A slot nobody set up ends at a sunrise with no city: it carries no mark until it is set

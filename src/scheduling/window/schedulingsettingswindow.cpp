@@ -480,17 +480,21 @@ void SchedulingSettingsWindow::recalculateAndDisplayTimes()
     QLabel *zone = ui->lbl_TimeZone;
     QString zoneText =
         tr("Times in computer time (%1)").arg(QString::fromUtf8(QTimeZone::systemTimeZoneId()));
-    // A side without a sun time says so in its place (the tool tip holds both sides).
+    // A side without a sun time is marked after the zone, as the overview marks it; the tool
+    // tip says why for both sides.
     QStringList hints;
+    QString marked = zoneText;
     for (const bool start : {true, false}) {
-        const QString hint =
-            ilo::scheduling::sunHint(s, start, start ? s.startDate : s.endDate);
-        if (!hint.isEmpty() && !hints.contains(hint))
-            hints << hint;
+        const QDate date = start ? s.startDate : s.endDate;
+        const QString hint = ilo::scheduling::sunHint(s, start, date);
+        if (hint.isEmpty() || hints.contains(hint))
+            continue;
+        if (hints.isEmpty())
+            marked = ilo::scheduling::markedSunSide(s, start, date, zoneText);
+        hints << hint;
     }
     const QString tip = hints.isEmpty() ? zoneText : hints.join(QLatin1Char('\n'));
-    if (!hints.isEmpty())
-        zoneText = hints.first();
+    zoneText = marked;
     zone->setText(zone->fontMetrics().elidedText(zoneText, Qt::ElideMiddle, zone->width()));
     zone->setToolTip(tip);
     updateSolsticeUIVisibility();
