@@ -234,7 +234,8 @@ QString PresetFileStore::cacheIcon(const QJsonObject &document, const QUuid &id)
     return path;
 }
 
-QUuid PresetFileStore::loadPresetFromFile(const QString &filePath)
+QUuid PresetFileStore::loadPresetFromFile(const QString &filePath,
+                                          const projectpaths::DocumentPlace &place)
 {
     const JsonFileRead read = readJsonObjectFile(filePath, kMaxFileSize);
     if (!read.ok) {
@@ -266,10 +267,13 @@ QUuid PresetFileStore::loadPresetFromFile(const QString &filePath)
         preset->id = QUuid::createUuid();
 
     readAnimationSettings(doc.value(kSettings).toObject(), preset.get());
+    const auto mediaOf = [&place, &filePath](const QString &stored) {
+        return resolveMissingMediaPath(place.resolve(stored), filePath);
+    };
     if (auto *image = dynamic_cast<ImagePreset *>(preset.get()))
-        image->params.imagePath = resolveMissingMediaPath(image->params.imagePath, filePath);
+        image->params.imagePath = mediaOf(image->params.imagePath);
     if (auto *video = dynamic_cast<VideoPreset *>(preset.get())) {
-        video->params.videoPath = resolveMissingMediaPath(video->params.videoPath, filePath);
+        video->params.videoPath = mediaOf(video->params.videoPath);
         const qint64 ms = m_hooks.videoDurationMs ? m_hooks.videoDurationMs(video->params.videoPath)
                                                   : probeVideoDurationMs(video->params.videoPath);
         if (ms > 0)
@@ -281,7 +285,10 @@ QUuid PresetFileStore::loadPresetFromFile(const QString &filePath)
     preset->isRoot = false;
     preset->filePath = filePath;
 
-    preset->iconPath = cacheIcon(doc, preset->id);
+    // A picture or a video shows what its file holds now: the icon the file carries was made
+    // from the file it named when it was written, which may be another one (a copied project).
+    const bool media = preset->type == AnimationTypes::Image || preset->type == AnimationTypes::Video;
+    preset->iconPath = media ? QString() : cacheIcon(doc, preset->id);
     if (settingsjson::wholeNumber(doc.value(kIconVersion)).value_or(1) <= 1)
         preset->iconPath.clear();
 

@@ -1,5 +1,7 @@
 #include "scheduledplaylist.h"
 
+#include "core/util/projectpaths.h"
+
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
@@ -94,7 +96,8 @@ HpnGroupData readHpnGroup(const QJsonObject &group)
     return entry;
 }
 
-HpnPlaylistData parseHpnFileForRenderer(const QString &path, const BlockReader &readBlock)
+HpnPlaylistData parseHpnFileForRenderer(const QString &path, const BlockReader &readBlock,
+                                        const QString &openProject, const QString &savedFolderHint)
 {
     HpnPlaylistData result;
     QFile file(path);
@@ -102,7 +105,10 @@ HpnPlaylistData parseHpnFileForRenderer(const QString &path, const BlockReader &
         qWarning() << "Playlist file could not be read:" << path;
         return result;
     }
-    const QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
+    const QJsonObject document = QJsonDocument::fromJson(file.readAll()).object();
+    // A playlist moved or copied with its project plays that project's own media.
+    const QJsonObject root = projectpaths::withMediaResolved(
+        document, projectpaths::playlistPlace(path, document, openProject, savedFolderHint));
 
     double maxEnd = 0.0;
     const QJsonArray blocks = root.value(QStringLiteral("blocks")).toArray();

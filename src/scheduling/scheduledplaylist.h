@@ -49,7 +49,11 @@ private:
 };
 
 // Reads the playlist at path. A file that cannot be opened gives an invalid, empty result (logged);
-// text that is not a JSON object gives a valid, empty one.
-HpnPlaylistData parseHpnFileForRenderer(const QString &path, const BlockReader &readBlock);
+// text that is not a JSON object gives a valid, empty one. The blocks come to readBlock with the
+// files they name resolved for the project the playlist belongs to (projectpaths::playlistPlace
+// with the open project and what its state said, then withMediaResolved).
+HpnPlaylistData parseHpnFileForRenderer(const QString &path, const BlockReader &readBlock,
+                                        const QString &openProject = QString(),
+                                        const QString &savedFolderHint = QString());
 
 } // namespace ilo::scheduling

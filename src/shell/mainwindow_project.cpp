@@ -426,13 +426,20 @@ MainWindow::SaveOutcome MainWindow::writeProjectFolder(const QString &folder, co
     const QString patchFile = dir.filePath(name + QStringLiteral(".hpatch"));
 
     // A project going to another folder takes along every file it keeps in the one it leaves,
-    // and from then on names the copies (a copy only for the moment it is written).
+    // and from then on names the copies (a copy only for the moment it is written). Saved as a
+    // project, it takes the files it names from outside its folder along too, so the new folder
+    // holds the whole show; a copy kept for the program leaves them where they are.
     const QString from = m_filesFolder;
     const bool moving = !from.isEmpty() && !ilo::project::isSameDirectory(from, folder);
+    ilo::project::ProjectMove move{from, folder, {}};
     QList<ilo::project::MovedFile> moves;
-    if (moving)
-        moves = ilo::project::planProjectMove(
-            ilo::project::projectFileReferences(m_core, from), from, folder, &failure->lacking);
+    if (moving) {
+        const QList<ilo::project::FileReference> references =
+            ilo::project::projectFileReferences(m_core, from);
+        if (target == SaveTarget::Project)
+            move.outside = ilo::project::takenAlong(references, from, folder, &failure->lacking);
+        moves = ilo::project::planProjectMove(references, move, &failure->lacking);
+    }
     // A picture that cannot be read has no copy: the user is told which.
     {
         QSet<QString> coming;
@@ -451,7 +458,7 @@ MainWindow::SaveOutcome MainWindow::writeProjectFolder(const QString &folder, co
     }
     ilo::project::ReferenceRelocation relocation(m_core);
     if (moving)
-        relocation.apply(from, folder);
+        relocation.apply(move);
     struct RevertUnlessKept {
         ilo::project::ReferenceRelocation &relocation;
         bool keep = false;
@@ -493,8 +500,9 @@ MainWindow::SaveOutcome MainWindow::writeProjectFolder(const QString &folder, co
     for (const ilo::project::MovedFile &moved : std::as_const(moves))
         batch.add(moved.target, moved.bytes);
     QHash<QUuid, QString> presetFiles;
+    QHash<QString, QString> pictureCopies;
     const QList<SavedAnimInfo> index =
-        collectAndSaveUsedAnimations(animationsFolder, batch, &presetFiles);
+        collectAndSaveUsedAnimations(animationsFolder, batch, &presetFiles, &pictureCopies);
     const QStringList videos = collectVideoSourcePaths();
     if (!m_patchWindow) {
         batch.addFailure(patchFile, tr("The patch editor is not available."));
@@ -530,14 +538,17 @@ MainWindow::SaveOutcome MainWindow::writeProjectFolder(const QString &folder, co
     if (target == SaveTarget::Project) {
         // The moved project names its own copies from now on, and so does the playlist editor.
         relocationGuard.keep = true;
-        if (moving && m_playlistWindow)
-            m_playlistWindow->playlistFolderMoved(from, folder);
-        // The recent playlists list names the moved playlists' copies too.
+        // The pictures copied into "Animations" are the ones the presets show from now on.
+        ilo::project::ReferenceRelocation(m_core).apply(pictureCopies);
         if (moving) {
+            m_core.projectSavedInFolder = folder;
             QHash<QString, QString> movedPlaylists;
             for (const ilo::project::MovedFile &moved : std::as_const(moves))
                 if (moved.source.endsWith(QStringLiteral(".hpn"), Qt::CaseInsensitive))
                     movedPlaylists.insert(moved.source, moved.target);
+            if (m_playlistWindow)
+                m_playlistWindow->playlistsMoved(movedPlaylists);
+            // The recent playlists list names the moved playlists' copies too.
             QString why;
             if (!PlaylistWindow::followMovedPlaylists(RecentProjectsList::filePath(),
                                                       movedPlaylists, &why))
@@ -590,7 +601,8 @@ bool MainWindow::savePatchIntoProject(const QString &folder, const QString &name
 
 QList<MainWindow::SavedAnimInfo>
 MainWindow::collectAndSaveUsedAnimations(const QString &animationsFolder, ilo::FileBatch &batch,
-                                         QHash<QUuid, QString> *written)
+                                         QHash<QUuid, QString> *written,
+                                         QHash<QString, QString> *pictureCopies)
 {
     const QHash<QString, QUuid> claims =
         ilo::project::animationFileClaims(m_core.presetLibrary, animationsFolder);
@@ -607,13 +619,17 @@ MainWindow::collectAndSaveUsedAnimations(const QString &animationsFolder, ilo::F
     }
     const QDir folder(animationsFolder);
     const ilo::PresetFileStore store(m_core.presetLibrary, presetFileHooks());
-    // The pictures travel with the project, each in a copy of its own.
+    // The pictures travel with the project: one from outside its folder in a copy of its own,
+    // which its preset names from then on; one inside the folder travels with it as it is.
+    const QString projectFolder = QFileInfo(animationsFolder).absolutePath();
     QList<ilo::project::Picture> pictures;
     for (const QUuid &id : ids) {
         const Core::AnimationPreset &preset = *m_core.presetLibrary.at(id);
-        if (preset.type == Core::ImagePreset::kType)
-            pictures.append(
-                {id, static_cast<const Core::ImagePreset &>(preset).params.imagePath});
+        if (preset.type != Core::ImagePreset::kType)
+            continue;
+        const QString path = static_cast<const Core::ImagePreset &>(preset).params.imagePath;
+        if (!ilo::projectpaths::isInside(path, projectFolder))
+            pictures.append({id, path});
     }
     const QHash<QUuid, ilo::project::PictureCopy> copies =
         ilo::project::planPictureCopies(pictures, animationsFolder);
@@ -630,14 +646,21 @@ MainWindow::collectAndSaveUsedAnimations(const QString &animationsFolder, ilo::F
         const QString path = folder.filePath(fileName);
         const auto copy = copies.constFind(id);
         QByteArray text = store.presetFileText(preset);
-        if (copy != copies.cend() && copy->namedInPresetFile)
-            text = presetTextShowingPicture(text, folder.filePath(copy->fileName));
+        const QString copyPath = copy != copies.cend() ? folder.filePath(copy->fileName) : QString();
+        if (!copyPath.isEmpty())
+            text = presetTextShowingPicture(text, copyPath);
         if (!batch.add(path, text))
             continue;
         if (written)
             written->insert(id, path);
         if (copy != copies.cend() && !copy->bytes.isEmpty())
-            batch.add(folder.filePath(copy->fileName), copy->bytes);
+            batch.add(copyPath, copy->bytes);
+        if (!copyPath.isEmpty() && pictureCopies)
+            pictureCopies->insert(
+                QDir::cleanPath(QFileInfo(static_cast<const Core::ImagePreset &>(preset)
+                                              .params.imagePath)
+                                    .absoluteFilePath()),
+                copyPath);
         index.append({id, preset.type, QStringLiteral("Animations/") + fileName});
     }
     return index;

@@ -483,13 +483,9 @@ void SchedulingWindow::handOver(const ilo::scheduling::HpnPlaylistData &data)
 
 ilo::scheduling::HpnPlaylistData SchedulingWindow::parseHpnFileForRenderer(const QString &path) const
 {
-    // A playlist moved or copied with its project plays that project's own media.
-    const QString project =
-        ilo::projectpaths::playlistProjectFolder(path, core ? core->projectFolder : QString());
-    const ilo::scheduling::BlockReader reader = [this, project](const QJsonObject &block) {
-        return blockReader(ilo::projectpaths::withMediaResolved(block, project));
-    };
-    return ilo::scheduling::parseHpnFileForRenderer(path, blockReader ? reader : blockReader);
+    return ilo::scheduling::parseHpnFileForRenderer(
+        path, blockReader, core ? core->projectFolder : QString(),
+        core ? core->projectSavedInFolder : QString());
 }
 
 void SchedulingWindow::on_btnPlaylistPrev_clicked()
