@@ -2699,6 +2699,29 @@ Stimmen Sie zu?</translation>
     </message>
 </context>
 <context>
+    <name>CopyProgress</name>
+    <message>
+        <source>Saving the Project</source>
+        <translation>Projekt wird gespeichert</translation>
+    </message>
+    <message>
+        <source>Copying the project's files into %1</source>
+        <translation>Die Dateien des Projekts werden nach %1 kopiert</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>%1 of %2 MB</source>
+        <translation>%1 von %2 MB</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Wird abgebrochen …</translation>
+    </message>
+</context>
+<context>
     <name>Core</name>
     <message>
         <source>Message</source>
@@ -3298,6 +3321,13 @@ Der Testversand sendet nur an Geräte, deren Kästchen „Aktiv“ in der Gerät
         <translation>Die Datei konnte nicht zum Schreiben geöffnet werden:
 %1
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>FileCopy</name>
+    <message>
+        <source>The file changed while it was being copied: %1</source>
+        <translation>Die Datei hat sich geändert, während sie kopiert wurde: %1</translation>
     </message>
 </context>
 <context>
@@ -6067,6 +6097,10 @@ Bis zum Neustart bleiben alle Fenster, Meldungen und Fragen in der Sprache %2, d
     <message>
         <source>The animation was loaded, but its picture cannot be shown: %1</source>
         <translation>Die Animation wurde geladen, aber ihr Bild kann nicht angezeigt werden: %1</translation>
+    </message>
+    <message>
+        <source>Saving was cancelled; the project is as it was.</source>
+        <translation>Das Speichern wurde abgebrochen; das Projekt ist unverändert.</translation>
     </message>
 </context>
 <context>
@@ -9367,6 +9401,10 @@ Möchten Sie die Playlist zuerst speichern?</translation>
     <message>
         <source>The copy lacks these files, which could not be read:</source>
         <translation>Der Kopie fehlen diese Dateien, die nicht gelesen werden konnten:</translation>
+    </message>
+    <message>
+        <source>The copy uses these files where they are, without copies of them:</source>
+        <translation>Die Kopie verwendet diese Dateien an ihrem Ort, ohne Kopien davon:</translation>
     </message>
 </context>
 <context>

@@ -2699,6 +2699,29 @@ Do you approve?</source>
     </message>
 </context>
 <context>
+    <name>CopyProgress</name>
+    <message>
+        <source>Saving the Project</source>
+        <translation>Guardando el proyecto</translation>
+    </message>
+    <message>
+        <source>Copying the project's files into %1</source>
+        <translation>Copiando los archivos del proyecto en %1</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>%1 of %2 MB</source>
+        <translation>%1 de %2 MB</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Cancelando...</translation>
+    </message>
+</context>
+<context>
     <name>Core</name>
     <message>
         <source>Message</source>
@@ -3298,6 +3321,13 @@ La emisión de prueba solo envía datos a los dispositivos cuya casilla «Estado
         <translation>No se pudo abrir el archivo para escribir:
 %1
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>FileCopy</name>
+    <message>
+        <source>The file changed while it was being copied: %1</source>
+        <translation>El archivo cambió mientras se copiaba: %1</translation>
     </message>
 </context>
 <context>
@@ -6067,6 +6097,10 @@ Hasta que se reinicie, todas las ventanas, mensajes y preguntas siguen en %2, pa
     <message>
         <source>The animation was loaded, but its picture cannot be shown: %1</source>
         <translation>La animación se ha cargado, pero su imagen no se puede mostrar: %1</translation>
+    </message>
+    <message>
+        <source>Saving was cancelled; the project is as it was.</source>
+        <translation>Se canceló el guardado; el proyecto sigue como estaba.</translation>
     </message>
 </context>
 <context>
@@ -9367,6 +9401,10 @@ Do you want to save the playlist first?</source>
     <message>
         <source>The copy lacks these files, which could not be read:</source>
         <translation>A la copia le faltan estos archivos, que no se pudieron leer:</translation>
+    </message>
+    <message>
+        <source>The copy uses these files where they are, without copies of them:</source>
+        <translation>La copia usa estos archivos donde están, sin copiarlos:</translation>
     </message>
 </context>
 <context>

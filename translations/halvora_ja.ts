@@ -2699,6 +2699,29 @@ Do you approve?</source>
     </message>
 </context>
 <context>
+    <name>CopyProgress</name>
+    <message>
+        <source>Saving the Project</source>
+        <translation>プロジェクトを保存しています</translation>
+    </message>
+    <message>
+        <source>Copying the project's files into %1</source>
+        <translation>プロジェクトのファイルを %1 にコピーしています</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>%1 of %2 MB</source>
+        <translation>%1 / %2 MB</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>キャンセルしています…</translation>
+    </message>
+</context>
+<context>
     <name>Core</name>
     <message>
         <source>Message</source>
@@ -3298,6 +3321,13 @@ Test broadcast only sends data to devices whose 'State' checkbox is ticked in th
         <translation>書き込み用にファイルを開けませんでした:
 %1
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>FileCopy</name>
+    <message>
+        <source>The file changed while it was being copied: %1</source>
+        <translation>コピー中にファイルが変更されました: %1</translation>
     </message>
 </context>
 <context>
@@ -6068,6 +6098,10 @@ Until it is restarted, every window, message and question stays in %2, so that n
     <message>
         <source>The animation was loaded, but its picture cannot be shown: %1</source>
         <translation>アニメーションは読み込まれましたが、その画像を表示できません: %1</translation>
+    </message>
+    <message>
+        <source>Saving was cancelled; the project is as it was.</source>
+        <translation>保存はキャンセルされました。プロジェクトは元のままです。</translation>
     </message>
 </context>
 <context>
@@ -9368,6 +9402,10 @@ Do you want to save the playlist first?</source>
     <message>
         <source>The copy lacks these files, which could not be read:</source>
         <translation>コピーには、読み込めなかった次のファイルが含まれていません:</translation>
+    </message>
+    <message>
+        <source>The copy uses these files where they are, without copies of them:</source>
+        <translation>コピーは次のファイルを元の場所のまま使用し、複製は含みません:</translation>
     </message>
 </context>
 <context>

@@ -2698,6 +2698,29 @@ Onaylıyor musunuz?</translation>
     </message>
 </context>
 <context>
+    <name>CopyProgress</name>
+    <message>
+        <source>Saving the Project</source>
+        <translation>Proje kaydediliyor</translation>
+    </message>
+    <message>
+        <source>Copying the project's files into %1</source>
+        <translation>Projenin dosyaları %1 konumuna kopyalanıyor</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>%1 of %2 MB</source>
+        <translation>%1 / %2 MB</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>İptal ediliyor...</translation>
+    </message>
+</context>
+<context>
     <name>Core</name>
     <message>
         <source>Message</source>
@@ -3297,6 +3320,13 @@ Test yayını yalnızca cihaz tablosunda 'Durum' kutusu işaretli cihazlara veri
         <translation>Dosya yazmak için açılamadı:
 %1
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>FileCopy</name>
+    <message>
+        <source>The file changed while it was being copied: %1</source>
+        <translation>Dosya kopyalanırken değişti: %1</translation>
     </message>
 </context>
 <context>
@@ -6066,6 +6096,10 @@ Yeniden başlatılana kadar tüm pencereler, iletiler ve sorular %2 dilinde kal�
     <message>
         <source>The animation was loaded, but its picture cannot be shown: %1</source>
         <translation>Animasyon yüklendi, ancak resmi gösterilemiyor: %1</translation>
+    </message>
+    <message>
+        <source>Saving was cancelled; the project is as it was.</source>
+        <translation>Kaydetme iptal edildi; proje olduğu gibi duruyor.</translation>
     </message>
 </context>
 <context>
@@ -9366,6 +9400,10 @@ Do you want to save the playlist first?</source>
     <message>
         <source>The copy lacks these files, which could not be read:</source>
         <translation>Kopyada okunamayan şu dosyalar eksik:</translation>
+    </message>
+    <message>
+        <source>The copy uses these files where they are, without copies of them:</source>
+        <translation>Kopya bu dosyaları oldukları yerde kullanıyor, kopyalarını içermiyor:</translation>
     </message>
 </context>
 <context>

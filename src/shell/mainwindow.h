@@ -49,6 +49,7 @@ struct PresetFileHooks;
 struct PresetTileOrder;
 class ScreenCaptureRecorder;
 namespace project {
+struct PictureCopy;
 struct SaveFailure;
 }
 }
@@ -247,15 +248,13 @@ public:
     void applyGsiGeometryToGroup(Core::Group &group, const QJsonObject &gsi);
     bool anyGsiNormalizedPending() const;
     void resolveNormalizedGsiGeometry();
-    // Adds one preset file per non-root preset (and the copies of image presets' pictures from
-    // outside the project folder) to the save's batch and returns the index entries of those it
-    // took; `written` gets each preset's file, `pictureCopies` each copied picture with its copy
-    // (which the preset file names).
-    QList<SavedAnimInfo> collectAndSaveUsedAnimations(const QString &animationsFolder,
-                                                      ilo::FileBatch &batch,
-                                                      QHash<QUuid, QString> *written = nullptr,
-                                                      QHash<QString, QString> *pictureCopies
-                                                      = nullptr);
+    // Adds one preset file per non-root preset to the save's batch and returns the index entries
+    // of those it took; `written` gets each preset's file. An image preset whose picture has a
+    // copy in `pictures` (planned by the save) names that copy.
+    QList<SavedAnimInfo> collectAndSaveUsedAnimations(
+        const QString &animationsFolder, ilo::FileBatch &batch,
+        const QHash<QUuid, ilo::project::PictureCopy> &pictures,
+        QHash<QUuid, QString> *written = nullptr);
     QStringList collectVideoSourcePaths() const;
     bool writeHproj(const QString &path, const QList<SavedAnimInfo> &index,
                     const QStringList &videos, const QString &patchFileName,
@@ -723,11 +722,13 @@ private:
     // Save As onto a folder that holds another project of that name asks first.
     bool confirmReplacingAnotherProject(const QString &folder, const QString &name);
     // The save sequence. A failed save leaves every previous file as it was and takes away
-    // what it created; Refused means nothing was tried (a message was shown already).
+    // what it created; Refused means nothing was written and the user knows (a message was
+    // shown already, or the user cancelled the save's copies).
     enum class SaveOutcome { Saved, Failed, Refused };
-    // The project's own save, or the autosave copy (which keeps no file path in the open project
-    // and leaves the patch editor's checkpoint alone).
-    enum class SaveTarget { Project, AutosaveCopy };
+    // The project's own save, or a copy (which keeps no file path in the open project and
+    // leaves the patch editor's checkpoint alone): the autosave, or the copy kept after a failed
+    // save, which holds what exists nowhere else and names the project's media where they are.
+    enum class SaveTarget { Project, AutosaveCopy, FailedSaveCopy };
     // Whether the save may make the project folder: Save writes only into a folder that still
     // exists, Save As and New make theirs.
     enum class FolderCreation { MustExist, WhenMissing };
@@ -754,10 +755,17 @@ private:
     void writeFailedSaveCopy(ilo::project::SaveFailure *failure);
     // Writes the open project as `name` into folder (which exists), leaving the open project's
     // place as it is. False with the reason when it could not be written.
-    // With `lacking`, the copy carries the files the project keeps in its folder, and `lacking`
-    // gets the referenced files it could not read.
+    // With `lacking`, it is the copy kept after a failed save: it carries the playlists and
+    // schedule files the project keeps in its folder and names its media where they are
+    // (`leftInPlace` gets them); `lacking` gets the referenced files it could not find or read.
     bool writeProjectCopy(const QString &folder, const QString &name, QString *reason,
-                          QStringList *lacking = nullptr);
+                          QStringList *lacking = nullptr, QStringList *leftInPlace = nullptr);
+    // Makes the copies of a save's batch (a project's media on Save As); a long run goes on off
+    // the GUI thread with a window that shows it and can cancel it (shell/windows/copyprogress.h).
+    bool makeSaveCopies(ilo::FileBatch &batch, const QString &folder);
+    // Set while writeProjectFolder runs: a save started meanwhile (from a timer while the copies
+    // of a long save run) is refused.
+    bool m_writingProject = false;
     // While a save writes the project into another folder: the folder its files are in now,
     // which the save carries them from (ilo::project::planProjectMove). Empty otherwise.
     QString m_filesFolder;

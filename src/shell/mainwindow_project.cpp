@@ -14,6 +14,7 @@
 #include "shell/project/savefailure.h"
 #include "shell/recentplaylists/recentprojectslist.h"
 #include "shell/startup/autosavefolder.h"
+#include "shell/windows/copyprogress.h"
 
 #include "platform/safewrite.h"
 #include "platform/writtenentries.h"
@@ -252,6 +253,9 @@ MainWindow::SaveOutcome MainWindow::saveProjectInto(const QString &folder, const
         // What was typed since the last save is kept in a copy of its own.
         writeFailedSaveCopy(&failure);
         tellFailure(tr("Save Failed"), headline, ilo::project::saveFailureDetails(failure));
+    } else if (failure.cancelled) {
+        statusBar()->showMessage(tr("Saving was cancelled; the project is as it was."),
+                                 kSavedMessageMs);
     } else if (outcome == SaveOutcome::Saved) {
         finishSavedProject(folder, name);
     }
@@ -278,7 +282,8 @@ void MainWindow::writeFailedSaveCopy(ilo::project::SaveFailure *failure)
         // is taken away again, as far as this wrote it.
         ilo::ScratchFolder prepared(QDir(root).filePath(QStringLiteral(".copy-XXXXXX")));
         const bool written = prepared.isValid()
-            && writeProjectCopy(prepared.path(), name, &why, &failure->copyLacks);
+            && writeProjectCopy(prepared.path(), name, &why, &failure->copyLacks,
+                                &failure->copyLeftInPlace);
         if (prepared.isValid())
             prepared.record();
         if (!prepared.isValid()) {
@@ -307,7 +312,7 @@ void MainWindow::writeFailedSaveCopy(ilo::project::SaveFailure *failure)
 }
 
 bool MainWindow::writeProjectCopy(const QString &folder, const QString &name, QString *reason,
-                                  QStringList *lacking)
+                                  QStringList *lacking, QStringList *leftInPlace)
 {
     QDir(folder).mkdir(QStringLiteral("Animations"));
     const QString keptFolder = currentProjectFolder;
@@ -315,16 +320,18 @@ bool MainWindow::writeProjectCopy(const QString &folder, const QString &name, QS
     const QString keptCoreFolder = m_core.projectFolder;
     currentProjectName = name;
     currentProjectFolder = folder;
-    // A copy the user is told about carries the files the project keeps in its folder.
+    // A copy the user is told about carries the documents the project keeps in its folder.
     const QString filesFolder = !m_filesFolder.isEmpty() ? m_filesFolder : keptFolder;
     const QScopedValueRollback movingFrom(
         m_filesFolder, lacking && !isUnsaved(filesFolder, keptName) ? filesFolder : QString());
     ilo::project::SaveFailure failure;
-    const bool saved = writeProjectFolder(folder, name, SaveTarget::AutosaveCopy,
-                                          FolderCreation::MustExist, &failure)
+    const SaveTarget copy = lacking ? SaveTarget::FailedSaveCopy : SaveTarget::AutosaveCopy;
+    const bool saved = writeProjectFolder(folder, name, copy, FolderCreation::MustExist, &failure)
                        == SaveOutcome::Saved;
     if (lacking)
         *lacking = failure.lacking;
+    if (leftInPlace)
+        *leftInPlace = failure.leftInPlace;
     currentProjectFolder = keptFolder;
     currentProjectName = keptName;
     m_core.projectFolder = keptCoreFolder;
@@ -385,6 +392,13 @@ MainWindow::SaveOutcome MainWindow::writeProjectFolder(const QString &folder, co
         qWarning() << "saveCorvProjectToFolder: no project folder or name";
         return SaveOutcome::Refused;
     }
+    // One save at a time: the copies of a long one let timers run meanwhile.
+    if (m_writingProject) {
+        qWarning() << "saveCorvProjectToFolder: another save is still running; not saved to"
+                   << folder;
+        return SaveOutcome::Refused;
+    }
+    const QScopedValueRollback writing(m_writingProject, true);
     if (refusedWhilePatchLoads())
         return SaveOutcome::Refused;
     if (!preserveModifiedRootAnimations())
@@ -428,20 +442,35 @@ MainWindow::SaveOutcome MainWindow::writeProjectFolder(const QString &folder, co
     // A project going to another folder takes along every file it keeps in the one it leaves,
     // and from then on names the copies (a copy only for the moment it is written). Saved as a
     // project, it takes the files it names from outside its folder along too, so the new folder
-    // holds the whole show; a copy kept for the program leaves them where they are.
+    // holds the whole show. The copy kept after a failed save takes only what exists nowhere
+    // else and names the media where they are.
     const QString from = m_filesFolder;
     const bool moving = !from.isEmpty() && !ilo::project::isSameDirectory(from, folder);
+    const bool failedSaveCopy = target == SaveTarget::FailedSaveCopy;
+    const auto media = failedSaveCopy ? ilo::project::MediaInMove::LeftInPlace
+                                      : ilo::project::MediaInMove::TakenAlong;
+    QList<ilo::project::FileReference> references;
+    if (moving || failedSaveCopy)
+        references = ilo::project::projectFileReferences(m_core, moving ? from : QString());
     ilo::project::ProjectMove move{from, folder, {}};
+    if (moving && target == SaveTarget::Project)
+        move.outside = ilo::project::takenAlong(references, from, folder, &failure->lacking);
     QList<ilo::project::MovedFile> moves;
-    if (moving) {
-        const QList<ilo::project::FileReference> references =
-            ilo::project::projectFileReferences(m_core, from);
-        if (target == SaveTarget::Project)
-            move.outside = ilo::project::takenAlong(references, from, folder, &failure->lacking);
-        moves = ilo::project::planProjectMove(references, move, &failure->lacking);
+    if (moving)
+        moves = ilo::project::planProjectMove(references, move, &failure->lacking, media);
+    if (failedSaveCopy) {
+        for (const ilo::project::FileReference &ref : references) {
+            if (ilo::project::isProjectDocument(ref.kind)
+                || ref.kind == ilo::project::ReferenceKind::PatchPicture)
+                continue;
+            const QString path = QDir::cleanPath(QFileInfo(ref.path).absoluteFilePath());
+            QStringList &list = QFileInfo(path).isFile() ? failure->leftInPlace : failure->lacking;
+            if (!list.contains(path))
+                list.append(path);
+        }
     }
     // A picture that cannot be read has no copy: the user is told which.
-    {
+    if (!failedSaveCopy) {
         QSet<QString> coming;
         for (const ilo::project::MovedFile &moved : std::as_const(moves))
             coming.insert(moved.source);
@@ -456,18 +485,29 @@ MainWindow::SaveOutcome MainWindow::writeProjectFolder(const QString &folder, co
                 failure->lacking.append(path);
         }
     }
-    ilo::project::ReferenceRelocation relocation(m_core);
-    if (moving)
-        relocation.apply(move);
-    struct RevertUnlessKept {
-        ilo::project::ReferenceRelocation &relocation;
-        bool keep = false;
-        ~RevertUnlessKept()
-        {
-            if (!keep)
-                relocation.revert();
+    // The pictures from outside the folder travel with the project, each in a copy of its own in
+    // "Animations" that its preset names from then on, planned at the places the move gives
+    // them; a picture inside the folder travels with it as it is.
+    QHash<QUuid, ilo::project::PictureCopy> pictureCopies;
+    QHash<QString, QString> copiedPictures; // picture -> its copy
+    if (!failedSaveCopy) {
+        QList<ilo::project::Picture> pictures;
+        for (const auto &[id, preset] : m_core.presetLibrary) {
+            if (!preset || preset->isRoot || preset->type != Core::ImagePreset::kType)
+                continue;
+            const QString path = static_cast<const Core::ImagePreset &>(*preset).params.imagePath;
+            const QString place = moving ? move.target(path) : path;
+            if (!ilo::projectpaths::isInside(place, folder))
+                pictures.append({id, place});
         }
-    } relocationGuard{relocation};
+        pictureCopies = ilo::project::planPictureCopies(pictures, animationsFolder);
+        for (const ilo::project::Picture &picture : std::as_const(pictures)) {
+            const auto copy = pictureCopies.constFind(picture.preset);
+            if (copy != pictureCopies.cend())
+                copiedPictures.insert(QDir::cleanPath(QFileInfo(picture.path).absoluteFilePath()),
+                                      QDir(animationsFolder).filePath(copy->fileName));
+        }
+    }
 
     // The copies' folders (a folder of the project the user made, such as "Media") are made
     // for them, and go again, when empty, if the save fails.
@@ -486,7 +526,8 @@ MainWindow::SaveOutcome MainWindow::writeProjectFolder(const QString &folder, co
     struct RemoveUnlessKept {
         const QStringList &folders;
         bool keep = false;
-        ~RemoveUnlessKept()
+        ~RemoveUnlessKept() { removeNow(); }
+        void removeNow() const
         {
             if (keep)
                 return;
@@ -494,15 +535,50 @@ MainWindow::SaveOutcome MainWindow::writeProjectFolder(const QString &folder, co
                 QDir().rmdir(path);
         }
     } madeFoldersGuard{madeFolders};
+    // A save that does not finish leaves no folder of it behind: the copies' folders go first,
+    // then what the save made around them.
+    const auto takeAwayWhatWasMade = [&] {
+        madeFoldersGuard.removeNow();
+        watch.removeNewEntries();
+    };
 
     // Every document is written beside its target; they replace the previous files together.
+    // The copies of the user's files come first and take what time they need, before anything
+    // names them: the open project keeps pointing at its files until they are all there.
     ilo::FileBatch batch;
     for (const ilo::project::MovedFile &moved : std::as_const(moves))
-        batch.add(moved.target, moved.bytes);
+        ilo::project::addMovedFile(batch, moved, move);
+    for (const auto &[id, preset] : m_core.presetLibrary) {
+        const auto copy = pictureCopies.constFind(id);
+        if (copy != pictureCopies.cend() && !copy->source.isEmpty())
+            batch.addCopy(QDir(animationsFolder).filePath(copy->fileName), copy->source);
+    }
+    // The autosave is written while the program closes: its copies are made at once.
+    const bool copied = target == SaveTarget::AutosaveCopy ? batch.copyFiles()
+                                                           : makeSaveCopies(batch, folder);
+    if (!copied && batch.cancelled()) {
+        batch.discard();
+        takeAwayWhatWasMade();
+        failure->cancelled = true;
+        return SaveOutcome::Refused;
+    }
+
+    ilo::project::ReferenceRelocation relocation(m_core);
+    if (moving)
+        relocation.apply(move, media);
+    struct RevertUnlessKept {
+        ilo::project::ReferenceRelocation &relocation;
+        bool keep = false;
+        ~RevertUnlessKept()
+        {
+            if (!keep)
+                relocation.revert();
+        }
+    } relocationGuard{relocation};
+
     QHash<QUuid, QString> presetFiles;
-    QHash<QString, QString> pictureCopies;
     const QList<SavedAnimInfo> index =
-        collectAndSaveUsedAnimations(animationsFolder, batch, &presetFiles, &pictureCopies);
+        collectAndSaveUsedAnimations(animationsFolder, batch, pictureCopies, &presetFiles);
     const QStringList videos = collectVideoSourcePaths();
     if (!m_patchWindow) {
         batch.addFailure(patchFile, tr("The patch editor is not available."));
@@ -526,6 +602,7 @@ MainWindow::SaveOutcome MainWindow::writeProjectFolder(const QString &folder, co
         ilo::project::stateStoredIn(captureCoreStateForProject(), folder));
     batch.add(projectFile, QJsonDocument(document).toJson(QJsonDocument::Indented));
     if (!ilo::project::commitProjectFiles(batch, watch, failure)) {
+        takeAwayWhatWasMade();
         for (const ilo::FileOutcome &file : failure->files) {
             if (file.state == ilo::FileOutcome::State::Failed)
                 qWarning().noquote() << "saveCorvProjectToFolder: not written:" << file.path
@@ -539,7 +616,7 @@ MainWindow::SaveOutcome MainWindow::writeProjectFolder(const QString &folder, co
         // The moved project names its own copies from now on, and so does the playlist editor.
         relocationGuard.keep = true;
         // The pictures copied into "Animations" are the ones the presets show from now on.
-        ilo::project::ReferenceRelocation(m_core).apply(pictureCopies);
+        ilo::project::ReferenceRelocation(m_core).apply(copiedPictures);
         if (moving) {
             m_core.projectSavedInFolder = folder;
             QHash<QString, QString> movedPlaylists;
@@ -573,6 +650,11 @@ MainWindow::SaveOutcome MainWindow::writeProjectFolder(const QString &folder, co
     return SaveOutcome::Saved;
 }
 
+bool MainWindow::makeSaveCopies(ilo::FileBatch &batch, const QString &folder)
+{
+    return ilo::shell::makeCopiesWithProgress(batch, folder, isVisible() ? this : nullptr);
+}
+
 void MainWindow::tellFailure(const QString &title, const QString &headline,
                              const QString &details)
 {
@@ -601,8 +683,8 @@ bool MainWindow::savePatchIntoProject(const QString &folder, const QString &name
 
 QList<MainWindow::SavedAnimInfo>
 MainWindow::collectAndSaveUsedAnimations(const QString &animationsFolder, ilo::FileBatch &batch,
-                                         QHash<QUuid, QString> *written,
-                                         QHash<QString, QString> *pictureCopies)
+                                         const QHash<QUuid, ilo::project::PictureCopy> &pictures,
+                                         QHash<QUuid, QString> *written)
 {
     const QHash<QString, QUuid> claims =
         ilo::project::animationFileClaims(m_core.presetLibrary, animationsFolder);
@@ -619,20 +701,6 @@ MainWindow::collectAndSaveUsedAnimations(const QString &animationsFolder, ilo::F
     }
     const QDir folder(animationsFolder);
     const ilo::PresetFileStore store(m_core.presetLibrary, presetFileHooks());
-    // The pictures travel with the project: one from outside its folder in a copy of its own,
-    // which its preset names from then on; one inside the folder travels with it as it is.
-    const QString projectFolder = QFileInfo(animationsFolder).absolutePath();
-    QList<ilo::project::Picture> pictures;
-    for (const QUuid &id : ids) {
-        const Core::AnimationPreset &preset = *m_core.presetLibrary.at(id);
-        if (preset.type != Core::ImagePreset::kType)
-            continue;
-        const QString path = static_cast<const Core::ImagePreset &>(preset).params.imagePath;
-        if (!ilo::projectpaths::isInside(path, projectFolder))
-            pictures.append({id, path});
-    }
-    const QHash<QUuid, ilo::project::PictureCopy> copies =
-        ilo::project::planPictureCopies(pictures, animationsFolder);
     for (const QUuid &id : ids) {
         const auto it = m_core.presetLibrary.find(id);
         if (it == m_core.presetLibrary.end())
@@ -644,23 +712,14 @@ MainWindow::collectAndSaveUsedAnimations(const QString &animationsFolder, ilo::F
         // same file opened twice) got a name of its own above, so no preset's file is written
         // over and none of them keeps the save from being written.
         const QString path = folder.filePath(fileName);
-        const auto copy = copies.constFind(id);
+        const auto copy = pictures.constFind(id);
         QByteArray text = store.presetFileText(preset);
-        const QString copyPath = copy != copies.cend() ? folder.filePath(copy->fileName) : QString();
-        if (!copyPath.isEmpty())
-            text = presetTextShowingPicture(text, copyPath);
+        if (copy != pictures.cend())
+            text = presetTextShowingPicture(text, folder.filePath(copy->fileName));
         if (!batch.add(path, text))
             continue;
         if (written)
             written->insert(id, path);
-        if (copy != copies.cend() && !copy->bytes.isEmpty())
-            batch.add(copyPath, copy->bytes);
-        if (!copyPath.isEmpty() && pictureCopies)
-            pictureCopies->insert(
-                QDir::cleanPath(QFileInfo(static_cast<const Core::ImagePreset &>(preset)
-                                              .params.imagePath)
-                                    .absoluteFilePath()),
-                copyPath);
         index.append({id, preset.type, QStringLiteral("Animations/") + fileName});
     }
     return index;

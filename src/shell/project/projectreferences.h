@@ -18,7 +18,10 @@
 // playlists into "Playlists", other media into "Media"), so the new folder holds the whole show
 // for whoever opens it. The copies name each other: a playlist's copy names the copies of the
 // media it named, and the moved project names the copies. A file that is copied is always the
-// one named from then on. No widgets.
+// one named from then on. A copy that holds only what exists nowhere else (the copy kept after a
+// failed save) carries the project's documents (playlists and schedule files) and leaves its
+// media where they are, named there. Every copy goes into the save's batch as a source path and
+// is copied in pieces (platform/safewrite.h), never read whole. No widgets.
 
 #include <QByteArray>
 #include <QHash>
@@ -31,6 +34,10 @@
 #include <functional>
 
 class Core;
+
+namespace ilo {
+class FileBatch;
+}
 
 namespace ilo::project {
 
@@ -60,6 +67,16 @@ struct FileReference {
     ReferenceKind kind = ReferenceKind::Picture;
     QString path;   // absolute, as the model (or the playlist) names it
     QString owner;  // what names it: a preset, slot or playlist, for messages and tests
+};
+
+// Whether files of this kind are the project's own documents (playlists and schedule files),
+// which every copy of the project carries, rather than its media (pictures, videos, audio).
+bool isProjectDocument(ReferenceKind kind);
+
+// What a move does with the project's media.
+enum class MediaInMove {
+    TakenAlong,  // copied along and named at their new places
+    LeftInPlace, // left where they are and named there; only the documents move
 };
 
 // Every reference of the project open in core (whose folder is projectFolder; "NaN" or empty:
@@ -98,18 +115,29 @@ QJsonObject playlistMovedTo(QJsonObject playlist, const ProjectMove &move);
 struct MovedFile {
     QString source;
     QString target;
-    QByteArray bytes; // what the target gets
+    // A playlist whose copy names its media at their new places; any other file is copied as it
+    // is.
+    bool movesPlaylistMedia = false;
 };
 
 // The copies that carry the referenced files to their places after the move: each readable file
-// once; a playlist (".hpn") with its media paths moved along. Files the save writes itself
-// (preset files, the patch and its pictures) are left to it. `unreadable` gets the files inside
-// `from` that are referenced but cannot be read.
+// once; a playlist (".hpn") with its media paths moved along when the media move too. Files the
+// save writes itself (preset files, the patch and its pictures) are left to it. `unreadable`
+// gets the files inside `from` that are referenced but cannot be read.
 QList<MovedFile> planProjectMove(const QList<FileReference> &references, const ProjectMove &move,
-                                 QStringList *unreadable = nullptr);
+                                 QStringList *unreadable = nullptr,
+                                 MediaInMove media = MediaInMove::TakenAlong);
 // The same for a move that takes nothing from outside `from` along.
 QList<MovedFile> planProjectMove(const QList<FileReference> &references, const QString &from,
-                                 const QString &to, QStringList *unreadable = nullptr);
+                                 const QString &to, QStringList *unreadable = nullptr,
+                                 MediaInMove media = MediaInMove::TakenAlong);
+
+// Puts one copy of a move into the save's batch: the file itself as a copy made in pieces, or a
+// playlist's document with its media paths at their places after the move. False when the batch
+// could not take it (the batch then commits nothing).
+bool addMovedFile(ilo::FileBatch &batch, const MovedFile &moved, const ProjectMove &move);
+bool addMovedFile(ilo::FileBatch &batch, const MovedFile &moved, const QString &from,
+                  const QString &to);
 
 // The project state document ("coreState") as written into projectFolder: every path absolute,
 // as earlier versions read it, and the folder itself under "savedInFolder", so a reader knows
@@ -119,17 +147,22 @@ QJsonObject stateStoredIn(QJsonObject state, const QString &projectFolder);
 QString savedInFolder(const QJsonObject &state);
 
 // Points the open project's references (presets' pictures, videos and audio files, scene sides'
-// videos, the slots' playlists) at their places after a move, written under Core's parameter
-// lock, and puts them back with revert() (a save that failed, or a copy that must leave the open
-// project as it is). Returns from apply() how many changed.
+// videos, the slots' playlists; only the slots' playlists when the media stay in place) at their
+// places after a move, written under Core's parameter lock, and puts them back with revert() (a
+// save that failed, or a copy that must leave the open project as it is). Returns from apply()
+// how many changed.
 class ReferenceRelocation
 {
 public:
     explicit ReferenceRelocation(Core &core) : m_core(core) {}
     ReferenceRelocation(const ReferenceRelocation &) = delete;
     ReferenceRelocation &operator=(const ReferenceRelocation &) = delete;
-    int apply(const ProjectMove &move);
-    int apply(const QString &from, const QString &to) { return apply(ProjectMove{from, to, {}}); }
+    int apply(const ProjectMove &move, MediaInMove media = MediaInMove::TakenAlong);
+    int apply(const QString &from, const QString &to,
+              MediaInMove media = MediaInMove::TakenAlong)
+    {
+        return apply(ProjectMove{from, to, {}}, media);
+    }
     // Points the files named by their paths (the keys) at other files (the values).
     int apply(const QHash<QString, QString> &renamed);
     void revert();

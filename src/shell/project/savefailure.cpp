@@ -194,6 +194,15 @@ QString saveFailureDetails(const SaveFailure &failure)
                 lines << SaveFailureTexts::tr("The copy lacks these files, which could not be read:")
                       << shortened(lacks, kListedFiles);
             }
+            // The media stay where they are; the copy names them there.
+            if (!failure.copyLeftInPlace.isEmpty()) {
+                QStringList kept;
+                for (const QString &path : failure.copyLeftInPlace)
+                    kept << native(path);
+                lines << SaveFailureTexts::tr(
+                    "The copy uses these files where they are, without copies of them:")
+                      << shortened(kept, kListedFiles);
+            }
         }
         else if (!failure.copyReason.isEmpty())
             lines << SaveFailureTexts::tr("No copy of it could be written to %1 either: %2")
