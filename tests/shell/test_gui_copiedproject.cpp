@@ -329,6 +329,11 @@ QString exportMp4(PlaylistWindow *editor, const QString &folder, const QString &
            + progress->findChild<QLabel *>(QStringLiteral("label_Details"))->text();
     QTest::mouseClick(progress->findChild<QPushButton *>(QStringLiteral("btn_Close")),
                       Qt::LeftButton);
+    // The editor comes back once the render session is over.
+    if (!QTest::qWaitFor([editor] { return !editor->renderProgress() && editor->isVisible(); })) {
+        *why = QStringLiteral("the editor did not come back after the render");
+        return QString();
+    }
     const QString file = QDir(folder).filePath(name + QStringLiteral(".mp4"));
     return title == QStringLiteral("Render completed") && QFileInfo(file).isFile() ? file
                                                                                     : QString();
@@ -766,10 +771,25 @@ private slots:
             const QString group = c.groups[0].name;
             testutil::namedChild<QComboBox>(*editor, "cbox_Groups")->setCurrentText(group);
             QPushButton *play = editorButton(editor, "btn_StartStop");
+            const QString startedAt =
+                testutil::namedChild<QLabel>(*editor, "lbl_CurrentTime")->text();
             QTest::mouseClick(play, Qt::LeftButton);
             QVERIFY(play->isChecked());
             const QColor first = slot ? kSlotCopy : kPictureCopy;
-            QVERIFY2(m_node->shows(first, 6, &heard), qPrintable(heard.name()));
+            const auto state = [&] {
+                return QStringLiteral("heard %1, running %2, held %3, visible %4, hands over %5, "
+                                      "group %6, playing %7, file %8, from %9, now %10")
+                    .arg(heard.name())
+                    .arg(m_window->renderThread()->isRunning())
+                    .arg(m_window->outputHold()->heldReasons().size())
+                    .arg(c.playlistEditorVisible.load())
+                    .arg(m_window->renderThread()->sendsPlaylistColors())
+                    .arg(testutil::namedChild<QComboBox>(*editor, "cbox_Groups")->currentText())
+                    .arg(play->isChecked())
+                    .arg(editor->currentPlaylistFile(), startedAt,
+                         testutil::namedChild<QLabel>(*editor, "lbl_CurrentTime")->text());
+            };
+            QVERIFY2(m_node->shows(first, 6, &heard), qPrintable(state()));
             QTRY_VERIFY2(near(editorPreview(editor, group), first, 6),
                          qPrintable(editorPreview(editor, group).name()));
             if (!slot) {
@@ -857,6 +877,26 @@ private slots:
             QVERIFY2(inside(ref.path, saved), qPrintable(describe(refs)));
             QVERIFY2(QFileInfo(ref.path).isFile(), qPrintable(describe(refs)));
         }
+        // What earlier versions read stays readable by them: absolute paths (a relative slot
+        // playlist would have them play the live scenes), each naming the new folder's file.
+        const QJsonObject state = jsonFile(QDir(saved).filePath(QStringLiteral("Show.hproj")))
+                                      .value("coreState").toObject();
+        QCOMPARE(state.value("savedInFolder").toString(), saved);
+        const QString slotPath =
+            state.value("schedulings").toArray().at(0).toObject().value("playlistFilePath").toString();
+        QCOMPARE(slotPath, QDir(saved).filePath(QStringLiteral("Playlists/Slot.hpn")));
+        const QJsonObject mediaList = jsonFile(QDir(saved).filePath(QStringLiteral("Playlists/Media.hpn")));
+        QCOMPARE(mediaList.value("savedInFolder").toString(), saved);
+        for (const QJsonValue &block : mediaList.value("blocks").toArray()) {
+            const QJsonObject settings = block.toObject().value("executionParams").toObject()
+                                             .value("specificSettings").toObject();
+            for (const char *key : {"imgPath", "videoPath", "audioFile"}) {
+                const QString path = settings.value(QLatin1String(key)).toString();
+                if (!path.isEmpty())
+                    QVERIFY2(QDir::isAbsolutePath(path) && inside(path, saved) && QFileInfo(path).isFile(),
+                             qPrintable(path));
+            }
+        }
         // Nothing of the new project names the user's folder, in any file.
         QDirIterator files(saved, QDir::Files, QDirIterator::Subdirectories);
         while (files.hasNext()) {
@@ -896,7 +936,6 @@ private slots:
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), otherHome);
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         environment.insert(QString::fromLatin1(kOpenVariable), QDir(copy).filePath(QStringLiteral("Show.hproj")));
-        environment.insert(QStringLiteral("ILO_COPIED_PROJECT_EXPORTS"), other);
         child.setProcessEnvironment(environment);
         child.setWorkingDirectory(other);
         child.start(tool("setpriv"),
