@@ -8363,17 +8363,89 @@ Die Sicherung der Originaldatei konnte nicht geschrieben werden: %1</translation
     </message>
 </context>
 <context>
+    <name>PlaylistCheck</name>
+    <message>
+        <source>text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>eine Zahl</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>ein Objekt</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>eine Liste</translation>
+    </message>
+    <message>
+        <source>The value at "%1" is not %2.</source>
+        <translation>Der Wert bei „%1“ ist nicht %2.</translation>
+    </message>
+    <message>
+        <source>it holds no picture</source>
+        <translation>sie enthält kein Bild</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min %3 s</source>
+        <translation>%1 h %2 min %3 s</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>"%1" on %2 at %3</source>
+        <translation>„%1“ auf %2 bei %3</translation>
+    </message>
+    <message>
+        <source>no video file is chosen</source>
+        <translation>es ist keine Videodatei gewählt</translation>
+    </message>
+    <message>
+        <source>no picture file is chosen</source>
+        <translation>es ist keine Bilddatei gewählt</translation>
+    </message>
+    <message>
+        <source>its video file is missing</source>
+        <translation>seine Videodatei fehlt</translation>
+    </message>
+    <message>
+        <source>its picture file is missing</source>
+        <translation>seine Bilddatei fehlt</translation>
+    </message>
+    <message>
+        <source>its video file cannot be read</source>
+        <translation>seine Videodatei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>its picture file cannot be read</source>
+        <translation>seine Bilddatei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>its video file cannot be decoded</source>
+        <translation>seine Videodatei kann nicht decodiert werden</translation>
+    </message>
+    <message>
+        <source>its picture file cannot be decoded</source>
+        <translation>seine Bilddatei kann nicht decodiert werden</translation>
+    </message>
+</context>
+<context>
     <name>PlaylistPreviewWindow</name>
     <message>
         <source>Playlist Live Preview</source>
         <translation>Playlist-Live-Vorschau</translation>
-    </message>
-</context>
-<context>
-    <name>PlaylistRender</name>
-    <message>
-        <source>(no file chosen)</source>
-        <translation>(keine Datei gewählt)</translation>
     </message>
 </context>
 <context>
@@ -9263,16 +9335,24 @@ Möchten Sie die Playlist zuerst speichern?</translation>
         <translation>Keine Gruppe</translation>
     </message>
     <message>
-        <source>"%1" on %2 at %3</source>
-        <translation>„%1“ auf %2 bei %3</translation>
-    </message>
-    <message>
-        <source>The files of these blocks cannot be found, so they would come out black:</source>
-        <translation>Die Dateien dieser Blöcke wurden nicht gefunden, sie würden schwarz gerendert:</translation>
-    </message>
-    <message>
         <source>Render anyway?</source>
         <translation>Trotzdem rendern?</translation>
+    </message>
+    <message>
+        <source>A block shows nothing. %1</source>
+        <translation>Ein Block zeigt nichts. %1</translation>
+    </message>
+    <message>
+        <source>%1 blocks show nothing. The first: %2</source>
+        <translation>%1 Blöcke zeigen nichts. Der erste: %2</translation>
+    </message>
+    <message>
+        <source>These blocks show nothing, here, on the outputs and in a render, until their files can be shown:</source>
+        <translation>Diese Blöcke zeigen nichts – hier, an den Ausgängen und beim Rendern –, bis ihre Dateien gezeigt werden können:</translation>
+    </message>
+    <message>
+        <source>The files of these blocks cannot be shown, so they would come out black:</source>
+        <translation>Die Dateien dieser Blöcke können nicht gezeigt werden, sie würden schwarz gerendert:</translation>
     </message>
 </context>
 <context>
@@ -9699,8 +9779,20 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <translation>%1 (nicht lesbar)</translation>
     </message>
     <message>
-        <source>The playlist %1 is missing or cannot be read. When this scheduling plays, the outputs show the live scenes.</source>
-        <translation>Die Playlist %1 fehlt oder kann nicht gelesen werden. Wenn diese Zeitplanung spielt, zeigen die Ausgänge die Live-Szenen.</translation>
+        <source>The playlist %1 cannot be read: %2 When this scheduling plays, the outputs show the live scenes.</source>
+        <translation>Die Playlist %1 kann nicht gelesen werden: %2 Wenn diese Zeitplanung läuft, zeigen die Ausgänge die Live-Szenen.</translation>
+    </message>
+    <message>
+        <source>%1 (a block shows nothing)</source>
+        <translation>%1 (ein Block zeigt nichts)</translation>
+    </message>
+    <message>
+        <source>%1 (%2 blocks show nothing)</source>
+        <translation>%1 (%2 Blöcke zeigen nichts)</translation>
+    </message>
+    <message>
+        <source>When this scheduling plays, these blocks of the playlist %1 show nothing until their files can be shown; the rest plays on:</source>
+        <translation>Wenn diese Zeitplanung läuft, zeigen diese Blöcke der Playlist %1 nichts, bis ihre Dateien gezeigt werden können; der Rest läuft weiter:</translation>
     </message>
 </context>
 <context>
@@ -10083,8 +10175,20 @@ Sollen die vorhandenen Prioritäten geändert werden?</translation>
         <translation>Die beiden Prioritäten werden getauscht.</translation>
     </message>
     <message>
-        <source>Scheduling "%1": the playlist %2 cannot be read, so the outputs show the live scenes. Missing or unreadable: %3</source>
-        <translation>Zeitplanung „%1“: Die Playlist %2 kann nicht gelesen werden, daher zeigen die Ausgänge die Live-Szenen. Fehlt oder ist nicht lesbar: %3</translation>
+        <source>Scheduling "%1": the playlist %2 cannot be read, so the outputs show the live scenes. %3 File: %4</source>
+        <translation>Zeitplanung „%1“: Die Playlist %2 kann nicht gelesen werden, daher zeigen die Ausgänge die Live-Szenen. %3 Datei: %4</translation>
+    </message>
+    <message>
+        <source>Scheduling "%1": in the playlist %2, a block shows nothing; the rest plays on. %3</source>
+        <translation>Zeitplanung „%1“: In der Playlist %2 zeigt ein Block nichts; der Rest läuft weiter. %3</translation>
+    </message>
+    <message>
+        <source>Scheduling "%1": in the playlist %2, %3 blocks show nothing; the rest plays on. The first: %4</source>
+        <translation>Zeitplanung „%1“: In der Playlist %2 zeigen %3 Blöcke nichts; der Rest läuft weiter. Der erste: %4</translation>
+    </message>
+    <message>
+        <source>In the playlist %1 these blocks show nothing until their files can be shown:</source>
+        <translation>In der Playlist %1 zeigen diese Blöcke nichts, bis ihre Dateien gezeigt werden können:</translation>
     </message>
 </context>
 <context>

@@ -8363,17 +8363,89 @@ No se pudo escribir la copia de seguridad del archivo original: %1</translation>
     </message>
 </context>
 <context>
+    <name>PlaylistCheck</name>
+    <message>
+        <source>text</source>
+        <translation>texto</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>un número</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>un objeto</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>una lista</translation>
+    </message>
+    <message>
+        <source>The value at "%1" is not %2.</source>
+        <translation>El valor en «%1» no es %2.</translation>
+    </message>
+    <message>
+        <source>it holds no picture</source>
+        <translation>no contiene ninguna imagen</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min %3 s</source>
+        <translation>%1 h %2 min %3 s</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>"%1" on %2 at %3</source>
+        <translation>«%1» en %2 a los %3</translation>
+    </message>
+    <message>
+        <source>no video file is chosen</source>
+        <translation>no se ha elegido ningún archivo de vídeo</translation>
+    </message>
+    <message>
+        <source>no picture file is chosen</source>
+        <translation>no se ha elegido ningún archivo de imagen</translation>
+    </message>
+    <message>
+        <source>its video file is missing</source>
+        <translation>falta su archivo de vídeo</translation>
+    </message>
+    <message>
+        <source>its picture file is missing</source>
+        <translation>falta su archivo de imagen</translation>
+    </message>
+    <message>
+        <source>its video file cannot be read</source>
+        <translation>su archivo de vídeo no se puede leer</translation>
+    </message>
+    <message>
+        <source>its picture file cannot be read</source>
+        <translation>su archivo de imagen no se puede leer</translation>
+    </message>
+    <message>
+        <source>its video file cannot be decoded</source>
+        <translation>su archivo de vídeo no se puede decodificar</translation>
+    </message>
+    <message>
+        <source>its picture file cannot be decoded</source>
+        <translation>su archivo de imagen no se puede decodificar</translation>
+    </message>
+</context>
+<context>
     <name>PlaylistPreviewWindow</name>
     <message>
         <source>Playlist Live Preview</source>
         <translation>Vista previa en directo de la lista de reproducción</translation>
-    </message>
-</context>
-<context>
-    <name>PlaylistRender</name>
-    <message>
-        <source>(no file chosen)</source>
-        <translation>(ningún archivo elegido)</translation>
     </message>
 </context>
 <context>
@@ -9263,16 +9335,24 @@ Do you want to save the playlist first?</source>
         <translation>Sin grupo</translation>
     </message>
     <message>
-        <source>"%1" on %2 at %3</source>
-        <translation>«%1» en %2 a los %3</translation>
-    </message>
-    <message>
-        <source>The files of these blocks cannot be found, so they would come out black:</source>
-        <translation>No se encuentran los archivos de estos bloques, por lo que saldrían en negro:</translation>
-    </message>
-    <message>
         <source>Render anyway?</source>
         <translation>¿Renderizar de todos modos?</translation>
+    </message>
+    <message>
+        <source>A block shows nothing. %1</source>
+        <translation>Un bloque no muestra nada. %1</translation>
+    </message>
+    <message>
+        <source>%1 blocks show nothing. The first: %2</source>
+        <translation>%1 bloques no muestran nada. El primero: %2</translation>
+    </message>
+    <message>
+        <source>These blocks show nothing, here, on the outputs and in a render, until their files can be shown:</source>
+        <translation>Estos bloques no muestran nada, ni aquí, ni en las salidas, ni al renderizar, hasta que sus archivos se puedan mostrar:</translation>
+    </message>
+    <message>
+        <source>The files of these blocks cannot be shown, so they would come out black:</source>
+        <translation>Los archivos de estos bloques no se pueden mostrar, por lo que saldrían en negro:</translation>
     </message>
 </context>
 <context>
@@ -9699,8 +9779,20 @@ Esta acción no se puede deshacer.</translation>
         <translation>%1 (no se puede leer)</translation>
     </message>
     <message>
-        <source>The playlist %1 is missing or cannot be read. When this scheduling plays, the outputs show the live scenes.</source>
-        <translation>La lista de reproducción %1 falta o no se puede leer. Cuando se reproduzca esta programación, las salidas mostrarán las escenas en vivo.</translation>
+        <source>The playlist %1 cannot be read: %2 When this scheduling plays, the outputs show the live scenes.</source>
+        <translation>La lista de reproducción %1 no se puede leer: %2 Cuando se reproduzca esta programación, las salidas mostrarán las escenas en vivo.</translation>
+    </message>
+    <message>
+        <source>%1 (a block shows nothing)</source>
+        <translation>%1 (un bloque no muestra nada)</translation>
+    </message>
+    <message>
+        <source>%1 (%2 blocks show nothing)</source>
+        <translation>%1 (%2 bloques no muestran nada)</translation>
+    </message>
+    <message>
+        <source>When this scheduling plays, these blocks of the playlist %1 show nothing until their files can be shown; the rest plays on:</source>
+        <translation>Cuando se reproduzca esta programación, estos bloques de la lista de reproducción %1 no mostrarán nada hasta que sus archivos se puedan mostrar; el resto se sigue reproduciendo:</translation>
     </message>
 </context>
 <context>
@@ -10083,8 +10175,20 @@ Would you like to change the existing priorities?</source>
         <translation>Se intercambiarán las dos prioridades.</translation>
     </message>
     <message>
-        <source>Scheduling "%1": the playlist %2 cannot be read, so the outputs show the live scenes. Missing or unreadable: %3</source>
-        <translation>Programación «%1»: la lista de reproducción %2 no se puede leer, por lo que las salidas muestran las escenas en vivo. Falta o no se puede leer: %3</translation>
+        <source>Scheduling "%1": the playlist %2 cannot be read, so the outputs show the live scenes. %3 File: %4</source>
+        <translation>Programación «%1»: la lista de reproducción %2 no se puede leer, por lo que las salidas muestran las escenas en vivo. %3 Archivo: %4</translation>
+    </message>
+    <message>
+        <source>Scheduling "%1": in the playlist %2, a block shows nothing; the rest plays on. %3</source>
+        <translation>Programación «%1»: en la lista de reproducción %2, un bloque no muestra nada; el resto se sigue reproduciendo. %3</translation>
+    </message>
+    <message>
+        <source>Scheduling "%1": in the playlist %2, %3 blocks show nothing; the rest plays on. The first: %4</source>
+        <translation>Programación «%1»: en la lista de reproducción %2, %3 bloques no muestran nada; el resto se sigue reproduciendo. El primero: %4</translation>
+    </message>
+    <message>
+        <source>In the playlist %1 these blocks show nothing until their files can be shown:</source>
+        <translation>En la lista de reproducción %1 estos bloques no muestran nada hasta que sus archivos se puedan mostrar:</translation>
     </message>
 </context>
 <context>

@@ -8364,17 +8364,89 @@ The backup of the original file could not be written: %1</source>
     </message>
 </context>
 <context>
+    <name>PlaylistCheck</name>
+    <message>
+        <source>text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>数値</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>オブジェクト</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>リスト</translation>
+    </message>
+    <message>
+        <source>The value at "%1" is not %2.</source>
+        <translation>「%1」の値が%2ではありません。</translation>
+    </message>
+    <message>
+        <source>it holds no picture</source>
+        <translation>画像が含まれていません</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>フォルダーです</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min %3 s</source>
+        <translation>%1 時間 %2 分 %3 秒</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 分 %2 秒</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>"%1" on %2 at %3</source>
+        <translation>「%1」（%2、%3）</translation>
+    </message>
+    <message>
+        <source>no video file is chosen</source>
+        <translation>動画ファイルが選択されていません</translation>
+    </message>
+    <message>
+        <source>no picture file is chosen</source>
+        <translation>画像ファイルが選択されていません</translation>
+    </message>
+    <message>
+        <source>its video file is missing</source>
+        <translation>動画ファイルが見つかりません</translation>
+    </message>
+    <message>
+        <source>its picture file is missing</source>
+        <translation>画像ファイルが見つかりません</translation>
+    </message>
+    <message>
+        <source>its video file cannot be read</source>
+        <translation>動画ファイルを読み込めません</translation>
+    </message>
+    <message>
+        <source>its picture file cannot be read</source>
+        <translation>画像ファイルを読み込めません</translation>
+    </message>
+    <message>
+        <source>its video file cannot be decoded</source>
+        <translation>動画ファイルをデコードできません</translation>
+    </message>
+    <message>
+        <source>its picture file cannot be decoded</source>
+        <translation>画像ファイルをデコードできません</translation>
+    </message>
+</context>
+<context>
     <name>PlaylistPreviewWindow</name>
     <message>
         <source>Playlist Live Preview</source>
         <translation>プレイリストのライブプレビュー</translation>
-    </message>
-</context>
-<context>
-    <name>PlaylistRender</name>
-    <message>
-        <source>(no file chosen)</source>
-        <translation>（ファイル未選択）</translation>
     </message>
 </context>
 <context>
@@ -9264,16 +9336,24 @@ Do you want to save the playlist first?</source>
         <translation>グループなし</translation>
     </message>
     <message>
-        <source>"%1" on %2 at %3</source>
-        <translation>「%1」（%2、%3）</translation>
-    </message>
-    <message>
-        <source>The files of these blocks cannot be found, so they would come out black:</source>
-        <translation>次のブロックのファイルが見つからないため、黒で出力されます:</translation>
-    </message>
-    <message>
         <source>Render anyway?</source>
         <translation>それでもレンダリングしますか？</translation>
+    </message>
+    <message>
+        <source>A block shows nothing. %1</source>
+        <translation>表示されないブロックがあります。%1</translation>
+    </message>
+    <message>
+        <source>%1 blocks show nothing. The first: %2</source>
+        <translation>%1 個のブロックが表示されません。最初のブロック: %2</translation>
+    </message>
+    <message>
+        <source>These blocks show nothing, here, on the outputs and in a render, until their files can be shown:</source>
+        <translation>次のブロックは、ファイルを表示できるようになるまで、ここでも出力でもレンダリングでも何も表示しません:</translation>
+    </message>
+    <message>
+        <source>The files of these blocks cannot be shown, so they would come out black:</source>
+        <translation>次のブロックのファイルを表示できないため、黒で出力されます:</translation>
     </message>
 </context>
 <context>
@@ -9700,8 +9780,20 @@ This action cannot be undone.</source>
         <translation>%1（読み込めません）</translation>
     </message>
     <message>
-        <source>The playlist %1 is missing or cannot be read. When this scheduling plays, the outputs show the live scenes.</source>
-        <translation>プレイリスト %1 が見つからないか、読み込めません。このスケジュールが再生されるとき、出力にはライブシーンが表示されます。</translation>
+        <source>The playlist %1 cannot be read: %2 When this scheduling plays, the outputs show the live scenes.</source>
+        <translation>プレイリスト %1 を読み込めません: %2 このスケジュールの再生時には、出力にライブシーンが表示されます。</translation>
+    </message>
+    <message>
+        <source>%1 (a block shows nothing)</source>
+        <translation>%1（表示されないブロックあり）</translation>
+    </message>
+    <message>
+        <source>%1 (%2 blocks show nothing)</source>
+        <translation>%1（%2 個のブロックが表示されません）</translation>
+    </message>
+    <message>
+        <source>When this scheduling plays, these blocks of the playlist %1 show nothing until their files can be shown; the rest plays on:</source>
+        <translation>このスケジュールの再生時、プレイリスト %1 の次のブロックはファイルを表示できるようになるまで何も表示しません。残りは再生を続けます:</translation>
     </message>
 </context>
 <context>
@@ -10084,8 +10176,20 @@ Would you like to change the existing priorities?</source>
         <translation>2 つの優先度が入れ替わります。</translation>
     </message>
     <message>
-        <source>Scheduling "%1": the playlist %2 cannot be read, so the outputs show the live scenes. Missing or unreadable: %3</source>
-        <translation>スケジュール「%1」: プレイリスト %2 を読み込めないため、出力にはライブシーンが表示されています。見つからないか読み込めないファイル: %3</translation>
+        <source>Scheduling "%1": the playlist %2 cannot be read, so the outputs show the live scenes. %3 File: %4</source>
+        <translation>スケジュール「%1」: プレイリスト %2 を読み込めないため、出力にはライブシーンが表示されています。%3 ファイル: %4</translation>
+    </message>
+    <message>
+        <source>Scheduling "%1": in the playlist %2, a block shows nothing; the rest plays on. %3</source>
+        <translation>スケジュール「%1」: プレイリスト %2 に表示されないブロックがあります。残りは再生を続けます。%3</translation>
+    </message>
+    <message>
+        <source>Scheduling "%1": in the playlist %2, %3 blocks show nothing; the rest plays on. The first: %4</source>
+        <translation>スケジュール「%1」: プレイリスト %2 の %3 個のブロックが表示されません。残りは再生を続けます。最初のブロック: %4</translation>
+    </message>
+    <message>
+        <source>In the playlist %1 these blocks show nothing until their files can be shown:</source>
+        <translation>プレイリスト %1 の次のブロックは、ファイルを表示できるようになるまで何も表示しません:</translation>
     </message>
 </context>
 <context>

@@ -8362,17 +8362,89 @@ The backup of the original file could not be written: %1</source>
     </message>
 </context>
 <context>
+    <name>PlaylistCheck</name>
+    <message>
+        <source>text</source>
+        <translation>metin</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>bir sayı</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>bir nesne</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>bir liste</translation>
+    </message>
+    <message>
+        <source>The value at "%1" is not %2.</source>
+        <translation>"%1" konumundaki değer %2 değil.</translation>
+    </message>
+    <message>
+        <source>it holds no picture</source>
+        <translation>resim içermiyor</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>bir klasör</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min %3 s</source>
+        <translation>%1 sa %2 dk %3 sn</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 dk %2 sn</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 sn</translation>
+    </message>
+    <message>
+        <source>"%1" on %2 at %3</source>
+        <translation>"%1", %2 üzerinde, %3</translation>
+    </message>
+    <message>
+        <source>no video file is chosen</source>
+        <translation>video dosyası seçilmemiş</translation>
+    </message>
+    <message>
+        <source>no picture file is chosen</source>
+        <translation>resim dosyası seçilmemiş</translation>
+    </message>
+    <message>
+        <source>its video file is missing</source>
+        <translation>video dosyası eksik</translation>
+    </message>
+    <message>
+        <source>its picture file is missing</source>
+        <translation>resim dosyası eksik</translation>
+    </message>
+    <message>
+        <source>its video file cannot be read</source>
+        <translation>video dosyası okunamıyor</translation>
+    </message>
+    <message>
+        <source>its picture file cannot be read</source>
+        <translation>resim dosyası okunamıyor</translation>
+    </message>
+    <message>
+        <source>its video file cannot be decoded</source>
+        <translation>video dosyası çözülemiyor</translation>
+    </message>
+    <message>
+        <source>its picture file cannot be decoded</source>
+        <translation>resim dosyası çözülemiyor</translation>
+    </message>
+</context>
+<context>
     <name>PlaylistPreviewWindow</name>
     <message>
         <source>Playlist Live Preview</source>
         <translation>Oynatma Listesi Canlı Önizleme</translation>
-    </message>
-</context>
-<context>
-    <name>PlaylistRender</name>
-    <message>
-        <source>(no file chosen)</source>
-        <translation>(dosya seçilmedi)</translation>
     </message>
 </context>
 <context>
@@ -9262,16 +9334,24 @@ Do you want to save the playlist first?</source>
         <translation>Grup yok</translation>
     </message>
     <message>
-        <source>"%1" on %2 at %3</source>
-        <translation>"%1", %2 üzerinde, %3</translation>
-    </message>
-    <message>
-        <source>The files of these blocks cannot be found, so they would come out black:</source>
-        <translation>Bu blokların dosyaları bulunamadı, bu yüzden siyah çıkacaklar:</translation>
-    </message>
-    <message>
         <source>Render anyway?</source>
         <translation>Yine de işlensin mi?</translation>
+    </message>
+    <message>
+        <source>A block shows nothing. %1</source>
+        <translation>Bir blok hiçbir şey göstermiyor. %1</translation>
+    </message>
+    <message>
+        <source>%1 blocks show nothing. The first: %2</source>
+        <translation>%1 blok hiçbir şey göstermiyor. İlki: %2</translation>
+    </message>
+    <message>
+        <source>These blocks show nothing, here, on the outputs and in a render, until their files can be shown:</source>
+        <translation>Bu bloklar, dosyaları gösterilebilene kadar burada, çıkışlarda ve işlemede hiçbir şey göstermez:</translation>
+    </message>
+    <message>
+        <source>The files of these blocks cannot be shown, so they would come out black:</source>
+        <translation>Bu blokların dosyaları gösterilemiyor, bu yüzden siyah çıkacaklar:</translation>
     </message>
 </context>
 <context>
@@ -9698,8 +9778,20 @@ Bu işlem geri alınamaz.</translation>
         <translation>%1 (okunamıyor)</translation>
     </message>
     <message>
-        <source>The playlist %1 is missing or cannot be read. When this scheduling plays, the outputs show the live scenes.</source>
-        <translation>%1 çalma listesi eksik ya da okunamıyor. Bu zamanlama oynatıldığında çıkışlar canlı sahneleri gösterir.</translation>
+        <source>The playlist %1 cannot be read: %2 When this scheduling plays, the outputs show the live scenes.</source>
+        <translation>%1 çalma listesi okunamıyor: %2 Bu zamanlama çaldığında çıkışlar canlı sahneleri gösterir.</translation>
+    </message>
+    <message>
+        <source>%1 (a block shows nothing)</source>
+        <translation>%1 (bir blok hiçbir şey göstermiyor)</translation>
+    </message>
+    <message>
+        <source>%1 (%2 blocks show nothing)</source>
+        <translation>%1 (%2 blok hiçbir şey göstermiyor)</translation>
+    </message>
+    <message>
+        <source>When this scheduling plays, these blocks of the playlist %1 show nothing until their files can be shown; the rest plays on:</source>
+        <translation>Bu zamanlama çaldığında %1 çalma listesinin bu blokları, dosyaları gösterilebilene kadar hiçbir şey göstermez; geri kalanı çalmaya devam eder:</translation>
     </message>
 </context>
 <context>
@@ -10082,8 +10174,20 @@ Mevcut öncelikler değiştirilsin mi?</translation>
         <translation>İki öncelik yer değiştirecek.</translation>
     </message>
     <message>
-        <source>Scheduling "%1": the playlist %2 cannot be read, so the outputs show the live scenes. Missing or unreadable: %3</source>
-        <translation>"%1" zamanlaması: %2 çalma listesi okunamıyor, bu yüzden çıkışlar canlı sahneleri gösteriyor. Eksik ya da okunamayan: %3</translation>
+        <source>Scheduling "%1": the playlist %2 cannot be read, so the outputs show the live scenes. %3 File: %4</source>
+        <translation>"%1" zamanlaması: %2 çalma listesi okunamıyor, bu yüzden çıkışlar canlı sahneleri gösteriyor. %3 Dosya: %4</translation>
+    </message>
+    <message>
+        <source>Scheduling "%1": in the playlist %2, a block shows nothing; the rest plays on. %3</source>
+        <translation>"%1" zamanlaması: %2 çalma listesinde bir blok hiçbir şey göstermiyor; geri kalanı çalmaya devam ediyor. %3</translation>
+    </message>
+    <message>
+        <source>Scheduling "%1": in the playlist %2, %3 blocks show nothing; the rest plays on. The first: %4</source>
+        <translation>"%1" zamanlaması: %2 çalma listesinde %3 blok hiçbir şey göstermiyor; geri kalanı çalmaya devam ediyor. İlki: %4</translation>
+    </message>
+    <message>
+        <source>In the playlist %1 these blocks show nothing until their files can be shown:</source>
+        <translation>%1 çalma listesinde bu bloklar, dosyaları gösterilebilene kadar hiçbir şey göstermiyor:</translation>
     </message>
 </context>
 <context>

@@ -19,7 +19,6 @@
 #include "engine/audio/audioplaybackengine.h"
 #include "live/animationblockitem.h"
 #include "live/groupsceneitem.h"
-#include "core/util/jsonfile.h"
 #include "platform/safewrite.h"
 #include "platform/sharedfileupdate.h"
 #include "platform/filemessages.h"
@@ -303,13 +302,14 @@ bool PlaylistWindow::saveHpnPlaylist(const QString &path, QString *reason)
 
 bool PlaylistWindow::loadHpnPlaylist(const QString &path)
 {
-    const ilo::JsonFileRead read = ilo::readJsonObjectFile(path);
-    if (!read.ok) {
+    // The one check of a playlist file the scheduled show makes too (playlist/playlistcheck.h).
+    const ilo::playlistcheck::PlaylistRead read = ilo::playlistcheck::readPlaylist(path);
+    if (!read.ok()) {
         ilo::showFileProblem(this, tr("Load Error"), tr("The playlist could not be opened."),
-                             path, read.reason);
+                             path, read.problem);
         return false;
     }
-    const QJsonObject root = read.object;
+    const QJsonObject root = read.root;
 
     // Every block is read before the editor changes, so a refused read leaves it as it was.
     // The presets the blocks bring along enter the library together, in one pause, once every

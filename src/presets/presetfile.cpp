@@ -267,13 +267,13 @@ QUuid PresetFileStore::loadPresetFromFile(const QString &filePath,
         preset->id = QUuid::createUuid();
 
     readAnimationSettings(doc.value(kSettings).toObject(), preset.get());
-    const auto mediaOf = [&place, &filePath](const QString &stored) {
+    const auto mediaFile = [&place, &filePath](const QString &stored) {
         return resolveMissingMediaPath(place.resolve(stored), filePath);
     };
     if (auto *image = dynamic_cast<ImagePreset *>(preset.get()))
-        image->params.imagePath = mediaOf(image->params.imagePath);
+        image->params.imagePath = mediaFile(image->params.imagePath);
     if (auto *video = dynamic_cast<VideoPreset *>(preset.get())) {
-        video->params.videoPath = mediaOf(video->params.videoPath);
+        video->params.videoPath = mediaFile(video->params.videoPath);
         const qint64 ms = m_hooks.videoDurationMs ? m_hooks.videoDurationMs(video->params.videoPath)
                                                   : probeVideoDurationMs(video->params.videoPath);
         if (ms > 0)
