@@ -6039,18 +6039,6 @@ ausblenden</translation>
         <translation>Nimmt einen Schnappschuss oder ein Video des Bildschirms als neues Preset auf der rechten Seite der ausgewählten Szene auf.</translation>
     </message>
     <message>
-        <source>Not Saved</source>
-        <translation>Nicht gespeichert</translation>
-    </message>
-    <message>
-        <source>The project was not saved.</source>
-        <translation>Das Projekt wurde nicht gespeichert.</translation>
-    </message>
-    <message>
-        <source>The program closes without saving, as you chose.</source>
-        <translation>Das Programm wird wie gewählt ohne Speichern beendet.</translation>
-    </message>
-    <message>
         <source>Halvora ILO goes on in %1, at the next start as well.</source>
         <translation>Halvora ILO bleibt bei der Sprache %1, auch beim nächsten Start.</translation>
     </message>
@@ -9473,10 +9461,6 @@ Möchten Sie die Playlist zuerst speichern?</translation>
     <message>
         <source>No copy of it could be written to %1 either.</source>
         <translation>Auch eine Kopie konnte nicht in %1 geschrieben werden.</translation>
-    </message>
-    <message>
-        <source>The program closes without saving, as you chose.</source>
-        <translation>Das Programm wird wie gewählt ohne Speichern beendet.</translation>
     </message>
     <message>
         <source>The copy lacks these files, which could not be read:</source>

@@ -6039,18 +6039,6 @@ fondo</translation>
         <translation>Graba una captura o un vídeo de la pantalla como un nuevo preset en el lado derecho de la escena seleccionada.</translation>
     </message>
     <message>
-        <source>Not Saved</source>
-        <translation>No guardado</translation>
-    </message>
-    <message>
-        <source>The project was not saved.</source>
-        <translation>El proyecto no se ha guardado.</translation>
-    </message>
-    <message>
-        <source>The program closes without saving, as you chose.</source>
-        <translation>El programa se cierra sin guardar, como ha elegido.</translation>
-    </message>
-    <message>
         <source>Halvora ILO goes on in %1, at the next start as well.</source>
         <translation>Halvora ILO sigue en %1, también en el próximo inicio.</translation>
     </message>
@@ -9473,10 +9461,6 @@ Do you want to save the playlist first?</source>
     <message>
         <source>No copy of it could be written to %1 either.</source>
         <translation>Tampoco se pudo escribir una copia en %1.</translation>
-    </message>
-    <message>
-        <source>The program closes without saving, as you chose.</source>
-        <translation>El programa se cierra sin guardar, como ha elegido.</translation>
     </message>
     <message>
         <source>The copy lacks these files, which could not be read:</source>

@@ -6040,18 +6040,6 @@ Background</source>
         <translation>画面のスナップショットまたは動画を、選択したシーンの右側に新しいプリセットとして記録します。</translation>
     </message>
     <message>
-        <source>Not Saved</source>
-        <translation>保存されていません</translation>
-    </message>
-    <message>
-        <source>The project was not saved.</source>
-        <translation>プロジェクトは保存されませんでした。</translation>
-    </message>
-    <message>
-        <source>The program closes without saving, as you chose.</source>
-        <translation>選択どおり、保存せずにプログラムを終了します。</translation>
-    </message>
-    <message>
         <source>Halvora ILO goes on in %1, at the next start as well.</source>
         <translation>Halvora ILO は次回の起動後も %1 のままです。</translation>
     </message>
@@ -9474,10 +9462,6 @@ Do you want to save the playlist first?</source>
     <message>
         <source>No copy of it could be written to %1 either.</source>
         <translation>%1 へのコピーも書き込めませんでした。</translation>
-    </message>
-    <message>
-        <source>The program closes without saving, as you chose.</source>
-        <translation>選択どおり、保存せずにプログラムを終了します。</translation>
     </message>
     <message>
         <source>The copy lacks these files, which could not be read:</source>

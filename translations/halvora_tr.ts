@@ -6038,18 +6038,6 @@ gizle</translation>
         <translation>Ekranın anlık görüntüsünü veya videosunu, seçili sahnenin sağ tarafında yeni bir preset olarak kaydeder.</translation>
     </message>
     <message>
-        <source>Not Saved</source>
-        <translation>Kaydedilmedi</translation>
-    </message>
-    <message>
-        <source>The project was not saved.</source>
-        <translation>Proje kaydedilmedi.</translation>
-    </message>
-    <message>
-        <source>The program closes without saving, as you chose.</source>
-        <translation>Seçiminiz üzerine program kaydetmeden kapanıyor.</translation>
-    </message>
-    <message>
         <source>Halvora ILO goes on in %1, at the next start as well.</source>
         <translation>Halvora ILO %1 dilinde devam ediyor; bir sonraki başlatmada da bu dil kullanılır.</translation>
     </message>
@@ -9472,10 +9460,6 @@ Do you want to save the playlist first?</source>
     <message>
         <source>No copy of it could be written to %1 either.</source>
         <translation>%1 konumuna bir kopya da yazılamadı.</translation>
-    </message>
-    <message>
-        <source>The program closes without saving, as you chose.</source>
-        <translation>Seçiminiz üzerine program kaydetmeden kapanıyor.</translation>
     </message>
     <message>
         <source>The copy lacks these files, which could not be read:</source>

@@ -229,8 +229,10 @@ public:
     // so the timeline goes too. Asks only when it holds changes no playlist file holds (Save,
     // Discard, Cancel); false: nothing is opened. The timeline stays until the caller resets it.
     bool confirmResetForOpenedProject();
-    // Blocks on the timeline that differ from the last saved or opened playlist; before the
-    // program closes, asks to save them (Save, Discard, Cancel). False: stay open.
+    // Blocks on the timeline that differ from the last saved or opened playlist. Every question
+    // about the timeline (its New and Open, a new or opened project, closing) is asked only
+    // then. Before the program closes, asks to save them (Save, Discard, Cancel). False: stay
+    // open.
     bool hasUnsavedTimeline() const;
     bool confirmCloseWithTimeline();
     void stopPlayback();

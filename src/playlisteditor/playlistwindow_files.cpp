@@ -688,7 +688,7 @@ bool PlaylistWindow::followMovedPlaylists(const QString &file, const QHash<QStri
 
 void PlaylistWindow::on_btn_New_clicked()
 {
-    if (!playlistSettings.blocks.isEmpty()) {
+    if (hasUnsavedTimeline()) {
         const ilo::DialogSeam::Button answer =
             ask(this, ilo::DialogSeam::Icon::Question, tr("New Playlist"),
                 tr("The current playlist has changes. Do you want to save it?"),
@@ -747,7 +747,7 @@ bool PlaylistWindow::confirmAndResetForNewProject(const QString &title)
 
 bool PlaylistWindow::confirmResetForNewProject(const QString &title)
 {
-    if (playlistSettings.blocks.isEmpty())
+    if (!hasUnsavedTimeline())
         return true;
     return askToKeepTimelineBeforeReset(title.isEmpty() ? tr("New Project") : title,
                                         tr("A new project is being created."));
@@ -801,7 +801,7 @@ bool PlaylistWindow::confirmCloseWithTimeline()
 
 void PlaylistWindow::openProjectFile(const QString &path)
 {
-    if (!playlistSettings.blocks.isEmpty()) {
+    if (hasUnsavedTimeline()) {
         const ilo::DialogSeam::Button answer =
             ask(this, ilo::DialogSeam::Icon::Question, tr("Open Playlist"),
                 tr("The current playlist has changes. Do you want to save it before "

@@ -20,6 +20,7 @@
 #include "live/derivedpresets.h"
 #include "live/scenedisplaycontrols.h"
 #include "patcheditor/patchplace.h"
+#include "platform/dialogseam.h"
 #include "shell/project/projectfile.h"
 #include "capture/screencaptureselector.h"
 
@@ -293,11 +294,14 @@ public:
     void onPatchEditFinished();
     QString projectFolder() const { return currentProjectFolder; }
     QString projectName() const { return currentProjectName; }
-    bool isProjectNew() const { return isNewProject; }
     // True when the project differs from what was last saved or loaded (mainwindow_unsaved.cpp);
     // always true while no project was saved or loaded.
     bool hasUnsavedChanges() const;
     void markProjectSaved();
+    // Runs a change the program makes on its own, not the user (a new project's first scene
+    // opened, presets a scheduled playlist brings for its blocks): a project saved until then
+    // stays saved.
+    void keepSavedAcross(const std::function<void()> &change);
     // Documents/IloV2/recent.json.
     static QString recentProjectsFilePath();
     // ---- closing, exit, window geometry, update quit and auto start (mainwindow_closing.cpp,
@@ -719,7 +723,9 @@ private:
     // Save As: asks for the place, saves there and makes it the project's place; false (the
     // open project's place kept) when cancelled or the save failed.
     bool askLocationAndSave();
-    // Save As onto a folder that holds another project of that name asks first.
+    // Whether Save As into folder under name would replace a project other than the open one.
+    bool holdsAnotherProject(const QString &folder, const QString &name) const;
+    // Save As onto another project's place asks first.
     bool confirmReplacingAnotherProject(const QString &folder, const QString &name);
     // The save sequence. A failed save leaves every previous file as it was and takes away
     // what it created; Refused means nothing was written and the user knows (a message was
@@ -736,15 +742,12 @@ private:
                                    FolderCreation creation, ilo::project::SaveFailure *failure);
     // writeProjectFolder for the open project, with the recent list, title and status bar after
     // a success, and after a failure the failed-save copy and one message starting with headline.
-    // programCloses: the user chose not to save (a project made in this run is saved all the
-    // same), so the message about a failure says the program closes instead of staying open.
     SaveOutcome saveProjectInto(const QString &folder, const QString &name,
-                                FolderCreation creation, const QString &headline,
-                                bool programCloses = false);
+                                FolderCreation creation, const QString &headline);
     // File > Save's work with its outcome: Failed after a save that was tried, told and copied
     // (saveProjectInto); Refused when nothing was tried, and for a project without a place yet
     // whenever it was not saved.
-    SaveOutcome saveOpenProject(bool programCloses = false);
+    SaveOutcome saveOpenProject();
     // After a save: the recent list, the window title, the saved state and the status bar.
     void finishSavedProject(const QString &folder, const QString &name);
     // One message about a failed load or save (kept instead while m_keepFailure is set).
@@ -778,6 +781,11 @@ private:
     bool m_openDeclined = false; // see lastOpenDeclined()
     void archiveRemovedAnimationFiles(const QString &animationsFolder,
                                       const QList<SavedAnimInfo> &index);
+    // The project in `folder` is being replaced by the open one, as the user agreed (New or
+    // Save As onto its place): its preset files go into "Animations/Removed" once the open
+    // project is written there (those the save writes stay), so opening the folder again finds
+    // the open project's presets alone.
+    void setAsideReplacedProjectPresets(const QString &folder);
     void startDeferredSceneRestoration(int activeSceneIndex);
     void restoreSelectedSceneSides();
     QPointer<QTimer> m_deferredSceneRestore;
@@ -787,7 +795,6 @@ private:
 
     QString currentProjectFolder = QStringLiteral("NaN");
     QString currentProjectName = QStringLiteral("NaN");
-    bool isNewProject = false;
     QByteArray projectFingerprint() const;
     QByteArray m_savedFingerprint; // of the last save or load; empty: none
     bool m_rebaselineAfterRestore = false; // the deferred scene restoration ends the load
@@ -988,14 +995,14 @@ private:
     // again.
     bool stopRenderThreadForClosing();
     bool m_renderStopGaveUp = false;
-    // The save question on closing and what its answer leads to: Yes saves (a failed or refused
-    // save keeps the window open); No closes, a project made in this run saved all the same;
-    // Cancel, or the box closed, ends nothing and changes nothing.
-    enum class ClosingSave { StayOpen, Saved, CloseWithoutSaving };
-    ClosingSave askAndSaveForClosing();
-    // After No, a project made in this run whose forced save was refused: nothing was saved, and
-    // the program closes all the same.
-    void tellNothingSavedOnClosing();
+    // What the answer to a question about saving the open project leads to, the same for every
+    // project whatever made it (New, Open, a recent entry, Save As, auto start) and for every
+    // question (closing, File > Exit, File > New and Open, the Project Manager): Yes (Save)
+    // saves, and a save that failed or was not made keeps the project; No (Discard) goes on and
+    // writes none of the user's files; Cancel, or the box closed, ends nothing and changes
+    // nothing.
+    enum class SaveAnswer { Stay, Saved, Discarded };
+    SaveAnswer followSaveAnswer(ilo::DialogSeam::Button answer);
     // While a playlist export runs: asks whether closing may cancel it (false: stay open).
     bool confirmExportEndsWithTheProgram();
     // After the close was accepted: a running export is cancelled, every other top-level

@@ -152,7 +152,7 @@ bool MainWindow::saveProject()
     return saveOpenProject() == SaveOutcome::Saved;
 }
 
-MainWindow::SaveOutcome MainWindow::saveOpenProject(bool programCloses)
+MainWindow::SaveOutcome MainWindow::saveOpenProject()
 {
     if (refusedWhilePatchLoads())
         return SaveOutcome::Refused;
@@ -161,7 +161,7 @@ MainWindow::SaveOutcome MainWindow::saveOpenProject(bool programCloses)
     if (isUnsaved(currentProjectFolder, currentProjectName))
         return askLocationAndSave() ? SaveOutcome::Saved : SaveOutcome::Refused;
     return saveProjectInto(currentProjectFolder, currentProjectName, FolderCreation::MustExist,
-                           tr("The project could not be saved."), programCloses);
+                           tr("The project could not be saved."));
 }
 
 void MainWindow::on_actionSave_As_triggered()
@@ -180,10 +180,14 @@ bool MainWindow::askLocationAndSave()
     const QString &name = place->name;
     const QString folder =
         QDir::cleanPath(QDir(place->parentFolder).absoluteFilePath(name));
-    if (!confirmReplacingAnotherProject(folder, name))
+    const bool replacing = holdsAnotherProject(folder, name);
+    if (replacing && !confirmReplacingAnotherProject(folder, name))
         return false;
 
     // The open project keeps its place until the new one holds all its files.
+    const QSet<QString> keptRemovedFiles = m_removedAnimationFiles;
+    if (replacing)
+        setAsideReplacedProjectPresets(folder);
     const QString keptFolder = currentProjectFolder;
     const QString keptName = currentProjectName;
     const QString keptCoreFolder = m_core.projectFolder;
@@ -204,13 +208,14 @@ bool MainWindow::askLocationAndSave()
     m_core.projectFolder = keptCoreFolder;
     m_core.patchImagePath = keptImage;
     m_core.patchImageOriginalPath = keptOriginal;
+    m_removedAnimationFiles = keptRemovedFiles;
     // The background pictures point into the open project's patch folder again.
     if (m_patchWindow && !isUnsaved(keptFolder, keptName))
         m_patchWindow->adoptOverlayImagesIntoProject(keptFolder);
     return false;
 }
 
-bool MainWindow::confirmReplacingAnotherProject(const QString &folder, const QString &name)
+bool MainWindow::holdsAnotherProject(const QString &folder, const QString &name) const
 {
     // Saving under the open project's own place is a plain save.
     const auto sameFolder = [](const QString &a, const QString &b) {
@@ -220,11 +225,12 @@ bool MainWindow::confirmReplacingAnotherProject(const QString &folder, const QSt
     };
     if (!isUnsaved(currentProjectFolder, currentProjectName) && name == currentProjectName
         && sameFolder(folder, currentProjectFolder))
-        return true;
-    const QDir dir(folder);
-    if (!QFileInfo::exists(dir.filePath(name + QStringLiteral(".hproj")))
-        && !QFileInfo::exists(dir.filePath(name + QStringLiteral(".hpatch"))))
-        return true;
+        return false;
+    return ilo::project::holdsProject(folder, name);
+}
+
+bool MainWindow::confirmReplacingAnotherProject(const QString &folder, const QString &name)
+{
     return ilo::askYesNo(
         tr("Save As"),
         tr("The folder %1 already holds a project named %2. Replace it with this project?")
@@ -243,10 +249,9 @@ bool MainWindow::saveCorvProjectToFolder(const QString &folder, const QString &n
 
 MainWindow::SaveOutcome MainWindow::saveProjectInto(const QString &folder, const QString &name,
                                                     FolderCreation creation,
-                                                    const QString &headline, bool programCloses)
+                                                    const QString &headline)
 {
     ilo::project::SaveFailure failure;
-    failure.programCloses = programCloses;
     const SaveOutcome outcome =
         writeProjectFolder(folder, name, SaveTarget::Project, creation, &failure);
     if (outcome == SaveOutcome::Failed) {
@@ -725,6 +730,13 @@ MainWindow::collectAndSaveUsedAnimations(const QString &animationsFolder, ilo::F
     return index;
 }
 
+void MainWindow::setAsideReplacedProjectPresets(const QString &folder)
+{
+    const QString animations = QDir(folder).filePath(QStringLiteral("Animations"));
+    for (const QFileInfo &file : ilo::project::presetFilesInAnimationsFolder(animations))
+        m_removedAnimationFiles.insert(file.absoluteFilePath());
+}
+
 void MainWindow::archiveRemovedAnimationFiles(const QString &animationsFolder,
                                               const QList<SavedAnimInfo> &index)
 {
@@ -811,7 +823,8 @@ bool MainWindow::closeCurrentProject()
     question.icon = ilo::DialogSeam::Icon::Question;
     question.title = tr("Warning");
     question.text = tr("Do you want to save changes to the current project?");
+    question.buttons = ilo::DialogSeam::Save | ilo::DialogSeam::Discard | ilo::DialogSeam::Cancel;
     question.defaultButton = ilo::DialogSeam::Cancel;
     // A cancelled or failed save keeps the project open and its changes with it.
-    return ilo::askSaveDiscardCancel(question, [this] { return saveProject(); });
+    return followSaveAnswer(ilo::dialogs().message(question)) != SaveAnswer::Stay;
 }

@@ -111,6 +111,17 @@ void MainWindow::initializeSchedulingWindow()
     });
     m_middleStack->addWidget(m_schedulingWindow);
     m_playlistWindow = m_schedulingWindow->getPlaylistWindow();
+    // The scheduled show reads its playlist's blocks as the editor reads its files. A block whose
+    // preset the project lacks brings the preset into the library, so the show can play it:
+    // that is the show's doing, not an edit of the project.
+    m_schedulingWindow->setBlockReader([this](const QJsonObject &block) {
+        const QUuid preset = QUuid::fromString(block.value(QStringLiteral("presetId")).toString());
+        if (preset.isNull() || m_core.presetLibrary.count(preset) > 0)
+            return m_playlistWindow->deserializeAnimationBlock(block);
+        PlaylistWindow::AnimationBlockParams read;
+        keepSavedAcross([&] { read = m_playlistWindow->deserializeAnimationBlock(block); });
+        return read;
+    });
     m_playlistWindow->setRendererThread(m_renderThread);
     m_playlistWindow->setProjectDirectoryPointer(&currentProjectFolder);
     m_playlistWindow->setRenderPauseHook(presetFileHooks().runPaused);

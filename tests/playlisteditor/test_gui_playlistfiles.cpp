@@ -148,6 +148,15 @@ struct Editor {
     }
 };
 
+// An edit of the timeline: its first block starts a second later.
+void moveFirstBlock(Editor &e)
+{
+    const AnimationBlockParams block = e.window->settings().blocks.first();
+    e.window->updateBlockInModel(block.blockId, block.startTime.toSeconds() + 1.0,
+                                 block.duration.toSeconds(), block.layerIndex, block.trimStartSec);
+    QVERIFY(e.window->hasUnsavedTimeline());
+}
+
 QByteArray readAll(const QString &path)
 {
     QFile file(path);
@@ -737,7 +746,14 @@ void TestPlaylistFiles::newAndOpenAskBeforeDroppingBlocks()
     ScriptedDialogSeam *seam = new ScriptedDialogSeam;
     ilo::ScopedDialogSeam scoped{std::unique_ptr<DialogSeam>(seam)};
     Editor e(false);
+    // Blocks as the file holds them: dropping them loses nothing, so nothing is asked.
     e.addThreeBlocks();
+    QVERIFY(e.window->confirmAndResetForNewProject(QString()));
+    QVERIFY(e.window->settings().blocks.isEmpty());
+    QVERIFY(seam->records.isEmpty());
+    // A block moved since: New, Open and a new project ask first.
+    e.addThreeBlocks();
+    moveFirstBlock(e);
     seam->messageAnswers.enqueue(DialogSeam::Cancel);
     e.window->on_btn_New_clicked();
     QCOMPARE(seam->messages().last().title, QStringLiteral("New Playlist"));
@@ -756,6 +772,7 @@ void TestPlaylistFiles::newAndOpenAskBeforeDroppingBlocks()
     QVERIFY(e.window->confirmAndResetForNewProject(QString()));
     QCOMPARE(int(seam->records.size()), asked);
     e.addThreeBlocks();
+    moveFirstBlock(e);
     seam->messageAnswers.enqueue(DialogSeam::Cancel);
     QVERIFY(!e.window->confirmAndResetForNewProject(QString()));
     QCOMPARE(seam->messages().last().title, QStringLiteral("New Project"));

@@ -175,9 +175,7 @@ QString saveFailureDetails(const SaveFailure &failure)
         lines << SaveFailureTexts::tr("No file of the project was changed.");
     }
     lines << QString();
-    if (failure.programCloses)
-        lines << SaveFailureTexts::tr("The program closes without saving, as you chose.");
-    else if (failure.changesKept)
+    if (failure.changesKept)
         lines << SaveFailureTexts::tr("The project is still open with all its changes.");
     else if (!failure.reopened.isEmpty())
         lines << SaveFailureTexts::tr("The project that was open before is open again: %1")

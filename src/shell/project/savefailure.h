@@ -55,7 +55,6 @@ struct SaveFailure {
     bool copyWritten = false;        // the copy is in place there
     QString copyReason;              // why it could not be written (when the system said)
     bool changesKept = true;         // the project stays open with its changes (not for New)
-    bool programCloses = false;      // the user chose not to save: the program ends after this
     QString reopened;                // New: the project file opened again instead
     QStringList lacking;             // files the project names that this save could not read
     QStringList leftInPlace;         // media a copy names where they are, without copies
