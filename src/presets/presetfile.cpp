@@ -285,10 +285,7 @@ QUuid PresetFileStore::loadPresetFromFile(const QString &filePath,
     preset->isRoot = false;
     preset->filePath = filePath;
 
-    // A picture or a video shows what its file holds now: the icon the file carries was made
-    // from the file it named when it was written, which may be another one (a copied project).
-    const bool media = preset->type == AnimationTypes::Image || preset->type == AnimationTypes::Video;
-    preset->iconPath = media ? QString() : cacheIcon(doc, preset->id);
+    preset->iconPath = cacheIcon(doc, preset->id);
     if (settingsjson::wholeNumber(doc.value(kIconVersion)).value_or(1) <= 1)
         preset->iconPath.clear();
 

@@ -70,8 +70,7 @@ public:
     // Reads a preset file into a new preset, puts it into the library and returns its id, or the
     // null id after showing what went wrong. The picture or video it names is the one of the
     // project the file belongs to (`place`, projectpaths.h) when that project has it, else a
-    // file of the same name beside the preset file (resolveMissingMediaPath). A picture's or
-    // video's thumbnail is made from the file it plays, never taken from the preset file.
+    // file of the same name beside the preset file (resolveMissingMediaPath).
     QUuid loadPresetFromFile(const QString &filePath,
                              const projectpaths::DocumentPlace &place = {});
     // For a preset file that holds an image preset: the sentence pictureDecodeProblem

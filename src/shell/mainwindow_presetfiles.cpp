@@ -185,7 +185,9 @@ QUuid MainWindow::loadPresetFromFile(const QString &path,
 {
     ilo::PresetFileStore store(m_core.presetLibrary, presetFileHooks());
     const QUuid id = store.loadPresetFromFile(path, place);
-    // A picture's or a video's thumbnail is made from the file it plays.
+    // A picture's or a video's thumbnail is made from the file it plays: the icon its preset file
+    // carries was made from the file it named when it was written, which may be another one (the
+    // first folder of a copied project).
     const auto loaded = m_core.presetLibrary.find(id);
     if (loaded != m_core.presetLibrary.end() && loaded->second
         && (loaded->second->type == Core::ImagePreset::kType

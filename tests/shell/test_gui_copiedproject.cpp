@@ -16,6 +16,7 @@
 #include "ui_mainwindow.h"
 
 #include "artdmxlistener.h"
+#include "failingdisk.h"
 #include "artnet/artnetadaptorwindow.h"
 #include "core/core.h"
 #include "core/params/presets_media.h"
@@ -743,6 +744,14 @@ private slots:
             break;
         }
         case ReferenceKind::Playlist: {
+            // The project file keeps the slot's playlist absolute, as earlier versions read it
+            // (they play the live scenes for a relative one), beside the folder it was written in.
+            const QJsonObject state = jsonFile(QDir(m_copy).filePath(QStringLiteral("Show.hproj")))
+                                          .value("coreState").toObject();
+            const QString stored = state.value("schedulings").toArray().at(0).toObject()
+                                       .value("playlistFilePath").toString();
+            QVERIFY2(QDir::isAbsolutePath(stored), qPrintable(stored));
+            QVERIFY(!state.value("savedInFolder").toString().isEmpty());
             // The scheduled show plays the copy's playlist.
             QCOMPARE(c.schedulings[0].playlistFilePath,
                      QDir(m_copy).filePath(QStringLiteral("Playlists/Slot.hpn")));
@@ -862,6 +871,29 @@ private slots:
         makeShow(shows, media);
         if (QTest::currentTestFailed())
             return;
+        // A Save As that cannot finish (a disk too small for the tone) leaves the project as it
+        // was: it keeps naming the user's files, and nothing names a file of the failed folder.
+        {
+            failingdisk::SmallDisk small(QDir(m_dir.path()).filePath(QStringLiteral("small")),
+                                         256 * 1024);
+            if (small.mounted()) {
+                m_seam->fileAnswers.enqueue({small.path()});
+                m_seam->textAnswers.enqueue(QStringLiteral("Show"));
+                chooseMenuEntry(*m_window, "menuFile", "actionSave_As");
+                QCOMPARE(m_window->projectFolder(), m_first);
+                const QList<ilo::project::FileReference> kept =
+                    ilo::project::projectFileReferences(core(), m_first);
+                QStringList named;
+                for (const auto &ref : kept) {
+                    QVERIFY2(!inside(ref.path, small.path()), qPrintable(describe(kept)));
+                    named << ref.path;
+                }
+                for (const QString &file : {QStringLiteral("show.png"), QStringLiteral("clip.mp4"),
+                                            QStringLiteral("tone.wav")})
+                    QVERIFY2(named.contains(QDir(media).filePath(file)), qPrintable(describe(kept)));
+                QVERIFY(!QFileInfo::exists(QDir(small.path()).filePath(QStringLiteral("Show/Show.hproj"))));
+            }
+        }
         // Save As into the folder handed over.
         const QString tour = QDir(m_dir.path()).filePath(QStringLiteral("tour"));
         QVERIFY(QDir().mkpath(tour));
@@ -968,6 +1000,7 @@ int main(int argc, char *argv[])
     std::unique_ptr<QTemporaryDir> home;
     if (!child) {
         privatenetwork::enter();
+        failingdisk::enterPrivateMounts();
         home = std::make_unique<QTemporaryDir>();
         qputenv("HOME", home->path().toLocal8Bit());
         qputenv("XDG_CONFIG_HOME", home->filePath(QStringLiteral(".config")).toLocal8Bit());
