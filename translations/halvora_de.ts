@@ -6090,6 +6090,10 @@ Bis zum Neustart bleiben alle Fenster, Meldungen und Fragen in der Sprache %2, d
         <source>Saving was cancelled; the project is as it was.</source>
         <translation>Das Speichern wurde abgebrochen; das Projekt ist unverändert.</translation>
     </message>
+    <message>
+        <source>The show could not be kept for the next automatic start: %1</source>
+        <translation>Die Show konnte für den nächsten automatischen Start nicht gesichert werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>MissingVideoNotice</name>
@@ -6806,6 +6810,10 @@ Fortfahren?</translation>
         <source>The auto start setting could not be saved.</source>
         <translation>Die Autostart-Einstellung konnte nicht gespeichert werden.</translation>
     </message>
+    <message>
+        <source>Auto start found no show to open. Open or create a project: while auto start is on, it is kept for the next start.</source>
+        <translation>Der Autostart hat keine Show zum Öffnen gefunden. Öffnen oder erstellen Sie ein Projekt: Solange der Autostart eingeschaltet ist, wird es für den nächsten Start aufbewahrt.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsWindow</name>
@@ -6874,6 +6882,10 @@ Dies ist eine Warnschwelle, keine feste Grenze.</translation>
     <message>
         <source>Plain Art-Net (output device "Art-Net") carries at most 512 channels per corvane, because a standard node takes one universe: its patches ask above 512 channels even when this value is higher, and a corvane kept above 512 sends only its first 512 channels. This value sets a lower limit for plain Art-Net, and the limit for the other output devices.</source>
         <translation>Reines Art-Net (Ausgabegerät „Art-Net“) überträgt höchstens 512 Kanäle pro Corvane, weil ein Standard-Node ein Universe aufnimmt: Seine Patches fragen ab 512 Kanälen nach, auch wenn dieser Wert höher ist, und eine Corvane mit mehr als 512 Kanälen sendet nur ihre ersten 512. Dieser Wert legt für reines Art-Net eine niedrigere Grenze fest und für die anderen Ausgabegeräte die Grenze.</translation>
+    </message>
+    <message>
+        <source>While auto start is on, the show that the next start opens is saved at this interval too.</source>
+        <translation>Solange der Autostart eingeschaltet ist, wird auch die Show, die der nächste Start öffnet, in diesem Abstand gesichert.</translation>
     </message>
 </context>
 <context>

@@ -6090,6 +6090,10 @@ Hasta que se reinicie, todas las ventanas, mensajes y preguntas siguen en %2, pa
         <source>Saving was cancelled; the project is as it was.</source>
         <translation>Se canceló el guardado; el proyecto sigue como estaba.</translation>
     </message>
+    <message>
+        <source>The show could not be kept for the next automatic start: %1</source>
+        <translation>No se pudo guardar el espectáculo para el próximo inicio automático: %1</translation>
+    </message>
 </context>
 <context>
     <name>MissingVideoNotice</name>
@@ -6806,6 +6810,10 @@ Continue?</source>
         <source>The auto start setting could not be saved.</source>
         <translation>No se pudo guardar el ajuste de inicio automático.</translation>
     </message>
+    <message>
+        <source>Auto start found no show to open. Open or create a project: while auto start is on, it is kept for the next start.</source>
+        <translation>El inicio automático no encontró ningún espectáculo que abrir. Abra o cree un proyecto: mientras el inicio automático esté activado, se guarda para el próximo inicio.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsWindow</name>
@@ -6874,6 +6882,10 @@ Es un umbral de aviso, no un límite estricto.</translation>
     <message>
         <source>Plain Art-Net (output device "Art-Net") carries at most 512 channels per corvane, because a standard node takes one universe: its patches ask above 512 channels even when this value is higher, and a corvane kept above 512 sends only its first 512 channels. This value sets a lower limit for plain Art-Net, and the limit for the other output devices.</source>
         <translation>Art-Net puro (dispositivo de salida «Art-Net») transporta como máximo 512 canales por Corvane, porque un nodo estándar admite un universo: sus patches preguntan por encima de 512 canales aunque este valor sea mayor, y un Corvane que quede por encima de 512 solo envía sus primeros 512 canales. Este valor fija un límite menor para Art-Net puro y el límite para los demás dispositivos de salida.</translation>
+    </message>
+    <message>
+        <source>While auto start is on, the show that the next start opens is saved at this interval too.</source>
+        <translation>Mientras el inicio automático esté activado, el espectáculo que abrirá el próximo inicio también se guarda con este intervalo.</translation>
     </message>
 </context>
 <context>

@@ -6091,6 +6091,10 @@ Until it is restarted, every window, message and question stays in %2, so that n
         <source>Saving was cancelled; the project is as it was.</source>
         <translation>保存はキャンセルされました。プロジェクトは元のままです。</translation>
     </message>
+    <message>
+        <source>The show could not be kept for the next automatic start: %1</source>
+        <translation>次回の自動起動のためにショーを保存できませんでした: %1</translation>
+    </message>
 </context>
 <context>
     <name>MissingVideoNotice</name>
@@ -6807,6 +6811,10 @@ Continue?</source>
         <source>The auto start setting could not be saved.</source>
         <translation>自動起動の設定を保存できませんでした。</translation>
     </message>
+    <message>
+        <source>Auto start found no show to open. Open or create a project: while auto start is on, it is kept for the next start.</source>
+        <translation>自動起動で開くショーが見つかりませんでした。プロジェクトを開くか作成してください。自動起動が有効な間、次回の起動のために保存されます。</translation>
+    </message>
 </context>
 <context>
     <name>OptionsWindow</name>
@@ -6875,6 +6883,10 @@ This is a warning threshold, not a hard limit.</source>
     <message>
         <source>Plain Art-Net (output device "Art-Net") carries at most 512 channels per corvane, because a standard node takes one universe: its patches ask above 512 channels even when this value is higher, and a corvane kept above 512 sends only its first 512 channels. This value sets a lower limit for plain Art-Net, and the limit for the other output devices.</source>
         <translation>通常の Art-Net (出力デバイス「Art-Net」) は、標準のノードが受け取るのが 1 ユニバースのため、Corvane あたり最大 512 チャンネルを送ります。この値が大きくても、そのパッチでは 512 チャンネルを超えると確認が表示され、512 を超えたままの Corvane は最初の 512 チャンネルだけを送ります。この値は、通常の Art-Net ではより低い上限を、その他の出力デバイスでは上限を設定します。</translation>
+    </message>
+    <message>
+        <source>While auto start is on, the show that the next start opens is saved at this interval too.</source>
+        <translation>自動起動が有効な間は、次回の起動で開くショーもこの間隔で保存されます。</translation>
     </message>
 </context>
 <context>

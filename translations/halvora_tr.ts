@@ -6089,6 +6089,10 @@ Yeniden başlatılana kadar tüm pencereler, iletiler ve sorular %2 dilinde kal�
         <source>Saving was cancelled; the project is as it was.</source>
         <translation>Kaydetme iptal edildi; proje olduğu gibi duruyor.</translation>
     </message>
+    <message>
+        <source>The show could not be kept for the next automatic start: %1</source>
+        <translation>Gösteri bir sonraki otomatik başlatma için saklanamadı: %1</translation>
+    </message>
 </context>
 <context>
     <name>MissingVideoNotice</name>
@@ -6805,6 +6809,10 @@ Devam edilsin mi?</translation>
         <source>The auto start setting could not be saved.</source>
         <translation>Otomatik başlatma ayarı kaydedilemedi.</translation>
     </message>
+    <message>
+        <source>Auto start found no show to open. Open or create a project: while auto start is on, it is kept for the next start.</source>
+        <translation>Otomatik başlatma açılacak bir gösteri bulamadı. Bir proje açın veya oluşturun: otomatik başlatma açıkken bir sonraki başlatma için saklanır.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsWindow</name>
@@ -6873,6 +6881,10 @@ Bu kesin bir sınır değil, bir uyarı eşiğidir.</translation>
     <message>
         <source>Plain Art-Net (output device "Art-Net") carries at most 512 channels per corvane, because a standard node takes one universe: its patches ask above 512 channels even when this value is higher, and a corvane kept above 512 sends only its first 512 channels. This value sets a lower limit for plain Art-Net, and the limit for the other output devices.</source>
         <translation>Düz Art-Net (çıkış cihazı "Art-Net") corvane başına en fazla 512 kanal taşır, çünkü standart bir node tek bir universe alır: bu değer daha yüksek olsa bile patch'leri 512 kanalın üzerinde sorar ve 512'nin üzerinde tutulan bir corvane yalnızca ilk 512 kanalını gönderir. Bu değer düz Art-Net için daha düşük bir sınır, diğer çıkış cihazları için ise sınırı belirler.</translation>
+    </message>
+    <message>
+        <source>While auto start is on, the show that the next start opens is saved at this interval too.</source>
+        <translation>Otomatik başlatma açıkken, bir sonraki başlatmanın açacağı gösteri de bu aralıkla kaydedilir.</translation>
     </message>
 </context>
 <context>

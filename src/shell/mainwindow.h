@@ -54,6 +54,9 @@ struct PictureCopy;
 struct SaveFailure;
 }
 }
+namespace Startup {
+class AutoStartCopy;
+}
 namespace PacketLog {
 class PacketJournal;
 class PacketLogWindow;
@@ -345,6 +348,10 @@ public:
     void AutoStartPreset();
     void AutoStartRun();
     void refreshAutoStartMenuState();
+    // Auto start was switched on (here or in the welcome window): the copy it opens is written
+    // now, from the open project (shell/startup/autostartcopy.h says when else it is written).
+    void autoStartSwitchedOn();
+    Startup::AutoStartCopy *autoStartCopy() const { return m_autoStartCopy; }
     // ---- OSC remote control (mainwindow_osc.cpp) ----
     OSC *oscListener() const { return m_osc; }
     // Puts the root preset of `type` on a side (group and scene from 0; side 0 left, else right).
@@ -775,6 +782,12 @@ private:
     // The autosave itself; stopOutput first for a close. False with the reason when the project
     // could not be written into it.
     bool writeAutoSave(bool stopOutput, QString *reason = nullptr);
+    // What the autosave keeps beside the project (presetParams.json): Art-Net output, adapter
+    // and the device table as they are now.
+    QByteArray autoSaveParams();
+    // The copy auto start opens, kept current while the program runs (mainwindow_autostart.cpp).
+    void initializeAutoStartCopy();
+    Startup::AutoStartCopy *m_autoStartCopy = nullptr;
     QString m_failureHeadline;
     QString m_failureDetails;
     bool m_keepFailure = false; // set while a caller tells failures in its own message

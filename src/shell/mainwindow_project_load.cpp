@@ -23,6 +23,7 @@
 #include "shell/project/projectreferences.h"
 #include "shell/project/savefailure.h"
 #include "shell/project/sideentriesstate.h"
+#include "shell/startup/autostartcopy.h"
 #include "shell/welcome/splashscreen.h"
 
 #include "core/util/safefilename.h"
@@ -303,6 +304,8 @@ bool MainWindow::createNewProject(const QString &name, const QString &folder)
     }
     finishSavedProject(folder, name);
     show();
+    if (m_autoStartCopy)
+        m_autoStartCopy->projectOpened();
     return true;
 }
 
@@ -445,6 +448,9 @@ bool MainWindow::loadProject(const QString &path)
     markProjectSaved();
     tellMissingProjectVideos();
     m_rebaselineAfterRestore = !m_deferredSceneRestore.isNull();
+    // The copy auto start opens follows the project that plays.
+    if (m_autoStartCopy)
+        m_autoStartCopy->projectOpened();
     // Reading the project and building its windows freed much more than it keeps.
     ilo::platform::releaseFreedMemorySoon();
     return true;

@@ -147,9 +147,15 @@ void OptionsWindow::buildPatchAutosavePage()
                                "restored unless you load it from here."),
                             page);
     note->setWordWrap(true);
+    auto *autoStartNote = new QLabel(tr("While auto start is on, the show that the next start "
+                                        "opens is saved at this interval too."),
+                                     page);
+    autoStartNote->setObjectName(QStringLiteral("autoStartCopyNote"));
+    autoStartNote->setWordWrap(true);
     auto *pageLayout = new QVBoxLayout(page);
     pageLayout->addWidget(group);
     pageLayout->addWidget(note);
+    pageLayout->addWidget(autoStartNote);
     pageLayout->addStretch();
 
     loadingSettings = true;
