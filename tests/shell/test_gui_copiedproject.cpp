@@ -671,6 +671,8 @@ private slots:
         QVERIFY2(listed, qPrintable(describe(refs)));
         QColor heard;
 
+        // Each kind is played as it plays in the program; a kind this test does not play fails.
+        bool checked = false;
         switch (ReferenceKind(kind)) {
         case ReferenceKind::Picture: {
             const ilo::AnimationPreset *poster = presetNamed(c, QStringLiteral("show"));
@@ -690,6 +692,7 @@ private slots:
             for (const QLabel *label : panel->findChildren<QLabel *>())
                 texts << label->text();
             QVERIFY2(texts.contains(QStringLiteral("show.png")), qPrintable(texts.join(" | ")));
+            checked = true;
             break;
         }
         case ReferenceKind::Video:
@@ -714,6 +717,7 @@ private slots:
             // Nothing says a video is missing while it plays.
             QVERIFY2(m_window->missingVideoNotice()->missing().isEmpty(),
                      qPrintable(m_window->missingVideoNotice()->missing().join(", ")));
+            checked = true;
             break;
         }
         case ReferenceKind::Audio: {
@@ -741,6 +745,7 @@ private slots:
                 peak = std::max(peak, std::abs(value));
             QVERIFY2(peak < (kToneFirst + kToneCopy) / 2, qPrintable(QString::number(peak)));
             editor->close();
+            checked = true;
             break;
         }
         case ReferenceKind::Playlist: {
@@ -760,6 +765,7 @@ private slots:
             QVERIFY2(m_node->shows(kSlotCopy, 6, &heard), qPrintable(heard.name()));
             clickPlayFromScheduling(*m_window);
             QVERIFY(!c.playFromScheduling.load());
+            checked = true;
             break;
         }
         case ReferenceKind::KeptPlaylist:
@@ -819,6 +825,7 @@ private slots:
                 QVERIFY2(near(videoColourAt(video, 6.0), kClipCopy, 30),
                          qPrintable(videoColourAt(video, 6.0).name()));
             editor->close();
+            checked = true;
             break;
         }
         case ReferenceKind::ScheduleFile: {
@@ -840,6 +847,7 @@ private slots:
             QTRY_COMPARE(c.schedulings[1].name, kScheduleCopy);
             settings->close();
             m_window->schedulingInfoWindow()->close();
+            checked = true;
             break;
         }
         case ReferenceKind::PatchPicture: {
@@ -848,9 +856,11 @@ private slots:
             QVERIFY2(inside(c.patchImageOriginalPath, m_copy), qPrintable(c.patchImageOriginalPath));
             QVERIFY2(near(middleOf(QImage(c.patchImageOriginalPath)), kSiteCopy, 4),
                      qPrintable(middleOf(QImage(c.patchImageOriginalPath)).name()));
+            checked = true;
             break;
         }
         }
+        QVERIFY2(checked, "nothing plays a reference of this kind here: add its check");
     }
 
     // The media in the user's own "Media" folder: Save As takes them along into the new folder,
