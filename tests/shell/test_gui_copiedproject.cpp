@@ -35,6 +35,7 @@
 #include "playlisteditor/playlistwindow.h"
 #include "playlisteditor/previewsceneitem.h"
 #include "playlisteditor/render/playlistrenderprogresswindow.h"
+#include "playlisteditor/timelineruler.h"
 #include "privatenetwork.h"
 #include "scheduling/window/schedulinginfowindow.h"
 #include "scheduling/window/schedulingsettingswindow.h"
@@ -785,26 +786,49 @@ private slots:
             // The preview of the group, on the monitor and on the wire.
             const QString group = c.groups[0].name;
             testutil::namedChild<QComboBox>(*editor, "cbox_Groups")->setCurrentText(group);
+            // From the start: a click on the ruler's left end (the editor keeps the cursor where
+            // the playlist open before left it).
+            auto *ruler = editor->findChild<TimelineRuler *>();
+            QVERIFY(ruler);
+            QTest::mouseClick(ruler, Qt::LeftButton, {}, QPoint(1, ruler->height() / 2));
+            auto *clock = testutil::namedChild<QLabel>(*editor, "lbl_CurrentTime");
+            QTRY_COMPARE(clock->text(), QStringLiteral("00:00:00:000"));
             QPushButton *play = editorButton(editor, "btn_StartStop");
-            const QString startedAt =
-                testutil::namedChild<QLabel>(*editor, "lbl_CurrentTime")->text();
             QTest::mouseClick(play, Qt::LeftButton);
             QVERIFY(play->isChecked());
             const QColor first = slot ? kSlotCopy : kPictureCopy;
+            // What the node heard, where the cursor is and what the monitor shows, if it fails.
             const auto state = [&] {
-                return QStringLiteral("heard %1, running %2, held %3, visible %4, hands over %5, "
-                                      "group %6, playing %7, file %8, from %9, now %10")
-                    .arg(heard.name())
+                const auto *notice = editor->findChild<QLabel *>(QStringLiteral("previewMediaNotice"));
+                return QStringLiteral("heard %1 at %2, the monitor showing %3; %4; output running "
+                                      "%5, held %6, editor shown %7, playlist colours %8, "
+                                      "playing %9, Art-Net %10, displayed %11, item shown %12")
+                    .arg(heard.isValid() ? heard.name() : QStringLiteral("nothing"), clock->text(),
+                         editorPreview(editor, group).name(),
+                         notice && notice->isVisible() ? notice->text() : QString())
                     .arg(m_window->renderThread()->isRunning())
                     .arg(m_window->outputHold()->heldReasons().size())
                     .arg(c.playlistEditorVisible.load())
                     .arg(m_window->renderThread()->sendsPlaylistColors())
-                    .arg(testutil::namedChild<QComboBox>(*editor, "cbox_Groups")->currentText())
                     .arg(play->isChecked())
-                    .arg(editor->currentPlaylistFile(), startedAt,
-                         testutil::namedChild<QLabel>(*editor, "lbl_CurrentTime")->text());
+                    .arg(c.artnetEnabled.load())
+                    .arg(testutil::namedChild<QComboBox>(*editor, "cbox_Groups")->currentText())
+                    .arg(c.groups[0].previewItem && c.groups[0].previewItem->isVisible());
             };
-            QVERIFY2(m_node->shows(first, 6, &heard), qPrintable(state()));
+            QStringList sequence; // what the node heard, each change with the cursor's time
+            m_node->drain();
+            const bool shown = m_node->hears(
+                [&](const testutil::ArtDmx &dmx) {
+                    if (dmx.data.size() < 3)
+                        return false;
+                    heard = QColor(quint8(dmx.data[0]), quint8(dmx.data[1]), quint8(dmx.data[2]));
+                    const QString seen = heard.name() + QLatin1Char('@') + clock->text();
+                    if (sequence.isEmpty() || !sequence.last().startsWith(heard.name()))
+                        sequence << seen;
+                    return near(heard, first, 6);
+                },
+                8000);
+            QVERIFY2(shown, qPrintable(state() + QStringLiteral("; heard ") + sequence.join(", ")));
             QTRY_VERIFY2(near(editorPreview(editor, group), first, 6),
                          qPrintable(editorPreview(editor, group).name()));
             if (!slot) {
