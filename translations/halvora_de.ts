@@ -2028,6 +2028,14 @@ Stimmen Sie zu?</translation>
         <source>"Period Count" needs a patch with a single group: this patch has %1 groups, and recording by periods would break the synchronisation between them. Record by duration or frame count, or use a patch with one group.</source>
         <translation>„Anzahl Perioden“ setzt einen Patch mit nur einer Gruppe voraus: Dieser Patch hat %1 Gruppen, und eine Aufnahme nach Perioden würde die Synchronisation zwischen ihnen aufheben. Nehmen Sie nach Dauer oder Anzahl Frames auf, oder verwenden Sie einen Patch mit einer Gruppe.</translation>
     </message>
+    <message>
+        <source>Recorded but not sent, the node does not answer: %1.</source>
+        <translation>Aufgezeichnet, aber nicht gesendet, der Node antwortet nicht: %1.</translation>
+    </message>
+    <message>
+        <source>The last recording holds universes that were not sent, their node did not answer: %1.</source>
+        <translation>Die letzte Aufnahme enthält Universes, die nicht gesendet wurden, ihr Node antwortete nicht: %1.</translation>
+    </message>
 </context>
 <context>
     <name>AudioReactionWindow</name>
@@ -3198,6 +3206,10 @@ Der Testversand sendet nur an Geräte, deren Kästchen „Aktiv“ in der Gerät
     <message>
         <source>Address counting starts at the device selected in the list. Click an enabled device's row, then start counting.</source>
         <translation>Das Adresszählen beginnt bei dem Gerät, das in der Liste ausgewählt ist. Klicken Sie auf die Zeile eines aktivierten Geräts und starten Sie dann das Zählen.</translation>
+    </message>
+    <message>
+        <source>%1 (reports %2)</source>
+        <translation>%1 (meldet %2)</translation>
     </message>
 </context>
 <context>
@@ -6094,6 +6106,26 @@ Bis zum Neustart bleiben alle Fenster, Meldungen und Fragen in der Sprache %2, d
         <source>The show could not be kept for the next automatic start: %1</source>
         <translation>Die Show konnte für den nächsten automatischen Start nicht gesichert werden: %1</translation>
     </message>
+    <message>
+        <source>Listening on every address, port %1.</source>
+        <translation>Empfang auf jeder Adresse, Port %1.</translation>
+    </message>
+    <message>
+        <source>Listening on %1 only, port %2.</source>
+        <translation>Empfang nur auf %1, Port %2.</translation>
+    </message>
+    <message>
+        <source>Remote control is off: no port is open.</source>
+        <translation>Die Fernsteuerung ist aus: Kein Port ist geöffnet.</translation>
+    </message>
+    <message>
+        <source>Not listening: port %1 could not be opened (%2).</source>
+        <translation>Kein Empfang: Port %1 konnte nicht geöffnet werden (%2).</translation>
+    </message>
+    <message>
+        <source>Not listening: the adapter %1 is not present.</source>
+        <translation>Kein Empfang: Der Adapter %1 ist nicht vorhanden.</translation>
+    </message>
 </context>
 <context>
     <name>MissingVideoNotice</name>
@@ -6886,6 +6918,38 @@ Dies ist eine Warnschwelle, keine feste Grenze.</translation>
     <message>
         <source>While auto start is on, the show that the next start opens is saved at this interval too.</source>
         <translation>Solange der Autostart eingeschaltet ist, wird auch die Show, die der nächste Start öffnet, in diesem Abstand gesichert.</translation>
+    </message>
+    <message>
+        <source>Remote Control (OSC)</source>
+        <translation>Fernsteuerung (OSC)</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Every address</source>
+        <translation>Jede Adresse</translation>
+    </message>
+    <message>
+        <source>Only %1 (%2)</source>
+        <translation>Nur %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Only %1 (%2), not present now</source>
+        <translation>Nur %1 (%2), derzeit nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>Listen on UDP port %1:</source>
+        <translation>Empfang auf UDP-Port %1:</translation>
+    </message>
+    <message>
+        <source>Every computer that reaches a listening address can change the show by OSC. Choose one adapter to take messages only from its network (the loopback adapter: only from this computer), or turn remote control off. Every value it sends is kept within what the settings windows offer.</source>
+        <translation>Jeder Computer, der eine empfangende Adresse erreicht, kann die Show per OSC ändern. Wählen Sie einen Adapter, um Nachrichten nur aus dessen Netz anzunehmen (der Loopback-Adapter: nur von diesem Computer), oder schalten Sie die Fernsteuerung aus. Jeder gesendete Wert wird auf das begrenzt, was die Einstellungsfenster anbieten.</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Netzwerk</translation>
     </message>
 </context>
 <context>
@@ -11144,6 +11208,21 @@ verbindung</translation>
     </message>
 </context>
 <context>
+    <name>UnansweringNodesNotice</name>
+    <message>
+        <source>Not sent, no answer from %1.</source>
+        <translation>Nicht gesendet, keine Antwort von %1.</translation>
+    </message>
+    <message>
+        <source>Not sent: %1 nodes do not answer (%2 universes).</source>
+        <translation>Nicht gesendet: %1 Nodes antworten nicht (%2 Universes).</translation>
+    </message>
+    <message>
+        <source>A node does not answer when it has not answered the polls for 30 s, or when its address does not answer at all. Its universes go out again as soon as it answers; the other nodes are sent to as always. A node that never answers polls can be added by hand in the Device Manager.</source>
+        <translation>Ein Node antwortet nicht, wenn er 30 s lang nicht auf die Abfragen geantwortet hat oder seine Adresse gar nicht antwortet. Seine Universes werden wieder gesendet, sobald er antwortet; die anderen Nodes werden wie immer beliefert. Ein Node, der nie auf Abfragen antwortet, kann im Geräte-Manager von Hand hinzugefügt werden.</translation>
+    </message>
+</context>
+<context>
     <name>UniverseConfigWindow</name>
     <message>
         <source>UniverseConfigWindow</source>
@@ -11216,6 +11295,33 @@ verbindung</translation>
     <message>
         <source>Invalid IP format!</source>
         <translation>Ungültiges IP-Format!</translation>
+    </message>
+</context>
+<context>
+    <name>UnreachedNodes</name>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 und %2 weitere</translation>
+    </message>
+    <message>
+        <source>no answer to the polls for 30 s; sent again once it answers</source>
+        <translation>seit 30 s keine Antwort auf die Abfragen; wird wieder gesendet, sobald er antwortet</translation>
+    </message>
+    <message>
+        <source>its address does not answer; tried again now and then</source>
+        <translation>seine Adresse antwortet nicht; wird ab und zu erneut versucht</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more nodes</source>
+        <translation>%1 und %2 weitere Nodes</translation>
+    </message>
+    <message>
+        <source>%1: %2 - %3</source>
+        <translation>%1: %2 - %3</translation>
+    </message>
+    <message>
+        <source>and %1 more nodes</source>
+        <translation>und %1 weitere Nodes</translation>
     </message>
 </context>
 <context>

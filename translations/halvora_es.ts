@@ -2028,6 +2028,14 @@ Do you approve?</source>
         <source>"Period Count" needs a patch with a single group: this patch has %1 groups, and recording by periods would break the synchronisation between them. Record by duration or frame count, or use a patch with one group.</source>
         <translation>«Número de periodos» necesita un patch con un solo grupo: este patch tiene %1 grupos, y grabar por periodos rompería la sincronización entre ellos. Grabe por duración o por número de fotogramas, o use un patch con un solo grupo.</translation>
     </message>
+    <message>
+        <source>Recorded but not sent, the node does not answer: %1.</source>
+        <translation>Grabado pero no enviado, el nodo no responde: %1.</translation>
+    </message>
+    <message>
+        <source>The last recording holds universes that were not sent, their node did not answer: %1.</source>
+        <translation>La última grabación contiene universos que no se enviaron, su nodo no respondió: %1.</translation>
+    </message>
 </context>
 <context>
     <name>AudioReactionWindow</name>
@@ -3198,6 +3206,10 @@ La emisión de prueba solo envía datos a los dispositivos cuya casilla «Estado
     <message>
         <source>Address counting starts at the device selected in the list. Click an enabled device's row, then start counting.</source>
         <translation>El conteo de direcciones empieza en el dispositivo seleccionado en la lista. Haga clic en la fila de un dispositivo activado y después inicie el conteo.</translation>
+    </message>
+    <message>
+        <source>%1 (reports %2)</source>
+        <translation>%1 (indica %2)</translation>
     </message>
 </context>
 <context>
@@ -6094,6 +6106,26 @@ Hasta que se reinicie, todas las ventanas, mensajes y preguntas siguen en %2, pa
         <source>The show could not be kept for the next automatic start: %1</source>
         <translation>No se pudo guardar el espectáculo para el próximo inicio automático: %1</translation>
     </message>
+    <message>
+        <source>Listening on every address, port %1.</source>
+        <translation>Escuchando en todas las direcciones, puerto %1.</translation>
+    </message>
+    <message>
+        <source>Listening on %1 only, port %2.</source>
+        <translation>Escuchando solo en %1, puerto %2.</translation>
+    </message>
+    <message>
+        <source>Remote control is off: no port is open.</source>
+        <translation>El control remoto está desactivado: no hay ningún puerto abierto.</translation>
+    </message>
+    <message>
+        <source>Not listening: port %1 could not be opened (%2).</source>
+        <translation>Sin escucha: no se pudo abrir el puerto %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Not listening: the adapter %1 is not present.</source>
+        <translation>Sin escucha: el adaptador %1 no está presente.</translation>
+    </message>
 </context>
 <context>
     <name>MissingVideoNotice</name>
@@ -6886,6 +6918,38 @@ Es un umbral de aviso, no un límite estricto.</translation>
     <message>
         <source>While auto start is on, the show that the next start opens is saved at this interval too.</source>
         <translation>Mientras el inicio automático esté activado, el espectáculo que abrirá el próximo inicio también se guarda con este intervalo.</translation>
+    </message>
+    <message>
+        <source>Remote Control (OSC)</source>
+        <translation>Control remoto (OSC)</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <source>Every address</source>
+        <translation>Todas las direcciones</translation>
+    </message>
+    <message>
+        <source>Only %1 (%2)</source>
+        <translation>Solo %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Only %1 (%2), not present now</source>
+        <translation>Solo %1 (%2), ahora no presente</translation>
+    </message>
+    <message>
+        <source>Listen on UDP port %1:</source>
+        <translation>Escuchar en el puerto UDP %1:</translation>
+    </message>
+    <message>
+        <source>Every computer that reaches a listening address can change the show by OSC. Choose one adapter to take messages only from its network (the loopback adapter: only from this computer), or turn remote control off. Every value it sends is kept within what the settings windows offer.</source>
+        <translation>Cualquier ordenador que alcance una dirección de escucha puede cambiar el espectáculo por OSC. Elija un adaptador para aceptar mensajes solo de su red (el adaptador de bucle invertido: solo de este ordenador) o desactive el control remoto. Cada valor que envíe se mantiene dentro de lo que ofrecen las ventanas de ajustes.</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Red</translation>
     </message>
 </context>
 <context>
@@ -11144,6 +11208,21 @@ de audio</translation>
     </message>
 </context>
 <context>
+    <name>UnansweringNodesNotice</name>
+    <message>
+        <source>Not sent, no answer from %1.</source>
+        <translation>No enviado, sin respuesta de %1.</translation>
+    </message>
+    <message>
+        <source>Not sent: %1 nodes do not answer (%2 universes).</source>
+        <translation>No enviado: %1 nodos no responden (%2 universos).</translation>
+    </message>
+    <message>
+        <source>A node does not answer when it has not answered the polls for 30 s, or when its address does not answer at all. Its universes go out again as soon as it answers; the other nodes are sent to as always. A node that never answers polls can be added by hand in the Device Manager.</source>
+        <translation>Un nodo no responde cuando no ha respondido a los sondeos durante 30 s o cuando su dirección no responde en absoluto. Sus universos vuelven a enviarse en cuanto responde; los demás nodos reciben como siempre. Un nodo que nunca responde a los sondeos puede añadirse a mano en el Administrador de dispositivos.</translation>
+    </message>
+</context>
+<context>
     <name>UniverseConfigWindow</name>
     <message>
         <source>UniverseConfigWindow</source>
@@ -11216,6 +11295,33 @@ de audio</translation>
     <message>
         <source>Invalid IP format!</source>
         <translation>¡Formato de IP no válido!</translation>
+    </message>
+</context>
+<context>
+    <name>UnreachedNodes</name>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 y %2 más</translation>
+    </message>
+    <message>
+        <source>no answer to the polls for 30 s; sent again once it answers</source>
+        <translation>sin respuesta a los sondeos durante 30 s; se vuelve a enviar en cuanto responda</translation>
+    </message>
+    <message>
+        <source>its address does not answer; tried again now and then</source>
+        <translation>su dirección no responde; se reintenta de vez en cuando</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more nodes</source>
+        <translation>%1 y %2 nodos más</translation>
+    </message>
+    <message>
+        <source>%1: %2 - %3</source>
+        <translation>%1: %2 - %3</translation>
+    </message>
+    <message>
+        <source>and %1 more nodes</source>
+        <translation>y %1 nodos más</translation>
     </message>
 </context>
 <context>

@@ -2028,6 +2028,14 @@ Do you approve?</source>
         <source>"Period Count" needs a patch with a single group: this patch has %1 groups, and recording by periods would break the synchronisation between them. Record by duration or frame count, or use a patch with one group.</source>
         <translation>「周期数」は グループが一つだけのパッチで使えます。このパッチには %1 個のグループがあり、周期単位の収録ではグループ間の同期が崩れます。時間またはフレーム数で収録するか、グループが一つのパッチを使ってください。</translation>
     </message>
+    <message>
+        <source>Recorded but not sent, the node does not answer: %1.</source>
+        <translation>記録されましたが送信されていません (ノードが応答しません): %1。</translation>
+    </message>
+    <message>
+        <source>The last recording holds universes that were not sent, their node did not answer: %1.</source>
+        <translation>前回の記録には送信されなかったユニバースが含まれます (ノードが応答しませんでした): %1。</translation>
+    </message>
 </context>
 <context>
     <name>AudioReactionWindow</name>
@@ -3198,6 +3206,10 @@ Test broadcast only sends data to devices whose 'State' checkbox is ticked in th
     <message>
         <source>Address counting starts at the device selected in the list. Click an enabled device's row, then start counting.</source>
         <translation>アドレスカウントはリストで選択したデバイスから始まります。有効なデバイスの行をクリックしてから、カウントを開始してください。</translation>
+    </message>
+    <message>
+        <source>%1 (reports %2)</source>
+        <translation>%1（%2 と申告）</translation>
     </message>
 </context>
 <context>
@@ -6095,6 +6107,26 @@ Until it is restarted, every window, message and question stays in %2, so that n
         <source>The show could not be kept for the next automatic start: %1</source>
         <translation>次回の自動起動のためにショーを保存できませんでした: %1</translation>
     </message>
+    <message>
+        <source>Listening on every address, port %1.</source>
+        <translation>すべてのアドレスのポート %1 で受信しています。</translation>
+    </message>
+    <message>
+        <source>Listening on %1 only, port %2.</source>
+        <translation>%1 のポート %2 でのみ受信しています。</translation>
+    </message>
+    <message>
+        <source>Remote control is off: no port is open.</source>
+        <translation>リモートコントロールはオフです: 開いているポートはありません。</translation>
+    </message>
+    <message>
+        <source>Not listening: port %1 could not be opened (%2).</source>
+        <translation>受信していません: ポート %1 を開けませんでした (%2)。</translation>
+    </message>
+    <message>
+        <source>Not listening: the adapter %1 is not present.</source>
+        <translation>受信していません: アダプター %1 がありません。</translation>
+    </message>
 </context>
 <context>
     <name>MissingVideoNotice</name>
@@ -6887,6 +6919,38 @@ This is a warning threshold, not a hard limit.</source>
     <message>
         <source>While auto start is on, the show that the next start opens is saved at this interval too.</source>
         <translation>自動起動が有効な間は、次回の起動で開くショーもこの間隔で保存されます。</translation>
+    </message>
+    <message>
+        <source>Remote Control (OSC)</source>
+        <translation>リモートコントロール (OSC)</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>Every address</source>
+        <translation>すべてのアドレス</translation>
+    </message>
+    <message>
+        <source>Only %1 (%2)</source>
+        <translation>%1 のみ (%2)</translation>
+    </message>
+    <message>
+        <source>Only %1 (%2), not present now</source>
+        <translation>%1 のみ (%2)、現在ありません</translation>
+    </message>
+    <message>
+        <source>Listen on UDP port %1:</source>
+        <translation>UDP ポート %1 で受信:</translation>
+    </message>
+    <message>
+        <source>Every computer that reaches a listening address can change the show by OSC. Choose one adapter to take messages only from its network (the loopback adapter: only from this computer), or turn remote control off. Every value it sends is kept within what the settings windows offer.</source>
+        <translation>受信中のアドレスに届くコンピューターはすべて、OSC でショーを変更できます。アダプターを 1 つ選ぶとそのネットワークからのメッセージだけを受け取ります (ループバックアダプターならこのコンピューターからのみ)。リモートコントロールをオフにすることもできます。送られた値はすべて、設定ウィンドウで設定できる範囲に収められます。</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>ネットワーク</translation>
     </message>
 </context>
 <context>
@@ -11145,6 +11209,21 @@ Connection</source>
     </message>
 </context>
 <context>
+    <name>UnansweringNodesNotice</name>
+    <message>
+        <source>Not sent, no answer from %1.</source>
+        <translation>未送信: %1 から応答がありません。</translation>
+    </message>
+    <message>
+        <source>Not sent: %1 nodes do not answer (%2 universes).</source>
+        <translation>未送信: %1 台のノードが応答しません (%2 ユニバース)。</translation>
+    </message>
+    <message>
+        <source>A node does not answer when it has not answered the polls for 30 s, or when its address does not answer at all. Its universes go out again as soon as it answers; the other nodes are sent to as always. A node that never answers polls can be added by hand in the Device Manager.</source>
+        <translation>30 秒間ポーリングに応答しないか、アドレスがまったく応答しないノードは応答なしとみなされます。応答すればそのユニバースは再び送信され、ほかのノードにはいつもどおり送信されます。ポーリングに応答しないノードはデバイスマネージャーで手動で追加できます。</translation>
+    </message>
+</context>
+<context>
     <name>UniverseConfigWindow</name>
     <message>
         <source>UniverseConfigWindow</source>
@@ -11217,6 +11296,33 @@ Connection</source>
     <message>
         <source>Invalid IP format!</source>
         <translation>IP アドレスの形式が正しくありません。</translation>
+    </message>
+</context>
+<context>
+    <name>UnreachedNodes</name>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 ほか %2 件</translation>
+    </message>
+    <message>
+        <source>no answer to the polls for 30 s; sent again once it answers</source>
+        <translation>30 秒間ポーリングに応答なし。応答すれば再び送信します</translation>
+    </message>
+    <message>
+        <source>its address does not answer; tried again now and then</source>
+        <translation>アドレスが応答しません。ときどき再試行します</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more nodes</source>
+        <translation>%1 ほか %2 台のノード</translation>
+    </message>
+    <message>
+        <source>%1: %2 - %3</source>
+        <translation>%1: %2 - %3</translation>
+    </message>
+    <message>
+        <source>and %1 more nodes</source>
+        <translation>ほか %1 台のノード</translation>
     </message>
 </context>
 <context>

@@ -2027,6 +2027,14 @@ Onaylıyor musunuz?</translation>
         <source>"Period Count" needs a patch with a single group: this patch has %1 groups, and recording by periods would break the synchronisation between them. Record by duration or frame count, or use a patch with one group.</source>
         <translation>"Periyot Sayısı" tek gruplu bir patch gerektirir: bu patch'te %1 grup var ve periyot bazlı kayıt gruplar arası senkronizasyonu bozar. Süreye veya kare sayısına göre kaydedin ya da tek gruplu bir patch kullanın.</translation>
     </message>
+    <message>
+        <source>Recorded but not sent, the node does not answer: %1.</source>
+        <translation>Kaydedildi ama gönderilmedi, node yanıt vermiyor: %1.</translation>
+    </message>
+    <message>
+        <source>The last recording holds universes that were not sent, their node did not answer: %1.</source>
+        <translation>Son kayıt gönderilmeyen universe'ler içeriyor, node'ları yanıt vermedi: %1.</translation>
+    </message>
 </context>
 <context>
     <name>AudioReactionWindow</name>
@@ -3197,6 +3205,10 @@ Test yayını yalnızca cihaz tablosunda 'Durum' kutusu işaretli cihazlara veri
     <message>
         <source>Address counting starts at the device selected in the list. Click an enabled device's row, then start counting.</source>
         <translation>Adres sayma, listede seçili cihazdan başlar. Etkin bir cihazın satırına tıklayın, ardından saymayı başlatın.</translation>
+    </message>
+    <message>
+        <source>%1 (reports %2)</source>
+        <translation>%1 (%2 bildiriyor)</translation>
     </message>
 </context>
 <context>
@@ -6093,6 +6105,26 @@ Yeniden başlatılana kadar tüm pencereler, iletiler ve sorular %2 dilinde kal�
         <source>The show could not be kept for the next automatic start: %1</source>
         <translation>Gösteri bir sonraki otomatik başlatma için saklanamadı: %1</translation>
     </message>
+    <message>
+        <source>Listening on every address, port %1.</source>
+        <translation>Her adreste, %1 numaralı bağlantı noktasında dinleniyor.</translation>
+    </message>
+    <message>
+        <source>Listening on %1 only, port %2.</source>
+        <translation>Yalnızca %1 adresinde, %2 numaralı bağlantı noktasında dinleniyor.</translation>
+    </message>
+    <message>
+        <source>Remote control is off: no port is open.</source>
+        <translation>Uzaktan kumanda kapalı: hiçbir bağlantı noktası açık değil.</translation>
+    </message>
+    <message>
+        <source>Not listening: port %1 could not be opened (%2).</source>
+        <translation>Dinlenmiyor: %1 numaralı bağlantı noktası açılamadı (%2).</translation>
+    </message>
+    <message>
+        <source>Not listening: the adapter %1 is not present.</source>
+        <translation>Dinlenmiyor: %1 bağdaştırıcısı mevcut değil.</translation>
+    </message>
 </context>
 <context>
     <name>MissingVideoNotice</name>
@@ -6885,6 +6917,38 @@ Bu kesin bir sınır değil, bir uyarı eşiğidir.</translation>
     <message>
         <source>While auto start is on, the show that the next start opens is saved at this interval too.</source>
         <translation>Otomatik başlatma açıkken, bir sonraki başlatmanın açacağı gösteri de bu aralıkla kaydedilir.</translation>
+    </message>
+    <message>
+        <source>Remote Control (OSC)</source>
+        <translation>Uzaktan Kumanda (OSC)</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Kapalı</translation>
+    </message>
+    <message>
+        <source>Every address</source>
+        <translation>Her adres</translation>
+    </message>
+    <message>
+        <source>Only %1 (%2)</source>
+        <translation>Yalnızca %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Only %1 (%2), not present now</source>
+        <translation>Yalnızca %1 (%2), şu anda mevcut değil</translation>
+    </message>
+    <message>
+        <source>Listen on UDP port %1:</source>
+        <translation>%1 numaralı UDP bağlantı noktasında dinle:</translation>
+    </message>
+    <message>
+        <source>Every computer that reaches a listening address can change the show by OSC. Choose one adapter to take messages only from its network (the loopback adapter: only from this computer), or turn remote control off. Every value it sends is kept within what the settings windows offer.</source>
+        <translation>Dinleyen bir adrese ulaşan her bilgisayar gösteriyi OSC ile değiştirebilir. Mesajları yalnızca kendi ağından almak için bir bağdaştırıcı seçin (geri döngü bağdaştırıcısı: yalnızca bu bilgisayardan) ya da uzaktan kumandayı kapatın. Gönderilen her değer ayar pencerelerinin sunduğu aralıkta tutulur.</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Ağ</translation>
     </message>
 </context>
 <context>
@@ -11143,6 +11207,21 @@ Bağlantısı</translation>
     </message>
 </context>
 <context>
+    <name>UnansweringNodesNotice</name>
+    <message>
+        <source>Not sent, no answer from %1.</source>
+        <translation>Gönderilmedi, %1 yanıt vermiyor.</translation>
+    </message>
+    <message>
+        <source>Not sent: %1 nodes do not answer (%2 universes).</source>
+        <translation>Gönderilmedi: %1 node yanıt vermiyor (%2 universe).</translation>
+    </message>
+    <message>
+        <source>A node does not answer when it has not answered the polls for 30 s, or when its address does not answer at all. Its universes go out again as soon as it answers; the other nodes are sent to as always. A node that never answers polls can be added by hand in the Device Manager.</source>
+        <translation>Bir node 30 sn boyunca sorgulara yanıt vermediğinde ya da adresi hiç yanıt vermediğinde yanıt vermiyor sayılır. Yanıt verdiği anda universe'leri yeniden gönderilir; diğer node'lara her zamanki gibi gönderilir. Sorgulara hiç yanıt vermeyen bir node, Cihaz Yöneticisi'nde elle eklenebilir.</translation>
+    </message>
+</context>
+<context>
     <name>UniverseConfigWindow</name>
     <message>
         <source>UniverseConfigWindow</source>
@@ -11215,6 +11294,33 @@ Bağlantısı</translation>
     <message>
         <source>Invalid IP format!</source>
         <translation>Geçersiz IP biçimi!</translation>
+    </message>
+</context>
+<context>
+    <name>UnreachedNodes</name>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 ve %2 tane daha</translation>
+    </message>
+    <message>
+        <source>no answer to the polls for 30 s; sent again once it answers</source>
+        <translation>30 sn boyunca sorgulara yanıt yok; yanıt verdiğinde yeniden gönderilir</translation>
+    </message>
+    <message>
+        <source>its address does not answer; tried again now and then</source>
+        <translation>adresi yanıt vermiyor; ara sıra yeniden denenir</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more nodes</source>
+        <translation>%1 ve %2 node daha</translation>
+    </message>
+    <message>
+        <source>%1: %2 - %3</source>
+        <translation>%1: %2 - %3</translation>
+    </message>
+    <message>
+        <source>and %1 more nodes</source>
+        <translation>ve %1 node daha</translation>
     </message>
 </context>
 <context>

@@ -14,6 +14,7 @@
 #include "util/coreutil.h"
 
 #include "model/model.h"
+#include "net/destinationgate.h"
 
 class Core
 {
@@ -140,12 +141,24 @@ public:
     void restoreGroupScenes();
 
     // Device liveness: replies recorded per IPv4 text; the overloads with nowMs take the
-    // current time in milliseconds since the epoch, the others read the system clock.
+    // current time in milliseconds since the epoch, the others read the system clock. A device
+    // is online while it answers the polls (Online); one that stopped answering for a liveness
+    // window is Silent. An address that never answered a poll counts as online, except one whose
+    // address does not answer either (the output found it unreachable, setAddressUnreachable)
+    // once one liveness window has passed since the Art-Net socket began to poll
+    // (startLivenessWindow): a node switched off before the program started is then Absent,
+    // offline until its address or the node answers.
+    enum class Liveness : quint8 { Online, Silent, Absent };
     void updateDeviceLiveliness(const QString &ip);
     void updateDeviceLiveliness(const QString &ip, qint64 nowMs);
     void setManualDeviceIps(const QSet<QString> &ips);
     bool isDeviceOnline(const QString &ip) const;
     bool isDeviceOnline(const QString &ip, qint64 nowMs) const;
+    Liveness deviceLiveness(const QString &ip) const;
+    Liveness deviceLiveness(const QString &ip, qint64 nowMs) const;
+    void startLivenessWindow();
+    void startLivenessWindow(qint64 nowMs);
+    void setAddressUnreachable(const QString &ip, bool unreachable);
 
     // The network adapter chosen for Art-Net. Written only through setSelectedAdapter, which
     // takes the liveness lock, because the output thread reads them. The adapter's address is
@@ -253,13 +266,19 @@ public:
     char deviceModelNames[kDeviceModelNameCount][kDeviceModelNameSize] = {
         "TOV6S", "TOV8", "CADOR", "BALNO", "OTHER", "NODEVICE"};
     artnet_poll_s artPoll;
-    QList<ArtPollReplyPackage> artPollReplies;
+    ilo::NodeTable artPollReplies;                 // the node table; GUI thread only
     QMap<QString, qint64> deviceLastSeen;          // guarded by deviceLivenessLock
     mutable QReadWriteLock deviceLivenessLock;     // non-recursive
     QSet<QString> manualDeviceIps;                 // guarded by deviceLivenessLock
+    qint64 livenessWindowStartMs = -1;             // guarded by deviceLivenessLock; -1: no poll yet
+    QSet<QString> unreachableAddresses;            // guarded by deviceLivenessLock
     QList<DeviceManagerEntry> devices;             // guarded by deviceTableMutex
     QMutex deviceTableMutex;
     QMutex udpSendMutex; // held around every datagram sent on artnetSocket and while it is replaced
+    // Asked before every datagram on artnetSocket; guarded by udpSendMutex.
+    ilo::DestinationGate artnetGate;
+    // The universes the live output does not get to their node (its own lock).
+    ilo::OutputReach outputReach;
 
     // Guards parameter edits that are not single stores (strings, lists, whole settings structs)
     // made by the GUI, remote control or file loads on what the render thread reads; the render

@@ -15,6 +15,7 @@
 //   mainwindow_project*.cpp   project lifecycle: File > New, Open, Save, the state document
 
 #include "core/core.h"
+#include "core/params/valuerange.h"
 #include "core/util/projectpaths.h"
 #include "engine/render/scheduledplaylistdata.h"
 #include "live/derivedpresets.h"
@@ -78,6 +79,7 @@ class PatchWindow;
 class PatchStartWindow;
 class UnsentChannelsNotice;
 class MissingVideoNotice;
+class UnansweringNodesNotice;
 class QLabel;
 class PlaylistWindow;
 class FaceDirectionButton;
@@ -140,6 +142,7 @@ public:
     // The status bar's notice of channels a plain Art-Net patch cannot send.
     UnsentChannelsNotice *unsentChannelsNotice() const { return m_unsentChannelsNotice; }
     MissingVideoNotice *missingVideoNotice() const { return m_missingVideoNotice; }
+    UnansweringNodesNotice *unansweringNodesNotice() const { return m_unansweringNodesNotice; }
     QLabel *scheduledPlaylistNotice() const { return m_scheduledPlaylistNotice; }
     PlaylistWindow *playlistWindow() const { return m_playlistWindow; }
     QPushButton *playlistButton() const { return m_playlistButton; }
@@ -371,6 +374,15 @@ public:
     void handleFadeParam(int group, int scene, int side, int type, const QString &key, float value);
     // How often a remote-control message rebuilt a side's settings window (for tests).
     int oscEditorRebuilds() const { return m_oscEditorRebuilds; }
+    // Binds the OSC listener where the stored choice says (AppOptions::oscListenChoice), after
+    // closing what it listened on; at start and whenever the Options window changes the choice.
+    void applyOscListenChoice();
+    // What the listener does now, in words for the Options window.
+    QString oscListenStatus() const;
+    // What a user can set the field of the type's settings to: what the type's settings window
+    // offers, together with the speed panel's range for the type's speed field. Every parameter
+    // key's value is brought into it; nullopt when nothing offers the field.
+    std::optional<ilo::ValueRange> remoteFieldRange(ilo::AnimationType type, const char *field) const;
     // Scheduling (mainwindow_scheduling.cpp).
     SchedulingWindow *schedulingWindow() const { return m_schedulingWindow; }
     SchedulingInfoWindow *schedulingInfoWindow() const { return m_schedulingInfoWindow; }
@@ -837,6 +849,7 @@ private:
     PatchWindow *m_patchWindow = nullptr;
     UnsentChannelsNotice *m_unsentChannelsNotice = nullptr;
     MissingVideoNotice *m_missingVideoNotice = nullptr;
+    UnansweringNodesNotice *m_unansweringNodesNotice = nullptr;
     // Tells the notice the open project's videos (of video sources and scene sides) whose files
     // are not there.
     void tellMissingProjectVideos();

@@ -102,6 +102,12 @@ void MainWindow::openOptionsWindow()
         if (m_autoStartCopy)
             m_autoStartCopy->applySettings();
     });
+    // Remote control listens where the operator chose at once, and the page says where.
+    dialog.setOscStatus(oscListenStatus());
+    connect(&dialog, &OptionsWindow::oscListenChoiceChanged, this, [this, &dialog] {
+        applyOscListenChoice();
+        dialog.setOscStatus(oscListenStatus());
+    });
     // The question comes over the dialog, which stays open for No; after Yes the dialog goes
     // and the patch editor opens with the autosaved patch once it has gone.
     bool loadConfirmed = false;

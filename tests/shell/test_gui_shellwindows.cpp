@@ -146,7 +146,10 @@ private slots:
         QVERIFY(dialog.isModal());
         QCOMPARE(dialog.minimumSize(), QSize(560, 320));
         QTreeWidget *tree = dialog.categories();
-        QCOMPARE(tree->topLevelItemCount(), 1);
+        QCOMPARE(tree->topLevelItemCount(), 2);
+        QCOMPARE(tree->topLevelItem(1)->text(0), QStringLiteral("Network"));
+        QCOMPARE(tree->topLevelItem(1)->childCount(), 1);
+        QCOMPARE(tree->topLevelItem(1)->child(0)->text(0), QStringLiteral("Remote Control (OSC)"));
         QTreeWidgetItem *patch = tree->topLevelItem(0);
         QCOMPARE(patch->text(0), QStringLiteral("Patch"));
         QVERIFY(patch->isExpanded());
