@@ -790,7 +790,23 @@ private slots:
             // the playlist open before left it).
             auto *ruler = editor->findChild<TimelineRuler *>();
             QVERIFY(ruler);
-            QTest::mouseClick(ruler, Qt::LeftButton, {}, QPoint(1, ruler->height() / 2));
+            const auto clickRulerAt = [ruler](double seconds) {
+                QTest::mouseClick(ruler, Qt::LeftButton, {},
+                                  QPoint(std::max(1, int(seconds * ruler->getScale()) - ruler->offset()),
+                                         ruler->height() / 2));
+            };
+            if (!slot) {
+                // The still preview in the middle of the clip shows the copy's clip: its player
+                // is opened here (a media backend's first opening may hold the window on a busy
+                // machine), so the run below tells what plays, not how long a decoder takes to
+                // start.
+                clickRulerAt(6.0);
+                QVERIFY2(ruler->getCursorPos() > 5.2 && ruler->getCursorPos() < 6.8,
+                         qPrintable(QString::number(ruler->getCursorPos())));
+                QTRY_VERIFY2_WITH_TIMEOUT(near(editorPreview(editor, group), kClipCopy, 30),
+                                          qPrintable(editorPreview(editor, group).name()), 30000);
+            }
+            clickRulerAt(0.0);
             auto *clock = testutil::namedChild<QLabel>(*editor, "lbl_CurrentTime");
             QTRY_COMPARE(clock->text(), QStringLiteral("00:00:00:000"));
             QPushButton *play = editorButton(editor, "btn_StartStop");
