@@ -9,7 +9,8 @@
 // colours, and the panels, the missing-video notice and the thumbnails follow the file that
 // plays. Then the same with the media in the user's own "Media" folder, outside the project:
 // Save As takes them along, the new folder is copied to another user, and the copy opens there
-// (another HOME and uid; the first user's home and project folders unreadable to it).
+// (another HOME; the first user's media and project folders moved out of its reach, and closed
+// to it under another uid where the test may start a program as another user).
 
 #include "shell/mainwindow.h"
 
@@ -909,8 +910,6 @@ private slots:
     {
         if (m_child)
             QSKIP("the other user's run");
-        if (::geteuid() != 0 || tool("setpriv").isEmpty())
-            QSKIP("starting the program as another user needs root and setpriv");
         QVERIFY(m_window);
         if (m_window->playlistWindow())
             m_window->playlistWindow()->close();
@@ -993,22 +992,34 @@ private slots:
         // Out of the way: this program sends nothing while the other user's runs.
         newProject(m_dir.path(), QStringLiteral("Idle"));
 
-        // The other user's copy, its files changed; the first user's folders closed to it.
+        // The other user's copy, its files changed. The first user's media and project folders
+        // are out of its reach: moved away while it runs (as on another computer), and, where
+        // this test may start a program as another user, closed to that user as well.
         const QString other = QDir(m_dir.path()).filePath(QStringLiteral("other"));
         QVERIFY(QDir().mkpath(other));
         const QString copy = copyByHand(saved, other, refs);
         QVERIFY(!copy.isEmpty());
         const QString otherHome = QDir(other).filePath(QStringLiteral("home"));
         QVERIFY(QDir().mkpath(QDir(otherHome).filePath(QStringLiteral("Documents"))));
+        const bool asOtherUser = ::geteuid() == 0 && !tool("setpriv").isEmpty();
         const QString owner = QString::number(kOtherUser);
-        QVERIFY(run(QStringLiteral("chown"), {"-R", owner + ":" + owner, other}));
-        for (const QString &closed : {home, shows, tour})
-            QVERIFY(::chmod(QFile::encodeName(closed).constData(), 0700) == 0);
-        for (QString up = other; up != QStringLiteral("/"); up = QFileInfo(up).absolutePath()) {
-            struct stat info {};
-            if (::stat(QFile::encodeName(up).constData(), &info) == 0)
-                ::chmod(QFile::encodeName(up).constData(), info.st_mode | 0005);
+        if (asOtherUser) {
+            QVERIFY(run(QStringLiteral("chown"), {"-R", owner + ":" + owner, other}));
+            for (const QString &closed : {home, shows, tour})
+                QVERIFY(::chmod(QFile::encodeName(closed).constData(), 0700) == 0);
+            for (QString up = other; up != QStringLiteral("/"); up = QFileInfo(up).absolutePath()) {
+                struct stat info {};
+                if (::stat(QFile::encodeName(up).constData(), &info) == 0)
+                    ::chmod(QFile::encodeName(up).constData(), info.st_mode | 0005);
+            }
         }
+        const QStringList away{media, shows, tour};
+        for (const QString &folder : away)
+            QVERIFY(QDir().rename(folder, folder + QStringLiteral(".away")));
+        const auto bringBack = [&away] {
+            for (const QString &folder : away)
+                QDir().rename(folder + QStringLiteral(".away"), folder);
+        };
 
         QProcess child;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -1020,10 +1031,16 @@ private slots:
         environment.insert(QString::fromLatin1(kOpenVariable), QDir(copy).filePath(QStringLiteral("Show.hproj")));
         child.setProcessEnvironment(environment);
         child.setWorkingDirectory(other);
-        child.start(tool("setpriv"),
-                    {"--reuid", owner, "--regid", owner, "--clear-groups", "--",
-                     QCoreApplication::applicationFilePath(), "copyPlaysItsOwnFiles"});
-        QVERIFY(child.waitForStarted());
+        if (asOtherUser)
+            child.start(tool("setpriv"),
+                        {"--reuid", owner, "--regid", owner, "--clear-groups", "--",
+                         QCoreApplication::applicationFilePath(), "copyPlaysItsOwnFiles"});
+        else
+            child.start(QCoreApplication::applicationFilePath(), {"copyPlaysItsOwnFiles"});
+        const bool started = child.waitForStarted();
+        if (!started)
+            bringBack();
+        QVERIFY(started);
         const bool ended = child.waitForFinished(240000);
         if (!ended) {
             child.kill();
@@ -1031,8 +1048,10 @@ private slots:
         }
         const QString out = QString::fromLocal8Bit(child.readAllStandardOutput());
         const QString err = QString::fromLocal8Bit(child.readAllStandardError());
-        for (const QString &closed : {home, shows, tour})
-            ::chmod(QFile::encodeName(closed).constData(), 0755);
+        bringBack();
+        if (asOtherUser)
+            for (const QString &closed : {home, shows, tour})
+                ::chmod(QFile::encodeName(closed).constData(), 0755);
         QVERIFY2(ended, qPrintable(out + err));
         QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
                  qPrintable(out + err.right(4000)));
