@@ -792,9 +792,8 @@ private slots:
             auto *ruler = editor->findChild<TimelineRuler *>();
             QVERIFY(ruler);
             const auto clickRulerAt = [ruler](double seconds) {
-                QTest::mouseClick(ruler, Qt::LeftButton, {},
-                                  QPoint(std::max(1, int(seconds * ruler->getScale()) - ruler->offset()),
-                                         ruler->height() / 2));
+                const int x = std::max(1, int(seconds * ruler->getScale()) - ruler->offset());
+                QTest::mouseClick(ruler, Qt::LeftButton, {}, QPoint(x, ruler->height() / 2));
             };
             if (!slot) {
                 // The still preview in the middle of the clip shows the copy's clip: its player
