@@ -243,9 +243,12 @@ public:
         renderPauseHook = std::move(hook);
     }
     QString currentPlaylistFile() const { return currentPlaylistPath; }
-    // The project went to another folder and took its playlists along: a playlist open from the
-    // folder it left is the copy's from now on, so an edit never reaches the old project's file.
-    void playlistFolderMoved(const QString &from, const QString &to);
+    // The open project's folder; empty when no project is open.
+    QString projectFolder() const { return projectIsOpen() ? *projectDirectory : QString(); }
+    // The project went to another folder and took its playlists along (each moved file with its
+    // copy): a playlist open from one of them is the copy's from now on, so an edit never
+    // reaches the old file.
+    void playlistsMoved(const QHash<QString, QString> &moved);
     // Takes the recent playlists list ("list_Playlists") that the owner made, places it in the
     // "Playlist List" area and keeps it with the layout; the owner connects its open request to
     // openProjectFile and its refresh to recentPlaylistsChanged.
@@ -436,7 +439,7 @@ private:
     void remapLayoutItemsForSize(const QSize &newSize);
 
     // ---- playlist files and the preview clock ----
-    QByteArray playlistDocument();
+    QByteArray playlistDocument(const QString &path);
     bool projectIsOpen() const;
     bool writePlaylistReporting(const QString &path);
     void rememberSavedPath(const QString &path);

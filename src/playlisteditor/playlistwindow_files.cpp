@@ -252,10 +252,15 @@ PlaylistWindow::AnimationBlockParams PlaylistWindow::deserializeAnimationBlock(c
 
 // ---- the document ----
 
-QByteArray PlaylistWindow::playlistDocument()
+QByteArray PlaylistWindow::playlistDocument(const QString &path)
 {
     QJsonObject root;
     root.insert(QStringLiteral("version"), QStringLiteral("1.0"));
+    // The media paths stay absolute, as earlier versions read them; the folder of the project
+    // the playlist belongs to tells a reader which of them are that project's own files.
+    root = ilo::projectpaths::withSavedInFolder(
+        root, ilo::projectpaths::playlistProjectFolder(
+                  path, projectIsOpen() ? *projectDirectory : QString()));
     root.insert(QStringLiteral("meta"),
                 QJsonObject{{QStringLiteral("totalDurationMs"),
                              qint64(getLastBlockEndTime() * 1000.0)}});
@@ -292,7 +297,7 @@ QByteArray PlaylistWindow::playlistDocument()
 
 bool PlaylistWindow::saveHpnPlaylist(const QString &path, QString *reason)
 {
-    return writeWhole(path, playlistDocument(), reason);
+    return writeWhole(path, playlistDocument(path), reason);
 }
 
 bool PlaylistWindow::loadHpnPlaylist(const QString &path)
@@ -315,11 +320,12 @@ bool PlaylistWindow::loadHpnPlaylist(const QString &path)
     ilo::PresetLibrary newPresets;
     collectedPresets = &newPresets;
     // A playlist moved or copied with its project names that project's own media.
-    const QString project = ilo::projectpaths::playlistProjectFolder(
-        path, projectIsOpen() ? *projectDirectory : QString());
+    const ilo::projectpaths::DocumentPlace place = ilo::projectpaths::playlistPlace(
+        path, root, projectIsOpen() ? *projectDirectory : QString(),
+        core ? core->projectSavedInFolder : QString());
     for (const QJsonValue &value : root.value(QStringLiteral("blocks")).toArray()) {
         AnimationBlockParams block =
-            deserializeAnimationBlock(ilo::projectpaths::withMediaResolved(value.toObject(), project));
+            deserializeAnimationBlock(ilo::projectpaths::withMediaResolved(value.toObject(), place));
         if (!block.presetId.isNull())
             blocks.append(block);
     }
@@ -554,10 +560,11 @@ QString PlaylistWindow::askPlaylistSavePath()
 
 void PlaylistWindow::on_btn_Save_clicked() { saveCurrentProject(); }
 
-void PlaylistWindow::playlistFolderMoved(const QString &from, const QString &to)
+void PlaylistWindow::playlistsMoved(const QHash<QString, QString> &movedFiles)
 {
-    const QString moved = ilo::projectpaths::relocated(currentPlaylistPath, from, to);
-    if (moved == currentPlaylistPath)
+    const QString moved = movedFiles.value(
+        QDir::cleanPath(QFileInfo(currentPlaylistPath).absoluteFilePath()), currentPlaylistPath);
+    if (currentPlaylistPath.isEmpty() || moved == currentPlaylistPath)
         return;
     currentPlaylistPath = moved;
     updateRecentProjects(moved);

@@ -312,12 +312,14 @@ private slots:
         }
         const QString copyPlaylist = QDir(tour).filePath(QStringLiteral("Playlists/PL1.hpn"));
         QCOMPARE(core.schedulings[0].playlistFilePath, copyPlaylist);
-        // Stored relative to the project's folder, so a moved folder finds it again.
+        // Stored absolute, as earlier versions read it, beside the folder it was written in, so
+        // a moved or copied folder finds its own file again.
         const QJsonObject stored = QJsonDocument::fromJson(
             testutil::readAll(QDir(tour).filePath(QStringLiteral("Tour.hproj")))).object();
         QCOMPARE(stored.value("coreState").toObject().value("schedulings").toArray().at(0).toObject()
                      .value("playlistFilePath").toString(),
-                 QStringLiteral("Playlists/PL1.hpn"));
+                 copyPlaylist);
+        QCOMPARE(stored.value("coreState").toObject().value("savedInFolder").toString(), tour);
 
         // The slot plays the copy's playlist.
         QList<ilo::HpnPlaylistData> handed;
