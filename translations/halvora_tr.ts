@@ -5595,11 +5595,11 @@ Kaldır</translation>
     </message>
     <message>
         <source>Live Screen</source>
-        <translation>Live Screen</translation>
+        <translation>Canlı Ekran</translation>
     </message>
     <message>
         <source>Stop Live Screen</source>
-        <translation>Live Screen'i Durdur</translation>
+        <translation>Canlı Ekranı Durdur</translation>
     </message>
     <message>
         <source>Please select a Group and a Scene first.</source>
@@ -5734,14 +5734,14 @@ Kaldır</translation>
     <message>
         <source>Live Screen is on
 Click to stop it (the red square in the frame stops it too).</source>
-        <translation>Live Screen yayını açık
+        <translation>Canlı Ekran yayını açık
 Durdurmak için tıklayın (çerçevedeki kırmızı kare de durdurur).</translation>
     </message>
     <message>
         <source>Live Screen
 Opens a green frame on the screen and mirrors its inside live
 into the left panel of the selected scene.</source>
-        <translation>Live Screen
+        <translation>Canlı Ekran
 Ekranda yeşil bir çerçeve açar ve çerçevenin içini seçili
 sahnenin sol paneline canlı olarak yansıtır.</translation>
     </message>
@@ -9551,6 +9551,44 @@ Do you want to save the playlist first?</source>
     <message>
         <source>Project Name</source>
         <translation>Proje Adı</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <translation>Klasör</translation>
+    </message>
+    <message>
+        <source>File Folder</source>
+        <translation>Dosya Klasörü</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Dosya</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Sürücü</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Kısayol</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>Takma Ad</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Bilinmeyen</translation>
+    </message>
+</context>
+<context>
+    <name>QColorDialog</name>
+    <message>
+        <source>&amp;Val:</source>
+        <translation>&amp;Değer:</translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,7 @@
 #include "simulation/realistic/simbindings.h"
 #include "simulation/realistic/simulationwindow.h"
 
+#include "dialogseam_widgets.h"
 #include "platform/dialogseam.h"
 #include "platform/scripteddialogseam.h"
 #include "privatenetwork.h"
@@ -67,6 +68,7 @@
 #include <QMenuBar>
 #include <QNetworkInterface>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -76,6 +78,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 #include <QTreeWidget>
 #include <QXmlStreamReader>
 #include <QTest>
@@ -543,6 +546,68 @@ QList<ShownText> tourTheWindows(const QString &projectFolder, QStringList *dataN
     return collect.texts;
 }
 
+// What Qt's own dialogs show as the program opens them through its dialog seam (the program's
+// real seam: a file dialog to open, one to save, one for a folder, and the colour dialog), read
+// while each runs: the texts TextCollector gathers, and every cell of the file dialogs' lists
+// once they have listed `folder` (a sub-folder and a file in it). Each dialog is then closed.
+QList<ShownText> toolkitDialogTexts(const QString &folder)
+{
+    const ilo::ScopedDialogSeam real(std::make_unique<WidgetsDialogSeam>());
+    TextCollector collect;
+    const auto read = [&collect](const QString &step, const std::function<void()> &open) {
+        bool seen = false;
+        QTimer timer;
+        timer.setInterval(50);
+        QObject::connect(&timer, &QTimer::timeout, &timer, [&] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            if (!dialog || !dialog->isVisible() || seen)
+                return;
+            seen = true;
+            timer.stop();
+            // The file lists fill from a thread of their own.
+            const QList<QAbstractItemView *> views = dialog->findChildren<QAbstractItemView *>();
+            const auto listed = [&views] {
+                for (const QAbstractItemView *view : views) {
+                    if (view->isVisible() && view->model() && view->model()->rowCount(view->rootIndex()) >= 2)
+                        return true;
+                }
+                return views.isEmpty();
+            };
+            QTest::qWaitFor(listed, 5000);
+            QTest::qWait(200); // the type and size of each entry follow the names
+            collect.window(dialog, step);
+            for (const QAbstractItemView *view : views) {
+                const QAbstractItemModel *model = view->model();
+                if (!view->isVisibleTo(dialog) || !model)
+                    continue;
+                for (int row = 0; row < model->rowCount(view->rootIndex()); ++row)
+                    for (int column = 0; column < model->columnCount(view->rootIndex()); ++column)
+                        collect.add(step + QStringLiteral(" | %1 [cell %2,%3]").arg(nameOf(view)).arg(row).arg(column),
+                                    model->index(row, column, view->rootIndex()).data().toString());
+            }
+            dialog->close();
+        });
+        timer.start();
+        open();
+        if (!seen)
+            collect.add(step, QStringLiteral("the dialog did not open as a window of the program"));
+    };
+    ilo::DialogSeam::FileRequest file;
+    file.caption = QStringLiteral("Winter Stage");
+    file.directory = folder;
+    read(QStringLiteral("open file"), [&] { ilo::dialogs().openFileName(file); });
+    read(QStringLiteral("open files"), [&] { ilo::dialogs().openFileNames(file); });
+    read(QStringLiteral("save file"), [&] { ilo::dialogs().saveFileName(file); });
+    read(QStringLiteral("folder"), [&] { ilo::dialogs().existingDirectory(file); });
+    ilo::DialogSeam::ColorRequest colour;
+    colour.title = file.caption;
+    colour.initial = Qt::red;
+    read(QStringLiteral("colour"), [&] { ilo::dialogs().colorChoice(colour); });
+    colour.showAlpha = true;
+    read(QStringLiteral("colour with alpha"), [&] { ilo::dialogs().colorChoice(colour); });
+    return collect.texts;
+}
+
 // The catalogue of a language in the source tree.
 QString cataloguePath(const QString &code)
 {
@@ -650,6 +715,27 @@ QSet<QString> verbatimTexts()
         QString row = line;
         row.replace(QLatin1String("\\n"), QLatin1String("\n"));
         texts.insert(row.section(QLatin1Char('\t'), 0, 1));
+    }
+    return texts;
+}
+
+// The texts a language keeps as English writes them, as reviewed (translations/tables/
+// kept-in-english.tsv), as "context\tsource".
+QSet<QString> keptInEnglish(const QString &code)
+{
+    QSet<QString> texts;
+    QFile file(QStringLiteral(ILO_SOURCE_DIR "/translations/tables/kept-in-english.tsv"));
+    if (!file.open(QIODevice::ReadOnly))
+        return texts;
+    for (const QString &line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        if (fields.size() != 3 || fields.at(0) != code)
+            continue;
+        QString source = fields.at(2);
+        source.replace(QLatin1String("\\n"), QLatin1String("\n"));
+        texts.insert(fields.at(1) + QLatin1Char('\t') + source);
     }
     return texts;
 }
@@ -929,6 +1015,50 @@ private slots:
         QVERIFY2(english.isEmpty(), qPrintable(english.join(QLatin1Char('\n'))));
     }
 
+    // A text a catalogue keeps as English writes it is one the translator chose to keep (a name
+    // of the trade, a unit, a word the language has taken over): every such entry is listed in
+    // translations/tables/kept-in-english.tsv, and every row there is still such an entry. A
+    // text no one translated yet shows up here ("Live Screen" stayed English in Turkish).
+    void textsKeptInEnglishAreReviewed_data() { cataloguesAreComplete_data(); }
+
+    void textsKeptInEnglishAreReviewed()
+    {
+        QFETCH(QString, code);
+        QString language;
+        QString error;
+        const QList<CatalogueEntry> entries = readCatalogue(cataloguePath(code), &language, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        const QSet<QString> verbatim = verbatimTexts();
+        QVERIFY(!verbatim.isEmpty());
+        const QSet<QString> reviewed = keptInEnglish(code);
+        QVERIFY(!reviewed.isEmpty());
+        const QRegularExpression styleSheet(QStringLiteral("[{};]|:\\s*rgba?\\("));
+        const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
+        QStringList unreviewed;
+        QSet<QString> kept;
+        for (const CatalogueEntry &entry : entries) {
+            if (entry.forms.size() != 1 || entry.forms.first() != entry.source
+                || !entry.source.contains(word) || entry.source.contains(styleSheet)
+                || entry.source.contains(QLatin1Char('@')) || entry.source.startsWith(QLatin1String("www."))
+                || verbatim.contains(entry.context + QLatin1Char('\t') + entry.source)
+                || verbatim.contains(QLatin1Char('\t') + entry.source))
+                continue;
+            const QString key = entry.context + QLatin1Char('\t') + entry.source;
+            kept.insert(key);
+            if (!reviewed.contains(key))
+                unreviewed << QStringLiteral("[%1] %2: \"%3\"").arg(code, entry.context, entry.source);
+        }
+        QStringList stale;
+        for (const QString &row : reviewed) {
+            if (!kept.contains(row))
+                stale << row;
+        }
+        QVERIFY2(unreviewed.isEmpty(),
+                 qPrintable(QStringLiteral("kept in English, not reviewed:\n") + unreviewed.join(QLatin1Char('\n'))));
+        QVERIFY2(stale.isEmpty(),
+                 qPrintable(QStringLiteral("reviewed rows no entry keeps:\n") + stale.join(QLatin1Char('\n'))));
+    }
+
     // A picture's direction is a way to go, not a face of a box: the animation settings' "Left"
     // and "Right" are not the 3D view's faces (左面, "left face").
     void directionsAreNotFaces_data()
@@ -1118,6 +1248,82 @@ private slots:
             qWarning().noquote() << line;
         QVERIFY2(english.isEmpty(),
                  qPrintable(QStringLiteral("%1 texts are shown in English (listed above)").arg(english.size())));
+    }
+
+    // Qt's own dialogs (to open and save files, to choose a folder or a colour) speak the
+    // language too: none of their texts is the one they show in English, but the names of
+    // the folder's entries, its path, numbers and units. (The file dialog's list called a
+    // folder "Folder" in Spanish, Japanese and Turkish: Qt's catalogues of those languages
+    // lack the text.)
+    void toolkitDialogsSpeakTheLanguage_data() { cataloguesAreComplete_data(); }
+
+    void toolkitDialogsSpeakTheLanguage()
+    {
+        QFETCH(QString, code);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QVERIFY(QDir().mkpath(folder.filePath(QStringLiteral("Shows"))));
+        {
+            QFile notes(folder.filePath(QStringLiteral("stage.hproj")));
+            QVERIFY(notes.open(QIODevice::WriteOnly));
+            notes.write("{}");
+        }
+        QVERIFY(LanguageManager::instance()->setLanguage(QStringLiteral("en")));
+        QSet<QString> english;
+        for (const ShownText &shown : toolkitDialogTexts(folder.path()))
+            english.insert(shown.text);
+        QVERIFY(english.size() > 20);
+        QVERIFY(LanguageManager::instance()->setLanguage(code));
+        // Names: the caption, the folder's entries and paths, the colour's value and the "OK"
+        // every language writes. What the system's locale writes (the entries' sizes and
+        // dates, a file type's description) is the computer's, not the interface's.
+        QStringList names{QStringLiteral("Winter Stage"), QStringLiteral("Shows"),
+                          QStringLiteral("stage.hproj"), QStringLiteral("stage"),
+                          QStringLiteral("hproj"), QFileInfo(folder.path()).fileName(),
+                          folder.path(), QDir::toNativeSeparators(folder.path()),
+                          QDir::homePath(), QFileInfo(QDir::homePath()).fileName(),
+                          QDir::rootPath(), QStringLiteral("#ff0000"),
+                          QStringLiteral("OK"), QStringLiteral("HTML")};
+        const QLocale system = QLocale::system();
+        for (int month = 1; month <= 12; ++month)
+            names << system.monthName(month, QLocale::ShortFormat) << system.monthName(month, QLocale::LongFormat);
+        for (const QFileInfo &entry : QDir(folder.path()).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+            names << QMimeDatabase().mimeTypeForFile(entry).comment();
+            if (entry.isFile())
+                names << system.formattedDataSize(entry.size());
+        }
+        const QRegularExpression namePattern = namesPattern(names);
+        // A text Qt's own catalogue of the language keeps as English writes it is its
+        // translators' choice ("Name" in German), as the program's own catalogue keeps some.
+        const QTranslator *qt = LanguageManager::instance()->toolkitTranslator();
+        QVERIFY(qt);
+        const auto keptByQt = [qt](const QString &text) {
+            const QByteArray source = text.toUtf8();
+            for (const char *context : {"QFileDialog", "QFileSystemModel", "QColorDialog",
+                                        "QAbstractFileIconProvider", "QPlatformTheme"}) {
+                if (qt->translate(context, source.constData()) == text)
+                    return true;
+            }
+            return false;
+        };
+        QStringList inEnglish;
+        QSet<QString> seen;
+        for (const ShownText &shown : toolkitDialogTexts(folder.path())) {
+            if (shown.text == QLatin1String("the dialog did not open as a window of the program")) {
+                inEnglish << QStringLiteral("[%1] %2: %3").arg(code, shown.where, shown.text);
+                continue;
+            }
+            if (!english.contains(shown.text) || seen.contains(shown.text)
+                || !holdsWords(shown.text, names, namePattern) || keptByQt(shown.text))
+                continue;
+            seen.insert(shown.text);
+            inEnglish << QStringLiteral("[%1] %2: \"%3\"").arg(code, shown.where, shown.text);
+        }
+        LanguageManager::instance()->setLanguage(QStringLiteral("en"));
+        for (const QString &line : inEnglish)
+            qWarning().noquote() << line;
+        QVERIFY2(inEnglish.isEmpty(),
+                 qPrintable(QStringLiteral("%1 texts are shown in English (listed above)").arg(inEnglish.size())));
     }
 
     // No text reaches the user without tr(): the source scan of tools/find_untranslated_texts.py
