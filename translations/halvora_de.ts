@@ -8423,6 +8423,25 @@ Die Sicherung der Originaldatei konnte nicht geschrieben werden: %1</translation
     </message>
 </context>
 <context>
+    <name>PlaceNames</name>
+    <message>
+        <source>Czechia</source>
+        <translation>Tschechien</translation>
+    </message>
+    <message>
+        <source>Eswatini</source>
+        <translation>Eswatini</translation>
+    </message>
+    <message>
+        <source>North Macedonia</source>
+        <translation>Nordmazedonien</translation>
+    </message>
+    <message>
+        <source>Türkiye</source>
+        <translation>Türkei</translation>
+    </message>
+</context>
+<context>
     <name>PlaylistCheck</name>
     <message>
         <source>text</source>

@@ -8423,6 +8423,25 @@ No se pudo escribir la copia de seguridad del archivo original: %1</translation>
     </message>
 </context>
 <context>
+    <name>PlaceNames</name>
+    <message>
+        <source>Czechia</source>
+        <translation>Chequia</translation>
+    </message>
+    <message>
+        <source>Eswatini</source>
+        <translation>Esuatini</translation>
+    </message>
+    <message>
+        <source>North Macedonia</source>
+        <translation>Macedonia del Norte</translation>
+    </message>
+    <message>
+        <source>Türkiye</source>
+        <translation>Turquía</translation>
+    </message>
+</context>
+<context>
     <name>PlaylistCheck</name>
     <message>
         <source>text</source>

@@ -8422,6 +8422,25 @@ The backup of the original file could not be written: %1</source>
     </message>
 </context>
 <context>
+    <name>PlaceNames</name>
+    <message>
+        <source>Czechia</source>
+        <translation>Çekya</translation>
+    </message>
+    <message>
+        <source>Eswatini</source>
+        <translation>Eswatini</translation>
+    </message>
+    <message>
+        <source>North Macedonia</source>
+        <translation>Kuzey Makedonya</translation>
+    </message>
+    <message>
+        <source>Türkiye</source>
+        <translation>Türkiye</translation>
+    </message>
+</context>
+<context>
     <name>PlaylistCheck</name>
     <message>
         <source>text</source>

@@ -26,6 +26,7 @@
 #include "patcheditor/nightconverterdialog.h"
 #include "playlisteditor/playlistwindow.h"
 #include "playlisteditor/timelineheader.h"
+#include "scheduling/locationdatabase.h"
 #include "scheduling/placenames.h"
 #include "scheduling/window/schedulinginfowindow.h"
 #include "scheduling/window/schedulingsettingswindow.h"
@@ -69,6 +70,10 @@
 #include <QNetworkInterface>
 #include <QMessageBox>
 #include <QMimeDatabase>
+#include <QCollator>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -1324,6 +1329,129 @@ private slots:
             qWarning().noquote() << line;
         QVERIFY2(inEnglish.isEmpty(),
                  qPrintable(QStringLiteral("%1 texts are shown in English (listed above)").arg(inEnglish.size())));
+    }
+
+    // Every country of the location database is shown in the language: by the system's
+    // iso-codes catalogue where it has the name, else by the program's own catalogue (a name
+    // the language writes as English does is one the catalogue keeps on purpose). Every state
+    // the system's catalogue can name is shown by that name, also where the database adds the
+    // subdivision's type to it ("Adıyaman Province" for iso-codes' "Adıyaman", a province).
+    // The expectations are read from iso-codes' own files here.
+    void placeNamesSpeakTheLanguage_data() { cataloguesAreComplete_data(); }
+
+    void placeNamesSpeakTheLanguage()
+    {
+        QFETCH(QString, code);
+        using ilo::scheduling::LocationDatabase;
+        using ilo::scheduling::PlaceNames;
+        const QString messages = QStringLiteral("/usr/share/locale/%1/LC_MESSAGES/").arg(code);
+        const QHash<QString, QString> isoCountries =
+            ilo::scheduling::readGettextCatalogue(messages + QStringLiteral("iso_3166-1.mo"));
+        const QHash<QString, QString> isoStates =
+            ilo::scheduling::readGettextCatalogue(messages + QStringLiteral("iso_3166-2.mo"));
+        if (isoCountries.isEmpty() || isoStates.isEmpty())
+            QSKIP("the system's iso-codes catalogues are not installed (package iso-codes)");
+        // iso-codes' subdivisions with their types, as "name with type" -> iso-codes' name.
+        QFile list(QStringLiteral("/usr/share/iso-codes/json/iso_3166-2.json"));
+        QVERIFY2(list.open(QIODevice::ReadOnly), qPrintable(list.fileName()));
+        QHash<QString, QStringList> typedForms;
+        for (const QJsonValue &value :
+             QJsonDocument::fromJson(list.readAll()).object().value(QStringLiteral("3166-2")).toArray()) {
+            const QString name = value.toObject().value(QStringLiteral("name")).toString();
+            const QString type = value.toObject().value(QStringLiteral("type")).toString();
+            typedForms[name + QLatin1Char(' ') + type] << name;
+            typedForms[type + QStringLiteral(" of ") + name] << name;
+        }
+        QVERIFY(LanguageManager::instance()->setLanguage(code));
+        QCOMPARE(PlaceNames::language(), code);
+        const QSet<QString> kept = keptInEnglish(code);
+        const LocationDatabase &places = LocationDatabase::shipped();
+        QVERIFY(places.countries().size() > 200);
+        QStringList faults;
+        int states = 0;
+        int typed = 0;
+        for (const QString &country : places.countries()) {
+            const QString shown = PlaceNames::country(country);
+            const bool keptAsIs = isoCountries.value(country) == country
+                                  || kept.contains(QStringLiteral("PlaceNames\t") + country);
+            if (shown == country && !keptAsIs)
+                faults << QStringLiteral("[%1] country \"%2\" is shown in English").arg(code, country);
+            for (const QString &state : places.states(country)) {
+                ++states;
+                QString expected = isoStates.value(state);
+                if (expected.isEmpty()) {
+                    QSet<QString> named;
+                    for (const QString &name : typedForms.value(state))
+                        if (isoStates.contains(name))
+                            named.insert(isoStates.value(name));
+                    if (named.size() == 1) {
+                        expected = *named.cbegin();
+                        ++typed;
+                    }
+                }
+                if (!expected.isEmpty() && PlaceNames::state(state) != expected)
+                    faults << QStringLiteral("[%1] %2: state \"%3\" is shown as \"%4\", its catalogue names it \"%5\"")
+                                  .arg(code, country, state, PlaceNames::state(state), expected);
+            }
+        }
+        LanguageManager::instance()->setLanguage(QStringLiteral("en"));
+        QVERIFY(states > 3000);
+        QVERIFY(typed > 50);
+        for (const QString &line : faults.mid(0, 40))
+            qWarning().noquote() << line;
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 places not shown in the language (the first listed above)")
+                                                  .arg(faults.size())));
+    }
+
+    // The schedule settings window lists the cities of every state of every country in the
+    // alphabetical order of the interface language, as it lists the countries and states.
+    void cityListsAreInTheLanguagesOrder_data() { cataloguesAreComplete_data(); }
+
+    void cityListsAreInTheLanguagesOrder()
+    {
+        QFETCH(QString, code);
+        ilo::ScopedDialogSeam scope(std::make_unique<ilo::ScriptedDialogSeam>());
+        QVERIFY(LanguageManager::instance()->setLanguage(code));
+        Core core;
+        SchedulingSettingsWindow settings(&core, nullptr);
+        settings.openForScheduling(0);
+        auto *countries = settings.findChild<QComboBox *>(QStringLiteral("cbox_Countries"));
+        auto *states = settings.findChild<QComboBox *>(QStringLiteral("cbox_States"));
+        auto *cities = settings.findChild<QComboBox *>(QStringLiteral("cbox_Cities"));
+        QVERIFY(countries && states && cities);
+        QVERIFY(countries->count() > 200);
+        QCollator order{QLocale(code)};
+        QStringList faults;
+        int lists = 0;
+        const auto checkCities = [&](const QString &where) {
+            ++lists;
+            for (int i = 1; i < cities->count(); ++i) {
+                if (order.compare(cities->itemText(i - 1), cities->itemText(i)) > 0) {
+                    faults << QStringLiteral("[%1] %2: \"%3\" before \"%4\"")
+                                  .arg(code, where, cities->itemText(i - 1), cities->itemText(i));
+                    return;
+                }
+            }
+        };
+        for (int country = 0; country < countries->count(); ++country) {
+            countries->setCurrentIndex(-1);
+            countries->setCurrentIndex(country);
+            if (states->isHidden()) {
+                checkCities(countries->itemText(country));
+                continue;
+            }
+            for (int state = 0; state < states->count(); ++state) {
+                states->setCurrentIndex(-1);
+                states->setCurrentIndex(state);
+                checkCities(countries->itemText(country) + QLatin1String(" / ") + states->itemText(state));
+            }
+        }
+        LanguageManager::instance()->setLanguage(QStringLiteral("en"));
+        QVERIFY(lists > 3000);
+        for (const QString &line : faults.mid(0, 20))
+            qWarning().noquote() << line;
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 city lists out of order (the first listed above)")
+                                                  .arg(faults.size())));
     }
 
     // No text reaches the user without tr(): the source scan of tools/find_untranslated_texts.py

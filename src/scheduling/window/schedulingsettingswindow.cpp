@@ -637,7 +637,13 @@ void SchedulingSettingsWindow::populateStatesComboBox(const QString &country)
 void SchedulingSettingsWindow::populateCitiesComboBox(const QString &country, const QString &state)
 {
     ui->cbox_Cities->clear();
-    for (const ilo::scheduling::LocationCity &city : m_locations->cities(country, state))
+    // In the alphabetical order of the interface language, as the countries and states are.
+    QList<ilo::scheduling::LocationCity> cities = m_locations->cities(country, state);
+    QCollator order{QLocale(PlaceNames::language())};
+    std::stable_sort(cities.begin(), cities.end(), [&order](const auto &a, const auto &b) {
+        return order.compare(a.name, b.name) < 0;
+    });
+    for (const ilo::scheduling::LocationCity &city : std::as_const(cities))
         ui->cbox_Cities->addItem(city.name,
                                  QJsonDocument(city.object).toJson(QJsonDocument::Compact));
     if (ui->cbox_Cities->count() > 0)
