@@ -4998,6 +4998,10 @@ als Schlüssel "%3" im Abschnitt [%4] ein. Ein bereits auf diesem Computer insta
         <source>Cool white 6500 K</source>
         <translation>Kaltweiß 6500 K</translation>
     </message>
+    <message>
+        <source> (custom)</source>
+        <translation> (eigenes)</translation>
+    </message>
 </context>
 <context>
     <name>LedLibraryDialog</name>
@@ -10599,14 +10603,6 @@ Sollen die vorhandenen Prioritäten geändert werden?</translation>
     <message>
         <source>Name of the fixture as used on site:</source>
         <translation>Name des Fixtures, wie es vor Ort verwendet wird:</translation>
-    </message>
-    <message>
-        <source> (custom)</source>
-        <translation> (eigenes)</translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation>Benutzerdefiniert</translation>
     </message>
     <message>
         <source>Based on %1</source>

@@ -4998,6 +4998,10 @@ como la clave "%3" de la sección [%4]. Si el programa se inicia con la variable
         <source>Cool white 6500 K</source>
         <translation>Blanco frío 6500 K</translation>
     </message>
+    <message>
+        <source> (custom)</source>
+        <translation> (personalizado)</translation>
+    </message>
 </context>
 <context>
     <name>LedLibraryDialog</name>
@@ -10599,14 +10603,6 @@ Would you like to change the existing priorities?</source>
     <message>
         <source>Name of the fixture as used on site:</source>
         <translation>Nombre del fixture tal como se usa en la instalación:</translation>
-    </message>
-    <message>
-        <source> (custom)</source>
-        <translation> (personalizado)</translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation>Personalizado</translation>
     </message>
     <message>
         <source>Based on %1</source>

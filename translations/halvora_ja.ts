@@ -4998,6 +4998,10 @@ AI サービスのダウンロードサーバーが設定されていないた�
         <source>Cool white 6500 K</source>
         <translation>昼光色 6500 K</translation>
     </message>
+    <message>
+        <source> (custom)</source>
+        <translation> (カスタム)</translation>
+    </message>
 </context>
 <context>
     <name>LedLibraryDialog</name>
@@ -10600,14 +10604,6 @@ Would you like to change the existing priorities?</source>
     <message>
         <source>Name of the fixture as used on site:</source>
         <translation>現場で使用する灯体名:</translation>
-    </message>
-    <message>
-        <source> (custom)</source>
-        <translation> (カスタム)</translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation>カスタム</translation>
     </message>
     <message>
         <source>Based on %1</source>

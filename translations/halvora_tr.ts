@@ -4997,6 +4997,10 @@ Bir sunucu ayarlamak için programı kapatın ve sunucunun adresini ayar dosyas�
         <source>Cool white 6500 K</source>
         <translation>Soğuk beyaz 6500 K</translation>
     </message>
+    <message>
+        <source> (custom)</source>
+        <translation> (özel)</translation>
+    </message>
 </context>
 <context>
     <name>LedLibraryDialog</name>
@@ -10598,14 +10602,6 @@ Mevcut öncelikler değiştirilsin mi?</translation>
     <message>
         <source>Name of the fixture as used on site:</source>
         <translation>Fikstürün sahada kullanılan adı:</translation>
-    </message>
-    <message>
-        <source> (custom)</source>
-        <translation> (özel)</translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation>Özel</translation>
     </message>
     <message>
         <source>Based on %1</source>

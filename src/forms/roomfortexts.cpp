@@ -19,7 +19,7 @@ namespace ilo::forms {
 namespace {
 
 // A push button's text keeps this much air to its frame, shared between both sides.
-constexpr int kButtonAir = 4;
+constexpr int kButtonAir = kButtonTextAir;
 // Two picture buttons keep at least this much room between them.
 constexpr int kButtonGap = 4;
 

@@ -36,6 +36,8 @@ namespace ilo::forms {
 
 // The gap a text keeps to the next control beside it.
 inline constexpr int kTextGap = 8;
+// The air a push button's text keeps inside its frame (both sides together).
+inline constexpr int kButtonTextAir = 4;
 
 // The width `widget` needs to show its text on one line: a label's text, a push button's text
 // inside its frame with a little air, a check box's or radio button's indicator and text. 0 for

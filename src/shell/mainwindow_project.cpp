@@ -608,15 +608,16 @@ MainWindow::SaveOutcome MainWindow::writeProjectFolder(const QString &folder, co
         relocationGuard.keep = true;
         if (moving && m_playlistWindow)
             m_playlistWindow->playlistFolderMoved(from, folder);
-        // The recent playlists list names the moved playlists' copies too.
+        // The recent playlists list names the playlists' copies beside the originals, which
+        // stay where they were.
         if (moving) {
-            QHash<QString, QString> movedPlaylists;
+            QHash<QString, QString> copiedPlaylists;
             for (const ilo::project::MovedFile &moved : std::as_const(moves))
                 if (moved.source.endsWith(QStringLiteral(".hpn"), Qt::CaseInsensitive))
-                    movedPlaylists.insert(moved.source, moved.target);
+                    copiedPlaylists.insert(moved.source, moved.target);
             QString why;
-            if (!PlaylistWindow::followMovedPlaylists(RecentProjectsList::filePath(),
-                                                      movedPlaylists, &why))
+            if (!PlaylistWindow::listCopiedPlaylists(RecentProjectsList::filePath(),
+                                                     copiedPlaylists, &why))
                 qWarning().noquote() << "recent playlists not written:"
                                      << RecentProjectsList::filePath() << why;
         }

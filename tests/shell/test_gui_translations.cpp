@@ -1454,6 +1454,88 @@ private slots:
                                                   .arg(faults.size())));
     }
 
+    // Save Custom Fixture proposes its name wholly in the language (the series it is saved
+    // from and the suffix, as the catalogue translates each), and what it stores is English:
+    // the proposal taken as offered is stored as "<series> (custom)" under the brand "Custom",
+    // and every language shows it in its own words. (Japanese offered "Ideal sRGB (classic
+    // look) (カスタム)" and stored it so.)
+    void aCustomFixtureIsStoredInOneLanguage_data() { cataloguesAreComplete_data(); }
+
+    void aCustomFixtureIsStoredInOneLanguage()
+    {
+        QFETCH(QString, code);
+        class TakingTheProposal : public ilo::ScriptedDialogSeam
+        {
+        public:
+            QString offered;
+            std::optional<QString> textInput(const TextRequest &request) override
+            {
+                offered = request.text;
+                return request.text;
+            }
+        };
+        auto owner = std::make_unique<TakingTheProposal>();
+        TakingTheProposal *seam = owner.get();
+        ilo::ScopedDialogSeam scope(std::move(owner));
+        QVERIFY(LanguageManager::instance()->setLanguage(code));
+        LedFixtureLibrary &library = LedFixtureLibrary::instance();
+        const QString series = library.resolve(LedFixtureLibrary::defaultSelection()).series;
+        // The words of the catalogue, read from the file.
+        QString language;
+        QString error;
+        QHash<QString, QString> data;
+        for (const CatalogueEntry &entry : readCatalogue(cataloguePath(code), &language, &error))
+            if (entry.context == QLatin1String("LedLibraryData"))
+                data.insert(entry.source, entry.forms.value(0));
+        QVERIFY2(data.contains(series) && data.contains(QStringLiteral(" (custom)")), qPrintable(series));
+        const QString inTheLanguage = data.value(series) + data.value(QStringLiteral(" (custom)"));
+        QString id;
+        {
+            Core core;
+            SimulationWindow simulation(&core);
+            QPushButton *save = nullptr;
+            for (QPushButton *button : simulation.findChildren<QPushButton *>())
+                if (button->toolTip() == QCoreApplication::translate("SimulationWindow", "Save the current parameters as a custom fixture"))
+                    save = button;
+            QVERIFY(save);
+            const QList<LedFixtureEntry> before = library.entries();
+            save->click();
+            QCOMPARE(seam->offered, inTheLanguage);
+            for (const LedFixtureEntry &entry : library.entries())
+                if (entry.isUser && std::none_of(before.cbegin(), before.cend(),
+                                                 [&](const LedFixtureEntry &e) { return e.id == entry.id; }))
+                    id = entry.id;
+        }
+        QVERIFY(!id.isEmpty());
+        // As the user library file holds it.
+        QFile file(library.userLibraryPath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QJsonObject stored;
+        for (const QJsonValue &value : QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("fixtures")).toArray())
+            if (value.toObject().value(QStringLiteral("id")).toString() == id)
+                stored = value.toObject();
+        file.close();
+        QCOMPARE(stored.value(QStringLiteral("series")).toString(), series + QStringLiteral(" (custom)"));
+        QCOMPARE(stored.value(QStringLiteral("brand")).toString(), QStringLiteral("Custom"));
+        // Every language shows it in its own words.
+        for (const char *other : {"de", "es", "ja", "tr"}) {
+            QVERIFY(LanguageManager::instance()->setLanguage(QLatin1String(other)));
+            QHash<QString, QString> words;
+            for (const CatalogueEntry &entry : readCatalogue(cataloguePath(QLatin1String(other)), &language, &error))
+                if (entry.context == QLatin1String("LedLibraryData"))
+                    words.insert(entry.source, entry.forms.value(0));
+            LedFixtureSelection selection;
+            selection.fixture = id;
+            const LedFixtureProfile profile = library.resolve(selection);
+            QCOMPARE(profile.displayName().left(words.value(QStringLiteral("Custom")).size()),
+                     words.value(QStringLiteral("Custom")));
+            QVERIFY2(profile.displayName().contains(words.value(series) + words.value(QStringLiteral(" (custom)"))),
+                     qPrintable(profile.displayName()));
+        }
+        LanguageManager::instance()->setLanguage(QStringLiteral("en"));
+        QVERIFY(library.removeUserEntry(id));
+    }
+
     // No text reaches the user without tr(): the source scan of tools/find_untranslated_texts.py
     // (literals handed to titles, labels, buttons, tool tips, tabs, menus, headers, items and the
     // dialog seam's messages; the windows above cannot open every message) lists nothing but the

@@ -1,6 +1,7 @@
 #include "shell/startup/textroom.h"
 
 #include "forms/applicationfilter.h"
+#include "forms/roomfortexts.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -107,18 +108,31 @@ bool managedByLayout(const QWidget *widget)
 
 const char kPlaceBeforeTextRoom[] = "_ilo_placeBeforeTextRoom";
 
-// Tries to widen `widget` to `width` without leaving its parent or covering a visible sibling
-// it did not cover before. The side it grows towards follows its text alignment: a centred
+// Tries to widen `widget` by `extra` without leaving its parent (nor the frame a group box or
+// framed panel draws, where the form placed it inside) or covering a visible sibling it did not
+// cover before. The side it grows towards follows its text alignment: a centred
 // text grows to the right first, so the widget keeps the left edge its form gives it (the
 // form's columns of buttons line up on that edge), and only where that meets a neighbour on
 // both sides, then to the left. A place that covers no new sibling at all wins over one that
-// covers a sliver of one.
+// covers a sliver of one (each of `slivers` in turn).
+bool widenBy(QWidget *widget, int extra, Qt::Alignment alignment, const QList<int> &slivers);
+
+// Widens `widget` to `width`, and a push button by the air its text keeps inside its frame
+// (ilo::forms::kButtonTextAir) where that covers nothing; where only the bare width fits, that.
 bool widen(QWidget *widget, int width, Qt::Alignment alignment)
 {
-    const QRect old = widget->geometry();
-    const int extra = width - old.width();
+    const int extra = width - widget->width();
     if (extra <= 0)
         return false;
+    if (qobject_cast<const QPushButton *>(widget)
+        && widenBy(widget, extra + ilo::forms::kButtonTextAir, alignment, {0}))
+        return true;
+    return widenBy(widget, extra, alignment, {0, 4});
+}
+
+bool widenBy(QWidget *widget, int extra, Qt::Alignment alignment, const QList<int> &slivers)
+{
+    const QRect old = widget->geometry();
     QList<QRect> candidates;
     const Qt::Alignment horizontal = QStyle::visualAlignment(widget->layoutDirection(), alignment)
                                      & Qt::AlignHorizontal_Mask;
@@ -133,6 +147,12 @@ bool widen(QWidget *widget, int width, Qt::Alignment alignment)
     const QWidget *parent = widget->parentWidget();
     if (!parent)
         return false;
+    // Inside the frame a group box or a framed panel draws, where the form placed the widget
+    // inside it: a text that grows over the frame's line reads as cut by it.
+    QRect room = parent->rect();
+    const QRect inside = parent->contentsRect();
+    if (inside.left() <= old.left() && old.right() <= inside.right())
+        room = QRect(inside.left(), room.top(), inside.width(), room.height());
     // Siblings it may not cover any more of than it does now; a sibling that lies behind or
     // over the whole widget (a panel, a disabling overlay) does not count.
     QList<QRect> siblings;
@@ -144,9 +164,9 @@ bool widen(QWidget *widget, int width, Qt::Alignment alignment)
     }
     // First a place that covers nothing new; then one where a sliver of overlap (an outline,
     // a few pixels of margin) hides no text.
-    for (const int sliver : {0, 4}) {
+    for (const int sliver : slivers) {
         for (const QRect &candidate : candidates) {
-            if (!parent->rect().contains(candidate))
+            if (!room.contains(candidate))
                 continue;
             const bool free = std::none_of(siblings.cbegin(), siblings.cend(), [&](const QRect &s) {
                 const QRect overlap = s & candidate;
