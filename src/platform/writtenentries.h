@@ -51,6 +51,9 @@ bool recordWrittenTree(const QString &folder, QString *error = nullptr);
 // list, with the folders on their way that are listed already; other entries keep their place.
 bool recordWrittenEntries(const QString &folder, const QStringList &relativePaths,
                           QString *error = nullptr);
+// As recordWrittenEntries, but a folder among them is listed alone, without what it holds.
+bool recordWrittenEntriesAlone(const QString &folder, const QStringList &relativePaths,
+                               QString *error = nullptr);
 // Whether the entry (path relative to folder) is the program's as described above.
 bool isWrittenEntry(const QString &folder, const QString &relativePath);
 
