@@ -6401,24 +6401,6 @@ Eine Datei in diesem Ordner wird noch verwendet. Schließen Sie das Programm, l�
         <translation>Nachtzyklus – KI-Dienst neu installieren</translation>
     </message>
     <message>
-        <source>The existing AI service files must be removed before the new version can be installed.
-
-Folder to be deleted:
-%1
-
-%2 files  -  %3 MB
-
-This cannot be undone. The new package (%4) will then be downloaded.</source>
-        <translation>Die vorhandenen Dateien des KI-Dienstes müssen entfernt werden, bevor die neue Version installiert werden kann.
-
-Zu löschender Ordner:
-%1
-
-%2 Dateien  -  %3 MB
-
-Dies kann nicht rückgängig gemacht werden. Anschließend wird das neue Paket (%4) heruntergeladen.</translation>
-    </message>
-    <message>
         <source>Delete and reinstall</source>
         <translation>Löschen und neu installieren</translation>
     </message>
@@ -6519,6 +6501,32 @@ Er wird möglicherweise noch verwendet. Schließen Sie das Programm, löschen Si
     <message>
         <source>%1 min %2 s</source>
         <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>
+
+What you put there yourself stays: %1 files  -  %2 MB.</source>
+        <translation>
+
+Was Sie selbst dort abgelegt haben, bleibt: %1 Dateien  -  %2 MB.</translation>
+    </message>
+    <message>
+        <source>The existing AI service files must be removed before the new version can be installed.
+
+The AI service's files to be deleted from:
+%1
+
+%2 files  -  %3 MB%4
+
+This cannot be undone. The new package (%5) will then be downloaded.</source>
+        <translation>Die vorhandenen Dateien des KI-Dienstes müssen entfernt werden, bevor die neue Version installiert werden kann.
+
+Zu löschende Dateien des KI-Dienstes in:
+%1
+
+%2 Dateien  -  %3 MB%4
+
+Dies kann nicht rückgängig gemacht werden. Anschließend wird das neue Paket (%5) heruntergeladen.</translation>
     </message>
 </context>
 <context>

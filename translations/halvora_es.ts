@@ -6401,24 +6401,6 @@ Un archivo de esa carpeta sigue en uso. Cierre la aplicación, elimine la carpet
         <translation>Ciclo nocturno: reinstalar el servicio de IA</translation>
     </message>
     <message>
-        <source>The existing AI service files must be removed before the new version can be installed.
-
-Folder to be deleted:
-%1
-
-%2 files  -  %3 MB
-
-This cannot be undone. The new package (%4) will then be downloaded.</source>
-        <translation>Hay que quitar los archivos actuales del servicio de IA antes de instalar la nueva versión.
-
-Carpeta que se eliminará:
-%1
-
-%2 archivos  -  %3 MB
-
-Esta acción no se puede deshacer. Después se descargará el nuevo paquete (%4).</translation>
-    </message>
-    <message>
         <source>Delete and reinstall</source>
         <translation>Eliminar y reinstalar</translation>
     </message>
@@ -6519,6 +6501,32 @@ Es posible que siga en uso. Cierre la aplicación, elimine la carpeta manualment
     <message>
         <source>%1 min %2 s</source>
         <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>
+
+What you put there yourself stays: %1 files  -  %2 MB.</source>
+        <translation>
+
+Lo que usted mismo puso ahí se conserva: %1 archivos  -  %2 MB.</translation>
+    </message>
+    <message>
+        <source>The existing AI service files must be removed before the new version can be installed.
+
+The AI service's files to be deleted from:
+%1
+
+%2 files  -  %3 MB%4
+
+This cannot be undone. The new package (%5) will then be downloaded.</source>
+        <translation>Hay que quitar los archivos actuales del servicio de IA antes de instalar la nueva versión.
+
+Archivos del servicio de IA que se eliminarán de:
+%1
+
+%2 archivos  -  %3 MB%4
+
+Esta acción no se puede deshacer. Después se descargará el nuevo paquete (%5).</translation>
     </message>
 </context>
 <context>

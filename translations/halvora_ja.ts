@@ -6402,24 +6402,6 @@ A file in that folder is still in use. Close the application, delete the folder 
         <translation>ナイトサイクル - AI サービスの再インストール</translation>
     </message>
     <message>
-        <source>The existing AI service files must be removed before the new version can be installed.
-
-Folder to be deleted:
-%1
-
-%2 files  -  %3 MB
-
-This cannot be undone. The new package (%4) will then be downloaded.</source>
-        <translation>新しいバージョンをインストールする前に、既存の AI サービスのファイルを削除する必要があります。
-
-削除するフォルダー:
-%1
-
-%2 ファイル  -  %3 MB
-
-この操作は元に戻せません。その後、新しいパッケージ (%4) をダウンロードします。</translation>
-    </message>
-    <message>
         <source>Delete and reinstall</source>
         <translation>削除して再インストール</translation>
     </message>
@@ -6520,6 +6502,32 @@ It may still be in use. Close the application, delete the folder manually, and t
     <message>
         <source>%1 min %2 s</source>
         <translation>%1 分 %2 秒</translation>
+    </message>
+    <message>
+        <source>
+
+What you put there yourself stays: %1 files  -  %2 MB.</source>
+        <translation>
+
+ご自身で置いたものは残ります: %1 ファイル  -  %2 MB。</translation>
+    </message>
+    <message>
+        <source>The existing AI service files must be removed before the new version can be installed.
+
+The AI service's files to be deleted from:
+%1
+
+%2 files  -  %3 MB%4
+
+This cannot be undone. The new package (%5) will then be downloaded.</source>
+        <translation>新しいバージョンをインストールする前に、既存の AI サービスのファイルを削除する必要があります。
+
+削除する AI サービスのファイルの場所:
+%1
+
+%2 ファイル  -  %3 MB%4
+
+この操作は元に戻せません。その後、新しいパッケージ (%5) をダウンロードします。</translation>
     </message>
 </context>
 <context>

@@ -6400,24 +6400,6 @@ O klasördeki bir dosya hâlâ kullanımda. Uygulamayı kapatın, klasörü elle
         <translation>Gece Döngüsü - Yapay Zekâ Hizmetini Yeniden Kur</translation>
     </message>
     <message>
-        <source>The existing AI service files must be removed before the new version can be installed.
-
-Folder to be deleted:
-%1
-
-%2 files  -  %3 MB
-
-This cannot be undone. The new package (%4) will then be downloaded.</source>
-        <translation>Yeni sürüm kurulmadan önce mevcut yapay zekâ hizmeti dosyaları kaldırılmalıdır.
-
-Silinecek klasör:
-%1
-
-%2 dosya  -  %3 MB
-
-Bu işlem geri alınamaz. Ardından yeni paket (%4) indirilecek.</translation>
-    </message>
-    <message>
         <source>Delete and reinstall</source>
         <translation>Sil ve yeniden kur</translation>
     </message>
@@ -6518,6 +6500,32 @@ Hâlâ kullanımda olabilir. Uygulamayı kapatın, klasörü elle silin ve tekra
     <message>
         <source>%1 min %2 s</source>
         <translation>%1 dk %2 sn</translation>
+    </message>
+    <message>
+        <source>
+
+What you put there yourself stays: %1 files  -  %2 MB.</source>
+        <translation>
+
+Oraya kendiniz koyduklarınız kalır: %1 dosya  -  %2 MB.</translation>
+    </message>
+    <message>
+        <source>The existing AI service files must be removed before the new version can be installed.
+
+The AI service's files to be deleted from:
+%1
+
+%2 files  -  %3 MB%4
+
+This cannot be undone. The new package (%5) will then be downloaded.</source>
+        <translation>Yeni sürüm kurulmadan önce mevcut yapay zekâ hizmeti dosyaları kaldırılmalıdır.
+
+Yapay zekâ hizmetinin silinecek dosyalarının bulunduğu yer:
+%1
+
+%2 dosya  -  %3 MB%4
+
+Bu işlem geri alınamaz. Ardından yeni paket (%5) indirilecek.</translation>
     </message>
 </context>
 <context>

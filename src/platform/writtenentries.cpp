@@ -376,6 +376,18 @@ bool recordWrittenEntriesAlone(const QString &folder, const QStringList &relativ
     return recordEntries(folder, relativePaths, false, error);
 }
 
+QStringList writtenFilesIn(const QString &folder)
+{
+    const WrittenList list = readList(folder);
+    QStringList files;
+    for (auto it = list.cbegin(); it != list.cend(); ++it) {
+        if (it->kind != EntryStamp::Kind::Folder && isOwn(list, it.key(), QDir(folder).filePath(it.key())))
+            files.append(it.key());
+    }
+    files.sort();
+    return files;
+}
+
 bool isWrittenEntry(const QString &folder, const QString &relativePath)
 {
     return isOwn(readList(folder), relativePath, QDir(folder).filePath(relativePath));

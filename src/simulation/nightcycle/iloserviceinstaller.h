@@ -108,6 +108,15 @@ public:
     // Removes the program's entries of a service folder (an unlisted one as above); the folder
     // goes when nothing else is left in it. True when none of the program's entries stays.
     static bool removeServiceFiles(const QString &serviceFolder);
+    // What removeServiceFiles would remove of a service folder and what would stay there (files
+    // and their bytes); an unlisted folder is taken over first, as there.
+    struct ServiceFiles {
+        qint64 files = 0;
+        qint64 bytes = 0;
+        qint64 keptFiles = 0;
+        qint64 keptBytes = 0;
+    };
+    static ServiceFiles serviceFilesOf(const QString &serviceFolder);
     // Empties the staging folder and the "<service folder>.old-*" folders an earlier version
     // left in root, as above: what the program wrote goes, anything else stays.
     static void removeSetAsideFolders(const QString &root);

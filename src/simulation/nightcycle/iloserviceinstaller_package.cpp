@@ -362,6 +362,32 @@ void IloServiceInstaller::adoptUnlistedServiceFolder(const QString &folder,
         qCWarning(lcNightCycle) << "could not take over" << folder << why;
 }
 
+IloServiceInstaller::ServiceFiles IloServiceInstaller::serviceFilesOf(const QString &serviceFolder)
+{
+    ServiceFiles counted;
+    if (serviceFolder.isEmpty() || !QFileInfo(serviceFolder).isDir())
+        return counted;
+    adoptUnlistedServiceFolder(serviceFolder);
+    const QDir folder(serviceFolder);
+    const QStringList listed = ilo::writtenFilesIn(serviceFolder);
+    const QSet<QString> own(listed.cbegin(), listed.cend());
+    QDirIterator it(serviceFolder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo file(it.next());
+        const QString relative = folder.relativeFilePath(file.absoluteFilePath());
+        if (relative == QLatin1String(ilo::kWrittenListName))
+            continue;
+        if (own.contains(relative)) {
+            ++counted.files;
+            counted.bytes += file.size();
+        } else {
+            ++counted.keptFiles;
+            counted.keptBytes += file.size();
+        }
+    }
+    return counted;
+}
+
 bool IloServiceInstaller::removeServiceFiles(const QString &serviceFolder)
 {
     if (serviceFolder.isEmpty() || !QFileInfo::exists(serviceFolder))
