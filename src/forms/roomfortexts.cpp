@@ -225,11 +225,14 @@ bool keepColumnsApart(const QList<QWidget *> &left, const QList<QWidget *> &righ
                 textEnd = std::max(textEnd, textRight(beside));
         }
         const QRect geometry = widget->geometry();
-        const int x = std::max(geometry.x(), textEnd + gap);
+        int x = std::max(geometry.x(), textEnd + gap);
         if (x == geometry.x())
             continue;
         const int smallest = narrowest(widget);
         int width = std::max(geometry.right() + 1 - x, smallest);
+        // Against the limit the gap may shrink to half before the widget does.
+        if (x + width > limit)
+            x = std::max({geometry.x(), textEnd + gap / 2, limit - width});
         if (x + width > limit) {
             width = std::max(0, limit - x);
             roomy = false;

@@ -69,8 +69,8 @@ bool placeSideBySide(QAbstractButton *first, QAbstractButton *second, int right,
 // The widgets of `right` (a column beside `left`) moved right so that each starts `gap` after
 // the texts of the `left` widgets in its row, keeping their right edges where they are while
 // they stay at least as wide as they need (a field never narrower than its size hint); no
-// further right than `limit` (a right edge). Returns false when a widget could not get its
-// room; it is moved as far as it could be.
+// further right than `limit` (a right edge; against it the gap may shrink to half). Returns
+// false when a widget could not get its room; it is moved as far as it could be.
 bool keepColumnsApart(const QList<QWidget *> &left, const QList<QWidget *> &right, int limit,
                       int gap = kTextGap);
 

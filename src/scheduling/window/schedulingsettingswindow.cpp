@@ -76,7 +76,8 @@ void SchedulingSettingsWindow::giveTextsRoom()
                                   ui->cbox3ActiveThursday, ui->cbox4ActiveFriday, ui->cbox5ActiveSaturday,
                                   ui->cbox6ActiveSunday},
                                  {ui->cbox9ActiveEveryday, ui->cbox7ActiveWeekend, ui->cbox8ActiveWeekdays},
-                                 ui->cbox9ActiveEveryday->parentWidget()->width() - 2);
+                                 // inside the frame of their group
+                                 ui->cbox9ActiveEveryday->parentWidget()->contentsRect().right() + 1);
 }
 
 SchedulingSettingsWindow::SchedulingSettingsWindow(Core *core, QWidget *parent,

@@ -214,8 +214,15 @@ int makeRoomForTexts(QWidget *window)
         if (widget->maximumWidth() < QWIDGETSIZE_MAX && widget->minimumWidth() == widget->maximumWidth())
             continue; // a width fixed on purpose
         const int needed = neededTextWidth(widget);
-        if (needed <= widget->width())
+        if (needed <= widget->width()) {
+            // A push button widened before, while its neighbours left no air for its text, gets
+            // the air once they do.
+            const int air = needed + ilo::forms::kButtonTextAir - widget->width();
+            if (air > 0 && qobject_cast<const QPushButton *>(widget) && !placeBeforeTextRoom(widget).isNull()
+                && widenBy(widget, air, Qt::AlignHCenter, {0}))
+                ++grown;
             continue;
+        }
         Qt::Alignment alignment = Qt::AlignHCenter;
         if (const auto *label = qobject_cast<const QLabel *>(widget))
             alignment = label->alignment();
