@@ -23,7 +23,9 @@
 #include <QLineEdit>
 #include <QScopedValueRollback>
 #include <QStandardItemModel>
+#include <QGroupBox>
 #include <QStyle>
+#include <QStyleOption>
 #include <QTimeZone>
 #include <QtDebug>
 
@@ -72,12 +74,29 @@ void SchedulingSettingsWindow::giveTextsRoom()
                                    ui->cbox_States->geometry().right());
     ilo::forms::fitCaptionAndField(ui->label_29, ui->cbox_Cities, ui->label_29->x(),
                                    ui->cbox_Cities->geometry().right());
-    ilo::forms::keepColumnsApart({ui->cbox0ActiveMonday, ui->cbox1ActiveTuesday, ui->cbox2ActiveWednesday,
-                                  ui->cbox3ActiveThursday, ui->cbox4ActiveFriday, ui->cbox5ActiveSaturday,
-                                  ui->cbox6ActiveSunday},
-                                 {ui->cbox9ActiveEveryday, ui->cbox7ActiveWeekend, ui->cbox8ActiveWeekdays},
-                                 // inside the frame of their group
-                                 ui->cbox9ActiveEveryday->parentWidget()->contentsRect().right() + 1);
+    // The days beside "Everyday", "Weekend" and "Weekdays", inside the frame of their group;
+    // the days may move left up to a gap after the time fields left of them.
+    const QList<QWidget *> days{ui->cbox0ActiveMonday, ui->cbox1ActiveTuesday, ui->cbox2ActiveWednesday,
+                                ui->cbox3ActiveThursday, ui->cbox4ActiveFriday, ui->cbox5ActiveSaturday,
+                                ui->cbox6ActiveSunday};
+    QGroupBox *group = ui->groupBox_2;
+    // Inside the frame the group draws with its style sheet (its contents margins follow only
+    // once it is shown).
+    ensurePolished();
+    QStyleOptionGroupBox frame;
+    frame.initFrom(group);
+    frame.text = group->title();
+    frame.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    frame.lineWidth = 1;
+    const int inside =
+        group->style()->subControlRect(QStyle::CC_GroupBox, &frame, QStyle::SC_GroupBoxContents, group).right() + 1;
+    int daysFrom = 0;
+    for (const QWidget *field : group->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (!days.contains(field) && field->geometry().right() < ui->cbox0ActiveMonday->x())
+            daysFrom = std::max(daysFrom, field->geometry().right() + 1 + kTextGap);
+    }
+    ilo::forms::keepColumnsApart(days, {ui->cbox9ActiveEveryday, ui->cbox7ActiveWeekend, ui->cbox8ActiveWeekdays},
+                                 std::min(inside, group->contentsRect().right() + 1), kTextGap, daysFrom);
 }
 
 SchedulingSettingsWindow::SchedulingSettingsWindow(Core *core, QWidget *parent,

@@ -100,11 +100,27 @@ int buttonNeed(const QAbstractButton *button)
     return need;
 }
 
+// Whether `layout` or a layout nested in it places `widget`.
+bool places(const QLayout *layout, const QWidget *widget)
+{
+    if (layout->indexOf(widget) >= 0)
+        return true;
+    for (int i = 0; i < layout->count(); ++i) {
+        const QLayout *inner = layout->itemAt(i)->layout();
+        if (inner && places(inner, widget))
+            return true;
+    }
+    return false;
+}
+
 bool managedByLayout(const QWidget *widget)
 {
     const QWidget *parent = widget->parentWidget();
-    return parent && parent->layout() && parent->layout()->indexOf(widget) >= 0;
+    return parent && parent->layout() && places(parent->layout(), widget);
 }
+
+// Set on a window while a pass after its resize is due.
+const char kRoomAfterResize[] = "_ilo_textRoomAfterResize";
 
 const char kPlaceBeforeTextRoom[] = "_ilo_placeBeforeTextRoom";
 
@@ -113,8 +129,8 @@ const char kPlaceBeforeTextRoom[] = "_ilo_placeBeforeTextRoom";
 // cover before. The side it grows towards follows its text alignment: a centred
 // text grows to the right first, so the widget keeps the left edge its form gives it (the
 // form's columns of buttons line up on that edge), and only where that meets a neighbour on
-// both sides, then to the left. A place that covers no new sibling at all wins over one that
-// covers a sliver of one (each of `slivers` in turn).
+// both sides, then to the left, then at any place between. A place that covers no new sibling
+// at all wins over one that covers a sliver of one (each of `slivers` in turn).
 bool widenBy(QWidget *widget, int extra, Qt::Alignment alignment, const QList<int> &slivers);
 
 // Widens `widget` to `width`, and a push button by the air its text keeps inside its frame
@@ -143,6 +159,13 @@ bool widenBy(QWidget *widget, int extra, Qt::Alignment alignment, const QList<in
         candidates << left << both << right;
     else
         candidates << right << both << left;
+    // Then every place between, nearest to the side it grows towards first: a neighbour close
+    // on one side leaves room a little off the centre.
+    for (int step = 1; step < extra; ++step) {
+        const int shift = (horizontal & Qt::AlignRight) ? extra - step : step;
+        if (shift != extra / 2)
+            candidates << old.adjusted(-shift, 0, extra - shift, 0);
+    }
 
     const QWidget *parent = widget->parentWidget();
     if (!parent)
@@ -249,6 +272,19 @@ bool TextRoomFilter::eventFilter(QObject *watched, QEvent *event)
         // a stacked widget (a tab page) gets its size only when it is shown.
         if (widget->isWindow() || qobject_cast<QStackedWidget *>(widget->parentWidget()))
             QTimer::singleShot(0, widget, [widget] { makeRoomForTexts(widget); });
+    } else if (event->type() == QEvent::Resize && watched->isWidgetType()) {
+        // A window or page placing its widgets anew for its size (maximised, say) may leave a
+        // text the room it lacked before: once per turn of the event loop, after it has placed
+        // them.
+        auto *widget = static_cast<QWidget *>(watched);
+        if ((widget->isWindow() || qobject_cast<QStackedWidget *>(widget->parentWidget()))
+            && widget->isVisible() && !widget->property(kRoomAfterResize).toBool()) {
+            widget->setProperty(kRoomAfterResize, true);
+            QTimer::singleShot(0, widget, [widget] {
+                widget->setProperty(kRoomAfterResize, QVariant());
+                makeRoomForTexts(widget);
+            });
+        }
     }
     return QObject::eventFilter(watched, event);
 }
