@@ -5002,6 +5002,10 @@ als Schlüssel "%3" im Abschnitt [%4] ein. Ein bereits auf diesem Computer insta
         <source>Cool white 6500 K</source>
         <translation>Kaltweiß 6500 K</translation>
     </message>
+    <message>
+        <source> (custom)</source>
+        <translation> (eigenes)</translation>
+    </message>
 </context>
 <context>
     <name>LedLibraryDialog</name>
@@ -6389,24 +6393,6 @@ Eine Datei in diesem Ordner wird noch verwendet. Schließen Sie das Programm, l�
         <translation>Nachtzyklus – KI-Dienst neu installieren</translation>
     </message>
     <message>
-        <source>The existing AI service files must be removed before the new version can be installed.
-
-Folder to be deleted:
-%1
-
-%2 files  -  %3 MB
-
-This cannot be undone. The new package (%4) will then be downloaded.</source>
-        <translation>Die vorhandenen Dateien des KI-Dienstes müssen entfernt werden, bevor die neue Version installiert werden kann.
-
-Zu löschender Ordner:
-%1
-
-%2 Dateien  -  %3 MB
-
-Dies kann nicht rückgängig gemacht werden. Anschließend wird das neue Paket (%4) heruntergeladen.</translation>
-    </message>
-    <message>
         <source>Delete and reinstall</source>
         <translation>Löschen und neu installieren</translation>
     </message>
@@ -6507,6 +6493,32 @@ Er wird möglicherweise noch verwendet. Schließen Sie das Programm, löschen Si
     <message>
         <source>%1 min %2 s</source>
         <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>
+
+What you put there yourself stays: %1 files  -  %2 MB.</source>
+        <translation>
+
+Was Sie selbst dort abgelegt haben, bleibt: %1 Dateien  -  %2 MB.</translation>
+    </message>
+    <message>
+        <source>The existing AI service files must be removed before the new version can be installed.
+
+The AI service's files to be deleted from:
+%1
+
+%2 files  -  %3 MB%4
+
+This cannot be undone. The new package (%5) will then be downloaded.</source>
+        <translation>Die vorhandenen Dateien des KI-Dienstes müssen entfernt werden, bevor die neue Version installiert werden kann.
+
+Zu löschende Dateien des KI-Dienstes in:
+%1
+
+%2 Dateien  -  %3 MB%4
+
+Dies kann nicht rückgängig gemacht werden. Anschließend wird das neue Paket (%5) heruntergeladen.</translation>
     </message>
 </context>
 <context>
@@ -8419,6 +8431,25 @@ Die Sicherung der Originaldatei konnte nicht geschrieben werden: %1</translation
     </message>
 </context>
 <context>
+    <name>PlaceNames</name>
+    <message>
+        <source>Czechia</source>
+        <translation>Tschechien</translation>
+    </message>
+    <message>
+        <source>Eswatini</source>
+        <translation>Eswatini</translation>
+    </message>
+    <message>
+        <source>North Macedonia</source>
+        <translation>Nordmazedonien</translation>
+    </message>
+    <message>
+        <source>Türkiye</source>
+        <translation>Türkei</translation>
+    </message>
+</context>
+<context>
     <name>PlaylistCheck</name>
     <message>
         <source>text</source>
@@ -9551,6 +9582,44 @@ Möchten Sie die Playlist zuerst speichern?</translation>
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <translation>Verzeichnis</translation>
+    </message>
+    <message>
+        <source>File Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Laufwerk</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Symbolischer Link</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>Alias</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+</context>
+<context>
+    <name>QColorDialog</name>
+    <message>
+        <source>&amp;Val:</source>
+        <translation>&amp;Helligkeit:</translation>
+    </message>
+</context>
+<context>
     <name>RecentProjectItemWidget</name>
     <message>
         <source>Open Project</source>
@@ -10531,14 +10600,6 @@ Sollen die vorhandenen Prioritäten geändert werden?</translation>
     <message>
         <source>Name of the fixture as used on site:</source>
         <translation>Name des Fixtures, wie es vor Ort verwendet wird:</translation>
-    </message>
-    <message>
-        <source> (custom)</source>
-        <translation> (eigenes)</translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation>Benutzerdefiniert</translation>
     </message>
     <message>
         <source>Based on %1</source>

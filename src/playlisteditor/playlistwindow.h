@@ -210,13 +210,14 @@ public:
     // reason for the log, when the list was not written.
     static bool putFirstInRecentPlaylists(const QString &file, const QString &path,
                                           QString *reason = nullptr);
-    // After a project moved (File > Save As into another folder), the list file's entries name
-    // the moved copies: each entry whose path is a key of `moved` names the value instead, in
-    // its place, keeping its time; when the copy is listed already, the older of the two entries
-    // goes. Other entries stay as they are. Under the list's lock, as above; a missing list is
-    // left missing. False, with the reason, when the list was not written.
-    static bool followMovedPlaylists(const QString &file, const QHash<QString, QString> &moved,
-                                     QString *reason = nullptr);
+    // After a project was saved as a copy (File > Save As into another folder), the list file
+    // names the copies too: each entry whose path is a key of `copies` gets an entry of the
+    // value right before it, with its time, unless the copy is listed already. The originals
+    // stay listed, as their files stay where they were; other entries stay as they are. Under
+    // the list's lock, as above; a missing list is left missing. False, with the reason, when
+    // the list was not written.
+    static bool listCopiedPlaylists(const QString &file, const QHash<QString, QString> &copies,
+                                    QString *reason = nullptr);
     void resetTimelineToEmpty();
     // Before the preset leaves the library: every block of it keeps a copy of the preset's
     // settings, which a save writes in the preset's place (blockparams.h).

@@ -656,31 +656,31 @@ bool PlaylistWindow::putFirstInRecentPlaylists(const QString &file, const QStrin
     }, reason);
 }
 
-bool PlaylistWindow::followMovedPlaylists(const QString &file, const QHash<QString, QString> &moved,
-                                          QString *reason)
+bool PlaylistWindow::listCopiedPlaylists(const QString &file, const QHash<QString, QString> &copies,
+                                         QString *reason)
 {
-    if (moved.isEmpty() || !QFileInfo::exists(file))
+    if (copies.isEmpty() || !QFileInfo::exists(file))
         return true;
     return ilo::updateSharedFile(file, [&](const QByteArray &current) {
         const QJsonDocument doc = QJsonDocument::fromJson(current);
         if (!doc.isArray())
             return current;
-        // The list is newest first: the first entry of a path is the one that stays.
-        QJsonArray out;
         QSet<QString> listed;
+        for (const QJsonValue &value : doc.array())
+            listed.insert(value.toObject().value(QStringLiteral("path")).toString());
+        // The list is newest first: each copy goes right before its original, with its time.
+        QJsonArray out;
         for (const QJsonValue &value : doc.array()) {
-            QJsonObject o = value.toObject();
-            const QString path = o.value(QStringLiteral("path")).toString();
-            const auto copy = moved.constFind(path);
-            if (copy != moved.cend()) {
-                o.insert(QStringLiteral("path"), *copy);
-                o.insert(QStringLiteral("name"), QFileInfo(*copy).baseName());
+            const QJsonObject original = value.toObject();
+            const auto copy = copies.constFind(original.value(QStringLiteral("path")).toString());
+            if (copy != copies.cend() && !listed.contains(*copy)) {
+                QJsonObject entry = original;
+                entry.insert(QStringLiteral("path"), *copy);
+                entry.insert(QStringLiteral("name"), QFileInfo(*copy).baseName());
+                out.append(entry);
+                listed.insert(*copy);
             }
-            const QString named = o.value(QStringLiteral("path")).toString();
-            if (!named.isEmpty() && listed.contains(named))
-                continue;
-            listed.insert(named);
-            out.append(o);
+            out.append(original);
         }
         return QJsonDocument(out).toJson(QJsonDocument::Indented);
     }, reason);

@@ -630,10 +630,11 @@ MainWindow::SaveOutcome MainWindow::writeProjectFolder(const QString &folder, co
                     movedPlaylists.insert(moved.source, moved.target);
             if (m_playlistWindow)
                 m_playlistWindow->playlistsMoved(movedPlaylists);
-            // The recent playlists list names the moved playlists' copies too.
+            // The recent playlists list names the playlists' copies beside the originals,
+            // which stay where they were.
             QString why;
-            if (!PlaylistWindow::followMovedPlaylists(RecentProjectsList::filePath(),
-                                                      movedPlaylists, &why))
+            if (!PlaylistWindow::listCopiedPlaylists(RecentProjectsList::filePath(),
+                                                     movedPlaylists, &why))
                 qWarning().noquote() << "recent playlists not written:"
                                      << RecentProjectsList::filePath() << why;
         }
