@@ -7423,6 +7423,30 @@ El registro de paquetes propio de Halvora ILO funciona sin esto y ya está en ma
         <source>The network log was saved without the earliest %1 packets of the capture.</source>
         <translation>El registro de red se guardó sin los primeros %1 paquetes de la captura.</translation>
     </message>
+    <message>
+        <source>Received</source>
+        <translation>Recibido</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Enviado</translation>
+    </message>
+    <message>
+        <source>SEND FAILED</source>
+        <translation>ENVÍO FALLIDO</translation>
+    </message>
+    <message>
+        <source>NOT SENT</source>
+        <translation>NO ENVIADO</translation>
+    </message>
+    <message>
+        <source>PARTIAL WRITE</source>
+        <translation>ESCRITURA PARCIAL</translation>
+    </message>
+    <message>
+        <source>%1 received packets lost before they were read (receive buffer full)</source>
+        <translation>%1 paquetes recibidos perdidos antes de leerse (búfer de recepción lleno)</translation>
+    </message>
 </context>
 <context>
     <name>PatchFile</name>

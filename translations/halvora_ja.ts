@@ -7424,6 +7424,30 @@ Halvora ILO 自身のパケットログはこれがなくても動作し、す�
         <source>The network log was saved without the earliest %1 packets of the capture.</source>
         <translation>ネットワークログは、キャプチャの最初の %1 個のパケットを含まずに保存されました。</translation>
     </message>
+    <message>
+        <source>Received</source>
+        <translation>受信</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>送信済み</translation>
+    </message>
+    <message>
+        <source>SEND FAILED</source>
+        <translation>送信失敗</translation>
+    </message>
+    <message>
+        <source>NOT SENT</source>
+        <translation>未送信</translation>
+    </message>
+    <message>
+        <source>PARTIAL WRITE</source>
+        <translation>部分書き込み</translation>
+    </message>
+    <message>
+        <source>%1 received packets lost before they were read (receive buffer full)</source>
+        <translation>%1 件の受信パケットが読み取り前に失われました（受信バッファーが満杯）</translation>
+    </message>
 </context>
 <context>
     <name>PatchFile</name>

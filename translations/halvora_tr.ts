@@ -7422,6 +7422,30 @@ Halvora ILO'nun kendi paket günlüğü bunsuz da çalışır ve zaten çalış�
         <source>The network log was saved without the earliest %1 packets of the capture.</source>
         <translation>Ağ günlüğü, yakalamanın en eski %1 paketi olmadan kaydedildi.</translation>
     </message>
+    <message>
+        <source>Received</source>
+        <translation>Alındı</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Gönderildi</translation>
+    </message>
+    <message>
+        <source>SEND FAILED</source>
+        <translation>GÖNDERME BAŞARISIZ</translation>
+    </message>
+    <message>
+        <source>NOT SENT</source>
+        <translation>GÖNDERİLMEDİ</translation>
+    </message>
+    <message>
+        <source>PARTIAL WRITE</source>
+        <translation>KISMİ YAZMA</translation>
+    </message>
+    <message>
+        <source>%1 received packets lost before they were read (receive buffer full)</source>
+        <translation>%1 alınan paket okunmadan kayboldu (alma arabelleği dolu)</translation>
+    </message>
 </context>
 <context>
     <name>PatchFile</name>
