@@ -788,6 +788,59 @@ private slots:
         }
     }
 
+    // "Add to the End" onto a file that holds a take: the size beside the frames is what this
+    // take added, as the frames and the duration are, so a take the render thread refused (its
+    // rate or layout differs) reads "Frames: 0" beside "Size: 0 KB", one that was added to reads
+    // the bytes it wrote, and one that wrote nothing yet reads 0 KB as well.
+    void theSizeIsWhatTheTakeAdded_data()
+    {
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<int>("added");
+        QTest::newRow("refused") << true << 0;
+        QTest::newRow("added to") << false << 2048;
+        QTest::newRow("nothing written yet") << false << 0;
+    }
+    void theSizeIsWhatTheTakeAdded()
+    {
+        QFETCH(bool, refused);
+        QFETCH(int, added);
+        Fixture f;
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        const QString taken = f.dir.filePath(QStringLiteral("animation_record.hpx"));
+        {
+            QFile file(taken);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.write(QByteArray(300 * 1024, '\1')) > 0); // the earlier take
+        }
+        f.seam->choiceAnswers.enqueue(0); // Add to the End
+        QTest::mouseClick(f.recordButton(), Qt::LeftButton);
+        QVERIFY(f.core.recording.load());
+        if (added > 0) {
+            QFile file(taken);
+            QVERIFY(file.open(QIODevice::Append));
+            QCOMPARE(file.write(QByteArray(added, '\2')), qint64(added));
+            f.core.recordedFrames = 4;
+        }
+        if (refused) {
+            QMutexLocker lock(&f.core.parameterMutex);
+            f.core.recordFailure = {};
+            f.core.recordFailure.file = taken;
+            f.core.recordFailure.why = ilo::RecordStopReason::EarlierTakeDiffers;
+            f.core.recordFailure.failed = true;
+            f.core.recording = false;
+        }
+        f.window->updateStats();
+        if (!refused)
+            QTest::mouseClick(f.recordButton(), Qt::LeftButton);
+        QTRY_VERIFY(!f.recordButton()->isChecked());
+        QTRY_VERIFY(!f.window->isFinishingFiles());
+        f.window->updateStats();
+        QCOMPARE(f.frames()->text(), QStringLiteral("Frames: %1").arg(added > 0 ? 4 : 0));
+        QCOMPARE(f.child<QLabel>("lbl_Size")->text(),
+                 added > 0 ? QStringLiteral("Size: 2.00 KB") : QStringLiteral("Size: 0 KB"));
+    }
+
     void chaoticStopIsShownOnce()
     {
         Fixture f;
