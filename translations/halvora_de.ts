@@ -3211,6 +3211,10 @@ Der Testversand sendet nur an Geräte, deren Kästchen „Aktiv“ in der Gerät
         <source>%1 (reports %2)</source>
         <translation>%1 (meldet %2)</translation>
     </message>
+    <message>
+        <source>%1 (no data)</source>
+        <translation>%1 (keine Daten)</translation>
+    </message>
 </context>
 <context>
     <name>DeviceTable</name>

@@ -3211,6 +3211,10 @@ La emisión de prueba solo envía datos a los dispositivos cuya casilla «Estado
         <source>%1 (reports %2)</source>
         <translation>%1 (indica %2)</translation>
     </message>
+    <message>
+        <source>%1 (no data)</source>
+        <translation>%1 (sin datos)</translation>
+    </message>
 </context>
 <context>
     <name>DeviceTable</name>

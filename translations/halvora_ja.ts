@@ -3211,6 +3211,10 @@ Test broadcast only sends data to devices whose 'State' checkbox is ticked in th
         <source>%1 (reports %2)</source>
         <translation>%1（%2 と申告）</translation>
     </message>
+    <message>
+        <source>%1 (no data)</source>
+        <translation>%1（データなし）</translation>
+    </message>
 </context>
 <context>
     <name>DeviceTable</name>

@@ -3210,6 +3210,10 @@ Test yayını yalnızca cihaz tablosunda 'Durum' kutusu işaretli cihazlara veri
         <source>%1 (reports %2)</source>
         <translation>%1 (%2 bildiriyor)</translation>
     </message>
+    <message>
+        <source>%1 (no data)</source>
+        <translation>%1 (veri yok)</translation>
+    </message>
 </context>
 <context>
     <name>DeviceTable</name>
