@@ -3211,6 +3211,10 @@ Der Testversand sendet nur an Geräte, deren Kästchen „Aktiv“ in der Gerät
         <source>%1 (reports %2)</source>
         <translation>%1 (meldet %2)</translation>
     </message>
+    <message>
+        <source>%1 (no data)</source>
+        <translation>%1 (keine Daten)</translation>
+    </message>
 </context>
 <context>
     <name>DeviceTable</name>
@@ -7426,6 +7430,30 @@ Das eigene Paketprotokoll von Halvora ILO funktioniert auch ohne und läuft bere
     <message>
         <source>The network log was saved without the earliest %1 packets of the capture.</source>
         <translation>Das Netzwerkprotokoll wurde ohne die frühesten %1 Pakete des Mitschnitts gespeichert.</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>Empfangen</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Gesendet</translation>
+    </message>
+    <message>
+        <source>SEND FAILED</source>
+        <translation>SENDEN FEHLGESCHLAGEN</translation>
+    </message>
+    <message>
+        <source>NOT SENT</source>
+        <translation>NICHT GESENDET</translation>
+    </message>
+    <message>
+        <source>PARTIAL WRITE</source>
+        <translation>TEILWEISE GESCHRIEBEN</translation>
+    </message>
+    <message>
+        <source>%1 received packets lost before they were read (receive buffer full)</source>
+        <translation>%1 empfangene Pakete verloren, bevor sie gelesen wurden (Empfangspuffer voll)</translation>
     </message>
 </context>
 <context>

@@ -3211,6 +3211,10 @@ La emisión de prueba solo envía datos a los dispositivos cuya casilla «Estado
         <source>%1 (reports %2)</source>
         <translation>%1 (indica %2)</translation>
     </message>
+    <message>
+        <source>%1 (no data)</source>
+        <translation>%1 (sin datos)</translation>
+    </message>
 </context>
 <context>
     <name>DeviceTable</name>
@@ -7426,6 +7430,30 @@ El registro de paquetes propio de Halvora ILO funciona sin esto y ya está en ma
     <message>
         <source>The network log was saved without the earliest %1 packets of the capture.</source>
         <translation>El registro de red se guardó sin los primeros %1 paquetes de la captura.</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>Recibido</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Enviado</translation>
+    </message>
+    <message>
+        <source>SEND FAILED</source>
+        <translation>ENVÍO FALLIDO</translation>
+    </message>
+    <message>
+        <source>NOT SENT</source>
+        <translation>NO ENVIADO</translation>
+    </message>
+    <message>
+        <source>PARTIAL WRITE</source>
+        <translation>ESCRITURA PARCIAL</translation>
+    </message>
+    <message>
+        <source>%1 received packets lost before they were read (receive buffer full)</source>
+        <translation>%1 paquetes recibidos perdidos antes de leerse (búfer de recepción lleno)</translation>
     </message>
 </context>
 <context>

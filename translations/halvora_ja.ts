@@ -3211,6 +3211,10 @@ Test broadcast only sends data to devices whose 'State' checkbox is ticked in th
         <source>%1 (reports %2)</source>
         <translation>%1（%2 と申告）</translation>
     </message>
+    <message>
+        <source>%1 (no data)</source>
+        <translation>%1（データなし）</translation>
+    </message>
 </context>
 <context>
     <name>DeviceTable</name>
@@ -7427,6 +7431,30 @@ Halvora ILO 自身のパケットログはこれがなくても動作し、す�
     <message>
         <source>The network log was saved without the earliest %1 packets of the capture.</source>
         <translation>ネットワークログは、キャプチャの最初の %1 個のパケットを含まずに保存されました。</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>受信</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>送信済み</translation>
+    </message>
+    <message>
+        <source>SEND FAILED</source>
+        <translation>送信失敗</translation>
+    </message>
+    <message>
+        <source>NOT SENT</source>
+        <translation>未送信</translation>
+    </message>
+    <message>
+        <source>PARTIAL WRITE</source>
+        <translation>部分書き込み</translation>
+    </message>
+    <message>
+        <source>%1 received packets lost before they were read (receive buffer full)</source>
+        <translation>%1 件の受信パケットが読み取り前に失われました（受信バッファーが満杯）</translation>
     </message>
 </context>
 <context>

@@ -3210,6 +3210,10 @@ Test yayını yalnızca cihaz tablosunda 'Durum' kutusu işaretli cihazlara veri
         <source>%1 (reports %2)</source>
         <translation>%1 (%2 bildiriyor)</translation>
     </message>
+    <message>
+        <source>%1 (no data)</source>
+        <translation>%1 (veri yok)</translation>
+    </message>
 </context>
 <context>
     <name>DeviceTable</name>
@@ -7425,6 +7429,30 @@ Halvora ILO'nun kendi paket günlüğü bunsuz da çalışır ve zaten çalış�
     <message>
         <source>The network log was saved without the earliest %1 packets of the capture.</source>
         <translation>Ağ günlüğü, yakalamanın en eski %1 paketi olmadan kaydedildi.</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>Alındı</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Gönderildi</translation>
+    </message>
+    <message>
+        <source>SEND FAILED</source>
+        <translation>GÖNDERME BAŞARISIZ</translation>
+    </message>
+    <message>
+        <source>NOT SENT</source>
+        <translation>GÖNDERİLMEDİ</translation>
+    </message>
+    <message>
+        <source>PARTIAL WRITE</source>
+        <translation>KISMİ YAZMA</translation>
+    </message>
+    <message>
+        <source>%1 received packets lost before they were read (receive buffer full)</source>
+        <translation>%1 alınan paket okunmadan kayboldu (alma arabelleği dolu)</translation>
     </message>
 </context>
 <context>
