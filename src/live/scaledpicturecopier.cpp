@@ -17,8 +17,9 @@ namespace {
 constexpr quint32 kIndexMask = 0xffffffu;
 // A probe pixel holds its index in its colour: pictures of up to 2^24 pixels.
 constexpr qint64 kMostProbePixels = qint64(1) << 24;
-// The scratch image spans the device from its origin to the target's far corner.
-constexpr qint64 kMostScratchPixels = qint64(1) << 25;
+// The scratch image spans the device from its origin to the target's far corner (a 4K screen
+// is half of this).
+constexpr qint64 kMostScratchPixels = qint64(1) << 24;
 
 bool isWhole(double v)
 {
