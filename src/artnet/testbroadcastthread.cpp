@@ -381,17 +381,22 @@ void TestBroadcastThread::sendTestDatagram(const void *data, int length, const Q
                                    PacketLog::SkipReason::InvalidTarget);
         return;
     }
-    QMutexLocker lock(&core->udpSendMutex);
-    if (!core->artnetSocket) {
+    // Test frames go out while test mode holds the output (or nothing does), never behind
+    // another hold: the output's gate decides, as it does for the show.
+    core->outputGate.send(ilo::OutputGate::Sender::TestBroadcast, [&] {
+        QMutexLocker lock(&core->udpSendMutex);
+        if (!core->artnetSocket) {
+            if (journal)
+                journal->logSkip(address, kTestPort, data, length,
+                                 PacketLog::SkipReason::NoSocket);
+            return;
+        }
+        const qint64 written = core->artnetSocket->writeDatagram(
+            static_cast<const char *>(data), length, address, kTestPort);
         if (journal)
-            journal->logSkip(address, kTestPort, data, length, PacketLog::SkipReason::NoSocket);
-        return;
-    }
-    const qint64 written = core->artnetSocket->writeDatagram(static_cast<const char *>(data),
-                                                              length, address, kTestPort);
-    if (journal)
-        journal->logSend(address, kTestPort, data, length, written,
-                         PacketLog::SendingEnd::of(*core->artnetSocket));
+            journal->logSend(address, kTestPort, data, length, written,
+                             PacketLog::SendingEnd::of(*core->artnetSocket));
+    });
 }
 
 #include "moc_testbroadcastthread.cpp"

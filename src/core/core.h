@@ -14,6 +14,7 @@
 #include "util/coreutil.h"
 
 #include "model/model.h"
+#include "model/outputgate.h"
 
 class Core
 {
@@ -256,6 +257,8 @@ public:
     QList<DeviceManagerEntry> devices;             // guarded by deviceTableMutex
     QMutex deviceTableMutex;
     QMutex udpSendMutex; // held around every datagram sent on artnetSocket and while it is replaced
+    // Whether the show and the test broadcast may send now (written by the output's hold only).
+    ilo::OutputGate outputGate;
 
     // Guards parameter edits that are not single stores (strings, lists, whole settings structs)
     // made by the GUI, remote control or file loads on what the render thread reads; the render

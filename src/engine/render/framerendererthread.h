@@ -291,6 +291,10 @@ private:
                            ilo::UniverseMap &map, QList<QColor> &colors3D,
                            QList<float> &pumps3D);
     bool renderPlaylistHandOver();
+    // Sends and records the pass's frame: every pass that sends goes through here. An export
+    // pass sends nothing; any other pass only while the output's gate lets the show through
+    // (Core::outputGate, set by ilo::OutputHold), checked as the frame goes out.
+    void sendPass(const ilo::UniverseMap &map);
     // Maps one group's colours into the pass's map and, while this pass records per group (never
     // for the All Groups group), once more on their own for the recorder.
     void mapAndRecordGroup(const ilo::Group &group, const QList<QColor> &colors,

@@ -358,6 +358,14 @@ void FrameRendererThread::appendGroup3D(const ilo::Group &group, const QList<QCo
     });
 }
 
+void FrameRendererThread::sendPass(const ilo::UniverseMap &map)
+{
+    if (m_passExporting)
+        return;
+    m_core->outputGate.send(ilo::OutputGate::Sender::Show,
+                            [&] { m_output.flush(map, passRecordsFrame()); });
+}
+
 bool FrameRendererThread::renderPlaylistHandOver()
 {
     // Read before the hand-overs are taken: colours left from a visit of the editor that has
@@ -386,7 +394,7 @@ bool FrameRendererThread::renderPlaylistHandOver()
         any = true;
     }
     if (any) {
-        m_output.flush(map, passRecordsFrame());
+        sendPass(map);
         emit playlistColorsPublished();
     }
     return true;
@@ -692,6 +700,5 @@ void FrameRendererThread::renderLiveMode()
     }
     if (!exporting && core.fadeBarUpdatePending.load())
         emit UpdateFadeBarValue();
-    if (!exporting)
-        m_output.flush(map, passRecordsFrame());
+    sendPass(map);
 }

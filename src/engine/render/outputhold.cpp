@@ -2,6 +2,8 @@
 
 #include "framerendererthread.h"
 
+#include "core/model/outputgate.h"
+
 #include "platform/ilolog.h"
 
 #include <QMetaEnum>
@@ -22,8 +24,8 @@ QString OutputHold::nameOf(Reason reason)
     return QString::fromLatin1(QMetaEnum::fromType<Reason>().valueToKey(int(reason)));
 }
 
-OutputHold::OutputHold(FrameRendererThread *thread, QObject *parent)
-    : QObject(parent), m_thread(thread)
+OutputHold::OutputHold(FrameRendererThread *thread, OutputGate *gate, QObject *parent)
+    : QObject(parent), m_thread(thread), m_gate(gate)
 {
 }
 
@@ -58,6 +60,9 @@ bool OutputHold::parksLoop() const
 
 void OutputHold::apply()
 {
+    // The gate first: once a hold has begun, no frame is on its way to the wire.
+    if (m_gate)
+        m_gate->setHeld(isHeld(), holds(Reason::TestMode));
     if (m_thread)
         m_thread->setHeld(parksLoop());
     emit changed();
