@@ -23,6 +23,7 @@
 #include "capture/screencaptureselector.h"
 
 #include <QMainWindow>
+#include <QEventLoopLocker>
 #include <QHash>
 #include <QPair>
 #include <QPixmap>
@@ -887,6 +888,9 @@ private:
     void keepRenderingForRecording();
     void restoreRenderingAfterRecording();
     bool m_renderStartedForRecording = false;
+    // While a clip hides this window, no other window's close ends the program (a message box
+    // answered, the editor closed): only this window's accepted close does.
+    std::optional<QEventLoopLocker> m_runsWhileHiddenForClip;
     std::unique_ptr<SimulationFeed> m_simulationFeed;
     AbstractSimulationWindow *m_simulationWindow = nullptr;
     // Software 3D view (mainwindow_3d.cpp).
