@@ -60,12 +60,16 @@ bool OutputHold::parksLoop() const
 
 void OutputHold::apply()
 {
-    // The gate first: once a hold has begun, no frame is on its way to the wire.
-    if (m_gate)
-        m_gate->setHeld(isHeld(), holds(Reason::TestMode));
+    // The gate shuts before anything else when the output is held, and opens last when the
+    // last reason goes: changed() is emitted while nothing goes out.
+    const bool held = isHeld();
+    if (m_gate && held)
+        m_gate->setHeld(true, holds(Reason::TestMode));
     if (m_thread)
         m_thread->setHeld(parksLoop());
     emit changed();
+    if (m_gate && !held)
+        m_gate->setHeld(false, false);
 }
 
 OutputHold::Scope::Scope(OutputHold *hold, Reason reason, const QString &command)

@@ -104,7 +104,8 @@ public:
     };
 
 signals:
-    // The set of reasons held changed.
+    // The set of reasons held changed. Emitted while the gate is shut: after it shut for a hold,
+    // before it opens at the last release.
     void changed();
 
 private:
