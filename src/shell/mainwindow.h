@@ -807,6 +807,9 @@ private:
     void initializePatchEditor();
     // patch hooks (mainwindow_patchhooks.cpp)
     void releaseGroupSceneItems(int groupIndex);
+    // Before the groups go for a rebuild (Create Patch, an opened or loaded patch, New Patch):
+    // every group's scenes wait for the group of the same id, "All Groups"' with its entry.
+    void keepScenesForRebuild(bool updateTabs);
     // Holds the live output for the patch editor, named by `command` (as the user sees it): a
     // running recording ends first and the Record window says why; then the render thread parks
     // at its next safe point. The group selected until now is kept for the rebuild that ends the
