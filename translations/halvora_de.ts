@@ -2028,6 +2028,14 @@ Stimmen Sie zu?</translation>
         <source>"Period Count" needs a patch with a single group: this patch has %1 groups, and recording by periods would break the synchronisation between them. Record by duration or frame count, or use a patch with one group.</source>
         <translation>„Anzahl Perioden“ setzt einen Patch mit nur einer Gruppe voraus: Dieser Patch hat %1 Gruppen, und eine Aufnahme nach Perioden würde die Synchronisation zwischen ihnen aufheben. Nehmen Sie nach Dauer oder Anzahl Frames auf, oder verwenden Sie einen Patch mit einer Gruppe.</translation>
     </message>
+    <message>
+        <source>Recorded but not sent, the node does not answer: %1.</source>
+        <translation>Aufgezeichnet, aber nicht gesendet, der Node antwortet nicht: %1.</translation>
+    </message>
+    <message>
+        <source>The last recording holds universes that were not sent, their node did not answer: %1.</source>
+        <translation>Die letzte Aufnahme enthält Universes, die nicht gesendet wurden, ihr Node antwortete nicht: %1.</translation>
+    </message>
 </context>
 <context>
     <name>AudioReactionWindow</name>
@@ -2699,6 +2707,29 @@ Stimmen Sie zu?</translation>
     </message>
 </context>
 <context>
+    <name>CopyProgress</name>
+    <message>
+        <source>Saving the Project</source>
+        <translation>Projekt wird gespeichert</translation>
+    </message>
+    <message>
+        <source>Copying the project's files into %1</source>
+        <translation>Die Dateien des Projekts werden nach %1 kopiert</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>%1 of %2 MB</source>
+        <translation>%1 von %2 MB</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Wird abgebrochen …</translation>
+    </message>
+</context>
+<context>
     <name>Core</name>
     <message>
         <source>Message</source>
@@ -3298,6 +3329,13 @@ Der Testversand sendet nur an Geräte, deren Kästchen „Aktiv“ in der Gerät
         <translation>Die Datei konnte nicht zum Schreiben geöffnet werden:
 %1
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>FileCopy</name>
+    <message>
+        <source>The file changed while it was being copied: %1</source>
+        <translation>Die Datei hat sich geändert, während sie kopiert wurde: %1</translation>
     </message>
 </context>
 <context>
@@ -6009,18 +6047,6 @@ ausblenden</translation>
         <translation>Nimmt einen Schnappschuss oder ein Video des Bildschirms als neues Preset auf der rechten Seite der ausgewählten Szene auf.</translation>
     </message>
     <message>
-        <source>Not Saved</source>
-        <translation>Nicht gespeichert</translation>
-    </message>
-    <message>
-        <source>The project was not saved.</source>
-        <translation>Das Projekt wurde nicht gespeichert.</translation>
-    </message>
-    <message>
-        <source>The program closes without saving, as you chose.</source>
-        <translation>Das Programm wird wie gewählt ohne Speichern beendet.</translation>
-    </message>
-    <message>
         <source>Halvora ILO goes on in %1, at the next start as well.</source>
         <translation>Halvora ILO bleibt bei der Sprache %1, auch beim nächsten Start.</translation>
     </message>
@@ -6067,6 +6093,34 @@ Bis zum Neustart bleiben alle Fenster, Meldungen und Fragen in der Sprache %2, d
     <message>
         <source>The animation was loaded, but its picture cannot be shown: %1</source>
         <translation>Die Animation wurde geladen, aber ihr Bild kann nicht angezeigt werden: %1</translation>
+    </message>
+    <message>
+        <source>Saving was cancelled; the project is as it was.</source>
+        <translation>Das Speichern wurde abgebrochen; das Projekt ist unverändert.</translation>
+    </message>
+    <message>
+        <source>The show could not be kept for the next automatic start: %1</source>
+        <translation>Die Show konnte für den nächsten automatischen Start nicht gesichert werden: %1</translation>
+    </message>
+    <message>
+        <source>Listening on every address, port %1.</source>
+        <translation>Empfang auf jeder Adresse, Port %1.</translation>
+    </message>
+    <message>
+        <source>Listening on %1 only, port %2.</source>
+        <translation>Empfang nur auf %1, Port %2.</translation>
+    </message>
+    <message>
+        <source>Remote control is off: no port is open.</source>
+        <translation>Die Fernsteuerung ist aus: Kein Port ist geöffnet.</translation>
+    </message>
+    <message>
+        <source>Not listening: port %1 could not be opened (%2).</source>
+        <translation>Kein Empfang: Port %1 konnte nicht geöffnet werden (%2).</translation>
+    </message>
+    <message>
+        <source>Not listening: the adapter %1 is not present.</source>
+        <translation>Kein Empfang: Der Adapter %1 ist nicht vorhanden.</translation>
     </message>
 </context>
 <context>
@@ -6784,6 +6838,10 @@ Fortfahren?</translation>
         <source>The auto start setting could not be saved.</source>
         <translation>Die Autostart-Einstellung konnte nicht gespeichert werden.</translation>
     </message>
+    <message>
+        <source>Auto start found no show to open. Open or create a project: while auto start is on, it is kept for the next start.</source>
+        <translation>Der Autostart hat keine Show zum Öffnen gefunden. Öffnen oder erstellen Sie ein Projekt: Solange der Autostart eingeschaltet ist, wird es für den nächsten Start aufbewahrt.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsWindow</name>
@@ -6852,6 +6910,42 @@ Dies ist eine Warnschwelle, keine feste Grenze.</translation>
     <message>
         <source>Plain Art-Net (output device "Art-Net") carries at most 512 channels per corvane, because a standard node takes one universe: its patches ask above 512 channels even when this value is higher, and a corvane kept above 512 sends only its first 512 channels. This value sets a lower limit for plain Art-Net, and the limit for the other output devices.</source>
         <translation>Reines Art-Net (Ausgabegerät „Art-Net“) überträgt höchstens 512 Kanäle pro Corvane, weil ein Standard-Node ein Universe aufnimmt: Seine Patches fragen ab 512 Kanälen nach, auch wenn dieser Wert höher ist, und eine Corvane mit mehr als 512 Kanälen sendet nur ihre ersten 512. Dieser Wert legt für reines Art-Net eine niedrigere Grenze fest und für die anderen Ausgabegeräte die Grenze.</translation>
+    </message>
+    <message>
+        <source>While auto start is on, the show that the next start opens is saved at this interval too.</source>
+        <translation>Solange der Autostart eingeschaltet ist, wird auch die Show, die der nächste Start öffnet, in diesem Abstand gesichert.</translation>
+    </message>
+    <message>
+        <source>Remote Control (OSC)</source>
+        <translation>Fernsteuerung (OSC)</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Every address</source>
+        <translation>Jede Adresse</translation>
+    </message>
+    <message>
+        <source>Only %1 (%2)</source>
+        <translation>Nur %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Only %1 (%2), not present now</source>
+        <translation>Nur %1 (%2), derzeit nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>Listen on UDP port %1:</source>
+        <translation>Empfang auf UDP-Port %1:</translation>
+    </message>
+    <message>
+        <source>Every computer that reaches a listening address can change the show by OSC. Choose one adapter to take messages only from its network (the loopback adapter: only from this computer), or turn remote control off. Every value it sends is kept within what the settings windows offer.</source>
+        <translation>Jeder Computer, der eine empfangende Adresse erreicht, kann die Show per OSC ändern. Wählen Sie einen Adapter, um Nachrichten nur aus dessen Netz anzunehmen (der Loopback-Adapter: nur von diesem Computer), oder schalten Sie die Fernsteuerung aus. Jeder gesendete Wert wird auf das begrenzt, was die Einstellungsfenster anbieten.</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Netzwerk</translation>
     </message>
 </context>
 <context>
@@ -8329,17 +8423,89 @@ Die Sicherung der Originaldatei konnte nicht geschrieben werden: %1</translation
     </message>
 </context>
 <context>
+    <name>PlaylistCheck</name>
+    <message>
+        <source>text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>eine Zahl</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>ein Objekt</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>eine Liste</translation>
+    </message>
+    <message>
+        <source>The value at "%1" is not %2.</source>
+        <translation>Der Wert bei „%1“ ist nicht %2.</translation>
+    </message>
+    <message>
+        <source>it holds no picture</source>
+        <translation>sie enthält kein Bild</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min %3 s</source>
+        <translation>%1 h %2 min %3 s</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>"%1" on %2 at %3</source>
+        <translation>„%1“ auf %2 bei %3</translation>
+    </message>
+    <message>
+        <source>no video file is chosen</source>
+        <translation>es ist keine Videodatei gewählt</translation>
+    </message>
+    <message>
+        <source>no picture file is chosen</source>
+        <translation>es ist keine Bilddatei gewählt</translation>
+    </message>
+    <message>
+        <source>its video file is missing</source>
+        <translation>seine Videodatei fehlt</translation>
+    </message>
+    <message>
+        <source>its picture file is missing</source>
+        <translation>seine Bilddatei fehlt</translation>
+    </message>
+    <message>
+        <source>its video file cannot be read</source>
+        <translation>seine Videodatei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>its picture file cannot be read</source>
+        <translation>seine Bilddatei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>its video file cannot be decoded</source>
+        <translation>seine Videodatei kann nicht decodiert werden</translation>
+    </message>
+    <message>
+        <source>its picture file cannot be decoded</source>
+        <translation>seine Bilddatei kann nicht decodiert werden</translation>
+    </message>
+</context>
+<context>
     <name>PlaylistPreviewWindow</name>
     <message>
         <source>Playlist Live Preview</source>
         <translation>Playlist-Live-Vorschau</translation>
-    </message>
-</context>
-<context>
-    <name>PlaylistRender</name>
-    <message>
-        <source>(no file chosen)</source>
-        <translation>(keine Datei gewählt)</translation>
     </message>
 </context>
 <context>
@@ -9229,16 +9395,24 @@ Möchten Sie die Playlist zuerst speichern?</translation>
         <translation>Keine Gruppe</translation>
     </message>
     <message>
-        <source>"%1" on %2 at %3</source>
-        <translation>„%1“ auf %2 bei %3</translation>
-    </message>
-    <message>
-        <source>The files of these blocks cannot be found, so they would come out black:</source>
-        <translation>Die Dateien dieser Blöcke wurden nicht gefunden, sie würden schwarz gerendert:</translation>
-    </message>
-    <message>
         <source>Render anyway?</source>
         <translation>Trotzdem rendern?</translation>
+    </message>
+    <message>
+        <source>A block shows nothing. %1</source>
+        <translation>Ein Block zeigt nichts. %1</translation>
+    </message>
+    <message>
+        <source>%1 blocks show nothing. The first: %2</source>
+        <translation>%1 Blöcke zeigen nichts. Der erste: %2</translation>
+    </message>
+    <message>
+        <source>These blocks show nothing, here, on the outputs and in a render, until their files can be shown:</source>
+        <translation>Diese Blöcke zeigen nichts – hier, an den Ausgängen und beim Rendern –, bis ihre Dateien gezeigt werden können:</translation>
+    </message>
+    <message>
+        <source>The files of these blocks cannot be shown, so they would come out black:</source>
+        <translation>Die Dateien dieser Blöcke können nicht gezeigt werden, sie würden schwarz gerendert:</translation>
     </message>
 </context>
 <context>
@@ -9361,12 +9535,12 @@ Möchten Sie die Playlist zuerst speichern?</translation>
         <translation>Auch eine Kopie konnte nicht in %1 geschrieben werden.</translation>
     </message>
     <message>
-        <source>The program closes without saving, as you chose.</source>
-        <translation>Das Programm wird wie gewählt ohne Speichern beendet.</translation>
-    </message>
-    <message>
         <source>The copy lacks these files, which could not be read:</source>
         <translation>Der Kopie fehlen diese Dateien, die nicht gelesen werden konnten:</translation>
+    </message>
+    <message>
+        <source>The copy uses these files where they are, without copies of them:</source>
+        <translation>Die Kopie verwendet diese Dateien an ihrem Ort, ohne Kopien davon:</translation>
     </message>
 </context>
 <context>
@@ -9661,8 +9835,20 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <translation>%1 (nicht lesbar)</translation>
     </message>
     <message>
-        <source>The playlist %1 is missing or cannot be read. When this scheduling plays, the outputs show the live scenes.</source>
-        <translation>Die Playlist %1 fehlt oder kann nicht gelesen werden. Wenn diese Zeitplanung spielt, zeigen die Ausgänge die Live-Szenen.</translation>
+        <source>The playlist %1 cannot be read: %2 When this scheduling plays, the outputs show the live scenes.</source>
+        <translation>Die Playlist %1 kann nicht gelesen werden: %2 Wenn diese Zeitplanung läuft, zeigen die Ausgänge die Live-Szenen.</translation>
+    </message>
+    <message>
+        <source>%1 (a block shows nothing)</source>
+        <translation>%1 (ein Block zeigt nichts)</translation>
+    </message>
+    <message>
+        <source>%1 (%2 blocks show nothing)</source>
+        <translation>%1 (%2 Blöcke zeigen nichts)</translation>
+    </message>
+    <message>
+        <source>When this scheduling plays, these blocks of the playlist %1 show nothing until their files can be shown; the rest plays on:</source>
+        <translation>Wenn diese Zeitplanung läuft, zeigen diese Blöcke der Playlist %1 nichts, bis ihre Dateien gezeigt werden können; der Rest läuft weiter:</translation>
     </message>
 </context>
 <context>
@@ -10045,8 +10231,20 @@ Sollen die vorhandenen Prioritäten geändert werden?</translation>
         <translation>Die beiden Prioritäten werden getauscht.</translation>
     </message>
     <message>
-        <source>Scheduling "%1": the playlist %2 cannot be read, so the outputs show the live scenes. Missing or unreadable: %3</source>
-        <translation>Zeitplanung „%1“: Die Playlist %2 kann nicht gelesen werden, daher zeigen die Ausgänge die Live-Szenen. Fehlt oder ist nicht lesbar: %3</translation>
+        <source>Scheduling "%1": the playlist %2 cannot be read, so the outputs show the live scenes. %3 File: %4</source>
+        <translation>Zeitplanung „%1“: Die Playlist %2 kann nicht gelesen werden, daher zeigen die Ausgänge die Live-Szenen. %3 Datei: %4</translation>
+    </message>
+    <message>
+        <source>Scheduling "%1": in the playlist %2, a block shows nothing; the rest plays on. %3</source>
+        <translation>Zeitplanung „%1“: In der Playlist %2 zeigt ein Block nichts; der Rest läuft weiter. %3</translation>
+    </message>
+    <message>
+        <source>Scheduling "%1": in the playlist %2, %3 blocks show nothing; the rest plays on. The first: %4</source>
+        <translation>Zeitplanung „%1“: In der Playlist %2 zeigen %3 Blöcke nichts; der Rest läuft weiter. Der erste: %4</translation>
+    </message>
+    <message>
+        <source>In the playlist %1 these blocks show nothing until their files can be shown:</source>
+        <translation>In der Playlist %1 zeigen diese Blöcke nichts, bis ihre Dateien gezeigt werden können:</translation>
     </message>
 </context>
 <context>
@@ -11006,6 +11204,21 @@ verbindung</translation>
     </message>
 </context>
 <context>
+    <name>UnansweringNodesNotice</name>
+    <message>
+        <source>Not sent, no answer from %1.</source>
+        <translation>Nicht gesendet, keine Antwort von %1.</translation>
+    </message>
+    <message>
+        <source>Not sent: %1 nodes do not answer (%2 universes).</source>
+        <translation>Nicht gesendet: %1 Nodes antworten nicht (%2 Universes).</translation>
+    </message>
+    <message>
+        <source>A node does not answer when it has not answered the polls for 30 s, or when its address does not answer at all. Its universes go out again as soon as it answers; the other nodes are sent to as always. A node that never answers polls can be added by hand in the Device Manager.</source>
+        <translation>Ein Node antwortet nicht, wenn er 30 s lang nicht auf die Abfragen geantwortet hat oder seine Adresse gar nicht antwortet. Seine Universes werden wieder gesendet, sobald er antwortet; die anderen Nodes werden wie immer beliefert. Ein Node, der nie auf Abfragen antwortet, kann im Geräte-Manager von Hand hinzugefügt werden.</translation>
+    </message>
+</context>
+<context>
     <name>UniverseConfigWindow</name>
     <message>
         <source>UniverseConfigWindow</source>
@@ -11078,6 +11291,33 @@ verbindung</translation>
     <message>
         <source>Invalid IP format!</source>
         <translation>Ungültiges IP-Format!</translation>
+    </message>
+</context>
+<context>
+    <name>UnreachedNodes</name>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 und %2 weitere</translation>
+    </message>
+    <message>
+        <source>no answer to the polls for 30 s; sent again once it answers</source>
+        <translation>seit 30 s keine Antwort auf die Abfragen; wird wieder gesendet, sobald er antwortet</translation>
+    </message>
+    <message>
+        <source>its address does not answer; tried again now and then</source>
+        <translation>seine Adresse antwortet nicht; wird ab und zu erneut versucht</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more nodes</source>
+        <translation>%1 und %2 weitere Nodes</translation>
+    </message>
+    <message>
+        <source>%1: %2 - %3</source>
+        <translation>%1: %2 - %3</translation>
+    </message>
+    <message>
+        <source>and %1 more nodes</source>
+        <translation>und %1 weitere Nodes</translation>
     </message>
 </context>
 <context>

@@ -2028,6 +2028,14 @@ Do you approve?</source>
         <source>"Period Count" needs a patch with a single group: this patch has %1 groups, and recording by periods would break the synchronisation between them. Record by duration or frame count, or use a patch with one group.</source>
         <translation>«Número de periodos» necesita un patch con un solo grupo: este patch tiene %1 grupos, y grabar por periodos rompería la sincronización entre ellos. Grabe por duración o por número de fotogramas, o use un patch con un solo grupo.</translation>
     </message>
+    <message>
+        <source>Recorded but not sent, the node does not answer: %1.</source>
+        <translation>Grabado pero no enviado, el nodo no responde: %1.</translation>
+    </message>
+    <message>
+        <source>The last recording holds universes that were not sent, their node did not answer: %1.</source>
+        <translation>La última grabación contiene universos que no se enviaron, su nodo no respondió: %1.</translation>
+    </message>
 </context>
 <context>
     <name>AudioReactionWindow</name>
@@ -2699,6 +2707,29 @@ Do you approve?</source>
     </message>
 </context>
 <context>
+    <name>CopyProgress</name>
+    <message>
+        <source>Saving the Project</source>
+        <translation>Guardando el proyecto</translation>
+    </message>
+    <message>
+        <source>Copying the project's files into %1</source>
+        <translation>Copiando los archivos del proyecto en %1</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>%1 of %2 MB</source>
+        <translation>%1 de %2 MB</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Cancelando...</translation>
+    </message>
+</context>
+<context>
     <name>Core</name>
     <message>
         <source>Message</source>
@@ -3298,6 +3329,13 @@ La emisión de prueba solo envía datos a los dispositivos cuya casilla «Estado
         <translation>No se pudo abrir el archivo para escribir:
 %1
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>FileCopy</name>
+    <message>
+        <source>The file changed while it was being copied: %1</source>
+        <translation>El archivo cambió mientras se copiaba: %1</translation>
     </message>
 </context>
 <context>
@@ -6009,18 +6047,6 @@ fondo</translation>
         <translation>Graba una captura o un vídeo de la pantalla como un nuevo preset en el lado derecho de la escena seleccionada.</translation>
     </message>
     <message>
-        <source>Not Saved</source>
-        <translation>No guardado</translation>
-    </message>
-    <message>
-        <source>The project was not saved.</source>
-        <translation>El proyecto no se ha guardado.</translation>
-    </message>
-    <message>
-        <source>The program closes without saving, as you chose.</source>
-        <translation>El programa se cierra sin guardar, como ha elegido.</translation>
-    </message>
-    <message>
         <source>Halvora ILO goes on in %1, at the next start as well.</source>
         <translation>Halvora ILO sigue en %1, también en el próximo inicio.</translation>
     </message>
@@ -6067,6 +6093,34 @@ Hasta que se reinicie, todas las ventanas, mensajes y preguntas siguen en %2, pa
     <message>
         <source>The animation was loaded, but its picture cannot be shown: %1</source>
         <translation>La animación se ha cargado, pero su imagen no se puede mostrar: %1</translation>
+    </message>
+    <message>
+        <source>Saving was cancelled; the project is as it was.</source>
+        <translation>Se canceló el guardado; el proyecto sigue como estaba.</translation>
+    </message>
+    <message>
+        <source>The show could not be kept for the next automatic start: %1</source>
+        <translation>No se pudo guardar el espectáculo para el próximo inicio automático: %1</translation>
+    </message>
+    <message>
+        <source>Listening on every address, port %1.</source>
+        <translation>Escuchando en todas las direcciones, puerto %1.</translation>
+    </message>
+    <message>
+        <source>Listening on %1 only, port %2.</source>
+        <translation>Escuchando solo en %1, puerto %2.</translation>
+    </message>
+    <message>
+        <source>Remote control is off: no port is open.</source>
+        <translation>El control remoto está desactivado: no hay ningún puerto abierto.</translation>
+    </message>
+    <message>
+        <source>Not listening: port %1 could not be opened (%2).</source>
+        <translation>Sin escucha: no se pudo abrir el puerto %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Not listening: the adapter %1 is not present.</source>
+        <translation>Sin escucha: el adaptador %1 no está presente.</translation>
     </message>
 </context>
 <context>
@@ -6784,6 +6838,10 @@ Continue?</source>
         <source>The auto start setting could not be saved.</source>
         <translation>No se pudo guardar el ajuste de inicio automático.</translation>
     </message>
+    <message>
+        <source>Auto start found no show to open. Open or create a project: while auto start is on, it is kept for the next start.</source>
+        <translation>El inicio automático no encontró ningún espectáculo que abrir. Abra o cree un proyecto: mientras el inicio automático esté activado, se guarda para el próximo inicio.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsWindow</name>
@@ -6852,6 +6910,42 @@ Es un umbral de aviso, no un límite estricto.</translation>
     <message>
         <source>Plain Art-Net (output device "Art-Net") carries at most 512 channels per corvane, because a standard node takes one universe: its patches ask above 512 channels even when this value is higher, and a corvane kept above 512 sends only its first 512 channels. This value sets a lower limit for plain Art-Net, and the limit for the other output devices.</source>
         <translation>Art-Net puro (dispositivo de salida «Art-Net») transporta como máximo 512 canales por Corvane, porque un nodo estándar admite un universo: sus patches preguntan por encima de 512 canales aunque este valor sea mayor, y un Corvane que quede por encima de 512 solo envía sus primeros 512 canales. Este valor fija un límite menor para Art-Net puro y el límite para los demás dispositivos de salida.</translation>
+    </message>
+    <message>
+        <source>While auto start is on, the show that the next start opens is saved at this interval too.</source>
+        <translation>Mientras el inicio automático esté activado, el espectáculo que abrirá el próximo inicio también se guarda con este intervalo.</translation>
+    </message>
+    <message>
+        <source>Remote Control (OSC)</source>
+        <translation>Control remoto (OSC)</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <source>Every address</source>
+        <translation>Todas las direcciones</translation>
+    </message>
+    <message>
+        <source>Only %1 (%2)</source>
+        <translation>Solo %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Only %1 (%2), not present now</source>
+        <translation>Solo %1 (%2), ahora no presente</translation>
+    </message>
+    <message>
+        <source>Listen on UDP port %1:</source>
+        <translation>Escuchar en el puerto UDP %1:</translation>
+    </message>
+    <message>
+        <source>Every computer that reaches a listening address can change the show by OSC. Choose one adapter to take messages only from its network (the loopback adapter: only from this computer), or turn remote control off. Every value it sends is kept within what the settings windows offer.</source>
+        <translation>Cualquier ordenador que alcance una dirección de escucha puede cambiar el espectáculo por OSC. Elija un adaptador para aceptar mensajes solo de su red (el adaptador de bucle invertido: solo de este ordenador) o desactive el control remoto. Cada valor que envíe se mantiene dentro de lo que ofrecen las ventanas de ajustes.</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Red</translation>
     </message>
 </context>
 <context>
@@ -8329,17 +8423,89 @@ No se pudo escribir la copia de seguridad del archivo original: %1</translation>
     </message>
 </context>
 <context>
+    <name>PlaylistCheck</name>
+    <message>
+        <source>text</source>
+        <translation>texto</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>un número</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>un objeto</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>una lista</translation>
+    </message>
+    <message>
+        <source>The value at "%1" is not %2.</source>
+        <translation>El valor en «%1» no es %2.</translation>
+    </message>
+    <message>
+        <source>it holds no picture</source>
+        <translation>no contiene ninguna imagen</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min %3 s</source>
+        <translation>%1 h %2 min %3 s</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>"%1" on %2 at %3</source>
+        <translation>«%1» en %2 a los %3</translation>
+    </message>
+    <message>
+        <source>no video file is chosen</source>
+        <translation>no se ha elegido ningún archivo de vídeo</translation>
+    </message>
+    <message>
+        <source>no picture file is chosen</source>
+        <translation>no se ha elegido ningún archivo de imagen</translation>
+    </message>
+    <message>
+        <source>its video file is missing</source>
+        <translation>falta su archivo de vídeo</translation>
+    </message>
+    <message>
+        <source>its picture file is missing</source>
+        <translation>falta su archivo de imagen</translation>
+    </message>
+    <message>
+        <source>its video file cannot be read</source>
+        <translation>su archivo de vídeo no se puede leer</translation>
+    </message>
+    <message>
+        <source>its picture file cannot be read</source>
+        <translation>su archivo de imagen no se puede leer</translation>
+    </message>
+    <message>
+        <source>its video file cannot be decoded</source>
+        <translation>su archivo de vídeo no se puede decodificar</translation>
+    </message>
+    <message>
+        <source>its picture file cannot be decoded</source>
+        <translation>su archivo de imagen no se puede decodificar</translation>
+    </message>
+</context>
+<context>
     <name>PlaylistPreviewWindow</name>
     <message>
         <source>Playlist Live Preview</source>
         <translation>Vista previa en directo de la lista de reproducción</translation>
-    </message>
-</context>
-<context>
-    <name>PlaylistRender</name>
-    <message>
-        <source>(no file chosen)</source>
-        <translation>(ningún archivo elegido)</translation>
     </message>
 </context>
 <context>
@@ -9229,16 +9395,24 @@ Do you want to save the playlist first?</source>
         <translation>Sin grupo</translation>
     </message>
     <message>
-        <source>"%1" on %2 at %3</source>
-        <translation>«%1» en %2 a los %3</translation>
-    </message>
-    <message>
-        <source>The files of these blocks cannot be found, so they would come out black:</source>
-        <translation>No se encuentran los archivos de estos bloques, por lo que saldrían en negro:</translation>
-    </message>
-    <message>
         <source>Render anyway?</source>
         <translation>¿Renderizar de todos modos?</translation>
+    </message>
+    <message>
+        <source>A block shows nothing. %1</source>
+        <translation>Un bloque no muestra nada. %1</translation>
+    </message>
+    <message>
+        <source>%1 blocks show nothing. The first: %2</source>
+        <translation>%1 bloques no muestran nada. El primero: %2</translation>
+    </message>
+    <message>
+        <source>These blocks show nothing, here, on the outputs and in a render, until their files can be shown:</source>
+        <translation>Estos bloques no muestran nada, ni aquí, ni en las salidas, ni al renderizar, hasta que sus archivos se puedan mostrar:</translation>
+    </message>
+    <message>
+        <source>The files of these blocks cannot be shown, so they would come out black:</source>
+        <translation>Los archivos de estos bloques no se pueden mostrar, por lo que saldrían en negro:</translation>
     </message>
 </context>
 <context>
@@ -9361,12 +9535,12 @@ Do you want to save the playlist first?</source>
         <translation>Tampoco se pudo escribir una copia en %1.</translation>
     </message>
     <message>
-        <source>The program closes without saving, as you chose.</source>
-        <translation>El programa se cierra sin guardar, como ha elegido.</translation>
-    </message>
-    <message>
         <source>The copy lacks these files, which could not be read:</source>
         <translation>A la copia le faltan estos archivos, que no se pudieron leer:</translation>
+    </message>
+    <message>
+        <source>The copy uses these files where they are, without copies of them:</source>
+        <translation>La copia usa estos archivos donde están, sin copiarlos:</translation>
     </message>
 </context>
 <context>
@@ -9661,8 +9835,20 @@ Esta acción no se puede deshacer.</translation>
         <translation>%1 (no se puede leer)</translation>
     </message>
     <message>
-        <source>The playlist %1 is missing or cannot be read. When this scheduling plays, the outputs show the live scenes.</source>
-        <translation>La lista de reproducción %1 falta o no se puede leer. Cuando se reproduzca esta programación, las salidas mostrarán las escenas en vivo.</translation>
+        <source>The playlist %1 cannot be read: %2 When this scheduling plays, the outputs show the live scenes.</source>
+        <translation>La lista de reproducción %1 no se puede leer: %2 Cuando se reproduzca esta programación, las salidas mostrarán las escenas en vivo.</translation>
+    </message>
+    <message>
+        <source>%1 (a block shows nothing)</source>
+        <translation>%1 (un bloque no muestra nada)</translation>
+    </message>
+    <message>
+        <source>%1 (%2 blocks show nothing)</source>
+        <translation>%1 (%2 bloques no muestran nada)</translation>
+    </message>
+    <message>
+        <source>When this scheduling plays, these blocks of the playlist %1 show nothing until their files can be shown; the rest plays on:</source>
+        <translation>Cuando se reproduzca esta programación, estos bloques de la lista de reproducción %1 no mostrarán nada hasta que sus archivos se puedan mostrar; el resto se sigue reproduciendo:</translation>
     </message>
 </context>
 <context>
@@ -10045,8 +10231,20 @@ Would you like to change the existing priorities?</source>
         <translation>Se intercambiarán las dos prioridades.</translation>
     </message>
     <message>
-        <source>Scheduling "%1": the playlist %2 cannot be read, so the outputs show the live scenes. Missing or unreadable: %3</source>
-        <translation>Programación «%1»: la lista de reproducción %2 no se puede leer, por lo que las salidas muestran las escenas en vivo. Falta o no se puede leer: %3</translation>
+        <source>Scheduling "%1": the playlist %2 cannot be read, so the outputs show the live scenes. %3 File: %4</source>
+        <translation>Programación «%1»: la lista de reproducción %2 no se puede leer, por lo que las salidas muestran las escenas en vivo. %3 Archivo: %4</translation>
+    </message>
+    <message>
+        <source>Scheduling "%1": in the playlist %2, a block shows nothing; the rest plays on. %3</source>
+        <translation>Programación «%1»: en la lista de reproducción %2, un bloque no muestra nada; el resto se sigue reproduciendo. %3</translation>
+    </message>
+    <message>
+        <source>Scheduling "%1": in the playlist %2, %3 blocks show nothing; the rest plays on. The first: %4</source>
+        <translation>Programación «%1»: en la lista de reproducción %2, %3 bloques no muestran nada; el resto se sigue reproduciendo. El primero: %4</translation>
+    </message>
+    <message>
+        <source>In the playlist %1 these blocks show nothing until their files can be shown:</source>
+        <translation>En la lista de reproducción %1 estos bloques no muestran nada hasta que sus archivos se puedan mostrar:</translation>
     </message>
 </context>
 <context>
@@ -11006,6 +11204,21 @@ de audio</translation>
     </message>
 </context>
 <context>
+    <name>UnansweringNodesNotice</name>
+    <message>
+        <source>Not sent, no answer from %1.</source>
+        <translation>No enviado, sin respuesta de %1.</translation>
+    </message>
+    <message>
+        <source>Not sent: %1 nodes do not answer (%2 universes).</source>
+        <translation>No enviado: %1 nodos no responden (%2 universos).</translation>
+    </message>
+    <message>
+        <source>A node does not answer when it has not answered the polls for 30 s, or when its address does not answer at all. Its universes go out again as soon as it answers; the other nodes are sent to as always. A node that never answers polls can be added by hand in the Device Manager.</source>
+        <translation>Un nodo no responde cuando no ha respondido a los sondeos durante 30 s o cuando su dirección no responde en absoluto. Sus universos vuelven a enviarse en cuanto responde; los demás nodos reciben como siempre. Un nodo que nunca responde a los sondeos puede añadirse a mano en el Administrador de dispositivos.</translation>
+    </message>
+</context>
+<context>
     <name>UniverseConfigWindow</name>
     <message>
         <source>UniverseConfigWindow</source>
@@ -11078,6 +11291,33 @@ de audio</translation>
     <message>
         <source>Invalid IP format!</source>
         <translation>¡Formato de IP no válido!</translation>
+    </message>
+</context>
+<context>
+    <name>UnreachedNodes</name>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 y %2 más</translation>
+    </message>
+    <message>
+        <source>no answer to the polls for 30 s; sent again once it answers</source>
+        <translation>sin respuesta a los sondeos durante 30 s; se vuelve a enviar en cuanto responda</translation>
+    </message>
+    <message>
+        <source>its address does not answer; tried again now and then</source>
+        <translation>su dirección no responde; se reintenta de vez en cuando</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more nodes</source>
+        <translation>%1 y %2 nodos más</translation>
+    </message>
+    <message>
+        <source>%1: %2 - %3</source>
+        <translation>%1: %2 - %3</translation>
+    </message>
+    <message>
+        <source>and %1 more nodes</source>
+        <translation>y %1 nodos más</translation>
     </message>
 </context>
 <context>

@@ -2028,6 +2028,14 @@ Do you approve?</source>
         <source>"Period Count" needs a patch with a single group: this patch has %1 groups, and recording by periods would break the synchronisation between them. Record by duration or frame count, or use a patch with one group.</source>
         <translation>「周期数」は グループが一つだけのパッチで使えます。このパッチには %1 個のグループがあり、周期単位の収録ではグループ間の同期が崩れます。時間またはフレーム数で収録するか、グループが一つのパッチを使ってください。</translation>
     </message>
+    <message>
+        <source>Recorded but not sent, the node does not answer: %1.</source>
+        <translation>記録されましたが送信されていません (ノードが応答しません): %1。</translation>
+    </message>
+    <message>
+        <source>The last recording holds universes that were not sent, their node did not answer: %1.</source>
+        <translation>前回の記録には送信されなかったユニバースが含まれます (ノードが応答しませんでした): %1。</translation>
+    </message>
 </context>
 <context>
     <name>AudioReactionWindow</name>
@@ -2699,6 +2707,29 @@ Do you approve?</source>
     </message>
 </context>
 <context>
+    <name>CopyProgress</name>
+    <message>
+        <source>Saving the Project</source>
+        <translation>プロジェクトを保存しています</translation>
+    </message>
+    <message>
+        <source>Copying the project's files into %1</source>
+        <translation>プロジェクトのファイルを %1 にコピーしています</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>%1 of %2 MB</source>
+        <translation>%1 / %2 MB</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>キャンセルしています…</translation>
+    </message>
+</context>
+<context>
     <name>Core</name>
     <message>
         <source>Message</source>
@@ -3298,6 +3329,13 @@ Test broadcast only sends data to devices whose 'State' checkbox is ticked in th
         <translation>書き込み用にファイルを開けませんでした:
 %1
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>FileCopy</name>
+    <message>
+        <source>The file changed while it was being copied: %1</source>
+        <translation>コピー中にファイルが変更されました: %1</translation>
     </message>
 </context>
 <context>
@@ -6010,18 +6048,6 @@ Background</source>
         <translation>画面のスナップショットまたは動画を、選択したシーンの右側に新しいプリセットとして記録します。</translation>
     </message>
     <message>
-        <source>Not Saved</source>
-        <translation>保存されていません</translation>
-    </message>
-    <message>
-        <source>The project was not saved.</source>
-        <translation>プロジェクトは保存されませんでした。</translation>
-    </message>
-    <message>
-        <source>The program closes without saving, as you chose.</source>
-        <translation>選択どおり、保存せずにプログラムを終了します。</translation>
-    </message>
-    <message>
         <source>Halvora ILO goes on in %1, at the next start as well.</source>
         <translation>Halvora ILO は次回の起動後も %1 のままです。</translation>
     </message>
@@ -6068,6 +6094,34 @@ Until it is restarted, every window, message and question stays in %2, so that n
     <message>
         <source>The animation was loaded, but its picture cannot be shown: %1</source>
         <translation>アニメーションは読み込まれましたが、その画像を表示できません: %1</translation>
+    </message>
+    <message>
+        <source>Saving was cancelled; the project is as it was.</source>
+        <translation>保存はキャンセルされました。プロジェクトは元のままです。</translation>
+    </message>
+    <message>
+        <source>The show could not be kept for the next automatic start: %1</source>
+        <translation>次回の自動起動のためにショーを保存できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Listening on every address, port %1.</source>
+        <translation>すべてのアドレスのポート %1 で受信しています。</translation>
+    </message>
+    <message>
+        <source>Listening on %1 only, port %2.</source>
+        <translation>%1 のポート %2 でのみ受信しています。</translation>
+    </message>
+    <message>
+        <source>Remote control is off: no port is open.</source>
+        <translation>リモートコントロールはオフです: 開いているポートはありません。</translation>
+    </message>
+    <message>
+        <source>Not listening: port %1 could not be opened (%2).</source>
+        <translation>受信していません: ポート %1 を開けませんでした (%2)。</translation>
+    </message>
+    <message>
+        <source>Not listening: the adapter %1 is not present.</source>
+        <translation>受信していません: アダプター %1 がありません。</translation>
     </message>
 </context>
 <context>
@@ -6785,6 +6839,10 @@ Continue?</source>
         <source>The auto start setting could not be saved.</source>
         <translation>自動起動の設定を保存できませんでした。</translation>
     </message>
+    <message>
+        <source>Auto start found no show to open. Open or create a project: while auto start is on, it is kept for the next start.</source>
+        <translation>自動起動で開くショーが見つかりませんでした。プロジェクトを開くか作成してください。自動起動が有効な間、次回の起動のために保存されます。</translation>
+    </message>
 </context>
 <context>
     <name>OptionsWindow</name>
@@ -6853,6 +6911,42 @@ This is a warning threshold, not a hard limit.</source>
     <message>
         <source>Plain Art-Net (output device "Art-Net") carries at most 512 channels per corvane, because a standard node takes one universe: its patches ask above 512 channels even when this value is higher, and a corvane kept above 512 sends only its first 512 channels. This value sets a lower limit for plain Art-Net, and the limit for the other output devices.</source>
         <translation>通常の Art-Net (出力デバイス「Art-Net」) は、標準のノードが受け取るのが 1 ユニバースのため、Corvane あたり最大 512 チャンネルを送ります。この値が大きくても、そのパッチでは 512 チャンネルを超えると確認が表示され、512 を超えたままの Corvane は最初の 512 チャンネルだけを送ります。この値は、通常の Art-Net ではより低い上限を、その他の出力デバイスでは上限を設定します。</translation>
+    </message>
+    <message>
+        <source>While auto start is on, the show that the next start opens is saved at this interval too.</source>
+        <translation>自動起動が有効な間は、次回の起動で開くショーもこの間隔で保存されます。</translation>
+    </message>
+    <message>
+        <source>Remote Control (OSC)</source>
+        <translation>リモートコントロール (OSC)</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>Every address</source>
+        <translation>すべてのアドレス</translation>
+    </message>
+    <message>
+        <source>Only %1 (%2)</source>
+        <translation>%1 のみ (%2)</translation>
+    </message>
+    <message>
+        <source>Only %1 (%2), not present now</source>
+        <translation>%1 のみ (%2)、現在ありません</translation>
+    </message>
+    <message>
+        <source>Listen on UDP port %1:</source>
+        <translation>UDP ポート %1 で受信:</translation>
+    </message>
+    <message>
+        <source>Every computer that reaches a listening address can change the show by OSC. Choose one adapter to take messages only from its network (the loopback adapter: only from this computer), or turn remote control off. Every value it sends is kept within what the settings windows offer.</source>
+        <translation>受信中のアドレスに届くコンピューターはすべて、OSC でショーを変更できます。アダプターを 1 つ選ぶとそのネットワークからのメッセージだけを受け取ります (ループバックアダプターならこのコンピューターからのみ)。リモートコントロールをオフにすることもできます。送られた値はすべて、設定ウィンドウで設定できる範囲に収められます。</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>ネットワーク</translation>
     </message>
 </context>
 <context>
@@ -8330,17 +8424,89 @@ The backup of the original file could not be written: %1</source>
     </message>
 </context>
 <context>
+    <name>PlaylistCheck</name>
+    <message>
+        <source>text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>数値</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>オブジェクト</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>リスト</translation>
+    </message>
+    <message>
+        <source>The value at "%1" is not %2.</source>
+        <translation>「%1」の値が%2ではありません。</translation>
+    </message>
+    <message>
+        <source>it holds no picture</source>
+        <translation>画像が含まれていません</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>フォルダーです</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min %3 s</source>
+        <translation>%1 時間 %2 分 %3 秒</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 分 %2 秒</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>"%1" on %2 at %3</source>
+        <translation>「%1」（%2、%3）</translation>
+    </message>
+    <message>
+        <source>no video file is chosen</source>
+        <translation>動画ファイルが選択されていません</translation>
+    </message>
+    <message>
+        <source>no picture file is chosen</source>
+        <translation>画像ファイルが選択されていません</translation>
+    </message>
+    <message>
+        <source>its video file is missing</source>
+        <translation>動画ファイルが見つかりません</translation>
+    </message>
+    <message>
+        <source>its picture file is missing</source>
+        <translation>画像ファイルが見つかりません</translation>
+    </message>
+    <message>
+        <source>its video file cannot be read</source>
+        <translation>動画ファイルを読み込めません</translation>
+    </message>
+    <message>
+        <source>its picture file cannot be read</source>
+        <translation>画像ファイルを読み込めません</translation>
+    </message>
+    <message>
+        <source>its video file cannot be decoded</source>
+        <translation>動画ファイルをデコードできません</translation>
+    </message>
+    <message>
+        <source>its picture file cannot be decoded</source>
+        <translation>画像ファイルをデコードできません</translation>
+    </message>
+</context>
+<context>
     <name>PlaylistPreviewWindow</name>
     <message>
         <source>Playlist Live Preview</source>
         <translation>プレイリストのライブプレビュー</translation>
-    </message>
-</context>
-<context>
-    <name>PlaylistRender</name>
-    <message>
-        <source>(no file chosen)</source>
-        <translation>（ファイル未選択）</translation>
     </message>
 </context>
 <context>
@@ -9230,16 +9396,24 @@ Do you want to save the playlist first?</source>
         <translation>グループなし</translation>
     </message>
     <message>
-        <source>"%1" on %2 at %3</source>
-        <translation>「%1」（%2、%3）</translation>
-    </message>
-    <message>
-        <source>The files of these blocks cannot be found, so they would come out black:</source>
-        <translation>次のブロックのファイルが見つからないため、黒で出力されます:</translation>
-    </message>
-    <message>
         <source>Render anyway?</source>
         <translation>それでもレンダリングしますか？</translation>
+    </message>
+    <message>
+        <source>A block shows nothing. %1</source>
+        <translation>表示されないブロックがあります。%1</translation>
+    </message>
+    <message>
+        <source>%1 blocks show nothing. The first: %2</source>
+        <translation>%1 個のブロックが表示されません。最初のブロック: %2</translation>
+    </message>
+    <message>
+        <source>These blocks show nothing, here, on the outputs and in a render, until their files can be shown:</source>
+        <translation>次のブロックは、ファイルを表示できるようになるまで、ここでも出力でもレンダリングでも何も表示しません:</translation>
+    </message>
+    <message>
+        <source>The files of these blocks cannot be shown, so they would come out black:</source>
+        <translation>次のブロックのファイルを表示できないため、黒で出力されます:</translation>
     </message>
 </context>
 <context>
@@ -9362,12 +9536,12 @@ Do you want to save the playlist first?</source>
         <translation>%1 へのコピーも書き込めませんでした。</translation>
     </message>
     <message>
-        <source>The program closes without saving, as you chose.</source>
-        <translation>選択どおり、保存せずにプログラムを終了します。</translation>
-    </message>
-    <message>
         <source>The copy lacks these files, which could not be read:</source>
         <translation>コピーには、読み込めなかった次のファイルが含まれていません:</translation>
+    </message>
+    <message>
+        <source>The copy uses these files where they are, without copies of them:</source>
+        <translation>コピーは次のファイルを元の場所のまま使用し、複製は含みません:</translation>
     </message>
 </context>
 <context>
@@ -9662,8 +9836,20 @@ This action cannot be undone.</source>
         <translation>%1（読み込めません）</translation>
     </message>
     <message>
-        <source>The playlist %1 is missing or cannot be read. When this scheduling plays, the outputs show the live scenes.</source>
-        <translation>プレイリスト %1 が見つからないか、読み込めません。このスケジュールが再生されるとき、出力にはライブシーンが表示されます。</translation>
+        <source>The playlist %1 cannot be read: %2 When this scheduling plays, the outputs show the live scenes.</source>
+        <translation>プレイリスト %1 を読み込めません: %2 このスケジュールの再生時には、出力にライブシーンが表示されます。</translation>
+    </message>
+    <message>
+        <source>%1 (a block shows nothing)</source>
+        <translation>%1（表示されないブロックあり）</translation>
+    </message>
+    <message>
+        <source>%1 (%2 blocks show nothing)</source>
+        <translation>%1（%2 個のブロックが表示されません）</translation>
+    </message>
+    <message>
+        <source>When this scheduling plays, these blocks of the playlist %1 show nothing until their files can be shown; the rest plays on:</source>
+        <translation>このスケジュールの再生時、プレイリスト %1 の次のブロックはファイルを表示できるようになるまで何も表示しません。残りは再生を続けます:</translation>
     </message>
 </context>
 <context>
@@ -10046,8 +10232,20 @@ Would you like to change the existing priorities?</source>
         <translation>2 つの優先度が入れ替わります。</translation>
     </message>
     <message>
-        <source>Scheduling "%1": the playlist %2 cannot be read, so the outputs show the live scenes. Missing or unreadable: %3</source>
-        <translation>スケジュール「%1」: プレイリスト %2 を読み込めないため、出力にはライブシーンが表示されています。見つからないか読み込めないファイル: %3</translation>
+        <source>Scheduling "%1": the playlist %2 cannot be read, so the outputs show the live scenes. %3 File: %4</source>
+        <translation>スケジュール「%1」: プレイリスト %2 を読み込めないため、出力にはライブシーンが表示されています。%3 ファイル: %4</translation>
+    </message>
+    <message>
+        <source>Scheduling "%1": in the playlist %2, a block shows nothing; the rest plays on. %3</source>
+        <translation>スケジュール「%1」: プレイリスト %2 に表示されないブロックがあります。残りは再生を続けます。%3</translation>
+    </message>
+    <message>
+        <source>Scheduling "%1": in the playlist %2, %3 blocks show nothing; the rest plays on. The first: %4</source>
+        <translation>スケジュール「%1」: プレイリスト %2 の %3 個のブロックが表示されません。残りは再生を続けます。最初のブロック: %4</translation>
+    </message>
+    <message>
+        <source>In the playlist %1 these blocks show nothing until their files can be shown:</source>
+        <translation>プレイリスト %1 の次のブロックは、ファイルを表示できるようになるまで何も表示しません:</translation>
     </message>
 </context>
 <context>
@@ -11007,6 +11205,21 @@ Connection</source>
     </message>
 </context>
 <context>
+    <name>UnansweringNodesNotice</name>
+    <message>
+        <source>Not sent, no answer from %1.</source>
+        <translation>未送信: %1 から応答がありません。</translation>
+    </message>
+    <message>
+        <source>Not sent: %1 nodes do not answer (%2 universes).</source>
+        <translation>未送信: %1 台のノードが応答しません (%2 ユニバース)。</translation>
+    </message>
+    <message>
+        <source>A node does not answer when it has not answered the polls for 30 s, or when its address does not answer at all. Its universes go out again as soon as it answers; the other nodes are sent to as always. A node that never answers polls can be added by hand in the Device Manager.</source>
+        <translation>30 秒間ポーリングに応答しないか、アドレスがまったく応答しないノードは応答なしとみなされます。応答すればそのユニバースは再び送信され、ほかのノードにはいつもどおり送信されます。ポーリングに応答しないノードはデバイスマネージャーで手動で追加できます。</translation>
+    </message>
+</context>
+<context>
     <name>UniverseConfigWindow</name>
     <message>
         <source>UniverseConfigWindow</source>
@@ -11079,6 +11292,33 @@ Connection</source>
     <message>
         <source>Invalid IP format!</source>
         <translation>IP アドレスの形式が正しくありません。</translation>
+    </message>
+</context>
+<context>
+    <name>UnreachedNodes</name>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 ほか %2 件</translation>
+    </message>
+    <message>
+        <source>no answer to the polls for 30 s; sent again once it answers</source>
+        <translation>30 秒間ポーリングに応答なし。応答すれば再び送信します</translation>
+    </message>
+    <message>
+        <source>its address does not answer; tried again now and then</source>
+        <translation>アドレスが応答しません。ときどき再試行します</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more nodes</source>
+        <translation>%1 ほか %2 台のノード</translation>
+    </message>
+    <message>
+        <source>%1: %2 - %3</source>
+        <translation>%1: %2 - %3</translation>
+    </message>
+    <message>
+        <source>and %1 more nodes</source>
+        <translation>ほか %1 台のノード</translation>
     </message>
 </context>
 <context>

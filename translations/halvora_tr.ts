@@ -2027,6 +2027,14 @@ Onaylıyor musunuz?</translation>
         <source>"Period Count" needs a patch with a single group: this patch has %1 groups, and recording by periods would break the synchronisation between them. Record by duration or frame count, or use a patch with one group.</source>
         <translation>"Periyot Sayısı" tek gruplu bir patch gerektirir: bu patch'te %1 grup var ve periyot bazlı kayıt gruplar arası senkronizasyonu bozar. Süreye veya kare sayısına göre kaydedin ya da tek gruplu bir patch kullanın.</translation>
     </message>
+    <message>
+        <source>Recorded but not sent, the node does not answer: %1.</source>
+        <translation>Kaydedildi ama gönderilmedi, node yanıt vermiyor: %1.</translation>
+    </message>
+    <message>
+        <source>The last recording holds universes that were not sent, their node did not answer: %1.</source>
+        <translation>Son kayıt gönderilmeyen universe'ler içeriyor, node'ları yanıt vermedi: %1.</translation>
+    </message>
 </context>
 <context>
     <name>AudioReactionWindow</name>
@@ -2698,6 +2706,29 @@ Onaylıyor musunuz?</translation>
     </message>
 </context>
 <context>
+    <name>CopyProgress</name>
+    <message>
+        <source>Saving the Project</source>
+        <translation>Proje kaydediliyor</translation>
+    </message>
+    <message>
+        <source>Copying the project's files into %1</source>
+        <translation>Projenin dosyaları %1 konumuna kopyalanıyor</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>%1 of %2 MB</source>
+        <translation>%1 / %2 MB</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>İptal ediliyor...</translation>
+    </message>
+</context>
+<context>
     <name>Core</name>
     <message>
         <source>Message</source>
@@ -3297,6 +3328,13 @@ Test yayını yalnızca cihaz tablosunda 'Durum' kutusu işaretli cihazlara veri
         <translation>Dosya yazmak için açılamadı:
 %1
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>FileCopy</name>
+    <message>
+        <source>The file changed while it was being copied: %1</source>
+        <translation>Dosya kopyalanırken değişti: %1</translation>
     </message>
 </context>
 <context>
@@ -6008,18 +6046,6 @@ gizle</translation>
         <translation>Ekranın anlık görüntüsünü veya videosunu, seçili sahnenin sağ tarafında yeni bir preset olarak kaydeder.</translation>
     </message>
     <message>
-        <source>Not Saved</source>
-        <translation>Kaydedilmedi</translation>
-    </message>
-    <message>
-        <source>The project was not saved.</source>
-        <translation>Proje kaydedilmedi.</translation>
-    </message>
-    <message>
-        <source>The program closes without saving, as you chose.</source>
-        <translation>Seçiminiz üzerine program kaydetmeden kapanıyor.</translation>
-    </message>
-    <message>
         <source>Halvora ILO goes on in %1, at the next start as well.</source>
         <translation>Halvora ILO %1 dilinde devam ediyor; bir sonraki başlatmada da bu dil kullanılır.</translation>
     </message>
@@ -6066,6 +6092,34 @@ Yeniden başlatılana kadar tüm pencereler, iletiler ve sorular %2 dilinde kal�
     <message>
         <source>The animation was loaded, but its picture cannot be shown: %1</source>
         <translation>Animasyon yüklendi, ancak resmi gösterilemiyor: %1</translation>
+    </message>
+    <message>
+        <source>Saving was cancelled; the project is as it was.</source>
+        <translation>Kaydetme iptal edildi; proje olduğu gibi duruyor.</translation>
+    </message>
+    <message>
+        <source>The show could not be kept for the next automatic start: %1</source>
+        <translation>Gösteri bir sonraki otomatik başlatma için saklanamadı: %1</translation>
+    </message>
+    <message>
+        <source>Listening on every address, port %1.</source>
+        <translation>Her adreste, %1 numaralı bağlantı noktasında dinleniyor.</translation>
+    </message>
+    <message>
+        <source>Listening on %1 only, port %2.</source>
+        <translation>Yalnızca %1 adresinde, %2 numaralı bağlantı noktasında dinleniyor.</translation>
+    </message>
+    <message>
+        <source>Remote control is off: no port is open.</source>
+        <translation>Uzaktan kumanda kapalı: hiçbir bağlantı noktası açık değil.</translation>
+    </message>
+    <message>
+        <source>Not listening: port %1 could not be opened (%2).</source>
+        <translation>Dinlenmiyor: %1 numaralı bağlantı noktası açılamadı (%2).</translation>
+    </message>
+    <message>
+        <source>Not listening: the adapter %1 is not present.</source>
+        <translation>Dinlenmiyor: %1 bağdaştırıcısı mevcut değil.</translation>
     </message>
 </context>
 <context>
@@ -6783,6 +6837,10 @@ Devam edilsin mi?</translation>
         <source>The auto start setting could not be saved.</source>
         <translation>Otomatik başlatma ayarı kaydedilemedi.</translation>
     </message>
+    <message>
+        <source>Auto start found no show to open. Open or create a project: while auto start is on, it is kept for the next start.</source>
+        <translation>Otomatik başlatma açılacak bir gösteri bulamadı. Bir proje açın veya oluşturun: otomatik başlatma açıkken bir sonraki başlatma için saklanır.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsWindow</name>
@@ -6851,6 +6909,42 @@ Bu kesin bir sınır değil, bir uyarı eşiğidir.</translation>
     <message>
         <source>Plain Art-Net (output device "Art-Net") carries at most 512 channels per corvane, because a standard node takes one universe: its patches ask above 512 channels even when this value is higher, and a corvane kept above 512 sends only its first 512 channels. This value sets a lower limit for plain Art-Net, and the limit for the other output devices.</source>
         <translation>Düz Art-Net (çıkış cihazı "Art-Net") corvane başına en fazla 512 kanal taşır, çünkü standart bir node tek bir universe alır: bu değer daha yüksek olsa bile patch'leri 512 kanalın üzerinde sorar ve 512'nin üzerinde tutulan bir corvane yalnızca ilk 512 kanalını gönderir. Bu değer düz Art-Net için daha düşük bir sınır, diğer çıkış cihazları için ise sınırı belirler.</translation>
+    </message>
+    <message>
+        <source>While auto start is on, the show that the next start opens is saved at this interval too.</source>
+        <translation>Otomatik başlatma açıkken, bir sonraki başlatmanın açacağı gösteri de bu aralıkla kaydedilir.</translation>
+    </message>
+    <message>
+        <source>Remote Control (OSC)</source>
+        <translation>Uzaktan Kumanda (OSC)</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Kapalı</translation>
+    </message>
+    <message>
+        <source>Every address</source>
+        <translation>Her adres</translation>
+    </message>
+    <message>
+        <source>Only %1 (%2)</source>
+        <translation>Yalnızca %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Only %1 (%2), not present now</source>
+        <translation>Yalnızca %1 (%2), şu anda mevcut değil</translation>
+    </message>
+    <message>
+        <source>Listen on UDP port %1:</source>
+        <translation>%1 numaralı UDP bağlantı noktasında dinle:</translation>
+    </message>
+    <message>
+        <source>Every computer that reaches a listening address can change the show by OSC. Choose one adapter to take messages only from its network (the loopback adapter: only from this computer), or turn remote control off. Every value it sends is kept within what the settings windows offer.</source>
+        <translation>Dinleyen bir adrese ulaşan her bilgisayar gösteriyi OSC ile değiştirebilir. Mesajları yalnızca kendi ağından almak için bir bağdaştırıcı seçin (geri döngü bağdaştırıcısı: yalnızca bu bilgisayardan) ya da uzaktan kumandayı kapatın. Gönderilen her değer ayar pencerelerinin sunduğu aralıkta tutulur.</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Ağ</translation>
     </message>
 </context>
 <context>
@@ -8328,17 +8422,89 @@ The backup of the original file could not be written: %1</source>
     </message>
 </context>
 <context>
+    <name>PlaylistCheck</name>
+    <message>
+        <source>text</source>
+        <translation>metin</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>bir sayı</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>bir nesne</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>bir liste</translation>
+    </message>
+    <message>
+        <source>The value at "%1" is not %2.</source>
+        <translation>"%1" konumundaki değer %2 değil.</translation>
+    </message>
+    <message>
+        <source>it holds no picture</source>
+        <translation>resim içermiyor</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>bir klasör</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min %3 s</source>
+        <translation>%1 sa %2 dk %3 sn</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 dk %2 sn</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 sn</translation>
+    </message>
+    <message>
+        <source>"%1" on %2 at %3</source>
+        <translation>"%1", %2 üzerinde, %3</translation>
+    </message>
+    <message>
+        <source>no video file is chosen</source>
+        <translation>video dosyası seçilmemiş</translation>
+    </message>
+    <message>
+        <source>no picture file is chosen</source>
+        <translation>resim dosyası seçilmemiş</translation>
+    </message>
+    <message>
+        <source>its video file is missing</source>
+        <translation>video dosyası eksik</translation>
+    </message>
+    <message>
+        <source>its picture file is missing</source>
+        <translation>resim dosyası eksik</translation>
+    </message>
+    <message>
+        <source>its video file cannot be read</source>
+        <translation>video dosyası okunamıyor</translation>
+    </message>
+    <message>
+        <source>its picture file cannot be read</source>
+        <translation>resim dosyası okunamıyor</translation>
+    </message>
+    <message>
+        <source>its video file cannot be decoded</source>
+        <translation>video dosyası çözülemiyor</translation>
+    </message>
+    <message>
+        <source>its picture file cannot be decoded</source>
+        <translation>resim dosyası çözülemiyor</translation>
+    </message>
+</context>
+<context>
     <name>PlaylistPreviewWindow</name>
     <message>
         <source>Playlist Live Preview</source>
         <translation>Oynatma Listesi Canlı Önizleme</translation>
-    </message>
-</context>
-<context>
-    <name>PlaylistRender</name>
-    <message>
-        <source>(no file chosen)</source>
-        <translation>(dosya seçilmedi)</translation>
     </message>
 </context>
 <context>
@@ -9228,16 +9394,24 @@ Do you want to save the playlist first?</source>
         <translation>Grup yok</translation>
     </message>
     <message>
-        <source>"%1" on %2 at %3</source>
-        <translation>"%1", %2 üzerinde, %3</translation>
-    </message>
-    <message>
-        <source>The files of these blocks cannot be found, so they would come out black:</source>
-        <translation>Bu blokların dosyaları bulunamadı, bu yüzden siyah çıkacaklar:</translation>
-    </message>
-    <message>
         <source>Render anyway?</source>
         <translation>Yine de işlensin mi?</translation>
+    </message>
+    <message>
+        <source>A block shows nothing. %1</source>
+        <translation>Bir blok hiçbir şey göstermiyor. %1</translation>
+    </message>
+    <message>
+        <source>%1 blocks show nothing. The first: %2</source>
+        <translation>%1 blok hiçbir şey göstermiyor. İlki: %2</translation>
+    </message>
+    <message>
+        <source>These blocks show nothing, here, on the outputs and in a render, until their files can be shown:</source>
+        <translation>Bu bloklar, dosyaları gösterilebilene kadar burada, çıkışlarda ve işlemede hiçbir şey göstermez:</translation>
+    </message>
+    <message>
+        <source>The files of these blocks cannot be shown, so they would come out black:</source>
+        <translation>Bu blokların dosyaları gösterilemiyor, bu yüzden siyah çıkacaklar:</translation>
     </message>
 </context>
 <context>
@@ -9360,12 +9534,12 @@ Do you want to save the playlist first?</source>
         <translation>%1 konumuna bir kopya da yazılamadı.</translation>
     </message>
     <message>
-        <source>The program closes without saving, as you chose.</source>
-        <translation>Seçiminiz üzerine program kaydetmeden kapanıyor.</translation>
-    </message>
-    <message>
         <source>The copy lacks these files, which could not be read:</source>
         <translation>Kopyada okunamayan şu dosyalar eksik:</translation>
+    </message>
+    <message>
+        <source>The copy uses these files where they are, without copies of them:</source>
+        <translation>Kopya bu dosyaları oldukları yerde kullanıyor, kopyalarını içermiyor:</translation>
     </message>
 </context>
 <context>
@@ -9660,8 +9834,20 @@ Bu işlem geri alınamaz.</translation>
         <translation>%1 (okunamıyor)</translation>
     </message>
     <message>
-        <source>The playlist %1 is missing or cannot be read. When this scheduling plays, the outputs show the live scenes.</source>
-        <translation>%1 çalma listesi eksik ya da okunamıyor. Bu zamanlama oynatıldığında çıkışlar canlı sahneleri gösterir.</translation>
+        <source>The playlist %1 cannot be read: %2 When this scheduling plays, the outputs show the live scenes.</source>
+        <translation>%1 çalma listesi okunamıyor: %2 Bu zamanlama çaldığında çıkışlar canlı sahneleri gösterir.</translation>
+    </message>
+    <message>
+        <source>%1 (a block shows nothing)</source>
+        <translation>%1 (bir blok hiçbir şey göstermiyor)</translation>
+    </message>
+    <message>
+        <source>%1 (%2 blocks show nothing)</source>
+        <translation>%1 (%2 blok hiçbir şey göstermiyor)</translation>
+    </message>
+    <message>
+        <source>When this scheduling plays, these blocks of the playlist %1 show nothing until their files can be shown; the rest plays on:</source>
+        <translation>Bu zamanlama çaldığında %1 çalma listesinin bu blokları, dosyaları gösterilebilene kadar hiçbir şey göstermez; geri kalanı çalmaya devam eder:</translation>
     </message>
 </context>
 <context>
@@ -10044,8 +10230,20 @@ Mevcut öncelikler değiştirilsin mi?</translation>
         <translation>İki öncelik yer değiştirecek.</translation>
     </message>
     <message>
-        <source>Scheduling "%1": the playlist %2 cannot be read, so the outputs show the live scenes. Missing or unreadable: %3</source>
-        <translation>"%1" zamanlaması: %2 çalma listesi okunamıyor, bu yüzden çıkışlar canlı sahneleri gösteriyor. Eksik ya da okunamayan: %3</translation>
+        <source>Scheduling "%1": the playlist %2 cannot be read, so the outputs show the live scenes. %3 File: %4</source>
+        <translation>"%1" zamanlaması: %2 çalma listesi okunamıyor, bu yüzden çıkışlar canlı sahneleri gösteriyor. %3 Dosya: %4</translation>
+    </message>
+    <message>
+        <source>Scheduling "%1": in the playlist %2, a block shows nothing; the rest plays on. %3</source>
+        <translation>"%1" zamanlaması: %2 çalma listesinde bir blok hiçbir şey göstermiyor; geri kalanı çalmaya devam ediyor. %3</translation>
+    </message>
+    <message>
+        <source>Scheduling "%1": in the playlist %2, %3 blocks show nothing; the rest plays on. The first: %4</source>
+        <translation>"%1" zamanlaması: %2 çalma listesinde %3 blok hiçbir şey göstermiyor; geri kalanı çalmaya devam ediyor. İlki: %4</translation>
+    </message>
+    <message>
+        <source>In the playlist %1 these blocks show nothing until their files can be shown:</source>
+        <translation>%1 çalma listesinde bu bloklar, dosyaları gösterilebilene kadar hiçbir şey göstermiyor:</translation>
     </message>
 </context>
 <context>
@@ -11005,6 +11203,21 @@ Bağlantısı</translation>
     </message>
 </context>
 <context>
+    <name>UnansweringNodesNotice</name>
+    <message>
+        <source>Not sent, no answer from %1.</source>
+        <translation>Gönderilmedi, %1 yanıt vermiyor.</translation>
+    </message>
+    <message>
+        <source>Not sent: %1 nodes do not answer (%2 universes).</source>
+        <translation>Gönderilmedi: %1 node yanıt vermiyor (%2 universe).</translation>
+    </message>
+    <message>
+        <source>A node does not answer when it has not answered the polls for 30 s, or when its address does not answer at all. Its universes go out again as soon as it answers; the other nodes are sent to as always. A node that never answers polls can be added by hand in the Device Manager.</source>
+        <translation>Bir node 30 sn boyunca sorgulara yanıt vermediğinde ya da adresi hiç yanıt vermediğinde yanıt vermiyor sayılır. Yanıt verdiği anda universe'leri yeniden gönderilir; diğer node'lara her zamanki gibi gönderilir. Sorgulara hiç yanıt vermeyen bir node, Cihaz Yöneticisi'nde elle eklenebilir.</translation>
+    </message>
+</context>
+<context>
     <name>UniverseConfigWindow</name>
     <message>
         <source>UniverseConfigWindow</source>
@@ -11077,6 +11290,33 @@ Bağlantısı</translation>
     <message>
         <source>Invalid IP format!</source>
         <translation>Geçersiz IP biçimi!</translation>
+    </message>
+</context>
+<context>
+    <name>UnreachedNodes</name>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 ve %2 tane daha</translation>
+    </message>
+    <message>
+        <source>no answer to the polls for 30 s; sent again once it answers</source>
+        <translation>30 sn boyunca sorgulara yanıt yok; yanıt verdiğinde yeniden gönderilir</translation>
+    </message>
+    <message>
+        <source>its address does not answer; tried again now and then</source>
+        <translation>adresi yanıt vermiyor; ara sıra yeniden denenir</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more nodes</source>
+        <translation>%1 ve %2 node daha</translation>
+    </message>
+    <message>
+        <source>%1: %2 - %3</source>
+        <translation>%1: %2 - %3</translation>
+    </message>
+    <message>
+        <source>and %1 more nodes</source>
+        <translation>ve %1 node daha</translation>
     </message>
 </context>
 <context>

@@ -101,6 +101,7 @@ void ArtNetController::initialArtNetProtocol()
         const QMutexLocker lock(&m_core.udpSendMutex);
         m_core.artnetSocket = socket; // kept even unbound: sends are tried and journaled
     }
+    m_core.startLivenessWindow(); // every node gets a liveness window to answer the polls in
 
     deletePollSenderSocket();
     m_pollSenderSocket = new QUdpSocket(this);
@@ -154,6 +155,20 @@ void ArtNetController::logSend(const QAbstractSocket &socket, const QHostAddress
                                       PacketLog::SendingEnd::of(socket));
 }
 
+void ArtNetController::pollThroughGate(QUdpSocket &socket, const QHostAddress &target)
+{
+    // A node whose address does not answer is polled at the gate's low rate: the datagrams
+    // waiting for its address would hold up every other send on the socket.
+    const ilo::DestinationGate::Write write =
+        m_core.artnetGate.write(socket, pollBytes(m_core), kPollSize, target, kArtNetPort);
+    if (!write.held)
+        logSend(socket, target, write.written);
+    else if (m_core.packetJournal)
+        m_core.packetJournal->logSkip(target, kArtNetPort, pollBytes(m_core), kPollSize,
+                                      PacketLog::SkipReason::Unreachable,
+                                      PacketLog::SendingEnd::of(socket));
+}
+
 void ArtNetController::sendArtNetPoll()
 {
     {
@@ -172,16 +187,13 @@ void ArtNetController::sendArtNetPoll()
         const QMutexLocker lock(&m_core.udpSendMutex);
         QUdpSocket *socket = m_core.artnetSocket;
         if (socket) {
-            logSend(*socket, broadcast,
-                    socket->writeDatagram(pollBytes(m_core), kPollSize, broadcast, kArtNetPort));
+            pollThroughGate(*socket, broadcast);
             std::set<quint32> polled;
             for (const Core::ArtPollReplyPackage &node : std::as_const(m_core.artPollReplies)) {
                 const quint32 address = node.reply.ipAddress();
                 if (address == 0 || !polled.insert(address).second)
                     continue;
-                const QHostAddress target(address);
-                logSend(*socket, target,
-                        socket->writeDatagram(pollBytes(m_core), kPollSize, target, kArtNetPort));
+                pollThroughGate(*socket, QHostAddress(address));
             }
         }
     }

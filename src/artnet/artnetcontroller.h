@@ -114,6 +114,8 @@ private:
     void rescanDevices(bool onlyWhenVisible);
     // One ArtPoll sent from the socket, with what its write returned.
     void logSend(const QAbstractSocket &socket, const QHostAddress &target, qint64 written);
+    // One poll on the Art-Net socket through its destination gate (udpSendMutex held), logged.
+    void pollThroughGate(QUdpSocket &socket, const QHostAddress &target);
     bool isDeviceManagerSender(const QObject *sender) const;
     // Makes text current in both adapter combos without letting them signal.
     void selectAdapterQuietly(const QString &text);

@@ -3,6 +3,7 @@
 #include "core/core.h"
 #include "core/model/recording.h"
 #include "core/util/safefilename.h"
+#include "unreachednodes.h"
 #include "platform/ilolog.h"
 
 #include <QCoreApplication>
@@ -356,6 +357,7 @@ void resetRequest(Core &core)
     core.periodsWanted.store(1);
     core.periodMinFrames.store(0);
     core.periodMaxFrames.store(0);
+    core.outputReach.startTake();
 }
 
 void applyPeriodDetection(Core &core, int count)
@@ -437,6 +439,22 @@ QString unsentOutputText(const Core &core)
         "ArtNetRecordWindow",
         "Art-Net output is off: the frames are recorded into the file but not sent to the "
         "devices.");
+}
+
+QString unsentToNodesText(const QList<UnreachedUniverse> &universes, bool running)
+{
+    if (universes.isEmpty())
+        return QString();
+    const QString nodes = unreachedNodesText(universes);
+    return running ? QCoreApplication::translate(
+                         "ArtNetRecordWindow",
+                         "Recorded but not sent, the node does not answer: %1.")
+                         .arg(nodes)
+                   : QCoreApplication::translate(
+                         "ArtNetRecordWindow",
+                         "The last recording holds universes that were not sent, their node did "
+                         "not answer: %1.")
+                         .arg(nodes);
 }
 
 HeaderPatch addFramesToGroupHeader(const QString &path, qint64 frames, QString *error)

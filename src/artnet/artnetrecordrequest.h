@@ -5,6 +5,7 @@
 // record file names, publishing a record request to the render thread and finishing the frame
 // count in the headers of per-group files.
 
+#include "core/model/outputreach.h"
 #include "core/model/recording.h"
 
 #include <QString>
@@ -108,6 +109,10 @@ void stopRecordingWithReason(Core &core, const QString &reason);
 // What the record window says while a recording runs without reaching the wire (Art-Net output
 // off): the frames are recorded but not sent. Empty while the output sends.
 QString unsentOutputText(const Core &core);
+// What the record window says of the universes a recording holds that did not reach their node
+// (it did not answer; Core::outputReach): while the recording runs, and after it until the next
+// start. Empty when every universe was sent.
+QString unsentToNodesText(const QList<UnreachedUniverse> &universes, bool running);
 // Ends a running recording because `command` (its name as the user sees it) is about to hold the
 // output: nothing would be sent while it does, and the file would skip that time unnoticed. The
 // Record window says so, with the frames kept, as for a recording the render thread ended. False

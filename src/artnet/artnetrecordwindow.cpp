@@ -446,7 +446,7 @@ void ArtNetRecordWindow::startRecording()
     ui->btn_Record->setText(tr("Stop Recording"));
     setInputsEnabled(false);
     publishRequest(core, start); // raises Core::recording last
-    showNotice(unsentOutputText(core));
+    showNotice(noticeText());
     m_timer->start();
     emit recordingStarted();
 }
@@ -555,7 +555,7 @@ void ArtNetRecordWindow::updateStats()
         ui->lbl_Frames->setText(frames);
         fitToContent();
     }
-    showNotice(ui->btn_Record->isChecked() ? unsentOutputText(core) : QString());
+    showNotice(noticeText());
 
     if (core.periodChaotic.load() && !m_chaoticShown) {
         m_chaoticShown = true;
@@ -568,6 +568,17 @@ void ArtNetRecordWindow::updateStats()
     const qint64 bytes = recordedBytes(m_recordFiles);
     ui->lbl_Size->setText(bytes >= 0 ? tr("Size: %1").arg(formatFileSize(bytes))
                                      : tr("Size: 0 KB"));
+}
+
+QString ArtNetRecordWindow::noticeText() const
+{
+    const bool running = ui->btn_Record->isChecked();
+    if (running) {
+        const QString off = unsentOutputText(*m_core);
+        if (!off.isEmpty())
+            return off;
+    }
+    return unsentToNodesText(m_core->outputReach.unsentInTake(), running);
 }
 
 void ArtNetRecordWindow::showNotice(const QString &text)

@@ -13,7 +13,9 @@
 // program that ends a recording leaves its reason the same way (stopRecordingWithReason). The
 // duration is the time the frames cover as they were recorded; a take added to the end of an
 // earlier one also shows the frames the file holds in all. While Art-Net output is off the window
-// says that the frames are recorded but not sent.
+// says that the frames are recorded but not sent; a universe whose node does not answer is named
+// while the recording runs, and after it until the next start (the file holds its frames, which
+// were not sent).
 // Hiding or closing the window does not end a running recording.
 
 #include <QElapsedTimer>
@@ -87,7 +89,10 @@ private:
     // Says once why the recording ended early (the render thread's reason: file, reason, frames
     // kept; or the command that ended it), or that it ended without a single frame.
     void showFailureOnce();
-    // The line under the record button (empty: hidden): what the running recording does not do.
+    // The line under the record button (empty: hidden): what the running recording does not do
+    // (send, with Art-Net output off), and the universes it holds that did not reach their node,
+    // while it runs and after it until the next start.
+    QString noticeText() const;
     void showNotice(const QString &text);
     // The line under the notice (empty: hidden): why the last recording ended early, as the
     // message said it, kept until the next start so the window itself tells it.

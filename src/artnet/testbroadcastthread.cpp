@@ -391,10 +391,16 @@ void TestBroadcastThread::sendTestDatagram(const void *data, int length, const Q
                                  PacketLog::SkipReason::NoSocket);
             return;
         }
-        const qint64 written = core->artnetSocket->writeDatagram(
-            static_cast<const char *>(data), length, address, kTestPort);
-        if (journal)
-            journal->logSend(address, kTestPort, data, length, written,
+        // A row whose address does not answer gets the gate's low rate, never the others' room.
+        const ilo::DestinationGate::Write write = core->artnetGate.write(
+            *core->artnetSocket, static_cast<const char *>(data), length, address, kTestPort);
+        if (!journal)
+            return;
+        if (write.held)
+            journal->logSkip(address, kTestPort, data, length, PacketLog::SkipReason::Unreachable,
+                             PacketLog::SendingEnd::of(*core->artnetSocket));
+        else
+            journal->logSend(address, kTestPort, data, length, write.written,
                              PacketLog::SendingEnd::of(*core->artnetSocket));
     });
 }

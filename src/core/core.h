@@ -15,6 +15,7 @@
 
 #include "model/model.h"
 #include "model/outputgate.h"
+#include "net/destinationgate.h"
 
 class Core
 {
@@ -141,12 +142,24 @@ public:
     void restoreGroupScenes();
 
     // Device liveness: replies recorded per IPv4 text; the overloads with nowMs take the
-    // current time in milliseconds since the epoch, the others read the system clock.
+    // current time in milliseconds since the epoch, the others read the system clock. A device
+    // is online while it answers the polls (Online); one that stopped answering for a liveness
+    // window is Silent. An address that never answered a poll counts as online, except one whose
+    // address does not answer either (the output found it unreachable, setAddressUnreachable)
+    // once one liveness window has passed since the Art-Net socket began to poll
+    // (startLivenessWindow): a node switched off before the program started is then Absent,
+    // offline until its address or the node answers.
+    enum class Liveness : quint8 { Online, Silent, Absent };
     void updateDeviceLiveliness(const QString &ip);
     void updateDeviceLiveliness(const QString &ip, qint64 nowMs);
     void setManualDeviceIps(const QSet<QString> &ips);
     bool isDeviceOnline(const QString &ip) const;
     bool isDeviceOnline(const QString &ip, qint64 nowMs) const;
+    Liveness deviceLiveness(const QString &ip) const;
+    Liveness deviceLiveness(const QString &ip, qint64 nowMs) const;
+    void startLivenessWindow();
+    void startLivenessWindow(qint64 nowMs);
+    void setAddressUnreachable(const QString &ip, bool unreachable);
 
     // The network adapter chosen for Art-Net. Written only through setSelectedAdapter, which
     // takes the liveness lock, because the output thread reads them. The adapter's address is
@@ -254,9 +267,15 @@ public:
     QMap<QString, qint64> deviceLastSeen;          // guarded by deviceLivenessLock
     mutable QReadWriteLock deviceLivenessLock;     // non-recursive
     QSet<QString> manualDeviceIps;                 // guarded by deviceLivenessLock
+    qint64 livenessWindowStartMs = -1;             // guarded by deviceLivenessLock; -1: no poll yet
+    QSet<QString> unreachableAddresses;            // guarded by deviceLivenessLock
     QList<DeviceManagerEntry> devices;             // guarded by deviceTableMutex
     QMutex deviceTableMutex;
     QMutex udpSendMutex; // held around every datagram sent on artnetSocket and while it is replaced
+    // Asked before every datagram on artnetSocket; guarded by udpSendMutex.
+    ilo::DestinationGate artnetGate;
+    // The universes the live output does not get to their node (its own lock).
+    ilo::OutputReach outputReach;
     // Whether the show and the test broadcast may send now (written by the output's hold only).
     ilo::OutputGate outputGate;
 

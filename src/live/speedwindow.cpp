@@ -60,6 +60,18 @@ int SpeedWindow::sliderValueForFactor(double s)
     return int(k * std::cbrt(std::max(0.0, t)));
 }
 
+ilo::ValueRange SpeedWindow::offeredRange() const
+{
+    ilo::ValueRange range;
+    range.minimum = quantisedSpeedFactor(ui->sld_SpeedLeft->minimum());
+    range.maximum = quantisedSpeedFactor(ui->sld_SpeedLeft->maximum());
+    ilo::ValueRange right;
+    right.minimum = quantisedSpeedFactor(ui->sld_SpeedRight->minimum());
+    right.maximum = quantisedSpeedFactor(ui->sld_SpeedRight->maximum());
+    range.unite(right);
+    return range;
+}
+
 void SpeedWindow::onSliderChanged(int value, bool left)
 {
     const double factor = quantisedSpeedFactor(value);

@@ -6,6 +6,8 @@
 
 #include "speedtarget.h"
 
+#include "core/params/valuerange.h"
+
 #include <QMainWindow>
 #include <QPixmap>
 
@@ -30,6 +32,9 @@ public:
     static double quantisedSpeedFactor(int value);
     // Where a speed factor puts the slider (before the slider's own range clamps it).
     static int sliderValueForFactor(double factor);
+
+    // The speed factors the sliders offer, from their ends (0.1 to 10).
+    ilo::ValueRange offeredRange() const;
 
     // Binds the two sides; an unbound side disables its slider at 0 and shows "1.0".
     void updateTargetSpeed(SpeedTarget left, SpeedTarget right);

@@ -16,10 +16,37 @@ OSC::OSC(QObject *parent) : QObject(parent), udpSocket(new QUdpSocket(this))
 
 void OSC::startListening(quint16 listenPort)
 {
+    listenOn(listenPort, QHostAddress(QHostAddress::Any));
+}
+
+void OSC::listenOn(quint16 listenPort, const QHostAddress &address)
+{
+    stopListening();
     port = listenPort;
-    isListening = udpSocket->bind(QHostAddress::Any, port, QAbstractSocket::ShareAddress);
-    if (!isListening)
-        qCWarning(lcOsc) << "OSC: the listening port could not be bound:" << port << udpSocket->errorString();
+    if (address.isNull())
+        return;
+    isListening = udpSocket->bind(address, port, QAbstractSocket::ShareAddress);
+    if (!isListening) {
+        lastBindError = udpSocket->errorString();
+        qCWarning(lcOsc) << "OSC: the listening port could not be bound:" << address.toString()
+                         << port << lastBindError;
+    }
+}
+
+void OSC::stopListening()
+{
+    // A socket whose bind failed does not bind again; every bind starts from a socket of its own.
+    udpSocket->close();
+    udpSocket->deleteLater();
+    udpSocket = new QUdpSocket(this);
+    connect(udpSocket, &QUdpSocket::readyRead, this, &OSC::onReadyRead);
+    isListening = false;
+    lastBindError.clear();
+}
+
+QHostAddress OSC::boundAddress() const
+{
+    return isListening ? udpSocket->localAddress() : QHostAddress();
 }
 
 void OSC::onReadyRead()

@@ -155,22 +155,32 @@ bool applyColorKey(AnimationParams &params, const QString &key, float value)
     return true;
 }
 
-bool applyEnhancementKey(FilterParams &filter, const QString &key, float value)
+QString enhancementFieldOf(const QString &key)
 {
-    const QString name = key.section(QLatin1Char('/'), -1);
+    return key.section(QLatin1Char('/'), -1);
+}
+
+bool applyEnhancementKey(FilterParams &filter, const QString &key, float value,
+                         const ValueRange &range)
+{
+    if (!std::isfinite(value))
+        return false;
+    const QString name = enhancementFieldOf(key);
     qint32 *integer = name == QLatin1String("red_channel")     ? &filter.red_channel
                       : name == QLatin1String("green_channel") ? &filter.green_channel
                       : name == QLatin1String("blue_channel")  ? &filter.blue_channel
                       : name == QLatin1String("brightness")    ? &filter.brightness
                                                                : nullptr;
-    if (integer)
-        return toRoundedInt(value, integer);
+    if (integer) {
+        *integer = static_cast<qint32>(range.clampedWhole(std::round(double(value))));
+        return true;
+    }
     double *real = name == QLatin1String("contrast") ? &filter.contrast
                    : name == QLatin1String("gamma")  ? &filter.gamma
                                                      : nullptr;
-    if (!real || !std::isfinite(value))
+    if (!real)
         return false;
-    *real = double(value);
+    *real = range.clamped(double(value));
     return true;
 }
 
@@ -187,7 +197,7 @@ AudioKey audioKeyOf(const QString &key)
     return AudioKey::None;
 }
 
-bool applyAudioGain(ReactionSettings &settings, AudioKey key, float value)
+bool applyAudioGain(ReactionSettings &settings, AudioKey key, float value, const ValueRange &range)
 {
     if (!std::isfinite(value))
         return false;
@@ -197,7 +207,7 @@ bool applyAudioGain(ReactionSettings &settings, AudioKey key, float value)
                                              : nullptr;
     if (!gain)
         return false;
-    *gain = double(value);
+    *gain = range.clamped(double(value));
     return true;
 }
 

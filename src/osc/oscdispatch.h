@@ -2,9 +2,11 @@
 
 // The widget-free rules of the remote-control sub-commands: colour slots, picture enhancement,
 // audio reaction gains, frame edit controls and the fade names. The main window's handlers call
-// these under Core::parameterMutex and then refresh the panels.
+// these under Core::parameterMutex and then refresh the panels. A number is stored only within
+// the range the panel that shows it offers (the caller reads that range from the panel).
 
 #include "core/params/animationparams.h"
+#include "core/params/valuerange.h"
 
 #include <QString>
 
@@ -19,13 +21,18 @@ bool applyColorKey(AnimationParams &params, const QString &key, float value);
 // missing). Call under the lock that guards params.
 QColor *colorSlot(AnimationParams &params, const QString &slot);
 
-// "enhancement/<name>": one field of the filter. False for an unknown name or a non-finite value.
-bool applyEnhancementKey(FilterParams &filter, const QString &key, float value);
+// "enhancement/<name>": the filter field's name, the key's last part.
+QString enhancementFieldOf(const QString &key);
+// One field of the filter, brought into `range` (what the field's slider offers): an offset is
+// rounded half away from zero first. False for an unknown name or a non-finite value.
+bool applyEnhancementKey(FilterParams &filter, const QString &key, float value,
+                         const ValueRange &range);
 
 enum class AudioKey { None, Reactive, Bass, Mid, Treble };
 AudioKey audioKeyOf(const QString &key);
-// Sets the gain the key names; false for other keys and non-finite values.
-bool applyAudioGain(ReactionSettings &settings, AudioKey key, float value);
+// Sets the gain the key names to the nearest value of `range` (what the gain's controls offer);
+// false for other keys and non-finite values.
+bool applyAudioGain(ReactionSettings &settings, AudioKey key, float value, const ValueRange &range);
 
 // The frame edit panel's control for a "frame/<name>" command.
 struct FrameControl {

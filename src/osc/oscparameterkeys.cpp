@@ -15,6 +15,9 @@ using K = FieldKind;
 
 // Keys by type. A key names the field it sets; the few keys whose field bears another name carry
 // that name as their fourth entry (and Ring's "randomColorOnReset" sets its `randomColor`).
+// Fields that no window lets a user set have no key: the kinetic types' face direction, Square's
+// expansion speed and time offset, Circle's colour change on every frame and Flash 2's speed
+// (the speed panel has no target for it).
 const ParameterKey kKeys[] = {
     // 2 Bouncing Balls
     {2, "numb_Balls", K::Int, nullptr}, {2, "ballSize", K::Int, nullptr},
@@ -195,11 +198,10 @@ const ParameterKey kKeys[] = {
     {41, "expansionSpeed", K::Double, nullptr}, {41, "speedFactor", K::Double, nullptr},
     // 42 Circle
     {42, "ringWidth", K::Int, nullptr}, {42, "outline", K::Bool, nullptr},
-    {42, "randomEveryFrame", K::Bool, nullptr}, {42, "changeColor", K::Bool, nullptr},
+    {42, "changeColor", K::Bool, nullptr},
     {42, "speedFactor", K::Double, nullptr},
     // 43 Flash 2
     {43, "period", K::Int, nullptr}, {43, "randomize", K::Bool, nullptr},
-    {43, "speedFactor", K::Double, nullptr},
     // 44 Pie
     {44, "randomize", K::Bool, nullptr}, {44, "speedFactor", K::Double, nullptr},
     // 45 Snake
@@ -207,14 +209,12 @@ const ParameterKey kKeys[] = {
     {45, "speedFactor", K::Double, nullptr},
     // 46 Square
     {46, "penWidth", K::Int, nullptr}, {46, "maxSize", K::Int, nullptr},
-    {46, "initialSize", K::Int, nullptr}, {46, "expansionSpeed", K::Int, nullptr},
-    {46, "blurRadius", K::Int, nullptr}, {46, "count", K::Int, nullptr},
+    {46, "initialSize", K::Int, nullptr}, {46, "blurRadius", K::Int, nullptr}, {46, "count", K::Int, nullptr},
     {46, "colorMode", K::Int, nullptr}, {46, "tileX", K::Int, nullptr},
     {46, "tileY", K::Int, nullptr}, {46, "randomize", K::Bool, nullptr},
     {46, "force", K::Double, nullptr}, {46, "force2", K::Double, nullptr},
     {46, "posX", K::Double, nullptr}, {46, "posY", K::Double, nullptr},
-    {46, "rotateDeg", K::Double, nullptr}, {46, "timeOffset", K::Double, nullptr},
-    {46, "zoom", K::Double, nullptr}, {46, "speedFactor", K::Double, "speedEx"},
+    {46, "rotateDeg", K::Double, nullptr}, {46, "zoom", K::Double, nullptr}, {46, "speedFactor", K::Double, "speedEx"},
     {46, "rotateSpeedDeg", K::Double, nullptr}, {46, "spawnSec", K::Double, nullptr},
     // 47 Two Lines
     {47, "swingWidth", K::Int, nullptr}, {47, "randomize", K::Bool, nullptr},
@@ -323,85 +323,85 @@ const ParameterKey kKeys[] = {
     {85, "dropDensity", K::Double, nullptr}, {85, "trailLength", K::Double, nullptr},
     {85, "speedFactor", K::Double, nullptr},
     // 94 Kinetic Spiral Rose
-    {94, "direction", K::Int, nullptr}, {94, "speedFactor", K::Double, nullptr},
+    {94, "speedFactor", K::Double, nullptr},
     {94, "wavelength", K::Double, nullptr}, {94, "amplitude", K::Double, nullptr},
     {94, "complexity", K::Double, nullptr},
     // 95 Tiles
-    {95, "direction", K::Int, nullptr}, {95, "speedFactor", K::Double, nullptr},
+    {95, "speedFactor", K::Double, nullptr},
     {95, "amplitude", K::Float, nullptr}, {95, "frequency", K::Float, nullptr},
     // 96 Plane Wave
-    {96, "direction", K::Int, nullptr}, {96, "speedFactor", K::Double, nullptr},
+    {96, "speedFactor", K::Double, nullptr},
     {96, "amplitude", K::Float, nullptr}, {96, "frequency", K::Float, nullptr},
     {96, "waveAngle", K::Float, nullptr},
     // 97 Radial
-    {97, "direction", K::Int, nullptr}, {97, "speedFactor", K::Double, nullptr},
+    {97, "speedFactor", K::Double, nullptr},
     {97, "amplitude", K::Float, nullptr}, {97, "frequency", K::Float, nullptr},
     // 98 Domino
-    {98, "direction", K::Int, nullptr}, {98, "speedFactor", K::Double, nullptr},
+    {98, "speedFactor", K::Double, nullptr},
     {98, "amplitude", K::Float, nullptr}, {98, "frequency", K::Float, nullptr},
     // 99 Perlin
-    {99, "direction", K::Int, nullptr}, {99, "speedFactor", K::Double, nullptr},
+    {99, "speedFactor", K::Double, nullptr},
     {99, "amplitude", K::Float, nullptr}, {99, "frequency", K::Float, nullptr},
     // 100 Heartbeat
-    {100, "direction", K::Int, nullptr}, {100, "speedFactor", K::Double, nullptr},
+    {100, "speedFactor", K::Double, nullptr},
     {100, "amplitude", K::Float, nullptr}, {100, "frequency", K::Float, nullptr},
     // 101 DNA
-    {101, "direction", K::Int, nullptr}, {101, "speedFactor", K::Double, nullptr},
+    {101, "speedFactor", K::Double, nullptr},
     {101, "amplitude", K::Float, nullptr}, {101, "frequency", K::Float, nullptr},
     {101, "thickness", K::Float, nullptr},
     // 102 Radar
-    {102, "direction", K::Int, nullptr}, {102, "speedFactor", K::Double, nullptr},
+    {102, "speedFactor", K::Double, nullptr},
     {102, "amplitude", K::Float, nullptr}, {102, "frequency", K::Float, nullptr},
     // 103 Ripple
-    {103, "direction", K::Int, nullptr}, {103, "speedFactor", K::Double, nullptr},
+    {103, "speedFactor", K::Double, nullptr},
     {103, "amplitude", K::Float, nullptr}, {103, "frequency", K::Float, nullptr},
     // 104 Vortex
-    {104, "direction", K::Int, nullptr}, {104, "speedFactor", K::Double, nullptr},
+    {104, "speedFactor", K::Double, nullptr},
     {104, "amplitude", K::Float, nullptr}, {104, "frequency", K::Float, nullptr},
     // 105 Shock Wave
-    {105, "direction", K::Int, nullptr}, {105, "speedFactor", K::Double, nullptr},
+    {105, "speedFactor", K::Double, nullptr},
     {105, "amplitude", K::Float, nullptr}, {105, "frequency", K::Float, nullptr},
     // 106 Lissajous
-    {106, "direction", K::Int, nullptr}, {106, "speedFactor", K::Double, nullptr},
+    {106, "speedFactor", K::Double, nullptr},
     {106, "amplitude", K::Float, nullptr}, {106, "frequency", K::Float, nullptr},
     {106, "ratioA", K::Float, nullptr}, {106, "ratioB", K::Float, nullptr},
     // 107 Tsunami
-    {107, "direction", K::Int, nullptr}, {107, "speedFactor", K::Double, nullptr},
+    {107, "speedFactor", K::Double, nullptr},
     {107, "amplitude", K::Float, nullptr}, {107, "frequency", K::Float, nullptr},
     // 108 Firefly
-    {108, "direction", K::Int, nullptr}, {108, "count", K::Int, nullptr},
+    {108, "count", K::Int, nullptr},
     {108, "speedFactor", K::Double, nullptr}, {108, "amplitude", K::Float, nullptr},
     {108, "frequency", K::Float, nullptr},
     // 109 Crystallize
-    {109, "direction", K::Int, nullptr}, {109, "seedCount", K::Int, nullptr},
+    {109, "seedCount", K::Int, nullptr},
     {109, "speedFactor", K::Double, nullptr}, {109, "amplitude", K::Float, nullptr},
     {109, "frequency", K::Float, nullptr},
     // 110 Cyber Plexus
-    {110, "direction", K::Int, nullptr}, {110, "nodeCount", K::Int, nullptr},
+    {110, "nodeCount", K::Int, nullptr},
     {110, "speedFactor", K::Double, nullptr}, {110, "amplitude", K::Float, nullptr},
     {110, "frequency", K::Float, nullptr},
     // 111 Kaleido Scope
-    {111, "direction", K::Int, nullptr}, {111, "speedFactor", K::Double, nullptr},
+    {111, "speedFactor", K::Double, nullptr},
     {111, "amplitude", K::Float, nullptr}, {111, "frequency", K::Float, nullptr},
     {111, "symmetry", K::Float, nullptr},
     // 112 Ping Pong
-    {112, "direction", K::Int, nullptr}, {112, "speedFactor", K::Double, nullptr},
+    {112, "speedFactor", K::Double, nullptr},
     {112, "amplitude", K::Float, nullptr}, {112, "frequency", K::Float, nullptr},
     // 113 Pendulum Wave
-    {113, "direction", K::Int, nullptr}, {113, "numPendulums", K::Int, nullptr},
+    {113, "numPendulums", K::Int, nullptr},
     {113, "speedFactor", K::Double, nullptr}, {113, "ballSize", K::Double, nullptr},
     // 114 Flow Field
-    {114, "direction", K::Int, nullptr}, {114, "numParticles", K::Int, nullptr},
+    {114, "numParticles", K::Int, nullptr},
     {114, "speedFactor", K::Double, nullptr}, {114, "ballSize", K::Double, nullptr},
     // 115 Gravity Wells
-    {115, "direction", K::Int, nullptr}, {115, "numWells", K::Int, nullptr},
+    {115, "numWells", K::Int, nullptr},
     {115, "numParticles", K::Int, nullptr}, {115, "speedFactor", K::Double, nullptr},
     {115, "ballSize", K::Double, nullptr},
     // 116 Harmonograph
-    {116, "direction", K::Int, nullptr}, {116, "speedFactor", K::Double, nullptr},
+    {116, "speedFactor", K::Double, nullptr},
     {116, "amplitude", K::Double, nullptr},
     // 117 Organic Monochrome
-    {117, "direction", K::Int, nullptr}, {117, "speedFactor", K::Double, nullptr},
+    {117, "speedFactor", K::Double, nullptr},
     {117, "amplitude", K::Float, nullptr}, {117, "frequency", K::Float, nullptr},
     // 118 video source (fields of VideoParams)
     {118, "volume", K::Int, nullptr}, {118, "playPauseState", K::Bool, nullptr},
@@ -422,21 +422,22 @@ template<class Visitor> void forEachVideoField(VideoParams &video, Visitor &&vis
     visitor("goEnd", video.goEnd, 0u);
 }
 
-template<class T> KeyResult storeNumber(T &member, FieldKind kind, float value)
+template<class T> KeyResult storeNumber(T &member, FieldKind kind, float value,
+                                        const ValueRange &range)
 {
+    if (!std::isfinite(value))
+        return KeyResult::Rejected;
     if constexpr (std::is_same_v<T, qint32>) {
         if (kind != FieldKind::Int)
             return KeyResult::UnknownKey;
-        return toIntField(value, &member) ? KeyResult::Stored : KeyResult::Rejected;
+        member = static_cast<qint32>(range.clampedWhole(double(value)));
+        return KeyResult::Stored;
     } else if constexpr (std::is_enum_v<T>) {
-        // Enumerations over a 32-bit int (the face directions) take any int, as documents do.
+        // Enumerations over a 32-bit int (the axis directions): a whole number of the range.
         if constexpr (std::is_same_v<std::underlying_type_t<T>, qint32>) {
             if (kind != FieldKind::Int)
                 return KeyResult::UnknownKey;
-            qint32 number = 0;
-            if (!toIntField(value, &number))
-                return KeyResult::Rejected;
-            member = static_cast<T>(number);
+            member = static_cast<T>(static_cast<qint32>(range.clampedWhole(double(value))));
             return KeyResult::Stored;
         } else {
             return KeyResult::UnknownKey;
@@ -448,26 +449,23 @@ template<class T> KeyResult storeNumber(T &member, FieldKind kind, float value)
     } else if constexpr (std::is_same_v<T, double>) {
         if (kind != FieldKind::Double)
             return KeyResult::UnknownKey;
-        if (!std::isfinite(value))
-            return KeyResult::Rejected;
-        member = double(value);
+        member = range.clamped(double(value));
         return KeyResult::Stored;
     } else if constexpr (std::is_same_v<T, float>) {
         if (kind != FieldKind::Float)
             return KeyResult::UnknownKey;
-        if (!std::isfinite(value))
-            return KeyResult::Rejected;
-        member = value;
+        member = float(range.clamped(double(value)));
         return KeyResult::Stored;
     } else {
         Q_UNUSED(member)
         Q_UNUSED(kind)
-        Q_UNUSED(value)
+        Q_UNUSED(range)
         return KeyResult::UnknownKey; // colours, texts and lists are never set by a key
     }
 }
 
-template<class Walk> KeyResult storeByName(Walk &&walk, const ParameterKey &entry, float value)
+template<class Walk>
+KeyResult storeByName(Walk &&walk, const ParameterKey &entry, float value, const ValueRange &range)
 {
     KeyResult result = KeyResult::UnknownKey;
     bool found = false;
@@ -475,7 +473,7 @@ template<class Walk> KeyResult storeByName(Walk &&walk, const ParameterKey &entr
         if (found || std::strcmp(name, entry.fieldName()) != 0)
             return;
         found = true;
-        result = storeNumber(member, entry.kind, value);
+        result = storeNumber(member, entry.kind, value, range);
     });
     return result;
 }
@@ -520,32 +518,28 @@ bool toBoolField(float value, bool *out)
     return true;
 }
 
-bool toRoundedInt(float value, qint32 *out)
-{
-    if (!std::isfinite(value))
-        return false;
-    const double clamped = std::clamp(std::round(double(value)),
-                                      double(std::numeric_limits<qint32>::min()),
-                                      double(std::numeric_limits<qint32>::max()));
-    *out = static_cast<qint32>(clamped);
-    return true;
-}
-
-KeyResult applyParameterKey(AnimationParams &params, const QString &key, float value)
+KeyResult applyParameterKey(AnimationParams &params, const QString &key, float value,
+                            const RangeLookup &rangeOf)
 {
     const ParameterKey *entry = findParameterKey(params.type, key);
     if (!entry)
         return KeyResult::UnknownKey;
+    if (!std::isfinite(value))
+        return KeyResult::Rejected;
+    const std::optional<ValueRange> range =
+        rangeOf ? rangeOf(params.type, entry->fieldName()) : std::nullopt;
+    if (!range)
+        return KeyResult::NoRange;
     if (params.type == kVideoType) {
         return storeByName(
             [&](auto &&visitor) { forEachVideoField(params.videoParams, visitor); }, *entry,
-            value);
+            value, *range);
     }
     switch (params.type) {
 #define ILO_OSC_STORE(typeNumber, Stem, member)                                                    \
     case typeNumber:                                                                               \
         return storeByName([&](auto &&visitor) { params.member.forEachField(visitor); }, *entry, \
-                           value);
+                           value, *range);
         ILO_FOR_EACH_SETTINGS(ILO_OSC_STORE)
 #undef ILO_OSC_STORE
     default:

@@ -103,6 +103,7 @@ QString reasonWord(SkipReason r)
     case SkipReason::NoSocket: return QStringLiteral("nosocket");
     case SkipReason::InvalidTarget: return QStringLiteral("invalidtarget");
     case SkipReason::LongerThanUniverse: return QStringLiteral("overlength");
+    case SkipReason::Unreachable: return QStringLiteral("unreachable");
     }
     return QString();
 }
@@ -434,7 +435,8 @@ QStringList PacketFilter::helpLines()
         QStringLiteral("artnet.universe == 0"),
         QStringLiteral("ilo.outcome == failed        (ok, failed, notsent, partial)"),
         QStringLiteral("ilo.reason == offline        (transferclosed, testmode,"),
-        QStringLiteral("                              nosocket, invalidtarget, overlength)"),
+        QStringLiteral("                              nosocket, invalidtarget, overlength,"
+                       " unreachable)"),
         QStringLiteral("ilo.error == 10055"),
         QStringLiteral("ilo.dir == out               (in)"),
         QStringLiteral("ilo.source == ilo            (capture)"),

@@ -55,6 +55,9 @@ QString skipReasonText(SkipReason reason)
     case SkipReason::LongerThanUniverse:
         return QStringLiteral("more than 512 channels for one universe (plain Art-Net): slice the "
                               "Corvane in the patch");
+    case SkipReason::Unreachable:
+        return QStringLiteral("address does not answer (not resolved, or its sends fail): tried "
+                              "again at a low rate, the other destinations go on");
     default: return QStringLiteral("unknown");
     }
 }

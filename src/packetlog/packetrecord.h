@@ -34,6 +34,7 @@ enum class SkipReason : quint8 {
     InvalidTarget = 5,
     LongerThanUniverse = 6, // plain ArtDmx beyond one universe (logs of earlier versions; such a
                             // universe now sends its first 512 channels)
+    Unreachable = 7,        // its address does not answer (resolution or sends fail): backed off
 };
 
 constexpr int kSnapLen = 256;

@@ -41,18 +41,8 @@ LegacyBackup backUpLegacyPatch(const QString &path)
                              .arg(kLastBackupNumber);
         return backup;
     }
-    QFile original(path);
-    if (!original.open(QIODevice::ReadOnly)) {
-        backup.failure = original.errorString();
-        return backup;
-    }
-    const QByteArray bytes = original.readAll();
-    if (original.error() != QFileDevice::NoError) {
-        backup.failure = original.errorString();
-        return backup;
-    }
     QString reason;
-    if (!writeFileSafely(candidate, bytes, &reason)) {
+    if (!copyFileSafely(path, candidate, &reason)) {
         backup.failure = reason;
         return backup;
     }

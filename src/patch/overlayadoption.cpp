@@ -19,6 +19,13 @@ bool samePicture(const QImage &picture, const QImage &other)
     return other.convertToFormat(picture.format()) == picture;
 }
 
+// Whether the file's header is a picture's of a real size.
+bool namesPicture(const QString &path)
+{
+    QImageReader reader(path);
+    return reader.canRead() && reader.size().isValid() && !reader.size().isEmpty();
+}
+
 QString withNumber(const QString &base, int number, const QString &suffix)
 {
     QString name = number <= 1 ? base : QStringLiteral("%1_%2").arg(base).arg(number);
@@ -67,8 +74,9 @@ OverlayAdopter::Fit OverlayAdopter::fitOf(const QString &name, const QImage &ima
         return Fit::Free;
     if (!info.isFile())
         return Fit::Taken;
+    // Only a file of the encoding's size can hold the same bytes.
     QFile file(path);
-    if (file.open(QIODevice::ReadOnly) && file.readAll() == png)
+    if (info.size() == png.size() && file.open(QIODevice::ReadOnly) && file.readAll() == png)
         return Fit::Same;
     return samePicture(image, QImage(path)) ? Fit::Same : Fit::Taken;
 }
@@ -173,20 +181,17 @@ QString OverlayAdopter::keepSource(const QString &name, const QString &target,
     }
     const QString adopted = QFileInfo(target).canonicalFilePath();
     for (const QString &candidate : candidates) {
-        // A path from a document is used only when it names a picture.
-        if (!QFileInfo(candidate).isFile() || QImage(candidate).isNull())
+        // A path from a document is used only when it names a picture (known by its header: the
+        // picture is copied as it is, never decoded whole).
+        if (!QFileInfo(candidate).isFile() || !namesPicture(candidate))
             continue;
         // The file just adopted holds the picture as shown, adjustments included: it is no
         // source, and filing it as one would make those adjustments impossible to undo.
         if (!adopted.isEmpty() && QFileInfo(candidate).canonicalFilePath() == adopted)
             continue;
-        QFile source(candidate);
         QString reason;
-        if (!source.open(QIODevice::ReadOnly)) {
-            reason = source.errorString();
-        } else if (writeFileSafely(kept, source.readAll(), &reason)) {
+        if (copyFileSafely(candidate, kept, &reason))
             return kept;
-        }
         qWarning().noquote() << "adoptOverlayImagesIntoProject: the source picture was not kept:"
                              << kept << "-" << reason;
         return QFileInfo(candidate).absoluteFilePath();

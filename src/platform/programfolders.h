@@ -3,10 +3,11 @@
 // The folders the program keeps for itself under the user's documents folder, and the rule that
 // keeps a user's file out of them.
 //
-// The autosave (Documents/IloV2/AutoSave) is replaced at every close; it is written beside
-// itself ("AutoSave-XXXXXX") and the previous one is set aside ("AutoSave.previous") for the swap,
-// which carries over every entry the program did not write (writtenentries.h). The copies kept after failed saves live in Documents/IloV2/FailedSaveCopy, staged in
-// ".copy-XXXXXX" inside it. An update unpacks into Documents/IloV2/UpdateTemp and leaves its
+// The autosave (Documents/IloV2/AutoSave) is replaced at every close, and while auto start is on
+// whenever the show changed; it is written beside itself ("AutoSave-XXXXXX") and the two change
+// places ("AutoSave.previous" then holds the previous one), which carries over every entry the
+// program did not write (writtenentries.h). The copies kept after failed saves live in
+// Documents/IloV2/FailedSaveCopy, staged in ".copy-XXXXXX" inside it. An update unpacks into Documents/IloV2/UpdateTemp and leaves its
 // updater in Documents/IloV2/updater. The AI service is installed below a per-user data folder
 // (aiServiceInstallRoot). No dialog proposes any of these folders for a user's file,
 // and nothing the program writes for the user goes there: `folderForUserFiles` names the user's

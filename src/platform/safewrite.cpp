@@ -1,5 +1,6 @@
 #include "platform/safewrite.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,8 +17,74 @@ namespace ilo {
 
 namespace {
 
+struct CopyTexts {
+    Q_DECLARE_TR_FUNCTIONS(FileCopy)
+};
+
 // New documents: readable by everyone, writable by the owner (what an editor's save gives).
 constexpr mode_t kNewFileMode = 0644;
+
+// A copy hands what it wrote to the disk every this many bytes, and lets go of what reached it.
+constexpr qint64 kWriteBehindBytes = qint64(8) << 20;
+
+std::mutex &copyObserverLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+std::shared_ptr<const CopyPieceObserver> &copyObserverSlot()
+{
+    static std::shared_ptr<const CopyPieceObserver> observer;
+    return observer;
+}
+
+std::shared_ptr<const CopyPieceObserver> currentCopyObserver()
+{
+    const std::lock_guard<std::mutex> guard(copyObserverLock());
+    return copyObserverSlot();
+}
+
+// A descriptor closed when it goes out of scope.
+class OwnedDescriptor
+{
+public:
+    explicit OwnedDescriptor(int fd) : m_fd(fd) {}
+    ~OwnedDescriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    OwnedDescriptor(const OwnedDescriptor &) = delete;
+    OwnedDescriptor &operator=(const OwnedDescriptor &) = delete;
+    int get() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+bool allZeroBytes(const char *data, qint64 size)
+{
+    return size > 0 && data[0] == 0 && std::memcmp(data, data + 1, size_t(size - 1)) == 0;
+}
+
+// Reads up to size bytes, going on after a read the system cut short; -1 with errno set.
+qint64 readWholePiece(int fd, char *data, qint64 size)
+{
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t got = ::read(fd, data + done, size_t(size - done));
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return -1;
+        }
+        if (got == 0)
+            break;
+        done += got;
+    }
+    return done;
+}
 
 // The file a save really replaces: the end of a symbolic link, the path itself otherwise.
 QString replacedFile(const QString &target)
@@ -29,6 +97,13 @@ QString replacedFile(const QString &target)
 }
 
 } // namespace
+
+void setCopyPieceObserver(CopyPieceObserver observer)
+{
+    const std::lock_guard<std::mutex> guard(copyObserverLock());
+    copyObserverSlot() = observer ? std::make_shared<const CopyPieceObserver>(std::move(observer))
+                              : nullptr;
+}
 
 QString systemErrorText(int errorNumber)
 {
@@ -99,6 +174,84 @@ bool StagedFile::write(const char *data, qint64 size)
         if (written == 0)
             return fail(EIO);
         done += written;
+    }
+    return true;
+}
+
+bool StagedFile::writeFrom(const QString &source, const CopyWatch &watch)
+{
+    if (failed() || m_finished || (m_descriptor < 0 && !open()))
+        return false;
+    const OwnedDescriptor in(::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC));
+    if (in.get() < 0)
+        return fail(errno);
+    struct stat status {};
+    if (::fstat(in.get(), &status) != 0)
+        return fail(errno);
+    if (S_ISDIR(status.st_mode))
+        return fail(EISDIR);
+    const bool regular = S_ISREG(status.st_mode);
+    if (regular && !m_replacesExisting
+        && ::fchmod(m_descriptor, (status.st_mode & 0777) | S_IWUSR) != 0)
+        return fail(errno);
+    // The copy is appended to what was written before it.
+    const off_t start = ::lseek(m_descriptor, 0, SEEK_CUR);
+    if (start < 0)
+        return fail(errno);
+    const std::shared_ptr<const CopyPieceObserver> observer = currentCopyObserver();
+    std::vector<char> piece(static_cast<size_t>(kCopyPieceBytes));
+    qint64 copied = 0;
+    qint64 handedOver = 0; // of the copy, given to the disk to write
+    while (true) {
+        if (watch.cancel && watch.cancel->load())
+            return fail(ECANCELED);
+        const qint64 got = readWholePiece(in.get(), piece.data(), kCopyPieceBytes);
+        if (got < 0)
+            return fail(errno);
+        if (got == 0)
+            break;
+        // A piece of zeros stays a hole: it reads the same and takes no room.
+        if (allZeroBytes(piece.data(), got)) {
+            if (::lseek(m_descriptor, got, SEEK_CUR) < 0)
+                return fail(errno);
+        } else if (!write(piece.data(), got)) {
+            return false;
+        }
+        copied += got;
+#ifdef __linux__
+        // Written data goes to the disk while the copy goes on, and what reached it leaves the
+        // cache: the final flush stays short and the copy keeps no file's worth of dirty pages.
+        if (copied - handedOver >= kWriteBehindBytes) {
+            ::sync_file_range(m_descriptor, start + handedOver, copied - handedOver,
+                              SYNC_FILE_RANGE_WRITE);
+            if (handedOver >= kWriteBehindBytes) {
+                const off_t earlier = start + handedOver - kWriteBehindBytes;
+                ::sync_file_range(m_descriptor, earlier, kWriteBehindBytes,
+                                  SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE
+                                      | SYNC_FILE_RANGE_WAIT_AFTER);
+                ::posix_fadvise(m_descriptor, earlier, kWriteBehindBytes, POSIX_FADV_DONTNEED);
+            }
+            handedOver = copied;
+        }
+#endif
+        if (watch.progress)
+            watch.progress(copied);
+        if (observer)
+            (*observer)(source, copied);
+    }
+    // A copy that ends in a hole still has the source's length.
+    if (::ftruncate(m_descriptor, start + copied) != 0)
+        return fail(errno);
+    if (::lseek(m_descriptor, 0, SEEK_END) < 0)
+        return fail(errno);
+    // A file that grew or shrank meanwhile is not the file the copy was asked for.
+    struct stat after {};
+    if (regular && (::fstat(in.get(), &after) != 0 || after.st_size != status.st_size
+                    || copied != qint64(status.st_size))) {
+        if (m_reason.isEmpty())
+            m_reason = CopyTexts::tr("The file changed while it was being copied: %1")
+                           .arg(QDir::toNativeSeparators(source));
+        return false;
     }
     return true;
 }
@@ -190,7 +343,40 @@ bool writeFileSafely(const QString &path, const QByteArray &bytes, QString *reas
     return ok;
 }
 
+bool copyFileSafely(const QString &source, const QString &target, QString *reason,
+                    const CopyWatch &watch)
+{
+    StagedFile file(target);
+    const bool ok = file.open() && file.writeFrom(source, watch) && file.commit();
+    if (reason)
+        *reason = ok ? QString() : file.reason();
+    return ok;
+}
+
+bool sameFileBytes(const QString &a, const QString &b)
+{
+    QFile one(a);
+    QFile two(b);
+    if (!one.open(QIODevice::ReadOnly) || !two.open(QIODevice::ReadOnly)
+        || one.size() != two.size())
+        return false;
+    std::vector<char> x(static_cast<size_t>(kCopyPieceBytes));
+    std::vector<char> y(static_cast<size_t>(kCopyPieceBytes));
+    while (true) {
+        const qint64 left = one.read(x.data(), kCopyPieceBytes);
+        const qint64 right = two.read(y.data(), kCopyPieceBytes);
+        if (left != right || left < 0)
+            return false;
+        if (left == 0)
+            return true;
+        if (std::memcmp(x.data(), y.data(), size_t(left)) != 0)
+            return false;
+    }
+}
+
 // ---------------------------------------------------------------- FileBatch
+
+FileBatch::FileBatch() = default;
 
 FileBatch::~FileBatch()
 {
@@ -199,19 +385,78 @@ FileBatch::~FileBatch()
 
 bool FileBatch::add(const QString &target, const QByteArray &bytes)
 {
-    auto *file = new StagedFile(target);
+    auto file = std::make_unique<StagedFile>(target);
     const bool ok = file->open() && file->write(bytes) && file->finish();
     FileOutcome outcome;
     outcome.path = file->target();
     if (!ok) {
         outcome.state = FileOutcome::State::Failed;
         outcome.reason = file->reason();
-        delete file;
     } else {
-        m_files.append(file);
+        m_files.push_back({std::move(file), m_outcomes.size(), QString(), 0});
     }
     m_outcomes.append(outcome);
     return ok;
+}
+
+bool FileBatch::addCopy(const QString &target, const QString &source)
+{
+    auto file = std::make_unique<StagedFile>(target);
+    const QFileInfo from(source);
+    bool ok = file->open();
+    FileOutcome outcome;
+    outcome.path = file->target();
+    if (ok && !from.isFile()) {
+        outcome.reason = systemErrorText(from.exists() ? EISDIR : ENOENT);
+        ok = false;
+    } else if (!ok) {
+        outcome.reason = file->reason();
+    }
+    if (!ok) {
+        outcome.state = FileOutcome::State::Failed;
+    } else {
+        m_files.push_back(
+            {std::move(file), m_outcomes.size(), from.absoluteFilePath(), from.size()});
+    }
+    m_outcomes.append(outcome);
+    return ok;
+}
+
+qint64 FileBatch::bytesToCopy() const
+{
+    qint64 bytes = 0;
+    for (const Staged &staged : m_files) {
+        if (!staged.copyFrom.isEmpty())
+            bytes += staged.copySize;
+    }
+    return bytes;
+}
+
+bool FileBatch::copyFiles(const CopyWatch &watch)
+{
+    if (failed())
+        return false;
+    qint64 before = 0; // what the earlier copies of this run copied
+    for (Staged &staged : m_files) {
+        if (staged.copyFrom.isEmpty())
+            continue;
+        CopyWatch each;
+        each.cancel = watch.cancel;
+        if (watch.progress)
+            each.progress = [&watch, before](qint64 copied) { watch.progress(before + copied); };
+        const bool ok = staged.file->writeFrom(staged.copyFrom, each) && staged.file->finish();
+        if (!ok) {
+            FileOutcome &outcome = m_outcomes[staged.outcome];
+            outcome.state = FileOutcome::State::Failed;
+            outcome.reason = staged.file->reason();
+            m_cancelled = watch.cancel && watch.cancel->load();
+            staged.file->discard();
+            return false;
+        }
+        before += staged.copySize;
+        staged.copyFrom.clear();
+    }
+    return true;
 }
 
 void FileBatch::addFailure(const QString &target, const QString &reason)
@@ -236,47 +481,40 @@ bool FileBatch::commit()
 {
     if (m_done)
         return !failed();
-    if (failed()) {
+    if (failed() || !copyFiles()) {
         discard();
         return false;
     }
     m_done = true;
-    // The outcome of each staged file (added in the same order, failures left out).
-    QList<FileOutcome *> outcomes;
-    for (FileOutcome &outcome : m_outcomes) {
-        if (outcome.state == FileOutcome::State::NotWritten)
-            outcomes.append(&outcome);
-    }
-    Q_ASSERT(outcomes.size() == m_files.size());
-    qsizetype moved = 0;
+    size_t moved = 0;
     for (; moved < m_files.size(); ++moved) {
-        StagedFile *file = m_files.at(moved);
-        if (!file->commit()) {
-            outcomes.at(moved)->state = FileOutcome::State::Failed;
-            outcomes.at(moved)->reason = file->reason();
+        const Staged &staged = m_files.at(moved);
+        FileOutcome &outcome = m_outcomes[staged.outcome];
+        if (!staged.file->commit()) {
+            outcome.state = FileOutcome::State::Failed;
+            outcome.reason = staged.file->reason();
             break;
         }
-        outcomes.at(moved)->state = FileOutcome::State::Written;
+        outcome.state = FileOutcome::State::Written;
     }
     if (moved < m_files.size()) {
         // A later move failed: the files this batch made are taken back, so that no document of
         // the set appears on its own where there was none.
-        for (qsizetype i = 0; i < moved; ++i) {
-            const StagedFile *file = m_files.at(i);
-            if (file->replacesExisting())
+        for (size_t i = 0; i < moved; ++i) {
+            const Staged &staged = m_files.at(i);
+            if (staged.file->replacesExisting())
                 continue;
-            if (::unlink(QFile::encodeName(file->target()).constData()) == 0 || errno == ENOENT)
-                outcomes.at(i)->state = FileOutcome::State::NotWritten;
+            if (::unlink(QFile::encodeName(staged.file->target()).constData()) == 0
+                || errno == ENOENT)
+                m_outcomes[staged.outcome].state = FileOutcome::State::NotWritten;
         }
     }
-    qDeleteAll(m_files);
     m_files.clear();
     return !failed();
 }
 
 void FileBatch::discard()
 {
-    qDeleteAll(m_files);
     m_files.clear();
     m_done = true;
 }

@@ -16,11 +16,26 @@
 //
 // `FileBatch` keeps several such files back until every one of them was written, then moves them
 // all in: a project's patch, presets and project file change together or not at all.
+//
+// A copy of a file the program did not make (a user's picture or video, a patch file kept as a
+// backup, an update's files) goes the same way and is never held whole: `StagedFile::writeFrom`
+// reads the source in pieces of kCopyPieceBytes into the staged file, whatever its size, so a
+// 3 GB video costs a megabyte of memory. Pieces of zeros are left as holes (the copy reads the
+// same), written data is sent to the disk as the copy goes, so the final flush is short, and a
+// copy can report how far it got and be cancelled between two pieces (`CopyWatch`). A source
+// whose size changes while it is copied fails the copy; one removed meanwhile is copied whole
+// (it stays readable while it is open). `copyFileSafely` and `FileBatch::addCopy` are the two
+// ways in; every copy of a file goes through them.
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <vector>
 
 class QIODevice;
 
@@ -28,6 +43,24 @@ namespace ilo {
 
 // The system's text for an errno value ("No space left on device").
 QString systemErrorText(int errorNumber);
+
+// How much of a file a copy holds at a time.
+constexpr qint64 kCopyPieceBytes = qint64(1) << 20;
+
+// What a copy is told and asked while it runs (on the thread that copies).
+struct CopyWatch {
+    // The bytes copied so far, after every piece; may be empty.
+    std::function<void(qint64 copied)> progress;
+    // Once true (set from any thread), the copy stops before its next piece and fails with the
+    // system's text for ECANCELED. Null: the copy cannot be cancelled.
+    const std::atomic<bool> *cancel = nullptr;
+};
+
+// For tests only: called on the copying thread after every piece of every copy, with the source
+// and the bytes of it copied so far. It may hold the copy there (so that a test can cancel it
+// from the window) or change the source. Empty (the default, and the program's own runs): none.
+using CopyPieceObserver = std::function<void(const QString &source, qint64 copied)>;
+void setCopyPieceObserver(CopyPieceObserver observer);
 
 // One document on its way to its target. Not copyable; the destructor removes a temporary file
 // that was not moved in.
@@ -46,6 +79,10 @@ public:
     // failed every later call fails too.
     bool write(const char *data, qint64 size);
     bool write(const QByteArray &bytes) { return write(bytes.constData(), bytes.size()); }
+    // Appends the whole file at source, read in pieces (see above). A new file takes the
+    // source's permissions, writable by its owner. False with the reason when the source cannot
+    // be read, changed its size meanwhile, a write failed or the watch cancelled the copy.
+    bool writeFrom(const QString &source, const CopyWatch &watch = {});
     // Flushes to the disk and closes the temporary file; it still waits beside the target.
     bool finish();
     // Finishes when needed and moves the temporary file over the target.
@@ -80,6 +117,14 @@ bool writeWhole(QIODevice &device, QByteArrayView bytes);
 // Writes the whole document to path as described above. False with the system's reason.
 bool writeFileSafely(const QString &path, const QByteArray &bytes, QString *reason = nullptr);
 
+// Copies the file at source to target as described above (in pieces, written beside the
+// target and moved over it once complete). False with the reason; the target is then as it was.
+bool copyFileSafely(const QString &source, const QString &target, QString *reason = nullptr,
+                    const CopyWatch &watch = {});
+
+// Whether two files hold the same bytes, compared piece by piece.
+bool sameFileBytes(const QString &a, const QString &b);
+
 // A new, empty file beside target for a writer that fills it over time (a render, an encoder)
 // and moves it over the target once complete: "<target>.part", or "<target>.2.part",
 // "<target>.3.part" ... while a file of that name is there. Such a file (a user's, or what an
@@ -99,25 +144,38 @@ struct FileOutcome {
     QString reason;
 };
 
-// Documents replaced together. Each add() writes a document beside its target at once; commit()
-// moves them all in when none failed, otherwise it discards them all. The destructor discards
-// whatever was not committed.
+// Documents replaced together. Each add() writes a document beside its target at once; each
+// addCopy() makes its file beside the target at once and leaves the copying of the source to
+// copyFiles(), which may take a while and run on a thread of its own. commit() moves them all in
+// when none failed, otherwise it discards them all. The destructor discards whatever was not
+// committed.
 class FileBatch
 {
 public:
-    FileBatch() = default;
+    FileBatch();
     ~FileBatch();
     FileBatch(const FileBatch &) = delete;
     FileBatch &operator=(const FileBatch &) = delete;
 
     // False when this document could not be written (the batch then commits nothing).
     bool add(const QString &target, const QByteArray &bytes);
+    // A copy of the file at source (see StagedFile::writeFrom). False when the file beside the
+    // target could not be made or the source is no readable file (the batch then commits nothing).
+    bool addCopy(const QString &target, const QString &source);
+    // What the copies not yet made will read, in bytes.
+    qint64 bytesToCopy() const;
+    // Makes the copies addCopy() left, one after the other, stopping at the first that fails;
+    // progress counts the bytes of all of them. False when one failed or was cancelled. Nothing
+    // else may use the batch meanwhile; the thread that copies may be another than its owner's.
+    bool copyFiles(const CopyWatch &watch = {});
+    // Whether copyFiles() was cancelled by its watch.
+    bool cancelled() const { return m_cancelled; }
     // Records a file that failed before it reached the batch (its bytes could not be made).
     void addFailure(const QString &target, const QString &reason);
-    // Moves every document in; false when any add() failed or a move failed. When a move fails
-    // after others succeeded, those that made a new file are taken back again (NotWritten); those
-    // that replaced a file stay in place, each one whole (Written). The outcomes say what is on
-    // the disk.
+    // Makes the copies still to make (copyFiles()), then moves every document in; false when any
+    // add() or copy failed or a move failed. When a move fails after others succeeded, those
+    // that made a new file are taken back again (NotWritten); those that replaced a file stay in
+    // place, each one whole (Written). The outcomes say what is on the disk.
     bool commit();
     void discard();
 
@@ -125,9 +183,17 @@ public:
     QList<FileOutcome> outcomes() const { return m_outcomes; }
 
 private:
-    QList<StagedFile *> m_files;
+    struct Staged {
+        std::unique_ptr<StagedFile> file;
+        qsizetype outcome = 0; // its entry in m_outcomes
+        QString copyFrom;      // a copy still to make: its source
+        qint64 copySize = 0;
+    };
+
+    std::vector<Staged> m_files;
     QList<FileOutcome> m_outcomes;
     bool m_done = false;
+    bool m_cancelled = false;
 };
 
 } // namespace ilo

@@ -391,14 +391,31 @@ bool replaceWrittenFolder(const QString &target, const QString &prepared, QStrin
                 return false;
             }
         }
-        if (!moved(target, aside))
+        // The new folder waits under the set-aside name and the two change places in one step:
+        // whenever the program is ended (a kill, a power cut), the target is there, whole, the
+        // previous folder or the new one. What the new one left aside holds only the program's
+        // entries, and the next replacement takes it away.
+        if (!moved(prepared, aside))
             return fail(errno);
-    }
-    if (!moved(prepared, target)) {
-        const int reason = errno;
-        if (hadTarget)
-            moved(aside, target);
-        return fail(reason);
+        if (::renameat2(AT_FDCWD, QFile::encodeName(aside).constData(), AT_FDCWD,
+                        QFile::encodeName(target).constData(), RENAME_EXCHANGE)
+            != 0) {
+            const int reason = errno;
+            moved(aside, prepared);
+            // A file system that cannot exchange two entries: the previous folder steps aside
+            // first, and the new one follows.
+            if (reason != EINVAL && reason != ENOSYS && reason != ENOTSUP)
+                return fail(reason);
+            if (!moved(target, aside))
+                return fail(errno);
+            if (!moved(prepared, target)) {
+                const int again = errno;
+                moved(aside, target);
+                return fail(again);
+            }
+        }
+    } else if (!moved(prepared, target)) {
+        return fail(errno);
     }
     // The previous folder, or what an interrupted swap left aside.
     if (isThere(aside)) {

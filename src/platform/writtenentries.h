@@ -15,9 +15,10 @@
 // - recordWrittenTree: once the program has filled a folder it made itself a moment ago (a new
 //   autosave written beside the old one, an unpacked package), everything in it is listed.
 // - recordWrittenEntries: adds entries written later into a folder that is in place.
-// - replaceWrittenFolder(target, prepared): `prepared` takes the place of `target`. The previous
-//   folder is first set aside ("<target>.previous"); once the new one is in place, every entry of
-//   the previous one that is not the program's moves into the new folder at the same path, or
+// - replaceWrittenFolder(target, prepared): `prepared` takes the place of `target` in one step
+//   (the two change places, the previous folder then lying aside as "<target>.previous"), so the
+//   target is there, whole, whenever the program ends. Once the new one is in place, every entry
+//   of the previous one that is not the program's moves into the new folder at the same path, or
 //   under a free name ("notes (2).txt") when the new folder has an entry of that name. A folder is
 //   merged with the new folder's folder of the same name, so an entry of the user's deep inside a
 //   folder the program writes in full (a project's "Animations") is kept too. What is left of the

@@ -85,12 +85,15 @@ void readKeys(const QJsonObject &settings, AnimationType type, AnimationPreset &
         readAnimationSettings(settings, &target, playlistBlockRules());
 }
 
+constexpr const char *kPictureKey = "imgPath";
+constexpr const char *kVideoKey = "videoPath";
+
 void readSourceKeys(const QJsonObject &settings, AnimationPreset &target)
 {
     if (auto *image = dynamic_cast<ImagePreset *>(&target)) {
-        image->params.imagePath = textOf(settings, "imgPath");
+        image->params.imagePath = textOf(settings, kPictureKey);
     } else if (auto *video = dynamic_cast<VideoPreset *>(&target)) {
-        video->params.videoPath = textOf(settings, "videoPath");
+        video->params.videoPath = textOf(settings, kVideoKey);
         video->params.trimStartMs = decimalTextOf(settings, "trimStartMs");
         video->params.trimEndMs = decimalTextOf(settings, "trimEndMs");
     } else if (auto *audio = dynamic_cast<AudioPreset *>(&target)) {
@@ -159,6 +162,44 @@ bool readBlockSettings(const QJsonObject &settings, const AnimationBlockParams &
     return runWhileRenderPaused(runPaused,
                                 [&] { library[block.presetId] = std::move(created); })
         && !created;
+}
+
+BlockSourceFile blockSourceFile(const QJsonObject &settings, const QUuid &presetId,
+                                const PresetLibrary &library)
+{
+    BlockSourceFile source;
+    const auto entry = library.find(presetId);
+    const AnimationPreset *existing
+        = entry != library.end() && entry->second ? entry->second.get() : nullptr;
+    if (existing)
+        source.presetName = existing->name;
+    if (settings.isEmpty()) {
+        // Nothing is read: the block shows its preset as the library holds it.
+        if (const auto *image = dynamic_cast<const ImagePreset *>(existing)) {
+            source.picture = true;
+            source.path = image->params.imagePath;
+        } else if (const auto *video = dynamic_cast<const VideoPreset *>(existing)) {
+            source.video = true;
+            source.path = video->params.videoPath;
+        }
+        return source;
+    }
+    // As readBlockSettings reads the object: into the library's preset when there is one, else
+    // into the preset it makes of the type the object names.
+    const int storedType = settingsjson::wholeNumber(settings.value(QLatin1String("animType")))
+                               .value_or(0);
+    const AnimationType type
+        = resolveAnimationType(presetId, textOf(settings, "animTypeName"), storedType, library);
+    const bool picture = existing ? dynamic_cast<const ImagePreset *>(existing) != nullptr
+                                  : type == ImagePreset::kType;
+    const bool video = existing ? dynamic_cast<const VideoPreset *>(existing) != nullptr
+                                : type == VideoPreset::kType;
+    if (!hasStep(type) || (!picture && !video))
+        return source;
+    source.picture = picture;
+    source.video = video;
+    source.path = textOf(settings, picture ? kPictureKey : kVideoKey);
+    return source;
 }
 
 bool storeNewPresets(PresetLibrary &newPresets, PresetLibrary &library,

@@ -32,4 +32,17 @@ bool readBlockSettings(const QJsonObject &settings, const AnimationBlockParams &
 bool storeNewPresets(PresetLibrary &newPresets, PresetLibrary &library,
                      const RenderPauseHook &runPaused = {});
 
+// The picture or video file a block shows once readBlockSettings has read its settings object:
+// the object's picture ("imgPath") or video ("videoPath") file for a block of a picture or video
+// preset, and the library's preset's file when the object is empty (nothing is read then).
+// Neither for a block of any other type. Reads only: the library is not changed.
+struct BlockSourceFile {
+    bool picture = false;
+    bool video = false;
+    QString path;
+    QString presetName; // of the library's preset, when there is one
+};
+BlockSourceFile blockSourceFile(const QJsonObject &settings, const QUuid &presetId,
+                                const PresetLibrary &library);
+
 } // namespace ilo

@@ -67,6 +67,16 @@ PlaylistWindow::PlaylistWindow(Core *core, QWidget *parent)
     thumbnailWatch->setInterval(500);
     connect(thumbnailWatch, &QTimer::timeout, this, &PlaylistWindow::refreshOutdatedThumbnails);
 
+    // A block's file that goes away or comes back while the editor shows a still preview is
+    // seen within a second, on the monitor and on the outputs (a playing preview looks itself).
+    mediaWatch = new QTimer(this);
+    mediaWatch->setObjectName(QStringLiteral("mediaWatch"));
+    mediaWatch->setInterval(1000);
+    connect(mediaWatch, &QTimer::timeout, this, [this] {
+        if (!isPlaying() && checkPreviewMedia(false))
+            refreshStillAfterLayoutMove();
+    });
+
     setupTimelineSystem();
     on_btn_Loop_clicked(false);
 
@@ -184,6 +194,7 @@ void PlaylistWindow::hideEvent(QHideEvent *event)
     emit previewHandOverWithdrawn();
     interactionTimer->stop();
     thumbnailWatch->stop();
+    mediaWatch->stop();
     // The editor's previews and canvases of this visit are gone.
     editedPictures.clear();
     ilo::platform::releaseFreedMemorySoon();
@@ -376,6 +387,7 @@ bool PlaylistWindow::eventFilter(QObject *watched, QEvent *event)
 
 void PlaylistWindow::onPreviewResized(const QSize &newSize)
 {
+    placePreviewNotice();
     if (!previewScene || !previewItem || newSize.width() <= 9 || newSize.height() <= 9)
         return;
     remapLayoutItemsForSize(newSize);

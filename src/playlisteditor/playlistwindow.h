@@ -8,13 +8,15 @@
 // _timeline.cpp (timeline editing), _selection.cpp (selection, panels, target groups),
 // _effects.cpp (effect drops), _sources.cpp (source panel, import, sound tracks of videos),
 // _monitor.cpp (monitor item, layout placement), _files.cpp (.hpn files, recent list),
-// _preview.cpp (preview clock and composition), _capture.cpp (screen capture hooks),
+// _preview.cpp (preview clock and composition), _check.cpp (the preview's check of its blocks'
+// files), _capture.cpp (screen capture hooks),
 // _render.cpp (offline render), _media.cpp (playlist groups, scrubber).
 
 #include "core/core.h"
 #include "core/params/audioframedata.h"
 #include "engine/render/ledtargets.h"
 #include "playlist/blockparams.h"
+#include "playlist/playlistcheck.h"
 #include "playlist/timelineediting.h"
 #include "previewframes.h"
 #include "thumbnailfollower.h"
@@ -50,6 +52,7 @@ class QJsonArray;
 class QListWidget;
 class QJsonObject;
 class QGridLayout;
+class QLabel;
 class QLayout;
 class QSlider;
 class QTimer;
@@ -226,8 +229,10 @@ public:
     // so the timeline goes too. Asks only when it holds changes no playlist file holds (Save,
     // Discard, Cancel); false: nothing is opened. The timeline stays until the caller resets it.
     bool confirmResetForOpenedProject();
-    // Blocks on the timeline that differ from the last saved or opened playlist; before the
-    // program closes, asks to save them (Save, Discard, Cancel). False: stay open.
+    // Blocks on the timeline that differ from the last saved or opened playlist. Every question
+    // about the timeline (its New and Open, a new or opened project, closing) is asked only
+    // then. Before the program closes, asks to save them (Save, Discard, Cancel). False: stay
+    // open.
     bool hasUnsavedTimeline() const;
     bool confirmCloseWithTimeline();
     void stopPlayback();
@@ -278,6 +283,7 @@ public:
     ilo::playlistrender::PlaylistRenderer *activeRenderer() const { return renderThread; }
     PlaylistRenderProgressWindow *renderProgress() const { return renderProgressWindow; }
     PlaylistRenderDialog *renderSetupDialog() const { return renderDialog; }
+
 signals:
     // A save or open changed the recent playlists file.
     void recentPlaylistsChanged();
@@ -464,6 +470,15 @@ private:
     // however often it is asked before); a hidden one is painted when its window shows again.
     void repaintMonitor();
 
+    // ---- the preview's check of its blocks' files (playlistwindow_check.cpp) ----
+    // Checks the timeline's pictures and videos (playlist/playlistcheck.h) when `now`, when it
+    // was not checked yet, or when the last check is a second old: a block whose file cannot be
+    // shown draws nothing, and the monitor's notice names it. True when the blocks that draw
+    // nothing changed.
+    bool checkPreviewMedia(bool now);
+    void showPreviewVerdict();
+    void placePreviewNotice();
+
     Ui::PlaylistWindow *ui;
     int targetSchedulingIndex = 0;
     Core *core;
@@ -515,12 +530,18 @@ private:
     QGridLayout *sourceGridLayout = nullptr;
     QList<AnimationBlockItem *> sourceTiles;
     ilo::sources::ThumbnailFollower thumbnailFollower;
+    QTimer *mediaWatch = nullptr; // the preview's files looked at again while the editor shows
     QTimer *thumbnailWatch = nullptr;
     // Shows a preset's new thumbnail on its source tiles and on the blocks that play it.
     void applySourceThumbnail(const QUuid &presetId, const QPixmap &pixmap);
     QHash<QWidget *, QRect> baseGeometries;
     QSize baseWindowSize;
     QHash<QString, QImage> imageCache;
+    // What the check found in the timeline's files, how old that is, and the monitor's line.
+    ilo::playlistcheck::Verdict previewVerdict;
+    QSet<QUuid> previewSilentBlocks;
+    QElapsedTimer previewVerdictAge;
+    QLabel *previewMediaNotice = nullptr;
     ilo::preview::EditedPictureMemo editedPictures;
     bool monitorViewportChosen = false;
     QHash<QString, QUuid> videoContextPresets;

@@ -19,7 +19,6 @@
 #include "engine/audio/audioplaybackengine.h"
 #include "live/animationblockitem.h"
 #include "live/groupsceneitem.h"
-#include "core/util/jsonfile.h"
 #include "platform/safewrite.h"
 #include "platform/sharedfileupdate.h"
 #include "platform/filemessages.h"
@@ -298,13 +297,14 @@ bool PlaylistWindow::saveHpnPlaylist(const QString &path, QString *reason)
 
 bool PlaylistWindow::loadHpnPlaylist(const QString &path)
 {
-    const ilo::JsonFileRead read = ilo::readJsonObjectFile(path);
-    if (!read.ok) {
+    // The one check of a playlist file the scheduled show makes too (playlist/playlistcheck.h).
+    const ilo::playlistcheck::PlaylistRead read = ilo::playlistcheck::readPlaylist(path);
+    if (!read.ok()) {
         ilo::showFileProblem(this, tr("Load Error"), tr("The playlist could not be opened."),
-                             path, read.reason);
+                             path, read.problem);
         return false;
     }
-    const QJsonObject root = read.object;
+    const QJsonObject root = read.root;
 
     // Every block is read before the editor changes, so a refused read leaves it as it was.
     // The presets the blocks bring along enter the library together, in one pause, once every
@@ -681,7 +681,7 @@ bool PlaylistWindow::followMovedPlaylists(const QString &file, const QHash<QStri
 
 void PlaylistWindow::on_btn_New_clicked()
 {
-    if (!playlistSettings.blocks.isEmpty()) {
+    if (hasUnsavedTimeline()) {
         const ilo::DialogSeam::Button answer =
             ask(this, ilo::DialogSeam::Icon::Question, tr("New Playlist"),
                 tr("The current playlist has changes. Do you want to save it?"),
@@ -740,7 +740,7 @@ bool PlaylistWindow::confirmAndResetForNewProject(const QString &title)
 
 bool PlaylistWindow::confirmResetForNewProject(const QString &title)
 {
-    if (playlistSettings.blocks.isEmpty())
+    if (!hasUnsavedTimeline())
         return true;
     return askToKeepTimelineBeforeReset(title.isEmpty() ? tr("New Project") : title,
                                         tr("A new project is being created."));
@@ -794,7 +794,7 @@ bool PlaylistWindow::confirmCloseWithTimeline()
 
 void PlaylistWindow::openProjectFile(const QString &path)
 {
-    if (!playlistSettings.blocks.isEmpty()) {
+    if (hasUnsavedTimeline()) {
         const ilo::DialogSeam::Button answer =
             ask(this, ilo::DialogSeam::Icon::Question, tr("Open Playlist"),
                 tr("The current playlist has changes. Do you want to save it before "

@@ -155,6 +155,7 @@ void PlaylistWindow::showEvent(QShowEvent *event)
         core->playlistEditorVisible.store(true);
     ensureMonitorViewport();
     interactionTimer->start();
+    mediaWatch->start();
     QMainWindow::showEvent(event);
     recalculateLayout();
     syncPreviewGsiState();

@@ -282,7 +282,8 @@ QImage PlaylistWindow::blockPicture(const AnimationBlockParams &b, double t,
                                     const AudioFrameData &levels, QList<QColor> *volume)
 {
     ilo::AnimationPreset *preset = findPreset(b.presetId);
-    if (!preset)
+    // A block whose file cannot be shown draws nothing, as the show and a render draw it.
+    if (!preset || previewSilentBlocks.contains(b.blockId))
         return QImage();
     const double lt = BlockEffects::localTime(t, b.startTime.toSeconds(), b.trimStartSec);
     const QSize size = PlaylistLayer::contentSize(b.layerTransform, groupPictureSize());
@@ -395,6 +396,7 @@ void PlaylistWindow::renderPreviewFrame(double t, bool repaint)
     videoFramePending = false;
     if (!core)
         return;
+    checkPreviewMedia(false);
     const QSize frameSize = groupPictureSize();
     // Each playlist group's frame; made below from its blocks, black where none plays.
     QMap<int, QImage> canvases;

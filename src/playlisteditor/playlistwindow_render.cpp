@@ -226,9 +226,9 @@ bool PlaylistWindow::buildRenderJob(const PlaylistRender::RenderRequest &request
         out.start = block.startTime.toSeconds();
         out.end = out.start + block.duration.toSeconds();
         const ilo::AnimationPreset *preset = findPreset(block.presetId);
-        out.label = tr("\"%1\" on %2 at %3")
-                        .arg(block.name.isEmpty() && preset ? preset->name : block.name,
-                             layerName(block.layerIndex + 1), scrubberText(out.start));
+        out.label = ilo::playlistcheck::blockLabel(
+            block.name.isEmpty() && preset ? preset->name : block.name, block.layerIndex,
+            out.start);
         if (!preset) {
             out.kind = 4;
         } else if (preset->isAudioSource) {
@@ -272,15 +272,18 @@ void PlaylistWindow::onRenderRequested(const PlaylistRender::RenderRequest &requ
             renderDialog->show();
         return;
     }
-    // A picture or video whose file is gone would come out black: the user hears which first.
-    if (const QStringList missing = PlaylistRender::missingMediaBlocks(job); !missing.isEmpty()) {
+    // A picture or video whose file cannot be shown would come out black: the user hears which
+    // first, from the check the renderer makes again before its first frame.
+    ilo::playlistcheck::Verdict verdict;
+    verdict.blocks = ilo::playlistcheck::check(PlaylistRender::mediaOf(job));
+    if (const QStringList missing = verdict.blockLines(); !missing.isEmpty()) {
         ilo::DialogSeam::Message question;
         question.parent = renderDialog && renderDialog->isVisible()
                               ? static_cast<QWidget *>(renderDialog)
                               : static_cast<QWidget *>(this);
         question.icon = ilo::DialogSeam::Icon::Warning;
         question.title = tr("Render");
-        question.text = tr("The files of these blocks cannot be found, so they would come out "
+        question.text = tr("The files of these blocks cannot be shown, so they would come out "
                            "black:");
         question.informativeText = missing.join(QLatin1Char('\n'))
                                    + QStringLiteral("\n\n") + tr("Render anyway?");

@@ -554,6 +554,8 @@ void PlaylistWindow::redrawTimelineItems()
         snaps.append(b.endTime().toSeconds());
     }
     timelineRuler->setSnapTimes(snaps);
+    // The timeline changed: what its blocks' files allow is looked at again now.
+    checkPreviewMedia(true);
 }
 
 QPixmap PlaylistWindow::getIconForPreset(const QUuid &presetId) const

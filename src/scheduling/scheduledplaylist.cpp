@@ -1,10 +1,11 @@
 #include "scheduledplaylist.h"
 
+#include "playlist/playlistcheck.h"
+
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QtDebug>
 
 namespace ilo::scheduling {
@@ -94,16 +95,9 @@ HpnGroupData readHpnGroup(const QJsonObject &group)
     return entry;
 }
 
-HpnPlaylistData parseHpnFileForRenderer(const QString &path, const BlockReader &readBlock)
+HpnPlaylistData playlistData(const QJsonObject &root, const BlockReader &readBlock)
 {
     HpnPlaylistData result;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qWarning() << "Playlist file could not be read:" << path;
-        return result;
-    }
-    const QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
-
     double maxEnd = 0.0;
     const QJsonArray blocks = root.value(QStringLiteral("blocks")).toArray();
     for (const QJsonValue &value : blocks) {
@@ -122,6 +116,16 @@ HpnPlaylistData parseHpnFileForRenderer(const QString &path, const BlockReader &
         result.groups.append(readHpnGroup(value.toObject()));
     result.valid = true;
     return result;
+}
+
+HpnPlaylistData parseHpnFileForRenderer(const QString &path, const BlockReader &readBlock)
+{
+    const playlistcheck::PlaylistRead read = playlistcheck::readPlaylist(path);
+    if (!read.ok()) {
+        qWarning().noquote() << "Playlist file could not be read:" << path << read.problem;
+        return HpnPlaylistData();
+    }
+    return playlistData(read.root, readBlock);
 }
 
 } // namespace ilo::scheduling

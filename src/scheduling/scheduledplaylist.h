@@ -48,8 +48,13 @@ private:
     QByteArray m_digest;
 };
 
-// Reads the playlist at path. A file that cannot be opened gives an invalid, empty result (logged);
-// text that is not a JSON object gives a valid, empty one.
+// The playlist of a document read as a playlist (playlistcheck::readPlaylist): every block through
+// readBlock, the duration, the groups' placements. Valid.
+HpnPlaylistData playlistData(const QJsonObject &root, const BlockReader &readBlock);
+
+// Reads the playlist at path. A file that is no playlist (it cannot be read, is empty, is not
+// JSON or holds values of the wrong kind: playlistcheck::readPlaylist) gives an invalid, empty
+// result (logged), which the show meets with the live scenes.
 HpnPlaylistData parseHpnFileForRenderer(const QString &path, const BlockReader &readBlock);
 
 } // namespace ilo::scheduling

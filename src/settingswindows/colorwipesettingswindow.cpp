@@ -55,6 +55,14 @@ QStringList shortDirectionNames()
                             QT_TRANSLATE_NOOP("ColorWipeSettingsWindow", "BL to TR")});
 }
 
+ValueRange colourWipeSpan(double minimum, double maximum)
+{
+    ValueRange range;
+    range.minimum = minimum;
+    range.maximum = maximum;
+    return range;
+}
+
 void tagField(QWidget *widget, const char *key)
 {
     widget->setObjectName(QString::fromLatin1(key));
@@ -62,6 +70,16 @@ void tagField(QWidget *widget, const char *key)
 }
 
 } // namespace
+
+FieldOffers ColorWipeSettingsWindow::offers()
+{
+    return {{"multiLayerEnabled", colourWipeSpan(0, 1)},
+            {"layerCount", colourWipeSpan(1, kMaxLayers)},
+            {"direction", colourWipeSpan(0, double(directionNames().size() - 1))},
+            {"waitTime", colourWipeSpan(0.0, kMaxWaitSeconds)},
+            {"lock", colourWipeSpan(0, 1)},
+            {"randomColor", colourWipeSpan(0, 1)}};
+}
 
 ColorWipeSettingsWindow::ColorWipeSettingsWindow(ColorWipeSettings *settings, QMutex *lock,
                                                  const QString &title, QWidget *parent)
@@ -117,7 +135,7 @@ void ColorWipeSettingsWindow::setupUI()
     m_directionCombo->addItems(directionNames());
     m_waitTimeSpin = new QDoubleSpinBox(m_singlePanel);
     tagField(m_waitTimeSpin, "waitTime");
-    m_waitTimeSpin->setRange(0.0, 10.0);
+    m_waitTimeSpin->setRange(0.0, kMaxWaitSeconds);
     m_waitTimeSpin->setSingleStep(0.1);
     m_lockCheck = new QCheckBox(tr("Lock When Finished"), m_singlePanel);
     tagField(m_lockCheck, "lock");
@@ -241,7 +259,7 @@ void ColorWipeSettingsWindow::rebuildDynamicUI()
         randomDir->setChecked(layer.randomDir);
         auto *waitTime = new QDoubleSpinBox(group);
         waitTime->setObjectName(QStringLiteral("layerWaitTime"));
-        waitTime->setRange(0.0, 10.0);
+        waitTime->setRange(0.0, kMaxWaitSeconds);
         waitTime->setSingleStep(0.1);
         waitTime->setValue(layer.waitTime);
         // Each handler writes element i of this struct's own list.

@@ -4,6 +4,7 @@
 // controls per layer while multi-layer mode is on.
 
 #include "core/params/settings_basic.h"
+#include "offeredranges.h"
 
 #include <QMainWindow>
 
@@ -26,6 +27,12 @@ class ColorWipeSettingsWindow : public QMainWindow
 public:
     // The most layers the editor shows and appends, whatever count a file holds.
     static constexpr int kMaxLayers = 20;
+    // The longest wait between two wipes the window offers, in seconds.
+    static constexpr double kMaxWaitSeconds = 10.0;
+
+    // What the window's controls let a user set the settings' own fields to, from the same
+    // constants and lists the window sets its controls with.
+    static FieldOffers offers();
 
     // `settings` may be null; `lock` (may be null) guards every write and every append.
     ColorWipeSettingsWindow(ColorWipeSettings *settings, QMutex *lock, const QString &title,

@@ -53,8 +53,8 @@ void KineticSettingsWindow::setupUI(const std::vector<BoundKineticCell> &cells, 
                 kineticAddFloatSpinBoxCell(m_grid, row, column, label, m_content,
                                            cell.maximum, &spin);
                 if (cell.narrowed) {
-                    spin->setMinimum(0.1);
-                    spin->setMaximum(5.0);
+                    spin->setMinimum(cell.minimum);
+                    spin->setMaximum(cell.maximum);
                     spin->setDecimals(2);
                 }
             }

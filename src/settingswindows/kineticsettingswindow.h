@@ -24,7 +24,7 @@ struct KineticCellLook {
     QByteArray key;
     double minimum = 0.0;
     double maximum = 10.0;
-    bool narrowed = false; // a float cell narrowed to 0.1..5 with two decimals ("Ball size:")
+    bool narrowed = false; // a float cell from `minimum` with two decimals ("Ball size:")
 };
 
 // A cell of any struct's kinetic window.

@@ -15,6 +15,7 @@ SettingsWindowEntry tableEntry(AnimationType type, WindowTable table,
     SettingsWindowEntry entry;
     entry.type = type;
     entry.className = table.className;
+    entry.offers = offersOfRows(table.rows);
     entry.create = [table = std::move(table), settingsOf](AnimationParams *params, QMutex *lock,
                                                           const QString &title,
                                                           QWidget *parent) -> QMainWindow * {
@@ -30,6 +31,7 @@ SettingsWindowEntry kineticEntry(AnimationType type, const char *className, cons
     SettingsWindowEntry entry;
     entry.type = type;
     entry.className = className;
+    entry.offers = offersOfCells(cells);
     entry.create = [className, windowTitle = QString::fromLatin1(title), cells = std::move(cells),
                     settingsOf](AnimationParams *params, QMutex *lock, const QString &presetName,
                                 QWidget *parent) -> QMainWindow * {

@@ -147,7 +147,7 @@ void VideoSettingsWindow::setupUI()
     volumeIcon->setObjectName(QStringLiteral("volumeIconLabel"));
     volumeSlider = new QSlider(Qt::Horizontal, central);
     volumeSlider->setObjectName(QStringLiteral("volumeSlider"));
-    volumeSlider->setRange(0, 100);
+    volumeSlider->setRange(0, kMaxVolume);
     volumeSlider->setFixedWidth(175);
     volumeRow->addStretch();
     volumeRow->addWidget(volumeIcon);
@@ -232,6 +232,19 @@ bool VideoSettingsWindow::editParams(Edit edit)
     QMutexLocker lock(&core->parameterMutex);
     edit(*params);
     return true;
+}
+
+FieldOffers VideoSettingsWindow::offers()
+{
+    const auto span = [](double minimum, double maximum) {
+        ValueRange range;
+        range.minimum = minimum;
+        range.maximum = maximum;
+        return range;
+    };
+    return {{"volume", span(0, kMaxVolume)},         {"playPauseState", span(0, 1)},
+            {"vid10SecFront", span(0, 1)},           {"vid10SecBack", span(0, 1)},
+            {"returnStart", span(0, 1)},             {"goEnd", span(0, 1)}};
 }
 
 QString VideoSettingsWindow::volumeIconText(int volume)

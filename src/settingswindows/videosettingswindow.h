@@ -6,6 +6,7 @@
 // turns into player commands; it only reads the context's player for position and length.
 
 #include "core/core.h"
+#include "offeredranges.h"
 
 #include <QMainWindow>
 #include <QUuid>
@@ -43,6 +44,12 @@ public:
     // Whether a scheduled playlist drives the outputs now, which greys the window out. Without
     // one set, the project's "Play From Scheduling" choice counts, whether or not a slot plays.
     void setSchedulePlays(std::function<bool()> plays) { schedulePlaysNow = std::move(plays); }
+
+    // The loudest volume the slider offers, in percent.
+    static constexpr int kMaxVolume = 100;
+    // What the window lets a user set the video parameters' remote fields to: the volume
+    // slider's range, and the pause switch and the four one-shot requests its buttons set.
+    static FieldOffers offers();
 
     // The volume symbol for a volume in percent.
     static QString volumeIconText(int volume);

@@ -5,6 +5,7 @@
 // part to the table (settingswindowtable.cpp).
 
 #include "core/params/animationparams.h"
+#include "offeredranges.h"
 
 #include <QString>
 
@@ -24,6 +25,8 @@ struct SettingsWindowEntry {
     std::function<QMainWindow *(AnimationParams *params, QMutex *lock, const QString &title,
                                 QWidget *parent)>
         create;
+    // What the window's controls let a user set its fields to (offeredranges.h).
+    FieldOffers offers;
 };
 
 using SettingsWindowTable = std::vector<SettingsWindowEntry>;

@@ -93,6 +93,7 @@ SettingsWindowEntry colorWipe()
     SettingsWindowEntry entry;
     entry.type = SettingsSlot<ColorWipeSettings>::type;
     entry.className = "ColorWipeSettingsWindow";
+    entry.offers = ColorWipeSettingsWindow::offers();
     entry.create = [](AnimationParams *params, QMutex *lock, const QString &title,
                       QWidget *parent) -> QMainWindow * {
         return new ColorWipeSettingsWindow(SettingsSlot<ColorWipeSettings>::of(params), lock,

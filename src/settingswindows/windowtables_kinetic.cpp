@@ -41,6 +41,7 @@ template<class S, class T> KineticCell<S> angleCell(const char *label, T S::*m)
 template<class S> KineticCell<S> ballSizeCell()
 {
     KineticCell<S> c = floatCell(QT_TRANSLATE_NOOP("AnimationSettings", "Ball size:"), &S::ballSize, 5.0);
+    c.minimum = 0.1;
     c.narrowed = true;
     return c;
 }

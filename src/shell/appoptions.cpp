@@ -88,4 +88,43 @@ void setNetworkAdapter(const QString &name, const QString &address)
     settings.setValue(QLatin1String(Keys::NetworkAdapterAddress), address);
 }
 
+namespace {
+
+const char *const kOscOff = "off";
+const char *const kOscEvery = "every";
+const char *const kOscAdapter = "adapter";
+
+} // namespace
+
+ilo::OscListenChoice oscListenChoice()
+{
+    const QSettings settings = store();
+    const QString mode = settings.value(QLatin1String(Keys::OscListen)).toString();
+    ilo::OscListenChoice choice;
+    if (mode == QLatin1String(kOscOff)) {
+        choice.mode = ilo::OscListenMode::Off;
+    } else if (mode == QLatin1String(kOscAdapter)) {
+        choice.mode = ilo::OscListenMode::OneAdapter;
+        choice.adapterName = settings.value(QLatin1String(Keys::OscAdapterName)).toString();
+        choice.adapterAddress = settings.value(QLatin1String(Keys::OscAdapterAddress)).toString();
+    }
+    return choice;
+}
+
+void setOscListenChoice(const ilo::OscListenChoice &choice)
+{
+    QSettings settings = store();
+    const char *mode = choice.mode == ilo::OscListenMode::Off          ? kOscOff
+                       : choice.mode == ilo::OscListenMode::OneAdapter ? kOscAdapter
+                                                                       : kOscEvery;
+    settings.setValue(QLatin1String(Keys::OscListen), QLatin1String(mode));
+    if (choice.mode == ilo::OscListenMode::OneAdapter) {
+        settings.setValue(QLatin1String(Keys::OscAdapterName), choice.adapterName);
+        settings.setValue(QLatin1String(Keys::OscAdapterAddress), choice.adapterAddress);
+    } else {
+        settings.remove(QLatin1String(Keys::OscAdapterName));
+        settings.remove(QLatin1String(Keys::OscAdapterAddress));
+    }
+}
+
 } // namespace AppOptions

@@ -1,8 +1,10 @@
 #pragma once
 
-// The application options that the options dialog edits and the patch editor obeys: whether the
-// patch editor autosaves, how often, and how many DMX channels one Corvane may use. Every call
-// opens the per-user settings store afresh; nothing is cached.
+// The application options that the options dialog edits and the program obeys: whether the
+// patch editor autosaves, how often, how many DMX channels one Corvane may use, and where remote
+// control (OSC) listens. Every call opens the per-user settings store afresh; nothing is cached.
+
+#include "shell/osclistenplace.h"
 
 #include <QString>
 
@@ -17,6 +19,10 @@ inline constexpr const char PatchAutosaveMinutes[] = "patch/autosaveIntervalMinu
 inline constexpr const char CorvaneChannelLimit[] = "patch/corvaneChannelLimit";
 inline constexpr const char NetworkAdapterName[] = "artnet/adapterName";
 inline constexpr const char NetworkAdapterAddress[] = "artnet/adapterAddress";
+// "off", "every" or "adapter"; anything else reads as "every".
+inline constexpr const char OscListen[] = "osc/listen";
+inline constexpr const char OscAdapterName[] = "osc/adapterName";
+inline constexpr const char OscAdapterAddress[] = "osc/adapterAddress";
 } // namespace Keys
 
 inline constexpr bool kDefaultPatchAutosaveEnabled = true;
@@ -43,5 +49,9 @@ void setCorvaneChannelLimit(int limit);
 QString networkAdapterName();
 QString networkAdapterAddress();
 void setNetworkAdapter(const QString &name, const QString &address);
+
+// Where remote control listens: every address unless the operator chose otherwise.
+ilo::OscListenChoice oscListenChoice();
+void setOscListenChoice(const ilo::OscListenChoice &choice);
 
 } // namespace AppOptions

@@ -58,6 +58,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     initializeSimulation();
     initialize3DView();
     initializeAutoShift();
+    initializeAutoStartCopy();
     disableEntriesOfLaterWindows();
     restoreWindowGeometryFromLastRun();
 }

@@ -15,10 +15,12 @@
 //   mainwindow_project*.cpp   project lifecycle: File > New, Open, Save, the state document
 
 #include "core/core.h"
+#include "core/params/valuerange.h"
 #include "engine/render/scheduledplaylistdata.h"
 #include "live/derivedpresets.h"
 #include "live/scenedisplaycontrols.h"
 #include "patcheditor/patchplace.h"
+#include "platform/dialogseam.h"
 #include "shell/project/projectfile.h"
 #include "capture/screencaptureselector.h"
 
@@ -49,8 +51,12 @@ struct PresetFileHooks;
 struct PresetTileOrder;
 class ScreenCaptureRecorder;
 namespace project {
+struct PictureCopy;
 struct SaveFailure;
 }
+}
+namespace Startup {
+class AutoStartCopy;
 }
 namespace PacketLog {
 class PacketJournal;
@@ -73,6 +79,7 @@ class PatchWindow;
 class PatchStartWindow;
 class UnsentChannelsNotice;
 class MissingVideoNotice;
+class UnansweringNodesNotice;
 class QLabel;
 class PlaylistWindow;
 class FaceDirectionButton;
@@ -135,6 +142,7 @@ public:
     // The status bar's notice of channels a plain Art-Net patch cannot send.
     UnsentChannelsNotice *unsentChannelsNotice() const { return m_unsentChannelsNotice; }
     MissingVideoNotice *missingVideoNotice() const { return m_missingVideoNotice; }
+    UnansweringNodesNotice *unansweringNodesNotice() const { return m_unansweringNodesNotice; }
     QLabel *scheduledPlaylistNotice() const { return m_scheduledPlaylistNotice; }
     PlaylistWindow *playlistWindow() const { return m_playlistWindow; }
     QPushButton *playlistButton() const { return m_playlistButton; }
@@ -247,11 +255,13 @@ public:
     void applyGsiGeometryToGroup(Core::Group &group, const QJsonObject &gsi);
     bool anyGsiNormalizedPending() const;
     void resolveNormalizedGsiGeometry();
-    // Adds one preset file per non-root preset (and the pictures of image presets) to the save's
-    // batch and returns the index entries of those it took; `written` gets each preset's file.
-    QList<SavedAnimInfo> collectAndSaveUsedAnimations(const QString &animationsFolder,
-                                                      ilo::FileBatch &batch,
-                                                      QHash<QUuid, QString> *written = nullptr);
+    // Adds one preset file per non-root preset to the save's batch and returns the index entries
+    // of those it took; `written` gets each preset's file. An image preset whose picture has a
+    // copy of another name in `pictures` (planned by the save) names that copy.
+    QList<SavedAnimInfo> collectAndSaveUsedAnimations(
+        const QString &animationsFolder, ilo::FileBatch &batch,
+        const QHash<QUuid, ilo::project::PictureCopy> &pictures,
+        QHash<QUuid, QString> *written = nullptr);
     QStringList collectVideoSourcePaths() const;
     bool writeHproj(const QString &path, const QList<SavedAnimInfo> &index,
                     const QStringList &videos, const QString &patchFileName,
@@ -287,11 +297,14 @@ public:
     void onPatchEditFinished();
     QString projectFolder() const { return currentProjectFolder; }
     QString projectName() const { return currentProjectName; }
-    bool isProjectNew() const { return isNewProject; }
     // True when the project differs from what was last saved or loaded (mainwindow_unsaved.cpp);
     // always true while no project was saved or loaded.
     bool hasUnsavedChanges() const;
     void markProjectSaved();
+    // Runs a change the program makes on its own, not the user (a new project's first scene
+    // opened, presets a scheduled playlist brings for its blocks): a project saved until then
+    // stays saved.
+    void keepSavedAcross(const std::function<void()> &change);
     // Documents/IloV2/recent.json.
     static QString recentProjectsFilePath();
     // ---- closing, exit, window geometry, update quit and auto start (mainwindow_closing.cpp,
@@ -335,6 +348,10 @@ public:
     void AutoStartPreset();
     void AutoStartRun();
     void refreshAutoStartMenuState();
+    // Auto start was switched on (here or in the welcome window): the copy it opens is written
+    // now, from the open project (shell/startup/autostartcopy.h says when else it is written).
+    void autoStartSwitchedOn();
+    Startup::AutoStartCopy *autoStartCopy() const { return m_autoStartCopy; }
     // ---- OSC remote control (mainwindow_osc.cpp) ----
     OSC *oscListener() const { return m_osc; }
     // Puts the root preset of `type` on a side (group and scene from 0; side 0 left, else right).
@@ -354,6 +371,15 @@ public:
     void handleFadeParam(int group, int scene, int side, int type, const QString &key, float value);
     // How often a remote-control message rebuilt a side's settings window (for tests).
     int oscEditorRebuilds() const { return m_oscEditorRebuilds; }
+    // Binds the OSC listener where the stored choice says (AppOptions::oscListenChoice), after
+    // closing what it listened on; at start and whenever the Options window changes the choice.
+    void applyOscListenChoice();
+    // What the listener does now, in words for the Options window.
+    QString oscListenStatus() const;
+    // What a user can set the field of the type's settings to: what the type's settings window
+    // offers, together with the speed panel's range for the type's speed field. Every parameter
+    // key's value is brought into it; nullopt when nothing offers the field.
+    std::optional<ilo::ValueRange> remoteFieldRange(ilo::AnimationType type, const char *field) const;
     // Scheduling (mainwindow_scheduling.cpp).
     SchedulingWindow *schedulingWindow() const { return m_schedulingWindow; }
     SchedulingInfoWindow *schedulingInfoWindow() const { return m_schedulingInfoWindow; }
@@ -709,14 +735,18 @@ private:
     // Save As: asks for the place, saves there and makes it the project's place; false (the
     // open project's place kept) when cancelled or the save failed.
     bool askLocationAndSave();
-    // Save As onto a folder that holds another project of that name asks first.
+    // Whether Save As into folder under name would replace a project other than the open one.
+    bool holdsAnotherProject(const QString &folder, const QString &name) const;
+    // Save As onto another project's place asks first.
     bool confirmReplacingAnotherProject(const QString &folder, const QString &name);
     // The save sequence. A failed save leaves every previous file as it was and takes away
-    // what it created; Refused means nothing was tried (a message was shown already).
+    // what it created; Refused means nothing was written and the user knows (a message was
+    // shown already, or the user cancelled the save's copies).
     enum class SaveOutcome { Saved, Failed, Refused };
-    // The project's own save, or the autosave copy (which keeps no file path in the open project
-    // and leaves the patch editor's checkpoint alone).
-    enum class SaveTarget { Project, AutosaveCopy };
+    // The project's own save, or a copy (which keeps no file path in the open project and
+    // leaves the patch editor's checkpoint alone): the autosave, or the copy kept after a failed
+    // save, which holds what exists nowhere else and names the project's media where they are.
+    enum class SaveTarget { Project, AutosaveCopy, FailedSaveCopy };
     // Whether the save may make the project folder: Save writes only into a folder that still
     // exists, Save As and New make theirs.
     enum class FolderCreation { MustExist, WhenMissing };
@@ -724,15 +754,12 @@ private:
                                    FolderCreation creation, ilo::project::SaveFailure *failure);
     // writeProjectFolder for the open project, with the recent list, title and status bar after
     // a success, and after a failure the failed-save copy and one message starting with headline.
-    // programCloses: the user chose not to save (a project made in this run is saved all the
-    // same), so the message about a failure says the program closes instead of staying open.
     SaveOutcome saveProjectInto(const QString &folder, const QString &name,
-                                FolderCreation creation, const QString &headline,
-                                bool programCloses = false);
+                                FolderCreation creation, const QString &headline);
     // File > Save's work with its outcome: Failed after a save that was tried, told and copied
     // (saveProjectInto); Refused when nothing was tried, and for a project without a place yet
     // whenever it was not saved.
-    SaveOutcome saveOpenProject(bool programCloses = false);
+    SaveOutcome saveOpenProject();
     // After a save: the recent list, the window title, the saved state and the status bar.
     void finishSavedProject(const QString &folder, const QString &name);
     // One message about a failed load or save (kept instead while m_keepFailure is set).
@@ -743,22 +770,40 @@ private:
     void writeFailedSaveCopy(ilo::project::SaveFailure *failure);
     // Writes the open project as `name` into folder (which exists), leaving the open project's
     // place as it is. False with the reason when it could not be written.
-    // With `lacking`, the copy carries the files the project keeps in its folder, and `lacking`
-    // gets the referenced files it could not read.
+    // With `lacking`, it is the copy kept after a failed save: it carries the playlists and
+    // schedule files the project keeps in its folder and names its media where they are
+    // (`leftInPlace` gets them); `lacking` gets the referenced files it could not find or read.
     bool writeProjectCopy(const QString &folder, const QString &name, QString *reason,
-                          QStringList *lacking = nullptr);
+                          QStringList *lacking = nullptr, QStringList *leftInPlace = nullptr);
+    // Makes the copies of a save's batch (a project's media on Save As); a long run goes on off
+    // the GUI thread with a window that shows it and can cancel it (shell/windows/copyprogress.h).
+    bool makeSaveCopies(ilo::FileBatch &batch, const QString &folder);
+    // Set while writeProjectFolder runs: a save started meanwhile (from a timer while the copies
+    // of a long save run) is refused.
+    bool m_writingProject = false;
     // While a save writes the project into another folder: the folder its files are in now,
     // which the save carries them from (ilo::project::planProjectMove). Empty otherwise.
     QString m_filesFolder;
     // The autosave itself; stopOutput first for a close. False with the reason when the project
     // could not be written into it.
     bool writeAutoSave(bool stopOutput, QString *reason = nullptr);
+    // What the autosave keeps beside the project (presetParams.json): Art-Net output, adapter
+    // and the device table as they are now.
+    QByteArray autoSaveParams();
+    // The copy auto start opens, kept current while the program runs (mainwindow_autostart.cpp).
+    void initializeAutoStartCopy();
+    Startup::AutoStartCopy *m_autoStartCopy = nullptr;
     QString m_failureHeadline;
     QString m_failureDetails;
     bool m_keepFailure = false; // set while a caller tells failures in its own message
     bool m_openDeclined = false; // see lastOpenDeclined()
     void archiveRemovedAnimationFiles(const QString &animationsFolder,
                                       const QList<SavedAnimInfo> &index);
+    // The project in `folder` is being replaced by the open one, as the user agreed (New or
+    // Save As onto its place): its preset files go into "Animations/Removed" once the open
+    // project is written there (those the save writes stay), so opening the folder again finds
+    // the open project's presets alone.
+    void setAsideReplacedProjectPresets(const QString &folder);
     void startDeferredSceneRestoration(int activeSceneIndex);
     void restoreSelectedSceneSides();
     QPointer<QTimer> m_deferredSceneRestore;
@@ -768,7 +813,6 @@ private:
 
     QString currentProjectFolder = QStringLiteral("NaN");
     QString currentProjectName = QStringLiteral("NaN");
-    bool isNewProject = false;
     QByteArray projectFingerprint() const;
     QByteArray m_savedFingerprint; // of the last save or load; empty: none
     bool m_rebaselineAfterRestore = false; // the deferred scene restoration ends the load
@@ -798,6 +842,7 @@ private:
     PatchWindow *m_patchWindow = nullptr;
     UnsentChannelsNotice *m_unsentChannelsNotice = nullptr;
     MissingVideoNotice *m_missingVideoNotice = nullptr;
+    UnansweringNodesNotice *m_unansweringNodesNotice = nullptr;
     // Tells the notice the open project's videos (of video sources and scene sides) whose files
     // are not there.
     void tellMissingProjectVideos();
@@ -975,14 +1020,14 @@ private:
     // again.
     bool stopRenderThreadForClosing();
     bool m_renderStopGaveUp = false;
-    // The save question on closing and what its answer leads to: Yes saves (a failed or refused
-    // save keeps the window open); No closes, a project made in this run saved all the same;
-    // Cancel, or the box closed, ends nothing and changes nothing.
-    enum class ClosingSave { StayOpen, Saved, CloseWithoutSaving };
-    ClosingSave askAndSaveForClosing();
-    // After No, a project made in this run whose forced save was refused: nothing was saved, and
-    // the program closes all the same.
-    void tellNothingSavedOnClosing();
+    // What the answer to a question about saving the open project leads to, the same for every
+    // project whatever made it (New, Open, a recent entry, Save As, auto start) and for every
+    // question (closing, File > Exit, File > New and Open, the Project Manager): Yes (Save)
+    // saves, and a save that failed or was not made keeps the project; No (Discard) goes on and
+    // writes none of the user's files; Cancel, or the box closed, ends nothing and changes
+    // nothing.
+    enum class SaveAnswer { Stay, Saved, Discarded };
+    SaveAnswer followSaveAnswer(ilo::DialogSeam::Button answer);
     // While a playlist export runs: asks whether closing may cancel it (false: stay open).
     bool confirmExportEndsWithTheProgram();
     // After the close was accepted: a running export is cancelled, every other top-level

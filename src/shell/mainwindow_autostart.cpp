@@ -1,4 +1,5 @@
-// The autosave written when the program closes or updates, its reading at an automatic start,
+// The autosave written when the program closes or updates, and while auto start is on whenever
+// the show changed (shell/startup/autostartcopy.h says when); its reading at an automatic start,
 // and the Configuration menu's auto-start switch.
 
 #include "shell/mainwindow.h"
@@ -9,7 +10,10 @@
 #include "artnet/devicetablejson.h"
 #include "core/core.h"
 #include "shell/artnetcomponents.h"
+#include "engine/render/outputhold.h"
+#include "patcheditor/patchwindow.h"
 #include "shell/startup/autosavefolder.h"
+#include "shell/startup/autostartcopy.h"
 #include "shell/welcome/openwindow.h"
 #include "ui_mainwindow.h"
 #include "platform/ilolog.h"
@@ -17,10 +21,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStatusBar>
 #include <QTemporaryDir>
 
 void MainWindow::AutoSave()
@@ -50,18 +56,7 @@ bool MainWindow::writeAutoSave(bool stopOutput, QString *reason)
     // For a close the Art-Net side is read once the output has stopped.
     if (stopOutput)
         stopRenderThreadForClosing();
-
-    bool artnetState = false;
-    QString adapterName;
-    if (m_artNet && m_artNet->adaptorWindow()) {
-        artnetState =
-            m_artNet->adaptorWindow()->getArtNetEnableCbox()->checkState() == Qt::Checked;
-        const QComboBox *adapters = m_artNet->adaptorWindow()->getNetworkAdapterCbox();
-        if (adapters->count() > 0)
-            adapterName = adapters->currentText();
-    }
-    const QByteArray params = Startup::presetParamsJson(artnetState, adapterName,
-                                                        ilo::deviceManagerDevicesToJson(m_core));
+    const QByteArray params = autoSaveParams();
 
     // With the project saved, presetParams.json goes into the new folder, which then takes the
     // old one's place; otherwise the previous autosave project stays and only the file changes.
@@ -89,6 +84,60 @@ bool MainWindow::writeAutoSave(bool stopOutput, QString *reason)
     if (reason)
         *reason = why;
     return projectSaved;
+}
+
+QByteArray MainWindow::autoSaveParams()
+{
+    bool artnetState = false;
+    QString adapterName;
+    if (m_artNet && m_artNet->adaptorWindow()) {
+        artnetState =
+            m_artNet->adaptorWindow()->getArtNetEnableCbox()->checkState() == Qt::Checked;
+        const QComboBox *adapters = m_artNet->adaptorWindow()->getNetworkAdapterCbox();
+        if (adapters->count() > 0)
+            adapterName = adapters->currentText();
+    }
+    return Startup::presetParamsJson(artnetState, adapterName,
+                                     ilo::deviceManagerDevicesToJson(m_core));
+}
+
+void MainWindow::initializeAutoStartCopy()
+{
+    Startup::AutoStartCopy::Hooks hooks;
+    hooks.autoStartOn = [] { return OpenWindow::isAutoStartEnabled(); };
+    // While the show is up (not once the window has closed), and not while a project or patch
+    // is still coming in, its scenes are being placed or a save is under way (one that waits on
+    // a question or shows its progress), nor while the output is held (the patch editor, test
+    // mode, a simulation clip): the copy holds what plays, never a patch still being edited.
+    hooks.ready = [this] {
+        return isVisible() && !m_writingProject && !m_core.projectLoading
+               && !(m_patchWindow && m_patchWindow->isLoading()) && !sceneRestorePending()
+               && !(m_outputHold && m_outputHold->isHeld());
+    };
+    hooks.state = [this] {
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        hash.addData(projectFingerprint());
+        hash.addData(autoSaveParams());
+        return hash.result();
+    };
+    // The show goes on while its copy is written; a copy that could not be written is told in
+    // the status line (an unattended show waits on no question) and tried again later.
+    hooks.write = [this] {
+        QString why;
+        if (writeAutoSave(false, &why))
+            return true;
+        qWarning().noquote() << "The copy for the next automatic start was not written:" << why;
+        statusBar()->showMessage(
+            tr("The show could not be kept for the next automatic start: %1").arg(why), 20000);
+        return false;
+    };
+    m_autoStartCopy = new Startup::AutoStartCopy(std::move(hooks), this);
+}
+
+void MainWindow::autoStartSwitchedOn()
+{
+    if (m_autoStartCopy)
+        m_autoStartCopy->autoStartTurnedOn();
 }
 
 void MainWindow::AutoStartPreset()
@@ -153,8 +202,10 @@ void MainWindow::on_actionEnable_Auto_Start_triggered()
     if (OpenWindow::isAutoStartEnabled())
         return;
     OpenWindow::setAutoStart(true);
-    OpenWindow::saveAutoStartSetting(true);
+    const bool saved = OpenWindow::saveAutoStartSetting(true);
     refreshAutoStartMenuState();
+    if (saved)
+        autoStartSwitchedOn();
 }
 
 void MainWindow::on_actionDisable_Auto_Start_triggered()

@@ -68,42 +68,20 @@ bool MainWindow::stopRenderThreadForClosing()
     return false;
 }
 
-void MainWindow::tellNothingSavedOnClosing()
+MainWindow::SaveAnswer MainWindow::followSaveAnswer(ilo::DialogSeam::Button answer)
 {
-    ilo::DialogSeam::Message message;
-    message.parent = isVisible() ? this : nullptr;
-    message.icon = ilo::DialogSeam::Icon::Warning;
-    message.title = tr("Not Saved");
-    message.text = tr("The project was not saved.");
-    message.informativeText = tr("The program closes without saving, as you chose.");
-    message.buttons = ilo::DialogSeam::Ok;
-    message.stayOnTop = true;
-    ilo::dialogs().message(message);
-}
-
-MainWindow::ClosingSave MainWindow::askAndSaveForClosing()
-{
-    const ilo::DialogSeam::Button answer = askToSaveChanges();
-    // A project made in this run is never thrown away unasked: after No it is saved all the
-    // same. Cancel, or the box closed, ends nothing and changes nothing.
-    if (answer != ilo::DialogSeam::Yes && answer != ilo::DialogSeam::No)
-        return ClosingSave::StayOpen;
-    if (answer == ilo::DialogSeam::No && !isNewProject)
-        return ClosingSave::CloseWithoutSaving;
-    const SaveOutcome saved = saveOpenProject(answer == ilo::DialogSeam::No);
-    if (saved == SaveOutcome::Saved)
-        return ClosingSave::Saved;
-    if (answer == ilo::DialogSeam::Yes) {
-        // A save that failed (and said so), or was not made, keeps the window open with its
+    switch (answer) {
+    case ilo::DialogSeam::Yes:
+    case ilo::DialogSeam::Save:
+        // A save that failed (and said so), or was not made, keeps the project open with its
         // changes and its output.
-        return ClosingSave::StayOpen;
+        return saveProject() ? SaveAnswer::Saved : SaveAnswer::Stay;
+    case ilo::DialogSeam::No:
+    case ilo::DialogSeam::Discard:
+        return SaveAnswer::Discarded;
+    default:
+        return SaveAnswer::Stay;
     }
-    // The user chose not to save: a failed save's message named the copy that holds the work;
-    // a refused one wrote nothing, which is said. The program ends as asked; the autosave
-    // stays as it was.
-    if (saved == SaveOutcome::Refused)
-        tellNothingSavedOnClosing();
-    return ClosingSave::CloseWithoutSaving;
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -151,14 +129,14 @@ void MainWindow::closeEvent(QCloseEvent *event)
         stopRenderThreadForClosing();
         writeAutoSave = true;
     } else {
-        switch (askAndSaveForClosing()) {
-        case ClosingSave::StayOpen:
+        switch (followSaveAnswer(askToSaveChanges())) {
+        case SaveAnswer::Stay:
             event->ignore();
             return;
-        case ClosingSave::Saved:
+        case SaveAnswer::Saved:
             writeAutoSave = true;
             break;
-        case ClosingSave::CloseWithoutSaving:
+        case SaveAnswer::Discarded:
             writeUserFiles = false;
             break;
         }
@@ -228,12 +206,12 @@ void MainWindow::on_actionExit_triggered()
     bool writeAutoSave = true;
     bool keepFiles = false;
     if (hasUnsavedChanges()) {
-        switch (askAndSaveForClosing()) {
-        case ClosingSave::StayOpen:
+        switch (followSaveAnswer(askToSaveChanges())) {
+        case SaveAnswer::Stay:
             return;
-        case ClosingSave::Saved:
+        case SaveAnswer::Saved:
             break;
-        case ClosingSave::CloseWithoutSaving:
+        case SaveAnswer::Discarded:
             writeAutoSave = false;
             keepFiles = true;
             break;

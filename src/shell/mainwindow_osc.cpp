@@ -3,6 +3,10 @@
 // Field writes go under Core::parameterMutex; a new instance entry in a side's map goes in under
 // a renderer pause (a pause that times out drops the message). Panels follow remote edits of the
 // displayed scene once per event-loop turn, however many messages arrived in it.
+// Nothing from the network stores what a user could not set: a group, scene or side that does
+// not exist drops the message, and every number is brought into the range of the control that
+// offers it (remoteFieldRange for parameter keys; the filter, audio, frame and fade controls for
+// the sub-commands).
 
 #include "mainwindow.h"
 
@@ -10,6 +14,7 @@
 
 #include "engine/render/framerendererthread.h"
 #include "live/scenesides.h"
+#include "live/speedtarget.h"
 #include "live/speedwindow.h"
 #include "osc/osc.h"
 #include "osc/oscdispatch.h"
@@ -17,8 +22,11 @@
 #include "settingswindows/panels/audioreactionwindow.h"
 #include "settingswindows/panels/enhancementwindow.h"
 #include "settingswindows/panels/frameeditwindow.h"
+#include "settingswindows/offeredranges.h"
 #include "core/util/switchpair.h"
 #include "platform/ilolog.h"
+#include "shell/appoptions.h"
+#include "shell/osclistenplace.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,15 +36,16 @@
 #include <QSlider>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
-constexpr quint16 kOscPort = 8000;
-
+// A scene has a left (0) and a right (1) side; any other number names none.
 ilo::PanelData *sidePanel(Core &core, int group, int scene, int side)
 {
-    if (group < 0 || group >= core.groups.size())
+    if (group < 0 || group >= core.groups.size() || (side != 0 && side != 1))
         return nullptr;
     ilo::Group &g = core.groups[group];
     if (scene < 0 || scene >= g.scenes.size())
@@ -81,6 +90,15 @@ int truncatedIndex(float value)
     return index;
 }
 
+// An item number of the list, cut toward zero and brought to its first or last item; -1 for a
+// list without items.
+int listIndex(const QComboBox &list, float value)
+{
+    if (list.count() == 0)
+        return -1;
+    return std::clamp(truncatedIndex(value), 0, list.count() - 1);
+}
+
 } // namespace
 
 void MainWindow::initializeOsc()
@@ -92,7 +110,51 @@ void MainWindow::initializeOsc()
     m_osc = new OSC(this);
     connect(m_osc, &OSC::animParamChanged, this, &MainWindow::handleAnimParam);
     connect(m_osc, &OSC::presetSelectByName, this, &MainWindow::handlePresetSelectByName);
-    m_osc->startListening(kOscPort);
+    applyOscListenChoice();
+}
+
+void MainWindow::applyOscListenChoice()
+{
+    // Only one adapter's address needs the adapters listed.
+    const ilo::OscListenChoice choice = AppOptions::oscListenChoice();
+    const QList<ilo::AdapterAddress> adapters = choice.mode == ilo::OscListenMode::OneAdapter
+                                                    ? ilo::currentAdapterAddresses()
+                                                    : QList<ilo::AdapterAddress>();
+    m_osc->listenOn(OSC::kPort, ilo::oscListenAddress(choice, adapters));
+}
+
+QString MainWindow::oscListenStatus() const
+{
+    const ilo::OscListenChoice choice = AppOptions::oscListenChoice();
+    if (m_osc->listening()) {
+        const QHostAddress bound = m_osc->boundAddress();
+        if (bound == QHostAddress::Any || bound == QHostAddress::AnyIPv6
+            || bound == QHostAddress::AnyIPv4)
+            return tr("Listening on every address, port %1.").arg(OSC::kPort);
+        return tr("Listening on %1 only, port %2.").arg(bound.toString()).arg(OSC::kPort);
+    }
+    if (choice.mode == ilo::OscListenMode::Off)
+        return tr("Remote control is off: no port is open.");
+    if (!m_osc->bindError().isEmpty())
+        return tr("Not listening: port %1 could not be opened (%2).")
+            .arg(OSC::kPort)
+            .arg(m_osc->bindError());
+    return tr("Not listening: the adapter %1 is not present.").arg(choice.adapterName);
+}
+
+std::optional<ilo::ValueRange> MainWindow::remoteFieldRange(ilo::AnimationType type,
+                                                            const char *field) const
+{
+    std::optional<ilo::ValueRange> range = ilo::settingswindows::offeredRange(type, field);
+    const char *speed = speedFieldName(int(type));
+    if (m_speedWindow && speed && std::strcmp(speed, field) == 0) {
+        const ilo::ValueRange panel = m_speedWindow->offeredRange();
+        if (range)
+            range->unite(panel);
+        else
+            range = panel;
+    }
+    return range;
 }
 
 bool MainWindow::oscAddressesDisplayedScene(int group, int scene) const
@@ -250,10 +312,16 @@ void MainWindow::handleAnimParam(int group, int scene, int side, int type, const
         return;
     }
     {
+        const ilo::osc::RangeLookup rangeOf = [this](ilo::AnimationType t, const char *field) {
+            return remoteFieldRange(t, field);
+        };
         QMutexLocker lock(&m_core.parameterMutex);
-        if (ilo::osc::applyParameterKey(instance.animationParams, key, value)
-            == ilo::osc::KeyResult::Rejected)
+        const ilo::osc::KeyResult result =
+            ilo::osc::applyParameterKey(instance.animationParams, key, value, rangeOf);
+        if (result == ilo::osc::KeyResult::Rejected)
             qCDebug(lcShell) << "OSC: value for" << key << "is not a finite number; ignored";
+        else if (result == ilo::osc::KeyResult::NoRange)
+            qCDebug(lcShell) << "OSC: nothing offers a range for" << key << "; ignored";
     }
     // Only the displayed scene's editors show anything; another scene's message leaves them be.
     if (displayed) {
@@ -281,10 +349,15 @@ void MainWindow::handleColorParam(ilo::AnimationInstanceData &instance, const QS
 void MainWindow::handleEnhancementParam(ilo::AnimationInstanceData &instance, const QString &key,
                                         float value, bool left)
 {
-    Q_UNUSED(left)
+    // The side's filter panel offers the range, whatever scene the message addresses.
+    const EnhancementWindow *panel = enhancementPanel(left);
+    const std::optional<ilo::ValueRange> range =
+        panel ? panel->offeredRange(ilo::osc::enhancementFieldOf(key)) : std::nullopt;
+    if (!range)
+        return;
     {
         QMutexLocker lock(&m_core.parameterMutex);
-        ilo::osc::applyEnhancementKey(instance.filterParams, key, value);
+        ilo::osc::applyEnhancementKey(instance.filterParams, key, value, *range);
     }
     // The panels show the displayed scene's filters (a message for another scene shows nothing).
     m_oscRefresh.filters = true;
@@ -316,10 +389,14 @@ void MainWindow::handleAudioParam(int side, const QString &key, float value)
             }
         }
     } else if (audioKey != ilo::osc::AudioKey::None) {
+        const AudioReactionWindow *panel = audioReactionPanel(side == 0);
+        if (!panel)
+            return;
+        const ilo::ValueRange range = panel->offeredGainRange();
         QMutexLocker lock(&m_core.parameterMutex);
         ilo::osc::applyAudioGain(side == 0 ? m_core.reactionSettings.first
                                            : m_core.reactionSettings.second,
-                                 audioKey, value);
+                                 audioKey, value, range);
     }
     if (AudioReactionWindow *panel = audioReactionPanel(side == 0))
         panel->updateUI();
@@ -333,12 +410,13 @@ void MainWindow::handleFrameParam(int side, const QString &name, float value)
     if (!panel || !control || !std::isfinite(value))
         return;
     QWidget *widget = panel->findChild<QWidget *>(QLatin1String(control->objectName));
-    // The controls clamp to their own ranges; a change emits the panel's parameterChanged, which
-    // stores the frame edit into the displayed scene's side.
+    // The spin boxes and sliders clamp to their own ranges, a list is kept to its items; a change
+    // emits the panel's parameterChanged, which stores the frame edit into the displayed scene's
+    // side.
     if (auto *spin = qobject_cast<QDoubleSpinBox *>(widget))
         spin->setValue(double(value));
     else if (auto *combo = qobject_cast<QComboBox *>(widget))
-        combo->setCurrentIndex(truncatedIndex(value));
+        combo->setCurrentIndex(listIndex(*combo, value));
     else if (auto *slider = qobject_cast<QSlider *>(widget))
         slider->setValue(truncatedIndex(value));
     qCDebug(lcShell) << "OSC frame edit:" << name << "=" << value;
@@ -361,7 +439,7 @@ void MainWindow::handleFadeParam(int group, int scene, int side, int type, const
         m_core.fadeBarUpdatePending.store(on);
         qCDebug(lcShell) << "OSC: fade state set:" << on;
     } else if (name == QLatin1String("type")) {
-        ui->comboBox->setCurrentIndex(truncatedIndex(value));
+        ui->comboBox->setCurrentIndex(listIndex(*ui->comboBox, value));
         qCDebug(lcShell) << "OSC: fade type set:" << value;
     }
 }

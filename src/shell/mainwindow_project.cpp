@@ -14,6 +14,7 @@
 #include "shell/project/savefailure.h"
 #include "shell/recentplaylists/recentprojectslist.h"
 #include "shell/startup/autosavefolder.h"
+#include "shell/windows/copyprogress.h"
 
 #include "platform/safewrite.h"
 #include "platform/writtenentries.h"
@@ -151,7 +152,7 @@ bool MainWindow::saveProject()
     return saveOpenProject() == SaveOutcome::Saved;
 }
 
-MainWindow::SaveOutcome MainWindow::saveOpenProject(bool programCloses)
+MainWindow::SaveOutcome MainWindow::saveOpenProject()
 {
     if (refusedWhilePatchLoads())
         return SaveOutcome::Refused;
@@ -160,7 +161,7 @@ MainWindow::SaveOutcome MainWindow::saveOpenProject(bool programCloses)
     if (isUnsaved(currentProjectFolder, currentProjectName))
         return askLocationAndSave() ? SaveOutcome::Saved : SaveOutcome::Refused;
     return saveProjectInto(currentProjectFolder, currentProjectName, FolderCreation::MustExist,
-                           tr("The project could not be saved."), programCloses);
+                           tr("The project could not be saved."));
 }
 
 void MainWindow::on_actionSave_As_triggered()
@@ -179,10 +180,14 @@ bool MainWindow::askLocationAndSave()
     const QString &name = place->name;
     const QString folder =
         QDir::cleanPath(QDir(place->parentFolder).absoluteFilePath(name));
-    if (!confirmReplacingAnotherProject(folder, name))
+    const bool replacing = holdsAnotherProject(folder, name);
+    if (replacing && !confirmReplacingAnotherProject(folder, name))
         return false;
 
     // The open project keeps its place until the new one holds all its files.
+    const QSet<QString> keptRemovedFiles = m_removedAnimationFiles;
+    if (replacing)
+        setAsideReplacedProjectPresets(folder);
     const QString keptFolder = currentProjectFolder;
     const QString keptName = currentProjectName;
     const QString keptCoreFolder = m_core.projectFolder;
@@ -203,13 +208,14 @@ bool MainWindow::askLocationAndSave()
     m_core.projectFolder = keptCoreFolder;
     m_core.patchImagePath = keptImage;
     m_core.patchImageOriginalPath = keptOriginal;
+    m_removedAnimationFiles = keptRemovedFiles;
     // The background pictures point into the open project's patch folder again.
     if (m_patchWindow && !isUnsaved(keptFolder, keptName))
         m_patchWindow->adoptOverlayImagesIntoProject(keptFolder);
     return false;
 }
 
-bool MainWindow::confirmReplacingAnotherProject(const QString &folder, const QString &name)
+bool MainWindow::holdsAnotherProject(const QString &folder, const QString &name) const
 {
     // Saving under the open project's own place is a plain save.
     const auto sameFolder = [](const QString &a, const QString &b) {
@@ -219,11 +225,12 @@ bool MainWindow::confirmReplacingAnotherProject(const QString &folder, const QSt
     };
     if (!isUnsaved(currentProjectFolder, currentProjectName) && name == currentProjectName
         && sameFolder(folder, currentProjectFolder))
-        return true;
-    const QDir dir(folder);
-    if (!QFileInfo::exists(dir.filePath(name + QStringLiteral(".hproj")))
-        && !QFileInfo::exists(dir.filePath(name + QStringLiteral(".hpatch"))))
-        return true;
+        return false;
+    return ilo::project::holdsProject(folder, name);
+}
+
+bool MainWindow::confirmReplacingAnotherProject(const QString &folder, const QString &name)
+{
     return ilo::askYesNo(
         tr("Save As"),
         tr("The folder %1 already holds a project named %2. Replace it with this project?")
@@ -242,16 +249,18 @@ bool MainWindow::saveCorvProjectToFolder(const QString &folder, const QString &n
 
 MainWindow::SaveOutcome MainWindow::saveProjectInto(const QString &folder, const QString &name,
                                                     FolderCreation creation,
-                                                    const QString &headline, bool programCloses)
+                                                    const QString &headline)
 {
     ilo::project::SaveFailure failure;
-    failure.programCloses = programCloses;
     const SaveOutcome outcome =
         writeProjectFolder(folder, name, SaveTarget::Project, creation, &failure);
     if (outcome == SaveOutcome::Failed) {
         // What was typed since the last save is kept in a copy of its own.
         writeFailedSaveCopy(&failure);
         tellFailure(tr("Save Failed"), headline, ilo::project::saveFailureDetails(failure));
+    } else if (failure.cancelled) {
+        statusBar()->showMessage(tr("Saving was cancelled; the project is as it was."),
+                                 kSavedMessageMs);
     } else if (outcome == SaveOutcome::Saved) {
         finishSavedProject(folder, name);
     }
@@ -278,7 +287,8 @@ void MainWindow::writeFailedSaveCopy(ilo::project::SaveFailure *failure)
         // is taken away again, as far as this wrote it.
         ilo::ScratchFolder prepared(QDir(root).filePath(QStringLiteral(".copy-XXXXXX")));
         const bool written = prepared.isValid()
-            && writeProjectCopy(prepared.path(), name, &why, &failure->copyLacks);
+            && writeProjectCopy(prepared.path(), name, &why, &failure->copyLacks,
+                                &failure->copyLeftInPlace);
         if (prepared.isValid())
             prepared.record();
         if (!prepared.isValid()) {
@@ -307,7 +317,7 @@ void MainWindow::writeFailedSaveCopy(ilo::project::SaveFailure *failure)
 }
 
 bool MainWindow::writeProjectCopy(const QString &folder, const QString &name, QString *reason,
-                                  QStringList *lacking)
+                                  QStringList *lacking, QStringList *leftInPlace)
 {
     QDir(folder).mkdir(QStringLiteral("Animations"));
     const QString keptFolder = currentProjectFolder;
@@ -315,16 +325,18 @@ bool MainWindow::writeProjectCopy(const QString &folder, const QString &name, QS
     const QString keptCoreFolder = m_core.projectFolder;
     currentProjectName = name;
     currentProjectFolder = folder;
-    // A copy the user is told about carries the files the project keeps in its folder.
+    // A copy the user is told about carries the documents the project keeps in its folder.
     const QString filesFolder = !m_filesFolder.isEmpty() ? m_filesFolder : keptFolder;
     const QScopedValueRollback movingFrom(
         m_filesFolder, lacking && !isUnsaved(filesFolder, keptName) ? filesFolder : QString());
     ilo::project::SaveFailure failure;
-    const bool saved = writeProjectFolder(folder, name, SaveTarget::AutosaveCopy,
-                                          FolderCreation::MustExist, &failure)
+    const SaveTarget copy = lacking ? SaveTarget::FailedSaveCopy : SaveTarget::AutosaveCopy;
+    const bool saved = writeProjectFolder(folder, name, copy, FolderCreation::MustExist, &failure)
                        == SaveOutcome::Saved;
     if (lacking)
         *lacking = failure.lacking;
+    if (leftInPlace)
+        *leftInPlace = failure.leftInPlace;
     currentProjectFolder = keptFolder;
     currentProjectName = keptName;
     m_core.projectFolder = keptCoreFolder;
@@ -385,6 +397,13 @@ MainWindow::SaveOutcome MainWindow::writeProjectFolder(const QString &folder, co
         qWarning() << "saveCorvProjectToFolder: no project folder or name";
         return SaveOutcome::Refused;
     }
+    // One save at a time: the copies of a long one let timers run meanwhile.
+    if (m_writingProject) {
+        qWarning() << "saveCorvProjectToFolder: another save is still running; not saved to"
+                   << folder;
+        return SaveOutcome::Refused;
+    }
+    const QScopedValueRollback writing(m_writingProject, true);
     if (refusedWhilePatchLoads())
         return SaveOutcome::Refused;
     if (!preserveModifiedRootAnimations())
@@ -426,15 +445,33 @@ MainWindow::SaveOutcome MainWindow::writeProjectFolder(const QString &folder, co
     const QString patchFile = dir.filePath(name + QStringLiteral(".hpatch"));
 
     // A project going to another folder takes along every file it keeps in the one it leaves,
-    // and from then on names the copies (a copy only for the moment it is written).
+    // and from then on names the copies (a copy only for the moment it is written). The copy
+    // kept after a failed save takes only what exists nowhere else and names the media where
+    // they are.
     const QString from = m_filesFolder;
     const bool moving = !from.isEmpty() && !ilo::project::isSameDirectory(from, folder);
+    const bool failedSaveCopy = target == SaveTarget::FailedSaveCopy;
+    const auto media = failedSaveCopy ? ilo::project::MediaInMove::LeftInPlace
+                                      : ilo::project::MediaInMove::TakenAlong;
+    QList<ilo::project::FileReference> references;
+    if (moving || failedSaveCopy)
+        references = ilo::project::projectFileReferences(m_core, moving ? from : QString());
     QList<ilo::project::MovedFile> moves;
     if (moving)
-        moves = ilo::project::planProjectMove(
-            ilo::project::projectFileReferences(m_core, from), from, folder, &failure->lacking);
+        moves = ilo::project::planProjectMove(references, from, folder, &failure->lacking, media);
+    if (failedSaveCopy) {
+        for (const ilo::project::FileReference &ref : references) {
+            if (ilo::project::isProjectDocument(ref.kind)
+                || ref.kind == ilo::project::ReferenceKind::PatchPicture)
+                continue;
+            const QString path = QDir::cleanPath(QFileInfo(ref.path).absoluteFilePath());
+            QStringList &list = QFileInfo(path).isFile() ? failure->leftInPlace : failure->lacking;
+            if (!list.contains(path))
+                list.append(path);
+        }
+    }
     // A picture that cannot be read has no copy: the user is told which.
-    {
+    if (!failedSaveCopy) {
         QSet<QString> coming;
         for (const ilo::project::MovedFile &moved : std::as_const(moves))
             coming.insert(moved.source);
@@ -449,18 +486,19 @@ MainWindow::SaveOutcome MainWindow::writeProjectFolder(const QString &folder, co
                 failure->lacking.append(path);
         }
     }
-    ilo::project::ReferenceRelocation relocation(m_core);
-    if (moving)
-        relocation.apply(from, folder);
-    struct RevertUnlessKept {
-        ilo::project::ReferenceRelocation &relocation;
-        bool keep = false;
-        ~RevertUnlessKept()
-        {
-            if (!keep)
-                relocation.revert();
+    // The pictures travel with the project, each in a copy of its own in "Animations", planned
+    // at the places the move gives them.
+    QHash<QUuid, ilo::project::PictureCopy> pictureCopies;
+    if (!failedSaveCopy) {
+        QList<ilo::project::Picture> pictures;
+        for (const auto &[id, preset] : m_core.presetLibrary) {
+            if (!preset || preset->isRoot || preset->type != Core::ImagePreset::kType)
+                continue;
+            const QString path = static_cast<const Core::ImagePreset &>(*preset).params.imagePath;
+            pictures.append({id, moving ? ilo::projectpaths::relocated(path, from, folder) : path});
         }
-    } relocationGuard{relocation};
+        pictureCopies = ilo::project::planPictureCopies(pictures, animationsFolder);
+    }
 
     // The copies' folders (a folder of the project the user made, such as "Media") are made
     // for them, and go again, when empty, if the save fails.
@@ -479,7 +517,8 @@ MainWindow::SaveOutcome MainWindow::writeProjectFolder(const QString &folder, co
     struct RemoveUnlessKept {
         const QStringList &folders;
         bool keep = false;
-        ~RemoveUnlessKept()
+        ~RemoveUnlessKept() { removeNow(); }
+        void removeNow() const
         {
             if (keep)
                 return;
@@ -487,14 +526,50 @@ MainWindow::SaveOutcome MainWindow::writeProjectFolder(const QString &folder, co
                 QDir().rmdir(path);
         }
     } madeFoldersGuard{madeFolders};
+    // A save that does not finish leaves no folder of it behind: the copies' folders go first,
+    // then what the save made around them.
+    const auto takeAwayWhatWasMade = [&] {
+        madeFoldersGuard.removeNow();
+        watch.removeNewEntries();
+    };
 
     // Every document is written beside its target; they replace the previous files together.
+    // The copies of the user's files come first and take what time they need, before anything
+    // names them: the open project keeps pointing at its files until they are all there.
     ilo::FileBatch batch;
     for (const ilo::project::MovedFile &moved : std::as_const(moves))
-        batch.add(moved.target, moved.bytes);
+        ilo::project::addMovedFile(batch, moved, from, folder);
+    for (const auto &[id, preset] : m_core.presetLibrary) {
+        const auto copy = pictureCopies.constFind(id);
+        if (copy != pictureCopies.cend() && !copy->source.isEmpty())
+            batch.addCopy(QDir(animationsFolder).filePath(copy->fileName), copy->source);
+    }
+    // The autosave is written while the program closes: its copies are made at once.
+    const bool copied = target == SaveTarget::AutosaveCopy ? batch.copyFiles()
+                                                           : makeSaveCopies(batch, folder);
+    if (!copied && batch.cancelled()) {
+        batch.discard();
+        takeAwayWhatWasMade();
+        failure->cancelled = true;
+        return SaveOutcome::Refused;
+    }
+
+    ilo::project::ReferenceRelocation relocation(m_core);
+    if (moving)
+        relocation.apply(from, folder, media);
+    struct RevertUnlessKept {
+        ilo::project::ReferenceRelocation &relocation;
+        bool keep = false;
+        ~RevertUnlessKept()
+        {
+            if (!keep)
+                relocation.revert();
+        }
+    } relocationGuard{relocation};
+
     QHash<QUuid, QString> presetFiles;
     const QList<SavedAnimInfo> index =
-        collectAndSaveUsedAnimations(animationsFolder, batch, &presetFiles);
+        collectAndSaveUsedAnimations(animationsFolder, batch, pictureCopies, &presetFiles);
     const QStringList videos = collectVideoSourcePaths();
     if (!m_patchWindow) {
         batch.addFailure(patchFile, tr("The patch editor is not available."));
@@ -518,6 +593,7 @@ MainWindow::SaveOutcome MainWindow::writeProjectFolder(const QString &folder, co
         ilo::project::stateStoredIn(captureCoreStateForProject(), folder));
     batch.add(projectFile, QJsonDocument(document).toJson(QJsonDocument::Indented));
     if (!ilo::project::commitProjectFiles(batch, watch, failure)) {
+        takeAwayWhatWasMade();
         for (const ilo::FileOutcome &file : failure->files) {
             if (file.state == ilo::FileOutcome::State::Failed)
                 qWarning().noquote() << "saveCorvProjectToFolder: not written:" << file.path
@@ -562,6 +638,11 @@ MainWindow::SaveOutcome MainWindow::writeProjectFolder(const QString &folder, co
     return SaveOutcome::Saved;
 }
 
+bool MainWindow::makeSaveCopies(ilo::FileBatch &batch, const QString &folder)
+{
+    return ilo::shell::makeCopiesWithProgress(batch, folder, isVisible() ? this : nullptr);
+}
+
 void MainWindow::tellFailure(const QString &title, const QString &headline,
                              const QString &details)
 {
@@ -590,6 +671,7 @@ bool MainWindow::savePatchIntoProject(const QString &folder, const QString &name
 
 QList<MainWindow::SavedAnimInfo>
 MainWindow::collectAndSaveUsedAnimations(const QString &animationsFolder, ilo::FileBatch &batch,
+                                         const QHash<QUuid, ilo::project::PictureCopy> &pictures,
                                          QHash<QUuid, QString> *written)
 {
     const QHash<QString, QUuid> claims =
@@ -607,16 +689,6 @@ MainWindow::collectAndSaveUsedAnimations(const QString &animationsFolder, ilo::F
     }
     const QDir folder(animationsFolder);
     const ilo::PresetFileStore store(m_core.presetLibrary, presetFileHooks());
-    // The pictures travel with the project, each in a copy of its own.
-    QList<ilo::project::Picture> pictures;
-    for (const QUuid &id : ids) {
-        const Core::AnimationPreset &preset = *m_core.presetLibrary.at(id);
-        if (preset.type == Core::ImagePreset::kType)
-            pictures.append(
-                {id, static_cast<const Core::ImagePreset &>(preset).params.imagePath});
-    }
-    const QHash<QUuid, ilo::project::PictureCopy> copies =
-        ilo::project::planPictureCopies(pictures, animationsFolder);
     for (const QUuid &id : ids) {
         const auto it = m_core.presetLibrary.find(id);
         if (it == m_core.presetLibrary.end())
@@ -628,19 +700,24 @@ MainWindow::collectAndSaveUsedAnimations(const QString &animationsFolder, ilo::F
         // same file opened twice) got a name of its own above, so no preset's file is written
         // over and none of them keeps the save from being written.
         const QString path = folder.filePath(fileName);
-        const auto copy = copies.constFind(id);
+        const auto copy = pictures.constFind(id);
         QByteArray text = store.presetFileText(preset);
-        if (copy != copies.cend() && copy->namedInPresetFile)
+        if (copy != pictures.cend() && copy->namedInPresetFile)
             text = presetTextShowingPicture(text, folder.filePath(copy->fileName));
         if (!batch.add(path, text))
             continue;
         if (written)
             written->insert(id, path);
-        if (copy != copies.cend() && !copy->bytes.isEmpty())
-            batch.add(folder.filePath(copy->fileName), copy->bytes);
         index.append({id, preset.type, QStringLiteral("Animations/") + fileName});
     }
     return index;
+}
+
+void MainWindow::setAsideReplacedProjectPresets(const QString &folder)
+{
+    const QString animations = QDir(folder).filePath(QStringLiteral("Animations"));
+    for (const QFileInfo &file : ilo::project::presetFilesInAnimationsFolder(animations))
+        m_removedAnimationFiles.insert(file.absoluteFilePath());
 }
 
 void MainWindow::archiveRemovedAnimationFiles(const QString &animationsFolder,
@@ -729,7 +806,8 @@ bool MainWindow::closeCurrentProject()
     question.icon = ilo::DialogSeam::Icon::Question;
     question.title = tr("Warning");
     question.text = tr("Do you want to save changes to the current project?");
+    question.buttons = ilo::DialogSeam::Save | ilo::DialogSeam::Discard | ilo::DialogSeam::Cancel;
     question.defaultButton = ilo::DialogSeam::Cancel;
     // A cancelled or failed save keeps the project open and its changes with it.
-    return ilo::askSaveDiscardCancel(question, [this] { return saveProject(); });
+    return followSaveAnswer(ilo::dialogs().message(question)) != SaveAnswer::Stay;
 }

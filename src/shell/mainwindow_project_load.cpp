@@ -23,6 +23,7 @@
 #include "shell/project/projectreferences.h"
 #include "shell/project/savefailure.h"
 #include "shell/project/sideentriesstate.h"
+#include "shell/startup/autostartcopy.h"
 #include "shell/welcome/splashscreen.h"
 
 #include "core/util/safefilename.h"
@@ -195,7 +196,6 @@ bool MainWindow::resetForNewProject()
             table[size_t(j)] = ilo::scheduling::numberedDefaultSlot(j);
         applySchedulingSlots(table, false);
     }
-    isNewProject = false;
     m_savedFingerprint.clear();
     ilo::setDialogStartFolder(QString());
     updateProjectWindowTitle(QString());
@@ -213,9 +213,8 @@ bool MainWindow::createNewProject(const QString &name, const QString &folder)
         || (m_playlistWindow && !m_playlistWindow->confirmResetForNewProject(tr("New Project"))))
         return false;
     const QDir dir(folder);
-    const QString projectFile = dir.filePath(name + QStringLiteral(".hproj"));
-    const QString patchFile = dir.filePath(name + QStringLiteral(".hpatch"));
-    if (QFileInfo::exists(projectFile) || QFileInfo::exists(patchFile)) {
+    const bool replacing = ilo::project::holdsProject(folder, name);
+    if (replacing) {
         const bool overwrite = ilo::askYesNo(
             tr("New Project"),
             tr("The folder %1 already holds a project named %2. Replace it with a new, empty "
@@ -243,9 +242,10 @@ bool MainWindow::createNewProject(const QString &name, const QString &folder)
         m_playlistWindow->resetTimelineToEmpty();
     if (!resetForNewProject())
         return false;
+    if (replacing)
+        setAsideReplacedProjectPresets(folder);
     projectProgress(30);
 
-    isNewProject = true;
     currentProjectName = name;
     currentProjectFolder = folder;
     m_core.projectFolder = folder;
@@ -275,14 +275,9 @@ bool MainWindow::createNewProject(const QString &name, const QString &folder)
             m_carousel->switchToSceneInstant(0);
         if (m_sceneButtons)
             m_sceneButtons->setActiveScene(0);
-        QTimer::singleShot(100, this, [this] {
-            // Opening the first scene is part of making the project, not a change by the user:
-            // a project saved until now stays saved.
-            const bool unchanged = !hasUnsavedChanges();
-            openFirstSceneOfNewProject();
-            if (unchanged)
-                markProjectSaved();
-        });
+        // Opening the first scene is part of making the project, not a change by the user.
+        QTimer::singleShot(100, this,
+                           [this] { keepSavedAcross([this] { openFirstSceneOfNewProject(); }); });
     }
     projectProgress(100);
     updateProjectWindowTitle(QString());
@@ -307,6 +302,8 @@ bool MainWindow::createNewProject(const QString &name, const QString &folder)
     }
     finishSavedProject(folder, name);
     show();
+    if (m_autoStartCopy)
+        m_autoStartCopy->projectOpened();
     return true;
 }
 
@@ -446,6 +443,9 @@ bool MainWindow::loadProject(const QString &path)
     markProjectSaved();
     tellMissingProjectVideos();
     m_rebaselineAfterRestore = !m_deferredSceneRestore.isNull();
+    // The copy auto start opens follows the project that plays.
+    if (m_autoStartCopy)
+        m_autoStartCopy->projectOpened();
     // Reading the project and building its windows freed much more than it keeps.
     ilo::platform::releaseFreedMemorySoon();
     return true;
@@ -545,8 +545,8 @@ void MainWindow::loadUnindexedProjectAnimations(const QDir &projectFolder,
     // Projects written before every save listed its folder load only files newer than them.
     const bool olderProject = !projectObject.contains(QStringLiteral("animationFolderScan"));
     const QDateTime projectTime = QFileInfo(projectFilePath).lastModified();
-    const QFileInfoList files = animations.entryInfoList(
-        {QStringLiteral("*.hanim"), QStringLiteral("*.hnm")}, QDir::Files, QDir::Name);
+    const QFileInfoList files =
+        ilo::project::presetFilesInAnimationsFolder(animations.absolutePath());
     for (const QFileInfo &info : files) {
         if (indexed.contains(info.absoluteFilePath().toLower()))
             continue;

@@ -104,8 +104,24 @@ void MainWindow::initializeSchedulingWindow()
         if (m_renderThread)
             m_renderThread->updatePlaylistData(m_scheduledPlaylist);
     });
+    m_schedulingWindow->setSilentBlocksSink([this](const QSet<QUuid> &blocks) {
+        m_scheduledPlaylist.silentBlocks = blocks;
+        if (m_renderThread)
+            m_renderThread->updatePlaylistSilentBlocks(blocks);
+    });
     m_middleStack->addWidget(m_schedulingWindow);
     m_playlistWindow = m_schedulingWindow->getPlaylistWindow();
+    // The scheduled show reads its playlist's blocks as the editor reads its files. A block whose
+    // preset the project lacks brings the preset into the library, so the show can play it:
+    // that is the show's doing, not an edit of the project.
+    m_schedulingWindow->setBlockReader([this](const QJsonObject &block) {
+        const QUuid preset = QUuid::fromString(block.value(QStringLiteral("presetId")).toString());
+        if (preset.isNull() || m_core.presetLibrary.count(preset) > 0)
+            return m_playlistWindow->deserializeAnimationBlock(block);
+        PlaylistWindow::AnimationBlockParams read;
+        keepSavedAcross([&] { read = m_playlistWindow->deserializeAnimationBlock(block); });
+        return read;
+    });
     m_playlistWindow->setRendererThread(m_renderThread);
     m_playlistWindow->setProjectDirectoryPointer(&currentProjectFolder);
     m_playlistWindow->setRenderPauseHook(presetFileHooks().runPaused);
@@ -144,19 +160,24 @@ void MainWindow::initializeSchedulingWindow()
     connect(overview, &SchedulingInfoWindow::schedulingActivateStateChanged, this,
             &MainWindow::handleSchedulingActivateStateChanged);
 
-    // A scheduled playlist that cannot be read is told in the live window and the overview,
-    // without a question: an unattended show goes on with the live scenes meanwhile.
+    // A scheduled playlist that cannot be read, or blocks of it that show nothing, are told in
+    // the live window and the overview, without a question: an unattended show goes on with the
+    // live scenes, or with the rest of the playlist, meanwhile.
     m_scheduledPlaylistNotice = new QLabel(this);
     m_scheduledPlaylistNotice->setObjectName(QStringLiteral("scheduledPlaylistNotice"));
     m_scheduledPlaylistNotice->setStyleSheet(QStringLiteral(
         "background: transparent; color: rgb(255, 90, 70); font-weight: bold;"));
     m_scheduledPlaylistNotice->setWordWrap(false);
-    statusBar()->addPermanentWidget(m_scheduledPlaylistNotice);
+    // The line takes the room the status bar has and never widens the window: what does not fit
+    // is in its tool tip.
+    m_scheduledPlaylistNotice->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_scheduledPlaylistNotice->setMinimumWidth(0);
+    statusBar()->addPermanentWidget(m_scheduledPlaylistNotice, 1);
     m_scheduledPlaylistNotice->hide();
     connect(page, &SchedulingWindow::scheduledPlaylistProblemChanged, this,
-            [this, overview](const QString &text) {
+            [this, page, overview](const QString &text) {
                 m_scheduledPlaylistNotice->setText(text);
-                m_scheduledPlaylistNotice->setToolTip(text);
+                m_scheduledPlaylistNotice->setToolTip(page->scheduledPlaylistProblemDetails());
                 m_scheduledPlaylistNotice->setVisible(!text.isEmpty());
                 overview->populateTable();
             });

@@ -9,6 +9,7 @@
 #include "platform/dialogseam.h"
 #include "platform/urlopener.h"
 #include "shell/language/languagemanager.h"
+#include "shell/startup/autostartcopy.h"
 #include "shell/windows/aboutwindow.h"
 #include "shell/windows/feedbackwindow.h"
 #include "shell/windows/optionswindow.h"
@@ -94,9 +95,18 @@ void MainWindow::openOptionsWindow()
     if (m_patchWindow && m_patchWindow->hasAutosaveCheckpoint())
         dialog.setPatchAutosaveCheckpointInfo(m_patchWindow->autosaveCheckpointPath(),
                                               m_patchWindow->autosaveCheckpointTime());
+    // The periodic autosave keeps the patch editor's checkpoint and the copy auto start opens.
     connect(&dialog, &OptionsWindow::patchAutosaveSettingsChanged, this, [this] {
         if (m_patchWindow)
             m_patchWindow->applyAutosaveSettings();
+        if (m_autoStartCopy)
+            m_autoStartCopy->applySettings();
+    });
+    // Remote control listens where the operator chose at once, and the page says where.
+    dialog.setOscStatus(oscListenStatus());
+    connect(&dialog, &OptionsWindow::oscListenChoiceChanged, this, [this, &dialog] {
+        applyOscListenChoice();
+        dialog.setOscStatus(oscListenStatus());
     });
     // The question comes over the dialog, which stays open for No; after Yes the dialog goes
     // and the patch editor opens with the autosaved patch once it has gone.

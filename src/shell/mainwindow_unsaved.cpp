@@ -51,3 +51,11 @@ bool MainWindow::hasUnsavedChanges() const
     // Without a saved or loaded project there is nothing to compare with.
     return m_savedFingerprint.isEmpty() || projectFingerprint() != m_savedFingerprint;
 }
+
+void MainWindow::keepSavedAcross(const std::function<void()> &change)
+{
+    const bool unchanged = !hasUnsavedChanges();
+    change();
+    if (unchanged)
+        markProjectSaved();
+}

@@ -12,6 +12,7 @@
 #include "presets/presetfile.h"
 #include "shell/recentplaylists/editorrecentplaylists.h"
 #include "shell/missingvideonotice.h"
+#include "shell/unansweringnodesnotice.h"
 #include "shell/unsentchannelsnotice.h"
 #include "ui_mainwindow.h"
 
@@ -40,6 +41,10 @@ void MainWindow::initializePatchEditor()
     m_missingVideoNotice->setObjectName(QStringLiteral("missingVideoNotice"));
     statusBar()->addPermanentWidget(m_missingVideoNotice);
     m_missingVideoNotice->hide();
+    m_unansweringNodesNotice = new UnansweringNodesNotice(m_core.outputReach, this);
+    m_unansweringNodesNotice->setObjectName(QStringLiteral("unansweringNodesNotice"));
+    statusBar()->addPermanentWidget(m_unansweringNodesNotice);
+    m_unansweringNodesNotice->hide();
 }
 
 // Made once at start-up and again for every new or opened project.

@@ -68,6 +68,11 @@ void MainWindowProjectHost::applyAutoStartState()
     m_window.AutoStartRun();
 }
 
+void MainWindowProjectHost::autoStartSwitchedOn()
+{
+    m_window.autoStartSwitchedOn();
+}
+
 QWidget *MainWindowProjectHost::mainWindowWidget() const
 {
     return &m_window;

@@ -17,6 +17,7 @@ public:
     bool closeCurrentProject() override;
     void showMainWindow() override;
     void applyAutoStartState() override;
+    void autoStartSwitchedOn() override;
     QWidget *mainWindowWidget() const override;
     bool confirmUpdateCloseSideEffects() override;
     bool saveProjectForUpdate() override;

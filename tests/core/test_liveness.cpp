@@ -13,36 +13,85 @@ class TestLiveness : public QObject
 private slots:
     void online_data()
     {
+        using L = Core::Liveness;
         QTest::addColumn<QString>("ip");
         QTest::addColumn<qint64>("lastSeenAgo"); // -1: never seen
         QTest::addColumn<bool>("manual");
-        QTest::addColumn<bool>("online");
-        QTest::newRow("never seen") << "10.0.0.5" << qint64(-1) << false << true;
-        QTest::newRow("seen just now") << "10.0.0.5" << qint64(0) << false << true;
-        QTest::newRow("seen 29999 ms ago") << "10.0.0.5" << qint64(29999) << false << true;
-        QTest::newRow("seen 30000 ms ago") << "10.0.0.5" << qint64(30000) << false << false;
-        QTest::newRow("seen an hour ago") << "10.0.0.5" << qint64(3'600'000) << false << false;
-        QTest::newRow("stale but added by hand") << "10.0.0.5" << qint64(30000) << true << true;
-        QTest::newRow("directed broadcast never seen") << "10.0.0.255" << qint64(-1) << false
-                                                       << true;
-        QTest::newRow("directed broadcast stale") << "10.0.0.255" << qint64(90000) << false
-                                                  << true;
-        QTest::newRow("limited broadcast stale") << "255.255.255.255" << qint64(90000) << false
-                                                 << true;
-        QTest::newRow("reply time in the future") << "10.0.0.5" << qint64(-5000) << false << true;
+        QTest::addColumn<qint64>("pollingSince"); // ms ago the socket began to poll; -1: never
+        QTest::addColumn<bool>("unreachable");    // the output found its address not answering
+        QTest::addColumn<int>("liveness"); // Core::Liveness
+        const auto row = [](const char *name, const char *ip, qint64 seen, bool manual,
+                            qint64 polling, bool unreachable, Core::Liveness liveness) {
+            QTest::newRow(name) << QString::fromLatin1(ip) << seen << manual << polling
+                                << unreachable << int(liveness);
+        };
+        row("never seen", "10.0.0.5", -1, false, -1, false, L::Online);
+        row("seen just now", "10.0.0.5", 0, false, -1, false, L::Online);
+        row("seen 29999 ms ago", "10.0.0.5", 29999, false, -1, false, L::Online);
+        row("seen 30000 ms ago", "10.0.0.5", 30000, false, -1, false, L::Silent);
+        row("seen an hour ago", "10.0.0.5", 3'600'000, false, -1, false, L::Silent);
+        row("stale but added by hand", "10.0.0.5", 30000, true, -1, false, L::Online);
+        row("directed broadcast never seen", "10.0.0.255", -1, false, -1, false, L::Online);
+        row("directed broadcast stale", "10.0.0.255", 90000, false, -1, false, L::Online);
+        row("limited broadcast stale", "255.255.255.255", 90000, false, -1, false, L::Online);
+        row("reply time in the future", "10.0.0.5", -5000, false, -1, false, L::Online);
+        // A node never seen has the polls' first liveness window to answer in; once it is over,
+        // one whose address does not answer either is gone (a host there is still online).
+        row("never seen, unreachable, no poll yet", "10.0.0.5", -1, false, -1, true, L::Online);
+        row("never seen, unreachable, polling for 29999 ms", "10.0.0.5", -1, false, 29999, true,
+            L::Online);
+        row("never seen, unreachable, polling for 30000 ms", "10.0.0.5", -1, false, 30000, true,
+            L::Absent);
+        row("never seen, unreachable, polling for an hour", "10.0.0.5", -1, false, 3'600'000,
+            true, L::Absent);
+        row("never seen, its address answers, polling for an hour", "10.0.0.5", -1, false,
+            3'600'000, false, L::Online);
+        row("unreachable, answered a poll after the window", "10.0.0.5", 1000, false, 3'600'000,
+            true, L::Online);
+        row("unreachable, silent after the window", "10.0.0.5", 40000, false, 3'600'000, true,
+            L::Silent);
+        row("never seen, unreachable, added by hand", "10.0.0.5", -1, true, 3'600'000, true,
+            L::Online);
+        row("broadcast never seen, unreachable, polling for an hour", "10.0.0.255", -1, false,
+            3'600'000, true, L::Online);
+        row("never seen, unreachable, polling starts in the future", "10.0.0.5", -1, false, -5000,
+            true, L::Online);
     }
     void online()
     {
         QFETCH(QString, ip);
         QFETCH(qint64, lastSeenAgo);
         QFETCH(bool, manual);
-        QFETCH(bool, online);
+        QFETCH(qint64, pollingSince);
+        QFETCH(bool, unreachable);
+        QFETCH(int, liveness);
         Core core;
+        if (pollingSince != -1)
+            core.startLivenessWindow(kNow - pollingSince);
         if (lastSeenAgo != -1)
             core.updateDeviceLiveliness(ip, kNow - lastSeenAgo);
         if (manual)
             core.setManualDeviceIps({ip});
-        QCOMPARE(core.isDeviceOnline(ip, kNow), online);
+        core.setAddressUnreachable(ip, unreachable);
+        QCOMPARE(int(core.deviceLiveness(ip, kNow)), liveness);
+        QCOMPARE(core.isDeviceOnline(ip, kNow), liveness == int(Core::Liveness::Online));
+    }
+
+    // The output's word on an address is taken back when the address answers again.
+    void anAddressThatAnswersAgainIsOnline()
+    {
+        Core core;
+        const QString ip = QStringLiteral("10.0.0.5");
+        core.startLivenessWindow(kNow - 60000);
+        core.setAddressUnreachable(ip, true);
+        QCOMPARE(core.deviceLiveness(ip, kNow), Core::Liveness::Absent);
+        core.setAddressUnreachable(ip, false);
+        QCOMPARE(core.deviceLiveness(ip, kNow), Core::Liveness::Online);
+        // A new window (another adapter) gives every node its time to answer again.
+        core.setAddressUnreachable(ip, true);
+        core.startLivenessWindow(kNow);
+        QCOMPARE(core.deviceLiveness(ip, kNow + 29999), Core::Liveness::Online);
+        QCOMPARE(core.deviceLiveness(ip, kNow + 30000), Core::Liveness::Absent);
     }
 
     void otherDevicesDoNotCount()

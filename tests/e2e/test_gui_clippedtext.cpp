@@ -46,6 +46,8 @@
 #include "packetlog/packetjournal.h"
 #include "packetlog/packetlogmodel.h"
 #include "packetlog/window/packetlogwindow.h"
+#include "core/params/presets_media.h"
+#include "platform/safewrite.h"
 #include "platform/scripteddialogseam.h"
 #include "playlisteditor/playlistwindow.h"
 #include "privatenetwork.h"
@@ -65,6 +67,7 @@
 #include "simulation/nightcycle/nightconversiondialog.h"
 #include "simulation/realistic/simulationwindow.h"
 
+#include "../common/largefiles.h"
 #include "../common/namedchild.h"
 #include "neighbourgaps.h"
 #include "quickpng.h"
@@ -89,6 +92,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QThread>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSpinBox>
@@ -818,6 +822,31 @@ private slots:
             windowtour::closeAllBut(keep);
             // Auto scene shifting, as the loop button asks for it.
             tour.scanModal(QStringLiteral("auto-shift"), [&] { ui->btn_Loop->click(); });
+            // The progress window of a save's long copies, as File > Save As shows it for a
+            // picture that takes a moment to copy (each piece held a little); closing it
+            // cancels the copies.
+            {
+                QTemporaryDir media;
+                const QString picture = media.filePath(QStringLiteral("Site plan.png"));
+                QVERIFY(largefiles::makeFile(picture, 24 * largefiles::kMiB, 0));
+                auto image = std::make_unique<Core::ImagePreset>();
+                image->id = QUuid::createUuid();
+                image->name = QStringLiteral("Site plan");
+                image->params.imagePath = picture;
+                const QUuid id = image->id;
+                {
+                    QMutexLocker lock(&window.core().parameterMutex);
+                    window.core().presetLibrary.emplace(id, std::move(image));
+                }
+                ilo::setCopyPieceObserver([](const QString &, qint64) { QThread::msleep(50); });
+                m_seam->fileAnswers.enqueue({media.path()});
+                m_seam->textAnswers.enqueue(QStringLiteral("Site"));
+                tour.scanModal(QStringLiteral("copying the project's files"),
+                               [&] { ui->actionSave_As->trigger(); });
+                ilo::setCopyPieceObserver({});
+                QMutexLocker lock(&window.core().parameterMutex);
+                window.core().presetLibrary.erase(id);
+            }
             // The feedback window that the main window builds beside the about box.
             {
                 FeedBackWindow feedback;

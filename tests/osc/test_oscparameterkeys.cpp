@@ -1,7 +1,9 @@
 // The remote-control key table against the settings structs themselves: every key names an
 // existing field of its type with the table's kind (walked with the structs' field visitor), the
-// table's size, the renamed keys, and what a value does to each kind of field. Then the
-// sub-command rules: colour slots, enhancement, audio gains, frame controls and fade names.
+// table's size, the renamed keys, and what a value does to each kind of field within the range it
+// is given. Then the sub-command rules: colour slots, enhancement, audio gains, frame controls
+// and fade names. (That every key finds the range its settings window offers is checked over the
+// real windows in tests/shell/test_gui_oscranges.cpp.)
 
 #include "osc/oscdispatch.h"
 #include "osc/oscparameterkeys.h"
@@ -12,7 +14,9 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <type_traits>
+#include <vector>
 
 using ilo::AnimationParams;
 using ilo::osc::FieldKind;
@@ -93,6 +97,26 @@ QStringList fieldTexts(AnimationParams &params)
     return texts;
 }
 
+ilo::ValueRange between(double minimum, double maximum, std::vector<double> choices = {})
+{
+    ilo::ValueRange range;
+    range.minimum = minimum;
+    range.maximum = maximum;
+    range.choices = std::move(choices);
+    return range;
+}
+
+// Every field offers -50..50 here.
+std::optional<ilo::ValueRange> fiftyEitherWay(ilo::AnimationType, const char *)
+{
+    return between(-50, 50);
+}
+
+KeyResult apply(AnimationParams &params, const QString &key, float value)
+{
+    return ilo::osc::applyParameterKey(params, key, value, fiftyEitherWay);
+}
+
 AnimationParams paramsOf(ilo::AnimationType type)
 {
     AnimationParams params;
@@ -107,7 +131,7 @@ class TestOscParameterKeys : public QObject
     Q_OBJECT
 
 private slots:
-    void tableHas532KeysOver97Types()
+    void tableHas504KeysOver97Types()
     {
         QSet<int> types;
         QSet<QString> keys;
@@ -121,7 +145,7 @@ private slots:
             QVERIFY2(!keys.contains(unique), qPrintable(unique));
             keys.insert(unique);
         }
-        QCOMPARE(int(ilo::osc::parameterKeyCount()), 532);
+        QCOMPARE(int(ilo::osc::parameterKeyCount()), 504);
         QCOMPARE(types.size(), 97);
     }
 
@@ -169,7 +193,7 @@ private slots:
             AnimationParams params = paramsOf(entry.type);
             const QStringList before = fieldTexts(params);
             // 3 differs from every default of every kind once converted (bool: true).
-            QVERIFY2(ilo::osc::applyParameterKey(params, QString::fromLatin1(entry.key), 3.0f)
+            QVERIFY2(apply(params, QString::fromLatin1(entry.key), 3.0f)
                          == KeyResult::Stored,
                      entry.key);
             const QStringList after = fieldTexts(params);
@@ -178,7 +202,7 @@ private slots:
                 changed += before.at(f) != after.at(f);
             QVERIFY2(changed <= 1, entry.key);
             // Again with the value the field holds now: nothing changes.
-            QCOMPARE(ilo::osc::applyParameterKey(params, QString::fromLatin1(entry.key), 3.0f),
+            QCOMPARE(apply(params, QString::fromLatin1(entry.key), 3.0f),
                      KeyResult::Stored);
             QCOMPARE(fieldTexts(params), after);
         }
@@ -187,17 +211,19 @@ private slots:
     void videoKeys()
     {
         AnimationParams params = paramsOf(118);
-        QCOMPARE(ilo::osc::applyParameterKey(params, QStringLiteral("volume"), 55.9f), KeyResult::Stored);
-        QCOMPARE(params.videoParams.volume, 55);
-        QCOMPARE(ilo::osc::applyParameterKey(params, QStringLiteral("playPauseState"), 1.0f), KeyResult::Stored);
+        QCOMPARE(apply(params, QStringLiteral("volume"), 45.9f), KeyResult::Stored);
+        QCOMPARE(params.videoParams.volume, 45);
+        QCOMPARE(apply(params, QStringLiteral("volume"), 55.9f), KeyResult::Stored);
+        QCOMPARE(params.videoParams.volume, 50);
+        QCOMPARE(apply(params, QStringLiteral("playPauseState"), 1.0f), KeyResult::Stored);
         QVERIFY(params.videoParams.playPauseState);
         for (const char *flag : {"vid10SecFront", "vid10SecBack", "returnStart", "goEnd"}) {
             AnimationParams video = paramsOf(118);
-            QCOMPARE(ilo::osc::applyParameterKey(video, QLatin1String(flag), 1.0f), KeyResult::Stored);
+            QCOMPARE(apply(video, QLatin1String(flag), 1.0f), KeyResult::Stored);
             const ilo::VideoParams &v = video.videoParams;
             QCOMPARE(int(v.vid10SecFront) + int(v.vid10SecBack) + int(v.returnStart) + int(v.goEnd), 1);
             // A value of 0.5 or less clears the pending request.
-            QCOMPARE(ilo::osc::applyParameterKey(video, QLatin1String(flag), 0.5f), KeyResult::Stored);
+            QCOMPARE(apply(video, QLatin1String(flag), 0.5f), KeyResult::Stored);
             QCOMPARE(int(v.vid10SecFront) + int(v.vid10SecBack) + int(v.returnStart) + int(v.goEnd), 0);
         }
         QCOMPARE(params.videoParams.vid10SecFront, false);
@@ -214,8 +240,13 @@ private slots:
         const float inf = std::numeric_limits<float>::infinity();
         QTest::newRow("int truncates") << 2 << "numb_Balls" << 7.9f << 0 << "numb_Balls=7";
         QTest::newRow("negative int truncates") << 2 << "numb_Balls" << -7.9f << 0 << "numb_Balls=-7";
-        QTest::newRow("int above the range is clamped") << 2 << "numb_Balls" << 3e9f << 0 << "numb_Balls=2147483647";
-        QTest::newRow("int below the range is clamped") << 2 << "numb_Balls" << -3e38f << 0 << "numb_Balls=-2147483648";
+        QTest::newRow("int above the range is clamped") << 2 << "numb_Balls" << 3e9f << 0 << "numb_Balls=50";
+        QTest::newRow("int below the range is clamped") << 2 << "numb_Balls" << -3e38f << 0 << "numb_Balls=-50";
+        QTest::newRow("int just above the range") << 2 << "numb_Balls" << 50.9f << 0 << "numb_Balls=50";
+        QTest::newRow("int 2^31") << 2 << "numb_Balls" << 2147483648.0f << 0 << "numb_Balls=50";
+        QTest::newRow("double above the range is clamped") << 4 << "pulseIntensity" << 3.4e38f << 0 << "pulseIntensity=50";
+        QTest::newRow("double below the range is clamped") << 4 << "pulseIntensity" << -1e30f << 0 << "pulseIntensity=-50";
+        QTest::newRow("float above the range is clamped") << 95 << "amplitude" << 1e30f << 0 << "amplitude=50";
         QTest::newRow("int NaN is refused") << 2 << "numb_Balls" << nan << 2 << "numb_Balls=10";
         QTest::newRow("int infinity is refused") << 2 << "numb_Balls" << inf << 2 << "numb_Balls=10";
         QTest::newRow("bool 0.5 is false") << 2 << "RandomColor" << 0.5f << 0 << "randomColor=0";
@@ -238,7 +269,8 @@ private slots:
         QTest::newRow("a key of another type") << 4 << "numb_Balls" << 2.0f << 1 << "";
         QTest::newRow("type beyond the catalogue") << 200 << "speedFactor" << 2.0f << 1 << "";
         QTest::newRow("face direction") << 78 << "direction" << 2.7f << 0 << "direction=2";
-        QTest::newRow("counts stay as sent") << 108 << "count" << -4.0f << 0 << "count=-4";
+        QTest::newRow("a count is brought into its range") << 108 << "count" << -400.0f << 0 << "count=-50";
+        QTest::newRow("keys of fields no window offers are gone") << 108 << "direction" << 2.0f << 1 << "direction=4";
     }
 
     void conversions()
@@ -250,12 +282,56 @@ private slots:
         QFETCH(QString, field);
         AnimationParams params = paramsOf(type);
         const QStringList before = fieldTexts(params);
-        QCOMPARE(int(ilo::osc::applyParameterKey(params, key, value)), result);
+        QCOMPARE(int(apply(params, key, value)), result);
         const QStringList after = fieldTexts(params);
         if (result != int(KeyResult::Stored))
             QCOMPARE(after, before);
         if (!field.isEmpty())
             QVERIFY2(after.contains(field), qPrintable(after.join(QLatin1Char(' '))));
+    }
+
+    // A field without a range takes nothing; a list's values and a range with fractional ends
+    // give whole numbers inside it.
+    void rangesAtTheirEdges()
+    {
+        AnimationParams params = paramsOf(29);
+        const QStringList before = fieldTexts(params);
+        const auto none = [](ilo::AnimationType, const char *) -> std::optional<ilo::ValueRange> {
+            return std::nullopt;
+        };
+        QCOMPARE(ilo::osc::applyParameterKey(params, QStringLiteral("gradientDir"), 2.0f, none),
+                 KeyResult::NoRange);
+        QCOMPARE(ilo::osc::applyParameterKey(params, QStringLiteral("gradientDir"), 2.0f, {}),
+                 KeyResult::NoRange);
+        QCOMPARE(fieldTexts(params), before);
+
+        const auto list = [](ilo::AnimationType, const char *) -> std::optional<ilo::ValueRange> {
+            return between(0, 4, {0, 1, 4});
+        };
+        QCOMPARE(ilo::osc::applyParameterKey(params, QStringLiteral("gradientDir"), 2.6f, list),
+                 KeyResult::Stored);
+        QCOMPARE(params.simpleColorSettings.gradientDir, 1);
+        QCOMPARE(ilo::osc::applyParameterKey(params, QStringLiteral("gradientDir"), 3.5f, list),
+                 KeyResult::Stored);
+        QCOMPARE(params.simpleColorSettings.gradientDir, 4);
+        QCOMPARE(ilo::osc::applyParameterKey(params, QStringLiteral("gradientDir"), -1e9f, list),
+                 KeyResult::Stored);
+        QCOMPARE(params.simpleColorSettings.gradientDir, 0);
+
+        const auto inner = [](ilo::AnimationType, const char *) -> std::optional<ilo::ValueRange> {
+            return between(0.5, 9.5);
+        };
+        QCOMPARE(ilo::osc::applyParameterKey(params, QStringLiteral("gradientDir"), 0.0f, inner),
+                 KeyResult::Stored);
+        QCOMPARE(params.simpleColorSettings.gradientDir, 1);
+        QCOMPARE(ilo::osc::applyParameterKey(params, QStringLiteral("gradientDir"), 100.0f, inner),
+                 KeyResult::Stored);
+        QCOMPARE(params.simpleColorSettings.gradientDir, 9);
+
+        // Two controls over one field offer what both offer.
+        ilo::ValueRange speed = between(1, 50);
+        speed.unite(between(0.1, 10));
+        QCOMPARE(speed, between(0.1, 50));
     }
 
     void colours_data()
@@ -324,14 +400,19 @@ private slots:
         QTest::addColumn<float>("value");
         QTest::addColumn<bool>("stored");
         QTest::addColumn<QString>("filter"); // red green blue brightness contrast gamma
-        QTest::newRow("half up") << "enhancement/red_channel" << 12.5f << true << "13 0 0 0 1 1";
-        QTest::newRow("half down") << "enhancement/green_channel" << -12.5f << true << "0 -13 0 0 1 1";
-        QTest::newRow("blue") << "enhancement/blue_channel" << 300.2f << true << "0 0 300 0 1 1";
-        QTest::newRow("brightness huge is clamped") << "enhancement/brightness" << 1e20f << true << "0 0 0 2147483647 1 1";
-        QTest::newRow("contrast") << "enhancement/contrast" << 1.5f << true << "0 0 0 0 1.5 1";
-        QTest::newRow("gamma below the panel's range") << "enhancement/gamma" << 0.25f << true << "0 0 0 0 1 0.25";
-        QTest::newRow("gamma NaN") << "enhancement/gamma" << std::numeric_limits<float>::quiet_NaN() << false << "0 0 0 0 1 1";
-        QTest::newRow("unknown") << "enhancement/hue" << 3.0f << false << "0 0 0 0 1 1";
+        // The ranges the panel's sliders offer.
+        QTest::addColumn<double>("minimum");
+        QTest::addColumn<double>("maximum");
+        QTest::newRow("half up") << "enhancement/red_channel" << 12.5f << true << "13 0 0 0 1 1" << -255.0 << 255.0;
+        QTest::newRow("half down") << "enhancement/green_channel" << -12.5f << true << "0 -13 0 0 1 1" << -255.0 << 255.0;
+        QTest::newRow("blue beyond the range") << "enhancement/blue_channel" << 300.2f << true << "0 0 255 0 1 1" << -255.0 << 255.0;
+        QTest::newRow("brightness huge is clamped") << "enhancement/brightness" << 1e20f << true << "0 0 0 100 1 1" << -100.0 << 100.0;
+        QTest::newRow("brightness -2^31") << "enhancement/brightness" << -2147483648.0f << true << "0 0 0 -100 1 1" << -100.0 << 100.0;
+        QTest::newRow("contrast") << "enhancement/contrast" << 1.5f << true << "0 0 0 0 1.5 1" << 0.5 << 3.0;
+        QTest::newRow("contrast huge") << "enhancement/contrast" << 1e30f << true << "0 0 0 0 3 1" << 0.5 << 3.0;
+        QTest::newRow("gamma below the panel's range") << "enhancement/gamma" << 0.05f << true << "0 0 0 0 1 0.1" << 0.1 << 3.0;
+        QTest::newRow("gamma NaN") << "enhancement/gamma" << std::numeric_limits<float>::quiet_NaN() << false << "0 0 0 0 1 1" << 0.1 << 3.0;
+        QTest::newRow("unknown") << "enhancement/hue" << 3.0f << false << "0 0 0 0 1 1" << 0.0 << 1.0;
     }
 
     void enhancement()
@@ -340,8 +421,10 @@ private slots:
         QFETCH(float, value);
         QFETCH(bool, stored);
         QFETCH(QString, filter);
+        QFETCH(double, minimum);
+        QFETCH(double, maximum);
         ilo::FilterParams params;
-        QCOMPARE(ilo::osc::applyEnhancementKey(params, key, value), stored);
+        QCOMPARE(ilo::osc::applyEnhancementKey(params, key, value, between(minimum, maximum)), stored);
         QCOMPARE(QStringLiteral("%1 %2 %3 %4 %5 %6")
                      .arg(params.red_channel)
                      .arg(params.green_channel)
@@ -358,12 +441,15 @@ private slots:
         QCOMPARE(ilo::osc::audioKeyOf(QStringLiteral("audio/isAudioReactive")), AudioKey::Reactive);
         QCOMPARE(ilo::osc::audioKeyOf(QStringLiteral("audio/bassgain")), AudioKey::None);
         ilo::ReactionSettings gains;
-        QVERIFY(ilo::osc::applyAudioGain(gains, ilo::osc::audioKeyOf(QStringLiteral("audio/midGain")), 2.5f));
-        QVERIFY(ilo::osc::applyAudioGain(gains, AudioKey::Treble, -1.0f)); // gains are not clamped
-        QVERIFY(!ilo::osc::applyAudioGain(gains, AudioKey::Bass, std::numeric_limits<float>::infinity()));
+        const ilo::ValueRange panel = between(0.0, 5.0);
+        QVERIFY(ilo::osc::applyAudioGain(gains, ilo::osc::audioKeyOf(QStringLiteral("audio/midGain")), 2.5f, panel));
+        QVERIFY(ilo::osc::applyAudioGain(gains, AudioKey::Treble, -1.0f, panel)); // to the panel's range
+        QVERIFY(!ilo::osc::applyAudioGain(gains, AudioKey::Bass, std::numeric_limits<float>::infinity(), panel));
         QCOMPARE(gains.bassGain, 1.0);
         QCOMPARE(gains.midGain, 2.5);
-        QCOMPARE(gains.trebleGain, -1.0);
+        QCOMPARE(gains.trebleGain, 0.0);
+        QVERIFY(ilo::osc::applyAudioGain(gains, AudioKey::Bass, 3e38f, panel));
+        QCOMPARE(gains.bassGain, 5.0);
 
         QCOMPARE(QLatin1String(ilo::osc::frameControlFor(QStringLiteral("zoom"))->objectName), QLatin1String("spinZoom"));
         QCOMPARE(ilo::osc::frameControlFor(QStringLiteral("repY_val"))->kind, ilo::osc::FrameControl::Slider);

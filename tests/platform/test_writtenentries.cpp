@@ -7,9 +7,14 @@
 #include "filebytes.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <atomic>
+#include <sys/stat.h>
+#include <thread>
 
 using testutil::readAll;
 using testutil::writeAll;
@@ -65,6 +70,48 @@ private slots:
         QCOMPARE(readAll(folder + QStringLiteral("/user.log")), QByteArray("theirs"));
         QVERIFY(ilo::removeWrittenEntry(folder, QStringLiteral("written.log")));
         QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/written.log")));
+    }
+
+    // Whenever the program is ended during a replacement (a kill, a power cut), the folder is
+    // there with what it holds, the previous one or the new one: the two change places in one
+    // step. A reader on another thread looks for it all the while.
+    void theFolderIsThereThroughoutAReplacement()
+    {
+        QTemporaryDir root;
+        const QString target = root.filePath(QStringLiteral("AutoSave"));
+        const QString project = target + QStringLiteral("/autosave.hproj");
+        QVERIFY(writeAll(project, "copy 0"));
+        QVERIFY(ilo::recordWrittenTree(target));
+        QVERIFY(writeAll(target + QStringLiteral("/notes.txt"), "the user's"));
+        std::atomic<bool> done{false};
+        std::atomic<int> looks{0};
+        std::atomic<int> missing{0};
+        std::thread reader([&] {
+            const QByteArray path = QFile::encodeName(project);
+            struct stat info {};
+            while (!done.load()) {
+                if (::stat(path.constData(), &info) != 0)
+                    ++missing;
+                ++looks;
+            }
+        });
+        constexpr int kReplacements = 300;
+        bool replaced = true;
+        for (int i = 1; i <= kReplacements && replaced; ++i) {
+            const QString fresh = root.filePath(QStringLiteral("AutoSave-%1").arg(i));
+            replaced = writeAll(fresh + QStringLiteral("/autosave.hproj"),
+                                QByteArray("copy ") + QByteArray::number(i))
+                       && ilo::recordWrittenTree(fresh) && ilo::replaceWrittenFolder(target, fresh);
+        }
+        done = true;
+        reader.join();
+        QVERIFY(replaced);
+        QVERIFY(looks.load() > 0);
+        QCOMPARE(missing.load(), 0);
+        QCOMPARE(readAll(project), QByteArray("copy ") + QByteArray::number(kReplacements));
+        QCOMPARE(readAll(target + QStringLiteral("/notes.txt")), QByteArray("the user's"));
+        QCOMPARE(QDir(root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{QStringLiteral("AutoSave")});
     }
 
     // A folder written before the list existed: what the new folder holds byte for byte goes,

@@ -213,8 +213,13 @@ private slots:
         QCOMPARE(run.result.totalBytes, QFileInfo(final).size());
         QCOMPARE(run.result.verification.size(), 1);
         QVERIFY(!QFile::exists(final + QStringLiteral(".part")));
-        // The missing image was looked up once for its size, not once per frame.
-        QCOMPARE(renderer.imageLoads(), 3);
+        // The missing image is never loaded: the check before the first frame turned it down,
+        // and the result names it.
+        QCOMPARE(renderer.imageLoads(), 2);
+        QCOMPARE(run.result.blackBlocks.size(), 1);
+        QVERIFY2(run.result.blackBlocks.first().contains(
+                     QDir::toNativeSeparators(dir.filePath(QStringLiteral("missing.png")))),
+                 qPrintable(run.result.blackBlocks.first()));
 
         // Records of 18 + 23 (used length: the second LED at 20 … 22) + 2 bytes.
         const QList<QColor> leds = firstLedPerFrame(final, 43);

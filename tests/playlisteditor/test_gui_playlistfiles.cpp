@@ -148,6 +148,15 @@ struct Editor {
     }
 };
 
+// An edit of the timeline: its first block starts a second later.
+void moveFirstBlock(Editor &e)
+{
+    const AnimationBlockParams block = e.window->settings().blocks.first();
+    e.window->updateBlockInModel(block.blockId, block.startTime.toSeconds() + 1.0,
+                                 block.duration.toSeconds(), block.layerIndex, block.trimStartSec);
+    QVERIFY(e.window->hasUnsavedTimeline());
+}
+
 QByteArray readAll(const QString &path)
 {
     QFile file(path);
@@ -194,6 +203,8 @@ private slots:
     void refusedLoadAddsNoPresets();
     void malformedValuesGiveDefaults_data();
     void malformedValuesGiveDefaults();
+    void valuesOfAnotherKindAreRefused_data();
+    void valuesOfAnotherKindAreRefused();
     void negativeTimesSurviveSaving();
     void outOfRangeLayersAreRefused_data();
     void outOfRangeLayersAreRefused();
@@ -427,16 +438,8 @@ void TestPlaylistFiles::malformedValuesGiveDefaults_data()
     QTest::addColumn<double>("inSeconds");
     QTest::addColumn<double>("zoom");
     const QByteArray preset = "\"presetId\": \"" + imageId.toString().toLatin1() + "\"";
-    QTest::newRow("blocks a string") << QByteArray("{\"blocks\": \"x\", \"groups\": 3}") << 0
-                                     << 0 << qint64(0) << 1.0 << 1.0;
     QTest::newRow("no presetId") << QByteArray("{\"blocks\": [{\"layerIndex\": 2}, {" + preset
                                                + "}]}")
-                                 << 1 << 0 << qint64(0) << 1.0 << 1.0;
-    QTest::newRow("wrong types") << QByteArray("{\"blocks\": [{" + preset
-                                               + ", \"layerIndex\": \"3\", \"time\": [1], "
-                                                 "\"effects\": {\"in\": 5, \"inDurationSec\": "
-                                                 "\"x\"}, \"frameEdits\": 7, \"executionParams\": "
-                                                 "[], \"groupName\": 4, \"isFitMode\": 1}]}")
                                  << 1 << 0 << qint64(0) << 1.0 << 1.0;
     QTest::newRow("values") << QByteArray("{\"blocks\": [{" + preset
                                           + ", \"layerIndex\": 3, \"time\": {\"startSec\": 1.5}, "
@@ -473,6 +476,59 @@ void TestPlaylistFiles::malformedValuesGiveDefaults()
     QCOMPARE(b.inDurationSec, inSeconds);
     QCOMPARE(b.frameEditParams.zoom, zoom);
     QCOMPARE(b.groupIndex, -1);
+}
+
+// A value of another kind where a playlist keeps its lists and its blocks' fields: the file is
+// no playlist (the scheduled show would not play it either), the editor stays as it was, and
+// the message names the file and the value.
+void TestPlaylistFiles::valuesOfAnotherKindAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("where");
+    const QByteArray preset = "\"presetId\": \"" + imageId.toString().toLatin1() + "\"";
+    QTest::newRow("blocks a string") << QByteArray("{\"blocks\": \"x\", \"groups\": 3}")
+                                     << QStringLiteral("\"blocks\"");
+    QTest::newRow("groups a number") << QByteArray("{\"blocks\": [], \"groups\": 3}")
+                                     << QStringLiteral("\"groups\"");
+    QTest::newRow("a layer as text") << QByteArray("{\"blocks\": [{" + preset
+                                                   + ", \"layerIndex\": \"3\"}]}")
+                                     << QStringLiteral("\"blocks[1].layerIndex\"");
+    QTest::newRow("a time as a list") << QByteArray("{\"blocks\": [{" + preset
+                                                    + ", \"time\": [1]}]}")
+                                      << QStringLiteral("\"blocks[1].time\"");
+    QTest::newRow("an effect as a number")
+        << QByteArray("{\"blocks\": [{" + preset + ", \"effects\": {\"in\": 5}}]}")
+        << QStringLiteral("\"blocks[1].effects.in\"");
+    QTest::newRow("frame edits as a number")
+        << QByteArray("{\"blocks\": [{" + preset + ", \"frameEdits\": 7}]}")
+        << QStringLiteral("\"blocks[1].frameEdits\"");
+    QTest::newRow("a group name as a number")
+        << QByteArray("{\"blocks\": [{" + preset + ", \"groupName\": 4}]}")
+        << QStringLiteral("\"blocks[1].groupName\"");
+}
+
+void TestPlaylistFiles::valuesOfAnotherKindAreRefused()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(QString, where);
+    ScriptedDialogSeam *seam = new ScriptedDialogSeam;
+    ilo::ScopedDialogSeam scoped{std::unique_ptr<DialogSeam>(seam)};
+    Editor e(false);
+    QTemporaryDir dir;
+    const QString kept = dir.filePath("kept.hpn");
+    writeAll(kept, "{\"blocks\": [{\"presetId\": \"" + imageId.toString().toLatin1() + "\"}]}");
+    QVERIFY(e.window->loadHpnPlaylist(kept));
+    QCOMPARE(e.window->settings().blocks.size(), 1);
+    const QString path = dir.filePath("odd.hpn");
+    writeAll(path, json);
+    QVERIFY(!e.window->loadHpnPlaylist(path));
+    QCOMPARE(seam->messages().size(), 1);
+    const ilo::DialogSeam::Message told = seam->messages().first();
+    QCOMPARE(told.title, QStringLiteral("Load Error"));
+    QVERIFY2(told.informativeText.contains(QDir::toNativeSeparators(path))
+                 && told.informativeText.contains(where),
+             qPrintable(told.informativeText));
+    QCOMPARE(e.window->settings().blocks.size(), 1);
 }
 
 // Open, save, open, save: the same bytes, and a negative start stays where it was (it once
@@ -690,7 +746,14 @@ void TestPlaylistFiles::newAndOpenAskBeforeDroppingBlocks()
     ScriptedDialogSeam *seam = new ScriptedDialogSeam;
     ilo::ScopedDialogSeam scoped{std::unique_ptr<DialogSeam>(seam)};
     Editor e(false);
+    // Blocks as the file holds them: dropping them loses nothing, so nothing is asked.
     e.addThreeBlocks();
+    QVERIFY(e.window->confirmAndResetForNewProject(QString()));
+    QVERIFY(e.window->settings().blocks.isEmpty());
+    QVERIFY(seam->records.isEmpty());
+    // A block moved since: New, Open and a new project ask first.
+    e.addThreeBlocks();
+    moveFirstBlock(e);
     seam->messageAnswers.enqueue(DialogSeam::Cancel);
     e.window->on_btn_New_clicked();
     QCOMPARE(seam->messages().last().title, QStringLiteral("New Playlist"));
@@ -709,6 +772,7 @@ void TestPlaylistFiles::newAndOpenAskBeforeDroppingBlocks()
     QVERIFY(e.window->confirmAndResetForNewProject(QString()));
     QCOMPARE(int(seam->records.size()), asked);
     e.addThreeBlocks();
+    moveFirstBlock(e);
     seam->messageAnswers.enqueue(DialogSeam::Cancel);
     QVERIFY(!e.window->confirmAndResetForNewProject(QString()));
     QCOMPARE(seam->messages().last().title, QStringLiteral("New Project"));

@@ -1538,11 +1538,17 @@ void TestPlaylistPreview::stillVideoIsRetriedMuted()
     Preview p;
     p.window->Show();
     QVERIFY(QTest::qWaitForWindowExposed(p.window.get()));
-    // A video whose file never delivers a frame: the still preview asks again every 80 ms, at
-    // most 40 times, through its own muted player context.
+    // A video whose file never delivers a frame (it is there, but holds no video): the still
+    // preview asks again every 80 ms, at most 40 times, through its own muted player context.
+    // (A file that is not there is not asked for at all: the block shows nothing.)
     auto video = std::make_unique<ilo::VideoPreset>();
     video->name = QStringLiteral("nothing");
-    video->filePath = p.dir.filePath(QStringLiteral("missing.mp4"));
+    video->filePath = p.dir.filePath(QStringLiteral("nothing.mp4"));
+    {
+        QFile file(video->filePath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(4096, 'x'));
+    }
     video->params.videoPath = video->filePath;
     video->durationSec = 3.0;
     const QUuid id = QUuid::createUuid();

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QIODevice>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 using ilo::AnimationBlockParams;
 using ilo::TimeCode;
@@ -49,8 +50,9 @@ class TestScheduledPlaylist : public QObject {
     Q_OBJECT
 private slots:
     void missingFileIsInvalid();
-    void emptyOrForeignTextIsValidAndEmpty_data();
-    void emptyOrForeignTextIsValidAndEmpty();
+    void brokenTextIsInvalid_data();
+    void brokenTextIsInvalid();
+    void aDocumentWithoutListsIsValidAndEmpty();
     void durationIsLatestEnd_data();
     void durationIsLatestEnd();
     void groupPlacement_data();
@@ -61,6 +63,8 @@ private slots:
 void TestScheduledPlaylist::missingFileIsInvalid()
 {
     QTemporaryDir dir;
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^Playlist file could not be read:")));
     const HpnPlaylistData data =
         parseHpnFileForRenderer(dir.filePath(QStringLiteral("none.hpn")), readTime);
     QVERIFY(!data.valid);
@@ -69,24 +73,42 @@ void TestScheduledPlaylist::missingFileIsInvalid()
     QVERIFY(data.groups.isEmpty());
 }
 
-void TestScheduledPlaylist::emptyOrForeignTextIsValidAndEmpty_data()
+void TestScheduledPlaylist::brokenTextIsInvalid_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::newRow("empty file") << QByteArray();
+    QTest::newRow("blank") << QByteArray(" \n\t ");
+    QTest::newRow("truncated") << QByteArray(R"({"blocks":[{"time":{"startSec":1,)");
     QTest::newRow("not JSON") << QByteArray("garbage {");
     QTest::newRow("JSON array") << QByteArray("[{\"blocks\":[]}]");
     QTest::newRow("wrong types") << QByteArray(R"({"blocks":{"a":1},"groups":"x"})");
+    QTest::newRow("a block of the wrong kind") << QByteArray(R"({"blocks":[3]})");
+    QTest::newRow("a time of the wrong kind")
+        << QByteArray(R"({"blocks":[{"time":{"startSec":"soon"}}]})");
 }
 
-void TestScheduledPlaylist::emptyOrForeignTextIsValidAndEmpty()
+// A file that is no playlist gives an invalid result, which the show meets with the live scenes.
+void TestScheduledPlaylist::brokenTextIsInvalid()
 {
     QFETCH(QByteArray, content);
     QTemporaryDir dir;
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^Playlist file could not be read:")));
     const HpnPlaylistData data = parseHpnFileForRenderer(writeFile(dir, content), readTime);
-    QVERIFY(data.valid);
+    QVERIFY(!data.valid);
     QCOMPARE(data.totalDurationSec, 0.0);
     QVERIFY(data.blocks.isEmpty());
     QVERIFY(data.groups.isEmpty());
+}
+
+// Missing keys are read leniently: an object without lists is a playlist without blocks.
+void TestScheduledPlaylist::aDocumentWithoutListsIsValidAndEmpty()
+{
+    QTemporaryDir dir;
+    const HpnPlaylistData data = parseHpnFileForRenderer(writeFile(dir, "{}"), readTime);
+    QVERIFY(data.valid);
+    QCOMPARE(data.totalDurationSec, 0.0);
+    QVERIFY(data.blocks.isEmpty());
 }
 
 void TestScheduledPlaylist::durationIsLatestEnd_data()

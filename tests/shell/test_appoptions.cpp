@@ -104,6 +104,53 @@ private slots:
         QCOMPARE(other.value(key), raw);
     }
 
+    // Where remote control listens: every address on a fresh account and for any text another
+    // program left; a choice of one adapter keeps its name and address, others drop them.
+    void oscListenChoice_data()
+    {
+        QTest::addColumn<QVariant>("raw");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("fresh account") << QVariant() << int(ilo::OscListenMode::EveryAddress);
+        QTest::newRow("off") << QVariant(QStringLiteral("off")) << int(ilo::OscListenMode::Off);
+        QTest::newRow("every") << QVariant(QStringLiteral("every")) << int(ilo::OscListenMode::EveryAddress);
+        QTest::newRow("adapter") << QVariant(QStringLiteral("adapter")) << int(ilo::OscListenMode::OneAdapter);
+        QTest::newRow("unknown text") << QVariant(QStringLiteral("OFF")) << int(ilo::OscListenMode::EveryAddress);
+        QTest::newRow("a number") << QVariant(0) << int(ilo::OscListenMode::EveryAddress);
+    }
+
+    void oscListenChoice()
+    {
+        QFETCH(QVariant, raw);
+        QFETCH(int, mode);
+        if (raw.isValid()) {
+            QSettings other(storeFile(), QSettings::IniFormat);
+            other.setValue(QLatin1String(AppOptions::Keys::OscListen), raw);
+        }
+        QCOMPARE(int(AppOptions::oscListenChoice().mode), mode);
+    }
+
+    void oscListenChoiceRoundTrip()
+    {
+        ilo::OscListenChoice adapter;
+        adapter.mode = ilo::OscListenMode::OneAdapter;
+        adapter.adapterName = QStringLiteral("eth1");
+        adapter.adapterAddress = QStringLiteral("192.168.7.20");
+        AppOptions::setOscListenChoice(adapter);
+        QVERIFY(AppOptions::oscListenChoice() == adapter);
+        {
+            QSettings other(storeFile(), QSettings::IniFormat);
+            QCOMPARE(other.value(QLatin1String(AppOptions::Keys::OscListen)).toString(), QStringLiteral("adapter"));
+            QCOMPARE(other.value(QLatin1String(AppOptions::Keys::OscAdapterAddress)).toString(),
+                     QStringLiteral("192.168.7.20"));
+        }
+        ilo::OscListenChoice off;
+        off.mode = ilo::OscListenMode::Off;
+        AppOptions::setOscListenChoice(off);
+        QVERIFY(AppOptions::oscListenChoice() == off);
+        QSettings other(storeFile(), QSettings::IniFormat);
+        QVERIFY(!other.contains(QLatin1String(AppOptions::Keys::OscAdapterName)));
+    }
+
     void autosaveSwitch()
     {
         AppOptions::setPatchAutosaveEnabled(false);

@@ -1,9 +1,9 @@
 // The live control window's waits for the render thread, met with a render step that computes
 // past the pause's ceiling (a step that never returns, yet moves): File > New and File > Open are
 // refused with the "busy" message and change nothing; the scene sides' editors wait once for both
-// sides and say so once; a project made in this run whose forced save the busy output refuses
-// closes after No and says that nothing was saved; and File > Exit ends the program (a child run
-// of this test) once the close has written its files, instead of waiting for the step for ever.
+// sides and say so once; No closes a project made in this run without trying a save, while the
+// busy output refuses the save of Yes; and File > Exit ends the program (a child run of this
+// test) once the close has written its files, instead of waiting for the step for ever.
 
 #include "shell/mainwindow.h"
 
@@ -743,11 +743,10 @@ private slots:
         QVERIFY(window.renderThread()->isRunning());
     }
 
-    // A project made in this run is saved after No. When the busy output refuses that save, the
-    // program closes all the same (the user chose not to save) and says that nothing was saved;
-    // after Yes the refused save keeps the window open. The autosave and the project file stay
-    // as they were.
-    void refusedForcedSaveAfterNoCloses_data()
+    // A project made in this run, closed while the output is busy: No closes without trying a
+    // save, so nothing is refused and nothing else is said; after Yes the refused save keeps the
+    // window open. The autosave and the project file stay as they were.
+    void noClosesWhileTheOutputIsBusy_data()
     {
         QTest::addColumn<bool>("throughExit");
         QTest::addColumn<int>("answer");
@@ -757,7 +756,7 @@ private slots:
         QTest::newRow("close, Yes: stays open") << false << int(Button::Yes) << false;
     }
 
-    void refusedForcedSaveAfterNoCloses()
+    void noClosesWhileTheOutputIsBusy()
     {
         QFETCH(bool, throughExit);
         QFETCH(int, answer);
@@ -787,15 +786,12 @@ private slots:
         QTRY_COMPARE(window.isVisible(), !closes);
         const QList<ilo::DialogSeam::Message> messages = scriptedSeam().messages();
         QCOMPARE(messages.first().text, QStringLiteral("Do you want to save changes?"));
-        QCOMPARE(messages.at(1).text, QStringLiteral("The renderer is busy. Please try saving again."));
         if (closes) {
-            QCOMPARE(messages.size(), 3);
-            QCOMPARE(messages.at(2).title, QStringLiteral("Not Saved"));
-            QCOMPARE(messages.at(2).text, QStringLiteral("The project was not saved."));
-            QCOMPARE(messages.at(2).informativeText,
-                     QStringLiteral("The program closes without saving, as you chose."));
+            QCOMPARE(messages.size(), 1);
         } else {
             QCOMPARE(messages.size(), 2);
+            QCOMPARE(messages.at(1).text,
+                     QStringLiteral("The renderer is busy. Please try saving again."));
             QVERIFY(window.hasUnsavedChanges());
         }
         QCOMPARE(testutil::readAll(projectFile), projectBefore);
@@ -887,9 +883,10 @@ private slots:
         if (way != QLatin1String("new project, No")) {
             QVERIFY(QFileInfo::exists(autoSave + QStringLiteral("/presetParams.json")));
         } else {
-            QVERIFY2(out.contains(QStringLiteral("message: Not Saved | The project was not saved. "
-                                                 "| The program closes without saving, as you "
-                                                 "chose.")),
+            // No tries no save: nothing is said after the question, and no autosave is written.
+            const qsizetype asked =
+                out.lastIndexOf(QStringLiteral("message: Warning | Do you want to save changes? |"));
+            QVERIFY2(asked >= 0 && out.indexOf(QStringLiteral("message: "), asked + 1) < 0,
                      qPrintable(out));
             QVERIFY(!QFileInfo::exists(autoSave));
         }

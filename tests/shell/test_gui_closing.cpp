@@ -1,6 +1,6 @@
 // How the live control window ends, driven the way a user does under Xvfb with the answers
-// chosen through the dialog seam: the close matrix (Network Log veto, the save question, the
-// rule for a project made in this run, Cancel keeping the window and the output running), File >
+// chosen through the dialog seam: the close matrix (Network Log veto, the save question, Cancel
+// keeping the window and the output running, No writing nothing even on a failing disk), File >
 // Exit asking once, the window geometry kept between runs, the autosave folder and
 // presetParams.json, the auto-start menu with its desktop entry, the auto-start restore of the
 // Art-Net side and the preparation for an update. Everything lives in a temporary HOME.
@@ -55,12 +55,10 @@
 
 // Puts the window into the project states that the project operations would leave behind.
 struct MainWindowLifecycleAccess {
-    static void openProject(MainWindow &window, const QString &folder, const QString &name,
-                            bool madeInThisRun)
+    static void openProject(MainWindow &window, const QString &folder, const QString &name)
     {
         window.currentProjectFolder = folder;
         window.currentProjectName = name;
-        window.isNewProject = madeInThisRun;
     }
     static void prepareUpdateQuitFlag(MainWindow &window) { window.updateQuitPrepared = true; }
     static QString folder(const MainWindow &window) { return window.currentProjectFolder; }
@@ -139,10 +137,10 @@ struct OpenProject {
         const QByteArray now = readAll(file());
         return !now.isEmpty() && now != kOldProject;
     }
-    void openIn(MainWindow &window, bool madeInThisRun)
+    void openIn(MainWindow &window)
     {
         QVERIFY(writeAll(file(), kOldProject));
-        Access::openProject(window, folder.path(), name, madeInThisRun);
+        Access::openProject(window, folder.path(), name);
     }
 };
 
@@ -202,26 +200,21 @@ private slots:
 
     void closeMatrix_data()
     {
-        QTest::addColumn<bool>("madeInThisRun");
         QTest::addColumn<bool>("updatePrepared");
         QTest::addColumn<int>("answer"); // NoButton: the box was closed without a choice
         QTest::addColumn<bool>("asked");
         QTest::addColumn<bool>("closes");
         QTest::addColumn<bool>("saves");
 
-        QTest::newRow("Yes saves, autosaves and closes") << false << false << int(Button::Yes) << true << true << true;
-        QTest::newRow("No closes without saving") << false << false << int(Button::No) << true << true << false;
-        QTest::newRow("Cancel keeps the window") << false << false << int(Button::Cancel) << true << false << false;
-        QTest::newRow("box closed keeps the window") << false << false << int(Button::NoButton) << true << false << false;
-        QTest::newRow("new project: Cancel keeps the window, saves nothing") << true << false << int(Button::Cancel) << true << false << false;
-        QTest::newRow("new project: No still saves") << true << false << int(Button::No) << true << true << true;
-        QTest::newRow("new project: box closed keeps the window, saves nothing") << true << false << int(Button::NoButton) << true << false << false;
-        QTest::newRow("update prepared: no question") << false << true << int(Button::Cancel) << false << true << false;
+        QTest::newRow("Yes saves, autosaves and closes") << false << int(Button::Yes) << true << true << true;
+        QTest::newRow("No closes without saving") << false << int(Button::No) << true << true << false;
+        QTest::newRow("Cancel keeps the window") << false << int(Button::Cancel) << true << false << false;
+        QTest::newRow("box closed keeps the window") << false << int(Button::NoButton) << true << false << false;
+        QTest::newRow("update prepared: no question") << true << int(Button::Cancel) << false << true << false;
     }
 
     void closeMatrix()
     {
-        QFETCH(bool, madeInThisRun);
         QFETCH(bool, updatePrepared);
         QFETCH(int, answer);
         QFETCH(bool, asked);
@@ -230,7 +223,7 @@ private slots:
 
         MainWindow window;
         OpenProject project;
-        project.openIn(window, madeInThisRun);
+        project.openIn(window);
         if (updatePrepared)
             Access::prepareUpdateQuitFlag(window);
         showAndRun(window);
@@ -282,7 +275,7 @@ private slots:
 
         MainWindow window;
         OpenProject project;
-        project.openIn(window, false);
+        project.openIn(window);
         showAndRun(window);
         scriptedSeam().messageAnswers.enqueue(Button::Cancel);
         if (byMenu) {
@@ -303,7 +296,7 @@ private slots:
     {
         MainWindow window;
         OpenProject project;
-        project.openIn(window, true);
+        project.openIn(window);
         showAndRun(window);
         window.showPacketLogWindow();
         PacketLog::PacketJournal *journal = window.packetJournal();
@@ -348,7 +341,7 @@ private slots:
     {
         MainWindow window;
         OpenProject project;
-        project.openIn(window, false);
+        project.openIn(window);
         showAndRun(window);
         window.form()->actionSave->trigger();
         QVERIFY(!window.hasUnsavedChanges());
@@ -387,7 +380,7 @@ private slots:
     {
         MainWindow window;
         OpenProject project;
-        project.openIn(window, true);
+        project.openIn(window);
         showAndRun(window);
         window.showPacketLogWindow();
         PacketLog::PacketJournal *journal = window.packetJournal();
@@ -459,7 +452,7 @@ private slots:
 
         MainWindow window;
         OpenProject project;
-        project.openIn(window, false);
+        project.openIn(window);
         showAndRun(window);
         PlaylistWindow *playlist = window.playlistWindow();
         QVERIFY(playlist);
@@ -513,29 +506,25 @@ private slots:
 
     void exitAsksOnce_data()
     {
-        QTest::addColumn<bool>("madeInThisRun");
         QTest::addColumn<int>("answer");
         QTest::addColumn<bool>("closes");
         QTest::addColumn<bool>("saves");
 
-        QTest::newRow("Cancel: nothing happens") << false << int(Button::Cancel) << false << false;
-        QTest::newRow("box closed: nothing happens") << false << int(Button::NoButton) << false << false;
-        QTest::newRow("No: closes without saving") << false << int(Button::No) << true << false;
-        QTest::newRow("Yes: saves, autosaves, closes") << false << int(Button::Yes) << true << true;
-        QTest::newRow("new project, No: saves") << true << int(Button::No) << true << true;
-        QTest::newRow("new project, Cancel: nothing happens") << true << int(Button::Cancel) << false << false;
+        QTest::newRow("Cancel: nothing happens") << int(Button::Cancel) << false << false;
+        QTest::newRow("box closed: nothing happens") << int(Button::NoButton) << false << false;
+        QTest::newRow("No: closes without saving") << int(Button::No) << true << false;
+        QTest::newRow("Yes: saves, autosaves, closes") << int(Button::Yes) << true << true;
     }
 
     void exitAsksOnce()
     {
-        QFETCH(bool, madeInThisRun);
         QFETCH(int, answer);
         QFETCH(bool, closes);
         QFETCH(bool, saves);
 
         MainWindow window;
         OpenProject project;
-        project.openIn(window, madeInThisRun);
+        project.openIn(window);
         showAndRun(window);
         if (answer != int(Button::NoButton)) {
             scriptedSeam().messageAnswers.enqueue(Button(answer));
@@ -562,7 +551,7 @@ private slots:
     {
         MainWindow window;
         OpenProject project;
-        project.openIn(window, false);
+        project.openIn(window);
         showAndRun(window);
 
         window.form()->actionSave->trigger();
@@ -627,7 +616,7 @@ private slots:
         MainWindow window;
         OpenProject project;
         if (projectOpen)
-            project.openIn(window, false);
+            project.openIn(window);
         // A previous autosave, as the program wrote it, holding a file the new one does not have.
         const QString folder = autoSaveFolder();
         QVERIFY(writeAll(folder + QStringLiteral("/autosave.hproj"), kOldProject));
@@ -796,7 +785,7 @@ private slots:
     {
         MainWindow window;
         OpenProject project;
-        project.openIn(window, false);
+        project.openIn(window);
         showAndRun(window);
         QVERIFY(window.saveProjectForUpdate());
         QVERIFY(project.rewritten());
@@ -817,27 +806,21 @@ private slots:
     // File > Exit, the update, a "save first" before New or Open), the program stays open with
     // its project, its changes and its output, the project file as it was, and one message names
     // the file, the system's reason and the autosave copy that now holds the changes.
-    // (A project made in this run that the user answered No for is the exception: see
-    // failedForcedSaveAfterNoEndsTheProgram.)
     void failedSaveKeepsTheProgramOpen_data()
     {
         QTest::addColumn<QString>("way");
-        QTest::addColumn<bool>("madeInThisRun");
         QTest::addColumn<int>("answer"); // to the save question, where there is one
-        QTest::newRow("close, Yes") << "close" << false << int(Button::Yes);
-        QTest::newRow("close, new project, Yes") << "close" << true << int(Button::Yes);
-        QTest::newRow("File > Exit, Yes") << "exit" << false << int(Button::Yes);
-        QTest::newRow("File > Exit, new project, Yes") << "exit" << true << int(Button::Yes);
-        QTest::newRow("File > New, Save first") << "new" << false << int(Button::Save);
-        QTest::newRow("File > Open, Save first") << "open" << false << int(Button::Save);
-        QTest::newRow("update, saving before the download") << "update" << false << int(Button::NoButton);
-        QTest::newRow("update, saving before the quit") << "update quit" << false << int(Button::NoButton);
+        QTest::newRow("close, Yes") << "close" << int(Button::Yes);
+        QTest::newRow("File > Exit, Yes") << "exit" << int(Button::Yes);
+        QTest::newRow("File > New, Save first") << "new" << int(Button::Save);
+        QTest::newRow("File > Open, Save first") << "open" << int(Button::Save);
+        QTest::newRow("update, saving before the download") << "update" << int(Button::NoButton);
+        QTest::newRow("update, saving before the quit") << "update quit" << int(Button::NoButton);
     }
 
     void failedSaveKeepsTheProgramOpen()
     {
         QFETCH(QString, way);
-        QFETCH(bool, madeInThisRun);
         QFETCH(int, answer);
         QTemporaryDir base;
         failingdisk::SmallDisk disk(base.filePath(QStringLiteral("disk")), 4 << 20);
@@ -849,7 +832,7 @@ private slots:
         QVERIFY(disk.makeReadOnly());
 
         MainWindow window;
-        Access::openProject(window, folder, QStringLiteral("Show"), madeInThisRun);
+        Access::openProject(window, folder, QStringLiteral("Show"));
         showAndRun(window);
         const int fps = window.core().targetFPS.load();
         window.core().targetFPS.store(fps == 30 ? 25 : 30);
@@ -921,11 +904,10 @@ private slots:
         QVERIFY(readAll(file) != kOldProject);
     }
 
-    // A project made in this run is saved on closing after Yes or No. When that save fails and
-    // the user had answered No (closing the window or File > Exit), the program still ends after
-    // the message: the message names the copy that holds the work, and the autosave an automatic
-    // start plays stays as it was. Cancel (or the box closed) tries no save and keeps it open.
-    void failedForcedSaveAfterNoEndsTheProgram_data()
+    // No tries no save, even where a save would fail (a read-only or full disk): closing the
+    // window or File > Exit ends the program without a message, and neither the project nor the
+    // autosave an automatic start plays changes. Cancel (or the box closed) keeps it open.
+    void noOnAFailingDiskEndsTheProgramUntouched_data()
     {
         QTest::addColumn<QString>("way");
         QTest::addColumn<bool>("fullDisk");
@@ -935,13 +917,12 @@ private slots:
         QTest::newRow("close, No, full folder") << "close" << true << int(Button::No) << true;
         QTest::newRow("File > Exit, No, read-only folder") << "exit" << false << int(Button::No) << true;
         QTest::newRow("File > Exit, No, full folder") << "exit" << true << int(Button::No) << true;
-        QTest::newRow("close, Cancel, read-only folder") << "close" << false << int(Button::Cancel) << false;
         QTest::newRow("close, Cancel, full folder") << "close" << true << int(Button::Cancel) << false;
         QTest::newRow("close, box closed, full folder") << "close" << true << int(Button::NoButton) << false;
         QTest::newRow("File > Exit, Cancel, full folder") << "exit" << true << int(Button::Cancel) << false;
     }
 
-    void failedForcedSaveAfterNoEndsTheProgram()
+    void noOnAFailingDiskEndsTheProgramUntouched()
     {
         QFETCH(QString, way);
         QFETCH(bool, fullDisk);
@@ -962,12 +943,13 @@ private slots:
         const QStringList autoSaveBefore = contentsOf(autoSaveFolder());
 
         MainWindow window;
-        Access::openProject(window, folder, QStringLiteral("Show"), true);
+        Access::openProject(window, folder, QStringLiteral("Show"));
         showAndRun(window);
         const int fps = window.core().targetFPS.load() == 30 ? 25 : 30;
         window.core().targetFPS.store(fps);
         QVERIFY(window.hasUnsavedChanges());
         QVERIFY(fullDisk ? disk.fill() : disk.makeReadOnly());
+        const QStringList projectBefore = contentsOf(folder);
 
         if (answer != int(Button::NoButton))
             scriptedSeam().messageAnswers.enqueue(Button(answer));
@@ -981,34 +963,10 @@ private slots:
             QTRY_VERIFY(!window.form()->menuFile->isVisible());
         }
 
-        // One question; a save that failed and said so, naming the copy, only when one was tried.
+        // One question, and nothing after it: no save was tried, so none failed.
         QCOMPARE(saveQuestions().size(), 1);
-        QList<ilo::DialogSeam::Message> failures;
-        for (const ilo::DialogSeam::Message &message : scriptedSeam().messages()) {
-            if (message.buttons == ilo::DialogSeam::Buttons(Button::Ok))
-                failures.append(message);
-        }
-        const bool saveTried = answer == int(Button::No);
-        QCOMPARE(failures.size(), saveTried ? 1 : 0);
-        if (saveTried) {
-            QCOMPARE(failures.first().title, QStringLiteral("Save Failed"));
-            const QString told = failures.first().text + QLatin1Char('\n')
-                                 + failures.first().informativeText;
-            QVERIFY2(told.contains(QDir::toNativeSeparators(file)), qPrintable(told));
-            QVERIFY2(told.contains(QStringLiteral("A copy of it was saved in ")
-                                   + QDir::toNativeSeparators(failedSaveCopyFolder())),
-                     qPrintable(told));
-            // It says what happens next.
-            QCOMPARE(told.contains(QStringLiteral("The program closes without saving, as you chose.")),
-                     ends);
-            QCOMPARE(told.contains(QStringLiteral("The project is still open with all its changes.")),
-                     !ends);
-            // The copy holds the changes.
-            QCOMPARE(readJson(copyFolderTold(told) + QStringLiteral("/Show.hproj"))
-                         .value(QStringLiteral("coreState")).toObject()
-                         .value(QStringLiteral("targetFPS")).toInt(),
-                     fps);
-        }
+        QCOMPARE(scriptedSeam().messages().size(), 1);
+        QVERIFY(!QFileInfo::exists(failedSaveCopyFolder()));
 
         QTRY_COMPARE(window.isVisible(), !ends);
         QCOMPARE(window.renderThread()->isRunning(), !ends);
@@ -1021,7 +979,7 @@ private slots:
         QCOMPARE(anyWindowShown, !ends);
         if (!ends)
             QVERIFY(window.hasUnsavedChanges());
-        QCOMPARE(readAll(file), kOldProject);
+        QCOMPARE(contentsOf(folder), projectBefore);
         // Auto start would open the project from before: nothing in its folder changed.
         QCOMPARE(contentsOf(autoSaveFolder()), autoSaveBefore);
     }
@@ -1066,7 +1024,7 @@ private slots:
         const QStringList copyBefore = contentsOf(failedSaveCopyFolder());
 
         MainWindow window;
-        Access::openProject(window, folder, QStringLiteral("Show"), false);
+        Access::openProject(window, folder, QStringLiteral("Show"));
         showAndRun(window);
         const int fps = window.core().targetFPS.load() == 30 ? 25 : 30;
         window.core().targetFPS.store(fps);
@@ -1142,7 +1100,7 @@ private slots:
         QFETCH(bool, closes);
         MainWindow window;
         OpenProject project;
-        project.openIn(window, false);
+        project.openIn(window);
         showAndRun(window);
         QTest::mouseClick(window.form()->btn_expandScene, Qt::LeftButton);
         QTRY_VERIFY(window.liveWindow()->isVisible());

@@ -442,17 +442,21 @@ private slots:
         osc->processDatagram(message("/ilo/g/1/s/2/side/0/t/41/parameters/speedFactor", 3.0f));
         QCOMPARE(core.groups[0].scenes[1].left.selectedPreset, user);
         QCOMPARE(sideEntry(core, 0, 1, true)->animationParams.brightnessPulseSettings.speedFactor, 3.0);
-        // Side 7 is the right side too.
+        // A scene has sides 0 and 1 only: side 7 names none, and nothing changes.
         osc->processDatagram(message("/ilo/g/1/s/2/side/7/t/2/parameters/ballSize", 5.0f));
-        QCOMPARE(sideEntry(core, 0, 1, false)->animationParams.ballSettings.ballSize, 5);
+        QCOMPARE(sideEntry(core, 0, 1, false)->animationParams.ballSettings.ballSize, 99);
+        QCOMPARE(sideEntry(core, 0, 1, true)->animationParams.type, 4);
 
-        // The fade controls: item 11 from 11.9; 12 leaves the combo box without an item and the
-        // transition as it was.
+        // The fade controls: item 11 from 11.9; a number beyond the list gives its first or last
+        // item, never a list without a current item.
         osc->processDatagram(message("/ilo/g/1/s/2/side/0/t/4/fade/type", 11.9f));
         QCOMPARE(window.form()->comboBox->currentIndex(), 11);
         QCOMPARE(core.crossfadeEffect.load(), 11);
+        osc->processDatagram(message("/ilo/g/1/s/2/side/0/t/4/fade/type", -3.0f));
+        QCOMPARE(window.form()->comboBox->currentIndex(), 0);
+        QCOMPARE(core.crossfadeEffect.load(), 0);
         osc->processDatagram(message("/ilo/g/1/s/2/side/0/t/4/fade/type", 12.0f));
-        QCOMPARE(window.form()->comboBox->currentIndex(), -1);
+        QCOMPARE(window.form()->comboBox->currentIndex(), 11);
         QCOMPARE(core.crossfadeEffect.load(), 11);
         osc->processDatagram(message("/ilo/g/1/s/2/side/0/t/4/fade/fadeState", 1.0f));
         QVERIFY(window.form()->checkBox->isChecked());

@@ -454,7 +454,6 @@ private slots:
         newProject(window, dir.path(), QStringLiteral("Show"));
         const QString folder = QDir(dir.path()).filePath("Show");
         QCOMPARE(window.projectFolder(), folder);
-        QVERIFY(window.isProjectNew());
         for (const char *entry : {"Show.hproj", "Show.hpatch", "Animations", "Playlists",
                                   "Schedulings"})
             QVERIFY2(QFileInfo::exists(QDir(folder).filePath(entry)), entry);
@@ -529,7 +528,6 @@ private slots:
         // Slot 6 holds a playlist: the strip shows its block again.
         QCOMPARE(window.schedulingWindow()->visibleSchedulingCount(), 6);
         QCOMPARE(window.windowTitle(), "Halvora ILO - " + QDir::toNativeSeparators(folder));
-        QVERIFY(!window.isProjectNew());
         for (const QUuid &id : presets)
             QVERIFY(window.core().presetLibrary.find(id) != window.core().presetLibrary.end());
         QTRY_VERIFY(!window.anyGsiNormalizedPending());

@@ -40,6 +40,8 @@
 #include <QScopeGuard>
 #include <QTest>
 
+#include <functional>
+
 using testutil::namedChild;
 
 namespace {
@@ -144,7 +146,10 @@ private slots:
         QVERIFY(dialog.isModal());
         QCOMPARE(dialog.minimumSize(), QSize(560, 320));
         QTreeWidget *tree = dialog.categories();
-        QCOMPARE(tree->topLevelItemCount(), 1);
+        QCOMPARE(tree->topLevelItemCount(), 2);
+        QCOMPARE(tree->topLevelItem(1)->text(0), QStringLiteral("Network"));
+        QCOMPARE(tree->topLevelItem(1)->childCount(), 1);
+        QCOMPARE(tree->topLevelItem(1)->child(0)->text(0), QStringLiteral("Remote Control (OSC)"));
         QTreeWidgetItem *patch = tree->topLevelItem(0);
         QCOMPARE(patch->text(0), QStringLiteral("Patch"));
         QVERIFY(patch->isExpanded());
@@ -410,6 +415,46 @@ private slots:
         QCOMPARE(window.patchWindow()->corvaneChannelLimitHook(), 2048);
         // The dialog is made anew each time and gone afterwards.
         QVERIFY(!window.findChild<OptionsWindow *>());
+    }
+
+    // The periodic autosave the Options window sets keeps the copy auto start opens too: its
+    // timer follows the interval and the switch as they change, and the page says so.
+    void optionsSetThePeriodicCopyForAutoStart()
+    {
+        store().setValue(QLatin1String(AppOptions::Keys::PatchAutosaveEnabled), true);
+        store().setValue(QLatin1String(AppOptions::Keys::PatchAutosaveMinutes), 5);
+        MainWindow window;
+        auto *period = window.findChild<QTimer *>(QStringLiteral("autoStartCopyTimer"));
+        QVERIFY(period);
+        QVERIFY(period->isActive());
+        QCOMPARE(period->interval(), 5 * 60000);
+        const auto change = [&window](const std::function<void(OptionsWindow &)> &edit) {
+            QTimer::singleShot(0, &window, [&window, edit] {
+                auto *dialog = window.findChild<OptionsWindow *>();
+                QVERIFY(dialog);
+                QVERIFY(namedChild<QLabel>(*dialog, "autoStartCopyNote")->text().contains(
+                    QStringLiteral("auto start")));
+                edit(*dialog);
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            });
+            window.optionsAction()->trigger();
+        };
+        change([](OptionsWindow &dialog) {
+            namedChild<QSpinBox>(dialog, "autosaveIntervalSpin")->setValue(7);
+        });
+        QVERIFY(period->isActive());
+        QCOMPARE(period->interval(), 7 * 60000);
+        change([](OptionsWindow &dialog) {
+            namedChild<QCheckBox>(dialog, "autosaveEnabledCheck")->click();
+        });
+        QVERIFY(!period->isActive());
+        change([](OptionsWindow &dialog) {
+            namedChild<QCheckBox>(dialog, "autosaveEnabledCheck")->click();
+        });
+        QVERIFY(period->isActive());
+        QCOMPARE(period->interval(), 7 * 60000);
+        store().remove(QLatin1String(AppOptions::Keys::PatchAutosaveEnabled));
+        store().remove(QLatin1String(AppOptions::Keys::PatchAutosaveMinutes));
     }
 
     void languagesMenu()

@@ -72,10 +72,10 @@ private slots:
         QStringList got;
         for (int i = 0; i < list.size(); ++i) {
             const PictureCopy copy = plan.value(list.at(i).preset);
-            got << copy.fileName + (copy.bytes.isEmpty() ? "" : "+")
+            got << copy.fileName + (copy.source.isEmpty() ? "" : "+")
                        + (copy.namedInPresetFile ? "*" : "");
-            if (!copy.bytes.isEmpty())
-                QCOMPARE(copy.bytes, pictures.at(i).section('=', 1).toUtf8());
+            if (!copy.source.isEmpty())
+                QCOMPARE(testutil::readAll(copy.source), pictures.at(i).section('=', 1).toUtf8());
         }
         QCOMPARE(got, expected);
         // Nothing in the folder changed.
@@ -95,7 +95,7 @@ private slots:
         const PictureCopy copy =
             ilo::project::planPictureCopies({{id, path}}, animations.path()).value(id);
         QCOMPARE(copy.fileName, QStringLiteral("x_2.png"));
-        QVERIFY(copy.bytes.isEmpty());
+        QVERIFY(copy.source.isEmpty());
         QVERIFY(!copy.namedInPresetFile);
     }
 };

@@ -53,15 +53,55 @@ bool Core::isDeviceOnline(const QString &ip) const
 
 bool Core::isDeviceOnline(const QString &ip, qint64 nowMs) const
 {
+    return deviceLiveness(ip, nowMs) == Liveness::Online;
+}
+
+Core::Liveness Core::deviceLiveness(const QString &ip) const
+{
+    return deviceLiveness(ip, QDateTime::currentMSecsSinceEpoch());
+}
+
+Core::Liveness Core::deviceLiveness(const QString &ip, qint64 nowMs) const
+{
     if (isBroadcastText(ip))
-        return true;
+        return Liveness::Online;
     const QReadLocker locker(&deviceLivenessLock);
     if (manualDeviceIps.contains(ip))
-        return true;
+        return Liveness::Online;
     const auto it = deviceLastSeen.constFind(ip);
-    if (it == deviceLastSeen.cend())
-        return true; // never answered
-    return nowMs - it.value() < kDeviceOfflineAfterMs;
+    if (it == deviceLastSeen.cend()) {
+        // Never answered a poll: online, unless its address does not answer either and the
+        // polls' first liveness window, its time to answer, is over.
+        const bool gone = unreachableAddresses.contains(ip) && livenessWindowStartMs >= 0
+                          && nowMs - livenessWindowStartMs >= kDeviceOfflineAfterMs;
+        return gone ? Liveness::Absent : Liveness::Online;
+    }
+    return nowMs - it.value() < kDeviceOfflineAfterMs ? Liveness::Online : Liveness::Silent;
+}
+
+void Core::setAddressUnreachable(const QString &ip, bool unreachable)
+{
+    {
+        const QReadLocker reading(&deviceLivenessLock);
+        if (unreachableAddresses.contains(ip) == unreachable)
+            return; // the usual call: nothing changes, and no writer blocks the output
+    }
+    const QWriteLocker locker(&deviceLivenessLock);
+    if (unreachable)
+        unreachableAddresses.insert(ip);
+    else
+        unreachableAddresses.remove(ip);
+}
+
+void Core::startLivenessWindow()
+{
+    startLivenessWindow(QDateTime::currentMSecsSinceEpoch());
+}
+
+void Core::startLivenessWindow(qint64 nowMs)
+{
+    const QWriteLocker locker(&deviceLivenessLock);
+    livenessWindowStartMs = nowMs;
 }
 
 void Core::setSelectedAdapter(const QHostAddress &address, const QHostAddress &broadcast,

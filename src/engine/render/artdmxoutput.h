@@ -2,11 +2,15 @@
 
 // Sends the universe buffers of one frame: one ArtDmx packet per used universe, or the device
 // dialect with its 30-byte header for the controller models that need it. A universe goes out only
-// while Art-Net output is on, its target is online and the test mode is off; every send and skip is
-// logged in the packet journal. Plain Art-Net (patch device 0) never goes out with more than the
-// 512 channels of one universe: a longer universe sends its first 512. The same pass feeds the
-// frame recorder with the same packets, their length set by the record channel mode within the
-// same bound.
+// while Art-Net output is on, its target is online and the test mode is off, and the socket's
+// destination gate lets it (core/net/destinationgate.h: an address that does not answer is backed
+// off, so it never delays the others; a node never seen whose address does not answer counts as
+// offline, yet its address is still tried at the gate's pace). Every send and skip is logged in
+// the packet journal. Each pass tells Core::outputReach the universes it did not get to their node
+// (silent or unreachable), and Core's liveness which addresses it sent to do not answer. Plain
+// Art-Net (patch device 0) never goes out with more than the 512 channels of one universe: a
+// longer universe sends its first 512. The same pass feeds the frame recorder with the same
+// packets, their length set by the record channel mode within the same bound.
 
 #include "dmxmapping.h"
 
@@ -72,6 +76,8 @@ private:
     Core *m_core = nullptr;
     IFrameRecorder *m_recorder = nullptr;
     std::unique_ptr<DatagramBatch> m_batch; // kept between frames: no allocation per frame
+    QList<UnreachedUniverse> m_unreached;   // of the pass, kept between frames likewise
+    QList<quint32> m_attempted;             // the addresses the pass sent to
 };
 
 } // namespace ilo

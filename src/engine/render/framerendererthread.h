@@ -157,6 +157,9 @@ public:
     // The same playlist with its groups' LED places laid again (after the patch changed): the
     // show goes on where it is (GUI thread).
     void updatePlaylistLedPlaces(const QList<HpnGroupData> &groups);
+    // The same playlist with other blocks whose files cannot be shown (a file went away or came
+    // back while it plays): the show goes on where it is (GUI thread).
+    void updatePlaylistSilentBlocks(const QSet<QUuid> &blocks);
     // Playlist mode when playing from scheduling with a read playlist and the editor hidden;
     // leaving it stops the playlist audio, entering it asks for a reload. Render thread.
     bool choosePlaylistMode();

@@ -56,6 +56,16 @@ void FrameRendererThread::updatePlaylistLedPlaces(const QList<HpnGroupData> &gro
     m_playlist = std::move(snapshot);
 }
 
+void FrameRendererThread::updatePlaylistSilentBlocks(const QSet<QUuid> &blocks)
+{
+    QMutexLocker lock(&m_playlistMutex);
+    if (!m_playlist || m_playlist->silentBlocks == blocks)
+        return;
+    auto snapshot = std::make_shared<HpnPlaylistData>(*m_playlist);
+    snapshot->silentBlocks = blocks;
+    m_playlist = std::move(snapshot);
+}
+
 void FrameRendererThread::setPlaylistClock(std::function<double()> clock)
 {
     QMutexLocker lock(&m_playlistMutex);
@@ -380,20 +390,26 @@ void FrameRendererThread::renderPlaylistMode()
             // Composed and blended as the preview and the export compose theirs.
             QList<PlaylistLayer::Composited> layers;
             const QString key = QStringLiteral("Playlist_Group_%1").arg(g);
+            // A block whose file cannot be shown draws nothing, as a render draws nothing for it.
+            const auto blockPicture = [&](const ilo::AnimationBlockParams &block,
+                                          const QString &context) {
+                return playlist.silentBlocks.contains(block.blockId)
+                           ? QImage()
+                           : playlistBlockPicture(block, context, t, groupSize, positions,
+                                                  perPosition);
+            };
             for (const BlockEffects::RenderJob &job : std::as_const(jobs)) {
                 if (job.blockIndex < 0 || job.blockIndex >= playlist.blocks.size())
                     continue;
                 const ilo::AnimationBlockParams &block = playlist.blocks.at(job.blockIndex);
-                const QImage own =
-                    playlistBlockPicture(block, key, t, groupSize, positions, perPosition);
+                const QImage own = blockPicture(block, key);
                 QImage partner;
                 PlaylistLayer::Transform partnerTransform;
                 double partnerTime = 0.0;
                 if (job.kind == BlockEffects::RenderJob::Transition && job.partnerIndex >= 0
                     && job.partnerIndex < playlist.blocks.size()) {
                     const ilo::AnimationBlockParams &other = playlist.blocks.at(job.partnerIndex);
-                    partner = playlistBlockPicture(other, key + QStringLiteral("_transition"), t,
-                                                   groupSize, positions, perPosition);
+                    partner = blockPicture(other, key + QStringLiteral("_transition"));
                     partnerTransform = other.layerTransform;
                     partnerTime = t - other.startTime.toSeconds();
                 }

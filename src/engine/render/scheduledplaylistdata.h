@@ -11,7 +11,9 @@
 #include <QList>
 #include <QPointF>
 #include <QRectF>
+#include <QSet>
 #include <QString>
+#include <QUuid>
 
 namespace ilo {
 
@@ -29,7 +31,10 @@ struct HpnPlaylistData {
     double totalDurationSec = 0.0;
     QList<HpnGroupData> groups;
     QList<AnimationBlockParams> blocks;
-    bool valid = false; // the file was opened and read; an invalid value means live scenes
+    bool valid = false; // the file was read as a playlist; an invalid value means live scenes
+    // The blocks whose picture or video file cannot be shown (playlist/playlistcheck.h): they
+    // draw nothing, as a render draws nothing for them; the rest of the playlist plays on.
+    QSet<QUuid> silentBlocks;
 };
 
 // The playlist position for a clock reading: the playlist repeats over its duration. Zero when

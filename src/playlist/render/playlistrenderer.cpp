@@ -136,10 +136,26 @@ void PlaylistRenderer::run()
         for (const QString &file : std::as_const(m_committedFiles))
             result.totalBytes += QFileInfo(file).size();
         result.verification = m_verificationLines;
-        QList<int> black(m_blackMedia.cbegin(), m_blackMedia.cend());
-        std::sort(black.begin(), black.end());
-        for (int index : std::as_const(black))
-            result.blackBlocks.append(PlaylistRender::mediaProblemLine(m_job.blocks.at(index)));
+        // What the check found before the frames, then any block whose file gave no picture
+        // all the same (a video its decoder could not read), as the check names such a block.
+        QList<ilo::playlistcheck::BlockProblem> black = m_checked;
+        for (const ilo::playlistcheck::BlockMedia &media : PlaylistRender::mediaOf(m_job)) {
+            const auto index = std::find_if(m_job.blocks.cbegin(), m_job.blocks.cend(),
+                                            [&media](const PlaylistRender::BlockOut &block) {
+                                                return block.id == media.blockId;
+                                            });
+            if (index == m_job.blocks.cend() || m_silent.contains(media.blockId)
+                || !m_blackMedia.contains(int(index - m_job.blocks.cbegin())))
+                continue;
+            black.append({media, ilo::playlistcheck::MediaFault::Undecodable, QString()});
+        }
+        std::stable_sort(black.begin(), black.end(),
+                         [](const ilo::playlistcheck::BlockProblem &a,
+                            const ilo::playlistcheck::BlockProblem &b) {
+                             return a.block.startSec < b.block.startSec;
+                         });
+        for (const ilo::playlistcheck::BlockProblem &problem : std::as_const(black))
+            result.blackBlocks.append(ilo::playlistcheck::problemLine(problem));
     }
     m_hpx.reset();
     m_mp4.reset();
@@ -199,6 +215,12 @@ bool PlaylistRenderer::prepare(QString &error)
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         m_frameProcessor = ilo::FrameProcessor::onSurface(m_surface.get());
     m_timings = blockTimings();
+    // The one check of the blocks' files: a block whose file cannot be shown draws nothing, as
+    // it draws nothing in the scheduled show and the preview, and the result names it.
+    m_checked = ilo::playlistcheck::check(PlaylistRender::mediaOf(m_job));
+    m_silent.clear();
+    for (const ilo::playlistcheck::BlockProblem &problem : std::as_const(m_checked))
+        m_silent.insert(problem.block.blockId);
     if (m_job.audioConnection) {
         for (const PlaylistRender::BlockOut &block : std::as_const(m_job.blocks)) {
             if (block.audioPath.isEmpty() || m_audioSpectra.contains(block.id))
@@ -331,6 +353,8 @@ QImage PlaylistRenderer::renderBlockFrame(int blockIndex, double time, const QSi
     if (blockIndex < 0 || blockIndex >= m_job.blocks.size())
         return {};
     const PlaylistRender::BlockOut &block = m_job.blocks.at(blockIndex);
+    if (m_silent.contains(block.id))
+        return {};
     const double local = BlockEffects::localTime(time, block.start, block.trimStart);
     QImage picture;
     switch (block.kind) {

@@ -124,6 +124,8 @@ private:
     QStringList m_verificationLines;
     int m_imageLoads = 0;
     QSet<int> m_blackMedia; // picture and video blocks whose file gave no picture
+    QList<ilo::playlistcheck::BlockProblem> m_checked; // the check of the files before the frames
+    QSet<QUuid> m_silent;                              // and the blocks it turned down
 };
 
 } // namespace ilo::playlistrender

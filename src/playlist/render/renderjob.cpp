@@ -28,26 +28,21 @@ QStringList groupFileNameParts(const QStringList &groupNames)
     return parts;
 }
 
-QString mediaProblemLine(const BlockOut &block)
+QList<ilo::playlistcheck::BlockMedia> mediaOf(const Job &job)
 {
-    return block.label + QStringLiteral(": ")
-           + (block.mediaPath.isEmpty()
-                  ? QCoreApplication::translate("PlaylistRender", "(no file chosen)")
-                  : QDir::toNativeSeparators(block.mediaPath));
-}
-
-QStringList missingMediaBlocks(const Job &job)
-{
-    QList<const BlockOut *> missing;
-    for (const BlockOut &block : job.blocks)
-        if ((block.kind == 1 || block.kind == 2) && !QFileInfo(block.mediaPath).isFile())
-            missing.append(&block);
-    std::stable_sort(missing.begin(), missing.end(),
-                     [](const BlockOut *a, const BlockOut *b) { return a->start < b->start; });
-    QStringList lines;
-    for (const BlockOut *block : std::as_const(missing))
-        lines.append(mediaProblemLine(*block));
-    return lines;
+    QList<ilo::playlistcheck::BlockMedia> media;
+    for (const BlockOut &block : job.blocks) {
+        if (block.kind != 1 && block.kind != 2)
+            continue;
+        ilo::playlistcheck::BlockMedia one;
+        one.blockId = block.id;
+        one.label = block.label;
+        one.startSec = block.start;
+        one.video = block.kind == 2;
+        one.path = block.mediaPath;
+        media.append(one);
+    }
+    return media;
 }
 
 QStringList Job::outputFiles() const

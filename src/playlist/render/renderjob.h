@@ -9,6 +9,7 @@
 #include "core/params/frameeditparams.h"
 #include "core/util/whitechannel.h"
 #include "engine/playlist/playlistlayer.h"
+#include "playlist/playlistcheck.h"
 
 #include <QList>
 #include <QPointF>
@@ -101,7 +102,7 @@ struct BlockOut {
     // by the renderer thread.
     std::shared_ptr<IAnimation> animation;
     bool volumeColours = false; // the animation colours the LEDs per position
-    QString label;              // how messages name the block (its name, layer and start)
+    QString label;              // how messages name the block (playlistcheck::blockLabel)
     QString mediaPath;
     QString audioPath;
 };
@@ -115,8 +116,8 @@ struct Result {
     qint64 frames = 0;
     qint64 totalBytes = 0;
     QStringList verification;
-    // The picture and video blocks that came out black because their file could not be read,
-    // one line each (mediaProblemLine).
+    // The picture and video blocks that came out black because their file could not be shown,
+    // one line each (playlistcheck::problemLine), by start time.
     QStringList blackBlocks;
 };
 
@@ -160,11 +161,9 @@ QStringList groupFileNameParts(const QStringList &groupNames);
 // with `value` counted as at least 1. The render dialog previews the same number the job gets.
 qint64 framesForLength(const Core &core, qint64 timelineFrames, int lengthMode, int value);
 
-// A picture or video block and its file, as the render's question and result name it.
-QString mediaProblemLine(const BlockOut &block);
-// The picture and video blocks of the job whose file is not there (no file at its path), one
-// line each, in timeline order.
-QStringList missingMediaBlocks(const Job &job);
+// The picture and video blocks of the job with their files, for the playlist check
+// (playlist/playlistcheck.h) that the render's question and the renderer make.
+QList<ilo::playlistcheck::BlockMedia> mediaOf(const Job &job);
 
 // The frozen copy of one Corvane of the patch.
 CorvaneOut corvaneOut(const ilo::Corvane &corvane);

@@ -5,6 +5,7 @@
 #include "core/core.h"
 #include "core/util/projectpaths.h"
 #include "platform/dialogseam.h"
+#include "playlist/playlistcheck.h"
 #include "scheduling/noaasuncalc.h"
 #include "scheduling/schedulingslots.h"
 
@@ -30,6 +31,7 @@ using ilo::DialogSeam;
 namespace {
 
 constexpr int kRows = ilo::kSchedulingSlotCount;
+constexpr int kWidestPlaylistColumn = 520; // a told playlist's column grows at most to this
 const QString kDateTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm");
 
 const QString kWindowLook = QStringLiteral(
@@ -218,40 +220,78 @@ QWidget *SchedulingInfoWindow::settingsCell(int row)
     return centred(settings, new QWidget);
 }
 
+SchedulingInfoWindow::PlaylistLook SchedulingInfoWindow::playlistLook(int row)
+{
+    PlaylistLook look;
+    const QString path = m_core->schedulings[size_t(row)].playlistFilePath;
+    if (path.isEmpty()) {
+        look.text = tr("No Playlist");
+        look.buttonTip = tr("Select Playlist");
+        look.key = look.text + QChar(0x1F) + look.buttonTip;
+        return look;
+    }
+    const QString file = ilo::projectpaths::resolve(path, m_core->projectFolder);
+    look.chosen = true;
+    look.buttonTip = file;
+    look.toolTip = file;
+    const QString name = QFileInfo(file).fileName();
+    const QString shown = QDir::toNativeSeparators(file);
+    // One check for each file in a fill: many slots may play one playlist.
+    auto checked = m_checked.constFind(file);
+    if (checked == m_checked.cend())
+        checked = m_checked.insert(file, ilo::playlistcheck::checkFile(file, m_core->projectFolder,
+                                                                        m_core->presetLibrary));
+    const ilo::playlistcheck::Verdict &verdict = checked.value();
+    // Said where the slot is listed, as the show will find it when the slot's time comes.
+    if (!verdict.playable()) {
+        look.objectName = QStringLiteral("unreadablePlaylist");
+        look.style = QStringLiteral("color: rgb(255, 90, 70); font-size: 11px; font-weight: bold;");
+        look.text = tr("%1 (cannot be read)").arg(name);
+        QString reason = verdict.fileProblem.trimmed();
+        if (!reason.endsWith(QLatin1Char('.')))
+            reason += QLatin1Char('.');
+        look.toolTip = tr("The playlist %1 cannot be read: %2 When this scheduling plays, the "
+                          "outputs show the live scenes.")
+                           .arg(shown, reason);
+    } else if (!verdict.blocks.isEmpty()) {
+        look.objectName = QStringLiteral("playlistSilentBlocks");
+        look.style = QStringLiteral("color: rgb(240, 170, 60); font-size: 11px; font-weight: bold;");
+        look.text = verdict.blocks.size() == 1
+                        ? tr("%1 (a block shows nothing)").arg(name)
+                        : tr("%1 (%2 blocks show nothing)").arg(name).arg(verdict.blocks.size());
+        look.toolTip = tr("When this scheduling plays, these blocks of the playlist %1 show "
+                          "nothing until their files can be shown; the rest plays on:")
+                           .arg(shown)
+                       + QLatin1Char('\n') + verdict.blockLines().join(QLatin1Char('\n'));
+    } else {
+        look.text = name;
+    }
+    look.key = file + QChar(0x1F) + look.objectName + QChar(0x1F) + look.text + QChar(0x1F)
+               + look.toolTip;
+    return look;
+}
+
 QWidget *SchedulingInfoWindow::playlistCell(int row)
 {
-    const QString path = m_core->schedulings[size_t(row)].playlistFilePath;
+    const PlaylistLook look = playlistLook(row);
     auto *cell = new QWidget;
     auto *layout = new QHBoxLayout(cell);
     layout->setContentsMargins(5, 0, 5, 0);
     layout->setSpacing(8);
     QPushButton *choose = iconButton(false, cell);
     auto *label = new QLabel(cell);
-    label->setStyleSheet(QStringLiteral("color: rgb(200, 200, 200); font-size: 11px;"));
-    if (!path.isEmpty()) {
-        const QString file = ilo::projectpaths::resolve(path, m_core->projectFolder);
-        choose->setToolTip(file);
+    label->setStyleSheet(look.style.isEmpty()
+                             ? QStringLiteral("color: rgb(200, 200, 200); font-size: 11px;")
+                             : look.style);
+    choose->setToolTip(look.buttonTip);
+    if (look.chosen)
         choose->setStyleSheet(kChosenPlaylistLook);
-        const QFileInfo info(file);
-        if (info.isFile() && info.isReadable()) {
-            label->setText(info.fileName());
-            label->setToolTip(file);
-        } else {
-            // Said where the slot is listed: at its time the outputs would show the live scenes.
-            label->setObjectName(QStringLiteral("unreadablePlaylist"));
-            label->setStyleSheet(QStringLiteral("color: rgb(255, 90, 70); font-size: 11px; "
-                                                "font-weight: bold;"));
-            label->setText(tr("%1 (cannot be read)").arg(info.fileName()));
-            label->setToolTip(tr("The playlist %1 is missing or cannot be read. When this "
-                                 "scheduling plays, the outputs show the live scenes.")
-                                  .arg(QDir::toNativeSeparators(file)));
-        }
-    } else {
-        choose->setToolTip(tr("Select Playlist"));
-        label->setText(tr("No Playlist"));
-    }
+    if (!look.objectName.isEmpty())
+        label->setObjectName(look.objectName);
+    label->setText(look.text);
+    label->setToolTip(look.toolTip);
     connect(choose, &QPushButton::clicked, this, [this, row] { onPlaylistButtonClicked(row); });
-    cell->setProperty(kShownPlaylistKey, shownPlaylist(row));
+    cell->setProperty(kShownPlaylistKey, look.key);
     layout->addWidget(choose);
     layout->addWidget(label);
     layout->addStretch();
@@ -266,6 +306,7 @@ void SchedulingInfoWindow::populateTable()
         return;
     }
     m_tableStale = false;
+    m_checked.clear();
     m_populating = true;
     m_table->setColumnCount(7);
     m_table->setHorizontalHeaderLabels({tr("Active"), tr("Time Settings"),
@@ -282,6 +323,7 @@ void SchedulingInfoWindow::populateTable()
     m_table->setColumnWidth(1, std::max(115, headerRoom(header, tr("Time Settings"))));
     m_table->setColumnWidth(2, std::max({200, noPlaylist, headerRoom(header, tr("Playlist"))}));
     if (m_table->rowCount() == kRows && refreshRows()) {
+        fitPlaylistColumn();
         m_populating = false;
         return;
     }
@@ -305,7 +347,24 @@ void SchedulingInfoWindow::populateTable()
         m_table->setItem(i, 4, priority);
         fillStartEndCells(i);
     }
+    fitPlaylistColumn();
     m_populating = false;
+}
+
+void SchedulingInfoWindow::fitPlaylistColumn()
+{
+    // A playlist told as unreadable, or with blocks that show nothing, is said in full.
+    const int base = m_table->columnWidth(2);
+    int widest = base;
+    for (int i = 0; i < m_table->rowCount(); ++i) {
+        QWidget *cell = m_table->cellWidget(i, 2);
+        auto *label = cell ? cell->findChild<QLabel *>() : nullptr;
+        if (!label || label->objectName().isEmpty())
+            continue;
+        label->ensurePolished();
+        widest = std::max(widest, label->sizeHint().width() + 24 + 8 + 10 + 4);
+    }
+    m_table->setColumnWidth(2, std::max(base, std::min(widest, kWidestPlaylistColumn)));
 }
 
 bool SchedulingInfoWindow::refreshRows()
@@ -333,7 +392,7 @@ bool SchedulingInfoWindow::refreshRows()
         if (!gear || gear->toolTip() != tr("Time Settings"))
             m_table->setCellWidget(i, 1, settingsCell(i));
         const QWidget *playlist = m_table->cellWidget(i, 2);
-        if (!playlist || playlist->property(kShownPlaylistKey).toString() != shownPlaylist(i))
+        if (!playlist || playlist->property(kShownPlaylistKey).toString() != playlistLook(i).key)
             m_table->setCellWidget(i, 2, playlistCell(i));
         QTableWidgetItem *name = m_table->item(i, 3);
         name->setText(slot.name);
@@ -345,19 +404,6 @@ bool SchedulingInfoWindow::refreshRows()
         fillStartEndCells(i);
     }
     return true;
-}
-
-QString SchedulingInfoWindow::shownPlaylist(int row) const
-{
-    const QString path = m_core->schedulings[size_t(row)].playlistFilePath;
-    if (path.isEmpty())
-        return tr("No Playlist") + QChar(0x1F) + tr("Select Playlist");
-    const QString file = ilo::projectpaths::resolve(path, m_core->projectFolder);
-    const QFileInfo info(file);
-    return file + QChar(0x1F) + QString::number(info.isFile() && info.isReadable())
-           + QChar(0x1F) + tr("%1 (cannot be read)").arg(info.fileName()) + QChar(0x1F)
-           + tr("The playlist %1 is missing or cannot be read. When this "
-                "scheduling plays, the outputs show the live scenes.");
 }
 
 void SchedulingInfoWindow::fillStartEndCells(int row)

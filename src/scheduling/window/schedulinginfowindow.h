@@ -3,6 +3,9 @@
 // The "Schedulings Overview": one row per scheduling slot (all 150), with the Active switch, the
 // playlist choice, the name, the priority and the effective start and end; reset one or all.
 
+#include "playlist/playlistcheck.h"
+
+#include <QHash>
 #include <QMainWindow>
 
 #include <functional>
@@ -71,8 +74,20 @@ private:
     // again (150 rows of cell widgets cost more than opening the window). False when the table
     // lacks a row's cells and is filled afresh.
     bool refreshRows();
-    // What the playlist cell of a row shows: its file, whether it can be read, the language.
-    QString shownPlaylist(int row) const;
+    // What the playlist cell of a row shows: its file and what the playlist check finds in it
+    // (playlist/playlistcheck.h), in the program's language. `key` tells one look from another.
+    struct PlaylistLook {
+        bool chosen = false;
+        QString text;
+        QString toolTip;
+        QString buttonTip;
+        QString objectName; // "unreadablePlaylist", "playlistSilentBlocks" or none
+        QString style;      // empty: the plain look
+        QString key;
+    };
+    PlaylistLook playlistLook(int row);
+    // Widens the playlist column to a told playlist's label (within a bound).
+    void fitPlaylistColumn();
 
     Core *m_core = nullptr;
     PlaylistChooser m_chooser;
@@ -83,4 +98,5 @@ private:
     SchedulingSettingsWindow *m_settings = nullptr;
     bool m_populating = false;
     bool m_tableStale = false; // a refill was asked for while hidden
+    QHash<QString, ilo::playlistcheck::Verdict> m_checked; // the playlists checked in this fill
 };

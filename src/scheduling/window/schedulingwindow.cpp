@@ -9,6 +9,7 @@
 #include "core/util/projectpaths.h"
 #include "engine/render/framerendererthread.h"
 #include "platform/dialogseam.h"
+#include "playlist/playlistcheck.h"
 #include "playlisteditor/playlistwindow.h"
 #include "playlisteditor/playlistpreviewwindow.h"
 #include "playlisteditor/previewoutput.h"
@@ -428,50 +429,132 @@ void SchedulingWindow::evaluateActiveScheduling()
     const QString path = decision.playlistPath.isEmpty()
         ? QString()
         : ilo::projectpaths::resolve(decision.playlistPath, core->projectFolder);
-    if (!decision.handOver) {
-        // The playing playlist was saved again with other blocks: the show plays what the file
-        // (and the editor) now hold, not what it held when the slot began. One that could not
-        // be read is tried again until it can.
-        if (decision.index >= 0 && !path.isEmpty()
-            && (handedOverFile.changed()
-                || (!playlistProblem.isEmpty() && QFileInfo(path).isReadable()))) {
+    if (decision.handOver) {
+        if (decision.index >= 0 && !path.isEmpty()) {
             handedOverFile.take(path);
-            handOverScheduled(decision.index, path);
+            handOverScheduled(decision.index, path, false);
+        } else {
+            handedOverFile.clear();
+            playingVerdict = ilo::playlistcheck::Verdict();
+            playingBlocks.clear();
+            setPlaylistProblem(QString(), QString());
+            handOver(ilo::scheduling::HpnPlaylistData());
         }
         return;
     }
-    if (decision.index >= 0 && !path.isEmpty()) {
+    if (decision.index < 0 || path.isEmpty())
+        return;
+    if (!playingVerdict.playable()) {
+        // A file that is no playlist is read again until it is one.
         handedOverFile.take(path);
-        handOverScheduled(decision.index, path);
+        handOverScheduled(decision.index, path, true);
+    } else if (handedOverFile.changed()) {
+        // The playing playlist was saved again with other blocks: the show plays what the file
+        // (and the editor) now hold, not what it held when the slot began.
+        handedOverFile.take(path);
+        handOverScheduled(decision.index, path, false);
     } else {
-        handedOverFile.clear();
-        setPlaylistProblem(QString());
-        handOver(ilo::scheduling::HpnPlaylistData());
+        checkPlayingMedia(decision.index);
     }
 }
 
-void SchedulingWindow::handOverScheduled(int index, const QString &path)
+void SchedulingWindow::handOverScheduled(int index, const QString &path, bool retry)
 {
-    const ilo::scheduling::HpnPlaylistData data = parseHpnFileForRenderer(path);
-    if (data.valid) {
-        setPlaylistProblem(QString());
-    } else {
-        const QString name = index >= 0 && index < kSlotCount
-            ? core->schedulings[size_t(index)].name
-            : QString();
-        setPlaylistProblem(tr("Scheduling \"%1\": the playlist %2 cannot be read, so the outputs "
-                              "show the live scenes. Missing or unreadable: %3")
-                               .arg(name, QFileInfo(path).fileName(),
-                                    QDir::toNativeSeparators(path)));
+    const ilo::playlistcheck::PlaylistRead read = ilo::playlistcheck::readPlaylist(path);
+    if (!read.ok()) {
+        // The outputs keep the live scenes; a retry that finds the file as it was changes nothing.
+        const bool handedOver = retry && !playingVerdict.playable() && playingVerdict.file == path;
+        if (!handedOver || read.problem != playingVerdict.fileProblem)
+            qWarning().noquote() << "Scheduled playlist could not be read:" << path << read.problem;
+        playingVerdict = ilo::playlistcheck::Verdict();
+        playingVerdict.file = path;
+        playingVerdict.fileProblem = read.problem;
+        playingBlocks.clear();
+        tellPlayingVerdict(index);
+        if (!handedOver)
+            handOver(ilo::scheduling::HpnPlaylistData());
+        return;
     }
+    ilo::scheduling::HpnPlaylistData data = ilo::scheduling::playlistData(read.root, readerFor(path));
+    // The blocks as the show plays them: each with its preset's file as the library holds it.
+    playingBlocks = data.blocks;
+    playingVerdict = ilo::playlistcheck::checkTimeline(playingBlocks, core->presetLibrary);
+    playingVerdict.file = path;
+    data.silentBlocks = playingVerdict.silentBlocks();
+    tellPlayingVerdict(index);
     handOver(data);
 }
 
-void SchedulingWindow::setPlaylistProblem(const QString &text)
+void SchedulingWindow::checkPlayingMedia(int index)
 {
-    if (text == playlistProblem)
+    if (playingBlocks.isEmpty())
+        return;
+    ilo::playlistcheck::Verdict verdict =
+        ilo::playlistcheck::checkTimeline(playingBlocks, core->presetLibrary);
+    verdict.file = playingVerdict.file;
+    if (verdict.blockLines() == playingVerdict.blockLines())
+        return;
+    const bool silentChanged = verdict.silentBlocks() != playingVerdict.silentBlocks();
+    playingVerdict = verdict;
+    tellPlayingVerdict(index);
+    if (silentChanged && silentBlocksSink)
+        silentBlocksSink(playingVerdict.silentBlocks());
+}
+
+namespace {
+
+// A reason as a sentence of its own.
+QString sentence(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty() || trimmed.endsWith(QLatin1Char('.')))
+        return trimmed;
+    return trimmed + QLatin1Char('.');
+}
+
+} // namespace
+
+void SchedulingWindow::tellPlayingVerdict(int index)
+{
+    const QString name = index >= 0 && index < kSlotCount ? core->schedulings[size_t(index)].name
+                                                          : QString();
+    const QString file = QFileInfo(playingVerdict.file).fileName();
+    const QString path = QDir::toNativeSeparators(playingVerdict.file);
+    if (!playingVerdict.playable()) {
+        const QString text = tr("Scheduling \"%1\": the playlist %2 cannot be read, so the "
+                                "outputs show the live scenes. %3 File: %4")
+                                 .arg(name, file, sentence(playingVerdict.fileProblem), path);
+        setPlaylistProblem(text, text);
+        return;
+    }
+    const QStringList lines = playingVerdict.blockLines();
+    if (lines.isEmpty()) {
+        setPlaylistProblem(QString(), QString());
+        return;
+    }
+    const QString text =
+        lines.size() == 1
+            ? tr("Scheduling \"%1\": in the playlist %2, a block shows nothing; the rest plays "
+                 "on. %3")
+                  .arg(name, file, lines.first())
+            : tr("Scheduling \"%1\": in the playlist %2, %3 blocks show nothing; the rest plays "
+                 "on. The first: %4")
+                  .arg(name, file)
+                  .arg(lines.size())
+                  .arg(lines.first());
+    const QString details = tr("In the playlist %1 these blocks show nothing until their files "
+                               "can be shown:")
+                                .arg(path)
+                            + QLatin1Char('\n') + lines.join(QLatin1Char('\n'));
+    setPlaylistProblem(text, details);
+}
+
+void SchedulingWindow::setPlaylistProblem(const QString &text, const QString &details)
+{
+    if (text == playlistProblem && details == playlistProblemDetails)
         return;
     playlistProblem = text;
+    playlistProblemDetails = details;
     emit scheduledPlaylistProblemChanged(text);
 }
 
@@ -481,15 +564,21 @@ void SchedulingWindow::handOver(const ilo::scheduling::HpnPlaylistData &data)
         playlistSink(data);
 }
 
-ilo::scheduling::HpnPlaylistData SchedulingWindow::parseHpnFileForRenderer(const QString &path) const
+ilo::scheduling::BlockReader SchedulingWindow::readerFor(const QString &path) const
 {
+    if (!blockReader)
+        return blockReader;
     // A playlist moved or copied with its project plays that project's own media.
     const QString project =
         ilo::projectpaths::playlistProjectFolder(path, core ? core->projectFolder : QString());
-    const ilo::scheduling::BlockReader reader = [this, project](const QJsonObject &block) {
+    return [this, project](const QJsonObject &block) {
         return blockReader(ilo::projectpaths::withMediaResolved(block, project));
     };
-    return ilo::scheduling::parseHpnFileForRenderer(path, blockReader ? reader : blockReader);
+}
+
+ilo::scheduling::HpnPlaylistData SchedulingWindow::parseHpnFileForRenderer(const QString &path) const
+{
+    return ilo::scheduling::parseHpnFileForRenderer(path, readerFor(path));
 }
 
 void SchedulingWindow::on_btnPlaylistPrev_clicked()

@@ -4,11 +4,14 @@
 // selected schedule's name and priority, "Play From Scheduling", and the owner of the playlist
 // editor. Once a second it applies the active-schedule rule and hands the winner's playlist over.
 
+#include "playlist/playlistcheck.h"
 #include "scheduling/scheduledplaylist.h"
 #include "scheduling/schedulingslots.h"
 #include "forms/placement.h"
 
 #include <QList>
+#include <QSet>
+#include <QUuid>
 #include <QMainWindow>
 
 #include <functional>
@@ -32,6 +35,7 @@ class SchedulingWindow : public QMainWindow
     Q_OBJECT
 public:
     using PlaylistSink = std::function<void(const ilo::scheduling::HpnPlaylistData &)>;
+    using SilentBlocksSink = std::function<void(const QSet<QUuid> &)>;
     using Clock = std::function<QDateTime()>;
 
     SchedulingWindow(Core *core, FrameRendererThread *renderer, QWidget *parent = nullptr,
@@ -52,6 +56,9 @@ public:
 
     // Where parsed playlists go (the renderer's playlist hand-over); none: nothing is handed over.
     void setPlaylistSink(PlaylistSink sink) { playlistSink = std::move(sink); }
+    // Where the blocks of the playing playlist that show nothing go when they change while it
+    // plays (a block's file went away or came back); the playlist plays on where it is.
+    void setSilentBlocksSink(SilentBlocksSink sink) { silentBlocksSink = std::move(sink); }
     // The editor's block reader used for the blocks of a scheduled playlist.
     void setBlockReader(ilo::scheduling::BlockReader reader) { blockReader = std::move(reader); }
     // The moment the rule is evaluated at (the computer's local time unless a test sets one).
@@ -61,11 +68,17 @@ public:
     int lastActiveIndex() const { return evaluator.lastActiveIndex(); }
 
     ilo::scheduling::HpnPlaylistData parseHpnFileForRenderer(const QString &path) const;
-    // What the show should say about the scheduled playlist: empty while the winner's playlist
-    // plays (or none is scheduled); else the line naming the slot and the playlist that cannot
-    // be read. An unattended show never waits on a question, so this is a notice, never a box;
-    // the evaluation keeps trying the file and plays it once it can be read.
+    // What the show should say about the scheduled playlist, as playlist/playlistcheck.h finds
+    // it: empty while the winner's playlist plays whole (or none is scheduled); else the line
+    // naming the slot and the playlist that is no playlist (the outputs show the live scenes),
+    // or the blocks of it that show nothing because their files cannot be shown (the rest plays
+    // on). An unattended show never waits on a question, so this is a notice, never a box; the
+    // evaluation looks again every second and plays what it can once it can.
     QString scheduledPlaylistProblem() const { return playlistProblem; }
+    // The same with every block named, one a line (the notice's tool tip).
+    QString scheduledPlaylistProblemDetails() const { return playlistProblemDetails; }
+    // The check of the playing playlist as the show took it.
+    const ilo::playlistcheck::Verdict &scheduledPlaylistVerdict() const { return playingVerdict; }
     void deleteScheduling(int index);
     // The block menu of block index ("Delete"); the caller owns it.
     QMenu *createBlockMenu(int index, QWidget *parent);
@@ -107,9 +120,15 @@ private:
     void showBlockMenu(int index, const QPoint &globalPos);
     void updateWidgetColor(const QColor &color);
     void handOver(const ilo::scheduling::HpnPlaylistData &data);
-    // Reads the winner's playlist and hands it over, telling when it cannot be read.
-    void handOverScheduled(int index, const QString &path);
-    void setPlaylistProblem(const QString &text);
+    // Reads the winner's playlist, checks it and hands it over, telling what the check found.
+    // `retry`: the file was no playlist when it was last read; the same finding again hands
+    // nothing over.
+    void handOverScheduled(int index, const QString &path, bool retry);
+    // Checks the playing playlist's pictures and videos again, as the library holds them now.
+    void checkPlayingMedia(int index);
+    void tellPlayingVerdict(int index);
+    void setPlaylistProblem(const QString &text, const QString &details);
+    ilo::scheduling::BlockReader readerFor(const QString &path) const;
     void placeWidgets();
     QList<QString> previewGroupOrder() const;
 
@@ -119,6 +138,8 @@ private:
     QTimer *evaluationTimer = nullptr;
     ilo::scheduling::ScheduleEvaluator evaluator;
     ilo::scheduling::PlaylistFileStamp handedOverFile; // the file the show plays
+    ilo::playlistcheck::Verdict playingVerdict;          // and what its check found
+    QList<ilo::AnimationBlockParams> playingBlocks;      // its blocks, checked again each second
     QWidget *blocksContainer = nullptr;
     QHBoxLayout *blocksLayout = nullptr;
     QList<SchedulingBlockLabel *> blockLabels;
@@ -126,9 +147,11 @@ private:
     PlaylistWindow *playlistWindow = nullptr;
     PlaylistPreviewWindow *previewWindow = nullptr;
     PlaylistSink playlistSink;
+    SilentBlocksSink silentBlocksSink;
     ilo::scheduling::BlockReader blockReader;
     Clock clock;
     QString playlistProblem;
+    QString playlistProblemDetails;
     QString editLook; // the form's looks of the name and priority fields
     QString spinLook;
 };

@@ -42,6 +42,27 @@ AudioReactionWindow::AudioReactionWindow(ilo::ReactionSettings *settings, QWidge
 
 AudioReactionWindow::~AudioReactionWindow() = default;
 
+ilo::ValueRange AudioReactionWindow::offeredGainRange() const
+{
+    ilo::ValueRange range;
+    bool first = true;
+    for (const Row &row : m_rows) {
+        ilo::ValueRange control;
+        control.minimum = ilo::panels::gainFromSlider(row.slider->minimum());
+        control.maximum = ilo::panels::gainFromSlider(row.slider->maximum());
+        ilo::ValueRange typed;
+        typed.minimum = row.spin->minimum();
+        typed.maximum = row.spin->maximum();
+        control.unite(typed);
+        if (first)
+            range = control;
+        else
+            range.unite(control);
+        first = false;
+    }
+    return range;
+}
+
 const AudioReactionWindow::Row *AudioReactionWindow::rowOf(const QObject *control) const
 {
     for (const Row &row : m_rows) {

@@ -6,6 +6,7 @@
 // it has no signal. updateUI shows the settings without writing them back.
 
 #include "core/params/animationparams.h"
+#include "core/params/valuerange.h"
 #include "forms/placement.h"
 
 #include <QMainWindow>
@@ -33,6 +34,9 @@ public:
     ~AudioReactionWindow() override;
 
     void updateUI();
+    // What the slider and the spin box of a gain let a user set it to together (the three
+    // gains share one range), read from the controls.
+    ilo::ValueRange offeredGainRange() const;
     QPushButton *resetButton() const { return m_reset; }
 
 public slots:

@@ -83,6 +83,31 @@ double EnhancementWindow::convertDoubleValue(int value, QSlider *slider)
     return result;
 }
 
+std::optional<ilo::ValueRange> EnhancementWindow::offeredRange(const QString &name) const
+{
+    const struct {
+        const char *name;
+        const QSlider *slider;
+        bool factor;
+    } sliders[] = {{"red_channel", ui->sld_Red, false},     {"green_channel", ui->sld_Green, false},
+                   {"blue_channel", ui->sld_Blue, false},   {"brightness", ui->sld_Brightness, false},
+                   {"contrast", ui->sld_Contrast, true},    {"gamma", ui->sld_Gamma, true}};
+    for (const auto &s : sliders) {
+        if (name != QLatin1String(s.name))
+            continue;
+        // Both laws keep the order of the positions, so the ends give the range.
+        const auto law = [&s](int position) {
+            return s.factor ? ilo::panels::filterFactorFromSlider(position)
+                            : double(ilo::panels::filterOffsetFromSlider(position));
+        };
+        ilo::ValueRange range;
+        range.minimum = law(s.slider->minimum());
+        range.maximum = law(s.slider->maximum());
+        return range;
+    }
+    return std::nullopt;
+}
+
 void EnhancementWindow::emitParams()
 {
     ilo::FilterParams params;

@@ -6,11 +6,13 @@
 // reset, emits the whole filter rebuilt from the sliders.
 
 #include "core/params/filterparams.h"
+#include "core/params/valuerange.h"
 #include "forms/placement.h"
 
 #include <QMainWindow>
 
 #include <memory>
+#include <optional>
 
 class QPushButton;
 class QSlider;
@@ -30,6 +32,9 @@ public:
     ~EnhancementWindow() override;
 
     void updateWidgets(ilo::FilterParams params);
+    // What the slider of the filter field `name` ("red_channel" ... "gamma") lets a user set it
+    // to, read from the slider; nullopt for any other name.
+    std::optional<ilo::ValueRange> offeredRange(const QString &name) const;
     QPushButton *resetButton() const { return m_reset; }
 
 signals:

@@ -1,5 +1,6 @@
 #include "shell/project/picturecopies.h"
 
+#include "platform/safewrite.h"
 #include "shell/project/projectfile.h"
 
 #include <QDir>
@@ -24,10 +25,11 @@ QString pictureSeriesName(const QFileInfo &picture, int n)
                             : QStringLiteral("%1_%2.%3").arg(base).arg(n).arg(suffix);
 }
 
-QByteArray pictureBytes(const QString &path)
+// A picture with something in it that can be read.
+bool readablePicture(const QString &path)
 {
     QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return file.size() > 0 && file.open(QIODevice::ReadOnly);
 }
 
 } // namespace
@@ -45,7 +47,7 @@ QHash<QUuid, PictureCopy> planPictureCopies(const QList<Picture> &pictures,
             continue;
         if (isSameDirectory(info.absolutePath(), animationsFolder)) {
             taken.insert(info.fileName().toLower());
-            plan.insert(picture.preset, {info.fileName(), QByteArray(), false});
+            plan.insert(picture.preset, {info.fileName(), QString(), false});
         } else {
             outside.append(picture);
         }
@@ -57,37 +59,36 @@ QHash<QUuid, PictureCopy> planPictureCopies(const QList<Picture> &pictures,
         if (owner == copyOf.cend())
             return false;
         const PictureCopy &copy = plan.value(*owner);
-        plan.insert(picture.preset, {copy.fileName, QByteArray(), copy.namedInPresetFile});
+        plan.insert(picture.preset, {copy.fileName, QString(), copy.namedInPresetFile});
         return true;
     };
     // First every copy already made, found by its bytes, so that a later picture never takes
     // the copy of an earlier one.
-    QHash<QUuid, QByteArray> contents;
+    QSet<QUuid> readable;
     for (const Picture &picture : std::as_const(outside)) {
         if (planShared(picture))
             continue;
-        const QByteArray bytes = pictureBytes(picture.path);
-        if (bytes.isEmpty())
+        if (!readablePicture(picture.path))
             continue;
-        contents.insert(picture.preset, bytes);
+        readable.insert(picture.preset);
         const QFileInfo info(picture.path);
         for (int n = 1; n <= kMaxPictureNames; ++n) {
             const QString name = pictureSeriesName(info, n);
             const QFileInfo there(folder.filePath(name));
             if (!there.exists())
                 break;
-            if (taken.contains(name.toLower()) || !there.isFile() || there.size() != bytes.size()
-                || pictureBytes(there.filePath()) != bytes)
+            if (taken.contains(name.toLower()) || !there.isFile() || there.size() != info.size()
+                || !ilo::sameFileBytes(there.filePath(), picture.path))
                 continue;
             taken.insert(name.toLower());
-            plan.insert(picture.preset, {name, QByteArray(), n > 1});
+            plan.insert(picture.preset, {name, QString(), n > 1});
             copyOf.insert(QFileInfo(picture.path).absoluteFilePath(), picture.preset);
             break;
         }
     }
     // Then a free name for each picture without a copy.
     for (const Picture &picture : std::as_const(outside)) {
-        if (plan.contains(picture.preset) || !contents.contains(picture.preset)
+        if (plan.contains(picture.preset) || !readable.contains(picture.preset)
             || planShared(picture))
             continue;
         const QFileInfo info(picture.path);
@@ -97,7 +98,7 @@ QHash<QUuid, PictureCopy> planPictureCopies(const QList<Picture> &pictures,
             if (taken.contains(name.toLower()) || there.exists() || there.isSymLink())
                 continue;
             taken.insert(name.toLower());
-            plan.insert(picture.preset, {name, contents.value(picture.preset), n > 1});
+            plan.insert(picture.preset, {name, info.absoluteFilePath(), n > 1});
             copyOf.insert(QFileInfo(picture.path).absoluteFilePath(), picture.preset);
             break;
         }

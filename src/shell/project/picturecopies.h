@@ -3,9 +3,9 @@
 // The copies of image presets' pictures that a project save keeps in the project's "Animations"
 // folder, so the pictures travel with the project. Each picture gets a copy of its own: two
 // pictures of the same file name from different folders get "<name>.<ext>" and
-// "<name>_2.<ext>" ..., as preset files do. A file in the folder is never replaced. No widgets.
+// "<name>_2.<ext>" ..., as preset files do. A file in the folder is never replaced. Pictures are
+// compared and copied in pieces (platform/safewrite.h), never read whole. No widgets.
 
-#include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -22,7 +22,7 @@ struct Picture {
 // Where one picture's copy is.
 struct PictureCopy {
     QString fileName;  // inside the Animations folder
-    QByteArray bytes;  // the picture, to be written there; empty: the copy is there already
+    QString source;    // the picture to copy there; empty: the copy is there already
     // Whether the preset's file should name the copy instead of the picture: its name differs
     // from the picture's, so a project that moved, without the picture beside it, finds the copy
     // by its own name.

@@ -94,6 +94,13 @@ QString projectNameOfFile(const QString &path)
     return QFileInfo(path).completeBaseName();
 }
 
+bool holdsProject(const QString &folder, const QString &name)
+{
+    const QDir dir(folder);
+    return QFileInfo::exists(dir.filePath(name + QStringLiteral(".hproj")))
+           || QFileInfo::exists(dir.filePath(name + QStringLiteral(".hpatch")));
+}
+
 // ---------------------------------------------------------------- preset file names
 
 QString sanitizedAnimationBaseName(const AnimationPreset &preset)
@@ -216,6 +223,13 @@ QString projectAnimationFileName(const AnimationPreset &preset, const QString &a
         return take(candidate);
     }
     return take(preset.id.toString(QUuid::WithoutBraces) + QStringLiteral(".hanim"));
+}
+
+QFileInfoList presetFilesInAnimationsFolder(const QString &animationsFolder)
+{
+    return QDir(animationsFolder)
+        .entryInfoList({QStringLiteral("*.hanim"), QStringLiteral("*.hnm")}, QDir::Files,
+                       QDir::Name);
 }
 
 QStringList collectVideoSourcePaths(const PresetLibrary &library)

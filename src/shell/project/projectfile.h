@@ -8,6 +8,7 @@
 #include "core/params/presets.h"
 
 #include <QDateTime>
+#include <QFileInfoList>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
@@ -50,6 +51,8 @@ ProjectFileRead readProjectFile(const QString &path);
 // The project name of a project file: its name without the last extension ("Stage.East.hproj"
 // gives "Stage.East").
 QString projectNameOfFile(const QString &path);
+// Whether folder holds a project named name: its project file or its patch file.
+bool holdsProject(const QString &folder, const QString &name);
 
 // ---- preset file names in "Animations" ----
 // The preset's name (its id without braces when the name is empty) with every run of characters
@@ -70,6 +73,9 @@ QHash<QString, QUuid> animationFileClaims(const PresetLibrary &library,
 QString projectAnimationFileName(const AnimationPreset &preset, const QString &animationsFolder,
                                  QSet<QString> &handedOut,
                                  const QHash<QString, QUuid> &claims);
+// The preset files lying directly in a project's "Animations" folder ("*.hanim", "*.hnm"), by
+// name: what a project opened from the folder finds there besides its index.
+QFileInfoList presetFilesInAnimationsFolder(const QString &animationsFolder);
 // The "videos" list: the non-empty video paths of the library's video presets, each once.
 QStringList collectVideoSourcePaths(const PresetLibrary &library);
 

@@ -3,6 +3,7 @@
 #include "core/core.h"
 #include "core/params/presets_media.h"
 #include "core/util/projectpaths.h"
+#include "platform/safewrite.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -90,6 +91,24 @@ QStringList projectKeptFiles(const QString &projectFolder, const QString &sub, c
 
 } // namespace
 
+bool isProjectDocument(ReferenceKind kind)
+{
+    switch (kind) {
+    case ReferenceKind::Playlist:
+    case ReferenceKind::KeptPlaylist:
+    case ReferenceKind::ScheduleFile:
+        return true;
+    case ReferenceKind::Picture:
+    case ReferenceKind::Video:
+    case ReferenceKind::SceneVideo:
+    case ReferenceKind::Audio:
+    case ReferenceKind::PlaylistMedia:
+    case ReferenceKind::PatchPicture:
+        return false;
+    }
+    return false;
+}
+
 const QStringList &playlistMediaKeys()
 {
     return projectpaths::playlistMediaKeys();
@@ -165,14 +184,16 @@ QList<FileReference> projectFileReferences(const Core &core, const QString &proj
 }
 
 QList<MovedFile> planProjectMove(const QList<FileReference> &references, const QString &from,
-                                 const QString &to, QStringList *unreadable)
+                                 const QString &to, QStringList *unreadable, MediaInMove media)
 {
     QList<MovedFile> moves;
     QSet<QString> planned;
     const QString ownAnimations = QDir(from).filePath(QStringLiteral("Animations"));
+    const bool mediaMove = media == MediaInMove::TakenAlong;
     for (const FileReference &ref : references) {
         // The patch writer takes the patch's pictures along itself.
-        if (ref.kind == ReferenceKind::PatchPicture || !projectpaths::isInside(ref.path, from))
+        if (ref.kind == ReferenceKind::PatchPicture || !projectpaths::isInside(ref.path, from)
+            || (!mediaMove && !isProjectDocument(ref.kind)))
             continue;
         const QString source = QDir::cleanPath(QFileInfo(ref.path).absoluteFilePath());
         const QString target = projectpaths::relocated(source, from, to);
@@ -190,17 +211,29 @@ QList<MovedFile> planProjectMove(const QList<FileReference> &references, const Q
                 unreadable->append(source);
             continue;
         }
-        QByteArray bytes = file.readAll();
-        if (source.endsWith(QLatin1String(".hpn"), Qt::CaseInsensitive)) {
-            QJsonParseError error;
-            const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-            if (error.error == QJsonParseError::NoError && document.isObject())
-                bytes = QJsonDocument(playlistMovedTo(document.object(), from, to))
-                            .toJson(QJsonDocument::Indented);
-        }
-        moves.append({source, target, bytes});
+        moves.append({source, target,
+                      mediaMove && source.endsWith(QLatin1String(".hpn"), Qt::CaseInsensitive)});
     }
     return moves;
+}
+
+bool addMovedFile(ilo::FileBatch &batch, const MovedFile &moved, const QString &from,
+                  const QString &to)
+{
+    if (moved.movesPlaylistMedia) {
+        // A playlist is a document of its own, read whole up to the size a playlist can have; one
+        // that is not a playlist document is copied as it is.
+        QFile file(moved.source);
+        if (file.open(QIODevice::ReadOnly) && file.size() <= kMaxReferencedPlaylistBytes) {
+            QJsonParseError error;
+            const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+            if (error.error == QJsonParseError::NoError && document.isObject())
+                return batch.add(moved.target,
+                                 QJsonDocument(playlistMovedTo(document.object(), from, to))
+                                     .toJson(QJsonDocument::Indented));
+        }
+    }
+    return batch.addCopy(moved.target, moved.source);
 }
 
 QJsonObject stateStoredIn(QJsonObject state, const QString &projectFolder)
@@ -227,7 +260,7 @@ QString savedInFolder(const QJsonObject &state)
     return state.value(QStringLiteral("savedInFolder")).toString();
 }
 
-int ReferenceRelocation::apply(const QString &from, const QString &to)
+int ReferenceRelocation::apply(const QString &from, const QString &to, MediaInMove media)
 {
     int changed = 0;
     const auto move = [&](QString &path) {
@@ -240,6 +273,10 @@ int ReferenceRelocation::apply(const QString &from, const QString &to)
         ++changed;
     };
     QMutexLocker lock(&m_core.parameterMutex);
+    for (Scheduling_S &slot : m_core.schedulings)
+        move(slot.playlistFilePath);
+    if (media == MediaInMove::LeftInPlace)
+        return changed;
     for (auto &[id, preset] : m_core.presetLibrary) {
         if (!preset || preset->isRoot)
             continue;
@@ -260,8 +297,6 @@ int ReferenceRelocation::apply(const QString &from, const QString &to)
             }
         }
     }
-    for (Scheduling_S &slot : m_core.schedulings)
-        move(slot.playlistFilePath);
     return changed;
 }
 

@@ -12,8 +12,12 @@
 // folder is copied to the same place inside the new one, and the copies name each other: a
 // playlist's copy names the copies of the media it named. Files outside the project folder stay
 // where they are and keep being named as they are (the pictures of image presets are copied into
-// "Animations" by the save itself, see picturecopies.h). Paths into the project's own folder are
-// resolved by ilo::projectpaths (core/util/projectpaths.h). No widgets.
+// "Animations" by the save itself, see picturecopies.h). A copy that holds only what exists
+// nowhere else (the copy kept after a failed save) carries the project's documents (playlists
+// and schedule files) and leaves its media where they are, named there. Every copy goes into the
+// save's batch as a source path and is copied in pieces (platform/safewrite.h), never read whole.
+// Paths into the project's own folder are resolved by ilo::projectpaths
+// (core/util/projectpaths.h). No widgets.
 
 #include <QByteArray>
 #include <QJsonObject>
@@ -23,6 +27,10 @@
 #include <functional>
 
 class Core;
+
+namespace ilo {
+class FileBatch;
+}
 
 namespace ilo::project {
 
@@ -44,6 +52,16 @@ struct FileReference {
     QString owner;  // what names it: a preset, slot or playlist, for messages and tests
 };
 
+// Whether files of this kind are the project's own documents (playlists and schedule files),
+// which every copy of the project carries, rather than its media (pictures, videos, audio).
+bool isProjectDocument(ReferenceKind kind);
+
+// What a move does with the project's media.
+enum class MediaInMove {
+    TakenAlong,  // copied along and named at their new places
+    LeftInPlace, // left where they are and named there; only the documents move
+};
+
 // Every reference of the project open in core (whose folder is projectFolder; "NaN" or empty:
 // none of the folder's own files), in a fixed order: presets in library order, scene sides, slots,
 // kept files, then what each playlist names. A path is listed once per owner.
@@ -59,15 +77,24 @@ QJsonObject playlistMovedTo(QJsonObject playlist, const QString &from, const QSt
 struct MovedFile {
     QString source;
     QString target;
-    QByteArray bytes; // what the target gets
+    // A playlist whose copy names its media at their new places; any other file is copied as it
+    // is.
+    bool movesPlaylistMedia = false;
 };
 
 // The copies that carry the referenced files inside `from` to the same places inside `to`: each
-// readable file once; a playlist (".hpn") with its media paths moved along. Files the save writes
-// itself (preset files, the patch and its pictures) are left to it. `unreadable` gets the files
-// inside `from` that are referenced but cannot be read.
+// readable file once; a playlist (".hpn") with its media paths moved along when the media move
+// too. Files the save writes itself (preset files, the patch and its pictures) are left to it.
+// `unreadable` gets the files inside `from` that are referenced but cannot be read.
 QList<MovedFile> planProjectMove(const QList<FileReference> &references, const QString &from,
-                                 const QString &to, QStringList *unreadable = nullptr);
+                                 const QString &to, QStringList *unreadable = nullptr,
+                                 MediaInMove media = MediaInMove::TakenAlong);
+
+// Puts one copy of a move into the save's batch: the file itself as a copy made in pieces, or a
+// playlist's document with its media paths moved from `from` to `to`. False when the batch could
+// not take it (the batch then commits nothing).
+bool addMovedFile(ilo::FileBatch &batch, const MovedFile &moved, const QString &from,
+                  const QString &to);
 
 // The project state document ("coreState") as written into projectFolder: every slot's playlist
 // stored relative to the folder when it lies inside it, and the folder itself under
@@ -77,16 +104,18 @@ QJsonObject stateStoredIn(QJsonObject state, const QString &projectFolder);
 QString savedInFolder(const QJsonObject &state);
 
 // Points the open project's references (presets' pictures, videos and audio files, scene sides'
-// videos, the slots' playlists) that lie inside `from` at the same places inside `to`, written
-// under Core's parameter lock, and puts them back with revert() (a save that failed, or a copy
-// that must leave the open project as it is). Returns from apply() how many changed.
+// videos, the slots' playlists; only the slots' playlists when the media stay in place) that lie
+// inside `from` at the same places inside `to`, written under Core's parameter lock, and puts
+// them back with revert() (a save that failed, or a copy that must leave the open project as it
+// is). Returns from apply() how many changed.
 class ReferenceRelocation
 {
 public:
     explicit ReferenceRelocation(Core &core) : m_core(core) {}
     ReferenceRelocation(const ReferenceRelocation &) = delete;
     ReferenceRelocation &operator=(const ReferenceRelocation &) = delete;
-    int apply(const QString &from, const QString &to);
+    int apply(const QString &from, const QString &to,
+              MediaInMove media = MediaInMove::TakenAlong);
     void revert();
 
 private:

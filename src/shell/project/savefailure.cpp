@@ -175,9 +175,7 @@ QString saveFailureDetails(const SaveFailure &failure)
         lines << SaveFailureTexts::tr("No file of the project was changed.");
     }
     lines << QString();
-    if (failure.programCloses)
-        lines << SaveFailureTexts::tr("The program closes without saving, as you chose.");
-    else if (failure.changesKept)
+    if (failure.changesKept)
         lines << SaveFailureTexts::tr("The project is still open with all its changes.");
     else if (!failure.reopened.isEmpty())
         lines << SaveFailureTexts::tr("The project that was open before is open again: %1")
@@ -193,6 +191,15 @@ QString saveFailureDetails(const SaveFailure &failure)
                     lacks << native(path);
                 lines << SaveFailureTexts::tr("The copy lacks these files, which could not be read:")
                       << shortened(lacks, kListedFiles);
+            }
+            // The media stay where they are; the copy names them there.
+            if (!failure.copyLeftInPlace.isEmpty()) {
+                QStringList kept;
+                for (const QString &path : failure.copyLeftInPlace)
+                    kept << native(path);
+                lines << SaveFailureTexts::tr(
+                    "The copy uses these files where they are, without copies of them:")
+                      << shortened(kept, kListedFiles);
             }
         }
         else if (!failure.copyReason.isEmpty())

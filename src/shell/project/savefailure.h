@@ -7,7 +7,9 @@
 // (ilo::FileBatch). Around it, `NewEntryWatch` remembers which of the entries a save may create
 // were there before (the project folder itself, its sub-folders, the files under "Animations" and
 // "Patch"), so a failed save can take away what it made and the folder is as it was.
-// `saveFailureDetails` is the text of the one message a failed save shows.
+// `saveFailureDetails` is the text of the one message a failed save shows. The copy of the open
+// project kept after a failed save holds what exists nowhere else (the state, presets, patch,
+// playlists and schedule files); the message names the media it uses where they are.
 
 #include "platform/safewrite.h"
 
@@ -53,10 +55,12 @@ struct SaveFailure {
     bool copyWritten = false;        // the copy is in place there
     QString copyReason;              // why it could not be written (when the system said)
     bool changesKept = true;         // the project stays open with its changes (not for New)
-    bool programCloses = false;      // the user chose not to save: the program ends after this
     QString reopened;                // New: the project file opened again instead
     QStringList lacking;             // files the project names that this save could not read
+    QStringList leftInPlace;         // media a copy names where they are, without copies
+    bool cancelled = false;          // the user cancelled the save's copies: nothing was written
     QStringList copyLacks;           // the same for the copy of the open project
+    QStringList copyLeftInPlace;     // the media that copy names where they are
 };
 
 struct SaveFailureTexts {

@@ -51,9 +51,7 @@ bool ElevatedUpdateApplier::CopyDirectoryRecursive(const QString &source, const 
                 return false;
             continue;
         }
-        if (QFileInfo::exists(to) && !QFile::remove(to))
-            return false;
-        if (!QFile::copy(entry.absoluteFilePath(), to))
+        if (!ilo::copyFileSafely(entry.absoluteFilePath(), to))
             return false;
     }
     return true;

@@ -70,6 +70,15 @@ OpenWindow::OpenWindow(ProjectHost *host, QWidget *parent) : QMainWindow(parent)
     m_formError->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_formError->setStyleSheet(QStringLiteral("color: rgb(255, 90, 90); font-weight: bold;"));
     m_formError->hide();
+    // Under the buttons, where the new-project form opens (which then takes its place).
+    m_autoStartNotice = new QLabel(ui->centralwidget);
+    m_autoStartNotice->setObjectName(QStringLiteral("lbl_AutoStartNotice"));
+    m_autoStartNotice->setGeometry(10, 226, 420, 80);
+    m_autoStartNotice->setWordWrap(true);
+    m_autoStartNotice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_autoStartNotice->setStyleSheet(
+        QStringLiteral("color: rgb(255, 170, 60); font-size: 8pt; font-weight: bold;"));
+    m_autoStartNotice->hide();
 
     ui->pBar_processState->hide();
     ui->lbl_Preparing->hide();
@@ -122,6 +131,7 @@ void OpenWindow::HideNewProjectMenu()
 
 void OpenWindow::ShowNewProjectMenu()
 {
+    m_autoStartNotice->hide();
     for (QWidget *w : std::initializer_list<QWidget *>{ui->lbl_ProjectName, ui->lbl_Directory,
                                                        ui->lbl_Hproj, ui->txt_Directory,
                                                        ui->txt_ProjectName, ui->toolButton,
@@ -303,6 +313,12 @@ bool OpenWindow::tryAutoStart()
     const QString file = autoStartProjectPath();
     if (!QFileInfo(file).isFile()) {
         qWarning() << "tryAutoStart: no autosaved project at" << file;
+        // Said where the start ends, without a question: nobody may be there to answer one.
+        m_autoStartNotice->setText(tr("Auto start found no show to open. Open or create a "
+                                      "project: while auto start is on, it is kept for the "
+                                      "next start."));
+        m_autoStartNotice->setToolTip(QDir::toNativeSeparators(file));
+        m_autoStartNotice->show();
         return false;
     }
     if (m_host && m_host->loadProject(file)) {
@@ -545,6 +561,7 @@ void OpenWindow::on_btn_Create_clicked()
 void OpenWindow::showFromMainWindow()
 {
     openedFromMainWindow = true;
+    m_autoStartNotice->hide();
     SearchProjects();
     HideNewProjectMenu();
     show();
@@ -597,8 +614,10 @@ void OpenWindow::on_actionEnable_Auto_Start_triggered()
     if (isAutoStartEnabled())
         return;
     setAutoStart(true);
-    saveAutoStartSetting(true, this);
+    const bool saved = saveAutoStartSetting(true, this);
     initializeMenuState();
+    if (saved && m_host)
+        m_host->autoStartSwitchedOn();
 }
 
 void OpenWindow::on_actionDisable_Auto_Start_triggered()

@@ -48,8 +48,11 @@ public:
     bool openProjectFromPath(const QString &path);
     // At start-up with auto start on: loads the autosaved project at once and shows the main
     // window. False (this window stays hidden; the caller shows it) when auto start is off, the
-    // autosave is missing or could not be loaded (after a message).
+    // autosave is missing (said in this window's notice, autoStartNotice()) or could not be
+    // loaded (after a message).
     bool tryAutoStart();
+    // What this window says when auto start found nothing to open; hidden otherwise.
+    class QLabel *autoStartNotice() const { return m_autoStartNotice; }
     // Documents/IloV2/AutoSave/autosave.hproj.
     static QString autoStartProjectPath();
     // Files named on the command line that are not opened, and the one message that says which
@@ -166,6 +169,7 @@ private:
     bool m_loadPending = false; // a project is being loaded behind the splash
     QList<Startup::CommandLineFiles::NotOpened> m_commandLineNotice;
     class QLabel *m_formError = nullptr; // the new-project form's message, under its fields
+    class QLabel *m_autoStartNotice = nullptr; // see autoStartNotice()
 
     // Update pipeline.
     QNetworkAccessManager *networkManager = nullptr;

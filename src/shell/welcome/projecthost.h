@@ -34,6 +34,9 @@ public:
     // After the autosaved project was loaded at start-up: restores what the autosave keeps
     // beside it (Art-Net output, adapter, devices) and starts what it names.
     virtual void applyAutoStartState() = 0;
+    // Auto start was switched on in the welcome window: the copy it opens is written from the
+    // open project, when there is one.
+    virtual void autoStartSwitchedOn() {}
 
     // For the update pipeline. The defaults stand for a host without a main window.
     // The main window (for its Help menu and as parent of notices); null when there is none.

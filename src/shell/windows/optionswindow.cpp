@@ -1,8 +1,10 @@
 #include "optionswindow.h"
 
+#include "osc/osc.h"
 #include "shell/appoptions.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateTime>
 #include <QDialogButtonBox>
 #include <QGroupBox>
@@ -35,11 +37,19 @@ QCheckBox::indicator:unchecked { background-color: rgb(0, 26, 30); }
 QCheckBox::indicator:checked { background-color: rgb(245, 130, 32); }
 QSpinBox { background-color: rgb(0, 26, 30); color: rgb(255, 255, 255); border: 1px solid rgb(100, 100, 100);
            border-radius: 3px; padding: 3px; min-width: 70px; }
+QComboBox { background-color: rgb(0, 26, 30); color: rgb(255, 255, 255); border: 1px solid rgb(100, 100, 100);
+            border-radius: 3px; padding: 3px; }
+QComboBox QAbstractItemView { background-color: rgb(0, 26, 30); color: white; selection-background-color: rgb(240, 130, 32); }
 QPushButton { background-color: rgb(60, 60, 60); color: rgb(255, 255, 255); border: 1px solid rgba(240, 130, 32, 120);
               border-radius: 4px; padding: 5px 14px; }
 QPushButton:hover { background-color: rgb(225, 70, 16); }
 QPushButton:disabled { color: rgb(140, 140, 140); border-color: rgb(90, 90, 90); }
 )";
+
+// The remote-control list's item data: the mode, and for one adapter its name and address.
+constexpr int kOscModeRole = Qt::UserRole;
+constexpr int kOscAdapterRole = Qt::UserRole + 1;
+constexpr int kOscAddressRole = Qt::UserRole + 2;
 
 } // namespace
 
@@ -78,6 +88,7 @@ OptionsWindow::OptionsWindow(QWidget *parent) : QDialog(parent)
 
     buildPatchAutosavePage();
     buildCorvaneChannelLimitPage();
+    buildRemoteControlPage();
 
     categoryTree->expandAll();
     // As wide as its longest category needs, in any language.
@@ -147,9 +158,15 @@ void OptionsWindow::buildPatchAutosavePage()
                                "restored unless you load it from here."),
                             page);
     note->setWordWrap(true);
+    auto *autoStartNote = new QLabel(tr("While auto start is on, the show that the next start "
+                                        "opens is saved at this interval too."),
+                                     page);
+    autoStartNote->setObjectName(QStringLiteral("autoStartCopyNote"));
+    autoStartNote->setWordWrap(true);
     auto *pageLayout = new QVBoxLayout(page);
     pageLayout->addWidget(group);
     pageLayout->addWidget(note);
+    pageLayout->addWidget(autoStartNote);
     pageLayout->addStretch();
 
     loadingSettings = true;
@@ -218,6 +235,97 @@ void OptionsWindow::buildCorvaneChannelLimitPage()
             &OptionsWindow::applyCorvaneChannelLimit);
 
     addPage(tr("Patch"), tr("Corvane Channel Limit"), page);
+}
+
+void OptionsWindow::buildRemoteControlPage()
+{
+    auto *page = new QWidget(pageStack);
+    page->setObjectName(QStringLiteral("remoteControlPage"));
+    auto *group = new QGroupBox(tr("Remote Control (OSC)"), page);
+    oscListenCombo = new QComboBox(group);
+    oscListenCombo->setObjectName(QStringLiteral("oscListenCombo"));
+    const auto addChoice = [this](const QString &text, ilo::OscListenMode mode,
+                                  const QString &adapter = QString(),
+                                  const QString &address = QString()) {
+        oscListenCombo->addItem(text);
+        const int index = oscListenCombo->count() - 1;
+        oscListenCombo->setItemData(index, int(mode), kOscModeRole);
+        oscListenCombo->setItemData(index, adapter, kOscAdapterRole);
+        oscListenCombo->setItemData(index, address, kOscAddressRole);
+    };
+    addChoice(tr("Off"), ilo::OscListenMode::Off);
+    addChoice(tr("Every address"), ilo::OscListenMode::EveryAddress);
+    for (const ilo::AdapterAddress &entry : ilo::currentAdapterAddresses()) {
+        const QString address = entry.address.toString();
+        addChoice(tr("Only %1 (%2)").arg(entry.adapterName, address),
+                  ilo::OscListenMode::OneAdapter, entry.adapterName, address);
+    }
+
+    // The stored choice, also when its adapter is not there now.
+    const ilo::OscListenChoice stored = AppOptions::oscListenChoice();
+    int current = -1;
+    for (int i = 0; i < oscListenCombo->count() && current < 0; ++i) {
+        if (oscListenCombo->itemData(i, kOscModeRole).toInt() == int(stored.mode)
+            && (stored.mode != ilo::OscListenMode::OneAdapter
+                || (oscListenCombo->itemData(i, kOscAdapterRole).toString() == stored.adapterName
+                    && oscListenCombo->itemData(i, kOscAddressRole).toString()
+                           == stored.adapterAddress)))
+            current = i;
+    }
+    if (current < 0) {
+        addChoice(tr("Only %1 (%2), not present now").arg(stored.adapterName, stored.adapterAddress),
+                  ilo::OscListenMode::OneAdapter, stored.adapterName, stored.adapterAddress);
+        current = oscListenCombo->count() - 1;
+    }
+    loadingSettings = true;
+    oscListenCombo->setCurrentIndex(current);
+    loadingSettings = false;
+
+    oscStatusLabel = new QLabel(group);
+    oscStatusLabel->setObjectName(QStringLiteral("oscStatusLabel"));
+    oscStatusLabel->setWordWrap(true);
+    auto *row = new QHBoxLayout;
+    row->addWidget(new QLabel(tr("Listen on UDP port %1:").arg(OSC::kPort), group));
+    row->addWidget(oscListenCombo, 1);
+    auto *groupLayout = new QVBoxLayout(group);
+    groupLayout->addLayout(row);
+    groupLayout->addWidget(oscStatusLabel);
+
+    auto *note = new QLabel(tr("Every computer that reaches a listening address can change the "
+                               "show by OSC. Choose one adapter to take messages only from its "
+                               "network (the loopback adapter: only from this computer), or turn "
+                               "remote control off. Every value it sends is kept within what the "
+                               "settings windows offer."),
+                            page);
+    note->setWordWrap(true);
+    auto *pageLayout = new QVBoxLayout(page);
+    pageLayout->addWidget(group);
+    pageLayout->addWidget(note);
+    pageLayout->addStretch();
+
+    connect(oscListenCombo, &QComboBox::currentIndexChanged, this,
+            &OptionsWindow::applyOscListenChoice);
+
+    addPage(tr("Network"), tr("Remote Control (OSC)"), page);
+}
+
+void OptionsWindow::applyOscListenChoice()
+{
+    if (loadingSettings || !oscListenCombo || oscListenCombo->currentIndex() < 0)
+        return;
+    const int index = oscListenCombo->currentIndex();
+    ilo::OscListenChoice choice;
+    choice.mode = ilo::OscListenMode(oscListenCombo->itemData(index, kOscModeRole).toInt());
+    choice.adapterName = oscListenCombo->itemData(index, kOscAdapterRole).toString();
+    choice.adapterAddress = oscListenCombo->itemData(index, kOscAddressRole).toString();
+    AppOptions::setOscListenChoice(choice);
+    emit oscListenChoiceChanged();
+}
+
+void OptionsWindow::setOscStatus(const QString &text)
+{
+    if (oscStatusLabel)
+        oscStatusLabel->setText(text);
 }
 
 void OptionsWindow::applyPatchAutosaveSettings()

@@ -1,12 +1,14 @@
 #pragma once
 
-// The "Options" dialog: a tree of categories on the left, one page per entry on the right. Its
-// one category "Patch" has the pages "Patch AutoSave" and "Corvane Channel Limit". Every change
-// is written through AppOptions at once; there is only a Close button.
+// The "Options" dialog: a tree of categories on the left, one page per entry on the right. The
+// category "Patch" has the pages "Patch AutoSave" and "Corvane Channel Limit", the category
+// "Network" the page "Remote Control (OSC)". Every change is written through AppOptions at once;
+// there is only a Close button.
 
 #include <QDialog>
 
 class QCheckBox;
+class QComboBox;
 class QDateTime;
 class QLabel;
 class QPushButton;
@@ -29,17 +31,24 @@ public:
     QTreeWidget *categories() const { return categoryTree; }
     QStackedWidget *pages() const { return pageStack; }
 
+    // What the OSC listener does now, as the main window words it.
+    void setOscStatus(const QString &text);
+
 signals:
     void patchAutosaveSettingsChanged();
     void loadAutosavedPatchRequested();
+    // The operator chose where remote control listens (stored already).
+    void oscListenChoiceChanged();
 
 private:
     QTreeWidgetItem *rootCategory(const QString &name);
     void addPage(const QString &category, const QString &title, QWidget *page);
     void buildPatchAutosavePage();
     void buildCorvaneChannelLimitPage();
+    void buildRemoteControlPage();
     void applyPatchAutosaveSettings();
     void applyCorvaneChannelLimit();
+    void applyOscListenChoice();
 
     QTreeWidget *categoryTree = nullptr;
     QStackedWidget *pageStack = nullptr;
@@ -48,5 +57,7 @@ private:
     QLabel *checkpointInfoLabel = nullptr;
     QPushButton *loadAutosaveButton = nullptr;
     QSpinBox *channelLimitSpin = nullptr;
+    QComboBox *oscListenCombo = nullptr;
+    QLabel *oscStatusLabel = nullptr;
     bool loadingSettings = false;
 };

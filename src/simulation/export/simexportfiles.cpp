@@ -118,41 +118,8 @@ QString durationText(double seconds)
 
 bool replaceWithCopy(const QString &source, const QString &destination, QString *error)
 {
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = in.errorString();
-        return false;
-    }
-    // The copy is written beside the destination and moved over it once complete.
-    ilo::StagedFile out(destination);
-    if (!out.open()) {
-        if (error)
-            *error = out.reason();
-        return false;
-    }
-    QByteArray buffer;
-    while (!in.atEnd()) {
-        buffer = in.read(qint64(1) << 20);
-        if (buffer.isEmpty() && in.error() != QFileDevice::NoError)
-            break;
-        if (!out.write(buffer)) {
-            if (error)
-                *error = out.reason();
-            return false;
-        }
-    }
-    if (in.error() != QFileDevice::NoError) {
-        if (error)
-            *error = in.errorString();
-        return false;
-    }
-    if (!out.commit()) {
-        if (error)
-            *error = out.reason();
-        return false;
-    }
-    return true;
+    // The copy is written beside the destination, in pieces, and moved over it once complete.
+    return ilo::copyFileSafely(source, destination, error);
 }
 
 } // namespace simexport
