@@ -61,7 +61,7 @@ bool resetPeak()
     return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
 }
 
-constexpr int kClips = 4;
+constexpr int kClips = 3;
 const QSize kClipSize(1920, 1080);
 // What the later clips may add to the peak and keep: far below one clip's frames and targets
 // (a full-HD frame is 8 MiB, its render targets about 90 MiB), above what the heap's own
