@@ -26,7 +26,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
+#include <QThreadPool>
 #include <QTimeEdit>
+#include <QTimer>
 
 #include <cmath>
 
@@ -44,6 +46,16 @@ double statusMiB(const QByteArray &key)
             return line.mid(key.size()).trimmed().split(' ').value(0).toDouble() / 1024.0;
     }
     return -1;
+}
+
+// What the session's end hands back to the system has been handed back: the program's release
+// timer (platform/framememory.h) has fired and its job on the pool is done.
+void waitForRelease()
+{
+    const QTimer *timer = qApp->findChild<QTimer *>(QStringLiteral("freedMemoryRelease"));
+    if (timer)
+        QTest::qWaitFor([timer] { return !timer->isActive(); }, 60000);
+    QThreadPool::globalInstance()->waitForDone(60000);
 }
 
 void resetPeak()
@@ -143,7 +155,7 @@ int main(int argc, char *argv[])
             const double took = clock.nsecsElapsed() / 1e9;
             const double peak = statusMiB("VmHWM:");
             // The session's end gives what it freed back, shortly after.
-            QTest::qWait(2500);
+            waitForRelease();
             out << name << '\t' << clip + 1 << '\t' << QString::number(took, 'f', 1) << '\t'
                 << QString::number(peak, 'f', 1) << '\t'
                 << QString::number(statusMiB("VmRSS:"), 'f', 1) << '\n';

@@ -26,7 +26,9 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QTimeEdit>
+#include <QTimer>
 
 using liveshow::Wire;
 
@@ -52,6 +54,16 @@ double statusMiB(const QByteArray &key)
             return line.mid(key.size()).trimmed().split(' ').value(0).toDouble() / 1024.0;
     }
     return -1;
+}
+
+// What a session's end hands back to the system has been handed back: the program's release
+// timer (platform/framememory.h) has fired and its job on the pool is done.
+bool waitForRelease()
+{
+    const QTimer *timer = qApp->findChild<QTimer *>(QStringLiteral("freedMemoryRelease"));
+    if (timer && !QTest::qWaitFor([timer] { return !timer->isActive(); }, 60000))
+        return false;
+    return QThreadPool::globalInstance()->waitForDone(60000);
 }
 
 // The peak resident size starts again from the present one.
@@ -153,13 +165,13 @@ private slots:
             if (clip == 0) {
                 firstPeak = statusMiB("VmHWM:");
                 // What the session freed goes back once it has ended.
-                QTest::qWait(2500);
+                QVERIFY(waitForRelease());
                 afterFirst = statusMiB("VmRSS:");
                 QVERIFY(resetPeak());
             }
         }
         const double peak = statusMiB("VmHWM:");
-        QTest::qWait(2500);
+        QVERIFY(waitForRelease());
         const double kept = statusMiB("VmRSS:");
         const QString figures =
             QStringLiteral("the first clip: peak %1 MiB, %2 MiB after it; the next %3: peak %4 "

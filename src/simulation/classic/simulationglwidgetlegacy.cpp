@@ -303,10 +303,19 @@ QImage SimulationGLWidgetLegacy::grabFrameForExport(int width, int height, float
     glBindTexture(GL_TEXTURE_2D, scenePass->texture());
     drawQuad();
     m_program->release();
-    const QImage image = effectPass->toImage(true).convertToFormat(QImage::Format_RGBA8888);
+    // Read back into the picture kept for the export (RGBA, 8 bits a channel), then turned top
+    // row first in place: no frame-sized buffer is taken anew for a frame.
+    if (m_exportPicture.size() != QSize(width, height))
+        m_exportPicture = QImage(width, height, QImage::Format_RGBA8888);
+    uchar *bits = m_exportPicture.bits();
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bits);
+    const qsizetype row = m_exportPicture.bytesPerLine();
+    for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom)
+        std::swap_ranges(bits + top * row, bits + (top + 1) * row, bits + bottom * row);
     QOpenGLFramebufferObject::bindDefault();
     doneCurrent();
-    return image;
+    return m_exportPicture;
 }
 
 void SimulationGLWidgetLegacy::mousePressEvent(QMouseEvent *event)

@@ -8,6 +8,7 @@
 #include "classicscene.h"
 
 #include <QElapsedTimer>
+#include <QImage>
 #include <QMutex>
 #include <QOpenGLBuffer>
 #include <QOpenGLFunctions>
@@ -90,9 +91,10 @@ private:
 
     QOpenGLShaderProgram *m_program = nullptr;
     QOpenGLFramebufferObject *m_sceneFbo = nullptr;
-    // The export's scene and effect passes, of the last export size.
+    // The export's scene and effect passes and the picture read back, of the last export size.
     std::unique_ptr<QOpenGLFramebufferObject> m_exportScene;
     std::unique_ptr<QOpenGLFramebufferObject> m_exportEffect;
+    QImage m_exportPicture;
     QOpenGLBuffer m_vbo;
     QOpenGLVertexArrayObject m_vao;
 };
