@@ -39,12 +39,6 @@ public:
         return true;
     }
 
-    bool allows(Sender sender) const
-    {
-        const QMutexLocker lock(&m_mutex);
-        return allowsLocked(sender);
-    }
-
 private:
     friend class OutputHold;
     // `held`: some reason holds the output; `testMode`: test mode is one of them.
