@@ -3207,6 +3207,10 @@ Der Testversand sendet nur an Geräte, deren Kästchen „Aktiv“ in der Gerät
         <source>Address counting starts at the device selected in the list. Click an enabled device's row, then start counting.</source>
         <translation>Das Adresszählen beginnt bei dem Gerät, das in der Liste ausgewählt ist. Klicken Sie auf die Zeile eines aktivierten Geräts und starten Sie dann das Zählen.</translation>
     </message>
+    <message>
+        <source>%1 (reports %2)</source>
+        <translation>%1 (meldet %2)</translation>
+    </message>
 </context>
 <context>
     <name>DeviceTable</name>

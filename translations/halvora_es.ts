@@ -3207,6 +3207,10 @@ La emisión de prueba solo envía datos a los dispositivos cuya casilla «Estado
         <source>Address counting starts at the device selected in the list. Click an enabled device's row, then start counting.</source>
         <translation>El conteo de direcciones empieza en el dispositivo seleccionado en la lista. Haga clic en la fila de un dispositivo activado y después inicie el conteo.</translation>
     </message>
+    <message>
+        <source>%1 (reports %2)</source>
+        <translation>%1 (indica %2)</translation>
+    </message>
 </context>
 <context>
     <name>DeviceTable</name>

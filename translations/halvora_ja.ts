@@ -3207,6 +3207,10 @@ Test broadcast only sends data to devices whose 'State' checkbox is ticked in th
         <source>Address counting starts at the device selected in the list. Click an enabled device's row, then start counting.</source>
         <translation>アドレスカウントはリストで選択したデバイスから始まります。有効なデバイスの行をクリックしてから、カウントを開始してください。</translation>
     </message>
+    <message>
+        <source>%1 (reports %2)</source>
+        <translation>%1（%2 と申告）</translation>
+    </message>
 </context>
 <context>
     <name>DeviceTable</name>

@@ -3206,6 +3206,10 @@ Test yayını yalnızca cihaz tablosunda 'Durum' kutusu işaretli cihazlara veri
         <source>Address counting starts at the device selected in the list. Click an enabled device's row, then start counting.</source>
         <translation>Adres sayma, listede seçili cihazdan başlar. Etkin bir cihazın satırına tıklayın, ardından saymayı başlatın.</translation>
     </message>
+    <message>
+        <source>%1 (reports %2)</source>
+        <translation>%1 (%2 bildiriyor)</translation>
+    </message>
 </context>
 <context>
     <name>DeviceTable</name>

@@ -16,10 +16,12 @@
 #include <QUdpSocket>
 #include <QtEndian>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <optional>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -44,9 +46,18 @@ ArtNetController::ArtNetController(Core &core, QObject *parent)
     : QObject(parent)
     , m_core(core)
     , m_adapterExplorer(new NetworkAdapterExplorer(this))
+    , m_publishTimer(new QTimer(this))
+    , m_nowMs([] { return QDateTime::currentMSecsSinceEpoch(); })
 {
     connect(m_adapterExplorer, &NetworkAdapterExplorer::adaptersUpdated, this,
             &ArtNetController::onAdaptersUpdated);
+    m_publishTimer->setSingleShot(true);
+    connect(m_publishTimer, &QTimer::timeout, this, &ArtNetController::publishNodeList);
+}
+
+void ArtNetController::setClock(std::function<qint64()> nowMs)
+{
+    m_nowMs = std::move(nowMs);
 }
 
 ArtNetController::~ArtNetController()
@@ -188,9 +199,11 @@ void ArtNetController::sendArtNetPoll()
         QUdpSocket *socket = m_core.artnetSocket;
         if (socket) {
             pollThroughGate(*socket, broadcast);
+            // Where replies came from: an address a reply only claims may have no host behind
+            // it, and a poll sent there waits for an answer to ARP that never comes.
             std::set<quint32> polled;
-            for (const Core::ArtPollReplyPackage &node : std::as_const(m_core.artPollReplies)) {
-                const quint32 address = node.reply.ipAddress();
+            for (const Core::ArtPollReplyPackage &node : m_core.artPollReplies) {
+                const quint32 address = node.sender;
                 if (address == 0 || !polled.insert(address).second)
                     continue;
                 pollThroughGate(*socket, QHostAddress(address));
@@ -211,18 +224,34 @@ void ArtNetController::sendArtNetPoll()
 
 void ArtNetController::pruneStaleArtPollReplies()
 {
-    bool removed = false;
-    QList<Core::ArtPollReplyPackage> &nodes = m_core.artPollReplies;
-    for (qsizetype i = nodes.size() - 1; i >= 0; --i) {
-        if (!m_core.isDeviceOnline(nodes.at(i).reply.ipText())) {
-            nodes.removeAt(i);
-            removed = true;
-        }
-    }
-    if (!removed)
+    if (m_core.artPollReplies.dropSilent(m_nowMs()))
+        nodeListChanged(true);
+}
+
+void ArtNetController::nodeListChanged(bool removed)
+{
+    m_removedSincePublish = m_removedSincePublish || removed;
+    if (m_publishTimer->isActive())
         return;
+    const qint64 since = m_sincePublish.isValid() ? m_sincePublish.elapsed() : m_publishGapMs;
+    if (since >= m_publishGapMs) {
+        publishNodeList();
+        return;
+    }
+    m_publishTimer->start(int(m_publishGapMs - since));
+}
+
+void ArtNetController::publishNodeList()
+{
+    m_publishTimer->stop();
+    m_sincePublish.start();
+    const bool removed = std::exchange(m_removedSincePublish, false);
     refreshTargetIpLists();
-    rescanDevices(false);
+    // A hidden device manager is rescanned when it is opened, but not left holding rows of
+    // nodes that went away.
+    rescanDevices(!removed);
+    // What it costs to tell sets the pace: never more than a fifth of the GUI thread's time.
+    m_publishGapMs = std::max<qint64>(kNodeListPublishMs, 4 * m_sincePublish.elapsed());
 }
 
 void ArtNetController::ReadyRead()
@@ -245,7 +274,10 @@ void ArtNetController::drainArtNetSocket(QUdpSocket *socket)
     if (!socket)
         return;
     std::array<char, Core::artnet_reply_s::kSize> buffer{};
-    while (socket->hasPendingDatagrams()) {
+    // The rest waits for the next pass of the event loop: the socket notifies again while
+    // datagrams are pending.
+    for (int handled = 0; handled < kMaxDatagramsPerRead && socket->hasPendingDatagrams();
+         ++handled) {
         buffer.fill(0);
         // The datagram with the address it was sent to (a broadcast, or this computer's own).
         const QNetworkDatagram datagram = socket->receiveDatagram(qint64(buffer.size()));
@@ -287,29 +319,29 @@ void ArtNetController::drainArtNetSocket(QUdpSocket *socket)
         if (m_core.packetJournal)
             m_core.packetJournal->logReceive(sender, senderPort, reply->bytes.data(), int(read),
                                              ipv4Of(destination), destinationPort);
+        // Only the sender proved to be there; the address a reply names is a claim anyone can
+        // make, also for a node that went away or for this computer.
         m_core.updateDeviceLiveliness(sender.toString());
-        processArtNetReply(*reply);
+        processArtNetReply(*reply, sender.toIPv4Address());
     }
 }
 
-void ArtNetController::processArtNetReply(const Core::artnet_reply_s &reply)
+void ArtNetController::processArtNetReply(const Core::artnet_reply_s &reply, quint32 sender)
 {
-    const QString ip = reply.ipText();
-    m_core.updateDeviceLiveliness(ip);
-
-    for (Core::ArtPollReplyPackage &node : m_core.artPollReplies) {
-        const Core::artnet_reply_s &known = node.reply;
-        if (known.subSwitch() == reply.subSwitch() && known.netSwitch() == reply.netSwitch()
-            && known.swOut(0) == reply.swOut(0) && known.bindIndex() == reply.bindIndex()
-            && known.ipText() == ip) {
-            node.lastSeen = QDateTime::currentDateTime();
-            return;
-        }
+    using Change = ilo::NodeTable::Change;
+    const Change change = m_core.artPollReplies.accept(reply, sender, m_nowMs());
+    if (change == Change::Refused) {
+        if (!std::exchange(m_tableFullTold, true))
+            qCDebug(lcArtNet).noquote() << "Node table full (" << ilo::NodeTable::kMaxEntries
+                                        << "entries): new nodes are dropped, the first from"
+                                        << QHostAddress(sender).toString();
+        return;
     }
-
-    m_core.artPollReplies.append(Core::ArtPollReplyPackage{reply, QDateTime::currentDateTime()});
-    refreshTargetIpLists();
-    rescanDevices(true);
+    if (change == Change::Refreshed)
+        return;
+    if (change == Change::Added)
+        m_tableFullTold = false;
+    nodeListChanged(false);
 }
 
 void ArtNetController::rescanDevices(bool onlyWhenVisible)

@@ -1,17 +1,28 @@
 #pragma once
 
 // The program's Art-Net socket and node discovery: polls the network once a second, turns the
-// ArtPollReply datagrams of the nodes into Core's node list and liveness map, applies the network
+// ArtPollReply datagrams of the nodes into Core's node table and liveness map, applies the network
 // adapter chosen in the adapter combos and keeps the target IP combos of the universe editors
 // filled. Lives on the GUI thread.
+//
+// Whatever the network sends, a datagram costs bounded work: each notification handles at most
+// kMaxDatagramsPerRead and leaves the rest to the next pass of the event loop; a reply goes into
+// the node table (core/model/nodetable.h: bounded, one entry per sender and BindIndex, replaced
+// whole, aged out) and marks its sender alive, never the address it claims; what the table's
+// changes mean for the device manager and the target lists is told at most once every
+// kNodeListPublishMs, and less often while telling costs more than a fifth of that time. Polls
+// go to the addresses replies came from, never to claimed ones.
 
 #include "adapterchoice.h"
 #include "core/core.h"
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+
+#include <functional>
 
 class QComboBox;
 class QTimer;
@@ -32,6 +43,11 @@ public:
     static constexpr int kReceiveBufferBytes = 1048576;
     static constexpr int kFirstPollDelayMs = 2000;
     static constexpr int kPollIntervalMs = 1000;
+    // Datagrams read in one go before the event loop runs again.
+    static constexpr int kMaxDatagramsPerRead = 64;
+    // Changes of the node table reach the device manager and the target lists at most this often
+    // (the shortest gap between two tellings).
+    static constexpr int kNodeListPublishMs = 250;
 
     ArtNetController(Core &core, QObject *parent = nullptr);
     ~ArtNetController() override;
@@ -78,20 +94,26 @@ public:
     QUdpSocket *pollSenderSocket() const { return m_pollSenderSocket; }
     QTimer *artPollTimer() const { return m_artPollTimer; }
 
+    // The clock the node table is kept by (milliseconds since the epoch); the system clock
+    // unless a test sets another.
+    void setClock(std::function<qint64()> nowMs);
+
 public slots:
     // Creates and binds the Art-Net socket and the poll sender socket and (re)starts the poll
     // timer with the first-poll delay. Replaces sockets made by an earlier call.
     void initialArtNetProtocol();
-    // The poll tick: prunes silent nodes, then polls by broadcast and every known node address.
+    // The poll tick: prunes silent nodes, then polls by broadcast and every address replies
+    // came from.
     void sendArtNetPoll();
-    // Drops the node records whose address is no longer online.
+    // Drops the node table's entries that were not heard for NodeTable::kEntryLifetimeMs.
     void pruneStaleArtPollReplies();
     void ReadyRead();
     void ReadyReadPollSender();
-    // Reads and filters every pending datagram of socket; a null socket does nothing.
+    // Reads and filters the pending datagrams of socket, at most kMaxDatagramsPerRead of them;
+    // a null socket does nothing.
     void drainArtNetSocket(QUdpSocket *socket);
-    // Adds an accepted reply to the node list or refreshes the record it matches.
-    void processArtNetReply(const Core::artnet_reply_s &reply);
+    // Puts an accepted reply from sender (IPv4, host byte order) into the node table.
+    void processArtNetReply(const Core::artnet_reply_s &reply, quint32 sender);
 
     // Rebuilds the list of target addresses (discovered nodes on the adapter's subnet, then the
     // manual devices) and refills both target IP combos.
@@ -108,6 +130,10 @@ signals:
     void adapterChosenByOperator(const QString &name, const QString &address);
 
 private:
+    // The node table changed (removed: entries went): the device manager and the target lists
+    // hear of it now, or once kNodeListPublishMs have passed since they last did.
+    void nodeListChanged(bool removed);
+    void publishNodeList();
     void deleteArtNetSocket();
     void deletePollSenderSocket();
     // The device manager wants a rescan: always, or only while it is shown.
@@ -132,6 +158,12 @@ private:
     NetworkAdapterExplorer *m_adapterExplorer = nullptr;
     QUdpSocket *m_pollSenderSocket = nullptr;
     QTimer *m_artPollTimer = nullptr;
+    QTimer *m_publishTimer = nullptr;
+    QElapsedTimer m_sincePublish;
+    qint64 m_publishGapMs = kNodeListPublishMs; // grows with what telling costs
+    bool m_removedSincePublish = false;
+    bool m_tableFullTold = false;
+    std::function<qint64()> m_nowMs;
 
     QString m_pendingAdapterName;
     ilo::RememberedAdapter m_remembered;

@@ -210,6 +210,9 @@ void ArtNetController::onAdapterChanged(int index)
     applyAdapterAddresses(name);
 
     m_core.artPollReplies.clear();
+    // Said at once; what was waiting to be said was about the table just emptied.
+    m_publishTimer->stop();
+    m_removedSincePublish = false;
     rescanDevices(false);
     refreshTargetIpLists();
 
@@ -286,15 +289,18 @@ void ArtNetController::refreshTargetIpLists()
     m_core.setManualDeviceIps(QSet<QString>(manual.cbegin(), manual.cend()));
 
     QList<QString> targets;
-    for (const Core::ArtPollReplyPackage &node : std::as_const(m_core.artPollReplies)) {
-        const QString ip = node.reply.ipText();
-        if (ip == QLatin1String("0.0.0.0") || targets.contains(ip))
+    QSet<QString> listed;
+    for (const Core::ArtPollReplyPackage &node : m_core.artPollReplies) {
+        const QString ip = node.addressText();
+        if (ip == QLatin1String("0.0.0.0") || listed.contains(ip))
             continue;
-        if (m_core.isAddressOnSelectedSubnet(QHostAddress(ip)))
+        if (m_core.isAddressOnSelectedSubnet(QHostAddress(ip))) {
+            listed.insert(ip);
             targets.append(ip);
+        }
     }
     for (const QString &ip : std::as_const(manual)) {
-        if (!targets.contains(ip))
+        if (!listed.contains(ip))
             targets.append(ip);
     }
 

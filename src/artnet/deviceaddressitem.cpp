@@ -25,6 +25,11 @@ auto sortKey(const Core::DeviceManagerEntry &row)
 
 } // namespace
 
+bool deviceAddressLess(const ilo::DeviceManagerEntry &a, const ilo::DeviceManagerEntry &b)
+{
+    return sortKey(a) < sortKey(b);
+}
+
 DeviceAddressItem::DeviceAddressItem(const Core *core, int coreIndex)
     : m_core(core), m_coreIndex(coreIndex)
 {
@@ -45,5 +50,5 @@ bool DeviceAddressItem::operator<(const QTableWidgetItem &other) const
     const int b = otherAddress->m_coreIndex;
     if (a < 0 || a >= rows.size() || b < 0 || b >= rows.size())
         return QTableWidgetItem::operator<(other);
-    return sortKey(rows.at(a)) < sortKey(rows.at(b));
+    return deviceAddressLess(rows.at(a), rows.at(b));
 }

@@ -5,7 +5,12 @@
 
 #include <QTableWidgetItem>
 
+#include "core/model/devices.h"
+
 class Core;
+
+// The IP order of the lists: the address as a number, then the rest of the row.
+bool deviceAddressLess(const ilo::DeviceManagerEntry &a, const ilo::DeviceManagerEntry &b);
 
 class DeviceAddressItem : public QTableWidgetItem
 {
@@ -15,6 +20,8 @@ public:
     ~DeviceAddressItem() override;
 
     int coreIndex() const { return m_coreIndex; }
+    // The table row shown, after the table changed under the list.
+    void setCoreIndex(int coreIndex) { m_coreIndex = coreIndex; }
 
     bool operator<(const QTableWidgetItem &other) const override;
 

@@ -68,6 +68,8 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    // The lists' viewports: rows that come into view get their cell widgets.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
     // Connected by object name when the form is set up.
@@ -111,9 +113,23 @@ private:
     void initializeDeviceTable();
     void initializeAddedDeviceTable();
     void setUpList(QTableWidget *list);
+    // Brings a list in line with the table: its rows, in the list's order, written into the
+    // list's places where they differ; places added or removed at the end.
     void rebuildList(QTableWidget *list, bool manualRowsOnly);
+    // The items of a new list row.
     void fillListRow(QTableWidget *list, int row, int coreIndex,
                      const ilo::DeviceManagerEntry &entry, bool addedList);
+    // A list's place shows table row coreIndex as it is now (its cell widgets too, if it has
+    // them).
+    void showEntryInRow(QTableWidget *list, int row, int coreIndex,
+                        const ilo::DeviceManagerEntry &entry);
+    void showEntryInWidgets(QTableWidget *list, int row, const ilo::DeviceManagerEntry &entry);
+    // The state box, mode combo and length box of a row.
+    void makeRowWidgets(QTableWidget *list, int row, const ilo::DeviceManagerEntry &entry,
+                        bool addedList);
+    // Cell widgets for the rows in view, a few rows per pass of the event loop; none a page or
+    // more out of view.
+    void placeCellWidgets(QTableWidget *list);
     void onDevicesStateClicked(int coreIndex, bool checked);
     void onAddedDevicesStateClicked(int coreIndex, bool checked);
     void setStateCheckInList(QTableWidget *list, int coreIndex, bool checked);
@@ -179,6 +195,9 @@ private:
     QString checkBoxStyle;
     CellWheelGuard *cellWheelGuard = nullptr;
     bool rebuildingTables = false;
+    // A pass of placeCellWidgets is due for the list (it made the most it makes in one go).
+    bool deviceWidgetsPending = false;
+    bool addedWidgetsPending = false;
     bool clearingOtherSelection = false;
     QString selectedDeviceKey;
     bool selectionInAddedList = false;

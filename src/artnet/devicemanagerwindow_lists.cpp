@@ -1,6 +1,14 @@
-// The two device lists of the device manager: building them from the device table, the cell
-// widgets of each row, the selection that survives rebuilds, search, filter and sorting, and
+// The two device lists of the device manager: keeping them in line with the device table, the
+// cell widgets of each row, the selection that survives updates, search, filter and sorting, and
 // the detail editors of the selected row.
+//
+// A list's rows are places: an update writes the table's rows, in the order the list sorts them,
+// into the places they go to, changing only the cells that differ, and adds or removes places at
+// the end. Nothing moves, so a table of thousands of rows that a flood of replies keeps changing
+// costs its texts and no new widgets. Cell widgets (state box, mode combo, length box) are the
+// dear part of a row: only the places in view are given them, a few at a time as they come into
+// view, and places a page or more out of view give them back. A cell widget finds the table row
+// it stands for when it is used.
 
 #include "devicemanagerwindow.h"
 #include "ui_devicemanagerwindow.h"
@@ -16,13 +24,16 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QMutexLocker>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStyle>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -76,6 +87,88 @@ QCheckBox *stateCheckBox(QTableWidget *list, int row)
     return cell ? cell->findChild<QCheckBox *>() : nullptr;
 }
 
+// A list that was never laid out still gives its first rows their widgets.
+constexpr int kWidgetRowsAtLeast = 40;
+// Rows a column's width is fitted to: those in view first.
+constexpr int kFittedRows = 100;
+// Rows given their cell widgets in one go.
+constexpr int kWidgetRowsPerPass = 4;
+
+// What the "IP Address" cell says: the address the row goes by, and an address its node's reply
+// names besides.
+QString addressText(const ilo::DeviceManagerEntry &entry)
+{
+    if (entry.reportedIp.isEmpty())
+        return entry.ip;
+    return DeviceManagerWindow::tr("%1 (reports %2)").arg(entry.ip, entry.reportedIp);
+}
+
+// The text of a row's cell in `column`; empty for the columns of cell widgets.
+QString cellText(const ilo::DeviceManagerEntry &entry, int column)
+{
+    switch (column) {
+    case ColumnName:
+        return entry.name;
+    case ColumnAddress:
+        return addressText(entry);
+    case ColumnPort:
+        return QString::number(entry.port);
+    case ColumnUniverse:
+        return ilo::hexListText(entry.universeNumber);
+    case ColumnDirection:
+        return directionText(entry.isInput);
+    case ColumnBindIndex:
+        return ilo::hexListText(entry.bindIndex);
+    default:
+        return QString();
+    }
+}
+
+// The table rows a list shows, in the order its sorting (column and direction) leaves them, the
+// way the list's own sort compares them: turning sorting back on then moves no row.
+QList<int> rowsInListOrder(const QTableWidget *list, const QList<ilo::DeviceManagerEntry> &rows,
+                           bool manualRowsOnly, bool sorting)
+{
+    QList<int> order;
+    for (int index = 0; index < rows.size(); ++index) {
+        if (!manualRowsOnly || rows.at(index).isAddedDev)
+            order.append(index);
+    }
+    const int column = list->horizontalHeader()->sortIndicatorSection();
+    // The cell widgets' columns have no items to sort by: the list keeps their order.
+    if (!sorting || column == ColumnState || column == ColumnMode || column == ColumnLength
+        || column < 0 || column >= ColumnCount)
+        return order;
+    const auto less = [&rows, column](int a, int b) {
+        if (column == ColumnAddress)
+            return deviceAddressLess(rows.at(a), rows.at(b));
+        return cellText(rows.at(a), column) < cellText(rows.at(b), column);
+    };
+    if (list->horizontalHeader()->sortIndicatorOrder() == Qt::AscendingOrder)
+        std::stable_sort(order.begin(), order.end(), less);
+    else
+        std::stable_sort(order.begin(), order.end(), [&less](int a, int b) { return less(b, a); });
+    return order;
+}
+
+// The table index of the row whose cell in `column` holds `widget`, -1 for none.
+int coreIndexOfCellWidget(const QTableWidget *list, int column, const QWidget *widget)
+{
+    for (int row = 0; row < list->rowCount(); ++row) {
+        if (list->cellWidget(row, column) == widget) {
+            const QTableWidgetItem *name = list->item(row, ColumnName);
+            return name ? name->data(Qt::UserRole).toInt() : -1;
+        }
+    }
+    return -1;
+}
+
+void setCellText(QTableWidget *list, int row, int column, const QString &text)
+{
+    if (QTableWidgetItem *item = list->item(row, column); item && item->text() != text)
+        item->setText(text);
+}
+
 int rowForCoreIndex(const QTableWidget *list, int coreIndex)
 {
     for (int row = 0; row < list->rowCount(); ++row) {
@@ -127,7 +220,24 @@ void DeviceManagerWindow::setUpList(QTableWidget *list)
     list->setAutoScroll(false);
     new DeviceTableMouseGuard(list);
     list->verticalHeader()->setVisible(false);
+    // Columns are fitted to the rows in view and a few more, not to every row of a long list.
+    header->setResizeContentsPrecision(kFittedRows);
     list->setShowGrid(true);
+    // Rows that come into view get their widgets.
+    connect(list->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this, list] { placeCellWidgets(list); });
+    list->viewport()->installEventFilter(this);
+}
+
+bool DeviceManagerWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Resize || event->type() == QEvent::Show) {
+        for (QTableWidget *list : {ui->tW_Devices, ui->tW_AddedDevices}) {
+            if (watched == list->viewport())
+                placeCellWidgets(list);
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void DeviceManagerWindow::updateDevicesTableWidget()
@@ -147,24 +257,125 @@ void DeviceManagerWindow::rebuildList(QTableWidget *list, bool manualRowsOnly)
     const int scrollPosition = list->verticalScrollBar()->value();
     const bool sorting = list->isSortingEnabled();
     list->setSortingEnabled(false);
-    list->setRowCount(0);
 
     // Only the GUI thread changes the table, so reading it here needs no lock; the widgets are
-    // built without holding Core::deviceTableMutex.
-    const QList<ilo::DeviceManagerEntry> rows = core->devices;
-    for (int index = 0; index < rows.size(); ++index) {
-        if (manualRowsOnly && !rows.at(index).isAddedDev)
-            continue;
-        const int row = list->rowCount();
-        list->insertRow(row);
-        fillListRow(list, row, index, rows.at(index), manualRowsOnly);
+    // changed without holding Core::deviceTableMutex.
+    const QList<ilo::DeviceManagerEntry> &rows = core->devices;
+    const QList<int> order = rowsInListOrder(list, rows, manualRowsOnly, sorting);
+    const int count = int(order.size());
+    const int before = list->rowCount();
+    if (count < before)
+        list->setRowCount(count);
+    {
+        // The view hears of the changed texts once, not item by item: no row moves.
+        const QSignalBlocker quiet(list->model());
+        for (int row = 0; row < std::min(before, count); ++row)
+            showEntryInRow(list, row, order.at(row), rows.at(order.at(row)));
     }
+    list->viewport()->update();
+    if (count > before) {
+        list->setRowCount(count);
+        for (int row = before; row < count; ++row)
+            fillListRow(list, row, order.at(row), rows.at(order.at(row)), manualRowsOnly);
+    }
+    // As a list made anew: a search hides rows again only where its caller applies it.
+    for (int row = 0; row < count; ++row)
+        list->setRowHidden(row, false);
 
     list->setSortingEnabled(sorting);
     restoreSelectionAfterRebuild(manualRowsOnly);
     list->verticalScrollBar()->setValue(scrollPosition);
+    placeCellWidgets(list);
     fitListColumns(list);
     rebuildingTables = wasRebuilding;
+}
+
+void DeviceManagerWindow::showEntryInRow(QTableWidget *list, int row, int coreIndex,
+                                         const ilo::DeviceManagerEntry &entry)
+{
+    if (QTableWidgetItem *name = list->item(row, ColumnName)) {
+        if (name->data(Qt::UserRole).toInt() != coreIndex)
+            name->setData(Qt::UserRole, coreIndex);
+    }
+    if (auto *address = dynamic_cast<DeviceAddressItem *>(list->item(row, ColumnAddress)))
+        address->setCoreIndex(coreIndex);
+    for (int column : {int(ColumnName), int(ColumnAddress), int(ColumnPort), int(ColumnUniverse),
+                       int(ColumnDirection), int(ColumnBindIndex)})
+        setCellText(list, row, column, cellText(entry, column));
+    showEntryInWidgets(list, row, entry);
+}
+
+void DeviceManagerWindow::showEntryInWidgets(QTableWidget *list, int row,
+                                             const ilo::DeviceManagerEntry &entry)
+{
+    if (QCheckBox *check = stateCheckBox(list, row); check && check->isChecked() != entry.isEnabled) {
+        const QSignalBlocker blocker(check);
+        check->setChecked(entry.isEnabled);
+    }
+    const int mode = ilo::clampChannelModeIndex(entry.channelModeIndex);
+    if (auto *combo = qobject_cast<QComboBox *>(list->cellWidget(row, ColumnMode));
+        combo && combo->currentIndex() != mode) {
+        const QSignalBlocker blocker(combo);
+        combo->setCurrentIndex(mode);
+    }
+    if (auto *box = qobject_cast<QSpinBox *>(list->cellWidget(row, ColumnLength))) {
+        if (box->value() != ilo::effectiveChannelLength(entry)) {
+            const QSignalBlocker blocker(box);
+            box->setValue(ilo::effectiveChannelLength(entry));
+        }
+        box->setEnabled(mode == 0);
+    }
+}
+
+void DeviceManagerWindow::placeCellWidgets(QTableWidget *list)
+{
+    const int count = list->rowCount();
+    if (count == 0)
+        return;
+    // The rows in view, from the list's geometry as laid out (also while it is hidden).
+    const int height = list->viewport()->height();
+    const int rowHeight = std::max(1, list->verticalHeader()->defaultSectionSize());
+    const int viewRows = height > 0 ? height / rowHeight + 1 : kWidgetRowsAtLeast;
+    const int first = std::max(0, list->rowAt(0));
+    const int lastInView = height > 0 ? list->rowAt(height - 1) : -1;
+    const int last = lastInView >= 0 ? lastInView : std::min(count - 1, first + viewRows);
+    // Rows scrolled out of view keep theirs for a while: scrolling back makes none.
+    const int keep = std::max(8, viewRows);
+    const bool addedList = list == ui->tW_AddedDevices;
+    int made = 0;
+    bool more = false;
+    for (int row = 0; row < count; ++row) {
+        const bool wanted = row >= first && row <= last && !list->isRowHidden(row);
+        const bool has = list->cellWidget(row, ColumnState) != nullptr;
+        if (wanted && !has) {
+            // A few rows at a time: the rest come at the next pass of the event loop, so rows
+            // that a flood keeps moving into view never hold the window up for long.
+            if (made == kWidgetRowsPerPass) {
+                more = true;
+                continue;
+            }
+            const int index = coreIndexForListRow(list, row);
+            if (index >= 0) {
+                makeRowWidgets(list, row, core->devices.at(index), addedList);
+                ++made;
+            }
+        } else if (!wanted && has && (row < first - keep || row > last + keep)) {
+            // Far out of view: the view deletes them once control is back in the event loop.
+            for (int column : {int(ColumnState), int(ColumnMode), int(ColumnLength)})
+                list->removeCellWidget(row, column);
+        }
+    }
+    // The columns fit the widgets just made too.
+    if (made > 0)
+        fitListColumns(list);
+    bool &pending = addedList ? addedWidgetsPending : deviceWidgetsPending;
+    if (more && !pending) {
+        pending = true;
+        QTimer::singleShot(0, this, [this, list, &pending] {
+            pending = false;
+            placeCellWidgets(list);
+        });
+    }
 }
 
 int DeviceManagerWindow::neededColumnWidth(const QTableWidget *list, int column) const
@@ -228,6 +439,7 @@ int DeviceManagerWindow::typicalListWidth()
     const int row = list->rowCount();
     list->insertRow(row);
     fillListRow(list, row, -1, sample, false);
+    makeRowWidgets(list, row, sample, false);
     list->setItem(row, ColumnAddress, readOnlyItem(QStringLiteral("255.255.255.255")));
     // Measured as shown: fonts, paddings and borders from the style sheets.
     ensurePolished();
@@ -259,6 +471,22 @@ int DeviceManagerWindow::typicalListWidth()
 void DeviceManagerWindow::fillListRow(QTableWidget *list, int row, int coreIndex,
                                       const ilo::DeviceManagerEntry &entry, bool addedList)
 {
+    Q_UNUSED(addedList)
+    QTableWidgetItem *nameItem = readOnlyItem(entry.name);
+    nameItem->setData(Qt::UserRole, coreIndex);
+    list->setItem(row, ColumnName, nameItem);
+    auto *addressItem = new DeviceAddressItem(core, coreIndex);
+    addressItem->setFlags(addressItem->flags() & ~Qt::ItemIsEditable);
+    addressItem->setText(addressText(entry));
+    list->setItem(row, ColumnAddress, addressItem);
+    for (int column : {int(ColumnPort), int(ColumnUniverse), int(ColumnDirection), int(ColumnBindIndex)})
+        list->setItem(row, column, readOnlyItem(cellText(entry, column)));
+}
+
+void DeviceManagerWindow::makeRowWidgets(QTableWidget *list, int row,
+                                         const ilo::DeviceManagerEntry &entry, bool addedList)
+{
+
     auto *cell = new QWidget;
     auto *layout = new QHBoxLayout(cell);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -267,17 +495,6 @@ void DeviceManagerWindow::fillListRow(QTableWidget *list, int row, int coreIndex
     check->setChecked(entry.isEnabled);
     layout->addWidget(check, 0, Qt::AlignHCenter | Qt::AlignVCenter);
     list->setCellWidget(row, ColumnState, cell);
-
-    QTableWidgetItem *nameItem = readOnlyItem(entry.name);
-    nameItem->setData(Qt::UserRole, coreIndex);
-    list->setItem(row, ColumnName, nameItem);
-    auto *addressItem = new DeviceAddressItem(core, coreIndex);
-    addressItem->setFlags(addressItem->flags() & ~Qt::ItemIsEditable);
-    list->setItem(row, ColumnAddress, addressItem);
-    list->setItem(row, ColumnPort, readOnlyItem(QString::number(entry.port)));
-    list->setItem(row, ColumnUniverse, readOnlyItem(ilo::hexListText(entry.universeNumber)));
-    list->setItem(row, ColumnDirection, readOnlyItem(directionText(entry.isInput)));
-    list->setItem(row, ColumnBindIndex, readOnlyItem(ilo::hexListText(entry.bindIndex)));
 
     const int mode = ilo::clampChannelModeIndex(entry.channelModeIndex);
     auto *modeCombo = new QComboBox;
@@ -295,16 +512,21 @@ void DeviceManagerWindow::fillListRow(QTableWidget *list, int row, int coreIndex
     lengthBox->setStyleSheet(QString::fromLatin1(kLengthSpinStyle));
     list->setCellWidget(row, ColumnLength, lengthBox);
 
-    connect(check, &QCheckBox::clicked, this, [this, coreIndex, addedList](bool checked) {
+    // The table row a widget stands for is looked up when it is used: an update writes other
+    // rows into its place.
+    connect(check, &QCheckBox::clicked, this, [this, list, cell, addedList](bool checked) {
+        const int index = coreIndexOfCellWidget(list, ColumnState, cell);
         if (addedList)
-            onAddedDevicesStateClicked(coreIndex, checked);
+            onAddedDevicesStateClicked(index, checked);
         else
-            onDevicesStateClicked(coreIndex, checked);
+            onDevicesStateClicked(index, checked);
     });
-    connect(modeCombo, &QComboBox::currentIndexChanged, this,
-            [this, coreIndex](int modeIndex) { applyChannelModeToDevice(coreIndex, modeIndex); });
-    connect(lengthBox, &QSpinBox::valueChanged, this,
-            [this, coreIndex](int length) { applyChannelLengthToDevice(coreIndex, length); });
+    connect(modeCombo, &QComboBox::currentIndexChanged, this, [this, list, modeCombo](int modeIndex) {
+        applyChannelModeToDevice(coreIndexOfCellWidget(list, ColumnMode, modeCombo), modeIndex);
+    });
+    connect(lengthBox, &QSpinBox::valueChanged, this, [this, list, lengthBox](int length) {
+        applyChannelLengthToDevice(coreIndexOfCellWidget(list, ColumnLength, lengthBox), length);
+    });
     installCellWheelGuard(modeCombo);
     installCellWheelGuard(lengthBox);
 }
@@ -575,17 +797,13 @@ void DeviceManagerWindow::updateTableItems(int index)
     const ilo::DeviceManagerEntry entry = core->devices.at(index);
     for (QTableWidget *list : lists) {
         const int row = rowForCoreIndex(list, index);
-        if (row < 0)
-            continue;
-        list->item(row, ColumnName)->setText(entry.name);
-        list->item(row, ColumnAddress)->setText(entry.ip);
-        list->item(row, ColumnPort)->setText(QString::number(entry.port));
-        list->item(row, ColumnUniverse)->setText(ilo::hexListText(entry.universeNumber));
-        list->item(row, ColumnBindIndex)->setText(ilo::hexListText(entry.bindIndex));
+        if (row >= 0)
+            showEntryInRow(list, row, index, entry);
     }
 
     for (int i = 0; i < 2; ++i) {
         lists[i]->setSortingEnabled(sorting[i]);
+        placeCellWidgets(lists[i]);
         fitListColumns(lists[i]);
     }
     restoreSelectionAfterRebuild(false);
@@ -606,6 +824,7 @@ void DeviceManagerWindow::on_txt_SearchDevices_textEdited(const QString &text)
                 || (address && address->text().contains(text, Qt::CaseInsensitive));
             list->setRowHidden(row, !match);
         }
+        placeCellWidgets(list);
     }
 }
 
@@ -613,14 +832,20 @@ void DeviceManagerWindow::applyDeviceFilter(const QString &text)
 {
     const QString needle = text.trimmed().toLower();
     QTableWidget *list = ui->tW_Devices;
+    bool changed = false;
     for (int row = 0; row < list->rowCount(); ++row) {
         const QTableWidgetItem *name = list->item(row, ColumnName);
         const QTableWidgetItem *address = list->item(row, ColumnAddress);
         const bool match = needle.isEmpty()
             || (name && name->text().toLower().contains(needle))
             || (address && address->text().toLower().contains(needle));
-        list->setRowHidden(row, !match);
+        if (list->isRowHidden(row) == match) {
+            list->setRowHidden(row, !match);
+            changed = true;
+        }
     }
+    if (changed)
+        placeCellWidgets(list);
 }
 
 void DeviceManagerWindow::on_cbox_SortOrder_currentIndexChanged(int index)
@@ -637,6 +862,7 @@ void DeviceManagerWindow::applySortOrder(int index)
         list->setSortingEnabled(true);
         list->sortItems(column, Qt::AscendingOrder);
         list->horizontalHeader()->setSortIndicatorShown(false);
+        placeCellWidgets(list);
     }
     rebuildingTables = wasRebuilding;
 }

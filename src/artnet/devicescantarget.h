@@ -11,7 +11,7 @@ public:
     virtual ~DeviceScanTarget() = default;
 
     // Brings the discovered rows of the device table in line with Core::artPollReplies and
-    // rebuilds the lists that show them.
+    // the lists that show them in line with the table.
     virtual void scanDevicesFromArtPollReply() = 0;
     // True while the window is shown to the user.
     virtual bool isDeviceListVisible() const = 0;

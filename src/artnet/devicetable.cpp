@@ -42,6 +42,51 @@ void applyUserState(DeviceManagerEntry &row, const DeviceUserState &state)
     row.testCountStart = state.testCountStart;
 }
 
+bool sameUserState(const DeviceUserState &a, const DeviceUserState &b)
+{
+    return a.isEnabled == b.isEnabled && a.channelModeIndex == b.channelModeIndex
+        && a.ch_Lenght == b.ch_Lenght && a.testColorStart == b.testColorStart
+        && a.testCountStart == b.testCountStart;
+}
+
+bool isUntouched(const DeviceUserState &state)
+{
+    return sameUserState(state, DeviceUserState{});
+}
+
+// Remembers the settings of the discovered rows of `table` before they are replaced. A key is
+// written as every row would write it (a later row of the same key wins), but a row as it came
+// (settings untouched) adds no key that a lookup would not miss: its loose key only when that is
+// known already, its exact key only when it is known already or its loose key holds another
+// row's settings.
+void rememberDiscoveredSettings(const QList<DeviceManagerEntry> &table,
+                                DeviceUserStateMap &remembered)
+{
+    QHash<QString, DeviceUserState> exact;
+    QHash<QString, QString> looseOfExact;
+    QHash<QString, DeviceUserState> loose;
+    for (const DeviceManagerEntry &row : table) {
+        if (row.isAddedDev)
+            continue;
+        const QString key = deviceEntryKey(row);
+        const QString looseKey = deviceEntryLooseKey(row);
+        exact.insert(key, userStateOf(row));
+        looseOfExact.insert(key, looseKey);
+        loose.insert(looseKey, userStateOf(row));
+    }
+    for (auto it = loose.cbegin(); it != loose.cend(); ++it) {
+        if (!isUntouched(it.value()) || remembered.contains(it.key()))
+            remembered.insert(it.key(), it.value());
+    }
+    for (auto it = exact.cbegin(); it != exact.cend(); ++it) {
+        const auto looseState = remembered.constFind(looseOfExact.value(it.key()));
+        const bool looseHoldsSettings =
+            looseState != remembered.cend() && !isUntouched(looseState.value());
+        if (!isUntouched(it.value()) || remembered.contains(it.key()) || looseHoldsSettings)
+            remembered.insert(it.key(), it.value());
+    }
+}
+
 DeviceManagerEntry discoveredRow(const artnet_reply_s &reply, int port, bool input, quint8 sw,
                                  int udpPort)
 {
@@ -136,7 +181,21 @@ QString deviceSelectionKey(const DeviceManagerEntry &row)
 bool sameDiscoveredEntry(const DeviceManagerEntry &a, const DeviceManagerEntry &b)
 {
     return a.ip == b.ip && a.universeNumber == b.universeNumber && a.bindIndex == b.bindIndex
-        && a.isInput == b.isInput && a.port == b.port && a.name == b.name;
+        && a.isInput == b.isInput && a.port == b.port && a.name == b.name
+        && a.reportedIp == b.reportedIp;
+}
+
+QList<DeviceManagerEntry> deviceRowsFromReply(const ArtPollReplyPackage &node)
+{
+    QList<DeviceManagerEntry> rows = deviceRowsFromReply(node.reply);
+    // The reply's IP field is only a claim: the rows go by where the reply came from.
+    const QString address = node.addressText();
+    const QString named = node.reply.ipText();
+    for (DeviceManagerEntry &row : rows) {
+        row.ip = address;
+        row.reportedIp = named != address ? named : QString();
+    }
+    return rows;
 }
 
 QList<DeviceManagerEntry> deviceRowsFromReply(const artnet_reply_s &reply)
@@ -158,7 +217,7 @@ QList<DeviceManagerEntry> deviceRowsFromReplies(const QList<ArtPollReplyPackage>
 {
     QList<DeviceManagerEntry> rows;
     for (const ArtPollReplyPackage &package : replies)
-        rows.append(deviceRowsFromReply(package.reply));
+        rows.append(deviceRowsFromReply(package));
     return rows;
 }
 
@@ -179,13 +238,7 @@ bool mergeDiscoveredRows(QList<DeviceManagerEntry> &table,
     if (same && position == fresh.size())
         return false;
 
-    for (const DeviceManagerEntry &row : std::as_const(table)) {
-        if (row.isAddedDev)
-            continue;
-        const DeviceUserState state = userStateOf(row);
-        remembered.insert(deviceEntryKey(row), state);
-        remembered.insert(deviceEntryLooseKey(row), state);
-    }
+    rememberDiscoveredSettings(table, remembered);
     table.removeIf([](const DeviceManagerEntry &row) { return !row.isAddedDev; });
     for (DeviceManagerEntry row : fresh) {
         row.isAddedDev = false;
@@ -201,7 +254,7 @@ bool mergeDiscoveredRows(QList<DeviceManagerEntry> &table,
 
 bool scanDevicesFromArtPollReply(Core &core, DeviceUserStateMap &remembered)
 {
-    const QList<DeviceManagerEntry> fresh = deviceRowsFromReplies(core.artPollReplies);
+    const QList<DeviceManagerEntry> fresh = deviceRowsFromReplies(core.artPollReplies.entries());
     QMutexLocker lock(&core.deviceTableMutex);
     return mergeDiscoveredRows(core.devices, fresh, remembered);
 }

@@ -57,7 +57,8 @@ QString deviceEntryKey(const DeviceManagerEntry &row);
 QString deviceEntryLooseKey(const DeviceManagerEntry &row);
 // "isAddedDev|" followed by the exact key: finds the selected row again after a list rebuild.
 QString deviceSelectionKey(const DeviceManagerEntry &row);
-// Same discovered port: ip, universe, bind index, direction, port and name all equal.
+// Same discovered port: ip, universe, bind index, direction, port, name and the address its
+// reply names all equal.
 bool sameDiscoveredEntry(const DeviceManagerEntry &a, const DeviceManagerEntry &b);
 
 // ---- discovery scan ----
@@ -75,7 +76,11 @@ using DeviceUserStateMap = QHash<QString, DeviceUserState>;
 
 // The rows of one node: per port an output row (bit 7 of its type) and then an input row
 // (bit 6); one fallback output row when no port gives a row. A row's bind index is the reply's
-// BindIndex, or the port's position in the reply when the node leaves that field 0.
+// BindIndex, or the port's position in the reply when the node leaves that field 0. Its ip is
+// the address the reply came from (ArtPollReplyPackage::addressText); an address the reply
+// names besides is its reportedIp.
+QList<DeviceManagerEntry> deviceRowsFromReply(const ArtPollReplyPackage &node);
+// The same for a reply whose sender is not known: it goes by the address it names.
 QList<DeviceManagerEntry> deviceRowsFromReply(const artnet_reply_s &reply);
 // The rows of every node, in node order.
 QList<DeviceManagerEntry> deviceRowsFromReplies(const QList<ArtPollReplyPackage> &replies);
@@ -84,6 +89,9 @@ QList<DeviceManagerEntry> deviceRowsFromReplies(const QList<ArtPollReplyPackage>
 // when the discovered rows already match `fresh` position by position. Otherwise remembers the
 // settings of the old discovered rows, removes them (manual rows stay, in order), appends
 // `fresh` and gives every new row the settings remembered under its exact or loose key.
+// `remembered` only grows by what an operator set: a row left as it came keeps no key of its own
+// unless a lookup of it would otherwise find another row's settings under its loose key, so
+// rows that strangers make up by the thousand leave nothing behind.
 bool mergeDiscoveredRows(QList<DeviceManagerEntry> &table,
                          const QList<DeviceManagerEntry> &fresh, DeviceUserStateMap &remembered);
 

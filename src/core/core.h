@@ -263,7 +263,7 @@ public:
     char deviceModelNames[kDeviceModelNameCount][kDeviceModelNameSize] = {
         "TOV6S", "TOV8", "CADOR", "BALNO", "OTHER", "NODEVICE"};
     artnet_poll_s artPoll;
-    QList<ArtPollReplyPackage> artPollReplies;
+    ilo::NodeTable artPollReplies;                 // the node table; GUI thread only
     QMap<QString, qint64> deviceLastSeen;          // guarded by deviceLivenessLock
     mutable QReadWriteLock deviceLivenessLock;     // non-recursive
     QSet<QString> manualDeviceIps;                 // guarded by deviceLivenessLock

@@ -86,7 +86,7 @@ class TestArtNetAdapters : public ControllerFixture
     {
         Core::ArtPollReplyPackage node;
         node.reply.setIpAddress(QHostAddress("10.77.0.9").toIPv4Address());
-        core->artPollReplies.append(node);
+        core->artPollReplies.assign(core->artPollReplies.entries() + QList<Core::ArtPollReplyPackage>{node});
     }
 private slots:
     void initTestCase()
@@ -456,7 +456,7 @@ private slots:
                                 }));
 
         QStringList bindIndexes;
-        for (const Core::DeviceManagerEntry &row : ilo::deviceRowsFromReplies(core->artPollReplies)) {
+        for (const Core::DeviceManagerEntry &row : ilo::deviceRowsFromReplies(core->artPollReplies.entries())) {
             if (row.ip == node)
                 bindIndexes.append(ilo::hexListText(row.bindIndex));
         }

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QNetworkInterface>
 #include <QPointer>
 #include <QSignalSpy>
@@ -46,6 +47,35 @@ QStringList comboTexts(const QComboBox &box)
     for (int i = 0; i < box.count(); ++i)
         texts.append(box.itemText(i));
     return texts;
+}
+
+// A reply of a node with four output ports on the given universes (SwOut), BindIndex 1.
+QByteArray fourPortReply(const QString &name, quint8 net, quint8 sub, const QList<quint8> &universes)
+{
+    ReplyFields fields;
+    fields.shortName = name.toLatin1();
+    fields.net = net;
+    fields.sub = sub;
+    fields.bindIndex = 1;
+    QByteArray bytes = replyDatagram(fields);
+    bytes[173] = 4;
+    for (int j = 0; j < 4; ++j) {
+        bytes[174 + j] = char(0x80);
+        bytes[190 + j] = char(universes.value(j));
+    }
+    return bytes;
+}
+
+// The rows the device manager makes of the node table, as "ip name universe".
+QStringList rowsOf(const Core &core)
+{
+    QList<Core::ArtPollReplyPackage> nodes;
+    for (const Core::ArtPollReplyPackage &node : core.artPollReplies)
+        nodes.append(node);
+    QStringList rows;
+    for (const Core::DeviceManagerEntry &row : ilo::deviceRowsFromReplies(nodes))
+        rows.append(QStringLiteral("%1 %2 %3").arg(row.ip, row.name, ilo::hexListText(row.universeNumber)));
+    return rows;
 }
 
 } // namespace
@@ -154,9 +184,11 @@ private slots:
         FakeNode node(QStringLiteral("10.99.0.5"));
         FakeNode other(QStringLiteral("10.99.0.6"));
         QVERIFY(node.isBound() && other.isBound());
-        for (quint8 out : {0, 1, 2}) {
+        for (quint8 bind : {1, 2, 3}) {
             ReplyFields fields;
-            fields.swOut0 = out;
+            fields.bindIndex = bind;
+            // Claims another address: polls go where replies come from.
+            fields.reportedIp = QStringLiteral("10.99.0.%1").arg(50 + bind);
             node.reply(fields);
         }
         other.reply({});
@@ -211,8 +243,13 @@ private slots:
         node.reply(fields);
         QTRY_COMPARE(nodeIps(), QStringList{stored});
 
+        // Only the sender is alive: what a reply claims is no proof of a host there.
         QVERIFY(hasLiveness(QStringLiteral("10.99.0.5")));
-        QVERIFY(hasLiveness(stored));
+        QCOMPARE(hasLiveness(stored), stored == QLatin1String("10.99.0.5"));
+        const auto rows = ilo::deviceRowsFromReplies(core->artPollReplies.entries());
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.first().ip, QStringLiteral("10.99.0.5"));
+        QCOMPARE(rows.first().reportedIp, stored == QLatin1String("10.99.0.5") ? QString() : stored);
         const auto received = journalEntries(PacketLog::Direction::In);
         QCOMPARE(received.size(), 1);
         QCOMPARE(JournalRecorder::peer(received.first()), node.address());
@@ -222,7 +259,9 @@ private slots:
 
         recorder->clear();
         controller->sendArtNetPoll();
-        QVERIFY(pollTargets().contains(stored));
+        QVERIFY(pollTargets().contains(QStringLiteral("10.99.0.5")));
+        if (stored != QLatin1String("10.99.0.5"))
+            QVERIFY(!pollTargets().contains(stored));
     }
 
     // A received reply is logged with the address it was sent to: this computer's own, or the
@@ -297,13 +336,15 @@ private slots:
         QCOMPARE(journalEntries(PacketLog::Direction::In).size(), 1);
     }
 
-    void oneRecordPerOutputPort()
+    // One entry per (sender, BindIndex), each reply replacing it whole: a node that changes
+    // what it says (a restart, a new patch) is shown as it is now, never beside its first reply.
+    void oneEntryPerSenderAndBindIndex()
     {
         start();
         FakeNode node(QStringLiteral("10.99.0.5"));
-        for (quint8 out : {0, 1, 2}) {
+        for (quint8 bind : {1, 2, 3}) {
             ReplyFields fields;
-            fields.swOut0 = out;
+            fields.bindIndex = bind;
             fields.shortName = "First";
             node.reply(fields);
         }
@@ -312,18 +353,219 @@ private slots:
         QVERIFY(firstSeen.isValid());
 
         ReplyFields again;
-        again.swOut0 = 1;
+        again.bindIndex = 2;
+        again.swOut0 = 7;
+        again.net = 1;
         again.shortName = "Renamed";
         node.reply(again);
         barrier();
-        QCOMPARE(core->artPollReplies.size(), 4); // the three ports and the barrier node
-        QCOMPARE(core->artPollReplies.at(1).reply.shortName(), QStringLiteral("First"));
+        QCOMPARE(core->artPollReplies.size(), 4); // the three entries and the barrier node
+        QCOMPARE(core->artPollReplies.at(1).reply.shortName(), QStringLiteral("Renamed"));
+        QCOMPARE(core->artPollReplies.at(1).reply.swOut(0), quint8(7));
+        QCOMPARE(core->artPollReplies.at(1).reply.netSwitch(), quint8(1));
         QVERIFY(core->artPollReplies.at(1).lastSeen >= firstSeen);
+        QCOMPARE(core->artPollReplies.at(0).reply.shortName(), QStringLiteral("First"));
 
-        ReplyFields otherNet;
-        otherNet.net = 1;
-        node.reply(otherNet);
+        // The same BindIndex from another sender is another node.
+        FakeNode other(QStringLiteral("10.99.0.6"));
+        ReplyFields fromOther;
+        fromOther.bindIndex = 2;
+        other.reply(fromOther);
         QTRY_COMPARE(core->artPollReplies.size(), 5);
+    }
+
+    // A node that restarts or is patched anew is shown as it answers now: its rows never keep
+    // the universes of an earlier reply beside the later ones.
+    void aNodeShowsOnlyItsLatestReply_data()
+    {
+        QTest::addColumn<QByteArray>("first");
+        QTest::addColumn<QByteArray>("then");
+        QTest::addColumn<QStringList>("rows");
+        const auto rows = [](const QString &name, const QStringList &universes) {
+            QStringList texts;
+            for (const QString &universe : universes)
+                texts.append(QStringLiteral("10.99.0.5 %1 %2").arg(name, universe));
+            return texts;
+        };
+        QTest::newRow("restarted, unpatched first")
+            << fourPortReply(QStringLiteral("Node"), 0, 0, {0, 0, 0, 0})
+            << fourPortReply(QStringLiteral("Node"), 0, 0, {1, 2, 3, 4})
+            << rows(QStringLiteral("Node"), {"0X01", "0X02", "0X03", "0X04"});
+        QTest::newRow("moved to another net and sub-net")
+            << fourPortReply(QStringLiteral("Node"), 0, 1, {1, 2, 3, 4})
+            << fourPortReply(QStringLiteral("Moved"), 2, 3, {5, 6, 7, 8})
+            << rows(QStringLiteral("Moved"), {"0X235", "0X236", "0X237", "0X238"});
+        QTest::newRow("unpatched again")
+            << fourPortReply(QStringLiteral("Node"), 0, 0, {1, 2, 3, 4})
+            << fourPortReply(QStringLiteral("Node"), 0, 0, {0, 0, 0, 0})
+            << rows(QStringLiteral("Node"), {"0X00", "0X00", "0X00", "0X00"});
+    }
+    void aNodeShowsOnlyItsLatestReply()
+    {
+        QFETCH(QByteArray, first);
+        QFETCH(QByteArray, then);
+        QFETCH(QStringList, rows);
+        start();
+        FakeNode node(QStringLiteral("10.99.0.5"));
+        node.send(first);
+        QTRY_COMPARE(core->artPollReplies.size(), 1);
+        node.send(then);
+        for (int i = 0; i < 3; ++i)
+            node.send(then); // it keeps answering
+        barrier();
+        QStringList listed = rowsOf(*core);
+        listed.removeIf([](const QString &row) { return row.startsWith(QLatin1String("10.99.0.200")); });
+        QCOMPARE(listed, rows);
+    }
+
+    // A reply's IP field is a claim: a stranger that claims the address of a real node, of this
+    // computer or of no host at all is listed at its own address, keeps nothing alive but
+    // itself, and draws no poll and no target entry to the claimed address.
+    void aStrangersClaimTakesNoAddressOver_data()
+    {
+        QTest::addColumn<QString>("claimed");
+        QTest::newRow("the real node's address") << "10.99.0.5";
+        QTest::newRow("this computer's address") << "10.99.0.1";
+        QTest::newRow("an address with no host") << "10.99.0.123";
+    }
+    void aStrangersClaimTakesNoAddressOver()
+    {
+        QFETCH(QString, claimed);
+        QComboBox targets;
+        targets.addItems(fixedTargetEntries());
+        core->targetIpCombos = {&targets, nullptr};
+        selectFakeSubnet();
+        start();
+        FakeNode real(QStringLiteral("10.99.0.5"));
+        FakeNode stranger(QStringLiteral("10.99.0.66"));
+        ReplyFields realFields;
+        realFields.shortName = "Real";
+        realFields.swOut0 = 1;
+        real.reply(realFields);
+        QTRY_COMPARE(core->artPollReplies.size(), 1);
+        // The real node goes silent for good; the stranger goes on claiming.
+        makeSilentFor(QStringLiteral("10.99.0.5"), 31000);
+        ReplyFields strangerFields;
+        strangerFields.reportedIp = claimed;
+        strangerFields.shortName = "Stranger";
+        strangerFields.swOut0 = 9;
+        for (int i = 0; i < 5; ++i)
+            stranger.reply(strangerFields);
+        barrier();
+
+        const QStringList rows = rowsOf(*core);
+        QVERIFY2(rows.contains(QStringLiteral("10.99.0.66 Stranger 0X09")), qPrintable(rows.join(", ")));
+        for (const QString &row : rows)
+            QVERIFY2(!row.startsWith(claimed + QLatin1Char(' ')) || row.contains(QLatin1String("Real")),
+                     qPrintable(row));
+        QVERIFY(!core->isDeviceOnline(QStringLiteral("10.99.0.5")));
+        if (claimed != QLatin1String("10.99.0.5"))
+            QVERIFY(!hasLiveness(claimed));
+        QTRY_VERIFY(comboTexts(targets).contains(QStringLiteral("10.99.0.66")));
+        if (claimed != QLatin1String("10.99.0.5"))
+            QVERIFY(!comboTexts(targets).contains(claimed));
+        recorder->clear();
+        controller->sendArtNetPoll();
+        QVERIFY(pollTargets().contains(QStringLiteral("10.99.0.66")));
+        if (claimed != QLatin1String("10.99.0.5"))
+            QVERIFY(!pollTargets().contains(claimed));
+    }
+
+    // Senders beyond what the table holds: it stays at its size, the node heard first stays
+    // listed, and every sender is polled once, not every entry.
+    void theNodeTableHoldsNoMoreThanItsSize()
+    {
+        start();
+        FakeNode real(QStringLiteral("10.99.0.5"));
+        ReplyFields realFields;
+        realFields.shortName = "Real";
+        real.reply(realFields);
+        QTRY_COMPARE(core->artPollReplies.size(), 1);
+        for (int host = 60; host < 65; ++host) {
+            FakeNode stranger(QStringLiteral("10.99.0.%1").arg(host));
+            for (int bind = 0; bind < 256; ++bind) {
+                ReplyFields fields;
+                fields.bindIndex = quint8(bind);
+                fields.reportedIp = QStringLiteral("10.99.%1.%2").arg(host).arg(bind);
+                stranger.reply(fields);
+                if (bind % 64 == 63)
+                    QTest::qWait(20); // within the socket's receive buffer
+            }
+            QTRY_VERIFY(std::any_of(core->artPollReplies.cbegin(), core->artPollReplies.cend(),
+                                    [host](const Core::ArtPollReplyPackage &p) {
+                                        return p.reply.ipText() == QStringLiteral("10.99.%1.255").arg(host);
+                                    })
+                        || core->artPollReplies.size() >= 1024);
+        }
+        QTest::qWait(200);
+        QCOMPARE(core->artPollReplies.size(), 1024);
+        QVERIFY(rowsOf(*core).contains(QStringLiteral("10.99.0.5 Real 0X00")));
+        recorder->clear();
+        controller->sendArtNetPoll();
+        QStringList polled = pollTargets();
+        polled.removeAll(QStringLiteral("255.255.255.255"));
+        QCOMPARE(polled, (QStringList{"10.99.0.5", "10.99.0.60", "10.99.0.61", "10.99.0.62",
+                                      "10.99.0.63"}));
+    }
+
+    // A burst of changing replies reaches a shown device list a few times a second, not once
+    // a reply, and its last state gets there.
+    void aBurstRescansAFewTimesASecond()
+    {
+        scanTarget.visible = true;
+        start();
+        FakeNode node(QStringLiteral("10.99.0.5"));
+        QElapsedTimer burst;
+        burst.start();
+        for (int i = 0; i < 200; ++i) {
+            ReplyFields fields;
+            fields.swOut0 = quint8(i);
+            fields.bindIndex = quint8(i % 8);
+            node.reply(fields);
+            if (i % 20 == 19)
+                QTest::qWait(50);
+        }
+        QTRY_VERIFY(std::any_of(core->artPollReplies.cbegin(), core->artPollReplies.cend(),
+                                [](const Core::ArtPollReplyPackage &p) { return p.reply.swOut(0) == 199; }));
+        const qint64 elapsed = burst.elapsed();
+        const int scans = scanTarget.scans;
+        QTest::qWait(400);
+        QVERIFY2(scanTarget.scans <= 2 + elapsed / 250 + 1,
+                 qPrintable(QStringLiteral("%1 rescans in %2 ms").arg(scanTarget.scans).arg(elapsed)));
+        QVERIFY(scanTarget.scans >= 1);
+        QVERIFY(scanTarget.scans >= scans); // the last change is told too
+    }
+
+    // A flood is read a batch at a time: the event loop runs between batches, so timers,
+    // painting and input go on while datagrams wait.
+    void aFloodIsReadInBatches()
+    {
+        start();
+        FakeNode first(QStringLiteral("10.99.0.60"));
+        FakeNode second(QStringLiteral("10.99.0.61"));
+        // Well within a socket's receive buffer on a machine as it comes.
+        for (int bind = 0; bind < 100; ++bind) {
+            ReplyFields fields;
+            fields.bindIndex = quint8(bind);
+            first.reply(fields);
+            second.reply(fields);
+        }
+        // A timer of the same event loop sees the table part filled.
+        QList<qsizetype> seen;
+        QTimer watch;
+        watch.setInterval(0);
+        connect(&watch, &QTimer::timeout, this, [this, &seen] {
+            if (seen.isEmpty() || seen.last() != core->artPollReplies.size())
+                seen.append(core->artPollReplies.size());
+        });
+        watch.start();
+        QTRY_COMPARE(core->artPollReplies.size(), 200);
+        watch.stop();
+        QStringList sizes;
+        for (qsizetype n : seen)
+            sizes.append(QString::number(n));
+        QVERIFY2(std::any_of(seen.cbegin(), seen.cend(), [](qsizetype n) { return n > 0 && n < 200; }),
+                 qPrintable(QStringLiteral("sizes seen: ") + sizes.join(QStringLiteral(", "))));
     }
 
     void datagramSizes_data()
@@ -384,40 +626,47 @@ private slots:
         QTRY_COMPARE(nodeIps(), QStringList{"10.99.0.5"});
         node.reply({});
         ReplyFields second;
-        second.swOut0 = 3;
+        second.bindIndex = 3;
         node.reply(second);
         QTRY_COMPARE(core->artPollReplies.size(), 2);
         QCOMPARE(core->artnetSocket->state(), QAbstractSocket::BoundState);
     }
 
+    // An entry goes at the first tick 30 s after its sender last repeated it, whatever address it
+    // names (a manual device's, a broadcast address) and whatever else keeps that address alive.
     void silentNodesArePrunedAtTheNextTick()
     {
+        qint64 now = QDateTime::currentMSecsSinceEpoch();
+        controller->setClock([&now] { return now; });
         start();
         FakeNode node(QStringLiteral("10.99.0.5"));
         FakeNode quiet(QStringLiteral("10.99.0.6"));
         FakeNode manual(QStringLiteral("10.99.0.7"));
         FakeNode broadcast(QStringLiteral("10.99.0.8"));
-        node.reply({});
         quiet.reply({});
-        manual.reply({});
+        ReplyFields atManual;
+        atManual.reportedIp = QStringLiteral("10.99.0.7");
+        manual.reply(atManual);
         ReplyFields atBroadcast;
         atBroadcast.reportedIp = QStringLiteral("10.99.0.255");
         broadcast.reply(atBroadcast);
-        QTRY_COMPARE(core->artPollReplies.size(), 4);
+        QTRY_COMPARE(core->artPollReplies.size(), 3);
         addManualDevice(*core, QStringLiteral("10.99.0.7"));
         controller->refreshManualDeviceTargetIps();
+        now += 1000;
+        node.reply({});
+        QTRY_COMPARE(core->artPollReplies.size(), 4);
         const int scansBefore = scanTarget.scans;
 
-        makeSilentFor(QStringLiteral("10.99.0.5"), 29000);
-        for (const char *ip : {"10.99.0.6", "10.99.0.7", "10.99.0.255"})
-            makeSilentFor(QString::fromLatin1(ip), 30001);
+        // The node heard last is 29 s old, the others just over 30 s.
+        now += 29000;
         controller->sendArtNetPoll();
-
-        QCOMPARE(nodeIps(), (QStringList{"10.99.0.5", "10.99.0.7", "10.99.0.255"}));
-        QCOMPARE(scanTarget.scans, scansBefore + 1); // rescanned although hidden
-        QVERIFY(hasLiveness(QStringLiteral("10.99.0.6")));
-        QVERIFY(!core->isDeviceOnline(QStringLiteral("10.99.0.6")));
+        QCOMPARE(nodeIps(), QStringList{"10.99.0.5"});
+        QTRY_COMPARE(scanTarget.scans, scansBefore + 1); // rescanned although hidden
         QVERIFY(!pollTargets().contains(QStringLiteral("10.99.0.6")));
+        now += 1000;
+        controller->sendArtNetPoll();
+        QVERIFY(core->artPollReplies.isEmpty());
     }
 
     void newNodeRescansOnlyAVisibleDeviceList_data()
@@ -436,12 +685,16 @@ private slots:
         FakeNode node(QStringLiteral("10.99.0.5"));
         node.reply({});
         QTRY_COMPARE(core->artPollReplies.size(), 1);
-        node.reply({}); // a known node rescans nothing
-        ReplyFields second;
-        second.swOut0 = 9;
-        node.reply(second);
-        QTRY_COMPARE(core->artPollReplies.size(), 2);
-        QCOMPARE(scanTarget.scans, 2 * scans);
+        QTRY_COMPARE(scanTarget.scans, scans);
+        node.reply({}); // the same reply again rescans nothing
+        barrier();
+        QTest::qWait(2 * ArtNetController::kNodeListPublishMs);
+        QCOMPARE(scanTarget.scans, 2 * scans); // the barrier node
+        ReplyFields changed;
+        changed.swOut0 = 9;
+        node.reply(changed);
+        QTRY_COMPARE(scanTarget.scans, 3 * scans);
+        QCOMPARE(core->artPollReplies.size(), 2);
     }
 
     void targetListsHoldNodesThenManualDevices()
@@ -455,9 +708,10 @@ private slots:
         start();
 
         FakeNode node(QStringLiteral("10.99.0.5"));
+        FakeNode claimer(QStringLiteral("10.99.0.6"));
         ReplyFields otherIp;
-        otherIp.reportedIp = QStringLiteral("10.99.0.9");
-        node.reply(otherIp);
+        otherIp.reportedIp = QStringLiteral("10.99.0.9"); // a claim: never a target
+        claimer.reply(otherIp);
         node.reply({});
         QTRY_COMPARE(core->artPollReplies.size(), 2);
         for (const char *ip : {" 10.0.0.5 ", "host.example", "fe80::1", "10.99.0.5", "10.5",
@@ -473,7 +727,7 @@ private slots:
         QSignalSpy indexSpy(&first, &QComboBox::currentIndexChanged);
         controller->refreshManualDeviceTargetIps();
         const QStringList expected = fixedTargetEntries()
-                                     + QStringList{"10.99.0.9", "10.99.0.5", "10.0.0.5"};
+                                     + QStringList{"10.99.0.6", "10.99.0.5", "10.0.0.5"};
         QCOMPARE(comboTexts(first), expected);
         QCOMPARE(comboTexts(second), expected);
         QVERIFY(first.itemData(3).isNull());
@@ -490,11 +744,9 @@ private slots:
         box.addItems(fixedTargetEntries());
         core->targetIpCombos = {&box, nullptr};
         start();
-        FakeNode node(QStringLiteral("10.99.0.5"));
-        ReplyFields far;
-        far.reportedIp = QStringLiteral("192.168.9.9");
-        node.reply(far);
-        QTRY_COMPARE(comboTexts(box), fixedTargetEntries() + QStringList{"192.168.9.9"});
+        FakeNode far(QStringLiteral("127.0.0.5"));
+        far.reply({}, kProgramLoopback);
+        QTRY_COMPARE(comboTexts(box), fixedTargetEntries() + QStringList{"127.0.0.5"});
     }
 
     void reconcileKeepsFixedEntriesAndSelection_data()

@@ -351,6 +351,39 @@ private slots:
         QCOMPARE(table[0].ch_Lenght, 100);
     }
 
+    // A stranger's replies make rows by the thousand: what the rescans remember grows only by
+    // what the operator set, and a row the operator left as it came still gets no other row's
+    // settings through its loose key.
+    void rememberedSettingsGrowOnlyByWhatWasSet()
+    {
+        ilo::DeviceUserStateMap remembered;
+        QList<DeviceManagerEntry> table;
+        for (int round = 0; round < 200; ++round) {
+            QList<ilo::artnet_reply_s> replies;
+            for (int node = 0; node < 4; ++node)
+                replies.append(reply(qPrintable(QStringLiteral("10.0.%1.%2").arg(round).arg(node)), "S",
+                                     quint8(round % 16), {{kOut, 0, quint8(node)}}));
+            QVERIFY(ilo::mergeDiscoveredRows(table, ilo::deviceRowsFromReplies(packages(replies)),
+                                             remembered));
+        }
+        QCOMPARE(remembered.size(), 0);
+
+        // Two ports of one node on the same universe and direction, told apart by bind index:
+        // the operator enables one of them.
+        const auto twoPorts = reply("10.0.0.1", "A", 0, {{kOut, 0, 1}, {kOut, 0, 1}});
+        QVERIFY(ilo::mergeDiscoveredRows(table, ilo::deviceRowsFromReplies(packages({twoPorts})),
+                                         remembered));
+        QCOMPARE(table.size(), 2);
+        table[1].isEnabled = true;
+        QVERIFY(ilo::mergeDiscoveredRows(table, {}, remembered));
+        QVERIFY(remembered.size() <= 3);
+        QVERIFY(ilo::mergeDiscoveredRows(table, ilo::deviceRowsFromReplies(packages({twoPorts})),
+                                         remembered));
+        QCOMPARE(table.size(), 2);
+        QCOMPARE(table[0].isEnabled, false);
+        QCOMPARE(table[1].isEnabled, true);
+    }
+
     void autosaveRowsHandTheirSettingsOn()
     {
         // A table restored from the autosave: its discovered row gets replaced by the first scan
@@ -374,7 +407,7 @@ private slots:
     {
         Core core;
         ilo::DeviceUserStateMap remembered;
-        core.artPollReplies = packages({reply("10.0.0.1", "A", 0, {{kOut, 0, 1}})});
+        core.artPollReplies.assign(packages({reply("10.0.0.1", "A", 0, {{kOut, 0, 1}})}));
         QVERIFY(ilo::scanDevicesFromArtPollReply(core, remembered));
         QCOMPARE(core.devices.size(), 1);
         QVERIFY(!ilo::scanDevicesFromArtPollReply(core, remembered));

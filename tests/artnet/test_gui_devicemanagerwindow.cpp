@@ -4,6 +4,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QPointer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -101,7 +102,7 @@ private slots:
     void scanFillsTheDeviceList()
     {
         Fixture f;
-        f.core.artPollReplies = twoNodes();
+        f.core.artPollReplies.assign(twoNodes());
         f.window->scanDevicesFromArtPollReply();
         QTableWidget *list = deviceList(f.window.get());
         QCOMPARE(list->rowCount(), 3);
@@ -121,7 +122,7 @@ private slots:
     void sortByUniverseAndBackByIp()
     {
         Fixture f;
-        f.core.artPollReplies = twoNodes();
+        f.core.artPollReplies.assign(twoNodes());
         f.window->scanDevicesFromArtPollReply();
         QTableWidget *list = deviceList(f.window.get());
         f.w<QComboBox>("cbox_SortOrder")->setCurrentIndex(1);
@@ -279,7 +280,7 @@ private slots:
     void addDeviceDialogAddsAManualRow()
     {
         Fixture f;
-        f.core.artPollReplies = twoNodes();
+        f.core.artPollReplies.assign(twoNodes());
         f.window->scanDevicesFromArtPollReply();
         QSignalSpy changed(f.window.get(), &DeviceManagerWindow::manualDevicesChanged);
 
@@ -312,7 +313,7 @@ private slots:
     void selectingARowFillsTheEditors()
     {
         Fixture f;
-        f.core.artPollReplies = twoNodes();
+        f.core.artPollReplies.assign(twoNodes());
         f.window->scanDevicesFromArtPollReply();
         setRows(f.core, f.core.devices + QList<ilo::DeviceManagerEntry>{manualRow("M", "10.0.0.8", 5)});
         f.window->updateDevicesTableWidget();
@@ -369,7 +370,7 @@ private slots:
     void rescanKeepsTheSelectedRow()
     {
         Fixture f;
-        f.core.artPollReplies = twoNodes();
+        f.core.artPollReplies.assign(twoNodes());
         f.window->scanDevicesFromArtPollReply();
         QTableWidget *devices = deviceList(f.window.get());
         devices->selectRow(rowOfIp(devices, "10.0.0.10"));
@@ -377,7 +378,8 @@ private slots:
         stateBox(devices, rowOfIp(devices, "10.0.0.10"))->click();
 
         // A new node in front moves the selected row to another table index.
-        f.core.artPollReplies.prepend(node(QStringLiteral("10.0.0.2"), QStringLiteral("Two"), 0, {}));
+        f.core.artPollReplies.assign(QList<ilo::ArtPollReplyPackage>{node(QStringLiteral("10.0.0.2"), QStringLiteral("Two"), 0, {})}
+                                     + twoNodes());
         f.window->scanDevicesFromArtPollReply();
         QCOMPARE(devices->rowCount(), 4);
         const int index = f.window->selectedIndex();
@@ -387,17 +389,122 @@ private slots:
         QCOMPARE(selectedRow(devices), rowOfIp(devices, "10.0.0.10"));
 
         // The node goes away: no selection is left and the editors write nowhere.
-        f.core.artPollReplies.removeLast();
-        f.core.artPollReplies.removeLast();
+        f.core.artPollReplies.assign(f.core.artPollReplies.entries().first(1));
         f.window->scanDevicesFromArtPollReply();
         QCOMPARE(f.window->selectedIndex(), -1);
         QVERIFY(devices->selectedItems().isEmpty());
         QCOMPARE(devices->rowCount(), 1);
 
         // It comes back with its settings.
-        f.core.artPollReplies = twoNodes();
+        f.core.artPollReplies.assign(twoNodes());
         f.window->scanDevicesFromArtPollReply();
         QVERIFY(stateBox(devices, rowOfIp(devices, "10.0.0.10"))->isChecked());
+    }
+
+    // A rescan that finds one node changed touches that node's rows only: every row keeps its
+    // cell widgets (the changed one too, since a port keeps its row), and the operator's choice
+    // in another row stays.
+    void anUpdateTouchesOnlyTheRowsThatChanged()
+    {
+        Fixture f;
+        f.core.artPollReplies.assign(twoNodes());
+        f.window->scanDevicesFromArtPollReply();
+        QTableWidget *list = deviceList(f.window.get());
+        const auto widgetsOf = [list] {
+            QList<QPointer<QWidget>> widgets;
+            for (int row = 0; row < list->rowCount(); ++row)
+                for (int column : {0, 7, 8})
+                    widgets.append(list->cellWidget(row, column));
+            return widgets;
+        };
+        modeCombo(list, rowOfIp(list, "10.0.0.9"))->setCurrentIndex(2);
+        const QList<QPointer<QWidget>> before = widgetsOf();
+        QVERIFY(!before.contains(nullptr));
+
+        QList<ilo::ArtPollReplyPackage> changed = twoNodes();
+        changed[0] = node(QStringLiteral("10.0.0.10"), QStringLiteral("Node Ten"), 2, {{0x80, 0, 0x05}});
+        f.core.artPollReplies.assign(changed);
+        f.window->scanDevicesFromArtPollReply();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        QCOMPARE(list->rowCount(), 3);
+        for (const QPointer<QWidget> &widget : before)
+            QVERIFY(widget);
+        QCOMPARE(widgetsOf(), before);
+        QCOMPARE(cell(list, rowOfIp(list, "10.0.0.10"), 4), QStringLiteral("0X25"));
+        QCOMPARE(modeCombo(list, rowOfIp(list, "10.0.0.9"))->currentIndex(), 2);
+        QCOMPARE(f.core.devices.at(1).channelModeIndex, 2);
+    }
+
+    // A table of a thousand rows (a flood of replies) opens without a thousand rows of cell
+    // widgets: the rows in view have theirs, rows scrolled into view get theirs, and rows far
+    // out of view give them back.
+    void aLargeTableMakesWidgetsForTheRowsInViewOnly()
+    {
+        Fixture f;
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        QList<ilo::ArtPollReplyPackage> nodes;
+        for (int i = 0; i < 1000; ++i)
+            nodes << node(QStringLiteral("10.1.%1.%2").arg(i / 250).arg(i % 250 + 1),
+                          QStringLiteral("N%1").arg(i), 0, {{0x80, 0, quint8(i % 16)}});
+        f.core.artPollReplies.assign(nodes);
+        f.window->scanDevicesFromArtPollReply();
+        QTableWidget *list = deviceList(f.window.get());
+        QCOMPARE(list->rowCount(), 1000);
+        const int inView = list->viewport()->height() / list->rowHeight(0) + 1;
+        const auto rowsWithWidgets = [list] {
+            int count = 0;
+            for (int row = 0; row < list->rowCount(); ++row)
+                count += list->cellWidget(row, 7) ? 1 : 0;
+            return count;
+        };
+        const auto viewHasWidgets = [list] {
+            const int first = list->rowAt(0);
+            const int last = list->rowAt(list->viewport()->height() - 1);
+            for (int row = first; row <= last; ++row) {
+                if (!list->cellWidget(row, 0) || !modeCombo(list, row) || !lengthBox(list, row))
+                    return false;
+            }
+            return first >= 0 && last >= first;
+        };
+        // A few rows at a time, each pass of the event loop.
+        QTRY_VERIFY(viewHasWidgets());
+        QVERIFY2(rowsWithWidgets() <= 3 * inView,
+                 qPrintable(QStringLiteral("%1 rows with widgets, %2 in view").arg(rowsWithWidgets()).arg(inView)));
+
+        list->scrollToBottom();
+        QTRY_VERIFY(viewHasWidgets());
+        QVERIFY(modeCombo(list, 999));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(rowsWithWidgets() <= 6 * inView);
+        QVERIFY(!modeCombo(list, 0));
+        // A widget made late works on its own row.
+        modeCombo(list, 999)->setCurrentIndex(3);
+        const int index = list->item(999, 1)->data(Qt::UserRole).toInt();
+        QCOMPARE(f.core.devices.at(index).channelModeIndex, 3);
+        QCOMPARE(f.core.devices.at(index).ch_Lenght, 2048);
+    }
+
+    // A reply that names another address than the one it came from is listed at its sender's
+    // address, with the address it names beside it.
+    void theAddressCellShowsTheClaimBesideTheSender()
+    {
+        Fixture f;
+        ilo::ArtPollReplyPackage claimer = node(QStringLiteral("10.0.0.10"), QStringLiteral("Claimer"), 0, {});
+        claimer.sender = QHostAddress(QStringLiteral("10.0.0.66")).toIPv4Address();
+        f.core.artPollReplies.assign({claimer});
+        f.window->scanDevicesFromArtPollReply();
+        QTableWidget *list = deviceList(f.window.get());
+        QCOMPARE(list->rowCount(), 1);
+        QCOMPARE(cell(list, 0, 2), QStringLiteral("10.0.0.66 (reports 10.0.0.10)"));
+        QCOMPARE(f.core.devices.first().ip, QStringLiteral("10.0.0.66"));
+        list->selectRow(0);
+        QCOMPARE(f.w<QLineEdit>("txt_IPAddress")->text(), QStringLiteral("10.0.0.66"));
+        // Searching for either address finds it.
+        auto *search = f.w<QLineEdit>("txt_SearchDevices");
+        search->setFocus();
+        QTest::keyClicks(search, QStringLiteral("0.0.10"));
+        QVERIFY(!list->isRowHidden(0));
     }
 
     void searchHidesRowsInBothLists()
@@ -421,7 +528,7 @@ private slots:
         }
 
         // A scan that changes the table filters the Device List by the trimmed text only.
-        f.core.artPollReplies = {node(QStringLiteral("172.16.0.1"), QStringLiteral("Other"), 0, {})};
+        f.core.artPollReplies.assign({node(QStringLiteral("172.16.0.1"), QStringLiteral("Other"), 0, {})});
         f.window->scanDevicesFromArtPollReply();
         QCOMPARE(devices->rowCount(), 4);
         QVERIFY(!devices->isRowHidden(rowOfIp(devices, "192.168.1.5")));
@@ -461,7 +568,7 @@ private slots:
         setRows(f.core, {manualRow("Bench", "10.0.0.40", 1)});
         f.window->updateDevicesTableWidget();
         f.window->updateAddedDevicesTableWidget();
-        f.core.artPollReplies = twoNodes();
+        f.core.artPollReplies.assign(twoNodes());
         f.window->scanDevicesFromArtPollReply();
         if (addedList) {
             auto *tabs = f.w<QTabWidget>("tab_Devices");
@@ -487,8 +594,10 @@ private slots:
                  qPrintable(QStringLiteral("%1 -> %2").arg(before).arg(dragged)));
 
         // Poll replies change the table: both lists are rebuilt.
-        f.core.artPollReplies.append(node(QStringLiteral("10.0.0.77"), QStringLiteral("A Longer Node"), 0,
-                                          {{0x80, 0, 0x05}}));
+        f.core.artPollReplies.assign(f.core.artPollReplies.entries()
+                                     + QList<ilo::ArtPollReplyPackage>{node(QStringLiteral("10.0.0.77"),
+                                                                            QStringLiteral("A Longer Node"), 0,
+                                                                            {{0x80, 0, 0x05}})});
         f.window->scanDevicesFromArtPollReply();
         QCOMPARE(deviceList(f.window.get())->rowCount(), 5);
         QCOMPARE(header->sectionSize(column), dragged);

@@ -71,7 +71,7 @@ private slots:
         Core::ArtPollReplyPackage node;
         node.reply = replyFrom(7, 3);
         node.lastSeen = QDateTime::currentDateTime();
-        core.artPollReplies.append(node);
+        core.artPollReplies.assign({node});
 
         parts.showDeviceManager();
         QVERIFY(parts.deviceManager()->isVisible());

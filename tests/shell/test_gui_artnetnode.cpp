@@ -224,15 +224,16 @@ private slots:
 
         // Pruned: the node falls silent and its last reply is 30 s old at the next tick.
         node.answering = false;
+        const qint64 later = QDateTime::currentMSecsSinceEpoch() + 30001;
         {
             QWriteLocker lock(&core.deviceLivenessLock);
-            core.deviceLastSeen.insert(QStringLiteral("10.99.0.2"),
-                                       QDateTime::currentMSecsSinceEpoch() - 30001);
+            core.deviceLastSeen.insert(QStringLiteral("10.99.0.2"), later - 30001 - 30001);
         }
         QVERIFY(!core.isDeviceOnline(QStringLiteral("10.99.0.2")));
+        parts.controller()->setClock([later] { return later; });
         parts.controller()->sendArtNetPoll();
         QCOMPARE(core.artPollReplies.size(), 0);
-        QCOMPARE(rowOf(list, QStringLiteral("10.99.0.2")), -1);
+        QTRY_COMPARE(rowOf(list, QStringLiteral("10.99.0.2")), -1);
         QMutexLocker lock(&core.deviceTableMutex);
         QVERIFY(core.devices.isEmpty());
     }

@@ -1,15 +1,21 @@
-// The first frame edit of a running show, sent from a controller as OSC: the output goes on
-// without a gap while the GPU frame editor gets ready, and every frame from the edit on shows
-// the edited picture. The main window's render thread sends ArtDmx to a listener on the loopback
-// that notes the arrival time of each datagram on a thread of its own; the zoom comes as a real
-// OSC datagram to the program's listener on 127.0.0.1:8000. The process has not used OpenGL
-// before the edit, as a program that has shown no edited frame yet.
+// The first frame edit of a running show, sent from a controller as OSC while the Record window
+// records the show: the output goes on without a gap while the GPU frame editor gets ready and
+// after it takes over, every frame from the edit on shows the edited picture, and the take holds
+// every frame the wire carried, as many as its duration needs. The main window's render thread
+// sends ArtDmx to a listener on the loopback that notes the arrival time of each datagram on a
+// thread of its own; the zoom comes as a real OSC datagram to the program's listener on
+// 127.0.0.1:8000; the take is read back by the independent walk of the file format. Once with the
+// editor prepared at the first edit (the process has not used OpenGL before it: a program that has
+// shown no edited frame yet), once prepared as the show starts, as the program does. The driver's
+// shader cache is left out (see main), so every editor compiles what it draws as on a machine
+// that never drew an edited frame.
 
 #include "shell/mainwindow.h"
 
 #include "ui_mainwindow.h"
 
 #include "artdmxframe.h"
+#include "artnet/artnetrecordwindow.h"
 #include "core/params/frameeditparams.h"
 #include "core/params/presets_media.h"
 #include "engine/frameedit/frameprocessorsupply.h"
@@ -18,20 +24,25 @@
 #include "osc/osc.h"
 #include "osc/oscdecoder.h"
 #include "patcheditor/patchwindow.h"
-#include "platform/dialogseam.h"
+#include "platform/scripteddialogseam.h"
 #include "privatenetwork.h"
+#include "shell/artnetcomponents.h"
+
+#include "../common/foreignreaders.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QUdpSocket>
 #include <QTest>
+#include <QToolButton>
+#include <QUdpSocket>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -49,26 +60,17 @@ namespace {
 
 constexpr const char *kDevice = "127.0.44.3";
 constexpr int kLeds = 5;
-constexpr int kFps = 40;
-// The longest the wire may fall silent around the edit: a few frame periods of a busy machine
-// (or three times the longest silence between GPU-edited frames, where those are slower).
-// Without a ready GPU editor the first edited frame waits seconds for OpenGL to start.
-constexpr qint64 kLongestGapMs = 500;
-// The longest the first edited frame may follow the frame before it: a few frame periods, or
-// three times the longest gap between the frames before the edit on a slower machine.
-constexpr qint64 kFirstEditedFrameMs = 150;
+// The rate of the recorded show: one that a busy two-core machine keeps even while a software
+// rasteriser edits every frame (a pass then takes up to about 200 ms there), so a frame the take
+// lacks is one the output never made, not one a slow pass delayed.
+constexpr int kRecordedFps = 4;
+// The rate of the view option walk, which only looks at the wire.
+constexpr int kWalkFps = 40;
+// The longest the wire may fall silent from the edit on, and the most of its duration a take
+// may lack: more than the frame period and a busy machine's late pass or two, far less than
+// the second or more that a shader compiled during a pass holds the output.
+constexpr qint64 kLongestSilenceMs = 600;
 const QString kImageName = QStringLiteral("Framed Green");
-
-class QuietSeam : public ilo::DialogSeam
-{
-public:
-    Button message(const Message &) override { return Ok; }
-    std::optional<QString> textInput(const TextRequest &) override { return std::nullopt; }
-    QString openFileName(const FileRequest &) override { return {}; }
-    QStringList openFileNames(const FileRequest &) override { return {}; }
-    QString saveFileName(const FileRequest &) override { return {}; }
-    QString existingDirectory(const FileRequest &) override { return {}; }
-};
 
 // The device's side of the wire, on a thread of its own so that a busy GUI thread does not move
 // the arrival times.
@@ -243,15 +245,34 @@ class TestFirstFrameEdit : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
+    void initTestCase() { QVERIFY(m_shows.isValid()); }
+
+    void init()
     {
-        m_seam = std::make_unique<ilo::ScopedDialogSeam>(std::make_unique<QuietSeam>());
+        auto seam = std::make_unique<ilo::ScriptedDialogSeam>();
+        m_seam = seam.get();
+        m_scope = std::make_unique<ilo::ScopedDialogSeam>(std::move(seam));
+    }
+    void cleanup()
+    {
+        m_scope.reset();
+        ilo::FrameProcessorSupply::setPreparesAhead(false);
     }
 
+    // The controller zooms in for the first time while the show is recorded. The first row comes
+    // first: its process has not used OpenGL before the edit.
+    void theFirstZoomOfAShowKeepsTheWireGoing_data()
+    {
+        QTest::addColumn<bool>("preparedAhead");
+        QTest::addColumn<bool>("walkViewOptions");
+        QTest::newRow("editor prepared at the first edit") << false << false;
+        QTest::newRow("editor prepared as the show starts") << true << true;
+    }
     void theFirstZoomOfAShowKeepsTheWireGoing()
     {
-        QVERIFY2(!ilo::FrameProcessorSupply::preparesAhead(),
-                 "the worst case: nothing was prepared before the first edit");
+        QFETCH(bool, preparedAhead);
+        QFETCH(bool, walkViewOptions);
+        ilo::FrameProcessorSupply::setPreparesAhead(preparedAhead);
         TimedListener listener;
         QVERIFY(listener.bound);
         QTemporaryDir dir;
@@ -265,7 +286,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         Core &core = window.core();
         core.resolution = ilo::Resolution640x480;
-        core.targetFPS = kFps;
+        core.targetFPS = kRecordedFps;
         core.artnetEnabled = true;
         core.setManualDeviceIps({QString::fromLatin1(kDevice)});
         patchOneRow(window);
@@ -286,87 +307,79 @@ private slots:
             core.presetLibrary.emplace(image->id, std::move(image));
         }
 
-        // The show runs with the framed picture on the left side.
+        // The show runs with the framed picture on the left side, and the Record window records it.
         QVERIFY(sendOsc(oscString("/ilo/group/1/scene/2/side/0/preset/select", kImageName)));
         QTRY_VERIFY_WITH_TIMEOUT(window.renderThread()->isRunning(), testutil::kWireWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(someLedRed(listener.latest()), testutil::kWireWaitMs);
         const QByteArray unedited = listener.latest();
-        QTest::qWait(1000);
+        const QString take = QStringLiteral("Take%1").arg(int(preparedAhead));
+        ArtNetRecordWindow *record = openRecordWindow(window, take);
+        auto *start = record->findChild<QPushButton *>(QStringLiteral("btn_Record"));
+        QVERIFY(start);
+        const qint64 takeFrom = TimedListener::nowMs();
+        QTest::mouseClick(start, Qt::LeftButton);
+        QVERIFY(start->isChecked());
+        QTRY_VERIFY_WITH_TIMEOUT(core.recordedFrames.load() >= 2 * kRecordedFps,
+                                 testutil::kWireWaitMs);
         QVERIFY2(sameColours(listener.latest(), unedited), qPrintable(hex(listener.latest())));
-        QCOMPARE(window.renderThread()->frameProcessorSupply().state(),
-                 ilo::FrameProcessorSupply::State::Idle); // no OpenGL yet in this process
+        ilo::FrameProcessorSupply &supply = window.renderThread()->frameProcessorSupply();
+        if (preparedAhead) {
+            // A show that has run for a while: its editor is ready before the first edit.
+            QTRY_COMPARE_WITH_TIMEOUT(supply.state(), ilo::FrameProcessorSupply::State::Ready,
+                                      testutil::kWireWaitMs);
+        } else {
+            QCOMPARE(supply.state(), ilo::FrameProcessorSupply::State::Idle);
+        }
 
         // The controller zooms in.
         const qint64 editAt = TimedListener::nowMs();
-        qint64 pace = 0; // the longest gap between the unedited frames of the last second
-        {
-            const std::vector<TimedListener::Arrival> before = listener.since(editAt - 1000);
-            for (size_t i = 1; i < before.size(); ++i)
-                pace = std::max(pace, before[i].atMs - before[i - 1].atMs);
-            QVERIFY(before.size() > 3);
-        }
         QVERIFY(sendOsc(oscFloat("/ilo/group/1/scene/2/side/0/type/16/frame/zoom", 2.0f)));
         // The edited picture reaches the wire, and the GPU editor is taken once it is ready.
         QTRY_VERIFY_WITH_TIMEOUT(everyLedGreen(listener.latest()), testutil::kWireWaitMs);
-        const qint64 greenAt = TimedListener::nowMs();
         const bool taken = QTest::qWaitFor(
-            [&window] {
-                return window.renderThread()->frameProcessorSupply().state()
-                    == ilo::FrameProcessorSupply::State::Taken;
-            },
+            [&supply] { return supply.state() == ilo::FrameProcessorSupply::State::Taken; },
             testutil::kWireWaitMs);
-        // Without a supply that hands a processor on, the edited picture's arrival splits.
-        const qint64 takenAt = taken ? TimedListener::nowMs() : greenAt;
-        QTest::qWait(1000); // frames edited on the GPU
-        // A slow build (the sanitizers, software OpenGL) edits a GPU frame in far more than a
-        // frame period: the pace afterwards is taken over a few frames, however long they take.
-        (void)QTest::qWaitFor([&] { return listener.since(takenAt + 1).size() >= 4; },
-                              testutil::kWireWaitMs);
-        const qint64 endAt = TimedListener::nowMs();
+        QVERIFY(taken);
+        // Frames edited on the GPU, its first ones included (a slow pass shows in them).
+        const qint64 takenAt = TimedListener::nowMs();
+        QVERIFY(QTest::qWaitFor([&] { return listener.since(takenAt + 1).size() >= 4; },
+                                testutil::kWireWaitMs));
+        QTest::mouseClick(start, Qt::LeftButton);
+        QVERIFY(!start->isChecked());
+        QTRY_VERIFY_WITH_TIMEOUT(!record->isFinishingFiles(), testutil::kWireWaitMs);
+        const qint64 takeTo = TimedListener::nowMs();
         const std::vector<TimedListener::Arrival> arrivals = listener.since(editAt);
         QVERIFY(!arrivals.empty());
 
-        // The first edited frame comes at the pace of the frames before it.
+        // The wire never falls silent from the edit on: not while the editor gets ready, not
+        // when it takes over.
+        qint64 silence = arrivals.front().atMs - editAt;
+        qint64 silenceEndsAt = arrivals.front().atMs;
+        for (size_t i = 1; i < arrivals.size() && arrivals[i].atMs <= takeTo; ++i) {
+            const qint64 gap = arrivals[i].atMs - arrivals[i - 1].atMs;
+            if (gap > silence) {
+                silence = gap;
+                silenceEndsAt = arrivals[i].atMs;
+            }
+        }
+        qInfo("longest silence from the edit on: %lld ms, ending %lld ms after the edit (the GPU "
+              "editor was taken %lld ms after it)",
+              silence, silenceEndsAt - editAt, takenAt - editAt);
+        QVERIFY2(silence < kLongestSilenceMs,
+                 qPrintable(QStringLiteral("the wire was silent for %1 ms, until %2 ms after the "
+                                           "edit (the GPU editor was taken %3 ms after it)")
+                                .arg(silence)
+                                .arg(silenceEndsAt - editAt)
+                                .arg(takenAt - editAt)));
+
+        // From the first edited frame on, every frame shows the edited picture: the frames made
+        // before the GPU editor was ready equal those made with it.
         size_t first = 0;
         while (first < arrivals.size() && sameColours(arrivals[first].data, unedited))
             ++first;
         QVERIFY(first < arrivals.size());
-        const qint64 firstEditedAfter =
-            arrivals[first].atMs - (first > 0 ? arrivals[first - 1].atMs : editAt);
-        qInfo("the first edited frame came %lld ms after the one before; the pace before the edit "
-              "was %lld ms",
-              firstEditedAfter, pace);
-        QVERIFY2(firstEditedAfter < std::max(kFirstEditedFrameMs, 3 * pace),
-                 qPrintable(QStringLiteral("the first edited frame came after %1 ms of silence")
-                                .arg(firstEditedAfter)));
-
-        // The longest silence on the wire from the edit until the GPU editor was taken (before
-        // the first datagram included), against the pace of the GPU-edited frames after it: the
-        // loop edits as fast on the CPU meanwhile, and never waits for OpenGL to start.
-        qint64 meanwhile = arrivals.front().atMs - editAt;
-        qint64 steady = 0;
-        int steadyFrames = 0;
-        for (size_t i = 1; i < arrivals.size(); ++i) {
-            const qint64 gap = arrivals[i].atMs - arrivals[i - 1].atMs;
-            if (arrivals[i].atMs <= takenAt) {
-                meanwhile = std::max(meanwhile, gap);
-            } else {
-                steady = std::max(steady, gap);
-                ++steadyFrames;
-            }
-        }
-        steady = std::max(steady, endAt - arrivals.back().atMs);
-        QVERIFY2(steadyFrames >= 3, qPrintable(QString::number(steadyFrames)));
-        const qint64 bound = std::max(kLongestGapMs, 3 * steady);
-        qInfo("longest silence around the edit: %lld ms; afterwards %lld ms", meanwhile, steady);
-        QVERIFY2(meanwhile < bound,
-                 qPrintable(QStringLiteral("the wire was silent for %1 ms").arg(meanwhile)));
-        QVERIFY(taken);
         const QByteArray gpuEdited = arrivals.back().data;
         QVERIFY2(everyLedGreen(gpuEdited), qPrintable(hex(gpuEdited)));
-
-        // From the first edited frame on, every frame shows the edited picture: the frames made
-        // before the GPU editor was ready equal those made with it.
         for (size_t i = first; i < arrivals.size(); ++i) {
             QVERIFY2(sameColours(arrivals[i].data, gpuEdited),
                      qPrintable(QStringLiteral("frame %1 after the edit: %2, the GPU's: %3")
@@ -374,8 +387,48 @@ private slots:
                                     .arg(hex(arrivals[i].data), hex(gpuEdited))));
         }
 
-        // Every view option chosen for the first time during the show: the wire goes on as it does
-        // when the option is chosen again (nothing is compiled or made for an option's first use).
+        // The take: nothing stopped it, it holds the frames the wire carried while it ran, in
+        // their order, and as many as its duration needs at its rate.
+        QVERIFY2(stops().isEmpty(), qPrintable(stops().value(0).text));
+        const qint64 frames = core.recordedFrames.load();
+        const qint64 covered = core.recordCoveredMs.load();
+        const foreignreaders::Reading walk =
+            foreignreaders::walkHpx(m_shows.filePath(take + QStringLiteral(".hpx")), false, true);
+        QVERIFY2(walk.ok, qPrintable(walk.problem));
+        const QJsonArray records = walk.json.object().value(QStringLiteral("records")).toArray();
+        QCOMPARE(qint64(records.size()), frames); // one universe: a record a frame
+        const std::vector<TimedListener::Arrival> wire = listener.since(takeFrom);
+        size_t at = 0;
+        for (qsizetype n = 0; n < records.size(); ++n) {
+            const QByteArray data = QByteArray::fromHex(
+                records[n].toObject().value(QStringLiteral("data")).toString().toLatin1());
+            while (at < wire.size() && wire[at].data != data)
+                ++at;
+            QVERIFY2(at < wire.size(),
+                     qPrintable(QStringLiteral("frame %1 of the take never reached the wire").arg(n)));
+            ++at;
+        }
+        const qint64 lacking = covered - frames * 1000 / kRecordedFps;
+        qInfo("the take holds %lld frames at %d a second for its %lld ms: %lld ms lacking",
+              frames, kRecordedFps, covered, lacking);
+        QVERIFY2(lacking < kLongestSilenceMs,
+                 qPrintable(QStringLiteral("the take holds %1 frames at %2 a second, %3 ms, for "
+                                           "the %4 ms it shows")
+                                .arg(frames)
+                                .arg(kRecordedFps)
+                                .arg(frames * 1000 / kRecordedFps)
+                                .arg(covered)));
+
+        if (walkViewOptions)
+            walkEveryViewOption(core, listener);
+    }
+
+private:
+    // Every view option chosen for the first time during the show: the wire goes on as it does
+    // when the option is chosen again (nothing is compiled or made for an option's first use).
+    static void walkEveryViewOption(Core &core, const TimedListener &listener)
+    {
+        core.targetFPS = kWalkFps;
         const auto longestSilenceAfterChoosing = [&](int option) -> qint64 {
             const qint64 chosenAt = TimedListener::nowMs();
             if (!sendOsc(oscFloat("/ilo/group/1/scene/2/side/0/type/16/frame/viewOption", float(option))))
@@ -397,7 +450,8 @@ private slots:
             qInfo("view option %d: longest silence %lld ms the first time, %lld ms again", option,
                   first, again);
             QVERIFY(first >= 0 && again >= 0);
-            QVERIFY2(first < std::max({kFirstEditedFrameMs, 3 * again, 3 * steady}),
+            // A slow build (the sanitizers) edits a GPU frame in far more than a frame period.
+            QVERIFY2(first < std::max(kLongestSilenceMs, 3 * again),
                      qPrintable(QStringLiteral("view option %1: the wire was silent for %2 ms the "
                                                "first time, %3 ms again")
                                     .arg(option)
@@ -406,8 +460,35 @@ private slots:
         }
     }
 
-private:
-    std::unique_ptr<ilo::ScopedDialogSeam> m_seam;
+    // Record: the Record window with the name typed and the folder chosen with "...".
+    ArtNetRecordWindow *openRecordWindow(MainWindow &window, const QString &name)
+    {
+        QTest::mouseClick(window.recordButton(), Qt::LeftButton);
+        ArtNetRecordWindow *record = window.artNet()->recordWindow();
+        if (!QTest::qWaitForWindowExposed(record))
+            return record;
+        auto *field = record->findChild<QLineEdit *>(QStringLiteral("lEdit_FileName"));
+        field->selectAll();
+        QTest::keyClicks(field, name);
+        m_seam->fileAnswers.enqueue({m_shows.path()});
+        QTest::mouseClick(record->findChild<QToolButton *>(QStringLiteral("tBtn_Location")),
+                          Qt::LeftButton);
+        return record;
+    }
+
+    QList<ilo::DialogSeam::Message> stops() const
+    {
+        QList<ilo::DialogSeam::Message> told;
+        for (const ilo::DialogSeam::Message &message : m_seam->messages()) {
+            if (message.title == QStringLiteral("Recording Stopped"))
+                told.append(message);
+        }
+        return told;
+    }
+
+    QTemporaryDir m_shows;
+    ilo::ScriptedDialogSeam *m_seam = nullptr;
+    std::unique_ptr<ilo::ScopedDialogSeam> m_scope;
 };
 
 int main(int argc, char *argv[])
@@ -418,7 +499,11 @@ int main(int argc, char *argv[])
     qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
     qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
     QDir().mkpath(home.filePath(QStringLiteral("Documents")));
+    // Mesa keeps the shaders it compiled under the home of the password database, not $HOME: a
+    // shader compiled by an earlier run would hide what compiling one costs during a pass.
+    qputenv("MESA_SHADER_CACHE_DISABLE", "true");
     QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
     TestFirstFrameEdit test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -85,6 +85,11 @@ QString artnet_reply_s::ipText() const
     return QHostAddress(ipAddress()).toString();
 }
 
+QString ArtPollReplyPackage::addressText() const
+{
+    return sender != 0 ? QHostAddress(sender).toString() : reply.ipText();
+}
+
 quint16 artnet_reply_s::port() const
 {
     return qFromLittleEndian<quint16>(bytes.data() + OffsetPort);

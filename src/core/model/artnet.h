@@ -204,10 +204,16 @@ static_assert(sizeof(artnet_reply_s) == artnet_reply_s::kSize);
 // ArtPollReply op code; longer datagrams are cut to 239 bytes. Anything else gives nothing.
 std::optional<artnet_reply_s> parseArtPollReply(QByteArrayView datagram);
 
-// One node that answered an ArtPoll and when it was last seen.
+// One node that answered an ArtPoll and when it was last seen: its latest reply, and the address
+// that reply came from. The reply's own IP field is what the node (or whoever sent it) claims;
+// the sender's address is what the program lists, polls and sends to.
 struct ArtPollReplyPackage {
     artnet_reply_s reply;
     QDateTime lastSeen;
+    quint32 sender = 0; // IPv4, host byte order; 0 when not known
+
+    // The sender's address as text, or the reply's IP field when the sender is not known.
+    QString addressText() const;
 };
 
 } // namespace ilo

@@ -54,7 +54,10 @@ struct DeviceManagerEntry {
     int port = 0;
     int channelModeIndex = 0;
     QString name;
-    QString ip;
+    QString ip; // a discovered row: the address its node's reply came from
+    // A discovered row whose reply names another address than the one it came from: that
+    // address, shown beside ip and never sent to; empty otherwise and for manual rows.
+    QString reportedIp;
     int bindIndex = 0; // the node's BindIndex (its port's position for older nodes); typed by hand
     int ch_Lenght = 0;
     int testColorStart = 0;

@@ -146,6 +146,25 @@ bool FrameProcessor::isAccelerated() const
     return m_initialised && !m_failed;
 }
 
+QList<QSize> FrameProcessor::warmUpSizes()
+{
+    return {QSize(16, 16), QSize(17, 16), QSize(16, 17), QSize(17, 17)};
+}
+
+bool FrameProcessor::warmUp()
+{
+    FrameEditParams edit;
+    edit.zoom = 2.0;
+    for (const QSize &size : warmUpSizes()) {
+        QImage probe(size, QImage::Format_ARGB32_Premultiplied);
+        probe.fill(Qt::gray);
+        processFrame(probe, size, edit);
+        if (!isAccelerated())
+            return false;
+    }
+    return true;
+}
+
 QSize FrameProcessor::calculateSourceSize(const QSize &target, const FrameEditParams &params)
 {
     if (target.isEmpty())

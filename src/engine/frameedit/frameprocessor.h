@@ -13,11 +13,18 @@
 // its thread lets it go (releaseThread) and the next one takes it (adoptByCurrentThread); the
 // context, its share group and the GL objects go along. FrameProcessorSupply uses this to make
 // one ready on a thread of its own and hand it to the render loop.
+//
+// A driver may compile more than the shader's link: Mesa's software rasteriser (llvmpipe) builds
+// the fragment code anew at the first draw from a source whose width, or height, is a power of
+// two where the earlier ones' was not (or the other way round), a second or more on a busy
+// machine whose shader cache has not seen it. warmUp() draws one small frame of each of the four
+// kinds, so the frames after it never wait for a compiler, whatever their size.
 
 #include "core/params/frameeditparams.h"
 
 #include <QByteArray>
 #include <QImage>
+#include <QList>
 #include <QMutex>
 #include <QObject>
 #include <QOpenGLFunctions>
@@ -72,6 +79,12 @@ public:
     // True once the GPU path works; false before first use and after a context or shader
     // failure (the processor then scales the source instead of editing it).
     bool isAccelerated() const;
+
+    // Makes the context and the shader and draws one small frame from a source of every kind
+    // the driver compiles for (see above; warmUpSizes). True when the GPU path works.
+    bool warmUp();
+    // The source sizes warmUp draws: widths and heights that are and are not powers of two.
+    static QList<QSize> warmUpSizes();
 
     // Lets the processor go from the thread it belongs to (call it there): it then belongs to no
     // thread until adoptByCurrentThread. Its destructor may run on any thread while it belongs

@@ -4,7 +4,6 @@
 #include "platform/ilolog.h"
 
 #include <QElapsedTimer>
-#include <QImage>
 #include <QMutexLocker>
 #include <QOffscreenSurface>
 #include <QThread>
@@ -97,13 +96,9 @@ void FrameProcessorSupply::warm(QOffscreenSurface *surface)
     QElapsedTimer timer;
     timer.start();
     std::unique_ptr<FrameProcessor> processor = FrameProcessor::onSurface(surface);
-    // One small edited frame makes the context, compiles the shader and draws once.
-    QImage probe(16, 16, QImage::Format_ARGB32_Premultiplied);
-    probe.fill(Qt::gray);
-    FrameEditParams edit;
-    edit.zoom = 2.0;
-    processor->processFrame(probe, probe.size(), edit);
-    const bool accelerated = processor->isAccelerated();
+    // Small edited frames make the context, compile the shader and whatever the driver compiles
+    // at a first draw, for every kind of picture a pass may hand it.
+    const bool accelerated = processor->warmUp();
     if (accelerated) {
         processor->releaseThread();
         qCDebug(lcEngine).noquote()

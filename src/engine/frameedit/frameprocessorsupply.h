@@ -11,9 +11,10 @@
 //
 //  - prepare() starts the preparation once, from any thread. The offscreen surface is created on
 //    the supply's own thread (a QOffscreenSurface must be made on the GUI thread); a worker
-//    thread of the supply's then makes the processor on that surface, draws one small frame
-//    through it (context, shader and framebuffer are made), lets it go from its thread and leaves
-//    it ready.
+//    thread of the supply's then makes the processor on that surface, draws small frames through
+//    it (FrameProcessor::warmUp: context, shader and framebuffer are made, and whatever the
+//    driver compiles at a first draw, for every kind of picture a pass may draw), lets it go
+//    from its thread and leaves it ready.
 //  - take() hands the ready processor to the calling thread (it adopts the context, see
 //    FrameProcessor::adoptByCurrentThread) without waiting: while none is ready it returns null
 //    and starts the preparation if nothing started it yet.

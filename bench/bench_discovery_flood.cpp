@@ -1,0 +1,275 @@
+// The program under a flood of ArtPollReply. It starts the program's main window in this process
+// with a new project whose one group plays "Simple Color" on six LEDs of universe 0 of a real node,
+// Art-Net output on and the node's adapter chosen, and two peers in a network namespace of their
+// own joined by a veth pair (tests/common/discoveryflood.h): the real node, which answers the
+// polls and counts the ArtDmx it hears, and a stranger, which sends R ArtPollReply a second for S
+// seconds, each claiming one of K made-up nodes on the subnet (each with a BindIndex of its own,
+// 1..255 round, and four output ports). With the Device Manager open (the default), minimised or
+// closed it reports, over the flood:
+//   longest GUI stall X ms   the longest time between two ticks of a 10 ms timer of the GUI thread
+//   memory growth Y MiB      the process's peak resident memory (VmHWM, reset just before) less
+//                            its resident memory before the flood
+//   output rate Z fps        the ArtDmx per second the real node heard for its universe
+// and, on lines of their own starting with "#", the lowest one-second output rate, the GUI
+// thread's processor time and what the program holds afterwards (node table, device rows).
+//
+// Run it as root (it makes the namespaces) under Xvfb inside a private network namespace:
+//   unshare -n sh -c 'ip link set lo up; xvfb-run -a -s "-screen 0 1920x1080x24"
+//     build/bench/bench_discovery_flood --replies-per-second 10000 --nodes 1000 --seconds 10'
+// Options: --replies-per-second R (10000), --nodes K (1000), --seconds S (10),
+// --device-manager open|minimised|closed (open), --warmup S (3).
+
+#include "../tests/common/discoveryflood.h"
+
+#include "artnet/artnetadaptorwindow.h"
+#include "artnet/artnetcontroller.h"
+#include "artnet/devicemanagerwindow.h"
+#include "core/core.h"
+#include "core/params/rootpresets.h"
+#include "engine/render/framerendererthread.h"
+#include "patcheditor/patchwindow.h"
+#include "platform/dialogseam.h"
+#include "platform/scripteddialogseam.h"
+#include "shell/artnetcomponents.h"
+#include "shell/mainwindow.h"
+#include "shell/startup/programwindows.h"
+
+#include "ui_mainwindow.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextStream>
+#include <QTimer>
+
+#include <time.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+QTextStream &out()
+{
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+// A field of /proc/self/status in MiB.
+double statusMiB(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0.0;
+    const QByteArray key = QByteArray(field) + ':';
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return 0.0;
+}
+
+void resetPeakMemory()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
+}
+
+double threadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+bool nodeIsListed(const Core &core)
+{
+    const quint32 node = QHostAddress(QString::fromLatin1(discoveryflood::kNodeAddress)).toIPv4Address();
+    return std::any_of(core.artPollReplies.cbegin(), core.artPollReplies.cend(),
+                       [node](const Core::ArtPollReplyPackage &p) { return p.sender == node; });
+}
+
+// Waits up to ms, the event loop running, until `done`.
+template <typename Done>
+bool waitFor(Done done, int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < ms)
+        QTest::qWait(50);
+    return done();
+}
+
+// Six RGB LEDs on universe 0 of the real node, in the first group.
+void patchRow(MainWindow &window)
+{
+    ilo::Group &group = window.core().groups[0];
+    auto corvane = std::make_unique<ilo::Corvane>();
+    corvane->name = QStringLiteral("Row");
+    corvane->targetIP = {10, 77, 0, 2};
+    auto fixture = std::make_unique<ilo::Fixture>();
+    for (int i = 0; i < 6; ++i) {
+        ilo::LED led;
+        led.position = {quint16(i), 0, 0};
+        led.channels = {ilo::ChannelRed, ilo::ChannelGreen, ilo::ChannelBlue, 0, 0, 0};
+        led.address = quint16(3 * i);
+        fixture->leds.push_back(led);
+    }
+    corvane->fixtures.push_back(std::move(fixture));
+    group.corvanes.push_back(std::move(corvane));
+    emit window.patchWindow()->CreatePatch({group.name});
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // The peers' namespace before any thread exists.
+    const discoveryflood::Sockets peers = discoveryflood::start();
+
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", QDir(home.path()).filePath(QStringLiteral(".config")).toUtf8());
+    qputenv("XDG_DATA_HOME", QDir(home.path()).filePath(QStringLiteral(".local/share")).toUtf8());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Halvora"));
+    QApplication::setApplicationName(QStringLiteral("ILO"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    const QCommandLineOption rateOption(QStringLiteral("replies-per-second"),
+                                        QStringLiteral("Replies the stranger sends a second."),
+                                        QStringLiteral("R"), QStringLiteral("10000"));
+    const QCommandLineOption nodesOption(QStringLiteral("nodes"),
+                                         QStringLiteral("Made-up nodes the replies claim."),
+                                         QStringLiteral("K"), QStringLiteral("1000"));
+    const QCommandLineOption secondsOption(QStringLiteral("seconds"), QStringLiteral("Flood."),
+                                           QStringLiteral("S"), QStringLiteral("10"));
+    const QCommandLineOption managerOption(QStringLiteral("device-manager"),
+                                           QStringLiteral("open, minimised or closed."),
+                                           QStringLiteral("STATE"), QStringLiteral("open"));
+    const QCommandLineOption warmupOption(QStringLiteral("warmup"), QStringLiteral("Warm-up."),
+                                          QStringLiteral("S"), QStringLiteral("3"));
+    parser.addOptions({rateOption, nodesOption, secondsOption, managerOption, warmupOption});
+    parser.process(app);
+    const int rate = std::max(1, parser.value(rateOption).toInt());
+    const int nodes = std::max(1, parser.value(nodesOption).toInt());
+    const double seconds = std::max(0.5, parser.value(secondsOption).toDouble());
+    const double warmup = std::max(0.0, parser.value(warmupOption).toDouble());
+    const QString managerState = parser.value(managerOption);
+    if (!QStringList{"open", "minimised", "closed"}.contains(managerState)) {
+        out() << "--device-manager takes open, minimised or closed" << Qt::endl;
+        return 2;
+    }
+    if (!peers.valid()) {
+        out() << "cannot make the peers' network namespace (run as root inside unshare -n)"
+              << Qt::endl;
+        return 2;
+    }
+
+    ProgramWindows::prepareApplication();
+    auto owned = std::make_unique<ilo::ScriptedDialogSeam>();
+    ilo::installDialogSeam(std::move(owned));
+    discoveryflood::RealNode node(peers.node);
+    discoveryflood::Stranger stranger(peers.stranger);
+    node.start();
+
+    auto window = std::make_unique<MainWindow>();
+    window->resize(1280, 736);
+    window->show();
+    QTest::qWaitForWindowExposed(window.get());
+    const QString projects = QDir(home.path()).filePath(QStringLiteral("Projects"));
+    QDir().mkpath(projects);
+    if (!window->createNewProject(QStringLiteral("Flood"), projects)) {
+        out() << "the project was not made" << Qt::endl;
+        return 1;
+    }
+    auto *enable = window->artNet()->adaptorWindow()->getArtNetEnableCbox();
+    if (!enable->isChecked())
+        enable->click();
+    patchRow(*window);
+    QComboBox *adapters = window->artNet()->adaptorWindow()->getNetworkAdapterCbox();
+    const QString adapter = QString::fromLatin1(discoveryflood::kAdapter);
+    if (!waitFor([&] { return adapters->findText(adapter) >= 0; }, 20000)) {
+        out() << "no adapter " << adapter << Qt::endl;
+        return 1;
+    }
+    adapters->setCurrentIndex(adapters->findText(adapter));
+    QTabWidget *tabs = window->form()->tabWidget;
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
+    window->applyPresetSelection(ilo::rootPresetId(QStringLiteral("Simple Color")), true);
+    const Core &core = window->core();
+    if (!waitFor([&] { return nodeIsListed(core) && node.dmxCount() > 30; }, 30000)) {
+        out() << "the real node was not listed or heard no ArtDmx" << Qt::endl;
+        return 1;
+    }
+
+    DeviceManagerWindow *manager = window->artNet()->deviceManager();
+    if (managerState != QLatin1String("closed")) {
+        window->form()->actionDevice_Manager->trigger();
+        waitFor([&] { return manager->isVisible(); }, 10000);
+        if (managerState == QLatin1String("minimised")) {
+            manager->showMinimized();
+            QTest::qWait(500);
+        }
+    }
+    QTest::qWait(int(warmup * 1000));
+
+    // The flood.
+    QTimer beat;
+    beat.setInterval(10);
+    beat.setTimerType(Qt::PreciseTimer);
+    QElapsedTimer sinceBeat;
+    qint64 longest = 0;
+    QObject::connect(&beat, &QTimer::timeout, [&] { longest = std::max(longest, sinceBeat.restart()); });
+    const double residentBefore = statusMiB("VmRSS");
+    resetPeakMemory();
+    const double guiBefore = threadSeconds();
+    const qint64 start = discoveryflood::nowMs();
+    sinceBeat.start();
+    beat.start();
+    stranger.flood(rate, nodes, seconds);
+    bool listedThroughout = true;
+    while (discoveryflood::nowMs() - start < qint64(seconds * 1000)) {
+        QTest::qWait(100);
+        listedThroughout = listedThroughout && nodeIsListed(core);
+    }
+    stranger.wait();
+    const qint64 end = discoveryflood::nowMs();
+    beat.stop();
+    longest = std::max(longest, sinceBeat.elapsed());
+    const double guiSeconds = threadSeconds() - guiBefore;
+    const double growth = statusMiB("VmHWM") - residentBefore;
+    const double wall = double(end - start) / 1000.0;
+
+    out() << "# " << stranger.sent() << " replies in " << QString::number(wall, 'f', 1)
+          << " s claiming " << nodes << " nodes, device manager " << managerState;
+    if (managerState == QLatin1String("minimised") && !manager->isMinimized())
+        out() << " (not minimised: no window manager)";
+    out() << Qt::endl;
+    out() << "longest GUI stall " << longest << " ms" << Qt::endl;
+    out() << "memory growth " << QString::number(std::max(0.0, growth), 'f', 1) << " MiB" << Qt::endl;
+    out() << "output rate " << QString::number(node.rate(start, end), 'f', 1) << " fps" << Qt::endl;
+    out() << "# lowest one-second output rate " << QString::number(node.lowestSecondRate(start, end), 'f', 1)
+          << " fps of " << core.targetFPS.load() << "; GUI thread "
+          << QString::number(guiSeconds / wall * 100.0, 'f', 0) << " % of a core; real node listed "
+          << (listedThroughout ? "throughout" : "not throughout") << "; node table "
+          << core.artPollReplies.size() << " entries, device table " << core.devices.size()
+          << " rows" << Qt::endl;
+
+    window.reset();
+    node.stop();
+    return 0;
+}
