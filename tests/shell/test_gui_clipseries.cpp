@@ -5,7 +5,8 @@
 // add nothing that stays. The process's resident memory is read from the system: its peak
 // (VmHWM, reset through /proc/self/clear_refs) over the later clips and what it holds after the
 // last one are compared with what it held after the first. Frames at full HD: a clip that keeps
-// its frames, its encoder's buffers or its render targets shows by tens of MiB.
+// its frames, its encoder's buffers or its render targets shows by tens of MiB. Nor does a later
+// clip take longer than the first did (a slower clip after a few is memory running short).
 
 #include "liveshow.h"
 
@@ -20,6 +21,7 @@
 #include "simulation/realistic/simulationwindow.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGraphicsScene>
@@ -80,6 +82,10 @@ const QSize kClipSize(1920, 1080);
 // bookkeeping moves.
 constexpr double kPeakGrowthMiB = 24.0;
 constexpr double kKeptGrowthMiB = 16.0;
+// How much longer than the first a later clip may take: the first one makes what the others
+// reuse, so a later clip is no slower unless something builds up; the room is a busy machine's.
+constexpr double kSlowerFactor = 2.0;
+constexpr double kSlowerSlackSeconds = 5.0;
 
 } // namespace
 
@@ -140,6 +146,7 @@ private slots:
         // stays after the last.
         double firstPeak = 0;
         double afterFirst = 0;
+        QList<double> seconds;
         QVERIFY(resetPeak());
         for (int clip = 0; clip < kClips; ++clip) {
             // Export > Record / Export, a clip of a second, Save and Finish into a file.
@@ -156,9 +163,12 @@ private slots:
                                                                 : QStringLiteral("realistic"))
                                                    .arg(clip));
             dialog->locationField()->setText(file);
+            QElapsedTimer took;
+            took.start();
             QTest::mouseClick(dialog->recordClipButton(), Qt::LeftButton);
             QVERIFY(session->clipRecording());
             QTRY_VERIFY_WITH_TIMEOUT(!session->clipRecording(), 300000);
+            seconds.append(double(took.elapsed()) / 1000.0);
             QTest::mouseClick(dialog->saveFinishButton(), Qt::LeftButton);
             QTRY_VERIFY_WITH_TIMEOUT(!session->sessionActive(), 120000);
             QVERIFY2(QFileInfo(file).size() > 0, qPrintable(file));
@@ -173,17 +183,24 @@ private slots:
         const double peak = statusMiB("VmHWM:");
         QVERIFY(waitForRelease());
         const double kept = statusMiB("VmRSS:");
+        QStringList times;
+        for (const double clipSeconds : std::as_const(seconds))
+            times.append(QString::number(clipSeconds, 'f', 1));
         const QString figures =
             QStringLiteral("the first clip: peak %1 MiB, %2 MiB after it; the next %3: peak %4 "
-                           "MiB, %5 MiB after the last")
+                           "MiB, %5 MiB after the last; seconds a clip: %6")
                 .arg(firstPeak, 0, 'f', 1)
                 .arg(afterFirst, 0, 'f', 1)
                 .arg(kClips - 1)
                 .arg(peak, 0, 'f', 1)
-                .arg(kept, 0, 'f', 1);
+                .arg(kept, 0, 'f', 1)
+                .arg(times.join(QStringLiteral(", ")));
         qInfo().noquote() << figures;
         QVERIFY2(peak - firstPeak < kPeakGrowthMiB, qPrintable(figures));
         QVERIFY2(kept - afterFirst < kKeptGrowthMiB, qPrintable(figures));
+        for (int clip = 1; clip < seconds.size(); ++clip)
+            QVERIFY2(seconds.at(clip) <= kSlowerFactor * seconds.first() + kSlowerSlackSeconds,
+                     qPrintable(figures));
     }
 
 private:
