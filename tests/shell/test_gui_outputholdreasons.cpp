@@ -13,7 +13,8 @@
 //
 // Then the two ways a hold used to be let go behind the editor's back: a recording ended by New
 // Patch, after which a patch opened in the editor reached the wire; and the editor's Add Group
-// dialog, whose close let the output run with the editor still open.
+// dialog, whose close let the output run with the editor still open. And the playlist editor's
+// preview, which went on driving the outputs while a simulation clip recorded.
 
 #include "liveshow.h"
 
@@ -23,14 +24,18 @@
 #include "patcheditor/leditem.h"
 #include "patcheditor/patchstartwindow.h"
 #include "patcheditor/patchwindow.h"
+#include "playlisteditor/playlistwindow.h"
+#include "playlisteditor/timelineruler.h"
 #include "platform/scripteddialogseam.h"
 #include "privatenetwork.h"
+#include "scheduling/window/schedulingwindow.h"
 #include "simulation/export/simulationexportdialog.h"
 #include "simulation/export/simulationexportsession.h"
 #include "simulation/realistic/simulationwindow.h"
 #include "stampedwire.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QUdpSocket>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -41,6 +46,8 @@
 #include <QMutexLocker>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSet>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTime>
@@ -561,6 +568,100 @@ private slots:
         QTRY_VERIFY(!editor->isVisible());
         m_wire->drain();
         QVERIFY(m_wire->hears(0, 3 * liveshow::kShowLeds));
+    }
+
+    // The playlist editor's preview drives the outputs while it shows a group and its playhead
+    // moves (a user scrubbing). A simulation clip recorded meanwhile holds the output: from the
+    // clip's hold until its release nothing reaches the wire, however often the preview hands
+    // its colours over, and the preview is on the wire within 100 ms of the release.
+    void thePlaylistEditorsPreviewStaysOffTheWireWhileAClipRecords()
+    {
+        MainWindow window;
+        liveshow::startShow(window, *m_wire);
+        if (QTest::currentTestFailed())
+            return;
+        Core &core = window.core();
+        const auto endSession = qScopeGuard([&] { endSimulationSession(); });
+        // Scheduling > Playlist; Rainbow on the timeline from 0 s, the group displayed.
+        auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("tab_MidProfile"));
+        QVERIFY(tabs);
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
+        QPushButton *open = window.schedulingWindow()->playlistButton();
+        QTRY_VERIFY(open->isVisible());
+        QTest::mouseClick(open, Qt::LeftButton);
+        PlaylistWindow *editor = window.playlistWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(editor));
+        QVERIFY(!editor->placePresetOnTimeline(ilo::rootPresetId(QStringLiteral("Rainbow")), 0.0, 0)
+                     .isNull());
+        namedChild<QComboBox>(*editor, "cbox_Groups")->setCurrentText(core.groups[0].name);
+        QTest::qWait(300); // the editor lays out the group's layout item
+        double at = 0;
+        QTimer scrub;
+        connect(&scrub, &QTimer::timeout, editor, [&] {
+            at = at >= 4.0 ? 0.0 : at + 0.1;
+            editor->ruler()->setCursorPos(at);
+        });
+        scrub.start(40);
+        int handOvers = 0;
+        connect(window.renderThread(), &FrameRendererThread::playlistColorsPublished, this,
+                [&handOvers] { ++handOvers; });
+
+        // From here on the stamped controller alone hears the show.
+        m_wire.reset();
+        StampedWire stamped(liveshow::controller());
+        QVERIFY(stamped.bound());
+        // The preview drives the wire: the colours change as the playhead moves.
+        const qint64 listen = StampedWire::now();
+        QTest::qWait(1000);
+        QSet<QByteArray> previewed;
+        for (const StampedWire::Frame &frame : stamped.between(listen, StampedWire::now()))
+            previewed.insert(frame.dmx.data);
+        QVERIFY2(previewed.size() >= 3, qPrintable(QString::number(previewed.size())));
+
+        ilo::OutputHold *hold = window.outputHold();
+        qint64 heldFrom = 0;
+        qint64 heldTo = 0;
+        const QMetaObject::Connection watch =
+            connect(hold, &ilo::OutputHold::changed, this, [&] {
+                if (hold->isHeld() && !heldFrom)
+                    heldFrom = StampedWire::now();
+                else if (!hold->isHeld() && heldFrom && !heldTo)
+                    heldTo = StampedWire::now();
+            });
+        const auto stopWatching = qScopeGuard([&] { disconnect(watch); });
+        startClip(window, QStringLiteral("cancel"));
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(editor->isVisible());
+        const int handOversBefore = handOvers;
+        const int clipFramesBefore = m_session->clipFrameCount();
+        QTest::qWait(1500);
+        QVERIFY(editor->isVisible());
+        // The preview went on handing its colours over through the clip, and the clip ran.
+        QVERIFY2(handOvers > handOversBefore, qPrintable(QString::number(handOvers)));
+        QVERIFY2(m_session->clipFrameCount() > clipFramesBefore,
+                 qPrintable(QString::number(m_session->clipFrameCount())));
+        // The playhead comes to rest before the clip ends.
+        scrub.stop();
+        QTest::qWait(300);
+        abortClip(window, true);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(!hold->isHeld());
+        QVERIFY(heldFrom && heldTo);
+        const QList<StampedWire::Frame> leaked = stamped.between(heldFrom, heldTo);
+        QVERIFY2(leaked.isEmpty(),
+                 qPrintable(QStringLiteral("%1 ArtDmx while the clip recorded, the first %2 ms "
+                                           "after its hold")
+                                .arg(leaked.size())
+                                .arg(leaked.isEmpty() ? 0 : (leaked.first().ns - heldFrom) / 1000000)));
+        const auto back = stamped.firstAfter(heldTo, [](const testutil::ArtDmx &dmx) {
+            return dmx.universe == 0 && dmx.data.size() == 3 * liveshow::kShowLeds;
+        });
+        QVERIFY2(back, "the preview did not come back");
+        QVERIFY2(back->ns - heldTo <= kBackWithinNs,
+                 qPrintable(QStringLiteral("the preview came back %1 ms after the release")
+                                .arg((back->ns - heldTo) / 1000000)));
     }
 
 private:
