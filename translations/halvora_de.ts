@@ -5239,10 +5239,6 @@ als Schlüssel "%3" im Abschnitt [%4] ein. Ein bereits auf diesem Computer insta
         <source>Fixture</source>
         <translation>Fixture</translation>
     </message>
-    <message>
-        <source> (Auto Spill)</source>
-        <translation> (Auto-Überlauf)</translation>
-    </message>
 </context>
 <context>
     <name>LedSimEngine</name>
@@ -5651,10 +5647,6 @@ entfernen</translation>
     <message>
         <source>New Patch Project</source>
         <translation>Neues Patch-Projekt</translation>
-    </message>
-    <message>
-        <source> (Auto-saved)</source>
-        <translation> (automatisch gespeichert)</translation>
     </message>
     <message>
         <source>Open Animation</source>
@@ -9722,13 +9714,6 @@ leeren</translation>
     </message>
 </context>
 <context>
-    <name>Scheduling</name>
-    <message>
-        <source>New Scheduling %1</source>
-        <translation>Neuer Zeitplan %1</translation>
-    </message>
-</context>
-<context>
     <name>SchedulingInfoWindow</name>
     <message>
         <source>Double-click to rename</source>
@@ -11162,6 +11147,48 @@ verbindung</translation>
     </message>
 </context>
 <context>
+    <name>StoredNames</name>
+    <message>
+        <source>New Scheduling %1</source>
+        <translation>Neuer Zeitplan %1</translation>
+    </message>
+    <message>
+        <source> (Auto-saved)</source>
+        <translation> (automatisch gespeichert)</translation>
+    </message>
+    <message>
+        <source> (Auto Spill)</source>
+        <translation> (Auto-Überlauf)</translation>
+    </message>
+</context>
+<context>
+    <name>SunHints</name>
+    <message>
+        <source>No city is set, so there is no sunrise or sunset to follow: this side keeps its stored time, %1. Choose a city in the time settings.</source>
+        <translation>Es ist keine Stadt gewählt, also gibt es keinen Sonnenaufgang und keinen Sonnenuntergang, nach dem sich der Zeitplan richten kann: Diese Seite behält ihre gespeicherte Zeit, %1. Wählen Sie in den Zeiteinstellungen eine Stadt.</translation>
+    </message>
+    <message>
+        <source>Midnight sun in %1 on %2: the sun neither rises nor sets, so this side keeps its stored time, %3.</source>
+        <translation>Mitternachtssonne in %1 am %2: Die Sonne geht weder auf noch unter, also behält diese Seite ihre gespeicherte Zeit, %3.</translation>
+    </message>
+    <message>
+        <source>Polar night in %1 on %2: the sun neither rises nor sets, so this side keeps its stored time, %3.</source>
+        <translation>Polarnacht in %1 am %2: Die Sonne geht weder auf noch unter, also behält diese Seite ihre gespeicherte Zeit, %3.</translation>
+    </message>
+    <message>
+        <source>%1, no city set</source>
+        <translation>%1, keine Stadt</translation>
+    </message>
+    <message>
+        <source>%1, midnight sun</source>
+        <translation>%1, Mitternachtssonne</translation>
+    </message>
+    <message>
+        <source>%1, polar night</source>
+        <translation>%1, Polarnacht</translation>
+    </message>
+</context>
+<context>
     <name>TimelineBlockItem</name>
     <message>
         <source>Target Group: %1</source>
@@ -11641,6 +11668,13 @@ Die rote Schaltfläche macht den Schnappschuss oder startet die Aufnahme; die qu
     <message>
         <source>%1 goes from %2 to %3.</source>
         <translation>%1 reicht von %2 bis %3.</translation>
+    </message>
+</context>
+<context>
+    <name>ilo::forms::NumberFields</name>
+    <message>
+        <source>Only whole numbers go here; it keeps %1.</source>
+        <translation>Hier sind nur ganze Zahlen möglich; der Wert bleibt %1.</translation>
     </message>
 </context>
 <context>

@@ -5239,10 +5239,6 @@ como la clave "%3" de la sección [%4]. Si el programa se inicia con la variable
         <source>Fixture</source>
         <translation>Fixture</translation>
     </message>
-    <message>
-        <source> (Auto Spill)</source>
-        <translation> (desbordamiento automático)</translation>
-    </message>
 </context>
 <context>
     <name>LedSimEngine</name>
@@ -5651,10 +5647,6 @@ de la lista</translation>
     <message>
         <source>New Patch Project</source>
         <translation>Nuevo proyecto de patch</translation>
-    </message>
-    <message>
-        <source> (Auto-saved)</source>
-        <translation> (guardado automático)</translation>
     </message>
     <message>
         <source>Open Animation</source>
@@ -9722,13 +9714,6 @@ todo</translation>
     </message>
 </context>
 <context>
-    <name>Scheduling</name>
-    <message>
-        <source>New Scheduling %1</source>
-        <translation>Nueva programación %1</translation>
-    </message>
-</context>
-<context>
     <name>SchedulingInfoWindow</name>
     <message>
         <source>Double-click to rename</source>
@@ -11162,6 +11147,48 @@ de audio</translation>
     </message>
 </context>
 <context>
+    <name>StoredNames</name>
+    <message>
+        <source>New Scheduling %1</source>
+        <translation>Nueva programación %1</translation>
+    </message>
+    <message>
+        <source> (Auto-saved)</source>
+        <translation> (guardado automático)</translation>
+    </message>
+    <message>
+        <source> (Auto Spill)</source>
+        <translation> (desbordamiento automático)</translation>
+    </message>
+</context>
+<context>
+    <name>SunHints</name>
+    <message>
+        <source>No city is set, so there is no sunrise or sunset to follow: this side keeps its stored time, %1. Choose a city in the time settings.</source>
+        <translation>No hay ninguna ciudad elegida, así que no hay amanecer ni atardecer que seguir: este lado mantiene su hora guardada, %1. Elija una ciudad en los ajustes de hora.</translation>
+    </message>
+    <message>
+        <source>Midnight sun in %1 on %2: the sun neither rises nor sets, so this side keeps its stored time, %3.</source>
+        <translation>Sol de medianoche en %1 el %2: el sol ni sale ni se pone, así que este lado mantiene su hora guardada, %3.</translation>
+    </message>
+    <message>
+        <source>Polar night in %1 on %2: the sun neither rises nor sets, so this side keeps its stored time, %3.</source>
+        <translation>Noche polar en %1 el %2: el sol ni sale ni se pone, así que este lado mantiene su hora guardada, %3.</translation>
+    </message>
+    <message>
+        <source>%1, no city set</source>
+        <translation>%1, sin ciudad</translation>
+    </message>
+    <message>
+        <source>%1, midnight sun</source>
+        <translation>%1, sol de medianoche</translation>
+    </message>
+    <message>
+        <source>%1, polar night</source>
+        <translation>%1, noche polar</translation>
+    </message>
+</context>
+<context>
     <name>TimelineBlockItem</name>
     <message>
         <source>Target Group: %1</source>
@@ -11641,6 +11668,13 @@ El botón rojo toma la captura o inicia la grabación; el botón cuadrado la det
     <message>
         <source>%1 goes from %2 to %3.</source>
         <translation>%1 va de %2 a %3.</translation>
+    </message>
+</context>
+<context>
+    <name>ilo::forms::NumberFields</name>
+    <message>
+        <source>Only whole numbers go here; it keeps %1.</source>
+        <translation>Aquí solo van números enteros; se mantiene %1.</translation>
     </message>
 </context>
 <context>

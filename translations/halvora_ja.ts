@@ -5239,10 +5239,6 @@ AI サービスのダウンロードサーバーが設定されていないた�
         <source>Fixture</source>
         <translation>灯体</translation>
     </message>
-    <message>
-        <source> (Auto Spill)</source>
-        <translation> (自動オーバーフロー)</translation>
-    </message>
 </context>
 <context>
     <name>LedSimEngine</name>
@@ -5651,10 +5647,6 @@ AI サービスのダウンロードサーバーが設定されていないた�
     <message>
         <source>New Patch Project</source>
         <translation>新規パッチプロジェクト</translation>
-    </message>
-    <message>
-        <source> (Auto-saved)</source>
-        <translation> (自動保存)</translation>
     </message>
     <message>
         <source>Open Animation</source>
@@ -9723,13 +9715,6 @@ All</source>
     </message>
 </context>
 <context>
-    <name>Scheduling</name>
-    <message>
-        <source>New Scheduling %1</source>
-        <translation>新規スケジュール %1</translation>
-    </message>
-</context>
-<context>
     <name>SchedulingInfoWindow</name>
     <message>
         <source>Double-click to rename</source>
@@ -11163,6 +11148,48 @@ Connection</source>
     </message>
 </context>
 <context>
+    <name>StoredNames</name>
+    <message>
+        <source>New Scheduling %1</source>
+        <translation>新規スケジュール %1</translation>
+    </message>
+    <message>
+        <source> (Auto-saved)</source>
+        <translation> (自動保存)</translation>
+    </message>
+    <message>
+        <source> (Auto Spill)</source>
+        <translation> (自動オーバーフロー)</translation>
+    </message>
+</context>
+<context>
+    <name>SunHints</name>
+    <message>
+        <source>No city is set, so there is no sunrise or sunset to follow: this side keeps its stored time, %1. Choose a city in the time settings.</source>
+        <translation>都市が設定されていないため、従う日の出も日の入りもありません。この側は保存された時刻 %1 のままです。時刻設定で都市を選んでください。</translation>
+    </message>
+    <message>
+        <source>Midnight sun in %1 on %2: the sun neither rises nor sets, so this side keeps its stored time, %3.</source>
+        <translation>%2 の %1 は白夜です。太陽が昇りも沈みもしないため、この側は保存された時刻 %3 のままです。</translation>
+    </message>
+    <message>
+        <source>Polar night in %1 on %2: the sun neither rises nor sets, so this side keeps its stored time, %3.</source>
+        <translation>%2 の %1 は極夜です。太陽が昇りも沈みもしないため、この側は保存された時刻 %3 のままです。</translation>
+    </message>
+    <message>
+        <source>%1, no city set</source>
+        <translation>%1、都市未設定</translation>
+    </message>
+    <message>
+        <source>%1, midnight sun</source>
+        <translation>%1、白夜</translation>
+    </message>
+    <message>
+        <source>%1, polar night</source>
+        <translation>%1、極夜</translation>
+    </message>
+</context>
+<context>
     <name>TimelineBlockItem</name>
     <message>
         <source>Target Group: %1</source>
@@ -11642,6 +11669,13 @@ The red button takes the snapshot or starts the recording; the square button sto
     <message>
         <source>%1 goes from %2 to %3.</source>
         <translation>%1 の範囲は %2～%3 です。</translation>
+    </message>
+</context>
+<context>
+    <name>ilo::forms::NumberFields</name>
+    <message>
+        <source>Only whole numbers go here; it keeps %1.</source>
+        <translation>ここには整数だけを入力できます。%1 のままです。</translation>
     </message>
 </context>
 <context>

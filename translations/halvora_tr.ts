@@ -5238,10 +5238,6 @@ Bir sunucu ayarlamak için programı kapatın ve sunucunun adresini ayar dosyas�
         <source>Fixture</source>
         <translation>Fikstür</translation>
     </message>
-    <message>
-        <source> (Auto Spill)</source>
-        <translation> (Otomatik Taşma)</translation>
-    </message>
 </context>
 <context>
     <name>LedSimEngine</name>
@@ -5650,10 +5646,6 @@ Kaldır</translation>
     <message>
         <source>New Patch Project</source>
         <translation>Yeni Patch Projesi</translation>
-    </message>
-    <message>
-        <source> (Auto-saved)</source>
-        <translation> (Otomatik kaydedildi)</translation>
     </message>
     <message>
         <source>Open Animation</source>
@@ -9721,13 +9713,6 @@ Sil</translation>
     </message>
 </context>
 <context>
-    <name>Scheduling</name>
-    <message>
-        <source>New Scheduling %1</source>
-        <translation>Yeni Zamanlama %1</translation>
-    </message>
-</context>
-<context>
     <name>SchedulingInfoWindow</name>
     <message>
         <source>Double-click to rename</source>
@@ -11161,6 +11146,48 @@ Bağlantısı</translation>
     </message>
 </context>
 <context>
+    <name>StoredNames</name>
+    <message>
+        <source>New Scheduling %1</source>
+        <translation>Yeni Zamanlama %1</translation>
+    </message>
+    <message>
+        <source> (Auto-saved)</source>
+        <translation> (Otomatik kaydedildi)</translation>
+    </message>
+    <message>
+        <source> (Auto Spill)</source>
+        <translation> (Otomatik Taşma)</translation>
+    </message>
+</context>
+<context>
+    <name>SunHints</name>
+    <message>
+        <source>No city is set, so there is no sunrise or sunset to follow: this side keeps its stored time, %1. Choose a city in the time settings.</source>
+        <translation>Şehir seçilmedi, bu yüzden izlenecek bir gün doğumu ya da gün batımı yok: bu taraf kayıtlı saatini, %1, korur. Zaman ayarlarından bir şehir seçin.</translation>
+    </message>
+    <message>
+        <source>Midnight sun in %1 on %2: the sun neither rises nor sets, so this side keeps its stored time, %3.</source>
+        <translation>%2 tarihinde %1 için gece yarısı güneşi: güneş ne doğar ne batar, bu yüzden bu taraf kayıtlı saatini, %3, korur.</translation>
+    </message>
+    <message>
+        <source>Polar night in %1 on %2: the sun neither rises nor sets, so this side keeps its stored time, %3.</source>
+        <translation>%2 tarihinde %1 için kutup gecesi: güneş ne doğar ne batar, bu yüzden bu taraf kayıtlı saatini, %3, korur.</translation>
+    </message>
+    <message>
+        <source>%1, no city set</source>
+        <translation>%1, şehir yok</translation>
+    </message>
+    <message>
+        <source>%1, midnight sun</source>
+        <translation>%1, gece yarısı güneşi</translation>
+    </message>
+    <message>
+        <source>%1, polar night</source>
+        <translation>%1, kutup gecesi</translation>
+    </message>
+</context>
+<context>
     <name>TimelineBlockItem</name>
     <message>
         <source>Target Group: %1</source>
@@ -11640,6 +11667,13 @@ Kırmızı düğme anlık görüntüyü alır veya kaydı başlatır; kare düğ
     <message>
         <source>%1 goes from %2 to %3.</source>
         <translation>%1 değeri %2 ile %3 arasındadır.</translation>
+    </message>
+</context>
+<context>
+    <name>ilo::forms::NumberFields</name>
+    <message>
+        <source>Only whole numbers go here; it keeps %1.</source>
+        <translation>Buraya yalnızca tam sayı girilir; %1 olarak kalır.</translation>
     </message>
 </context>
 <context>

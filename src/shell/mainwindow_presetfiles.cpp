@@ -151,7 +151,8 @@ bool MainWindow::preserveModifiedRootAnimations()
             Core::ShowMessage(tr("The renderer is busy. Please try saving again."));
             return false;
         }
-        copied = ilo::preserveModifiedRootAnimationConfigs(m_core, tr(" (Auto-saved)"));
+        // Stored in English; the windows show the ending translated.
+        copied = ilo::preserveModifiedRootAnimationConfigs(m_core);
     }
     if (copied) {
         displayAnimationButtons();

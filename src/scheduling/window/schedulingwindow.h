@@ -90,7 +90,7 @@ public:
     Ui::SchedulingWindow *form() const { return ui; }
 
 public slots:
-    void applySchedulingName(int index, const QString &name);
+    void applySchedulingName(int index, const QString &stored); // the stored name; shown translated
     void applySchedulingColor(int index, const QColor &color);
     void on_SchedulingBlockItemClicked(SchedulingBlockLabel *block);
     void on_btnPlaylist_clicked();

@@ -6,7 +6,6 @@
 #include <QDebug>
 #include <QDir>
 #include <QLibraryInfo>
-#include <QLocale>
 #include <QSettings>
 #include <QTranslator>
 
@@ -72,20 +71,15 @@ bool LanguageManager::isSupported(const QString &code)
                        [&code](const Language &language) { return language.code == code; });
 }
 
-QString LanguageManager::startupCode(const QString &stored, const QString &systemLocaleName)
+QString LanguageManager::startupCode(const QString &stored)
 {
-    QString code = stored;
-    if (code.isEmpty()) {
-        const QString fromSystem = systemLocaleName.left(2);
-        code = isSupported(fromSystem) ? fromSystem : QStringLiteral("en");
-    }
-    return isSupported(code) ? code : QStringLiteral("en");
+    return isSupported(stored) ? stored : QStringLiteral("en");
 }
 
 void LanguageManager::applyStartupLanguage()
 {
     const QString stored = appSettings().value(QLatin1String(kLanguageKey)).toString();
-    const QString code = startupCode(stored, QLocale::system().name());
+    const QString code = startupCode(stored);
     if (!install(code)) {
         removeTranslators();
         qWarning() << "LanguageManager: no catalogue for" << code << "- texts stay in English";
