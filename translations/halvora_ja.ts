@@ -3211,6 +3211,10 @@ Test broadcast only sends data to devices whose 'State' checkbox is ticked in th
         <source>%1 (reports %2)</source>
         <translation>%1（%2 と申告）</translation>
     </message>
+    <message>
+        <source>%1 (no data)</source>
+        <translation>%1（データなし）</translation>
+    </message>
 </context>
 <context>
     <name>DeviceTable</name>
@@ -5002,6 +5006,10 @@ AI サービスのダウンロードサーバーが設定されていないた�
         <source>Cool white 6500 K</source>
         <translation>昼光色 6500 K</translation>
     </message>
+    <message>
+        <source> (custom)</source>
+        <translation> (カスタム)</translation>
+    </message>
 </context>
 <context>
     <name>LedLibraryDialog</name>
@@ -5238,10 +5246,6 @@ AI サービスのダウンロードサーバーが設定されていないた�
     <message>
         <source>Fixture</source>
         <translation>灯体</translation>
-    </message>
-    <message>
-        <source> (Auto Spill)</source>
-        <translation> (自動オーバーフロー)</translation>
     </message>
 </context>
 <context>
@@ -5651,10 +5655,6 @@ AI サービスのダウンロードサーバーが設定されていないた�
     <message>
         <source>New Patch Project</source>
         <translation>新規パッチプロジェクト</translation>
-    </message>
-    <message>
-        <source> (Auto-saved)</source>
-        <translation> (自動保存)</translation>
     </message>
     <message>
         <source>Open Animation</source>
@@ -6398,24 +6398,6 @@ A file in that folder is still in use. Close the application, delete the folder 
         <translation>ナイトサイクル - AI サービスの再インストール</translation>
     </message>
     <message>
-        <source>The existing AI service files must be removed before the new version can be installed.
-
-Folder to be deleted:
-%1
-
-%2 files  -  %3 MB
-
-This cannot be undone. The new package (%4) will then be downloaded.</source>
-        <translation>新しいバージョンをインストールする前に、既存の AI サービスのファイルを削除する必要があります。
-
-削除するフォルダー:
-%1
-
-%2 ファイル  -  %3 MB
-
-この操作は元に戻せません。その後、新しいパッケージ (%4) をダウンロードします。</translation>
-    </message>
-    <message>
         <source>Delete and reinstall</source>
         <translation>削除して再インストール</translation>
     </message>
@@ -6516,6 +6498,32 @@ It may still be in use. Close the application, delete the folder manually, and t
     <message>
         <source>%1 min %2 s</source>
         <translation>%1 分 %2 秒</translation>
+    </message>
+    <message>
+        <source>
+
+What you put there yourself stays: %1 files  -  %2 MB.</source>
+        <translation>
+
+ご自身で置いたものは残ります: %1 ファイル  -  %2 MB。</translation>
+    </message>
+    <message>
+        <source>The existing AI service files must be removed before the new version can be installed.
+
+The AI service's files to be deleted from:
+%1
+
+%2 files  -  %3 MB%4
+
+This cannot be undone. The new package (%5) will then be downloaded.</source>
+        <translation>新しいバージョンをインストールする前に、既存の AI サービスのファイルを削除する必要があります。
+
+削除する AI サービスのファイルの場所:
+%1
+
+%2 ファイル  -  %3 MB%4
+
+この操作は元に戻せません。その後、新しいパッケージ (%5) をダウンロードします。</translation>
     </message>
 </context>
 <context>
@@ -7423,6 +7431,30 @@ Halvora ILO 自身のパケットログはこれがなくても動作し、す�
     <message>
         <source>The network log was saved without the earliest %1 packets of the capture.</source>
         <translation>ネットワークログは、キャプチャの最初の %1 個のパケットを含まずに保存されました。</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>受信</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>送信済み</translation>
+    </message>
+    <message>
+        <source>SEND FAILED</source>
+        <translation>送信失敗</translation>
+    </message>
+    <message>
+        <source>NOT SENT</source>
+        <translation>未送信</translation>
+    </message>
+    <message>
+        <source>PARTIAL WRITE</source>
+        <translation>部分書き込み</translation>
+    </message>
+    <message>
+        <source>%1 received packets lost before they were read (receive buffer full)</source>
+        <translation>%1 件の受信パケットが読み取り前に失われました（受信バッファーが満杯）</translation>
     </message>
 </context>
 <context>
@@ -8425,6 +8457,25 @@ The backup of the original file could not be written: %1</source>
     <message>
         <source>%1 cannot be used as a picture: it does not decode (%2).</source>
         <translation>%1 は画像として使用できません: デコードできません（%2）。</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceNames</name>
+    <message>
+        <source>Czechia</source>
+        <translation>チェコ</translation>
+    </message>
+    <message>
+        <source>Eswatini</source>
+        <translation>エスワティニ</translation>
+    </message>
+    <message>
+        <source>North Macedonia</source>
+        <translation>北マケドニア</translation>
+    </message>
+    <message>
+        <source>Türkiye</source>
+        <translation>トルコ</translation>
     </message>
 </context>
 <context>
@@ -9560,6 +9611,44 @@ Do you want to save the playlist first?</source>
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <translation>フォルダ</translation>
+    </message>
+    <message>
+        <source>File Folder</source>
+        <translation>ファイルフォルダ</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>ドライブ</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>ショートカット</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>エイリアス</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>不明</translation>
+    </message>
+</context>
+<context>
+    <name>QColorDialog</name>
+    <message>
+        <source>&amp;Val:</source>
+        <translation>明度(&amp;V):</translation>
+    </message>
+</context>
+<context>
     <name>RecentProjectItemWidget</name>
     <message>
         <source>Open Project</source>
@@ -9720,13 +9809,6 @@ All</source>
     <message>
         <source>Are you sure you want to delete all colors?</source>
         <translation>すべての色を削除してもよろしいですか?</translation>
-    </message>
-</context>
-<context>
-    <name>Scheduling</name>
-    <message>
-        <source>New Scheduling %1</source>
-        <translation>新規スケジュール %1</translation>
     </message>
 </context>
 <context>
@@ -10549,14 +10631,6 @@ Would you like to change the existing priorities?</source>
         <translation>現場で使用する灯体名:</translation>
     </message>
     <message>
-        <source> (custom)</source>
-        <translation> (カスタム)</translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation>カスタム</translation>
-    </message>
-    <message>
         <source>Based on %1</source>
         <translation>%1 ベース</translation>
     </message>
@@ -11163,6 +11237,48 @@ Connection</source>
     </message>
 </context>
 <context>
+    <name>StoredNames</name>
+    <message>
+        <source>New Scheduling %1</source>
+        <translation>新規スケジュール %1</translation>
+    </message>
+    <message>
+        <source> (Auto-saved)</source>
+        <translation> (自動保存)</translation>
+    </message>
+    <message>
+        <source> (Auto Spill)</source>
+        <translation> (自動オーバーフロー)</translation>
+    </message>
+</context>
+<context>
+    <name>SunHints</name>
+    <message>
+        <source>No city is set, so there is no sunrise or sunset to follow: this side keeps its stored time, %1. Choose a city in the time settings.</source>
+        <translation>都市が設定されていないため、従う日の出も日の入りもありません。この側は保存された時刻 %1 のままです。時刻設定で都市を選んでください。</translation>
+    </message>
+    <message>
+        <source>Midnight sun in %1 on %2: the sun neither rises nor sets, so this side keeps its stored time, %3.</source>
+        <translation>%2 の %1 は白夜です。太陽が昇りも沈みもしないため、この側は保存された時刻 %3 のままです。</translation>
+    </message>
+    <message>
+        <source>Polar night in %1 on %2: the sun neither rises nor sets, so this side keeps its stored time, %3.</source>
+        <translation>%2 の %1 は極夜です。太陽が昇りも沈みもしないため、この側は保存された時刻 %3 のままです。</translation>
+    </message>
+    <message>
+        <source>%1, no city set</source>
+        <translation>%1、都市未設定</translation>
+    </message>
+    <message>
+        <source>%1, midnight sun</source>
+        <translation>%1、白夜</translation>
+    </message>
+    <message>
+        <source>%1, polar night</source>
+        <translation>%1、極夜</translation>
+    </message>
+</context>
+<context>
     <name>TimelineBlockItem</name>
     <message>
         <source>Target Group: %1</source>
@@ -11642,6 +11758,13 @@ The red button takes the snapshot or starts the recording; the square button sto
     <message>
         <source>%1 goes from %2 to %3.</source>
         <translation>%1 の範囲は %2～%3 です。</translation>
+    </message>
+</context>
+<context>
+    <name>ilo::forms::NumberFields</name>
+    <message>
+        <source>Only whole numbers go here; it keeps %1.</source>
+        <translation>ここには整数だけを入力できます。%1 のままです。</translation>
     </message>
 </context>
 <context>

@@ -3210,6 +3210,10 @@ Test yayını yalnızca cihaz tablosunda 'Durum' kutusu işaretli cihazlara veri
         <source>%1 (reports %2)</source>
         <translation>%1 (%2 bildiriyor)</translation>
     </message>
+    <message>
+        <source>%1 (no data)</source>
+        <translation>%1 (veri yok)</translation>
+    </message>
 </context>
 <context>
     <name>DeviceTable</name>
@@ -5001,6 +5005,10 @@ Bir sunucu ayarlamak için programı kapatın ve sunucunun adresini ayar dosyas�
         <source>Cool white 6500 K</source>
         <translation>Soğuk beyaz 6500 K</translation>
     </message>
+    <message>
+        <source> (custom)</source>
+        <translation> (özel)</translation>
+    </message>
 </context>
 <context>
     <name>LedLibraryDialog</name>
@@ -5237,10 +5245,6 @@ Bir sunucu ayarlamak için programı kapatın ve sunucunun adresini ayar dosyas�
     <message>
         <source>Fixture</source>
         <translation>Fikstür</translation>
-    </message>
-    <message>
-        <source> (Auto Spill)</source>
-        <translation> (Otomatik Taşma)</translation>
     </message>
 </context>
 <context>
@@ -5599,11 +5603,11 @@ Kaldır</translation>
     </message>
     <message>
         <source>Live Screen</source>
-        <translation>Live Screen</translation>
+        <translation>Canlı Ekran</translation>
     </message>
     <message>
         <source>Stop Live Screen</source>
-        <translation>Live Screen'i Durdur</translation>
+        <translation>Canlı Ekranı Durdur</translation>
     </message>
     <message>
         <source>Please select a Group and a Scene first.</source>
@@ -5650,10 +5654,6 @@ Kaldır</translation>
     <message>
         <source>New Patch Project</source>
         <translation>Yeni Patch Projesi</translation>
-    </message>
-    <message>
-        <source> (Auto-saved)</source>
-        <translation> (Otomatik kaydedildi)</translation>
     </message>
     <message>
         <source>Open Animation</source>
@@ -5738,14 +5738,14 @@ Kaldır</translation>
     <message>
         <source>Live Screen is on
 Click to stop it (the red square in the frame stops it too).</source>
-        <translation>Live Screen yayını açık
+        <translation>Canlı Ekran yayını açık
 Durdurmak için tıklayın (çerçevedeki kırmızı kare de durdurur).</translation>
     </message>
     <message>
         <source>Live Screen
 Opens a green frame on the screen and mirrors its inside live
 into the left panel of the selected scene.</source>
-        <translation>Live Screen
+        <translation>Canlı Ekran
 Ekranda yeşil bir çerçeve açar ve çerçevenin içini seçili
 sahnenin sol paneline canlı olarak yansıtır.</translation>
     </message>
@@ -6396,24 +6396,6 @@ O klasördeki bir dosya hâlâ kullanımda. Uygulamayı kapatın, klasörü elle
         <translation>Gece Döngüsü - Yapay Zekâ Hizmetini Yeniden Kur</translation>
     </message>
     <message>
-        <source>The existing AI service files must be removed before the new version can be installed.
-
-Folder to be deleted:
-%1
-
-%2 files  -  %3 MB
-
-This cannot be undone. The new package (%4) will then be downloaded.</source>
-        <translation>Yeni sürüm kurulmadan önce mevcut yapay zekâ hizmeti dosyaları kaldırılmalıdır.
-
-Silinecek klasör:
-%1
-
-%2 dosya  -  %3 MB
-
-Bu işlem geri alınamaz. Ardından yeni paket (%4) indirilecek.</translation>
-    </message>
-    <message>
         <source>Delete and reinstall</source>
         <translation>Sil ve yeniden kur</translation>
     </message>
@@ -6514,6 +6496,32 @@ Hâlâ kullanımda olabilir. Uygulamayı kapatın, klasörü elle silin ve tekra
     <message>
         <source>%1 min %2 s</source>
         <translation>%1 dk %2 sn</translation>
+    </message>
+    <message>
+        <source>
+
+What you put there yourself stays: %1 files  -  %2 MB.</source>
+        <translation>
+
+Oraya kendiniz koyduklarınız kalır: %1 dosya  -  %2 MB.</translation>
+    </message>
+    <message>
+        <source>The existing AI service files must be removed before the new version can be installed.
+
+The AI service's files to be deleted from:
+%1
+
+%2 files  -  %3 MB%4
+
+This cannot be undone. The new package (%5) will then be downloaded.</source>
+        <translation>Yeni sürüm kurulmadan önce mevcut yapay zekâ hizmeti dosyaları kaldırılmalıdır.
+
+Yapay zekâ hizmetinin silinecek dosyalarının bulunduğu yer:
+%1
+
+%2 dosya  -  %3 MB%4
+
+Bu işlem geri alınamaz. Ardından yeni paket (%5) indirilecek.</translation>
     </message>
 </context>
 <context>
@@ -7421,6 +7429,30 @@ Halvora ILO'nun kendi paket günlüğü bunsuz da çalışır ve zaten çalış�
     <message>
         <source>The network log was saved without the earliest %1 packets of the capture.</source>
         <translation>Ağ günlüğü, yakalamanın en eski %1 paketi olmadan kaydedildi.</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>Alındı</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Gönderildi</translation>
+    </message>
+    <message>
+        <source>SEND FAILED</source>
+        <translation>GÖNDERME BAŞARISIZ</translation>
+    </message>
+    <message>
+        <source>NOT SENT</source>
+        <translation>GÖNDERİLMEDİ</translation>
+    </message>
+    <message>
+        <source>PARTIAL WRITE</source>
+        <translation>KISMİ YAZMA</translation>
+    </message>
+    <message>
+        <source>%1 received packets lost before they were read (receive buffer full)</source>
+        <translation>%1 alınan paket okunmadan kayboldu (alma arabelleği dolu)</translation>
     </message>
 </context>
 <context>
@@ -8423,6 +8455,25 @@ The backup of the original file could not be written: %1</source>
     <message>
         <source>%1 cannot be used as a picture: it does not decode (%2).</source>
         <translation>%1 resim olarak kullanılamaz: çözülemiyor (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceNames</name>
+    <message>
+        <source>Czechia</source>
+        <translation>Çekya</translation>
+    </message>
+    <message>
+        <source>Eswatini</source>
+        <translation>Eswatini</translation>
+    </message>
+    <message>
+        <source>North Macedonia</source>
+        <translation>Kuzey Makedonya</translation>
+    </message>
+    <message>
+        <source>Türkiye</source>
+        <translation>Türkiye</translation>
     </message>
 </context>
 <context>
@@ -9558,6 +9609,44 @@ Do you want to save the playlist first?</source>
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <translation>Klasör</translation>
+    </message>
+    <message>
+        <source>File Folder</source>
+        <translation>Dosya Klasörü</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Dosya</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Sürücü</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Kısayol</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>Takma Ad</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Bilinmeyen</translation>
+    </message>
+</context>
+<context>
+    <name>QColorDialog</name>
+    <message>
+        <source>&amp;Val:</source>
+        <translation>&amp;Değer:</translation>
+    </message>
+</context>
+<context>
     <name>RecentProjectItemWidget</name>
     <message>
         <source>Open Project</source>
@@ -9718,13 +9807,6 @@ Sil</translation>
     <message>
         <source>Are you sure you want to delete all colors?</source>
         <translation>Tüm renkleri silmek istediğinizden emin misiniz?</translation>
-    </message>
-</context>
-<context>
-    <name>Scheduling</name>
-    <message>
-        <source>New Scheduling %1</source>
-        <translation>Yeni Zamanlama %1</translation>
     </message>
 </context>
 <context>
@@ -10547,14 +10629,6 @@ Mevcut öncelikler değiştirilsin mi?</translation>
         <translation>Fikstürün sahada kullanılan adı:</translation>
     </message>
     <message>
-        <source> (custom)</source>
-        <translation> (özel)</translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation>Özel</translation>
-    </message>
-    <message>
         <source>Based on %1</source>
         <translation>%1 tabanlı</translation>
     </message>
@@ -11161,6 +11235,48 @@ Bağlantısı</translation>
     </message>
 </context>
 <context>
+    <name>StoredNames</name>
+    <message>
+        <source>New Scheduling %1</source>
+        <translation>Yeni Zamanlama %1</translation>
+    </message>
+    <message>
+        <source> (Auto-saved)</source>
+        <translation> (Otomatik kaydedildi)</translation>
+    </message>
+    <message>
+        <source> (Auto Spill)</source>
+        <translation> (Otomatik Taşma)</translation>
+    </message>
+</context>
+<context>
+    <name>SunHints</name>
+    <message>
+        <source>No city is set, so there is no sunrise or sunset to follow: this side keeps its stored time, %1. Choose a city in the time settings.</source>
+        <translation>Şehir seçilmedi, bu yüzden izlenecek bir gün doğumu ya da gün batımı yok: bu taraf kayıtlı saatini, %1, korur. Zaman ayarlarından bir şehir seçin.</translation>
+    </message>
+    <message>
+        <source>Midnight sun in %1 on %2: the sun neither rises nor sets, so this side keeps its stored time, %3.</source>
+        <translation>%2 tarihinde %1 için gece yarısı güneşi: güneş ne doğar ne batar, bu yüzden bu taraf kayıtlı saatini, %3, korur.</translation>
+    </message>
+    <message>
+        <source>Polar night in %1 on %2: the sun neither rises nor sets, so this side keeps its stored time, %3.</source>
+        <translation>%2 tarihinde %1 için kutup gecesi: güneş ne doğar ne batar, bu yüzden bu taraf kayıtlı saatini, %3, korur.</translation>
+    </message>
+    <message>
+        <source>%1, no city set</source>
+        <translation>%1, şehir yok</translation>
+    </message>
+    <message>
+        <source>%1, midnight sun</source>
+        <translation>%1, gece yarısı güneşi</translation>
+    </message>
+    <message>
+        <source>%1, polar night</source>
+        <translation>%1, kutup gecesi</translation>
+    </message>
+</context>
+<context>
     <name>TimelineBlockItem</name>
     <message>
         <source>Target Group: %1</source>
@@ -11640,6 +11756,13 @@ Kırmızı düğme anlık görüntüyü alır veya kaydı başlatır; kare düğ
     <message>
         <source>%1 goes from %2 to %3.</source>
         <translation>%1 değeri %2 ile %3 arasındadır.</translation>
+    </message>
+</context>
+<context>
+    <name>ilo::forms::NumberFields</name>
+    <message>
+        <source>Only whole numbers go here; it keeps %1.</source>
+        <translation>Buraya yalnızca tam sayı girilir; %1 olarak kalır.</translation>
     </message>
 </context>
 <context>

@@ -190,6 +190,10 @@ public:
     std::atomic<bool> playlistEditorVisible{false};
     bool projectLoading = false;
     QString projectFolder;
+    // The folder the open project's state said it was written in when it was opened (the
+    // project's own folder once it was made or saved to another place): read for the project's
+    // playlists of earlier versions, which do not say where they were written (projectpaths.h).
+    QString projectSavedInFolder;
     // The patch's background picture for the simulation and the file it was made from; written
     // on the GUI thread by the patch editor and the night cycle.
     QString patchImagePath;

@@ -1,4 +1,5 @@
 #include "animationblockitem.h"
+#include "live/presetkeeping.h"
 
 #include "live/namelines.h"
 
@@ -67,7 +68,8 @@ constexpr int kCommandNameLines = 3;
 
 AnimationBlockItem::AnimationBlockItem(const QUuid &presetId, ilo::AnimationType type,
                                        const QString &text, const QPixmap &icon, QWidget *parent)
-    : QWidget(parent), m_presetId(presetId), m_type(type), m_text(text), m_icon(icon),
+    : QWidget(parent), m_presetId(presetId), m_type(type), m_text(ilo::shownPresetName(text)),
+      m_icon(icon),
       m_sharedLooks(sharesTileLooks(parent))
 {
     setCursor(Qt::PointingHandCursor);

@@ -1,6 +1,7 @@
 #include "presetkeeping.h"
 
 #include "core/params/presets_convert.h"
+#include "core/util/storednames.h"
 #include "core/params/presets_media.h"
 #include "presets/settingsjson.h"
 
@@ -96,8 +97,9 @@ bool rootEntryIsModified(const AnimationPreset &root, const AnimationInstanceDat
            || entry.frameEditParams.toJson() != FrameEditParams().toJson();
 }
 
-bool preserveModifiedRootAnimationConfigs(Core &core, const QString &suffix)
+bool preserveModifiedRootAnimationConfigs(Core &core)
 {
+    const QString suffix = QString::fromLatin1(storednames::kAutoSaved);
     bool copied = false;
     for (Group &group : core.groups) {
         for (Scene_S &scene : group.scenes) {
@@ -128,6 +130,11 @@ bool preserveModifiedRootAnimationConfigs(Core &core, const QString &suffix)
         }
     }
     return copied;
+}
+
+QString shownPresetName(const QString &stored)
+{
+    return storednames::shown(stored);
 }
 
 } // namespace ilo

@@ -32,9 +32,11 @@ void purgeAnimationFromAllScenes(Core &core, const QUuid &id);
 bool rootEntryIsModified(const AnimationPreset &root, const AnimationInstanceData &entry);
 
 // Copies every modified root-preset entry of every scene side into a new preset named after the
-// root with " (Auto-saved)" and moves the side to it. True when a copy was made. The caller holds
+// root with " (Auto-saved)" (stored in English, core/util/storednames.h) and moves the side to it. True when a copy was made. The caller holds
 // the render pause.
-bool preserveModifiedRootAnimationConfigs(Core &core, const QString &suffix
-                                                      = QStringLiteral(" (Auto-saved)"));
+bool preserveModifiedRootAnimationConfigs(Core &core);
+
+// A preset's name as the windows show it (storednames::shown).
+QString shownPresetName(const QString &stored);
 
 } // namespace ilo

@@ -1,4 +1,5 @@
 #include "fixturewindow.h"
+#include "core/util/storednames.h"
 
 #include "forms/roomfortexts.h"
 #include "forms/keyboardrules.h"
@@ -505,7 +506,7 @@ int FixtureWindow::getTargetGroupIndex() const
 
 ilo::Fixture FixtureWindow::getUpdatedFixtureData()
 {
-    workingFixture.fixtureName = ui->txt_FixtureName->text();
+    workingFixture.fixtureName = ilo::storednames::stored(ui->txt_FixtureName->text());
     workingFixture.groupName = ui->cbox_TargetGroup->currentText();
     if (workingFixture.shapeType == 1)
         takeArcFromForm();
@@ -640,7 +641,7 @@ void FixtureWindow::openInEditMode(const ilo::Fixture &fixtureData, int grpIndex
 void FixtureWindow::populateUIFromData()
 {
     const ilo::Fixture f = workingFixture;
-    ui->txt_FixtureName->setText(f.fixtureName);
+    ui->txt_FixtureName->setText(ilo::storednames::shown(f.fixtureName));
     RefreshTargetCombos();
     setSelectedGroupAndCorvane(editGroupIndex, editCorvaneIndex);
     ui->sbox_CountX->setValue(f.countX);

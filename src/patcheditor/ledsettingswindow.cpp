@@ -1,4 +1,5 @@
 #include "ledsettingswindow.h"
+#include "core/util/storednames.h"
 #include <QLabel>
 #include <QFontMetrics>
 
@@ -388,7 +389,8 @@ LedPlace LedSettingsWindow::autoSpill(ilo::LED led)
     corvane->name = ilo::overflowCorvaneName(source.name);
 
     auto fixture = std::make_unique<ilo::Fixture>();
-    fixture->fixtureName = targetFixture.fixtureName + tr(" (Auto Spill)");
+    // Stored in English; the tree and the fixture window show the ending translated.
+    fixture->fixtureName = targetFixture.fixtureName + QLatin1String(ilo::storednames::kAutoSpill);
     fixture->maxChannelCount = targetFixture.maxChannelCount;
     // The address was chosen for the full Corvane; the new one holds this LED alone and carries
     // it from channel 1, as a sliced fixture's new Corvanes carry their pieces.
@@ -400,7 +402,7 @@ LedPlace LedSettingsWindow::autoSpill(ilo::LED led)
     const int n = int(group.corvanes.size()) - 1;
     if (m_tree) {
         m_tree->addCorvane(m_targetGroup, QStringLiteral("Corvane %1 (1)").arg(n));
-        m_tree->addFixture(m_targetGroup, n, fixtureName);
+        m_tree->addFixture(m_targetGroup, n, ilo::storednames::shown(fixtureName));
     }
     return {m_targetGroup, 0, n, 0};
 }

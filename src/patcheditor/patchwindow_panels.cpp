@@ -2,6 +2,7 @@
 // list, the view options stored with the patch, and the device choice.
 
 #include "patchwindow.h"
+#include "core/util/storednames.h"
 #include "ledsettingswindow.h"
 
 #include "groupstreewidget.h"
@@ -80,7 +81,10 @@ QString PatchWindow::stripCopySuffixes(const QString &name)
 
 QString PatchWindow::formatFixtureTreeText(const QString &name, int count)
 {
-    return QStringLiteral("%1 (%2)").arg(stripCopySuffixes(stripTrailingCounts(name))).arg(count);
+    // A name the program made is shown in the language the program speaks.
+    return QStringLiteral("%1 (%2)")
+        .arg(stripCopySuffixes(stripTrailingCounts(ilo::storednames::shown(name))))
+        .arg(count);
 }
 
 QString PatchWindow::corvaneTreeText(const Core::Corvane &corvane)

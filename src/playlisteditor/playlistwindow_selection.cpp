@@ -2,6 +2,7 @@
 // group filter.
 
 #include "playlistwindow.h"
+#include "live/presetkeeping.h"
 #include "previewsceneitem.h"
 
 #include "previewgraphicsview.h"
@@ -61,7 +62,7 @@ void PlaylistWindow::onBlockPressDisplay(const QUuid &blockId)
     if (!b)
         return;
     outlineBlockGroup(blockId);
-    ui->lblAnimationName->setText(b->name);
+    ui->lblAnimationName->setText(ilo::shownPresetName(b->name));
     QComboBox *target = ui->cbox_currAnimationTargetGroup;
     if (b->groupIndex >= 0 && b->groupIndex < target->count()) {
         target->setEnabled(true);
@@ -94,7 +95,7 @@ void PlaylistWindow::selectTimelineBlock(const QUuid &blockId)
     if (!b)
         return;
     outlineBlockGroup(blockId);
-    ui->lblAnimationName->setText(b->name);
+    ui->lblAnimationName->setText(ilo::shownPresetName(b->name));
     QComboBox *target = ui->cbox_currAnimationTargetGroup;
     target->setEnabled(b->groupIndex != -1);
     const QSignalBlocker block(target);

@@ -1,4 +1,5 @@
 #include "timelineblockitem.h"
+#include "live/presetkeeping.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -36,7 +37,8 @@ QList<double> normalised(const QList<double> &peaks)
 
 TimelineBlockItem::TimelineBlockItem(const QUuid &id, const QString &name, const QPixmap &icon,
                                      double width, int height, QGraphicsItem *parent)
-    : QGraphicsObject(parent), m_id(id), m_name(name), m_icon(icon), m_width(width),
+    : QGraphicsObject(parent), m_id(id), m_name(ilo::shownPresetName(name)), m_icon(icon),
+      m_width(width),
       m_height(height)
 {
     setFlag(QGraphicsItem::ItemIsSelectable);

@@ -67,6 +67,19 @@ int NOAASunCalc::dayOfYear(int year, int month, int day)
     return N1 - N2 * N3 + day - 30;
 }
 
+int NOAASunCalc::sunStaysUpOrDown(int year, int month, int day, double latitude,
+                                  double longitude, bool sunrise)
+{
+    const int N = dayOfYear(year, month, day);
+    const double lngHour = longitude / 15.0;
+    const SunEvent event = sunEvent(N + ((sunrise ? 6.0 : 18.0) - lngHour) / 24.0, latitude);
+    if (!std::isfinite(event.cosH))
+        return 0;
+    if (event.cosH < -1.0)
+        return 1;
+    return event.cosH > 1.0 ? -1 : 0;
+}
+
 bool NOAASunCalc::calculateSunriseSunset(int year, int month, int day, double latitude,
                                          double longitude, double &sunriseHours,
                                          double &sunsetHours)
@@ -87,6 +100,32 @@ bool NOAASunCalc::calculateSunriseSunset(int year, int month, int day, double la
 }
 
 namespace ilo::scheduling {
+
+bool hasPlace(const SchedulingSchedule &s)
+{
+    // The zone comes with the city chosen (the readers drop a zone stored without a city).
+    return !s.timeZoneId.isEmpty() && QTimeZone::isTimeZoneIdAvailable(s.timeZoneId);
+}
+
+SideSun sideSun(const SchedulingSchedule &s, bool startSide, const QDate &date)
+{
+    const SchedulingSchedule::SolsticeType mode = startSide ? s.startSolstice : s.endSolstice;
+    if (mode != SchedulingSchedule::Sunrise && mode != SchedulingSchedule::Sunset)
+        return SideSun::Manual;
+    if (!hasPlace(s))
+        return SideSun::NoPlace;
+    if (!date.isValid())
+        return SideSun::Manual;
+    double rise = 0.0;
+    double set = 0.0;
+    if (NOAASunCalc::calculateSunriseSunset(date.year(), date.month(), date.day(), s.latitude,
+                                            s.longitude, rise, set))
+        return SideSun::SunTime;
+    const int stays = NOAASunCalc::sunStaysUpOrDown(date.year(), date.month(), date.day(),
+                                                    s.latitude, s.longitude,
+                                                    mode == SchedulingSchedule::Sunrise);
+    return stays < 0 ? SideSun::PolarNight : SideSun::MidnightSun;
+}
 
 namespace {
 
@@ -137,16 +176,26 @@ QTime localSideTime(const QDate &date, SchedulingSchedule::SolsticeType mode, in
     return moment.isValid() ? moment.toLocalTime().time() : manualTime;
 }
 
+namespace {
+
+// The zone a schedule's sun times are worked out for: none without a place.
+QByteArray zoneOfPlace(const SchedulingSchedule &s)
+{
+    return hasPlace(s) ? s.timeZoneId : QByteArray();
+}
+
+} // namespace
+
 QTime localStartTime(const SchedulingSchedule &s, const QDate &date)
 {
     return localSideTime(date, s.startSolstice, s.startOffsetMinutes, s.manualStartTime,
-                         s.latitude, s.longitude, s.timeZoneId);
+                         s.latitude, s.longitude, zoneOfPlace(s));
 }
 
 QTime localEndTime(const SchedulingSchedule &s, const QDate &date)
 {
     return localSideTime(date, s.endSolstice, s.endOffsetMinutes, s.manualEndTime, s.latitude,
-                         s.longitude, s.timeZoneId);
+                         s.longitude, zoneOfPlace(s));
 }
 
 QTime startSideTime(const SchedulingSchedule &s)

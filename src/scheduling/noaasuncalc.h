@@ -19,9 +19,25 @@ public:
     static double radToDeg(double radians);
     // Day of the year as the calculation counts it (every fourth year is a leap year).
     static int dayOfYear(int year, int month, int day);
+    // On a date when calculateSunriseSunset finds no sunrise or sunset: +1 when the sun stays up
+    // at the side's event (midnight sun), -1 when it stays down (polar night), 0 when it rises
+    // and sets. `sunrise` chooses the event looked at.
+    static int sunStaysUpOrDown(int year, int month, int day, double latitude, double longitude,
+                                bool sunrise);
 };
 
 namespace ilo::scheduling {
+
+// Whether the schedule has a place for its sun times: the time zone of the city chosen. A slot
+// with no city holds no zone (the readers drop one stored without a city) and its sun sides
+// keep their stored times.
+bool hasPlace(const SchedulingSchedule &schedule);
+
+// What one side of a schedule finds on a date: a manual time, a sun time, or no sun time (no
+// place is set; or the sun neither rises nor sets there that day), when the side keeps its
+// stored manual time.
+enum class SideSun { Manual, SunTime, NoPlace, MidnightSun, PolarNight };
+SideSun sideSun(const SchedulingSchedule &schedule, bool startSide, const QDate &date);
 
 // The clock time of one side of a schedule in the location's own zone: the manual time in manual
 // mode, with an invalid date or zone, or when the sun does not both rise and set; else the sun

@@ -121,7 +121,11 @@ void readScheduleJson(SchedulingSchedule &s, const QJsonObject &o)
     s.city = o.value(QStringLiteral("city")).toString();
     s.latitude = o.value(QStringLiteral("latitude")).toDouble(0.0);
     s.longitude = o.value(QStringLiteral("longitude")).toDouble(0.0);
-    s.timeZoneId = o.value(QStringLiteral("timeZoneId")).toString().toUtf8();
+    // A zone belongs to the city it came with: a slot with no city keeps none (earlier versions
+    // stored "Europe/Istanbul" there, which nothing on the computer's clock used).
+    s.timeZoneId = s.city.isEmpty()
+                       ? QByteArray()
+                       : o.value(QStringLiteral("timeZoneId")).toString().toUtf8();
     const QJsonArray days = o.value(QStringLiteral("activeDays")).toArray();
     for (int i = 0; i < 7 && i < days.size(); ++i)
         s.activeDays[size_t(i)] = days.at(i).toBool(false);

@@ -1,20 +1,25 @@
 #include "schedulingslots.h"
 
-#include <QCoreApplication>
+#include "core/util/storednames.h"
+
 
 #include <algorithm>
 
 namespace ilo::scheduling {
 
-namespace {
-
-constexpr char kDefaultName[] = QT_TRANSLATE_NOOP("Scheduling", "New Scheduling %1");
-
-} // namespace
-
 QString defaultSchedulingName(int index)
 {
-    return QCoreApplication::translate("Scheduling", kDefaultName).arg(index + 1);
+    return QString::fromLatin1(storednames::kNewScheduling).arg(index + 1);
+}
+
+QString shownSchedulingName(const QString &stored)
+{
+    return storednames::shown(stored);
+}
+
+QString storedSchedulingName(const QString &typed)
+{
+    return storednames::stored(typed);
 }
 
 Scheduling_S numberedDefaultSlot(int index)
@@ -38,17 +43,12 @@ bool isNumberedDefaultSlot(const Scheduling_S &slot, int index)
     const Scheduling_S fresh;
     const bool noPlaylist = slot.playlistFilePath.isEmpty()
         || slot.playlistFilePath == QLatin1String("NaN");
-    // A slot named in English by an earlier run in another language is a default one too.
+    // A slot named in this language by an earlier version is a default one too.
     const bool defaultName = slot.name == defaultSchedulingName(index)
-        || slot.name == QString::fromLatin1(kDefaultName).arg(index + 1);
+        || storedSchedulingName(slot.name) == defaultSchedulingName(index);
     return !slot.active && noPlaylist && defaultName
         && slot.priority == index + 1 && slot.color == fresh.color
         && slot.blockColor == fresh.blockColor;
-}
-
-bool hasEnglishDefaultName(const Scheduling_S &slot, int index)
-{
-    return slot.name == QString::fromLatin1(kDefaultName).arg(index + 1);
 }
 
 int slotsInUseCount(const SchedulingTable &table)

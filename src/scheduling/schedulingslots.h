@@ -9,8 +9,16 @@
 
 namespace ilo::scheduling {
 
-// "New Scheduling %1" in the program's language for slot index (number index + 1).
+// The name the program gives slot `index` ("New Scheduling <index + 1>"), as a slot stores it:
+// in English, whatever the language the program speaks. It is translated when shown.
 QString defaultSchedulingName(int index);
+// A slot's name as the windows show it: a name the program gave ("New Scheduling <n>") in the
+// language the program speaks, any other name as it is (a name stored translated by an earlier
+// version is the user's name now).
+QString shownSchedulingName(const QString &stored);
+// The name to store for what a user typed into a name field: the shown default of a number
+// ("Neuer Zeitplan 3" in German) is stored as the program's own name, any other text as typed.
+QString storedSchedulingName(const QString &typed);
 
 // A fresh slot for position index: defaults, numbered name and priority index + 1.
 Scheduling_S numberedDefaultSlot(int index);
@@ -18,13 +26,10 @@ Scheduling_S numberedDefaultSlot(int index);
 // Names every slot "New Scheduling <n>" and gives it the priority n (n = index + 1).
 void numberSlots(SchedulingTable &table);
 
-// True for a slot nobody set up: the numbered name and priority of its position, inactive, no
-// playlist, the default colours. Its schedule is not looked at (its dates default to the day
+// True for a slot nobody set up: the numbered name (stored, or as this language shows it) and
+// priority of its position, inactive, no playlist, the default colours. Its schedule is not looked at (its dates default to the day
 // the slot was made).
 bool isNumberedDefaultSlot(const Scheduling_S &slot, int index);
-// Whether the slot's name is the one the program gives slot `index` ("New Scheduling <n>") in
-// English, the source language of that name.
-bool hasEnglishDefaultName(const Scheduling_S &slot, int index);
 
 // How many blocks the strip shows for a table: every slot up to the last one that is not a
 // numbered default, at least three.

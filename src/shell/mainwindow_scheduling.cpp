@@ -206,14 +206,9 @@ void MainWindow::handleSchedulingActivateStateChanged(int index, bool active)
 void MainWindow::applySchedulingSlots(const std::array<ilo::Scheduling_S, Core::kSchedulingCount> &table,
                                       bool playFromScheduling)
 {
+    // Names are kept as stored: the program's own names are in English and the windows show
+    // them in the language the program speaks.
     m_core.schedulings = table;
-    // A slot that still has the name the program gave it, given by a run in English, is named
-    // in the language the program speaks now; a name the user typed stays.
-    for (int j = 0; j < Core::kSchedulingCount; ++j) {
-        ilo::Scheduling_S &slot = m_core.schedulings[size_t(j)];
-        if (ilo::scheduling::hasEnglishDefaultName(slot, j))
-            slot.name = ilo::scheduling::defaultSchedulingName(j);
-    }
     m_core.playFromScheduling.store(playFromScheduling);
     if (m_schedulingWindow) {
         {

@@ -6,6 +6,7 @@
 // own at once (core/model/sideentries.h) and every model change is followed by a new binding.
 
 #include "mainwindow.h"
+#include "live/presetkeeping.h"
 
 #include "ui_mainwindow.h"
 
@@ -100,7 +101,7 @@ void MainWindow::openSettingsWindowForPreset(const QUuid &presetId, bool left)
         return;
     }
     ilo::AnimationPreset *preset = found->second.get();
-    const QString title = preset->name;
+    const QString title = ilo::shownPresetName(preset->name);
     ilo::Group *group = displayedGroup(m_core);
     if (!group)
         return;

@@ -348,7 +348,7 @@ private slots:
         QCOMPARE(schedule.endSolstice, Core::SchedulingSchedule::Sunrise);
         QCOMPARE(schedule.manualStartTime, QTime(12, 0));
         QCOMPARE(schedule.manualEndTime, QTime(13, 0));
-        QCOMPARE(schedule.timeZoneId, QByteArray("Europe/Istanbul"));
+        QVERIFY(schedule.timeZoneId.isEmpty()); // no city, no zone
         QCOMPARE(schedule.activeDays, (std::array<bool, 7>{}));
     }
 

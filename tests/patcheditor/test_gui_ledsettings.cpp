@@ -450,9 +450,9 @@ private slots:
         QVERIFY(ilo::unsentChannels(m_core->groups, device).isEmpty());
     }
 
-    // The spill fixture's name is made in the language shown, as the overflow Corvane's is; the
-    // undo label stays English.
-    void autoSpillNameIsMadeInTheLanguageShown()
+    // The spill fixture's name is stored in English, whatever the language, and its tree row
+    // shows the ending in the language shown; the undo label stays English.
+    void autoSpillNameIsStoredInEnglishAndShownInTheLanguage()
     {
         testutil::MarkingTranslator marking;
         QVERIFY(QCoreApplication::installTranslator(&marking));
@@ -460,10 +460,12 @@ private slots:
         namedChild<QComboBox>(*m_panel, "cbox_CurrCorvane")->setCurrentIndex(0);
         m_seam->messageAnswers.enqueue(ilo::DialogSeam::Yes);
         save();
+        const QString row = m_window->groupsTreeWidget()->itemAt(0, 2, 0)->text(0);
         QCoreApplication::removeTranslator(&marking);
         const Core::Group &group = m_core->groups[0];
         QCOMPARE(int(group.corvanes.size()), 3);
-        QCOMPARE(group.corvanes[2]->fixtures[0]->fixtureName, QStringLiteral("Bar 1# (Auto Spill)"));
+        QCOMPARE(group.corvanes[2]->fixtures[0]->fixtureName, QStringLiteral("Bar 1 (Auto Spill)"));
+        QVERIFY2(row.startsWith(QStringLiteral("Bar 1# (Auto Spill)")), qPrintable(row));
         QCOMPARE(m_window->undoStack()->text(0), QStringLiteral("Edit LED"));
     }
 

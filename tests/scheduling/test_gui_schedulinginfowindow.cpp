@@ -251,7 +251,7 @@ void TestGuiSchedulingInfoWindow::resets()
     QVERIFY(!slot.active);
     QVERIFY(slot.playlistFilePath.isEmpty());
     QCOMPARE(slot.blockColor, QColor(60, 60, 60));
-    QCOMPARE(slot.schedule.timeZoneId, QByteArray("Europe/Istanbul"));
+    QVERIFY(slot.schedule.timeZoneId.isEmpty()); // no city, no zone
     QCOMPARE(f.text(7, 3), QStringLiteral("New Scheduling 8"));
 
     // Reset All: 150 resets in index order.

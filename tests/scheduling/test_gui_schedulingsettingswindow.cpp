@@ -173,11 +173,11 @@ void TestGuiSchedulingSettingsWindow::aSlotWithNoPlaceShowsNone()
     QVERIFY(f.slot(2).schedule.city.isEmpty());
     QCOMPARE(f.slot(2).schedule.latitude, 0.0);
     QCOMPARE(f.slot(2).schedule.longitude, 0.0);
-    QCOMPARE(f.slot(2).schedule.timeZoneId, QByteArray("Europe/Istanbul"));
+    QVERIFY(f.slot(2).schedule.timeZoneId.isEmpty()); // no city, no zone
     // A country chosen lists its states and cities, and its first city becomes the slot's place.
     f.ui->cbox_Countries->setCurrentIndex(f.ui->cbox_Countries->findText("Afghanistan"));
     QCOMPARE(f.ui->cbox_States->currentText(), QStringLiteral("Badakhshan")); // sorted
-    QCOMPARE(f.ui->cbox_Cities->currentText(), QString::fromUtf8("Ashkāsham")); // file order
+    QCOMPARE(f.ui->cbox_Cities->currentText(), QString::fromUtf8("Ashkāsham")); // first in alphabetical order
     QCOMPARE(f.slot(2).schedule.city, QString::fromUtf8("Ashkāsham"));
     QCOMPARE(f.slot(2).schedule.timeZoneId, QByteArray("Asia/Kabul"));
     QDir().mkpath(QDir::current().filePath("artefacts"));
@@ -764,7 +764,7 @@ void TestGuiSchedulingSettingsWindow::theShownPlaceIsStoredWhenChosen()
     QCOMPARE(s.manualEndTime, shownEnd);
     QCOMPARE(s.country, country);
     QCOMPARE(s.city, city);
-    QCOMPARE(s.timeZoneId, QByteArray("Europe/Istanbul"));
+    QVERIFY(s.timeZoneId.isEmpty()); // the slot had no zone, and keeps none
 
     // The first entry picked with the mouse in the open list.
     combo->showPopup();

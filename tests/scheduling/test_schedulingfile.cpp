@@ -72,7 +72,7 @@ void TestSchedulingFile::defaultSlotDocument()
     QCOMPARE(s.value("manualEndTime").toString(), QStringLiteral("13:00:00"));
     QCOMPARE(s.value("startSolstice").toInt(-1), 2);
     QCOMPARE(s.value("endSolstice").toInt(-1), 1);
-    QCOMPARE(s.value("timeZoneId").toString(), QStringLiteral("Europe/Istanbul"));
+    QCOMPARE(s.value("timeZoneId").toString(), QString()); // no city, no zone
     QCOMPARE(s.value("startDate").toString(), QDate::currentDate().toString("yyyy-MM-dd"));
     QCOMPARE(s.keys().size(), 16);
 }

@@ -414,8 +414,8 @@ private slots:
                      qPrintable(shown.join(QLatin1String(" | "))));
     }
 
-    // A slot keeps the name the user typed; one still named by the program in English is named
-    // in the language of the run that opens the project.
+    // A slot keeps the name the user typed; one named by the program keeps its English name in
+    // the project and is shown in the language of the run that opens it.
     void slotNamesGivenInEnglishSpeakTheLanguage()
     {
         QVERIFY(LanguageManager::instance()->setLanguage(QStringLiteral("en")));
@@ -439,12 +439,14 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QVERIFY(window.loadProject(QDir(folder).filePath(projects.first())));
         const QString japanese = QString::fromUtf8("新規スケジュール 2");
-        QCOMPARE(window.core().schedulings[1].name, japanese);
+        QCOMPARE(window.core().schedulings[1].name, QStringLiteral("New Scheduling 2"));
         QCOMPARE(window.core().schedulings[2].name, QStringLiteral("Terrace"));
         window.showSchedulingInfo();
         SchedulingSettingsWindow *settings = window.schedulingInfoWindow()->settingsWindow();
         settings->openForScheduling(1);
         QCOMPARE(settings->nameEditor()->text(), japanese);
+        settings->openForScheduling(2);
+        QCOMPARE(settings->nameEditor()->text(), QStringLiteral("Terrace"));
     }
 
     // A new project's first group is named in the language, wherever the group shows.

@@ -61,26 +61,24 @@ private slots:
         QVERIFY(!LanguageManager::isSupported(QString()));
     }
 
+    // Tools > Languages chooses the language; the system locale does not (the program's own
+    // walk under German and Turkish system locales checks the start itself).
     void startupCode_data()
     {
         QTest::addColumn<QString>("stored");
-        QTest::addColumn<QString>("system");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("system de_AT") << "" << "de_AT" << "de";
-        QTest::newRow("system pt_BR") << "" << "pt_BR" << "en";
-        QTest::newRow("system ja_JP") << "" << "ja_JP" << "ja";
-        QTest::newRow("system C") << "" << "C" << "en";
-        QTest::newRow("stored wins") << "tr" << "de_DE" << "tr";
-        QTest::newRow("stored unsupported") << "xx" << "de_DE" << "en";
-        QTest::newRow("stored upper case") << "ES" << "es_ES" << "en";
+        QTest::newRow("nothing chosen") << "" << "en";
+        QTest::newRow("stored") << "tr" << "tr";
+        QTest::newRow("stored German") << "de" << "de";
+        QTest::newRow("stored unsupported") << "xx" << "en";
+        QTest::newRow("stored upper case") << "ES" << "en";
     }
 
     void startupCode()
     {
         QFETCH(QString, stored);
-        QFETCH(QString, system);
         QFETCH(QString, expected);
-        QCOMPARE(LanguageManager::startupCode(stored, system), expected);
+        QCOMPARE(LanguageManager::startupCode(stored), expected);
     }
 
     void startupLanguageIsInstalledNotStoredNorAnnounced()

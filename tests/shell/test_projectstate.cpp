@@ -332,6 +332,7 @@ private slots:
         slot.playlistFilePath = "/shows/night.hpn";
         slot.schedule.startDate = QDate(2026, 3, 1);
         slot.schedule.manualEndTime = QTime(23, 30, 0);
+        slot.schedule.city = "Berlin";
         slot.schedule.timeZoneId = "Europe/Berlin";
         slot.schedule.activeDays = {true, false, true, false, false, false, true};
         const QJsonObject object = schedulingToJson(slot);
@@ -350,6 +351,13 @@ private slots:
         QCOMPARE(back.schedule.manualEndTime, QTime(23, 30, 0));
         QCOMPARE(back.schedule.timeZoneId, QByteArray("Europe/Berlin"));
         QCOMPARE(back.schedule.activeDays, slot.schedule.activeDays);
+        // A zone stored without a city belongs to no place and is not kept.
+        QJsonObject noCity = object;
+        QJsonObject schedule = noCity.value("schedule").toObject();
+        schedule.insert("city", QString());
+        noCity.insert("schedule", schedule);
+        restoreScheduling(back, noCity, 0, 2);
+        QVERIFY(back.schedule.timeZoneId.isEmpty());
         // A target group the program does not have is none.
         restoreScheduling(back, object, 0, 1);
         QCOMPARE(back.targetGroupIndex, -1);

@@ -33,7 +33,7 @@ struct SchedulingSchedule {
     QString city;
     double latitude = 0.0;
     double longitude = 0.0;
-    QByteArray timeZoneId = QByteArrayLiteral("Europe/Istanbul");
+    QByteArray timeZoneId; // the city's zone; none while no city is chosen
     bool playForever = false;
     std::array<bool, 7> activeDays{}; // Monday first
 };

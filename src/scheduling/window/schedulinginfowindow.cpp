@@ -8,6 +8,7 @@
 #include "playlist/playlistcheck.h"
 #include "scheduling/noaasuncalc.h"
 #include "scheduling/schedulingslots.h"
+#include "sunhints.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -25,6 +26,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <tuple>
 
 using ilo::DialogSeam;
 
@@ -150,14 +152,17 @@ SchedulingInfoWindow::SchedulingInfoWindow(Core *core, QWidget *parent)
     m_table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Fixed);
     m_table->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Fixed);
     m_table->setColumnWidth(1, 115);
-    // First width: the four shared columns hold a slot's default name (the longest number) and
-    // a date with its time whole.
+    // First width: the four shared columns hold a slot's default name (the longest number, as
+    // shown) and a date with its time whole, with the mark of a side that has no sun time.
     {
         const QFontMetrics metrics(m_table->font());
         const int margin = 2 * (m_table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 8;
-        const int cell = std::max(metrics.horizontalAdvance(ilo::scheduling::defaultSchedulingName(kRows - 1)),
-                                  metrics.horizontalAdvance(QStringLiteral("0000-00-00 00:00")))
-                         + margin;
+        int widest = metrics.horizontalAdvance(ilo::scheduling::shownSchedulingName(
+            ilo::scheduling::defaultSchedulingName(kRows - 1)));
+        for (const QString &form :
+             ilo::scheduling::markedSunSideForms(QStringLiteral("0000-00-00 00:00")))
+            widest = std::max(widest, metrics.horizontalAdvance(form));
+        const int cell = widest + margin;
         const int table = 40 + 115 + 200 + 4 * cell + m_table->verticalScrollBar()->sizeHint().width()
                           + 2 * m_table->frameWidth();
         resize(std::max(minimumWidth(), table + 60), minimumHeight());
@@ -239,8 +244,9 @@ SchedulingInfoWindow::PlaylistLook SchedulingInfoWindow::playlistLook(int row)
     // One check for each file in a fill: many slots may play one playlist.
     auto checked = m_checked.constFind(file);
     if (checked == m_checked.cend())
-        checked = m_checked.insert(file, ilo::playlistcheck::checkFile(file, m_core->projectFolder,
-                                                                        m_core->presetLibrary));
+        checked = m_checked.insert(file, ilo::playlistcheck::checkFile(
+                                             file, m_core->projectFolder, m_core->presetLibrary,
+                                             m_core->projectSavedInFolder));
     const ilo::playlistcheck::Verdict &verdict = checked.value();
     // Said where the slot is listed, as the show will find it when the slot's time comes.
     if (!verdict.playable()) {
@@ -334,7 +340,7 @@ void SchedulingInfoWindow::populateTable()
         m_table->setCellWidget(i, 0, activeCell(i));
         m_table->setCellWidget(i, 1, settingsCell(i));
         m_table->setCellWidget(i, 2, playlistCell(i));
-        auto *name = new QTableWidgetItem(slot.name);
+        auto *name = new QTableWidgetItem(ilo::scheduling::shownSchedulingName(slot.name));
         name->setToolTip(tr("Double-click to rename"));
         name->setForeground(slot.color);
         name->setTextAlignment(Qt::AlignCenter);
@@ -395,7 +401,7 @@ bool SchedulingInfoWindow::refreshRows()
         if (!playlist || playlist->property(kShownPlaylistKey).toString() != playlistLook(i).key)
             m_table->setCellWidget(i, 2, playlistCell(i));
         QTableWidgetItem *name = m_table->item(i, 3);
-        name->setText(slot.name);
+        name->setText(ilo::scheduling::shownSchedulingName(slot.name));
         name->setToolTip(tr("Double-click to rename"));
         name->setForeground(slot.color);
         QTableWidgetItem *priority = m_table->item(i, 4);
@@ -416,18 +422,36 @@ void SchedulingInfoWindow::fillStartEndCells(int row)
     QString startText;
     QString endText;
     QString tip;
+    QString startTip;
+    QString endTip;
     if (ilo::scheduling::effectiveStartEnd(slot.schedule, start, end)) {
-        startText = start.toString(kDateTimeFormat);
-        endText = end.toString(kDateTimeFormat);
         tip = tr("Recalculated from the schedule's date, mode (manual / sunrise / sunset), offset "
                  "and location.");
+        // A sun side with no sun time that day (no city, midnight sun, polar night) keeps its
+        // stored time, and says so; a slot nobody set up (its default end side follows a
+        // sunrise with no city) shows its times unmarked.
+        const ilo::SchedulingSchedule &s = slot.schedule;
+        startText = start.toString(kDateTimeFormat);
+        endText = end.toString(kDateTimeFormat);
+        QString startHint;
+        QString endHint;
+        if (!ilo::scheduling::isNumberedDefaultSlot(slot, row)) {
+            startText = ilo::scheduling::markedSunSide(s, true, s.startDate, startText);
+            endText = ilo::scheduling::markedSunSide(s, false, s.endDate, endText);
+            startHint = ilo::scheduling::sunHint(s, true, s.startDate);
+            endHint = ilo::scheduling::sunHint(s, false, s.endDate);
+        }
+        startTip = startHint.isEmpty() ? tip : startHint;
+        endTip = endHint.isEmpty() ? tip : endHint;
     } else {
         startText = endText = tr("Always");
         tip = tr("Play Forever is enabled.");
+        startTip = endTip = tip;
     }
     const bool was = m_populating;
     m_populating = true;
-    for (const auto &[column, text] : {std::pair{5, startText}, std::pair{6, endText}}) {
+    for (const auto &[column, text, shownTip] :
+         {std::tuple{5, startText, startTip}, std::tuple{6, endText, endTip}}) {
         QTableWidgetItem *item = m_table->item(row, column);
         if (!item) {
             item = new QTableWidgetItem;
@@ -436,7 +460,7 @@ void SchedulingInfoWindow::fillStartEndCells(int row)
             m_table->setItem(row, column, item);
         }
         item->setText(text);
-        item->setToolTip(tip);
+        item->setToolTip(shownTip);
         item->setForeground(slot.color);
     }
     m_populating = was;
@@ -465,12 +489,13 @@ void SchedulingInfoWindow::onTableItemChanged(QTableWidgetItem *item)
     if (row < 0 || row >= kRows)
         return;
     ilo::Scheduling_S &slot = m_core->schedulings[size_t(row)];
-    const QString name = item->text().trimmed();
+    // A name typed as this language shows the program's own is stored as the program's own.
+    const QString name = ilo::scheduling::storedSchedulingName(item->text().trimmed());
     if (name.isEmpty()) {
         applySchedulingName(row, slot.name);
         return;
     }
-    if (name != item->text() && name == slot.name) {
+    if (ilo::scheduling::shownSchedulingName(name) != item->text() && name == slot.name) {
         applySchedulingName(row, name); // the cell shows it trimmed
         return;
     }
@@ -481,8 +506,9 @@ void SchedulingInfoWindow::onTableItemChanged(QTableWidgetItem *item)
     emit schedulingNameChanged(row, name);
 }
 
-void SchedulingInfoWindow::applySchedulingName(int row, const QString &name)
+void SchedulingInfoWindow::applySchedulingName(int row, const QString &stored)
 {
+    const QString name = ilo::scheduling::shownSchedulingName(stored);
     QTableWidgetItem *item = row >= 0 && row < m_table->rowCount() ? m_table->item(row, 3) : nullptr;
     if (item && item->text() != name) {
         const bool was = m_populating;
@@ -491,7 +517,7 @@ void SchedulingInfoWindow::applySchedulingName(int row, const QString &name)
         m_populating = was;
     }
     if (m_settings)
-        m_settings->applySchedulingName(row, name);
+        m_settings->applySchedulingName(row, stored);
 }
 
 void SchedulingInfoWindow::onSchedulingActiveStateChanged(int row, bool active)
@@ -499,6 +525,8 @@ void SchedulingInfoWindow::onSchedulingActiveStateChanged(int row, bool active)
     if (row < 0 || row >= kRows)
         return;
     m_core->schedulings[size_t(row)].active = active;
+    // A slot set up now may show the mark of a side with no sun time.
+    fillStartEndCells(row);
     emit schedulingActivateStateChanged(row, active);
 }
 
@@ -561,7 +589,7 @@ void SchedulingInfoWindow::onResetSelectedClicked()
     question.title = tr("Confirm Reset");
     question.text = tr("Are you sure you want to reset scheduling '%1'?\nAll its settings will be "
                        "lost.")
-                        .arg(m_core->schedulings[size_t(row)].name);
+                        .arg(ilo::scheduling::shownSchedulingName(m_core->schedulings[size_t(row)].name));
     question.buttons = DialogSeam::Yes | DialogSeam::No;
     question.defaultButton = DialogSeam::No;
     if (ilo::dialogs().message(question) != DialogSeam::Yes)

@@ -43,7 +43,7 @@ public:
     QPushButton *closeButton() const { return m_close; }
 
 public slots:
-    void applySchedulingName(int row, const QString &name);
+    void applySchedulingName(int row, const QString &stored); // the stored name; shown translated
     void refreshScheduleRow(int row);
     void onSchedulingDeleted(int index);
     void onResetSelectedClicked();

@@ -14,6 +14,7 @@
 #include "scheduling/placenames.h"
 #include "scheduling/schedulingfile.h"
 #include "scheduling/schedulingslots.h"
+#include "sunhints.h"
 
 #include <QCollator>
 #include <QDir>
@@ -23,7 +24,9 @@
 #include <QLineEdit>
 #include <QScopedValueRollback>
 #include <QStandardItemModel>
+#include <QGroupBox>
 #include <QStyle>
+#include <QStyleOption>
 #include <QTimeZone>
 #include <QtDebug>
 
@@ -72,11 +75,29 @@ void SchedulingSettingsWindow::giveTextsRoom()
                                    ui->cbox_States->geometry().right());
     ilo::forms::fitCaptionAndField(ui->label_29, ui->cbox_Cities, ui->label_29->x(),
                                    ui->cbox_Cities->geometry().right());
-    ilo::forms::keepColumnsApart({ui->cbox0ActiveMonday, ui->cbox1ActiveTuesday, ui->cbox2ActiveWednesday,
-                                  ui->cbox3ActiveThursday, ui->cbox4ActiveFriday, ui->cbox5ActiveSaturday,
-                                  ui->cbox6ActiveSunday},
-                                 {ui->cbox9ActiveEveryday, ui->cbox7ActiveWeekend, ui->cbox8ActiveWeekdays},
-                                 ui->cbox9ActiveEveryday->parentWidget()->width() - 2);
+    // The days beside "Everyday", "Weekend" and "Weekdays", inside the frame of their group;
+    // the days may move left up to a gap after the time fields left of them.
+    const QList<QWidget *> days{ui->cbox0ActiveMonday, ui->cbox1ActiveTuesday, ui->cbox2ActiveWednesday,
+                                ui->cbox3ActiveThursday, ui->cbox4ActiveFriday, ui->cbox5ActiveSaturday,
+                                ui->cbox6ActiveSunday};
+    QGroupBox *group = ui->groupBox_2;
+    // Inside the frame the group draws with its style sheet (its contents margins follow only
+    // once it is shown).
+    ensurePolished();
+    QStyleOptionGroupBox frame;
+    frame.initFrom(group);
+    frame.text = group->title();
+    frame.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    frame.lineWidth = 1;
+    const int inside =
+        group->style()->subControlRect(QStyle::CC_GroupBox, &frame, QStyle::SC_GroupBoxContents, group).right() + 1;
+    int daysFrom = 0;
+    for (const QWidget *field : group->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (!days.contains(field) && field->geometry().right() < ui->cbox0ActiveMonday->x())
+            daysFrom = std::max(daysFrom, field->geometry().right() + 1 + kTextGap);
+    }
+    ilo::forms::keepColumnsApart(days, {ui->cbox9ActiveEveryday, ui->cbox7ActiveWeekend, ui->cbox8ActiveWeekdays},
+                                 std::min(inside, group->contentsRect().right() + 1), kTextGap, daysFrom);
 }
 
 SchedulingSettingsWindow::SchedulingSettingsWindow(Core *core, QWidget *parent,
@@ -107,13 +128,14 @@ SchedulingSettingsWindow::SchedulingSettingsWindow(Core *core, QWidget *parent,
         const QString name = text.trimmed();
         if (name.isEmpty())
             return;
-        slot().name = name;
+        // A name typed as this language shows the program's own is stored as the program's.
+        slot().name = ilo::scheduling::storedSchedulingName(name);
         ui->lbl_SchedulingName->setText(name);
-        emit schedulingNameChanged(targetIndex, name);
+        emit schedulingNameChanged(targetIndex, slot().name);
     });
     connect(m_nameEditor, &QLineEdit::editingFinished, this, [this] {
         if (m_nameEditor->text().trimmed().isEmpty())
-            setNameEditorText(slot().name);
+            setNameEditorText(ilo::scheduling::shownSchedulingName(slot().name));
     });
 
     using CI = void (QComboBox::*)(int);
@@ -186,10 +208,11 @@ void SchedulingSettingsWindow::setTargetSchedulingIndex(int index)
     targetIndex = index;
 }
 
-void SchedulingSettingsWindow::applySchedulingName(int index, const QString &name)
+void SchedulingSettingsWindow::applySchedulingName(int index, const QString &stored)
 {
     if (index != targetIndex)
         return;
+    const QString name = ilo::scheduling::shownSchedulingName(stored);
     ui->lbl_SchedulingName->setText(name);
     setNameEditorText(name);
 }
@@ -208,8 +231,8 @@ void SchedulingSettingsWindow::setNameEditorText(const QString &name)
 
 void SchedulingSettingsWindow::setSelectedSchedulingSettings()
 {
-    ui->lbl_SchedulingName->setText(slot().name);
-    setNameEditorText(slot().name);
+    ui->lbl_SchedulingName->setText(ilo::scheduling::shownSchedulingName(slot().name));
+    setNameEditorText(ilo::scheduling::shownSchedulingName(slot().name));
     ui->lbl_SchedulingPriority->setText(QString::number(slot().priority));
     applyColorToUI(slot().color);
 }
@@ -457,17 +480,13 @@ void SchedulingSettingsWindow::recalculateAndDisplayTimes()
             return;
         }
         const QDate date = start ? s.startDate : s.endDate;
-        if (!QTimeZone::isTimeZoneIdAvailable(s.timeZoneId)) {
-            qWarning() << "Invalid time zone:" << s.timeZoneId;
-            return;
-        }
-        double rise = 0;
-        double set = 0;
-        if (!date.isValid()
-            || !NOAASunCalc::calculateSunriseSunset(date.year(), date.month(), date.day(),
-                                                    s.latitude, s.longitude, rise, set)) {
-            qWarning() << (start ? "Sunrise/sunset could not be calculated for the start."
-                                 : "Sunrise/sunset could not be calculated for the end.");
+        // No city, or no sunrise or sunset that day: the side keeps its stored time, which is
+        // what the show plays from; the times' label says why.
+        if (ilo::scheduling::sideSun(s, start, date) != ilo::scheduling::SideSun::SunTime) {
+            if (manual.isValid()) {
+                hour->setValue(manual.hour());
+                minute->setValue(manual.minute());
+            }
             return;
         }
         const QTime time = start ? ilo::scheduling::startSideTime(s) : ilo::scheduling::endSideTime(s);
@@ -479,10 +498,25 @@ void SchedulingSettingsWindow::recalculateAndDisplayTimes()
     // The hours are this computer's, the clock the show plays by, whatever the location's zone.
     // A long zone name is shortened in the middle; the tooltip holds it whole.
     QLabel *zone = ui->lbl_TimeZone;
-    const QString zoneText =
+    QString zoneText =
         tr("Times in computer time (%1)").arg(QString::fromUtf8(QTimeZone::systemTimeZoneId()));
+    // A side without a sun time is marked after the zone, as the overview marks it; the tool
+    // tip says why for both sides.
+    QStringList hints;
+    QString marked = zoneText;
+    for (const bool start : {true, false}) {
+        const QDate date = start ? s.startDate : s.endDate;
+        const QString hint = ilo::scheduling::sunHint(s, start, date);
+        if (hint.isEmpty() || hints.contains(hint))
+            continue;
+        if (hints.isEmpty())
+            marked = ilo::scheduling::markedSunSide(s, start, date, zoneText);
+        hints << hint;
+    }
+    const QString tip = hints.isEmpty() ? zoneText : hints.join(QLatin1Char('\n'));
+    zoneText = marked;
     zone->setText(zone->fontMetrics().elidedText(zoneText, Qt::ElideMiddle, zone->width()));
-    zone->setToolTip(zoneText);
+    zone->setToolTip(tip);
     updateSolsticeUIVisibility();
     emit scheduleDataChanged();
 }
@@ -637,7 +671,13 @@ void SchedulingSettingsWindow::populateStatesComboBox(const QString &country)
 void SchedulingSettingsWindow::populateCitiesComboBox(const QString &country, const QString &state)
 {
     ui->cbox_Cities->clear();
-    for (const ilo::scheduling::LocationCity &city : m_locations->cities(country, state))
+    // In the alphabetical order of the interface language, as the countries and states are.
+    QList<ilo::scheduling::LocationCity> cities = m_locations->cities(country, state);
+    QCollator order{QLocale(PlaceNames::language())};
+    std::stable_sort(cities.begin(), cities.end(), [&order](const auto &a, const auto &b) {
+        return order.compare(a.name, b.name) < 0;
+    });
+    for (const ilo::scheduling::LocationCity &city : std::as_const(cities))
         ui->cbox_Cities->addItem(city.name,
                                  QJsonDocument(city.object).toJson(QJsonDocument::Compact));
     if (ui->cbox_Cities->count() > 0)
@@ -721,7 +761,7 @@ void SchedulingSettingsWindow::on_btn_New_clicked()
             tr("New Scheduling"),
             tr("Scheduling '%1' is reset to its defaults: its playlist, times and location "
                "settings are lost.")
-                .arg(slot().name)))
+                .arg(ilo::scheduling::shownSchedulingName(slot().name))))
         return;
     slot() = ilo::scheduling::numberedDefaultSlot(targetIndex);
     m_filePath = QStringLiteral("NaN");
@@ -785,11 +825,13 @@ bool SchedulingSettingsWindow::saveToSlotFile(bool tellSuccess)
             request.parent = this;
             request.title = tr("Save Scheduling");
             request.label = tr("Scheduling Name:");
-            request.text = slot().name;
+            request.text = ilo::scheduling::shownSchedulingName(slot().name);
             const std::optional<QString> typed = ilo::dialogs().textInput(request);
             if (!typed || typed->trimmed().isEmpty())
                 return false;
-            path = ilo::scheduling::hplPathForTypedName(folder, *typed);
+            // The program's own name gives the file its English name in every language.
+            path = ilo::scheduling::hplPathForTypedName(
+                folder, ilo::scheduling::storedSchedulingName(typed->trimmed()));
             if (path.isEmpty()) {
                 Core::ShowMessage(tr("Failed to save the scheduling."));
                 return false;

@@ -52,7 +52,7 @@ public:
     void populateCitiesComboBox(const QString &country, const QString &state);
 
 public slots:
-    void applySchedulingName(int index, const QString &name);
+    void applySchedulingName(int index, const QString &stored); // the stored name; shown translated
     void on_btn_New_clicked();
     void on_btn_Open_clicked();
     void on_btn_Save_clicked();

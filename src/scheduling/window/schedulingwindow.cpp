@@ -10,6 +10,7 @@
 #include "engine/render/framerendererthread.h"
 #include "platform/dialogseam.h"
 #include "playlist/playlistcheck.h"
+#include "scheduling/schedulingslots.h"
 #include "playlisteditor/playlistwindow.h"
 #include "playlisteditor/playlistpreviewwindow.h"
 #include "playlisteditor/previewoutput.h"
@@ -84,7 +85,8 @@ SchedulingWindow::SchedulingWindow(Core *core, FrameRendererThread *renderer, QW
         if (ui->txt_SchedulingName->text().trimmed().isEmpty() && this->core) {
             const int c = this->core->selectedSchedulingIndex;
             if (c >= 0 && c < kSlotCount)
-                ui->txt_SchedulingName->setText(this->core->schedulings[size_t(c)].name);
+                ui->txt_SchedulingName->setText(
+                    ilo::scheduling::shownSchedulingName(this->core->schedulings[size_t(c)].name));
         }
     });
 
@@ -163,7 +165,7 @@ void SchedulingWindow::setupStrip()
         block->setFixedSize(96, 28);
         block->setAlignment(Qt::AlignCenter);
         block->setVisible(i < 3);
-        block->setToolTip(slot.name);
+        block->setToolTip(ilo::scheduling::shownSchedulingName(slot.name));
         block->setAvtivateState(slot.active);
     }
     blockLabels.first()->setSelectedState(true);
@@ -253,7 +255,8 @@ QMenu *SchedulingWindow::createBlockMenu(int index, QWidget *parent)
         question.icon = DialogSeam::Icon::Question;
         question.title = tr("Confirm Delete");
         question.text = tr("Are you sure you want to delete scheduling '%1' (Sched %2)?")
-                            .arg(slot.name).arg(index + 1);
+                            .arg(ilo::scheduling::shownSchedulingName(slot.name))
+                            .arg(index + 1);
         question.informativeText =
             tr("Its playlist and time settings will be lost. The following schedulings will "
                "move up by one. This action cannot be undone.");
@@ -281,7 +284,7 @@ void SchedulingWindow::deleteScheduling(int index)
         return;
     for (int i = index; i < blockLabels.size(); ++i) {
         const ilo::Scheduling_S &slot = core->schedulings[size_t(i)];
-        blockLabels.at(i)->setToolTip(slot.name);
+        blockLabels.at(i)->setToolTip(ilo::scheduling::shownSchedulingName(slot.name));
         blockLabels.at(i)->setAvtivateState(slot.active);
         blockLabels.at(i)->updateStyleSheet();
     }
@@ -302,7 +305,7 @@ void SchedulingWindow::on_SchedulingBlockItemClicked(SchedulingBlockLabel *block
     for (SchedulingBlockLabel *other : std::as_const(blockLabels))
         other->setSelectedState(other == block);
     const ilo::Scheduling_S &slot = core->schedulings[size_t(index)];
-    ui->txt_SchedulingName->setText(slot.name);
+    ui->txt_SchedulingName->setText(ilo::scheduling::shownSchedulingName(slot.name));
     ui->sbox_Priority->setValue(slot.priority);
     updateWidgetColor(slot.color);
     core->selectedSchedulingIndex = index;
@@ -324,15 +327,18 @@ void SchedulingWindow::on_txt_SchedulingName_textEdited(const QString &text)
     const int c = core->selectedSchedulingIndex;
     if (name.isEmpty() || c < 0 || c >= kSlotCount)
         return;
-    core->schedulings[size_t(c)].name = name;
+    // A name typed as this language shows the program's own is stored as the program's own.
+    const QString stored = ilo::scheduling::storedSchedulingName(name);
+    core->schedulings[size_t(c)].name = stored;
     blockLabels.at(c)->setToolTip(name);
-    emit schedulingNameChanged(c, name);
+    emit schedulingNameChanged(c, stored);
 }
 
-void SchedulingWindow::applySchedulingName(int index, const QString &name)
+void SchedulingWindow::applySchedulingName(int index, const QString &stored)
 {
     if (index < 0 || index >= kSlotCount)
         return;
+    const QString name = ilo::scheduling::shownSchedulingName(stored);
     blockLabels.at(index)->setToolTip(name);
     if (index == core->selectedSchedulingIndex && ui->txt_SchedulingName->text() != name) {
         const int cursor = ui->txt_SchedulingName->cursorPosition();
@@ -367,7 +373,7 @@ void SchedulingWindow::on_btn_SetPriority_clicked()
         question.text = tr("The entered priority value conflicts with the priority of "
                            "scheduling '%1'.\nWould you like to change the existing "
                            "priorities?")
-                            .arg(core->schedulings[size_t(i)].name);
+                            .arg(ilo::scheduling::shownSchedulingName(core->schedulings[size_t(i)].name));
         question.informativeText = tr("The two priorities will be swapped.");
         question.buttons = DialogSeam::Yes | DialogSeam::No;
         question.defaultButton = DialogSeam::No;
@@ -475,7 +481,8 @@ void SchedulingWindow::handOverScheduled(int index, const QString &path, bool re
             handOver(ilo::scheduling::HpnPlaylistData());
         return;
     }
-    ilo::scheduling::HpnPlaylistData data = ilo::scheduling::playlistData(read.root, readerFor(path));
+    ilo::scheduling::HpnPlaylistData data =
+        ilo::scheduling::playlistData(read.root, readerFor(path, read.root));
     // The blocks as the show plays them: each with its preset's file as the library holds it.
     playingBlocks = data.blocks;
     playingVerdict = ilo::playlistcheck::checkTimeline(playingBlocks, core->presetLibrary);
@@ -516,8 +523,9 @@ QString sentence(const QString &text)
 
 void SchedulingWindow::tellPlayingVerdict(int index)
 {
-    const QString name = index >= 0 && index < kSlotCount ? core->schedulings[size_t(index)].name
-                                                          : QString();
+    const QString name = index >= 0 && index < kSlotCount
+                             ? ilo::scheduling::shownSchedulingName(core->schedulings[size_t(index)].name)
+                             : QString();
     const QString file = QFileInfo(playingVerdict.file).fileName();
     const QString path = QDir::toNativeSeparators(playingVerdict.file);
     if (!playingVerdict.playable()) {
@@ -564,21 +572,26 @@ void SchedulingWindow::handOver(const ilo::scheduling::HpnPlaylistData &data)
         playlistSink(data);
 }
 
-ilo::scheduling::BlockReader SchedulingWindow::readerFor(const QString &path) const
+ilo::scheduling::BlockReader SchedulingWindow::readerFor(const QString &path,
+                                                         const QJsonObject &root) const
 {
     if (!blockReader)
         return blockReader;
     // A playlist moved or copied with its project plays that project's own media.
-    const QString project =
-        ilo::projectpaths::playlistProjectFolder(path, core ? core->projectFolder : QString());
-    return [this, project](const QJsonObject &block) {
-        return blockReader(ilo::projectpaths::withMediaResolved(block, project));
+    const ilo::projectpaths::DocumentPlace place = ilo::projectpaths::playlistPlace(
+        path, root, core ? core->projectFolder : QString(),
+        core ? core->projectSavedInFolder : QString());
+    return [this, place](const QJsonObject &block) {
+        return blockReader(ilo::projectpaths::withMediaResolved(block, place));
     };
 }
 
 ilo::scheduling::HpnPlaylistData SchedulingWindow::parseHpnFileForRenderer(const QString &path) const
 {
-    return ilo::scheduling::parseHpnFileForRenderer(path, readerFor(path));
+    const ilo::playlistcheck::PlaylistRead read = ilo::playlistcheck::readPlaylist(path);
+    if (!read.ok())
+        return ilo::scheduling::parseHpnFileForRenderer(path, blockReader);
+    return ilo::scheduling::playlistData(read.root, readerFor(path, read.root));
 }
 
 void SchedulingWindow::on_btnPlaylistPrev_clicked()
@@ -636,11 +649,11 @@ void SchedulingWindow::updateAfterReset(int index)
     const ilo::Scheduling_S &slot = core->schedulings[size_t(index)];
     SchedulingBlockLabel *block = blockLabels.at(index);
     block->setText(tr("Sched %1").arg(index + 1));
-    block->setToolTip(slot.name);
+    block->setToolTip(ilo::scheduling::shownSchedulingName(slot.name));
     block->setAvtivateState(slot.active);
     block->updateStyleSheet();
     if (index == core->selectedSchedulingIndex) {
-        ui->txt_SchedulingName->setText(slot.name);
+        ui->txt_SchedulingName->setText(ilo::scheduling::shownSchedulingName(slot.name));
         ui->sbox_Priority->setValue(slot.priority);
         updateWidgetColor(slot.color);
     }

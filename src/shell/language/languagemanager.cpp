@@ -6,7 +6,6 @@
 #include <QDebug>
 #include <QDir>
 #include <QLibraryInfo>
-#include <QLocale>
 #include <QSettings>
 #include <QTranslator>
 
@@ -72,20 +71,15 @@ bool LanguageManager::isSupported(const QString &code)
                        [&code](const Language &language) { return language.code == code; });
 }
 
-QString LanguageManager::startupCode(const QString &stored, const QString &systemLocaleName)
+QString LanguageManager::startupCode(const QString &stored)
 {
-    QString code = stored;
-    if (code.isEmpty()) {
-        const QString fromSystem = systemLocaleName.left(2);
-        code = isSupported(fromSystem) ? fromSystem : QStringLiteral("en");
-    }
-    return isSupported(code) ? code : QStringLiteral("en");
+    return isSupported(stored) ? stored : QStringLiteral("en");
 }
 
 void LanguageManager::applyStartupLanguage()
 {
     const QString stored = appSettings().value(QLatin1String(kLanguageKey)).toString();
-    const QString code = startupCode(stored, QLocale::system().name());
+    const QString code = startupCode(stored);
     if (!install(code)) {
         removeTranslators();
         qWarning() << "LanguageManager: no catalogue for" << code << "- texts stay in English";
@@ -156,12 +150,14 @@ bool LanguageManager::install(const QString &code)
         || toolkit->load(QDir(QLibraryInfo::path(QLibraryInfo::TranslationsPath)).filePath(toolkitFile));
 
     removeTranslators();
-    m_programTranslator = program.release();
-    QCoreApplication::installTranslator(m_programTranslator);
+    // The translator installed last is asked first: the program's catalogue, which also holds
+    // Qt's texts that Qt's own catalogue lacks or leaves in English (toolkittexts.cpp).
     if (toolkitLoaded) {
         m_toolkitTranslator = toolkit.release();
         QCoreApplication::installTranslator(m_toolkitTranslator);
     }
+    m_programTranslator = program.release();
+    QCoreApplication::installTranslator(m_programTranslator);
     // Place names come from the system's catalogues of the same language.
     ilo::scheduling::PlaceNames::setLanguage(code);
     return true;

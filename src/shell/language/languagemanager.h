@@ -40,10 +40,10 @@ public:
     static QString menuNameInCurrentLanguage(const QString &code);
     // Exact, case-sensitive match against the codes of available().
     static bool isSupported(const QString &code);
-    // The code the program starts in: the stored choice when it is supported; with no stored
-    // choice the first two letters of the system locale name ("de_AT" gives "de") when they are
-    // supported; "en" otherwise.
-    static QString startupCode(const QString &stored, const QString &systemLocaleName);
+    // The code the program starts in: the stored choice (Tools > Languages) when it is
+    // supported; "en" otherwise. The system locale chooses nothing: a German computer starts in
+    // English until German is chosen.
+    static QString startupCode(const QString &stored);
 
     // Installs the start-up language without storing it or announcing it. Runs once, before any
     // window exists.

@@ -4,6 +4,7 @@
 #include "forms/dialogsinsight.h"
 #include "forms/keyboardfocus.h"
 #include "forms/keyboardrules.h"
+#include "forms/numberfields.h"
 #include "shell/language/languagemanager.h"
 #include "shell/startup/darkpalette.h"
 #include "shell/startup/listroom.h"
@@ -29,6 +30,8 @@ void ProgramWindows::prepareApplication()
     ilo::forms::KeyboardRules::install();
     // Tab follows each window's reading order, and the focus shows in every window.
     ilo::forms::KeyboardFocus::install();
+    // A number typed into any field means the same in every language and system locale.
+    ilo::forms::NumberFields::install();
     QApplication::setStyle(QStringLiteral("windows"));
     Startup::applyDefaultDarkPalette();
     Core::registerHprojFileAssociation();
