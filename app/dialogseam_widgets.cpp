@@ -71,6 +71,11 @@ void keepButtonsWhole(QMessageBox &box, int minimumWidth)
                   grid->rowCount(), 0, 1, grid->columnCount());
 }
 
+// The program's own file and colour dialogs, never the platform's: a platform dialog is no
+// window of the program, so the rule that keeps dialogs in sight with their windows
+// (forms/dialogsinsight.h) cannot see it, and a window manager minimises it away with its window.
+constexpr QFileDialog::Options kFileDialogOptions = QFileDialog::DontUseNativeDialog;
+
 } // namespace
 
 // The seam's button values are those of QMessageBox::StandardButton.
@@ -107,7 +112,8 @@ QString WidgetsDialogSeam::openFileName(const FileRequest &request)
 {
     return onGuiThread([&request] {
         return QFileDialog::getOpenFileName(request.parent, request.caption,
-                                            ilo::dialogStartPath(request), request.filter);
+                                            ilo::dialogStartPath(request), request.filter,
+                                            nullptr, kFileDialogOptions);
     });
 }
 
@@ -115,7 +121,8 @@ QStringList WidgetsDialogSeam::openFileNames(const FileRequest &request)
 {
     return onGuiThread([&request] {
         return QFileDialog::getOpenFileNames(request.parent, request.caption,
-                                             ilo::dialogStartPath(request), request.filter);
+                                             ilo::dialogStartPath(request), request.filter,
+                                             nullptr, kFileDialogOptions);
     });
 }
 
@@ -124,7 +131,7 @@ QString WidgetsDialogSeam::saveFileName(const FileRequest &request)
     return onGuiThread([&request] {
         return QFileDialog::getSaveFileName(request.parent, request.caption,
                                             ilo::dialogStartPath(request), request.filter,
-                                            request.selectedFilter);
+                                            request.selectedFilter, kFileDialogOptions);
     });
 }
 
@@ -132,7 +139,8 @@ QString WidgetsDialogSeam::existingDirectory(const FileRequest &request)
 {
     return onGuiThread([&request] {
         return QFileDialog::getExistingDirectory(request.parent, request.caption,
-                                                 ilo::dialogStartPath(request));
+                                                 ilo::dialogStartPath(request),
+                                                 kFileDialogOptions | QFileDialog::ShowDirsOnly);
     });
 }
 
@@ -160,7 +168,7 @@ std::optional<QString> WidgetsDialogSeam::textInput(const TextRequest &request)
 std::optional<QColor> WidgetsDialogSeam::colorChoice(const ColorRequest &request)
 {
     return onGuiThread([&request]() -> std::optional<QColor> {
-        QColorDialog::ColorDialogOptions options;
+        QColorDialog::ColorDialogOptions options = QColorDialog::DontUseNativeDialog;
         if (request.showAlpha)
             options |= QColorDialog::ShowAlphaChannel;
         const QColor color =

@@ -3211,6 +3211,10 @@ Der Testversand sendet nur an Geräte, deren Kästchen „Aktiv“ in der Gerät
         <source>%1 (reports %2)</source>
         <translation>%1 (meldet %2)</translation>
     </message>
+    <message>
+        <source>%1 (no data)</source>
+        <translation>%1 (keine Daten)</translation>
+    </message>
 </context>
 <context>
     <name>DeviceTable</name>
@@ -5002,6 +5006,10 @@ als Schlüssel "%3" im Abschnitt [%4] ein. Ein bereits auf diesem Computer insta
         <source>Cool white 6500 K</source>
         <translation>Kaltweiß 6500 K</translation>
     </message>
+    <message>
+        <source> (custom)</source>
+        <translation> (eigenes)</translation>
+    </message>
 </context>
 <context>
     <name>LedLibraryDialog</name>
@@ -6389,24 +6397,6 @@ Eine Datei in diesem Ordner wird noch verwendet. Schließen Sie das Programm, l�
         <translation>Nachtzyklus – KI-Dienst neu installieren</translation>
     </message>
     <message>
-        <source>The existing AI service files must be removed before the new version can be installed.
-
-Folder to be deleted:
-%1
-
-%2 files  -  %3 MB
-
-This cannot be undone. The new package (%4) will then be downloaded.</source>
-        <translation>Die vorhandenen Dateien des KI-Dienstes müssen entfernt werden, bevor die neue Version installiert werden kann.
-
-Zu löschender Ordner:
-%1
-
-%2 Dateien  -  %3 MB
-
-Dies kann nicht rückgängig gemacht werden. Anschließend wird das neue Paket (%4) heruntergeladen.</translation>
-    </message>
-    <message>
         <source>Delete and reinstall</source>
         <translation>Löschen und neu installieren</translation>
     </message>
@@ -6507,6 +6497,32 @@ Er wird möglicherweise noch verwendet. Schließen Sie das Programm, löschen Si
     <message>
         <source>%1 min %2 s</source>
         <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>
+
+What you put there yourself stays: %1 files  -  %2 MB.</source>
+        <translation>
+
+Was Sie selbst dort abgelegt haben, bleibt: %1 Dateien  -  %2 MB.</translation>
+    </message>
+    <message>
+        <source>The existing AI service files must be removed before the new version can be installed.
+
+The AI service's files to be deleted from:
+%1
+
+%2 files  -  %3 MB%4
+
+This cannot be undone. The new package (%5) will then be downloaded.</source>
+        <translation>Die vorhandenen Dateien des KI-Dienstes müssen entfernt werden, bevor die neue Version installiert werden kann.
+
+Zu löschende Dateien des KI-Dienstes in:
+%1
+
+%2 Dateien  -  %3 MB%4
+
+Dies kann nicht rückgängig gemacht werden. Anschließend wird das neue Paket (%5) heruntergeladen.</translation>
     </message>
 </context>
 <context>
@@ -7414,6 +7430,30 @@ Das eigene Paketprotokoll von Halvora ILO funktioniert auch ohne und läuft bere
     <message>
         <source>The network log was saved without the earliest %1 packets of the capture.</source>
         <translation>Das Netzwerkprotokoll wurde ohne die frühesten %1 Pakete des Mitschnitts gespeichert.</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>Empfangen</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Gesendet</translation>
+    </message>
+    <message>
+        <source>SEND FAILED</source>
+        <translation>SENDEN FEHLGESCHLAGEN</translation>
+    </message>
+    <message>
+        <source>NOT SENT</source>
+        <translation>NICHT GESENDET</translation>
+    </message>
+    <message>
+        <source>PARTIAL WRITE</source>
+        <translation>TEILWEISE GESCHRIEBEN</translation>
+    </message>
+    <message>
+        <source>%1 received packets lost before they were read (receive buffer full)</source>
+        <translation>%1 empfangene Pakete verloren, bevor sie gelesen wurden (Empfangspuffer voll)</translation>
     </message>
 </context>
 <context>
@@ -8416,6 +8456,25 @@ Die Sicherung der Originaldatei konnte nicht geschrieben werden: %1</translation
     <message>
         <source>%1 cannot be used as a picture: it does not decode (%2).</source>
         <translation>%1 kann nicht als Bild verwendet werden: Die Datei lässt sich nicht dekodieren (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceNames</name>
+    <message>
+        <source>Czechia</source>
+        <translation>Tschechien</translation>
+    </message>
+    <message>
+        <source>Eswatini</source>
+        <translation>Eswatini</translation>
+    </message>
+    <message>
+        <source>North Macedonia</source>
+        <translation>Nordmazedonien</translation>
+    </message>
+    <message>
+        <source>Türkiye</source>
+        <translation>Türkei</translation>
     </message>
 </context>
 <context>
@@ -9551,6 +9610,44 @@ Möchten Sie die Playlist zuerst speichern?</translation>
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <translation>Verzeichnis</translation>
+    </message>
+    <message>
+        <source>File Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Laufwerk</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Symbolischer Link</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>Alias</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+</context>
+<context>
+    <name>QColorDialog</name>
+    <message>
+        <source>&amp;Val:</source>
+        <translation>&amp;Helligkeit:</translation>
+    </message>
+</context>
+<context>
     <name>RecentProjectItemWidget</name>
     <message>
         <source>Open Project</source>
@@ -10531,14 +10628,6 @@ Sollen die vorhandenen Prioritäten geändert werden?</translation>
     <message>
         <source>Name of the fixture as used on site:</source>
         <translation>Name des Fixtures, wie es vor Ort verwendet wird:</translation>
-    </message>
-    <message>
-        <source> (custom)</source>
-        <translation> (eigenes)</translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation>Benutzerdefiniert</translation>
     </message>
     <message>
         <source>Based on %1</source>

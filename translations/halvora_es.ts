@@ -3211,6 +3211,10 @@ La emisión de prueba solo envía datos a los dispositivos cuya casilla «Estado
         <source>%1 (reports %2)</source>
         <translation>%1 (indica %2)</translation>
     </message>
+    <message>
+        <source>%1 (no data)</source>
+        <translation>%1 (sin datos)</translation>
+    </message>
 </context>
 <context>
     <name>DeviceTable</name>
@@ -5002,6 +5006,10 @@ como la clave "%3" de la sección [%4]. Si el programa se inicia con la variable
         <source>Cool white 6500 K</source>
         <translation>Blanco frío 6500 K</translation>
     </message>
+    <message>
+        <source> (custom)</source>
+        <translation> (personalizado)</translation>
+    </message>
 </context>
 <context>
     <name>LedLibraryDialog</name>
@@ -6389,24 +6397,6 @@ Un archivo de esa carpeta sigue en uso. Cierre la aplicación, elimine la carpet
         <translation>Ciclo nocturno: reinstalar el servicio de IA</translation>
     </message>
     <message>
-        <source>The existing AI service files must be removed before the new version can be installed.
-
-Folder to be deleted:
-%1
-
-%2 files  -  %3 MB
-
-This cannot be undone. The new package (%4) will then be downloaded.</source>
-        <translation>Hay que quitar los archivos actuales del servicio de IA antes de instalar la nueva versión.
-
-Carpeta que se eliminará:
-%1
-
-%2 archivos  -  %3 MB
-
-Esta acción no se puede deshacer. Después se descargará el nuevo paquete (%4).</translation>
-    </message>
-    <message>
         <source>Delete and reinstall</source>
         <translation>Eliminar y reinstalar</translation>
     </message>
@@ -6507,6 +6497,32 @@ Es posible que siga en uso. Cierre la aplicación, elimine la carpeta manualment
     <message>
         <source>%1 min %2 s</source>
         <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>
+
+What you put there yourself stays: %1 files  -  %2 MB.</source>
+        <translation>
+
+Lo que usted mismo puso ahí se conserva: %1 archivos  -  %2 MB.</translation>
+    </message>
+    <message>
+        <source>The existing AI service files must be removed before the new version can be installed.
+
+The AI service's files to be deleted from:
+%1
+
+%2 files  -  %3 MB%4
+
+This cannot be undone. The new package (%5) will then be downloaded.</source>
+        <translation>Hay que quitar los archivos actuales del servicio de IA antes de instalar la nueva versión.
+
+Archivos del servicio de IA que se eliminarán de:
+%1
+
+%2 archivos  -  %3 MB%4
+
+Esta acción no se puede deshacer. Después se descargará el nuevo paquete (%5).</translation>
     </message>
 </context>
 <context>
@@ -7414,6 +7430,30 @@ El registro de paquetes propio de Halvora ILO funciona sin esto y ya está en ma
     <message>
         <source>The network log was saved without the earliest %1 packets of the capture.</source>
         <translation>El registro de red se guardó sin los primeros %1 paquetes de la captura.</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>Recibido</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Enviado</translation>
+    </message>
+    <message>
+        <source>SEND FAILED</source>
+        <translation>ENVÍO FALLIDO</translation>
+    </message>
+    <message>
+        <source>NOT SENT</source>
+        <translation>NO ENVIADO</translation>
+    </message>
+    <message>
+        <source>PARTIAL WRITE</source>
+        <translation>ESCRITURA PARCIAL</translation>
+    </message>
+    <message>
+        <source>%1 received packets lost before they were read (receive buffer full)</source>
+        <translation>%1 paquetes recibidos perdidos antes de leerse (búfer de recepción lleno)</translation>
     </message>
 </context>
 <context>
@@ -8416,6 +8456,25 @@ No se pudo escribir la copia de seguridad del archivo original: %1</translation>
     <message>
         <source>%1 cannot be used as a picture: it does not decode (%2).</source>
         <translation>%1 no se puede usar como imagen: no se puede decodificar (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceNames</name>
+    <message>
+        <source>Czechia</source>
+        <translation>Chequia</translation>
+    </message>
+    <message>
+        <source>Eswatini</source>
+        <translation>Esuatini</translation>
+    </message>
+    <message>
+        <source>North Macedonia</source>
+        <translation>Macedonia del Norte</translation>
+    </message>
+    <message>
+        <source>Türkiye</source>
+        <translation>Turquía</translation>
     </message>
 </context>
 <context>
@@ -9551,6 +9610,44 @@ Do you want to save the playlist first?</source>
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>File Folder</source>
+        <translation>Carpeta de archivos</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Acceso directo</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>Alias</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconocido</translation>
+    </message>
+</context>
+<context>
+    <name>QColorDialog</name>
+    <message>
+        <source>&amp;Val:</source>
+        <translation>&amp;Valor:</translation>
+    </message>
+</context>
+<context>
     <name>RecentProjectItemWidget</name>
     <message>
         <source>Open Project</source>
@@ -10531,14 +10628,6 @@ Would you like to change the existing priorities?</source>
     <message>
         <source>Name of the fixture as used on site:</source>
         <translation>Nombre del fixture tal como se usa en la instalación:</translation>
-    </message>
-    <message>
-        <source> (custom)</source>
-        <translation> (personalizado)</translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation>Personalizado</translation>
     </message>
     <message>
         <source>Based on %1</source>

@@ -3211,6 +3211,10 @@ Test broadcast only sends data to devices whose 'State' checkbox is ticked in th
         <source>%1 (reports %2)</source>
         <translation>%1（%2 と申告）</translation>
     </message>
+    <message>
+        <source>%1 (no data)</source>
+        <translation>%1（データなし）</translation>
+    </message>
 </context>
 <context>
     <name>DeviceTable</name>
@@ -5002,6 +5006,10 @@ AI サービスのダウンロードサーバーが設定されていないた�
         <source>Cool white 6500 K</source>
         <translation>昼光色 6500 K</translation>
     </message>
+    <message>
+        <source> (custom)</source>
+        <translation> (カスタム)</translation>
+    </message>
 </context>
 <context>
     <name>LedLibraryDialog</name>
@@ -6390,24 +6398,6 @@ A file in that folder is still in use. Close the application, delete the folder 
         <translation>ナイトサイクル - AI サービスの再インストール</translation>
     </message>
     <message>
-        <source>The existing AI service files must be removed before the new version can be installed.
-
-Folder to be deleted:
-%1
-
-%2 files  -  %3 MB
-
-This cannot be undone. The new package (%4) will then be downloaded.</source>
-        <translation>新しいバージョンをインストールする前に、既存の AI サービスのファイルを削除する必要があります。
-
-削除するフォルダー:
-%1
-
-%2 ファイル  -  %3 MB
-
-この操作は元に戻せません。その後、新しいパッケージ (%4) をダウンロードします。</translation>
-    </message>
-    <message>
         <source>Delete and reinstall</source>
         <translation>削除して再インストール</translation>
     </message>
@@ -6508,6 +6498,32 @@ It may still be in use. Close the application, delete the folder manually, and t
     <message>
         <source>%1 min %2 s</source>
         <translation>%1 分 %2 秒</translation>
+    </message>
+    <message>
+        <source>
+
+What you put there yourself stays: %1 files  -  %2 MB.</source>
+        <translation>
+
+ご自身で置いたものは残ります: %1 ファイル  -  %2 MB。</translation>
+    </message>
+    <message>
+        <source>The existing AI service files must be removed before the new version can be installed.
+
+The AI service's files to be deleted from:
+%1
+
+%2 files  -  %3 MB%4
+
+This cannot be undone. The new package (%5) will then be downloaded.</source>
+        <translation>新しいバージョンをインストールする前に、既存の AI サービスのファイルを削除する必要があります。
+
+削除する AI サービスのファイルの場所:
+%1
+
+%2 ファイル  -  %3 MB%4
+
+この操作は元に戻せません。その後、新しいパッケージ (%5) をダウンロードします。</translation>
     </message>
 </context>
 <context>
@@ -7415,6 +7431,30 @@ Halvora ILO 自身のパケットログはこれがなくても動作し、す�
     <message>
         <source>The network log was saved without the earliest %1 packets of the capture.</source>
         <translation>ネットワークログは、キャプチャの最初の %1 個のパケットを含まずに保存されました。</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>受信</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>送信済み</translation>
+    </message>
+    <message>
+        <source>SEND FAILED</source>
+        <translation>送信失敗</translation>
+    </message>
+    <message>
+        <source>NOT SENT</source>
+        <translation>未送信</translation>
+    </message>
+    <message>
+        <source>PARTIAL WRITE</source>
+        <translation>部分書き込み</translation>
+    </message>
+    <message>
+        <source>%1 received packets lost before they were read (receive buffer full)</source>
+        <translation>%1 件の受信パケットが読み取り前に失われました（受信バッファーが満杯）</translation>
     </message>
 </context>
 <context>
@@ -8417,6 +8457,25 @@ The backup of the original file could not be written: %1</source>
     <message>
         <source>%1 cannot be used as a picture: it does not decode (%2).</source>
         <translation>%1 は画像として使用できません: デコードできません（%2）。</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceNames</name>
+    <message>
+        <source>Czechia</source>
+        <translation>チェコ</translation>
+    </message>
+    <message>
+        <source>Eswatini</source>
+        <translation>エスワティニ</translation>
+    </message>
+    <message>
+        <source>North Macedonia</source>
+        <translation>北マケドニア</translation>
+    </message>
+    <message>
+        <source>Türkiye</source>
+        <translation>トルコ</translation>
     </message>
 </context>
 <context>
@@ -9552,6 +9611,44 @@ Do you want to save the playlist first?</source>
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <translation>フォルダ</translation>
+    </message>
+    <message>
+        <source>File Folder</source>
+        <translation>ファイルフォルダ</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>ドライブ</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>ショートカット</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>エイリアス</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>不明</translation>
+    </message>
+</context>
+<context>
+    <name>QColorDialog</name>
+    <message>
+        <source>&amp;Val:</source>
+        <translation>明度(&amp;V):</translation>
+    </message>
+</context>
+<context>
     <name>RecentProjectItemWidget</name>
     <message>
         <source>Open Project</source>
@@ -10532,14 +10629,6 @@ Would you like to change the existing priorities?</source>
     <message>
         <source>Name of the fixture as used on site:</source>
         <translation>現場で使用する灯体名:</translation>
-    </message>
-    <message>
-        <source> (custom)</source>
-        <translation> (カスタム)</translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation>カスタム</translation>
     </message>
     <message>
         <source>Based on %1</source>

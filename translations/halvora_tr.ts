@@ -3210,6 +3210,10 @@ Test yayını yalnızca cihaz tablosunda 'Durum' kutusu işaretli cihazlara veri
         <source>%1 (reports %2)</source>
         <translation>%1 (%2 bildiriyor)</translation>
     </message>
+    <message>
+        <source>%1 (no data)</source>
+        <translation>%1 (veri yok)</translation>
+    </message>
 </context>
 <context>
     <name>DeviceTable</name>
@@ -5001,6 +5005,10 @@ Bir sunucu ayarlamak için programı kapatın ve sunucunun adresini ayar dosyas�
         <source>Cool white 6500 K</source>
         <translation>Soğuk beyaz 6500 K</translation>
     </message>
+    <message>
+        <source> (custom)</source>
+        <translation> (özel)</translation>
+    </message>
 </context>
 <context>
     <name>LedLibraryDialog</name>
@@ -5595,11 +5603,11 @@ Kaldır</translation>
     </message>
     <message>
         <source>Live Screen</source>
-        <translation>Live Screen</translation>
+        <translation>Canlı Ekran</translation>
     </message>
     <message>
         <source>Stop Live Screen</source>
-        <translation>Live Screen'i Durdur</translation>
+        <translation>Canlı Ekranı Durdur</translation>
     </message>
     <message>
         <source>Please select a Group and a Scene first.</source>
@@ -5730,14 +5738,14 @@ Kaldır</translation>
     <message>
         <source>Live Screen is on
 Click to stop it (the red square in the frame stops it too).</source>
-        <translation>Live Screen yayını açık
+        <translation>Canlı Ekran yayını açık
 Durdurmak için tıklayın (çerçevedeki kırmızı kare de durdurur).</translation>
     </message>
     <message>
         <source>Live Screen
 Opens a green frame on the screen and mirrors its inside live
 into the left panel of the selected scene.</source>
-        <translation>Live Screen
+        <translation>Canlı Ekran
 Ekranda yeşil bir çerçeve açar ve çerçevenin içini seçili
 sahnenin sol paneline canlı olarak yansıtır.</translation>
     </message>
@@ -6388,24 +6396,6 @@ O klasördeki bir dosya hâlâ kullanımda. Uygulamayı kapatın, klasörü elle
         <translation>Gece Döngüsü - Yapay Zekâ Hizmetini Yeniden Kur</translation>
     </message>
     <message>
-        <source>The existing AI service files must be removed before the new version can be installed.
-
-Folder to be deleted:
-%1
-
-%2 files  -  %3 MB
-
-This cannot be undone. The new package (%4) will then be downloaded.</source>
-        <translation>Yeni sürüm kurulmadan önce mevcut yapay zekâ hizmeti dosyaları kaldırılmalıdır.
-
-Silinecek klasör:
-%1
-
-%2 dosya  -  %3 MB
-
-Bu işlem geri alınamaz. Ardından yeni paket (%4) indirilecek.</translation>
-    </message>
-    <message>
         <source>Delete and reinstall</source>
         <translation>Sil ve yeniden kur</translation>
     </message>
@@ -6506,6 +6496,32 @@ Hâlâ kullanımda olabilir. Uygulamayı kapatın, klasörü elle silin ve tekra
     <message>
         <source>%1 min %2 s</source>
         <translation>%1 dk %2 sn</translation>
+    </message>
+    <message>
+        <source>
+
+What you put there yourself stays: %1 files  -  %2 MB.</source>
+        <translation>
+
+Oraya kendiniz koyduklarınız kalır: %1 dosya  -  %2 MB.</translation>
+    </message>
+    <message>
+        <source>The existing AI service files must be removed before the new version can be installed.
+
+The AI service's files to be deleted from:
+%1
+
+%2 files  -  %3 MB%4
+
+This cannot be undone. The new package (%5) will then be downloaded.</source>
+        <translation>Yeni sürüm kurulmadan önce mevcut yapay zekâ hizmeti dosyaları kaldırılmalıdır.
+
+Yapay zekâ hizmetinin silinecek dosyalarının bulunduğu yer:
+%1
+
+%2 dosya  -  %3 MB%4
+
+Bu işlem geri alınamaz. Ardından yeni paket (%5) indirilecek.</translation>
     </message>
 </context>
 <context>
@@ -7413,6 +7429,30 @@ Halvora ILO'nun kendi paket günlüğü bunsuz da çalışır ve zaten çalış�
     <message>
         <source>The network log was saved without the earliest %1 packets of the capture.</source>
         <translation>Ağ günlüğü, yakalamanın en eski %1 paketi olmadan kaydedildi.</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>Alındı</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Gönderildi</translation>
+    </message>
+    <message>
+        <source>SEND FAILED</source>
+        <translation>GÖNDERME BAŞARISIZ</translation>
+    </message>
+    <message>
+        <source>NOT SENT</source>
+        <translation>GÖNDERİLMEDİ</translation>
+    </message>
+    <message>
+        <source>PARTIAL WRITE</source>
+        <translation>KISMİ YAZMA</translation>
+    </message>
+    <message>
+        <source>%1 received packets lost before they were read (receive buffer full)</source>
+        <translation>%1 alınan paket okunmadan kayboldu (alma arabelleği dolu)</translation>
     </message>
 </context>
 <context>
@@ -8415,6 +8455,25 @@ The backup of the original file could not be written: %1</source>
     <message>
         <source>%1 cannot be used as a picture: it does not decode (%2).</source>
         <translation>%1 resim olarak kullanılamaz: çözülemiyor (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceNames</name>
+    <message>
+        <source>Czechia</source>
+        <translation>Çekya</translation>
+    </message>
+    <message>
+        <source>Eswatini</source>
+        <translation>Eswatini</translation>
+    </message>
+    <message>
+        <source>North Macedonia</source>
+        <translation>Kuzey Makedonya</translation>
+    </message>
+    <message>
+        <source>Türkiye</source>
+        <translation>Türkiye</translation>
     </message>
 </context>
 <context>
@@ -9550,6 +9609,44 @@ Do you want to save the playlist first?</source>
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <translation>Klasör</translation>
+    </message>
+    <message>
+        <source>File Folder</source>
+        <translation>Dosya Klasörü</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Dosya</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Sürücü</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Kısayol</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>Takma Ad</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Bilinmeyen</translation>
+    </message>
+</context>
+<context>
+    <name>QColorDialog</name>
+    <message>
+        <source>&amp;Val:</source>
+        <translation>&amp;Değer:</translation>
+    </message>
+</context>
+<context>
     <name>RecentProjectItemWidget</name>
     <message>
         <source>Open Project</source>
@@ -10530,14 +10627,6 @@ Mevcut öncelikler değiştirilsin mi?</translation>
     <message>
         <source>Name of the fixture as used on site:</source>
         <translation>Fikstürün sahada kullanılan adı:</translation>
-    </message>
-    <message>
-        <source> (custom)</source>
-        <translation> (özel)</translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation>Özel</translation>
     </message>
     <message>
         <source>Based on %1</source>

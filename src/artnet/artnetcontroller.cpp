@@ -324,6 +324,9 @@ void ArtNetController::drainArtNetSocket(QUdpSocket *socket)
         m_core.updateDeviceLiveliness(sender.toString());
         processArtNetReply(*reply, sender.toIPv4Address());
     }
+    // What came while the buffer was full never becomes a row: the log counts it as lost.
+    if (m_core.packetJournal)
+        m_core.packetJournal->noteReceiveDrops(socket->socketDescriptor());
 }
 
 void ArtNetController::processArtNetReply(const Core::artnet_reply_s &reply, quint32 sender)

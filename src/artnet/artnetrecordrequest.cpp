@@ -334,12 +334,13 @@ QString unfinishedFrameText(int waitedSeconds)
 
 QString recordFilePath(const QString &folder, const QString &fileName)
 {
-    if (folder.trimmed().isEmpty())
+    const QString place = folder.trimmed();
+    if (place.isEmpty() || !QFileInfo(place).isDir())
         return QString();
     const QString bare = safeBareFileName(fileName);
     if (bare.isEmpty())
         return QString();
-    return safePathInFolder(folder, bare + QStringLiteral(".hpx"));
+    return safePathInFolder(place, bare + QStringLiteral(".hpx"));
 }
 
 void resetRequest(Core &core)

@@ -79,8 +79,10 @@ QString noFrameText();
 // What the window says when the frame in flight at a stop did not end within waitedSeconds.
 QString unfinishedFrameText(int waitedSeconds);
 
-// The record file for a typed file name in a folder: the bare, safe form of the name with
-// ".hpx" appended, inside the folder; empty when no usable name remains.
+// The record file for a typed file name in a folder (chosen with "..." or typed, pasted or dropped
+// into the field, spaces around it dropped): the bare, safe form of the name with ".hpx"
+// appended, inside the folder; empty when no usable name remains or the folder is not one that
+// exists.
 QString recordFilePath(const QString &folder, const QString &fileName);
 
 // Everything a recording needs besides the frame target, as chosen in the window.

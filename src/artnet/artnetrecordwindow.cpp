@@ -443,6 +443,7 @@ void ArtNetRecordWindow::startRecording()
     start.perGroup = perGroup;
 
     m_recordFiles = recordFiles(core, path, start.perGroup);
+    m_bytesBefore = std::max<qint64>(0, recordedBytes(m_recordFiles));
     ui->btn_Record->setText(tr("Stop Recording"));
     setInputsEnabled(false);
     publishRequest(core, start); // raises Core::recording last
@@ -565,9 +566,11 @@ void ArtNetRecordWindow::updateStats()
     }
     showFailureOnce();
 
-    const qint64 bytes = recordedBytes(m_recordFiles);
-    ui->lbl_Size->setText(bytes >= 0 ? tr("Size: %1").arg(formatFileSize(bytes))
-                                     : tr("Size: 0 KB"));
+    // What this take added, as the frames and the duration count it: a take added to the end of
+    // an earlier one (or refused there) is not shown the earlier take's size.
+    const qint64 bytes = recordedBytes(m_recordFiles) - m_bytesBefore;
+    ui->lbl_Size->setText(bytes > 0 ? tr("Size: %1").arg(formatFileSize(bytes))
+                                    : tr("Size: 0 KB"));
 }
 
 QString ArtNetRecordWindow::noticeText() const

@@ -118,4 +118,5 @@ private:
     QElapsedTimer m_finishWait;  // since the recording was lowered
     int m_finishWaitLimitMs = 60000;
     QStringList m_recordFiles;   // the files the last recording started writes
+    qint64 m_bytesBefore = 0;    // what those files held before it (an earlier take)
 };

@@ -85,7 +85,9 @@ void DeviceManagerWindow::resizeEvent(QResizeEvent *event)
     setWidth(f.txt_DeviceName, f.gbox_Device->width() - 30);
     f.txt_IPAddress->resize(f.txt_DeviceName->size());
     setX(f.sbox_BindIndex, right(f.txt_DeviceName) - f.sbox_BindIndex->width());
-    setX(f.lbl_BindIndex, f.sbox_BindIndex->x());
+    // The caption starts over its field, or ends where the field ends when it is the wider:
+    // it stays inside the group's frame.
+    setX(f.lbl_BindIndex, std::min(f.sbox_BindIndex->x(), right(f.sbox_BindIndex) - f.lbl_BindIndex->width()));
     setX(f.sbox_UniverseNumber, (f.sbox_BindIndex->x() - right(f.sbox_Port)) / 2
                                     - f.sbox_UniverseNumber->width() / 2 + right(f.sbox_Port));
     setX(f.lbl_Universe, f.sbox_UniverseNumber->x());

@@ -114,11 +114,15 @@ QString cellText(const ilo::DeviceManagerEntry &entry, int column)
     case ColumnPort:
         return QString::number(entry.port);
     case ColumnUniverse:
-        return ilo::hexListText(entry.universeNumber);
+        // A port no data passes through does not seem to drive its universe like the others.
+        return entry.passesData
+                   ? ilo::hexListText(entry.universeNumber)
+                   : DeviceManagerWindow::tr("%1 (no data)").arg(ilo::hexListText(entry.universeNumber));
     case ColumnDirection:
         return directionText(entry.isInput);
     case ColumnBindIndex:
-        return ilo::hexListText(entry.bindIndex);
+        // What the node's reply says, not the position of the port in it.
+        return ilo::hexListText(entry.isAddedDev ? entry.bindIndex : entry.replyBindIndex);
     default:
         return QString();
     }

@@ -95,8 +95,10 @@ DeviceManagerEntry discoveredRow(const artnet_reply_s &reply, int port, bool inp
     row.universeNumber = artnet::portAddress(reply.netSwitch(), reply.subSwitch(), sw);
     row.isInput = input;
     // The node's own BindIndex names the reply a port came in; nodes that leave it 0 count
-    // their ports by position in the reply.
+    // their ports by position in the reply, but the row shows what the node sent.
     row.bindIndex = reply.bindIndex() != 0 ? reply.bindIndex() : port;
+    row.replyBindIndex = reply.bindIndex();
+    row.passesData = input ? reply.portReceivesData(port) : reply.portOutputsData(port);
     row.port = udpPort;
     row.name = reply.shortName();
     row.ip = reply.ipText();
@@ -182,7 +184,8 @@ bool sameDiscoveredEntry(const DeviceManagerEntry &a, const DeviceManagerEntry &
 {
     return a.ip == b.ip && a.universeNumber == b.universeNumber && a.bindIndex == b.bindIndex
         && a.isInput == b.isInput && a.port == b.port && a.name == b.name
-        && a.reportedIp == b.reportedIp;
+        && a.reportedIp == b.reportedIp && a.passesData == b.passesData
+        && a.replyBindIndex == b.replyBindIndex;
 }
 
 QList<DeviceManagerEntry> deviceRowsFromReply(const ArtPollReplyPackage &node)

@@ -14,6 +14,7 @@
 #include "util/coreutil.h"
 
 #include "model/model.h"
+#include "model/outputgate.h"
 #include "net/destinationgate.h"
 
 class Core
@@ -190,6 +191,10 @@ public:
     std::atomic<bool> playlistEditorVisible{false};
     bool projectLoading = false;
     QString projectFolder;
+    // The folder the open project's state said it was written in when it was opened (the
+    // project's own folder once it was made or saved to another place): read for the project's
+    // playlists of earlier versions, which do not say where they were written (projectpaths.h).
+    QString projectSavedInFolder;
     // The patch's background picture for the simulation and the file it was made from; written
     // on the GUI thread by the patch editor and the night cycle.
     QString patchImagePath;
@@ -275,6 +280,8 @@ public:
     ilo::DestinationGate artnetGate;
     // The universes the live output does not get to their node (its own lock).
     ilo::OutputReach outputReach;
+    // Whether the show and the test broadcast may send now (written by the output's hold only).
+    ilo::OutputGate outputGate;
 
     // Guards parameter edits that are not single stores (strings, lists, whole settings structs)
     // made by the GUI, remote control or file loads on what the render thread reads; the render

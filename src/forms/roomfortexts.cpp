@@ -19,7 +19,7 @@ namespace ilo::forms {
 namespace {
 
 // A push button's text keeps this much air to its frame, shared between both sides.
-constexpr int kButtonAir = 4;
+constexpr int kButtonAir = kButtonTextAir;
 // Two picture buttons keep at least this much room between them.
 constexpr int kButtonGap = 4;
 
@@ -209,7 +209,8 @@ bool placeSideBySide(QAbstractButton *first, QAbstractButton *second, int right,
     return true;
 }
 
-bool keepColumnsApart(const QList<QWidget *> &left, const QList<QWidget *> &right, int limit, int gap)
+bool keepColumnsApart(const QList<QWidget *> &left, const QList<QWidget *> &right, int limit, int gap,
+                      int leftFrom)
 {
     // The texts on the left get their whole width first.
     for (QWidget *widget : left) {
@@ -217,7 +218,16 @@ bool keepColumnsApart(const QList<QWidget *> &left, const QList<QWidget *> &righ
         if (need > widget->width())
             widget->resize(need, widget->height());
     }
-    bool roomy = true;
+    // Each widget after the texts of its row, as wide as it needs at least; against the limit it
+    // first gives up the width it does not need.
+    struct Place {
+        QWidget *widget;
+        int textEnd;
+        int x;
+        int width;
+    };
+    QList<Place> places;
+    int over = 0;
     for (QWidget *widget : right) {
         int textEnd = 0;
         for (const QWidget *beside : left) {
@@ -226,15 +236,45 @@ bool keepColumnsApart(const QList<QWidget *> &left, const QList<QWidget *> &righ
         }
         const QRect geometry = widget->geometry();
         const int x = std::max(geometry.x(), textEnd + gap);
-        if (x == geometry.x())
-            continue;
         const int smallest = narrowest(widget);
         int width = std::max(geometry.right() + 1 - x, smallest);
-        if (x + width > limit) {
-            width = std::max(0, limit - x);
+        if (x + width > limit)
+            width = std::max(smallest, limit - x);
+        over = std::max(over, x + width - limit);
+        places.append({widget, textEnd, x, width});
+    }
+    // Still over the limit: the column moves left together, as far as the gap to the texts
+    // beside it may shrink to half.
+    if (over > 0) {
+        int shift = over;
+        for (const Place &place : std::as_const(places))
+            shift = std::min(shift, place.x - (place.textEnd + gap / 2));
+        if (shift > 0) {
+            for (Place &place : places)
+                place.x -= shift;
+            over -= shift;
+        }
+        // Then the left column moves left too, where it may, and the columns are placed anew.
+        int move = over;
+        for (const QWidget *widget : left)
+            move = std::min(move, widget->x() - leftFrom);
+        if (leftFrom >= 0 && move > 0) {
+            for (QWidget *widget : left)
+                widget->move(widget->x() - move, widget->y());
+            return keepColumnsApart(left, right, limit, gap);
+        }
+    }
+    bool roomy = true;
+    for (const Place &place : std::as_const(places)) {
+        int width = place.width;
+        if (place.x + width > limit) {
+            width = std::max(0, limit - place.x);
             roomy = false;
         }
-        widget->setGeometry(x, geometry.y(), width, geometry.height());
+        const QRect geometry = place.widget->geometry();
+        const QRect placed(place.x, geometry.y(), width, geometry.height());
+        if (placed != geometry)
+            place.widget->setGeometry(placed);
     }
     return roomy;
 }

@@ -36,6 +36,8 @@ namespace ilo::forms {
 
 // The gap a text keeps to the next control beside it.
 inline constexpr int kTextGap = 8;
+// The air a push button's text keeps inside its frame (both sides together).
+inline constexpr int kButtonTextAir = 4;
 
 // The width `widget` needs to show its text on one line: a label's text, a push button's text
 // inside its frame with a little air, a check box's or radio button's indicator and text. 0 for
@@ -67,10 +69,13 @@ bool placeSideBySide(QAbstractButton *first, QAbstractButton *second, int right,
 // The widgets of `right` (a column beside `left`) moved right so that each starts `gap` after
 // the texts of the `left` widgets in its row, keeping their right edges where they are while
 // they stay at least as wide as they need (a field never narrower than its size hint); no
-// further right than `limit` (a right edge). Returns false when a widget could not get its
-// room; it is moved as far as it could be.
+// further right than `limit` (a right edge): against it a widget first gives up the width it
+// does not need, then the whole column moves left as far as its gap to the texts beside it may
+// shrink to half, and when `leftFrom` is given (an x), the `left` column moves left too, no
+// further than to start there. Returns false when a widget could not get its room; it is moved
+// as far as it could be.
 bool keepColumnsApart(const QList<QWidget *> &left, const QList<QWidget *> &right, int limit,
-                      int gap = kTextGap);
+                      int gap = kTextGap, int leftFrom = -1);
 
 // `field` (a box beside its caption) starts `gap` after the caption's whole text (the caption
 // grows to show it): its left edge moves right and its right edge stays, as long as the field

@@ -38,9 +38,12 @@ void VideoSceneItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, 
     painter->setRenderHint(QPainter::Antialiasing, true);
     const bool drawsPicture = m_backgroundVisible && !m_frame.isNull();
     const QRectF target = drawsPicture ? renderedFrameRectLocalFor(m_frame.size()) : m_rect;
-    if (!drawsPicture || !pictureHidesTheBlack(painter, target))
+    const bool hidesTheBlack = drawsPicture && pictureHidesTheBlack(painter, target);
+    if (!hidesTheBlack)
         painter->fillRect(m_rect, Qt::black);
-    if (drawsPicture)
+    // An opaque picture over the whole tile is copied pixel by pixel where the copier can
+    // prove the engine's picks; anything else is drawn by the engine.
+    if (drawsPicture && !(hidesTheBlack && m_copier.drawOpaque(painter, target, m_frame)))
         ilo::live::drawPictureInBands(painter, target, m_frame);
     drawLabel(painter);
 }

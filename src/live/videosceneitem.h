@@ -15,6 +15,10 @@
 // proved opaque (opaquemix::knownOpaque), drawn at full opacity over the whole tile with its
 // edges on pixel borders, covers every pixel of the black with opaque colour, whatever lies
 // beneath: the tile's bytes are those of black and picture, without writing the black first.
+// Such a picture is then copied through the picks learnt for the tile's geometry
+// (live/scaledpicturecopier.h) instead of being scaled by the engine's general route.
+
+#include "live/scaledpicturecopier.h"
 
 #include <QFont>
 #include <QGraphicsObject>
@@ -83,4 +87,5 @@ private:
     QFont m_labelFont;
     double m_labelAscent = 0.0;
     int m_labelIndex = -1;
+    ilo::live::ScaledPictureCopier m_copier;
 };

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstring>
 
 namespace PacketLog {
@@ -197,6 +198,46 @@ QByteArray packetBlock(const PacketRecord &r, const AnalyserPacket &packet, quin
     return b;
 }
 
+// What a log lacks, in words: the closing line of a text export and the comment of the pcapng
+// statistics block. Files hold one language, as the rest of their text.
+QString lossesText(const Losses &losses)
+{
+    return QStringLiteral("%1 packets were lost before they reached this log: %2 received "
+                          "datagrams the system dropped before they were read (its receive "
+                          "buffer was full), %3 records the log's buffer had no room for.")
+        .arg(losses.total())
+        .arg(losses.unread)
+        .arg(losses.bufferFull);
+}
+
+// An Interface Statistics Block for the raw IP interface stamped `micros`: the losses as the
+// packets the capture system dropped (isb_osdrop), with their account as its comment.
+QByteArray statisticsBlock(const Losses &losses, quint64 micros)
+{
+    QByteArray options;
+    putLe16(options, 7); // isb_osdrop
+    putLe16(options, 8);
+    char count[8];
+    qToLittleEndian(quint64(losses.total()), count);
+    options.append(count, 8);
+    const QByteArray comment = lossesText(losses).toUtf8();
+    putLe16(options, 1); // opt_comment
+    putLe16(options, quint16(comment.size()));
+    options.append(comment);
+    padTo4(options);
+    putLe32(options, 0); // opt_endofopt
+    const quint32 total = quint32(24 + options.size());
+    QByteArray b;
+    putLe32(b, 5);
+    putLe32(b, total);
+    putLe32(b, kRawIpInterface);
+    putLe32(b, quint32(micros >> 32));
+    putLe32(b, quint32(micros & 0xFFFFFFFFu));
+    b.append(options);
+    putLe32(b, total);
+    return b;
+}
+
 // The packet blocks of a pcapng export; the interface of cooked frames is described before the
 // first frame that needs it.
 class PcapngPackets
@@ -294,10 +335,23 @@ QString pcapngComment(const PacketRecord &r)
     return comment;
 }
 
+namespace {
+
+// The Info field always, any other field only when it holds a comma, a quote or a line break:
+// enclosed in double quotes with its quotes doubled, so every line keeps its twelve fields.
+QString csvField(QString text, bool always = false)
+{
+    if (!always && !text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n')
+        && !text.contains(u'\r'))
+        return text;
+    text.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + text + u'"';
+}
+
+} // namespace
+
 QString csvLine(const PacketRecord &r)
 {
-    QString info = infoText(r);
-    info.replace(u'"', QStringLiteral("\"\""));
     const QStringList fields = {
         QDateTime::fromMSecsSinceEpoch(r.timestamp).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")),
         directionWord(r),
@@ -308,9 +362,9 @@ QString csvLine(const PacketRecord &r)
         QString::number(r.wireLength),
         outcomeColumn(r.outcome),
         QString::number(r.errorCode),
-        r.errorCode != 0 ? errorCodeName(r.errorCode) : QString(),
-        r.outcome == Outcome::NotSent ? skipReasonText(r.skipReason) : QString(),
-        QStringLiteral("\"%1\"").arg(info),
+        csvField(r.errorCode != 0 ? errorCodeName(r.errorCode) : QString()),
+        csvField(r.outcome == Outcome::NotSent ? skipReasonText(r.skipReason) : QString()),
+        csvField(infoText(r), true),
     };
     return fields.join(u',') + u'\n';
 }
@@ -402,7 +456,8 @@ bool importHlog(const QString &path, QList<PacketRecord> *records, QString *erro
 namespace {
 
 // Converts the raw stream `source` into the target format.
-bool exportStream(QIODevice &source, const QString &target, LogFormat format, QString *error)
+bool exportStream(QIODevice &source, const QString &target, LogFormat format,
+                  const Losses &losses, QString *error)
 {
     // Written beside the target and moved in when complete (a full disk shows at the write).
     ilo::StagedFile out(target);
@@ -435,7 +490,9 @@ bool exportStream(QIODevice &source, const QString &target, LogFormat format, QS
     }
     PcapngPackets packets;
     PacketRecord r;
+    qint64 lastTimestamp = 0;
     while (w.ok() && readRecord(source, r)) {
+        lastTimestamp = r.timestamp;
         switch (format) {
         case LogFormat::Native:
             w.write(QByteArray(reinterpret_cast<const char *>(&r), int(kRecordSize)));
@@ -444,6 +501,14 @@ bool exportStream(QIODevice &source, const QString &target, LogFormat format, QS
         case LogFormat::Csv: w.write(csvLine(r).toUtf8()); break;
         case LogFormat::Text: w.write(textLines(r).toUtf8()); break;
         }
+    }
+    // The formats with room for it say what the log lacks: the native file and the CSV rows
+    // have none (their readers take every record, or every row, as one).
+    if (losses.total() > 0) {
+        if (format == LogFormat::Pcapng)
+            w.write(statisticsBlock(losses, quint64(std::max<qint64>(0, lastTimestamp)) * 1000u));
+        else if (format == LogFormat::Text)
+            w.write((u'\n' + lossesText(losses) + u'\n').toUtf8());
     }
     if (!w.ok() || !out.commit()) {
         if (error)
@@ -456,7 +521,8 @@ bool exportStream(QIODevice &source, const QString &target, LogFormat format, QS
 
 } // namespace
 
-bool exportLog(const QString &rawSource, const QString &target, LogFormat format, QString *error)
+bool exportLog(const QString &rawSource, const QString &target, LogFormat format, QString *error,
+               const Losses &losses)
 {
     QFile source(rawSource);
     if (!source.open(QIODevice::ReadOnly)) {
@@ -464,11 +530,11 @@ bool exportLog(const QString &rawSource, const QString &target, LogFormat format
             *error = source.errorString();
         return false;
     }
-    return exportStream(source, target, format, error);
+    return exportStream(source, target, format, losses, error);
 }
 
 bool exportRecords(const QList<PacketRecord> &records, const QString &target, LogFormat format,
-                   QString *error)
+                   QString *error, const Losses &losses)
 {
     // The records as the raw stream they are in memory, read in place.
     const QByteArray bytes = QByteArray::fromRawData(
@@ -477,7 +543,7 @@ bool exportRecords(const QList<PacketRecord> &records, const QString &target, Lo
     QBuffer source;
     source.setData(bytes);
     source.open(QIODevice::ReadOnly);
-    return exportStream(source, target, format, error);
+    return exportStream(source, target, format, losses, error);
 }
 
 } // namespace PacketLog

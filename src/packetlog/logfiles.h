@@ -27,11 +27,15 @@ bool writeRawStream(const QString &path, const QList<PacketRecord> &records,
 // (a log cut short) are left out and counted in *bytesLeftOut (0 for a whole file).
 bool importHlog(const QString &path, QList<PacketRecord> *records, QString *error = nullptr,
                 qint64 *bytesLeftOut = nullptr);
+// `losses`: the packets lost before they became records of the log. Where the format has room
+// for it, the file says so: pcapng in an Interface Statistics Block after the packets (its
+// isb_osdrop, with the account as its comment), the text after its last line. The native file
+// and the CSV have none.
 bool exportLog(const QString &rawSource, const QString &target, LogFormat format,
-               QString *error = nullptr);
+               QString *error = nullptr, const Losses &losses = {});
 // The same from records held in memory.
 bool exportRecords(const QList<PacketRecord> &records, const QString &target, LogFormat format,
-                   QString *error = nullptr);
+                   QString *error = nullptr, const Losses &losses = {});
 
 // A record as a packet analyser reads it from the pcapng export. The bytes are what the record
 // kept (a datagram longer than its data bytes is cut, as a capture with a short snap length

@@ -14,6 +14,9 @@
 #include <cerrno>
 #include <cstring>
 
+#include <linux/sock_diag.h>
+#include <sys/socket.h>
+
 namespace PacketLog {
 
 namespace {
@@ -99,6 +102,7 @@ bool PacketJournal::start(QString *error)
     // No producer can be inside the ring: stop waited for the last one.
     m_ring->reset();
     m_handled.store(0, std::memory_order_release);
+    m_unread.store(0, std::memory_order_relaxed);
 
     if (!m_tempFile) {
         // Made exclusively, so nothing that was there before is ever written into, and held for
@@ -138,6 +142,42 @@ void PacketJournal::stop()
 qint64 PacketJournal::droppedCount() const
 {
     return m_ring ? m_ring->droppedCount() : 0;
+}
+
+qint64 PacketJournal::socketReceiveDrops(qintptr descriptor)
+{
+    if (descriptor < 0)
+        return -1;
+    // SO_MEMINFO's last entry is the socket's drop count (Linux 4.9 and later): what arrived
+    // while its receive buffer was full.
+    quint32 info[SK_MEMINFO_VARS] = {};
+    socklen_t length = sizeof info;
+    if (::getsockopt(int(descriptor), SOL_SOCKET, SO_MEMINFO, info, &length) != 0
+        || length < socklen_t((SK_MEMINFO_DROPS + 1) * sizeof(quint32)))
+        return -1;
+    return qint64(info[SK_MEMINFO_DROPS]);
+}
+
+void PacketJournal::noteReceiveDrops(qintptr descriptor)
+{
+    const qint64 now = socketReceiveDrops(descriptor);
+    if (now < 0)
+        return;
+    qint64 added = 0;
+    {
+        QMutexLocker lock(&m_dropsMutex);
+        const auto seen = m_dropsSeen.find(descriptor);
+        if (seen == m_dropsSeen.end()) {
+            // The first note of a socket is where its count starts.
+            m_dropsSeen.insert(descriptor, now);
+            return;
+        }
+        // A smaller count is a new socket under a descriptor used before: all of it is new.
+        added = now >= *seen ? now - *seen : now;
+        *seen = now;
+    }
+    if (added > 0 && isCapturing())
+        m_unread.fetch_add(added, std::memory_order_relaxed);
 }
 
 qint64 PacketJournal::pendingCount() const

@@ -14,6 +14,7 @@
 #include <QAbstractSocket>
 #include <QHash>
 #include <QHostAddress>
+#include <QMutex>
 #include <QObject>
 #include <QString>
 #include <QThread>
@@ -94,9 +95,22 @@ public:
     // The drain thread only.
     int drainInto(QList<PacketRecord> &out, int maxCount);
 
+    // A reader of a socket says so after reading from it (any thread; the socket's descriptor):
+    // the datagrams the system has dropped for that socket since the last note, because its
+    // receive buffer was full (the program read too late), count as lost while capturing.
+    void noteReceiveDrops(qintptr descriptor);
+    // The datagrams the system dropped for a socket since it was made, because its receive
+    // buffer was full; -1 when the system does not tell.
+    static qint64 socketReceiveDrops(qintptr descriptor);
+
     void setLogEveryPacket(bool on) { m_logEvery.store(on, std::memory_order_relaxed); }
     bool logEveryPacket() const { return m_logEvery.load(std::memory_order_relaxed); }
+    // Records of this capture lost because the ring was full.
     qint64 droppedCount() const;
+    // Datagrams of this capture the system dropped before the program read them.
+    qint64 unreadCount() const { return m_unread.load(std::memory_order_relaxed); }
+    // Both, as what this capture's log lacks.
+    Losses losses() const { return {unreadCount(), droppedCount()}; }
     // Records claimed in this capture that the drain thread has not dealt with yet.
     qint64 pendingCount() const;
 
@@ -137,6 +151,9 @@ private:
     std::atomic<bool> m_hasData{false};
     std::atomic<bool> m_saved{true};
     std::atomic<qint64> m_handled{0}; // ring positions the drain thread has dealt with
+    std::atomic<qint64> m_unread{0};  // datagrams dropped unread in this capture
+    QMutex m_dropsMutex;
+    QHash<qintptr, qint64> m_dropsSeen; // per descriptor: the system's count at the last note
     JournalDrainThread *m_drain = nullptr;
     std::unique_ptr<ilo::ScratchFile> m_tempFile; // held for the journal's life once made
     QString m_tempPath;

@@ -20,7 +20,11 @@ void makeRoom(QList<T> &list, qsizetype more, qsizetype ceiling)
     // The list's entries stay at the front of its memory (dropFront), so its room is at the end.
     if (needed <= list.capacity())
         return;
-    list.reserve(qMax(needed, qMin(list.capacity() * 2, ceiling)));
+    // Room for the whole cap at once: its pages take memory only as records fill them. Grown
+    // step by step instead, each earlier, smaller copy would stay with the allocator, which the
+    // program tells to keep freed memory for the frames: a long capture would hold about twice
+    // its table.
+    list.reserve(qMax(needed, ceiling));
 }
 
 // Drops the first `count` entries and keeps the rest at the front of the same memory: the room
@@ -306,8 +310,9 @@ bool PacketLogModel::setFilterExpression(const QString &expression, QString *err
 void PacketLogModel::clear()
 {
     beginResetModel();
-    m_records.clear();
-    m_visible.clear();
+    // Their memory goes with them (clear() would keep a full table's).
+    m_records = QList<PacketRecord>();
+    m_visible = QList<int>();
     m_infoCache.clear();
     m_problems = 0;
     m_captured = 0;

@@ -71,34 +71,37 @@ struct ErrorText
     const char *explanation;
 };
 
+// The codes are the Windows socket error numbers the records and the display filter keep
+// (PacketJournal::socketErrorCodeFromErrno maps the system's errno to them); the names say what
+// the system said: its message and its errno names, then the number.
 const ErrorText kErrors[] = {
     {0, "none", ""},
-    {10013, "WSAEACCES (10013)",
+    {10013, "Permission denied (EACCES or EPERM, 10013)",
      "Access denied. A broadcast address was used on a socket that does not have SO_BROADCAST "
-     "enabled."},
-    {10040, "WSAEMSGSIZE (10040)",
+     "enabled, or a firewall rule refused the datagram."},
+    {10040, "Message too long (EMSGSIZE, 10040)",
      "The datagram is larger than the maximum the transport supports. Check the channel count "
      "and the interface MTU."},
-    {10047, "WSAEAFNOSUPPORT (10047)", ""},
-    {10049, "WSAEADDRNOTAVAIL (10049)",
+    {10047, "Address family not supported by protocol (EAFNOSUPPORT, 10047)", ""},
+    {10049, "Cannot assign requested address (EADDRNOTAVAIL, 10049)",
      "The requested address is not valid in this context. The adapter may have lost its IP "
      "address."},
-    {10050, "WSAENETDOWN (10050)",
+    {10050, "Network is down (ENETDOWN, 10050)",
      "The network is down. The adapter is disconnected or disabled."},
-    {10051, "WSAENETUNREACH (10051)",
+    {10051, "Network is unreachable (ENETUNREACH, 10051)",
      "The network is unreachable. There is no route from the selected adapter to this "
      "destination."},
-    {10054, "WSAECONNRESET (10054)",
-     "The remote host reset the connection. An earlier packet triggered an ICMP "
-     "port-unreachable reply, which means nothing is listening on the destination port."},
-    {10055, "WSAENOBUFS (10055)",
+    {10054, "Connection refused (ECONNREFUSED or ECONNRESET, 10054)",
+     "An earlier datagram to this address got an ICMP port-unreachable reply, which means "
+     "nothing is listening on the destination port."},
+    {10055, "No buffer space available (ENOBUFS or EAGAIN, 10055)",
      "No buffer space available. The send queue is full: the interface cannot drain packets as "
      "fast as they are being produced, or the destination MAC has not been resolved and "
      "datagrams are piling up waiting for ARP. Lowering the frame rate or checking the link "
      "usually resolves it."},
-    {10060, "WSAETIMEDOUT (10060)", ""},
-    {10064, "WSAEHOSTDOWN (10064)", "The destination host is down."},
-    {10065, "WSAEHOSTUNREACH (10065)",
+    {10060, "Connection timed out (ETIMEDOUT, 10060)", ""},
+    {10064, "Host is down (EHOSTDOWN, 10064)", "The destination host is down."},
+    {10065, "No route to host (EHOSTUNREACH, 10065)",
      "No route to host. ARP could not resolve the destination MAC address, so the frame was "
      "never built. This is the usual cause when nothing appears on the wire at all."},
 };

@@ -104,6 +104,23 @@ struct PacketRecord
     }
 };
 
+// What a log lacks: the packets lost before they became records of it.
+struct Losses
+{
+    qint64 unread = 0;     // received datagrams the system dropped before the program read them
+    qint64 bufferFull = 0; // records the journal's ring had no room for
+
+    qint64 total() const { return unread + bufferFull; }
+    Losses operator+(const Losses &other) const
+    {
+        return {unread + other.unread, bufferFull + other.bufferFull};
+    }
+    Losses operator-(const Losses &other) const
+    {
+        return {unread - other.unread, bufferFull - other.bufferFull};
+    }
+};
+
 static_assert(sizeof(PacketRecord) == 296, "the record is a file format");
 static_assert(std::is_trivially_copyable_v<PacketRecord>);
 static_assert(std::is_standard_layout_v<PacketRecord>);

@@ -345,7 +345,10 @@ bool recordWrittenTree(const QString &folder, QString *error)
     return writeList(folder, list, error);
 }
 
-bool recordWrittenEntries(const QString &folder, const QStringList &relativePaths, QString *error)
+namespace {
+
+bool recordEntries(const QString &folder, const QStringList &relativePaths, bool withContents,
+                   QString *error)
 {
     WrittenList list = readList(folder);
     for (const QString &relative : relativePaths) {
@@ -354,10 +357,35 @@ bool recordWrittenEntries(const QString &folder, const QStringList &relativePath
             list.remove(relative);
         else
             list.insert(relative, stamp);
-        if (stamp.kind == EntryStamp::Kind::Folder)
+        if (withContents && stamp.kind == EntryStamp::Kind::Folder)
             listTree(folder, relative, list);
     }
     return writeList(folder, list, error);
+}
+
+} // namespace
+
+bool recordWrittenEntries(const QString &folder, const QStringList &relativePaths, QString *error)
+{
+    return recordEntries(folder, relativePaths, true, error);
+}
+
+bool recordWrittenEntriesAlone(const QString &folder, const QStringList &relativePaths,
+                               QString *error)
+{
+    return recordEntries(folder, relativePaths, false, error);
+}
+
+QStringList writtenFilesIn(const QString &folder)
+{
+    const WrittenList list = readList(folder);
+    QStringList files;
+    for (auto it = list.cbegin(); it != list.cend(); ++it) {
+        if (it->kind != EntryStamp::Kind::Folder && isOwn(list, it.key(), QDir(folder).filePath(it.key())))
+            files.append(it.key());
+    }
+    files.sort();
+    return files;
 }
 
 bool isWrittenEntry(const QString &folder, const QString &relativePath)

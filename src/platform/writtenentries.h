@@ -51,8 +51,14 @@ bool recordWrittenTree(const QString &folder, QString *error = nullptr);
 // list, with the folders on their way that are listed already; other entries keep their place.
 bool recordWrittenEntries(const QString &folder, const QStringList &relativePaths,
                           QString *error = nullptr);
+// As recordWrittenEntries, but a folder among them is listed alone, without what it holds.
+bool recordWrittenEntriesAlone(const QString &folder, const QStringList &relativePaths,
+                               QString *error = nullptr);
 // Whether the entry (path relative to folder) is the program's as described above.
 bool isWrittenEntry(const QString &folder, const QString &relativePath);
+// The files (not folders) below folder that are the program's as described above, relative to
+// it: what emptyWrittenFolder removes.
+QStringList writtenFilesIn(const QString &folder);
 
 // Puts the folder `prepared` at `target` (both in the same parent folder) as described above.
 // False (error set) when `prepared` is not a folder or the swap fails; the previous target is

@@ -324,12 +324,14 @@ QList<BlockMedia> mediaOf(const QList<AnimationBlockParams> &blocks, const Prese
 }
 
 QList<BlockMedia> mediaOf(const QJsonObject &root, const QString &playlistPath,
-                          const QString &openProject, const PresetLibrary &library)
+                          const QString &openProject, const PresetLibrary &library,
+                          const QString &savedFolderHint)
 {
-    const QString project = projectpaths::playlistProjectFolder(playlistPath, openProject);
+    const projectpaths::DocumentPlace place =
+        projectpaths::playlistPlace(playlistPath, root, openProject, savedFolderHint);
     QList<BlockMedia> media;
     for (const QJsonValue &value : root.value(QLatin1String("blocks")).toArray()) {
-        const QJsonObject block = projectpaths::withMediaResolved(value.toObject(), project);
+        const QJsonObject block = projectpaths::withMediaResolved(value.toObject(), place);
         const QUuid presetId = QUuid::fromString(block.value(QLatin1String("presetId")).toString());
         const QJsonObject execution = block.value(QLatin1String("executionParams")).toObject();
         const BlockSourceFile source = blockSourceFile(
@@ -372,14 +374,15 @@ QList<BlockProblem> check(const QList<BlockMedia> &media)
     return problems;
 }
 
-Verdict checkFile(const QString &path, const QString &openProject, const PresetLibrary &library)
+Verdict checkFile(const QString &path, const QString &openProject, const PresetLibrary &library,
+                  const QString &savedFolderHint)
 {
     Verdict verdict;
     verdict.file = path;
     const PlaylistRead read = readPlaylist(path);
     verdict.fileProblem = read.problem;
     if (read.ok())
-        verdict.blocks = check(mediaOf(read.root, path, openProject, library));
+        verdict.blocks = check(mediaOf(read.root, path, openProject, library, savedFolderHint));
     return verdict;
 }
 

@@ -79,16 +79,19 @@ struct Verdict {
 // The picture and video blocks of a timeline with the files their presets show.
 QList<BlockMedia> mediaOf(const QList<AnimationBlockParams> &blocks, const PresetLibrary &library);
 // The picture and video blocks of a playlist document with the files they show once a player
-// has read it: its media paths taken for the project it belongs to (projectpaths), each block's
-// file as the block reader takes it (blockSourceFile). `openProject` is the project open now.
+// has read it: its media paths taken for the project it belongs to (projectpaths::playlistPlace),
+// each block's file as the block reader takes it (blockSourceFile). `openProject` is the project
+// open now, `savedFolderHint` the folder its state said it was written in.
 QList<BlockMedia> mediaOf(const QJsonObject &root, const QString &playlistPath,
-                          const QString &openProject, const PresetLibrary &library);
+                          const QString &openProject, const PresetLibrary &library,
+                          const QString &savedFolderHint = QString());
 
 // The blocks among `media` whose file cannot be shown, by start time.
 QList<BlockProblem> check(const QList<BlockMedia> &media);
 
 // The whole check of a playlist file: its document, then its blocks' files.
-Verdict checkFile(const QString &path, const QString &openProject, const PresetLibrary &library);
+Verdict checkFile(const QString &path, const QString &openProject, const PresetLibrary &library,
+                  const QString &savedFolderHint = QString());
 // The check of a timeline as it is (the editor's preview and render).
 Verdict checkTimeline(const QList<AnimationBlockParams> &blocks, const PresetLibrary &library);
 

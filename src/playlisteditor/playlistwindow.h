@@ -210,13 +210,14 @@ public:
     // reason for the log, when the list was not written.
     static bool putFirstInRecentPlaylists(const QString &file, const QString &path,
                                           QString *reason = nullptr);
-    // After a project moved (File > Save As into another folder), the list file's entries name
-    // the moved copies: each entry whose path is a key of `moved` names the value instead, in
-    // its place, keeping its time; when the copy is listed already, the older of the two entries
-    // goes. Other entries stay as they are. Under the list's lock, as above; a missing list is
-    // left missing. False, with the reason, when the list was not written.
-    static bool followMovedPlaylists(const QString &file, const QHash<QString, QString> &moved,
-                                     QString *reason = nullptr);
+    // After a project was saved as a copy (File > Save As into another folder), the list file
+    // names the copies too: each entry whose path is a key of `copies` gets an entry of the
+    // value right before it, with its time, unless the copy is listed already. The originals
+    // stay listed, as their files stay where they were; other entries stay as they are. Under
+    // the list's lock, as above; a missing list is left missing. False, with the reason, when
+    // the list was not written.
+    static bool listCopiedPlaylists(const QString &file, const QHash<QString, QString> &copies,
+                                    QString *reason = nullptr);
     void resetTimelineToEmpty();
     // Before the preset leaves the library: every block of it keeps a copy of the preset's
     // settings, which a save writes in the preset's place (blockparams.h).
@@ -243,9 +244,12 @@ public:
         renderPauseHook = std::move(hook);
     }
     QString currentPlaylistFile() const { return currentPlaylistPath; }
-    // The project went to another folder and took its playlists along: a playlist open from the
-    // folder it left is the copy's from now on, so an edit never reaches the old project's file.
-    void playlistFolderMoved(const QString &from, const QString &to);
+    // The open project's folder; empty when no project is open.
+    QString projectFolder() const { return projectIsOpen() ? *projectDirectory : QString(); }
+    // The project went to another folder and took its playlists along (each moved file with its
+    // copy): a playlist open from one of them is the copy's from now on, so an edit never
+    // reaches the old file.
+    void playlistsMoved(const QHash<QString, QString> &moved);
     // Takes the recent playlists list ("list_Playlists") that the owner made, places it in the
     // "Playlist List" area and keeps it with the layout; the owner connects its open request to
     // openProjectFile and its refresh to recentPlaylistsChanged.
@@ -436,7 +440,7 @@ private:
     void remapLayoutItemsForSize(const QSize &newSize);
 
     // ---- playlist files and the preview clock ----
-    QByteArray playlistDocument();
+    QByteArray playlistDocument(const QString &path);
     bool projectIsOpen() const;
     bool writePlaylistReporting(const QString &path);
     void rememberSavedPath(const QString &path);

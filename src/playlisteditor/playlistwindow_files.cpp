@@ -252,10 +252,15 @@ PlaylistWindow::AnimationBlockParams PlaylistWindow::deserializeAnimationBlock(c
 
 // ---- the document ----
 
-QByteArray PlaylistWindow::playlistDocument()
+QByteArray PlaylistWindow::playlistDocument(const QString &path)
 {
     QJsonObject root;
     root.insert(QStringLiteral("version"), QStringLiteral("1.0"));
+    // The media paths stay absolute, as earlier versions read them; the folder of the project
+    // the playlist belongs to tells a reader which of them are that project's own files.
+    root = ilo::projectpaths::withSavedInFolder(
+        root, ilo::projectpaths::playlistProjectFolder(
+                  path, projectIsOpen() ? *projectDirectory : QString()));
     root.insert(QStringLiteral("meta"),
                 QJsonObject{{QStringLiteral("totalDurationMs"),
                              qint64(getLastBlockEndTime() * 1000.0)}});
@@ -292,7 +297,7 @@ QByteArray PlaylistWindow::playlistDocument()
 
 bool PlaylistWindow::saveHpnPlaylist(const QString &path, QString *reason)
 {
-    return writeWhole(path, playlistDocument(), reason);
+    return writeWhole(path, playlistDocument(path), reason);
 }
 
 bool PlaylistWindow::loadHpnPlaylist(const QString &path)
@@ -315,11 +320,12 @@ bool PlaylistWindow::loadHpnPlaylist(const QString &path)
     ilo::PresetLibrary newPresets;
     collectedPresets = &newPresets;
     // A playlist moved or copied with its project names that project's own media.
-    const QString project = ilo::projectpaths::playlistProjectFolder(
-        path, projectIsOpen() ? *projectDirectory : QString());
+    const ilo::projectpaths::DocumentPlace place = ilo::projectpaths::playlistPlace(
+        path, root, projectIsOpen() ? *projectDirectory : QString(),
+        core ? core->projectSavedInFolder : QString());
     for (const QJsonValue &value : root.value(QStringLiteral("blocks")).toArray()) {
         AnimationBlockParams block =
-            deserializeAnimationBlock(ilo::projectpaths::withMediaResolved(value.toObject(), project));
+            deserializeAnimationBlock(ilo::projectpaths::withMediaResolved(value.toObject(), place));
         if (!block.presetId.isNull())
             blocks.append(block);
     }
@@ -554,10 +560,11 @@ QString PlaylistWindow::askPlaylistSavePath()
 
 void PlaylistWindow::on_btn_Save_clicked() { saveCurrentProject(); }
 
-void PlaylistWindow::playlistFolderMoved(const QString &from, const QString &to)
+void PlaylistWindow::playlistsMoved(const QHash<QString, QString> &movedFiles)
 {
-    const QString moved = ilo::projectpaths::relocated(currentPlaylistPath, from, to);
-    if (moved == currentPlaylistPath)
+    const QString moved = movedFiles.value(
+        QDir::cleanPath(QFileInfo(currentPlaylistPath).absoluteFilePath()), currentPlaylistPath);
+    if (currentPlaylistPath.isEmpty() || moved == currentPlaylistPath)
         return;
     currentPlaylistPath = moved;
     updateRecentProjects(moved);
@@ -649,31 +656,31 @@ bool PlaylistWindow::putFirstInRecentPlaylists(const QString &file, const QStrin
     }, reason);
 }
 
-bool PlaylistWindow::followMovedPlaylists(const QString &file, const QHash<QString, QString> &moved,
-                                          QString *reason)
+bool PlaylistWindow::listCopiedPlaylists(const QString &file, const QHash<QString, QString> &copies,
+                                         QString *reason)
 {
-    if (moved.isEmpty() || !QFileInfo::exists(file))
+    if (copies.isEmpty() || !QFileInfo::exists(file))
         return true;
     return ilo::updateSharedFile(file, [&](const QByteArray &current) {
         const QJsonDocument doc = QJsonDocument::fromJson(current);
         if (!doc.isArray())
             return current;
-        // The list is newest first: the first entry of a path is the one that stays.
-        QJsonArray out;
         QSet<QString> listed;
+        for (const QJsonValue &value : doc.array())
+            listed.insert(value.toObject().value(QStringLiteral("path")).toString());
+        // The list is newest first: each copy goes right before its original, with its time.
+        QJsonArray out;
         for (const QJsonValue &value : doc.array()) {
-            QJsonObject o = value.toObject();
-            const QString path = o.value(QStringLiteral("path")).toString();
-            const auto copy = moved.constFind(path);
-            if (copy != moved.cend()) {
-                o.insert(QStringLiteral("path"), *copy);
-                o.insert(QStringLiteral("name"), QFileInfo(*copy).baseName());
+            const QJsonObject original = value.toObject();
+            const auto copy = copies.constFind(original.value(QStringLiteral("path")).toString());
+            if (copy != copies.cend() && !listed.contains(*copy)) {
+                QJsonObject entry = original;
+                entry.insert(QStringLiteral("path"), *copy);
+                entry.insert(QStringLiteral("name"), QFileInfo(*copy).baseName());
+                out.append(entry);
+                listed.insert(*copy);
             }
-            const QString named = o.value(QStringLiteral("path")).toString();
-            if (!named.isEmpty() && listed.contains(named))
-                continue;
-            listed.insert(named);
-            out.append(o);
+            out.append(original);
         }
         return QJsonDocument(out).toJson(QJsonDocument::Indented);
     }, reason);

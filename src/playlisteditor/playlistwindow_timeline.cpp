@@ -12,6 +12,7 @@
 #include "ui_playlistwindow.h"
 
 #include "engine/audio/audioplaybackengine.h"
+#include "sourcemedia.h"
 #include "engine/playlist/blockeffects.h"
 #include "live/animationblockitem.h"
 
@@ -20,6 +21,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QGridLayout>
+#include <QMutexLocker>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QScrollBar>
@@ -519,12 +521,19 @@ void PlaylistWindow::redrawTimelineItems()
                                ? core->groups.at(b.groupIndex).name
                                : tr("No Group"));
         if (preset && preset->isAudioSource) {
+            auto *audio = dynamic_cast<ilo::AudioPreset *>(preset);
             if (!audioEngines.contains(b.blockId)) {
                 auto engine = std::make_shared<AudioPlaybackEngine>();
-                engine->loadFile(preset->filePath);
+                // The block's waveform is drawn from the file it plays, not kept from the
+                // playlist document (which may name another copy of it).
+                if (engine->loadFile(preset->filePath) && audio && core) {
+                    const QList<double> waveform = engine->generateWaveform(
+                        ilo::sources::waveformPoints(audio->durationSec));
+                    QMutexLocker lock(&core->parameterMutex);
+                    audio->waveform = waveform;
+                }
                 audioEngines.insert(b.blockId, engine);
             }
-            auto *audio = dynamic_cast<ilo::AudioPreset *>(preset);
             const QString label = QFileInfo(preset->filePath).fileName();
             item->setAudioData(label.isEmpty() ? QStringLiteral("Audio") : label,
                                audio ? audio->durationSec : 0.0,

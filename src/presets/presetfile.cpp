@@ -234,7 +234,8 @@ QString PresetFileStore::cacheIcon(const QJsonObject &document, const QUuid &id)
     return path;
 }
 
-QUuid PresetFileStore::loadPresetFromFile(const QString &filePath)
+QUuid PresetFileStore::loadPresetFromFile(const QString &filePath,
+                                          const projectpaths::DocumentPlace &place)
 {
     const JsonFileRead read = readJsonObjectFile(filePath, kMaxFileSize);
     if (!read.ok) {
@@ -266,10 +267,13 @@ QUuid PresetFileStore::loadPresetFromFile(const QString &filePath)
         preset->id = QUuid::createUuid();
 
     readAnimationSettings(doc.value(kSettings).toObject(), preset.get());
+    const auto mediaFile = [&place, &filePath](const QString &stored) {
+        return resolveMissingMediaPath(place.resolve(stored), filePath);
+    };
     if (auto *image = dynamic_cast<ImagePreset *>(preset.get()))
-        image->params.imagePath = resolveMissingMediaPath(image->params.imagePath, filePath);
+        image->params.imagePath = mediaFile(image->params.imagePath);
     if (auto *video = dynamic_cast<VideoPreset *>(preset.get())) {
-        video->params.videoPath = resolveMissingMediaPath(video->params.videoPath, filePath);
+        video->params.videoPath = mediaFile(video->params.videoPath);
         const qint64 ms = m_hooks.videoDurationMs ? m_hooks.videoDurationMs(video->params.videoPath)
                                                   : probeVideoDurationMs(video->params.videoPath);
         if (ms > 0)

@@ -4,6 +4,7 @@
 // document with its identity, its type, an embedded PNG icon and the settings object of its type.
 
 #include "core/params/presets.h"
+#include "core/util/projectpaths.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -67,8 +68,11 @@ public:
     QByteArray presetFileText(const AnimationPreset &preset) const;
 
     // Reads a preset file into a new preset, puts it into the library and returns its id, or the
-    // null id after showing what went wrong.
-    QUuid loadPresetFromFile(const QString &filePath);
+    // null id after showing what went wrong. The picture or video it names is the one of the
+    // project the file belongs to (`place`, projectpaths.h) when that project has it, else a
+    // file of the same name beside the preset file (resolveMissingMediaPath).
+    QUuid loadPresetFromFile(const QString &filePath,
+                             const projectpaths::DocumentPlace &place = {});
     // For a preset file that holds an image preset: the sentence pictureDecodeProblem
     // (core/util/picturefile.h) has for the picture it names, as loading would find it; empty for
     // any other file (also one that cannot be read: loading says why). Shows nothing.

@@ -1,7 +1,12 @@
 #include "placenames.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
 #include <QtEndian>
 
 namespace ilo::scheduling {
@@ -11,8 +16,50 @@ namespace {
 struct State {
     QString code = QStringLiteral("en");
     QString root = QStringLiteral("/usr/share/locale");
+    QString subdivisions = QStringLiteral("/usr/share/iso-codes/json");
     QHash<QString, QString> countries;
     QHash<QString, QString> states;
+};
+
+// The catalogue's state names also under the names the database gives the same subdivisions:
+// iso-codes' name with its type after it ("Adıyaman Province") or before it ("Municipality of
+// X"). A form two subdivisions share with different translations is left out.
+void addNamesWithTypes(const QString &listFolder, QHash<QString, QString> &states)
+{
+    QFile file(QDir(listFolder).filePath(QStringLiteral("iso_3166-2.json")));
+    if (states.isEmpty() || !file.open(QIODevice::ReadOnly) || file.size() > 64 * 1024 * 1024)
+        return;
+    const QJsonArray subdivisions =
+        QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("3166-2")).toArray();
+    QHash<QString, QString> typed;
+    QSet<QString> shared;
+    for (const QJsonValue &value : subdivisions) {
+        const QJsonObject subdivision = value.toObject();
+        const QString name = subdivision.value(QStringLiteral("name")).toString();
+        const QString type = subdivision.value(QStringLiteral("type")).toString();
+        const auto translated = states.constFind(name);
+        if (name.isEmpty() || type.isEmpty() || translated == states.constEnd())
+            continue;
+        for (const QString &form : {name + QLatin1Char(' ') + type, type + QStringLiteral(" of ") + name}) {
+            const auto known = typed.constFind(form);
+            if (known != typed.constEnd() && *known != *translated)
+                shared.insert(form);
+            typed.insert(form, *translated);
+        }
+    }
+    for (auto it = typed.cbegin(); it != typed.cend(); ++it) {
+        if (!shared.contains(it.key()) && !states.contains(it.key()))
+            states.insert(it.key(), it.value());
+    }
+}
+
+// Countries the database names by a name the system's catalogues of some languages do not know
+// yet, translated by the program's catalogues. Nothing reads this list at run time.
+[[maybe_unused]] const char *const kNewerCountryNames[] = {
+    QT_TRANSLATE_NOOP("PlaceNames", "Czechia"),
+    QT_TRANSLATE_NOOP("PlaceNames", "Eswatini"),
+    QT_TRANSLATE_NOOP("PlaceNames", "North Macedonia"),
+    QT_TRANSLATE_NOOP("PlaceNames", "Türkiye"),
 };
 
 State &catalogues()
@@ -95,6 +142,12 @@ void PlaceNames::setCatalogueRoot(const QString &root)
     load();
 }
 
+void PlaceNames::setSubdivisionListFolder(const QString &folder)
+{
+    catalogues().subdivisions = folder;
+    load();
+}
+
 void PlaceNames::load()
 {
     State &s = catalogues();
@@ -105,11 +158,18 @@ void PlaceNames::load()
     const QDir folder(QDir(s.root).filePath(s.code + QStringLiteral("/LC_MESSAGES")));
     s.countries = readGettextCatalogue(folder.filePath(QStringLiteral("iso_3166-1.mo")));
     s.states = readGettextCatalogue(folder.filePath(QStringLiteral("iso_3166-2.mo")));
+    addNamesWithTypes(s.subdivisions, s.states);
 }
 
 QString PlaceNames::country(const QString &english)
 {
-    return catalogues().countries.value(english, english);
+    const State &s = catalogues();
+    const auto known = s.countries.constFind(english);
+    if (known != s.countries.constEnd())
+        return *known;
+    if (s.code == QLatin1String("en") || english.isEmpty())
+        return english;
+    return QCoreApplication::translate("PlaceNames", english.toUtf8().constData());
 }
 
 QString PlaceNames::state(const QString &english)

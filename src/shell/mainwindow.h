@@ -16,6 +16,7 @@
 
 #include "core/core.h"
 #include "core/params/valuerange.h"
+#include "core/util/projectpaths.h"
 #include "engine/render/scheduledplaylistdata.h"
 #include "live/derivedpresets.h"
 #include "live/scenedisplaycontrols.h"
@@ -25,6 +26,7 @@
 #include "capture/screencaptureselector.h"
 
 #include <QMainWindow>
+#include <QEventLoopLocker>
 #include <QHash>
 #include <QPair>
 #include <QPixmap>
@@ -256,7 +258,7 @@ public:
     void resolveNormalizedGsiGeometry();
     // Adds one preset file per non-root preset to the save's batch and returns the index entries
     // of those it took; `written` gets each preset's file. An image preset whose picture has a
-    // copy of another name in `pictures` (planned by the save) names that copy.
+    // copy in `pictures` (planned by the save) names that copy.
     QList<SavedAnimInfo> collectAndSaveUsedAnimations(
         const QString &animationsFolder, ilo::FileBatch &batch,
         const QHash<QUuid, ilo::project::PictureCopy> &pictures,
@@ -272,10 +274,13 @@ public:
     // Loads the preset files of the project's "Animations" folder that its index does not list
     // (of a project written before saves listed the whole folder: only files newer than it).
     void loadUnindexedProjectAnimations(const QDir &projectFolder, const QString &projectFilePath,
-                                        const QJsonObject &projectObject);
-    // A project's preset file: read into the library, or, for the live screen's file (which holds
-    // nothing to read), the live-screen preset put back under its fixed id.
-    void loadProjectPresetFile(const QString &path, const QUuid &storedId);
+                                        const QJsonObject &projectObject,
+                                        const ilo::projectpaths::DocumentPlace &place);
+    // A project's preset file: read into the library (its media found for `place`), or, for the
+    // live screen's file (which holds nothing to read), the live-screen preset put back under its
+    // fixed id.
+    void loadProjectPresetFile(const QString &path, const QUuid &storedId,
+                               const ilo::projectpaths::DocumentPlace &place);
     // False when the user declined (replacing an existing project, resetting the playlist)
     // or the project could not be started; the open project then stays.
     bool createNewProject(const QString &name, const QString &folder);
@@ -512,8 +517,12 @@ public slots:
     bool derivedEditPending(int side) const { return m_derivedEditors[size_t(side)].pending; }
     const QSet<QUuid> &changedDerivedPresets() const { return m_changedDerivedPresets; }
 
-    // Preset files and the scene sides' Open / Save / Save As (mainwindow_presetfiles.cpp).
+    // Preset files and the scene sides' Open / Save / Save As (mainwindow_presetfiles.cpp). The
+    // media a preset file names are found for `place`, by default the open project's.
     QUuid loadPresetFromFile(const QString &path);
+    QUuid loadPresetFromFile(const QString &path, const ilo::projectpaths::DocumentPlace &place);
+    // Where the open project's documents belong (projectpaths.h); an empty place without one.
+    ilo::projectpaths::DocumentPlace openProjectPlace() const;
     // False when writing failed or the file is another preset's (the reason given).
     bool savePresetToFile(const QUuid &presetId, const QString &path, QString *reason = nullptr);
     // Saves and says how it went: "Animation saved successfully." or one message naming the file
@@ -851,6 +860,9 @@ private:
     void initializePatchEditor();
     // patch hooks (mainwindow_patchhooks.cpp)
     void releaseGroupSceneItems(int groupIndex);
+    // Before the groups go for a rebuild (Create Patch, an opened or loaded patch, New Patch):
+    // every group's scenes wait for the group of the same id, "All Groups"' with its entry.
+    void keepScenesForRebuild(bool updateTabs);
     // Holds the live output for the patch editor, named by `command` (as the user sees it): a
     // running recording ends first and the Record window says why; then the render thread parks
     // at its next safe point. The group selected until now is kept for the rebuild that ends the
@@ -932,6 +944,9 @@ private:
     void keepRenderingForRecording();
     void restoreRenderingAfterRecording();
     bool m_renderStartedForRecording = false;
+    // While a clip hides this window, no other window's close ends the program (a message box
+    // answered, the editor closed): only this window's accepted close does.
+    std::optional<QEventLoopLocker> m_runsWhileHiddenForClip;
     std::unique_ptr<SimulationFeed> m_simulationFeed;
     AbstractSimulationWindow *m_simulationWindow = nullptr;
     // Software 3D view (mainwindow_3d.cpp).

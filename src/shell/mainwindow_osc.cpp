@@ -258,6 +258,9 @@ void MainWindow::handlePresetSelectByName(int gID, int sID, int side, const QStr
 void MainWindow::handleAnimParam(int group, int scene, int side, int type, const QString &key,
                                  float value)
 {
+    // Numbers from the network may be anything; a group or scene below 1 names nothing.
+    if (group < 1 || scene < 1)
+        return;
     const int g = group - 1;
     const int s = scene - 1;
     ilo::PanelData *panel = sidePanel(m_core, g, s, side);

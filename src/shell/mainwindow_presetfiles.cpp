@@ -178,8 +178,30 @@ ilo::PresetFileHooks MainWindow::presetFileHooks()
 
 QUuid MainWindow::loadPresetFromFile(const QString &path)
 {
+    return loadPresetFromFile(path, openProjectPlace());
+}
+
+QUuid MainWindow::loadPresetFromFile(const QString &path,
+                                     const ilo::projectpaths::DocumentPlace &place)
+{
     ilo::PresetFileStore store(m_core.presetLibrary, presetFileHooks());
-    return store.loadPresetFromFile(path);
+    const QUuid id = store.loadPresetFromFile(path, place);
+    // A picture's or a video's thumbnail is made from the file it plays: the icon its preset file
+    // carries was made from the file it named when it was written, which may be another one (the
+    // first folder of a copied project).
+    const auto loaded = m_core.presetLibrary.find(id);
+    if (loaded != m_core.presetLibrary.end() && loaded->second
+        && (loaded->second->type == Core::ImagePreset::kType
+            || loaded->second->type == Core::VideoPreset::kType))
+        requestPresetThumbnailFromParams(id);
+    return id;
+}
+
+ilo::projectpaths::DocumentPlace MainWindow::openProjectPlace() const
+{
+    if (!m_core.hasProjectFolder())
+        return {};
+    return {m_core.projectFolder, m_core.projectSavedInFolder, currentProjectName};
 }
 
 bool MainWindow::savePresetToFile(const QUuid &presetId, const QString &path, QString *reason)

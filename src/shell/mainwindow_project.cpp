@@ -445,9 +445,10 @@ MainWindow::SaveOutcome MainWindow::writeProjectFolder(const QString &folder, co
     const QString patchFile = dir.filePath(name + QStringLiteral(".hpatch"));
 
     // A project going to another folder takes along every file it keeps in the one it leaves,
-    // and from then on names the copies (a copy only for the moment it is written). The copy
-    // kept after a failed save takes only what exists nowhere else and names the media where
-    // they are.
+    // and from then on names the copies (a copy only for the moment it is written). Saved as a
+    // project, it takes the files it names from outside its folder along too, so the new folder
+    // holds the whole show. The copy kept after a failed save takes only what exists nowhere
+    // else and names the media where they are.
     const QString from = m_filesFolder;
     const bool moving = !from.isEmpty() && !ilo::project::isSameDirectory(from, folder);
     const bool failedSaveCopy = target == SaveTarget::FailedSaveCopy;
@@ -456,9 +457,12 @@ MainWindow::SaveOutcome MainWindow::writeProjectFolder(const QString &folder, co
     QList<ilo::project::FileReference> references;
     if (moving || failedSaveCopy)
         references = ilo::project::projectFileReferences(m_core, moving ? from : QString());
+    ilo::project::ProjectMove move{from, folder, {}};
+    if (moving && target == SaveTarget::Project)
+        move.outside = ilo::project::takenAlong(references, from, folder, &failure->lacking);
     QList<ilo::project::MovedFile> moves;
     if (moving)
-        moves = ilo::project::planProjectMove(references, from, folder, &failure->lacking, media);
+        moves = ilo::project::planProjectMove(references, move, &failure->lacking, media);
     if (failedSaveCopy) {
         for (const ilo::project::FileReference &ref : references) {
             if (ilo::project::isProjectDocument(ref.kind)
@@ -486,18 +490,28 @@ MainWindow::SaveOutcome MainWindow::writeProjectFolder(const QString &folder, co
                 failure->lacking.append(path);
         }
     }
-    // The pictures travel with the project, each in a copy of its own in "Animations", planned
-    // at the places the move gives them.
+    // The pictures from outside the folder travel with the project, each in a copy of its own in
+    // "Animations" that its preset names from then on, planned at the places the move gives
+    // them; a picture inside the folder travels with it as it is.
     QHash<QUuid, ilo::project::PictureCopy> pictureCopies;
+    QHash<QString, QString> copiedPictures; // picture -> its copy
     if (!failedSaveCopy) {
         QList<ilo::project::Picture> pictures;
         for (const auto &[id, preset] : m_core.presetLibrary) {
             if (!preset || preset->isRoot || preset->type != Core::ImagePreset::kType)
                 continue;
             const QString path = static_cast<const Core::ImagePreset &>(*preset).params.imagePath;
-            pictures.append({id, moving ? ilo::projectpaths::relocated(path, from, folder) : path});
+            const QString place = moving ? move.target(path) : path;
+            if (!ilo::projectpaths::isInside(place, folder))
+                pictures.append({id, place});
         }
         pictureCopies = ilo::project::planPictureCopies(pictures, animationsFolder);
+        for (const ilo::project::Picture &picture : std::as_const(pictures)) {
+            const auto copy = pictureCopies.constFind(picture.preset);
+            if (copy != pictureCopies.cend())
+                copiedPictures.insert(QDir::cleanPath(QFileInfo(picture.path).absoluteFilePath()),
+                                      QDir(animationsFolder).filePath(copy->fileName));
+        }
     }
 
     // The copies' folders (a folder of the project the user made, such as "Media") are made
@@ -538,7 +552,7 @@ MainWindow::SaveOutcome MainWindow::writeProjectFolder(const QString &folder, co
     // names them: the open project keeps pointing at its files until they are all there.
     ilo::FileBatch batch;
     for (const ilo::project::MovedFile &moved : std::as_const(moves))
-        ilo::project::addMovedFile(batch, moved, from, folder);
+        ilo::project::addMovedFile(batch, moved, move);
     for (const auto &[id, preset] : m_core.presetLibrary) {
         const auto copy = pictureCopies.constFind(id);
         if (copy != pictureCopies.cend() && !copy->source.isEmpty())
@@ -556,7 +570,7 @@ MainWindow::SaveOutcome MainWindow::writeProjectFolder(const QString &folder, co
 
     ilo::project::ReferenceRelocation relocation(m_core);
     if (moving)
-        relocation.apply(from, folder, media);
+        relocation.apply(move, media);
     struct RevertUnlessKept {
         ilo::project::ReferenceRelocation &relocation;
         bool keep = false;
@@ -606,17 +620,21 @@ MainWindow::SaveOutcome MainWindow::writeProjectFolder(const QString &folder, co
     if (target == SaveTarget::Project) {
         // The moved project names its own copies from now on, and so does the playlist editor.
         relocationGuard.keep = true;
-        if (moving && m_playlistWindow)
-            m_playlistWindow->playlistFolderMoved(from, folder);
-        // The recent playlists list names the moved playlists' copies too.
+        // The pictures copied into "Animations" are the ones the presets show from now on.
+        ilo::project::ReferenceRelocation(m_core).apply(copiedPictures);
         if (moving) {
+            m_core.projectSavedInFolder = folder;
             QHash<QString, QString> movedPlaylists;
             for (const ilo::project::MovedFile &moved : std::as_const(moves))
                 if (moved.source.endsWith(QStringLiteral(".hpn"), Qt::CaseInsensitive))
                     movedPlaylists.insert(moved.source, moved.target);
+            if (m_playlistWindow)
+                m_playlistWindow->playlistsMoved(movedPlaylists);
+            // The recent playlists list names the playlists' copies beside the originals,
+            // which stay where they were.
             QString why;
-            if (!PlaylistWindow::followMovedPlaylists(RecentProjectsList::filePath(),
-                                                      movedPlaylists, &why))
+            if (!PlaylistWindow::listCopiedPlaylists(RecentProjectsList::filePath(),
+                                                     movedPlaylists, &why))
                 qWarning().noquote() << "recent playlists not written:"
                                      << RecentProjectsList::filePath() << why;
         }
@@ -702,7 +720,7 @@ MainWindow::collectAndSaveUsedAnimations(const QString &animationsFolder, ilo::F
         const QString path = folder.filePath(fileName);
         const auto copy = pictures.constFind(id);
         QByteArray text = store.presetFileText(preset);
-        if (copy != pictures.cend() && copy->namedInPresetFile)
+        if (copy != pictures.cend())
             text = presetTextShowingPicture(text, folder.filePath(copy->fileName));
         if (!batch.add(path, text))
             continue;

@@ -186,6 +186,7 @@ bool MainWindow::resetForNewProject()
     currentProjectFolder = kNaNName;
     currentProjectName = kNaNName;
     m_core.projectFolder.clear();
+    m_core.projectSavedInFolder.clear();
     m_core.patchImagePath.clear();
     m_core.patchImageOriginalPath.clear();
     applyWhiteChannelParams(Core::WhiteChannelParams());
@@ -249,6 +250,7 @@ bool MainWindow::createNewProject(const QString &name, const QString &folder)
     currentProjectName = name;
     currentProjectFolder = folder;
     m_core.projectFolder = folder;
+    m_core.projectSavedInFolder = folder;
     {
         QMutexLocker lock(&m_core.parameterMutex);
         m_core.currentPatchProjectParams.projectName = name;
@@ -366,6 +368,10 @@ bool MainWindow::loadProject(const QString &path)
     projectProgress(15);
 
     const QDir folder(currentProjectFolder);
+    // Every file the project names is its own folder's first, wherever it was written.
+    const QJsonObject state = project.value(QStringLiteral("coreState")).toObject();
+    m_core.projectSavedInFolder = ilo::project::savedInFolder(state);
+    const ilo::projectpaths::DocumentPlace place = openProjectPlace();
     const QJsonArray index = project.value(QStringLiteral("animationIndex")).toArray();
     QMap<QUuid, QString> indexMap;
     for (const QJsonValue &value : index) {
@@ -378,18 +384,18 @@ bool MainWindow::loadProject(const QString &path)
         const QString presetPath = QDir::cleanPath(folder.filePath(fileText));
         if (!fileText.isEmpty() && QDir::isRelativePath(fileText)
             && presetPath.startsWith(QDir::cleanPath(folder.absolutePath()) + QLatin1Char('/')))
-            loadProjectPresetFile(presetPath, id);
+            loadProjectPresetFile(presetPath, id, place);
         else
             qWarning() << "loadProject: index entry outside the project folder skipped:"
                        << fileText;
         indexMap.insert(id, fileText);
         projectProgress(15 + int(indexMap.size()) * 30 / std::max<int>(1, index.size()));
     }
-    loadUnindexedProjectAnimations(folder, path, project);
+    loadUnindexedProjectAnimations(folder, path, project, place);
     projectProgress(45);
 
     for (const QJsonValue &video : project.value(QStringLiteral("videos")).toArray()) {
-        if (!QFileInfo::exists(video.toString()))
+        if (!QFileInfo::exists(place.resolve(video.toString())))
             qWarning() << "Video not found, skipping:" << video.toString();
     }
 
@@ -409,7 +415,6 @@ bool MainWindow::loadProject(const QString &path)
     }
 
     projectProgress(75);
-    const QJsonObject state = project.value(QStringLiteral("coreState")).toObject();
     if (!restoreCoreStateFromProject(state))
         qWarning() << "Some core state could not be restored.";
     projectProgress(90);
@@ -532,7 +537,8 @@ void MainWindow::startDeferredSceneRestoration(int activeSceneIndex)
 
 void MainWindow::loadUnindexedProjectAnimations(const QDir &projectFolder,
                                                 const QString &projectFilePath,
-                                                const QJsonObject &projectObject)
+                                                const QJsonObject &projectObject,
+                                                const ilo::projectpaths::DocumentPlace &place)
 {
     const QDir animations(projectFolder.filePath(QStringLiteral("Animations")));
     if (!animations.exists())
@@ -568,11 +574,12 @@ void MainWindow::loadUnindexedProjectAnimations(const QDir &projectFolder,
         const auto existing = m_core.presetLibrary.find(id);
         if (existing != m_core.presetLibrary.end() && existing->second && !existing->second->isRoot)
             continue;
-        loadProjectPresetFile(info.absoluteFilePath(), id);
+        loadProjectPresetFile(info.absoluteFilePath(), id, place);
     }
 }
 
-void MainWindow::loadProjectPresetFile(const QString &path, const QUuid &storedId)
+void MainWindow::loadProjectPresetFile(const QString &path, const QUuid &storedId,
+                                       const ilo::projectpaths::DocumentPlace &place)
 {
     // A save writes the live screen's preset like any other, but the file holds no settings and
     // the preset cannot be read back: the scene sides that show the live screen name its fixed
@@ -584,5 +591,5 @@ void MainWindow::loadProjectPresetFile(const QString &path, const QUuid &storedI
             preset->second->filePath = path;
         return;
     }
-    loadPresetFromFile(path);
+    loadPresetFromFile(path, place);
 }

@@ -139,7 +139,8 @@ bool MainWindow::restoreCoreStateFromProject(const QJsonObject &state)
         const QJsonArray scenes = object.value(QStringLiteral("scenes")).toArray();
         QMutexLocker lock(&m_core.parameterMutex);
         for (int l = 0; l < scenes.size() && l < group.scenes.size(); ++l)
-            project::restoreScene(group.scenes[l], scenes.at(l).toObject(), m_core.presetLibrary);
+            project::restoreScene(group.scenes[l], scenes.at(l).toObject(), m_core.presetLibrary,
+                                  openProjectPlace());
     }
 
     // 4.-5. Resolution and background.
@@ -227,11 +228,9 @@ bool MainWindow::restoreCoreStateFromProject(const QJsonObject &state)
         table[size_t(j)] = ilo::scheduling::numberedDefaultSlot(j);
     project::restoreSchedulings(table, state, int(m_core.groups.size()));
     // A playlist of the project's own folder is the one in the folder the project is in now.
-    const QString savedIn = project::savedInFolder(state);
+    const ilo::projectpaths::DocumentPlace place = openProjectPlace();
     for (ilo::Scheduling_S &slot : table)
-        slot.playlistFilePath = ilo::projectpaths::resolve(slot.playlistFilePath,
-                                                           currentProjectFolder, savedIn,
-                                                           currentProjectName);
+        slot.playlistFilePath = place.resolve(slot.playlistFilePath);
     applySchedulingSlots(table, out.playFromScheduling);
     return true;
 }

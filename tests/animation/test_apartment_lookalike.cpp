@@ -102,8 +102,8 @@ QImage apartmentEveryPixel(const ApartmentSettings &settings, QSize size, double
             const double u = 0.5 + 0.5 * v * amp;
             double t = u > 0.0 ? (u < 1.0 ? u : 1.0) : 0.0;
             t = t * t * (3.0 - 2.0 * t);
-            line[x] = qRgba(int(sr + dr * t) * fr / 255, int(sg + dg * t) * fg / 255,
-                            int(sb + db * t) * fb / 255, 255);
+            line[x] = qRgba(int(sr + dr * t + 0.5) * fr / 255, int(sg + dg * t + 0.5) * fg / 255,
+                            int(sb + db * t + 0.5) * fb / 255, 255);
         }
     }
     return image;

@@ -195,9 +195,9 @@ private slots:
                 const double v = std::sin(r * double(st.frequency) - phase + 0.1 * double(st.force2));
                 double t = std::clamp(0.5 + 0.5 * v * double(st.amplitude), 0.0, 1.0);
                 t = t * t * (3.0 - 2.0 * t);
-                const int red = int(10 + 190 * t) * 255 / 255;
-                const int green = int(20 + 80 * t) * 128 / 255;
-                const int blue = int(30 + 20 * t) * 255 / 255;
+                const int red = int(10 + 190 * t + 0.5) * 255 / 255;
+                const int green = int(20 + 80 * t + 0.5) * 128 / 255;
+                const int blue = int(30 + 20 * t + 0.5) * 255 / 255;
                 QCOMPARE(image.pixel(x, y), qRgba(red, green, blue, 255));
             }
         }

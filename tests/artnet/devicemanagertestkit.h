@@ -48,6 +48,8 @@ inline ilo::ArtPollReplyPackage node(const QString &ip, const QString &name, qui
         b[174 + j] = ports[j].type;
         b[186 + j] = ports[j].swIn;
         b[190 + j] = ports[j].swOut;
+        b[178 + j] = 0x80; // data is received (GoodInput) and output (GoodOutputA)
+        b[182 + j] = 0x80;
     }
     package.lastSeen = QDateTime::currentDateTime();
     return package;

@@ -788,6 +788,59 @@ private slots:
         }
     }
 
+    // "Add to the End" onto a file that holds a take: the size beside the frames is what this
+    // take added, as the frames and the duration are, so a take the render thread refused (its
+    // rate or layout differs) reads "Frames: 0" beside "Size: 0 KB", one that was added to reads
+    // the bytes it wrote, and one that wrote nothing yet reads 0 KB as well.
+    void theSizeIsWhatTheTakeAdded_data()
+    {
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<int>("added");
+        QTest::newRow("refused") << true << 0;
+        QTest::newRow("added to") << false << 2048;
+        QTest::newRow("nothing written yet") << false << 0;
+    }
+    void theSizeIsWhatTheTakeAdded()
+    {
+        QFETCH(bool, refused);
+        QFETCH(int, added);
+        Fixture f;
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        const QString taken = f.dir.filePath(QStringLiteral("animation_record.hpx"));
+        {
+            QFile file(taken);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.write(QByteArray(300 * 1024, '\1')) > 0); // the earlier take
+        }
+        f.seam->choiceAnswers.enqueue(0); // Add to the End
+        QTest::mouseClick(f.recordButton(), Qt::LeftButton);
+        QVERIFY(f.core.recording.load());
+        if (added > 0) {
+            QFile file(taken);
+            QVERIFY(file.open(QIODevice::Append));
+            QCOMPARE(file.write(QByteArray(added, '\2')), qint64(added));
+            f.core.recordedFrames = 4;
+        }
+        if (refused) {
+            QMutexLocker lock(&f.core.parameterMutex);
+            f.core.recordFailure = {};
+            f.core.recordFailure.file = taken;
+            f.core.recordFailure.why = ilo::RecordStopReason::EarlierTakeDiffers;
+            f.core.recordFailure.failed = true;
+            f.core.recording = false;
+        }
+        f.window->updateStats();
+        if (!refused)
+            QTest::mouseClick(f.recordButton(), Qt::LeftButton);
+        QTRY_VERIFY(!f.recordButton()->isChecked());
+        QTRY_VERIFY(!f.window->isFinishingFiles());
+        f.window->updateStats();
+        QCOMPARE(f.frames()->text(), QStringLiteral("Frames: %1").arg(added > 0 ? 4 : 0));
+        QCOMPARE(f.child<QLabel>("lbl_Size")->text(),
+                 added > 0 ? QStringLiteral("Size: 2.00 KB") : QStringLiteral("Size: 0 KB"));
+    }
+
     void chaoticStopIsShownOnce()
     {
         Fixture f;
@@ -821,45 +874,67 @@ private slots:
         QCOMPARE(f.seam->records.first().file.directory, f.dir.path());
     }
 
-    // The folder is chosen with "..." only: typing, pasting or dropping into the field changes
-    // nothing, before and after a recording, and the recording goes to the folder it shows.
-    void locationCannotBeTypedInto()
+    // A folder typed, pasted or dropped into Save Location is where the take goes, as one chosen
+    // with "..." is; a folder that does not exist is refused with the message of a bad name and
+    // nothing starts.
+    void aFolderPutIntoTheLocationIsWhereTheTakeGoes_data()
     {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("exists");
+        for (const char *how : {"typed", "pasted", "dropped"}) {
+            QTest::addRow("%s", how) << QString::fromLatin1(how) << true;
+            QTest::addRow("%s, no such folder", how) << QString::fromLatin1(how) << false;
+        }
+    }
+    void aFolderPutIntoTheLocationIsWhereTheTakeGoes()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, exists);
         Fixture f;
         f.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        const QString folder = f.dir.filePath(QStringLiteral("Evening shows"));
+        if (exists)
+            QVERIFY(QDir().mkpath(folder));
         auto *location = f.child<QLineEdit>("lEdit_Location");
-        const QString shown = location->text();
-        QVERIFY(location->isReadOnly());
-        QGuiApplication::clipboard()->setText(QStringLiteral("/pasted"));
-        const auto tryToEdit = [&] {
-            QTest::mouseClick(location, Qt::LeftButton);
-            QTest::keyClick(location, Qt::Key_End);
-            QTest::keyClicks(location, QStringLiteral("/typed"));
-            QTest::keyClick(location, Qt::Key_Backspace);
+        QTest::mouseClick(location, Qt::LeftButton);
+        QTest::keyClick(location, Qt::Key_A, Qt::ControlModifier);
+        if (how == QLatin1String("typed")) {
+            QTest::keyClicks(location, folder);
+        } else if (how == QLatin1String("pasted")) {
+            QGuiApplication::clipboard()->setText(folder);
             QTest::keyClick(location, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            location->clear();
             QMimeData mime;
-            mime.setText(QStringLiteral("/dropped"));
+            mime.setText(folder);
             QDragEnterEvent enter(location->rect().center(), Qt::CopyAction, &mime, Qt::LeftButton,
                                   Qt::NoModifier);
             QCoreApplication::sendEvent(location, &enter);
             QDropEvent drop(QPointF(location->rect().center()), Qt::CopyAction, &mime,
                             Qt::LeftButton, Qt::NoModifier);
             QCoreApplication::sendEvent(location, &drop);
-        };
-        tryToEdit();
-        QCOMPARE(location->text(), shown);
+        }
+        QCOMPARE(location->text(), folder);
         QTest::mouseClick(f.recordButton(), Qt::LeftButton);
-        QVERIFY(f.core.recording.load());
+        QCOMPARE(f.core.recording.load(), exists);
+        QCOMPARE(f.recordButton()->isChecked(), exists);
+        if (!exists) {
+            const auto messages = f.seam->messages();
+            QCOMPARE(messages.size(), 1);
+            QCOMPARE(messages.first().text, QStringLiteral("Please check file name and location."));
+            QVERIFY(!QFileInfo::exists(folder));
+            return;
+        }
         {
             QMutexLocker lock(&f.core.parameterMutex);
-            QCOMPARE(QFileInfo(f.core.recordFilePath).absolutePath(), QFileInfo(shown).absoluteFilePath());
+            QCOMPARE(f.core.recordFilePath, QDir(folder).filePath(QStringLiteral("animation_record.hpx")));
         }
+        QVERIFY(!location->isEnabled()); // while it records
         QTest::mouseClick(f.recordButton(), Qt::LeftButton);
         QTRY_VERIFY(!f.window->isFinishingFiles());
-        tryToEdit();
-        QCOMPARE(location->text(), shown);
-        QVERIFY(location->isReadOnly());
+        QVERIFY(location->isEnabled());
+        QCOMPARE(location->text(), folder);
     }
 
     void showRestoresTheChannelMode()

@@ -17,6 +17,7 @@ struct ReplyFields {
     quint8 swOut0 = 0;
     QByteArray shortName = "Node";
     quint8 bindIndex = 0;
+    bool outputsData = true; // GoodOutputA of its port: data is output
     int size = Core::artnet_reply_s::kSize;
 };
 
@@ -36,6 +37,7 @@ inline QByteArray replyDatagram(const ReplyFields &f)
     bytes.replace(26, qMin<qsizetype>(f.shortName.size(), 17), f.shortName.left(17));
     bytes[173] = 1;
     bytes[174] = char(0x80);
+    bytes[182] = f.outputsData ? char(0x80) : char(0);
     bytes[190] = char(f.swOut0);
     bytes[211] = char(f.bindIndex);
     for (int i = Core::artnet_reply_s::kSize; i < bytes.size(); ++i)

@@ -2,7 +2,8 @@
 
 // Readers that share no code with the program, for the files it writes for other programs:
 // Python's csv module in its strict mode (tests/common/readers/csv_strict.py), strict UTF-8 text
-// lines (text_lines.py) and a walk over the records of an .hpx recording (hpx_walk.py). Each
+// lines (text_lines.py), a walk over the records of an .hpx recording (hpx_walk.py) and over the
+// blocks of a pcapng file (pcapng_blocks.py). Each
 // prints what it read as JSON, or fails with its reason.
 
 #include <QJsonArray>
@@ -56,6 +57,13 @@ inline Reading readCsv(const QString &path)
 inline Reading readTextLines(const QString &path)
 {
     return runReader(QStringLiteral("text_lines.py"), {path});
+}
+
+// The blocks of a pcapng file, each {"type": n}; a statistics block (type 5) also with its
+// "interface" and its options by name ("osdrop", "ifdrop", "comment", ...).
+inline Reading readPcapngBlocks(const QString &path)
+{
+    return runReader(QStringLiteral("pcapng_blocks.py"), {path});
 }
 
 // The records of an .hpx file: "records" (kind, universe, length, time, size of each; with

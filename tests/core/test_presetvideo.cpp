@@ -5,8 +5,10 @@
 
 #include "core/core.h"
 
+#include <QAudioDevice>
 #include <QAudioOutput>
 #include <QGuiApplication>
+#include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QProcess>
 #include <QStandardPaths>
@@ -96,7 +98,10 @@ private slots:
         QVERIFY(record->sink);
         QVERIFY(record->audioOutput);
         QCOMPARE(record->player->videoSink(), record->sink.get());
-        QCOMPARE(record->player->audioOutput(), record->audioOutput.get());
+        // The sound reaches the player only where the system has a sound device to play it on.
+        QCOMPARE(record->player->audioOutput(),
+                 QMediaDevices::defaultAudioOutput().isNull() ? nullptr
+                                                              : record->audioOutput.get());
 
         const std::shared_ptr<Core::VideoInstance> instance = preset.getInstance(QStringLiteral("Main_Left"));
         QCOMPARE(instance, record);

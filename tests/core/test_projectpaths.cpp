@@ -1,7 +1,8 @@
 // Paths into a project's own folder, stored and read back wherever the folder is now: stored
-// relative to the folder, read against the folder the project is in, an absolute path of the
-// folder it was saved in moved along, and older absolute paths of the project's own subfolders
-// found in the moved folder; paths outside the project are kept as they are.
+// absolute with the folder the document was written in, read against the folder the project is
+// in (an absolute path of the folder it was saved in moved along, the absolute file only when the
+// project lacks its own), older relative paths and older absolute paths of the project's own
+// subfolders found in the moved folder; paths outside the project are kept as they are.
 
 #include "core/util/projectpaths.h"
 
@@ -30,22 +31,41 @@ class TestProjectPaths : public QObject
     Q_OBJECT
 
 private slots:
-    void storedIsRelativeInsideOnly_data()
+    void documentsSayWhereTheyWereWritten()
     {
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<QString>("stored");
-        QTest::newRow("playlist of the project") << "/shows/Gala/Playlists/PL1.hpn" << "Playlists/PL1.hpn";
-        QTest::newRow("media deeper inside") << "/shows/Gala/Media/a/b.png" << "Media/a/b.png";
-        QTest::newRow("another project") << "/shows/Other/Playlists/PL1.hpn" << "/shows/Other/Playlists/PL1.hpn";
-        QTest::newRow("a folder named like it") << "/shows/Gala2/x.hpn" << "/shows/Gala2/x.hpn";
-        QTest::newRow("empty") << "" << "";
+        const QJsonObject written = pp::withSavedInFolder(QJsonObject{{"x", 1}}, "/shows/Gala/../Gala");
+        QCOMPARE(written.value("savedInFolder").toString(), QString("/shows/Gala"));
+        QCOMPARE(pp::savedInFolder(written), QString("/shows/Gala"));
+        QCOMPARE(pp::withSavedInFolder(QJsonObject{{"x", 1}}, "NaN"), QJsonObject({{"x", 1}}));
+        // Only an absolute folder counts.
+        QCOMPARE(pp::savedInFolder(QJsonObject{{"savedInFolder", "Gala"}}), QString());
+        QCOMPARE(pp::savedInFolder(QJsonObject{{"savedInFolder", 3}}), QString());
     }
-    void storedIsRelativeInsideOnly()
+
+    // A project folder copied by hand, the first one left in place: every file of the project's
+    // own folder is the copy's, whatever the absolute path names; the first folder's file is
+    // taken only when the copy lacks its own.
+    void aCopyReadsItsOwnFilesFirst()
     {
-        QFETCH(QString, path);
-        QFETCH(QString, stored);
-        QCOMPARE(pp::stored(path, QStringLiteral("/shows/Gala")), stored);
-        QCOMPARE(pp::stored(path, QStringLiteral("NaN")), path);
+        QTemporaryDir dir;
+        const QString original = QDir(dir.path()).filePath("Show");
+        const QString copy = QDir(dir.path()).filePath("Show copy");
+        for (const QString &folder : {original, copy})
+            touch(QDir(folder).filePath("Media/clip.mp4"));
+        touch(QDir(original).filePath("Media/only-here.png"));
+        const QString clip = QDir(original).filePath("Media/clip.mp4");
+        const pp::DocumentPlace place{copy, original, "Show"};
+        QCOMPARE(place.resolve(clip), QDir(copy).filePath("Media/clip.mp4"));
+        // The fallback: the copy lacks the file, the first folder has it.
+        QCOMPARE(place.resolve(QDir(original).filePath("Media/only-here.png")),
+                 QDir(original).filePath("Media/only-here.png"));
+        // Neither has it: the copy's place, so a message names the project's own file.
+        QCOMPARE(place.resolve(QDir(original).filePath("Media/none.png")),
+                 QDir(copy).filePath("Media/none.png"));
+        // Outside the folder it was written in: as written.
+        QCOMPARE(place.resolve("/elsewhere/x.png"), QString("/elsewhere/x.png"));
+        // Not moved: as written.
+        QCOMPARE((pp::DocumentPlace{original, original, "Show"}).resolve(clip), clip);
     }
 
     void relocatedMovesOnlyWhatIsInside()
@@ -98,7 +118,7 @@ private slots:
         const QJsonObject block{{"executionParams", QJsonObject{{"specificSettings",
                                  QJsonObject{{"audioFile", old}, {"presetFilePath", old},
                                              {"name", old}}}}}};
-        const QJsonObject settings = pp::withMediaResolved(block, now)
+        const QJsonObject settings = pp::withMediaResolved(block, pp::DocumentPlace{now, {}, {}})
                                          .value("executionParams").toObject()
                                          .value("specificSettings").toObject();
         QCOMPARE(settings.value("audioFile").toString(), QDir(now).filePath("Media/tone.wav"));
@@ -106,6 +126,29 @@ private slots:
         QCOMPARE(settings.value("name").toString(), old); // not a file key
         QCOMPARE(pp::playlistProjectFolder(QDir(now).filePath("Playlists/a.hpn"), "/open"), QDir(now).absolutePath());
         QCOMPARE(pp::playlistProjectFolder("/loose/a.hpn", "/open"), QString("/open"));
+    }
+
+    // A playlist says where its project was when it was written; one that does not (earlier
+    // versions) takes what the open project's state said, for the open project's playlists only.
+    void placeOfAPlaylist()
+    {
+        QTemporaryDir dir;
+        const QString copy = QDir(dir.path()).filePath("copy/Show");
+        const QString other = QDir(dir.path()).filePath("other");
+        touch(QDir(copy).filePath("Playlists/PL1.hpn"));
+        touch(QDir(other).filePath("Playlists/PL1.hpn"));
+        const QJsonObject says{{"savedInFolder", "/first/Show"}};
+        const pp::DocumentPlace own =
+            pp::playlistPlace(QDir(copy).filePath("Playlists/PL1.hpn"), says, copy, "/hint");
+        QCOMPARE(own.projectFolder, copy);
+        QCOMPARE(own.savedFolder, QString("/first/Show"));
+        const pp::DocumentPlace older =
+            pp::playlistPlace(QDir(copy).filePath("Playlists/PL1.hpn"), {}, copy, "/hint");
+        QCOMPARE(older.savedFolder, QString("/hint"));
+        const pp::DocumentPlace another =
+            pp::playlistPlace(QDir(other).filePath("Playlists/PL1.hpn"), {}, copy, "/hint");
+        QCOMPARE(another.projectFolder, other);
+        QCOMPARE(another.savedFolder, QString());
     }
 };
 

@@ -17,7 +17,9 @@
 // the room it has (tests/e2e/textfit.h: check boxes and radio buttons with their indicators as
 // they draw ticked or unticked,
 // controls that overlap or run into each other, command tiles and tabs that shorten their texts,
-// one shortened text on two controls, a single "&" shown as an underlined gap), and every window
+// one shortened text on two controls, a single "&" shown as an underlined gap, a text that runs
+// over the frame of its group box or panel, a push button widened for its text that leaves it
+// no air inside its frame), and every window
 // against its title (tests/e2e/neighbourgaps.h). One run lists every offender: run it alone to see them
 // all. CTest runs it on a bare 1920 × 1080 display and once more under openbox at 1366 × 768,
 // where the windows larger than the screen open maximised. Screenshots of the main windows go to "artefacts/" in the working folder

@@ -58,6 +58,15 @@ constexpr int kClaimedNodes = 1000;
 constexpr double kFloodSeconds = 10.0;
 constexpr int kLeds = 6;
 
+// The memory a flood may add. AddressSanitizer keeps freed blocks in a quarantine of its own
+// (256 MiB by default) before they can be used again, so there the bound allows that on top;
+// growth without end still exceeds it within seconds.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr double kGrowthBoundMiB = 64.0 + 256.0;
+#else
+constexpr double kGrowthBoundMiB = 64.0;
+#endif
+
 double guiThreadSeconds()
 {
     timespec now{};
@@ -281,7 +290,7 @@ private slots:
         // busy machine may stretch, but not to a second. (Its figures: bench_discovery_flood.)
         QVERIFY2(longestBusy < 250, qPrintable(QStringLiteral("busy %1 ms").arg(longestBusy)));
         QVERIFY2(longestStall < 1000, qPrintable(QStringLiteral("%1 ms").arg(longestStall)));
-        QVERIFY2(growth < 64.0, qPrintable(QStringLiteral("%1 MiB").arg(growth)));
+        QVERIFY2(growth < kGrowthBoundMiB, qPrintable(QStringLiteral("%1 MiB").arg(growth)));
         QVERIFY(listedThroughout);
         QVERIFY(shownThroughout);
         // Every second of the flood: a stopped show is told from a busy machine's.

@@ -37,10 +37,13 @@
 #include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QGroupBox>
+#include <QFrame>
 #include <QToolButton>
 #include <QWidget>
 
 #include "live/animationblockitem.h"
+#include "shell/startup/textroom.h"
 #include "forms/elidingcombobox.h"
 
 #include <algorithm>
@@ -310,6 +313,7 @@ private:
     };
     std::map<const QWidget *, QList<Shape>> m_shapesByParent;
     static constexpr int kGap = 4; // pixels between two free-standing texts side by side
+    static constexpr int kFrameAir = 2; // pixels between a push button's text and its frame, each side
     // Shortened texts per window, with the widgets that show them.
     std::map<std::pair<const QWidget *, QString>, QList<const QWidget *>> m_shortened;
 
@@ -428,6 +432,16 @@ private:
             const QRect shown = rect & parent->rect();
             if (shown.isEmpty())
                 return;
+            // A group's or frame's text stays inside the frame it draws: one running over the
+            // frame's line reads as cut by it.
+            if (const QRect inside = framedRoom(parent); !inside.isNull() && shown.width() + 1 >= rect.width()) {
+                const QRect framed = rect & inside;
+                if (framed.width() + 1 < rect.width() && inside.intersects(QRect(child->pos(), child->size()))) {
+                    add(widget, text, QStringLiteral("runs over the frame of %1").arg(nameOf(parent)),
+                        rect.width(), framed.width());
+                    return;
+                }
+            }
             const auto *area = qobject_cast<const QAbstractScrollArea *>(parent->parentWidget());
             const bool viewport = area && area->viewport() == parent;
             // One pixel of a glyph may overhang.
@@ -448,6 +462,53 @@ private:
                 return;
             rect = shown;
         }
+    }
+
+    // Where a group box or a framed panel lets its children draw: inside the line it draws
+    // (a null rectangle for a parent that draws none).
+    static QRect framedRoom(const QWidget *parent)
+    {
+        if (qobject_cast<const QGroupBox *>(parent))
+            return parent->contentsRect();
+        if (const auto *frame = qobject_cast<const QFrame *>(parent)) {
+            if (frame->frameWidth() > 0 && !qobject_cast<const QAbstractScrollArea *>(frame)
+                && !qobject_cast<const QLabel *>(frame))
+                return frame->frameRect().adjusted(frame->frameWidth(), frame->frameWidth(),
+                                                   -frame->frameWidth(), -frame->frameWidth());
+        }
+        return {};
+    }
+
+    // Whether `widget` could be `extra` wider (to the right, to both sides or to the left)
+    // inside its parent's frame without covering more of a visible sibling than it does.
+    static bool roomBeside(const QWidget *widget, int extra)
+    {
+        const QWidget *parent = widget->parentWidget();
+        if (!parent || widget->isWindow())
+            return false;
+        const QRect old = widget->geometry();
+        QRect room = parent->rect();
+        const QRect inside = parent->contentsRect();
+        if (inside.left() <= old.left() && old.right() <= inside.right())
+            room = QRect(inside.left(), room.top(), inside.width(), room.height());
+        for (const QRect &wider : {old.adjusted(0, 0, extra, 0), old.adjusted(-(extra / 2), 0, extra - extra / 2, 0),
+                                   old.adjusted(-extra, 0, 0, 0)}) {
+            if (!room.contains(wider))
+                continue;
+            bool free = true;
+            for (const QObject *object : parent->children()) {
+                const auto *sibling = qobject_cast<const QWidget *>(object);
+                if (!sibling || sibling == widget || sibling->isWindow() || !sibling->isVisible()
+                    || sibling->geometry().contains(old))
+                    continue;
+                const QRect overlap = sibling->geometry() & wider;
+                if (!overlap.isEmpty() && overlap != (sibling->geometry() & old))
+                    free = false;
+            }
+            if (free)
+                return true;
+        }
+        return false;
     }
 
     // A text that a visible sibling hides (one stacked above it) or runs into (a field or a
@@ -608,6 +669,12 @@ private:
         }
         if (needed > contents.width())
             add(button, text, QStringLiteral("width"), needed, contents.width());
+        else if (element == QStyle::SE_PushButtonContents && !Startup::placeBeforeTextRoom(button).isNull()
+                 && needed + 2 * kFrameAir > contents.width()
+                 && roomBeside(button, needed + 2 * kFrameAir - contents.width()))
+            // A push button the program widened for its text keeps a little air inside the
+            // frame it draws around it, where its neighbours leave the room.
+            add(button, text, QStringLiteral("touches its frame"), needed + 2 * kFrameAir, contents.width());
         else if (textSize.height() > contents.height() + 2)
             add(button, text, QStringLiteral("height"), textSize.height(), contents.height());
         else if (element == QStyle::SE_PushButtonContents)

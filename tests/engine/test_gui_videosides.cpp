@@ -8,6 +8,9 @@
 #include "core/core.h"
 
 #include <QGuiApplication>
+#include <QElapsedTimer>
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QProcess>
 #include <QSignalSpy>
@@ -57,19 +60,25 @@ bool isBlack(const QImage &image)
     return m.r + m.g + m.b < 3.0;
 }
 
-// Makes a two-second 64x48 clip at 10 frames per second from a lavfi source; empty on failure.
-QString makeClip(const QTemporaryDir &dir, const QString &name, const QString &source)
+// Makes a two-second 64x48 clip at 10 frames per second from a lavfi source, with a sound track
+// from a second lavfi source when one is given; empty on failure.
+QString makeClip(const QTemporaryDir &dir, const QString &name, const QString &source,
+                 const QString &sound = QString())
 {
     const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
     if (ffmpeg.isEmpty())
         return QString();
     const QString path = dir.filePath(name);
+    QStringList arguments{QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"),
+                          QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                          source};
+    if (!sound.isEmpty())
+        arguments << QStringLiteral("-f") << QStringLiteral("lavfi") << QStringLiteral("-i")
+                  << sound << QStringLiteral("-c:a") << QStringLiteral("aac");
+    arguments << QStringLiteral("-t") << QStringLiteral("2") << QStringLiteral("-c:v")
+              << QStringLiteral("mpeg4") << QStringLiteral("-q:v") << QStringLiteral("2") << path;
     QProcess process;
-    process.start(ffmpeg, {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"),
-                           QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                           source, QStringLiteral("-t"), QStringLiteral("2"),
-                           QStringLiteral("-c:v"), QStringLiteral("mpeg4"),
-                           QStringLiteral("-q:v"), QStringLiteral("2"), path});
+    process.start(ffmpeg, arguments);
     if (!process.waitForFinished(30000) || process.exitCode() != 0)
         return QString();
     return path;
@@ -208,6 +217,39 @@ private slots:
             nearest = std::min(nearest, distance(meanColour(picture),
                                                  meanColour(reader.frameAt(frame / 10.0))));
         QVERIFY2(nearest < 12.0, qPrintable(QString::number(nearest)));
+    }
+
+    // A video with a sound track plays on a computer that has no sound device (an installation
+    // PC often has none): the picture reaches the side and the program goes on running.
+    void clipWithSoundPlaysWithoutSoundDevice()
+    {
+        if (!QMediaDevices::audioOutputs().isEmpty())
+            QSKIP("this computer has a sound device");
+        const QString clip = makeClip(m_dir, QStringLiteral("withsound.mp4"),
+                                      QStringLiteral("testsrc=size=64x48:rate=10"),
+                                      QStringLiteral("sine=frequency=440:sample_rate=44100"));
+        QVERIFY(!clip.isEmpty());
+        Core core;
+        core.resolution = ilo::Resolution640x480;
+        Core::VideoPreset *video = addVideo(core, clip);
+        FrameRendererThread thread(&core);
+        ilo::PanelData side = videoSide(video->id);
+        QList<QColor> colors;
+        QImage picture;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !isBlack(picture = thread.renderPanelImage(side, QStringLiteral("Main_Left"), true, {},
+                                                       colors)),
+            15000);
+        // Past the clip's end and into its loop, where the sound would have been written.
+        QElapsedTimer playing;
+        playing.start();
+        while (playing.elapsed() < 3000) {
+            thread.renderPanelImage(side, QStringLiteral("Main_Left"), true, {}, colors);
+            QTest::qWait(40);
+        }
+        const auto player = playerOf(*video, QStringLiteral("Main_Left"));
+        QVERIFY(player);
+        QCOMPARE(player->error(), QMediaPlayer::NoError);
     }
 
     void fedFrameIsScaledToTheSide()

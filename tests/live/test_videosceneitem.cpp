@@ -327,13 +327,17 @@ private slots:
         item.setFrame(frame);
         const QRectF reach = transform.mapRect(tile).adjusted(-2, -2, 2, 2);
         const QSize canvasSize(int(std::ceil(reach.right())) + 2, int(std::ceil(reach.bottom())) + 2);
+        QImage first(canvasSize, QImage::Format(device));
         QImage painted(canvasSize, QImage::Format(device));
         QImage before(canvasSize, QImage::Format(device));
         // Not black: a pixel where the black would have shown differs.
+        first.fill(Qt::magenta);
         painted.fill(Qt::magenta);
         before.fill(Qt::magenta);
-        {
-            QPainter p(&painted);
+        // Painted twice, as at the output rate: the second paint may copy what the first
+        // left the tile to learn.
+        for (QImage *canvas : {&first, &painted}) {
+            QPainter p(canvas);
             p.setTransform(transform);
             p.setOpacity(opacity);
             p.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
@@ -346,6 +350,7 @@ private slots:
             p.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
             paintAsBefore(p, tile, frame, 3, Qt::AspectRatioMode(mode));
         }
+        QCOMPARE(first, before);
         QCOMPARE(painted, before);
     }
 

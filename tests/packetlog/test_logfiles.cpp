@@ -1,4 +1,5 @@
 #include "packetlog/logfiles.h"
+#include "packetlog/packetjournal.h"
 #include "packetlog/packetlogmodel.h"
 #include "packetlog/packetnames.h"
 #include "packetlog/pcapcapture.h"
@@ -17,7 +18,10 @@
 #include <QtEndian>
 #include <QTest>
 #include <QIODevice>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <sched.h>
 #include <sys/mount.h>
@@ -353,13 +357,14 @@ private slots:
                                 "liveness window) [recorded by Halvora ILO, not by a capture "
                                 "driver]"));
         QCOMPARE(pcapngComment(records.at(2)),
-                 QStringLiteral("SEND FAILED - WSAEHOSTUNREACH (10065). %1 [recorded by Halvora "
-                                "ILO, not by a capture driver]")
+                 QStringLiteral("SEND FAILED - No route to host (EHOSTUNREACH, 10065). %1 [recorded "
+                                "by Halvora ILO, not by a capture driver]")
                      .arg(errorCodeExplanation(10065)));
         PacketRecord captured = records.at(2);
         captured.byCapture = 1;
         captured.errorCode = 10047;
-        QCOMPARE(pcapngComment(captured), QStringLiteral("SEND FAILED - WSAEAFNOSUPPORT (10047). "));
+        QCOMPARE(pcapngComment(captured), QStringLiteral("SEND FAILED - Address family not supported by "
+                                                        "protocol (EAFNOSUPPORT, 10047). "));
         // An ArtDmx of 530 bytes keeps its first 256 bytes; its headers and the original length
         // state the whole datagram.
         const AnalyserPacket cut = analyserPacket(records.at(0));
@@ -384,7 +389,7 @@ private slots:
                                                   "\"ArtDmx  Universe 1  (530 bytes)\""));
         QVERIFY(csv.at(2).contains(QStringLiteral(",NOT SENT,0,,device offline (no ArtPollReply "
                                                   "within the liveness window),")));
-        QVERIFY(csv.at(3).contains(QStringLiteral(",FAILED,10065,WSAEHOSTUNREACH (10065),,")));
+        QVERIFY(csv.at(3).contains(QStringLiteral(",FAILED,10065,\"No route to host (EHOSTUNREACH, 10065)\",,")));
         QVERIFY(csv.at(4).contains(QStringLiteral(",IN,10.99.0.7,ILO,ArtPollReply,,239,OK,")));
 
         PacketRecord quoted;
@@ -400,7 +405,7 @@ private slots:
                                   .toString(QStringLiteral("HH:mm:ss.zzz"));
         QCOMPARE(text.at(3), clock + QStringLiteral("  OUT  ILO -> 10.99.0.2  ArtDmx  Universe 1  "
                                                     "(530 bytes)"));
-        QVERIFY(text.at(5).endsWith(QStringLiteral("SEND FAILED: WSAEHOSTUNREACH (10065)")));
+        QVERIFY(text.at(5).endsWith(QStringLiteral("SEND FAILED: No route to host (EHOSTUNREACH, 10065)")));
         QCOMPARE(text.at(6), QStringLiteral("        -> ") + errorCodeExplanation(10065));
         QVERIFY(text.at(7).contains(QStringLiteral("   IN  10.99.0.7 -> ILO  ArtPollReply")));
     }
@@ -412,6 +417,20 @@ private slots:
         QList<PacketRecord> records = mixed();
         for (const AnalyserCase &c : analyserCases())
             records.append(c.record);
+        // Every skip reason, and every error the journal names: their texts may hold commas.
+        for (int reason = 1; reason <= int(SkipReason::Unreachable); ++reason) {
+            PacketRecord skipped = records.at(1);
+            skipped.skipReason = SkipReason(reason);
+            records.append(skipped);
+        }
+        QSet<int> codes;
+        for (int error = 1; error < 150; ++error) // every errno of the C library
+            codes.insert(PacketJournal::socketErrorCodeFromErrno(error));
+        for (int code : std::as_const(codes)) {
+            PacketRecord failed = records.at(2);
+            failed.errorCode = code;
+            records.append(failed);
+        }
         QVERIFY(writeRawStream(path("r.raw"), records));
         QVERIFY(exportLog(path("r.raw"), path("r.csv"), LogFormat::Csv));
         const foreignreaders::Reading csv = foreignreaders::readCsv(path("r.csv"));
@@ -422,8 +441,13 @@ private slots:
         QCOMPARE(rows.at(0).toArray().at(11).toString(), QStringLiteral("Info"));
         for (int i = 0; i < records.size(); ++i) {
             const QJsonArray row = rows.at(1 + i).toArray();
-            QCOMPARE(row.at(6).toString(), QString::number(records.at(i).wireLength));
-            QCOMPARE(row.at(11).toString(), infoText(records.at(i)));
+            const PacketRecord &r = records.at(i);
+            QCOMPARE(row.size(), 12);
+            QCOMPARE(row.at(6).toString(), QString::number(r.wireLength));
+            QCOMPARE(row.at(9).toString(), r.errorCode ? errorCodeName(r.errorCode) : QString());
+            QCOMPARE(row.at(10).toString(), r.outcome == Outcome::NotSent
+                                                ? skipReasonText(r.skipReason) : QString());
+            QCOMPARE(row.at(11).toString(), infoText(r));
         }
 
         QVERIFY(exportLog(path("r.raw"), path("r.txt"), LogFormat::Text));
@@ -434,7 +458,70 @@ private slots:
         int recordLines = 0;
         for (const QJsonValue &line : lines)
             recordLines += line.toString().contains(QStringLiteral(" -> ")) ? 1 : 0;
-        QCOMPARE(recordLines, records.size() + 1); // and the explanation of the failed send
+        int explained = 0;
+        for (const PacketRecord &r : std::as_const(records))
+            explained += r.outcome == Outcome::Failed && !errorCodeExplanation(r.errorCode).isEmpty();
+        QCOMPARE(recordLines, records.size() + explained); // and each failed send's explanation
+    }
+
+    // A log that lost packets says how many where its format has room for it: a pcapng file in an
+    // interface statistics block after its packets (read by tshark and by a walk of its own), a
+    // text file after its last record. The native file and the CSV are the same as without.
+    void lossesAreToldWhereTheFormatHasRoom_data()
+    {
+        QTest::addColumn<qint64>("unread");
+        QTest::addColumn<qint64>("bufferFull");
+        QTest::newRow("nothing lost") << qint64(0) << qint64(0);
+        QTest::newRow("unread only") << qint64(7200) << qint64(0);
+        QTest::newRow("both") << qint64(7) << qint64(3);
+    }
+    void lossesAreToldWhereTheFormatHasRoom()
+    {
+        QFETCH(qint64, unread);
+        QFETCH(qint64, bufferFull);
+        const Losses lost{unread, bufferFull};
+        const QList<PacketRecord> records = mixed();
+        QVERIFY(writeRawStream(path("l.raw"), records));
+        for (const char *suffix : {"hlog", "csv"}) {
+            const QString plain = path(QStringLiteral("plain.%1").arg(QLatin1String(suffix)));
+            const QString told = path(QStringLiteral("told.%1").arg(QLatin1String(suffix)));
+            QVERIFY(exportLog(path("l.raw"), plain, formatFromPath(plain)));
+            QVERIFY(exportLog(path("l.raw"), told, formatFromPath(told), nullptr, lost));
+            QCOMPARE(readAll(told), readAll(plain));
+        }
+
+        QVERIFY(exportLog(path("l.raw"), path("l.pcapng"), LogFormat::Pcapng, nullptr, lost));
+        QCOMPARE(analyser::complaints(path("l.pcapng")), QString());
+        QCOMPARE(analyser::fields(path("l.pcapng"), {QStringLiteral("frame.number")}).size(),
+                 records.size());
+        const foreignreaders::Reading blocks = foreignreaders::readPcapngBlocks(path("l.pcapng"));
+        QVERIFY2(blocks.ok, qPrintable(blocks.problem));
+        QJsonObject statistics;
+        for (const QJsonValue &block : blocks.json.array())
+            if (block.toObject().value(QStringLiteral("type")).toInt() == 5)
+                statistics = block.toObject();
+        if (lost.total() == 0) {
+            QVERIFY(statistics.isEmpty());
+        } else {
+            QCOMPARE(blocks.json.array().last().toObject(), statistics); // after the packets
+            QCOMPARE(statistics.value(QStringLiteral("interface")).toInt(), 0);
+            QCOMPARE(statistics.value(QStringLiteral("osdrop")).toInteger(), lost.total());
+            const QString comment = statistics.value(QStringLiteral("comment")).toString();
+            QVERIFY2(comment.startsWith(QStringLiteral("%1 packets were lost").arg(lost.total())),
+                     qPrintable(comment));
+            QVERIFY2(comment.contains(QString::number(unread))
+                         && comment.contains(QString::number(bufferFull)),
+                     qPrintable(comment));
+        }
+
+        QVERIFY(exportLog(path("l.raw"), path("l.txt"), LogFormat::Text, nullptr, lost));
+        const foreignreaders::Reading text = foreignreaders::readTextLines(path("l.txt"));
+        QVERIFY2(text.ok, qPrintable(text.problem));
+        const QString last = text.json.array().last().toString();
+        if (lost.total() == 0)
+            QVERIFY2(last.contains(QStringLiteral("ArtPollReply")), qPrintable(last));
+        else
+            QCOMPARE(last, statistics.value(QStringLiteral("comment")).toString());
     }
 
     void csvDoublesQuotesOfTheInfoText()
@@ -476,7 +563,7 @@ private slots:
         QVERIFY2(lines.at(1).startsWith(QStringLiteral("558|1|6454|NOT TRANSMITTED - device "
                                                        "offline")),
                  qPrintable(lines.at(1)));
-        QVERIFY(lines.at(2).contains(QStringLiteral("SEND FAILED - WSAEHOSTUNREACH (10065).")));
+        QVERIFY(lines.at(2).contains(QStringLiteral("SEND FAILED - No route to host (EHOSTUNREACH, 10065).")));
         QCOMPARE(lines.at(3), QStringLiteral("267|1|6454|"));
     }
 

@@ -1,7 +1,13 @@
+#include "packetlog/packetjournal.h"
 #include "packetlog/packetnames.h"
 #include "recordfactory.h"
 
+#include <QMap>
 #include <QTest>
+
+#include <clocale>
+#include <cstring>
+#include <locale.h>
 
 using namespace PacketLog;
 using recordfactory::record;
@@ -21,7 +27,7 @@ private slots:
         failed.errorCode = 10065;
         QTest::newRow("failed") << failed
                                 << "ArtDmx  Universe 1  (530 bytes)  -  SEND FAILED: "
-                                   "WSAEHOSTUNREACH (10065)";
+                                   "No route to host (EHOSTUNREACH, 10065)";
         PacketRecord offline = dmx;
         offline.outcome = Outcome::NotSent;
         offline.skipReason = SkipReason::DeviceOffline;
@@ -74,7 +80,8 @@ private slots:
         QCOMPARE(opCodeName(0x6000), QStringLiteral("ArtAddress"));
         QCOMPARE(errorCodeName(-5), QStringLiteral("error -5"));
         QCOMPARE(errorCodeName(0), QStringLiteral("none"));
-        QCOMPARE(errorCodeName(10047), QStringLiteral("WSAEAFNOSUPPORT (10047)"));
+        QCOMPARE(errorCodeName(10047),
+                 QStringLiteral("Address family not supported by protocol (EAFNOSUPPORT, 10047)"));
         QVERIFY(errorCodeExplanation(10047).isEmpty());
         QVERIFY(errorCodeExplanation(10040).startsWith(QStringLiteral("The datagram is larger")));
         QVERIFY(errorCodeExplanation(12345).isEmpty());
@@ -82,6 +89,46 @@ private slots:
         QCOMPARE(skipReasonText(SkipReason(9)), QStringLiteral("unknown"));
         QCOMPARE(skipReasonText(SkipReason::TransferClosed),
                  QStringLiteral("output is closed (udpTransferOpen = false)"));
+    }
+
+    // Every error of the system that the journal keeps as a socket error number is named as the
+    // system names it: its message and its errno names (the C library's own, in the C locale),
+    // then the number the records and the display filter keep. No name is a Windows one.
+    void errorsAreNamedAsTheSystemNamesThem()
+    {
+        const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+        QVERIFY(c);
+        QMap<int, QStringList> errnosOf; // the number kept -> the errnos it stands for
+        for (int error = 1; error < 4096; ++error) {
+            const char *symbol = strerrorname_np(error);
+            const int code = PacketJournal::socketErrorCodeFromErrno(error);
+            if (symbol && code >= 10000)
+                errnosOf[code].append(QString::fromLatin1(symbol));
+        }
+        QVERIFY(errnosOf.size() >= 11);
+        for (auto it = errnosOf.cbegin(); it != errnosOf.cend(); ++it) {
+            const QString name = errorCodeName(it.key());
+            QVERIFY2(!name.contains(QLatin1String("WSA")), qPrintable(name));
+            QVERIFY2(name.endsWith(QStringLiteral(", %1)").arg(it.key())), qPrintable(name));
+            bool saysAMessage = false;
+            for (const QString &symbol : it.value()) {
+                QVERIFY2(name.contains(QStringLiteral("(%1").arg(symbol))
+                             || name.contains(QStringLiteral(" %1").arg(symbol)),
+                         qPrintable(name + QStringLiteral(" lacks ") + symbol));
+                const int error = [&symbol] {
+                    for (int e = 1; e < 4096; ++e) {
+                        if (const char *s = strerrorname_np(e); s && symbol == QLatin1String(s))
+                            return e;
+                    }
+                    return 0;
+                }();
+                saysAMessage = saysAMessage
+                               || name.startsWith(QString::fromLocal8Bit(strerror_l(error, c))
+                                                  + QStringLiteral(" ("));
+            }
+            QVERIFY2(saysAMessage, qPrintable(name));
+        }
+        freelocale(c);
     }
 
     void problems()

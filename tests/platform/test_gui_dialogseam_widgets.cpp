@@ -5,6 +5,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QColorDialog>
+#include <QDir>
+#include <QFileDialog>
 #include <QFontMetrics>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -32,6 +35,8 @@ private slots:
     void textInputReturnsTypedText();
     void messageIsAsWideAsItsTitle_data();
     void messageIsAsWideAsItsTitle();
+    void fileAndColourDialogsAreTheProgramsOwn_data();
+    void fileAndColourDialogsAreTheProgramsOwn();
 
 private:
     // Runs handle on the message box as soon as it is shown.
@@ -219,6 +224,69 @@ void TestGuiDialogSeamWidgets::messageIsAsWideAsItsTitle()
     ilo::dialogs().message(m);
     QVERIFY(needed > 0);
     QVERIFY2(width >= needed, qPrintable(QStringLiteral("%1 wide, its title needs %2").arg(width).arg(needed)));
+}
+
+void TestGuiDialogSeamWidgets::fileAndColourDialogsAreTheProgramsOwn_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char *kind : {"open file", "open files", "save file", "folder", "colour", "colour with alpha"})
+        QTest::newRow(kind) << QString::fromLatin1(kind);
+}
+
+// Every file and colour dialog the seam opens is a window of the program (Qt's own dialog, also
+// where the platform offers a dialog of its own): only such a window is kept in sight with the
+// window it stands over (forms/dialogsinsight.h), a platform's dialog is not seen by it.
+void TestGuiDialogSeamWidgets::fileAndColourDialogsAreTheProgramsOwn()
+{
+    QFETCH(QString, kind);
+    QWidget window;
+    window.resize(400, 300);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QString shown;
+    bool own = false;
+    bool over = false;
+    auto *poll = new QTimer(this);
+    poll->setInterval(10);
+    connect(poll, &QTimer::timeout, this, [&, poll] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        if (!dialog || !dialog->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        shown = QString::fromLatin1(dialog->metaObject()->className());
+        over = dialog->parentWidget() == &window;
+        if (const auto *files = qobject_cast<QFileDialog *>(dialog))
+            own = files->testOption(QFileDialog::DontUseNativeDialog);
+        else if (const auto *colours = qobject_cast<QColorDialog *>(dialog))
+            own = colours->testOption(QColorDialog::DontUseNativeDialog);
+        static_cast<QDialog *>(dialog)->reject();
+    });
+    poll->start();
+    ilo::DialogSeam::FileRequest file;
+    file.parent = &window;
+    file.caption = QStringLiteral("Open Patch File");
+    file.directory = QDir::tempPath();
+    ilo::DialogSeam::ColorRequest colour;
+    colour.parent = &window;
+    colour.title = QStringLiteral("Select a Color");
+    colour.initial = Qt::red;
+    colour.showAlpha = kind == QLatin1String("colour with alpha");
+    if (kind == QLatin1String("open file"))
+        QCOMPARE(ilo::dialogs().openFileName(file), QString());
+    else if (kind == QLatin1String("open files"))
+        QCOMPARE(ilo::dialogs().openFileNames(file), QStringList());
+    else if (kind == QLatin1String("save file"))
+        QCOMPARE(ilo::dialogs().saveFileName(file), QString());
+    else if (kind == QLatin1String("folder"))
+        QCOMPARE(ilo::dialogs().existingDirectory(file), QString());
+    else
+        QCOMPARE(ilo::dialogs().colorChoice(colour), std::optional<QColor>());
+    QVERIFY2(!shown.isEmpty(), "no dialog of the program was shown");
+    QVERIFY2(shown == QLatin1String(kind.startsWith(QLatin1String("colour")) ? "QColorDialog" : "QFileDialog"),
+             qPrintable(shown));
+    QVERIFY2(over, "the dialog does not stand over its window");
+    QVERIFY2(own, qPrintable(shown + QStringLiteral(" may hand over to the platform's dialog")));
 }
 
 QTEST_MAIN(TestGuiDialogSeamWidgets)

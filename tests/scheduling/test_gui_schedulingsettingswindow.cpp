@@ -177,7 +177,7 @@ void TestGuiSchedulingSettingsWindow::aSlotWithNoPlaceShowsNone()
     // A country chosen lists its states and cities, and its first city becomes the slot's place.
     f.ui->cbox_Countries->setCurrentIndex(f.ui->cbox_Countries->findText("Afghanistan"));
     QCOMPARE(f.ui->cbox_States->currentText(), QStringLiteral("Badakhshan")); // sorted
-    QCOMPARE(f.ui->cbox_Cities->currentText(), QString::fromUtf8("Ashkāsham")); // file order
+    QCOMPARE(f.ui->cbox_Cities->currentText(), QString::fromUtf8("Ashkāsham")); // first in alphabetical order
     QCOMPARE(f.slot(2).schedule.city, QString::fromUtf8("Ashkāsham"));
     QCOMPARE(f.slot(2).schedule.timeZoneId, QByteArray("Asia/Kabul"));
     QDir().mkpath(QDir::current().filePath("artefacts"));

@@ -312,12 +312,14 @@ private slots:
         }
         const QString copyPlaylist = QDir(tour).filePath(QStringLiteral("Playlists/PL1.hpn"));
         QCOMPARE(core.schedulings[0].playlistFilePath, copyPlaylist);
-        // Stored relative to the project's folder, so a moved folder finds it again.
+        // Stored absolute, as earlier versions read it, beside the folder it was written in, so
+        // a moved or copied folder finds its own file again.
         const QJsonObject stored = QJsonDocument::fromJson(
             testutil::readAll(QDir(tour).filePath(QStringLiteral("Tour.hproj")))).object();
         QCOMPARE(stored.value("coreState").toObject().value("schedulings").toArray().at(0).toObject()
                      .value("playlistFilePath").toString(),
-                 QStringLiteral("Playlists/PL1.hpn"));
+                 copyPlaylist);
+        QCOMPARE(stored.value("coreState").toObject().value("savedInFolder").toString(), tour);
 
         // The slot plays the copy's playlist.
         QList<ilo::HpnPlaylistData> handed;
@@ -361,9 +363,9 @@ private slots:
     // A project folder copied by hand (a touring show) and opened from its new place, the first
     // one gone: its slot and its playlist's media are the copy's, also for a project file that
     // names them with the full paths of the old place, as earlier versions wrote them.
-    // The recent playlists list names the moved project's playlists as their copies, keeps
-    // their place and time, and leaves a playlist of another folder as it was; the old files
-    // stay where they were (nothing of the user's is lost).
+    // Save As lists the project's playlists' copies right before the originals, with their
+    // times, and keeps the originals listed (their files stay where they were, nothing of the
+    // user's is lost); a playlist of another folder stays as it was.
     void recentPlaylistsNameTheMovedCopies()
     {
         QTemporaryDir dir;
@@ -405,14 +407,16 @@ private slots:
             paths << value.toObject().value("path").toString();
             names << value.toObject().value("name").toString();
         }
-        QCOMPARE(paths, (QStringList{QDir(tour).filePath(QStringLiteral("Playlists/Finale.hpn")),
+        QCOMPARE(paths, (QStringList{QDir(tour).filePath(QStringLiteral("Playlists/Finale.hpn")), second,
                                      elsewhere,
-                                     QDir(tour).filePath(QStringLiteral("Playlists/Opening.hpn"))}));
-        QCOMPARE(names, (QStringList{QStringLiteral("Finale"), QStringLiteral("Other"),
-                                     QStringLiteral("Opening")}));
+                                     QDir(tour).filePath(QStringLiteral("Playlists/Opening.hpn")), first}));
+        QCOMPARE(names, (QStringList{QStringLiteral("Finale"), QStringLiteral("Finale"), QStringLiteral("Other"),
+                                     QStringLiteral("Opening"), QStringLiteral("Opening")}));
+        // Each copy has its original's time.
+        const int original[] = {0, 0, 1, 2, 2};
         for (qsizetype i = 0; i < after.size(); ++i)
             QCOMPARE(after.at(i).toObject().value("lastModified"),
-                     before.at(i).toObject().value("lastModified"));
+                     before.at(original[i]).toObject().value("lastModified"));
         for (const QString &path : std::as_const(paths))
             QVERIFY2(QFileInfo::exists(path), qPrintable(path));
         for (const QString &file : {first, second, elsewhere})

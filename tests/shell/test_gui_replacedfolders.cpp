@@ -406,6 +406,36 @@ private slots:
                  QStringList());
     }
 
+    // The updater folder an earlier version put in place (no list of what the program wrote
+    // there) is replaced by each new updater without copies of the earlier one's files ("update
+    // (2)"), while a file of the user's in it stays, byte for byte.
+    void anEarlierUpdaterFolderIsTakenOverWithoutCopies()
+    {
+        QTemporaryDir program;
+        QVERIFY(program.isValid());
+        const QString updater = ilo::updaterInstallFolder(program.path());
+        const QString earlier = updaterPackage("0");
+        QVERIFY(testutil::writeAll(earlier + QStringLiteral("/updater/lib/only-in-0.bin"), "old"));
+        QVERIFY(ElevatedUpdateApplier::CopyDirectoryRecursive(earlier, updater));
+        QVERIFY(!QFileInfo::exists(QDir(updater).filePath(QLatin1String(ilo::kWrittenListName))));
+        QVERIFY(testutil::writeAll(updater + QStringLiteral("/updater/notes.txt"), "the user's"));
+        for (const QByteArray version : {QByteArray("1"), QByteArray("2")}) {
+            QString error;
+            QVERIFY2(ElevatedUpdateApplier::ReplaceWithCopy(updaterPackage(version), updater, &error),
+                     qPrintable(error));
+            QStringList files;
+            QDirIterator it(updater, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+            while (it.hasNext())
+                files << QDir(updater).relativeFilePath(it.next());
+            files.sort();
+            QCOMPARE(files, (QStringList{QLatin1String(ilo::kWrittenListName), QStringLiteral("updater/lib/only-in-0.bin"),
+                                         QStringLiteral("updater/lib/part.bin"), QStringLiteral("updater/notes.txt"),
+                                         QStringLiteral("updater/update")}));
+            QCOMPARE(testutil::readAll(updater + QStringLiteral("/updater/lib/part.bin")), version);
+            QCOMPARE(testutil::readAll(updater + QStringLiteral("/updater/notes.txt")), QByteArray("the user's"));
+        }
+    }
+
     // A second running copy keeps its temporary video and its journal; what a killed copy left
     // goes at the next start, and nothing else in the folders does.
     void aSecondCopyKeepsItsScratchFiles_data()

@@ -26,6 +26,7 @@
 #include "patcheditor/nightconverterdialog.h"
 #include "playlisteditor/playlistwindow.h"
 #include "playlisteditor/timelineheader.h"
+#include "scheduling/locationdatabase.h"
 #include "scheduling/placenames.h"
 #include "scheduling/window/schedulinginfowindow.h"
 #include "scheduling/window/schedulingsettingswindow.h"
@@ -42,6 +43,7 @@
 #include "simulation/realistic/simbindings.h"
 #include "simulation/realistic/simulationwindow.h"
 
+#include "dialogseam_widgets.h"
 #include "platform/dialogseam.h"
 #include "platform/scripteddialogseam.h"
 #include "privatenetwork.h"
@@ -67,6 +69,11 @@
 #include <QMenuBar>
 #include <QNetworkInterface>
 #include <QMessageBox>
+#include <QMimeDatabase>
+#include <QCollator>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -76,6 +83,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 #include <QTreeWidget>
 #include <QXmlStreamReader>
 #include <QTest>
@@ -543,6 +551,68 @@ QList<ShownText> tourTheWindows(const QString &projectFolder, QStringList *dataN
     return collect.texts;
 }
 
+// What Qt's own dialogs show as the program opens them through its dialog seam (the program's
+// real seam: a file dialog to open, one to save, one for a folder, and the colour dialog), read
+// while each runs: the texts TextCollector gathers, and every cell of the file dialogs' lists
+// once they have listed `folder` (a sub-folder and a file in it). Each dialog is then closed.
+QList<ShownText> toolkitDialogTexts(const QString &folder)
+{
+    const ilo::ScopedDialogSeam real(std::make_unique<WidgetsDialogSeam>());
+    TextCollector collect;
+    const auto read = [&collect](const QString &step, const std::function<void()> &open) {
+        bool seen = false;
+        QTimer timer;
+        timer.setInterval(50);
+        QObject::connect(&timer, &QTimer::timeout, &timer, [&] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            if (!dialog || !dialog->isVisible() || seen)
+                return;
+            seen = true;
+            timer.stop();
+            // The file lists fill from a thread of their own.
+            const QList<QAbstractItemView *> views = dialog->findChildren<QAbstractItemView *>();
+            const auto listed = [&views] {
+                for (const QAbstractItemView *view : views) {
+                    if (view->isVisible() && view->model() && view->model()->rowCount(view->rootIndex()) >= 2)
+                        return true;
+                }
+                return views.isEmpty();
+            };
+            QTest::qWaitFor(listed, 5000);
+            QTest::qWait(200); // the type and size of each entry follow the names
+            collect.window(dialog, step);
+            for (const QAbstractItemView *view : views) {
+                const QAbstractItemModel *model = view->model();
+                if (!view->isVisibleTo(dialog) || !model)
+                    continue;
+                for (int row = 0; row < model->rowCount(view->rootIndex()); ++row)
+                    for (int column = 0; column < model->columnCount(view->rootIndex()); ++column)
+                        collect.add(step + QStringLiteral(" | %1 [cell %2,%3]").arg(nameOf(view)).arg(row).arg(column),
+                                    model->index(row, column, view->rootIndex()).data().toString());
+            }
+            dialog->close();
+        });
+        timer.start();
+        open();
+        if (!seen)
+            collect.add(step, QStringLiteral("the dialog did not open as a window of the program"));
+    };
+    ilo::DialogSeam::FileRequest file;
+    file.caption = QStringLiteral("Winter Stage");
+    file.directory = folder;
+    read(QStringLiteral("open file"), [&] { ilo::dialogs().openFileName(file); });
+    read(QStringLiteral("open files"), [&] { ilo::dialogs().openFileNames(file); });
+    read(QStringLiteral("save file"), [&] { ilo::dialogs().saveFileName(file); });
+    read(QStringLiteral("folder"), [&] { ilo::dialogs().existingDirectory(file); });
+    ilo::DialogSeam::ColorRequest colour;
+    colour.title = file.caption;
+    colour.initial = Qt::red;
+    read(QStringLiteral("colour"), [&] { ilo::dialogs().colorChoice(colour); });
+    colour.showAlpha = true;
+    read(QStringLiteral("colour with alpha"), [&] { ilo::dialogs().colorChoice(colour); });
+    return collect.texts;
+}
+
 // The catalogue of a language in the source tree.
 QString cataloguePath(const QString &code)
 {
@@ -650,6 +720,27 @@ QSet<QString> verbatimTexts()
         QString row = line;
         row.replace(QLatin1String("\\n"), QLatin1String("\n"));
         texts.insert(row.section(QLatin1Char('\t'), 0, 1));
+    }
+    return texts;
+}
+
+// The texts a language keeps as English writes them, as reviewed (translations/tables/
+// kept-in-english.tsv), as "context\tsource".
+QSet<QString> keptInEnglish(const QString &code)
+{
+    QSet<QString> texts;
+    QFile file(QStringLiteral(ILO_SOURCE_DIR "/translations/tables/kept-in-english.tsv"));
+    if (!file.open(QIODevice::ReadOnly))
+        return texts;
+    for (const QString &line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        if (fields.size() != 3 || fields.at(0) != code)
+            continue;
+        QString source = fields.at(2);
+        source.replace(QLatin1String("\\n"), QLatin1String("\n"));
+        texts.insert(fields.at(1) + QLatin1Char('\t') + source);
     }
     return texts;
 }
@@ -929,6 +1020,50 @@ private slots:
         QVERIFY2(english.isEmpty(), qPrintable(english.join(QLatin1Char('\n'))));
     }
 
+    // A text a catalogue keeps as English writes it is one the translator chose to keep (a name
+    // of the trade, a unit, a word the language has taken over): every such entry is listed in
+    // translations/tables/kept-in-english.tsv, and every row there is still such an entry. A
+    // text no one translated yet shows up here ("Live Screen" stayed English in Turkish).
+    void textsKeptInEnglishAreReviewed_data() { cataloguesAreComplete_data(); }
+
+    void textsKeptInEnglishAreReviewed()
+    {
+        QFETCH(QString, code);
+        QString language;
+        QString error;
+        const QList<CatalogueEntry> entries = readCatalogue(cataloguePath(code), &language, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        const QSet<QString> verbatim = verbatimTexts();
+        QVERIFY(!verbatim.isEmpty());
+        const QSet<QString> reviewed = keptInEnglish(code);
+        QVERIFY(!reviewed.isEmpty());
+        const QRegularExpression styleSheet(QStringLiteral("[{};]|:\\s*rgba?\\("));
+        const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
+        QStringList unreviewed;
+        QSet<QString> kept;
+        for (const CatalogueEntry &entry : entries) {
+            if (entry.forms.size() != 1 || entry.forms.first() != entry.source
+                || !entry.source.contains(word) || entry.source.contains(styleSheet)
+                || entry.source.contains(QLatin1Char('@')) || entry.source.startsWith(QLatin1String("www."))
+                || verbatim.contains(entry.context + QLatin1Char('\t') + entry.source)
+                || verbatim.contains(QLatin1Char('\t') + entry.source))
+                continue;
+            const QString key = entry.context + QLatin1Char('\t') + entry.source;
+            kept.insert(key);
+            if (!reviewed.contains(key))
+                unreviewed << QStringLiteral("[%1] %2: \"%3\"").arg(code, entry.context, entry.source);
+        }
+        QStringList stale;
+        for (const QString &row : reviewed) {
+            if (!kept.contains(row))
+                stale << row;
+        }
+        QVERIFY2(unreviewed.isEmpty(),
+                 qPrintable(QStringLiteral("kept in English, not reviewed:\n") + unreviewed.join(QLatin1Char('\n'))));
+        QVERIFY2(stale.isEmpty(),
+                 qPrintable(QStringLiteral("reviewed rows no entry keeps:\n") + stale.join(QLatin1Char('\n'))));
+    }
+
     // A picture's direction is a way to go, not a face of a box: the animation settings' "Left"
     // and "Right" are not the 3D view's faces (左面, "left face").
     void directionsAreNotFaces_data()
@@ -1118,6 +1253,287 @@ private slots:
             qWarning().noquote() << line;
         QVERIFY2(english.isEmpty(),
                  qPrintable(QStringLiteral("%1 texts are shown in English (listed above)").arg(english.size())));
+    }
+
+    // Qt's own dialogs (to open and save files, to choose a folder or a colour) speak the
+    // language too: none of their texts is the one they show in English, but the names of
+    // the folder's entries, its path, numbers and units. (The file dialog's list called a
+    // folder "Folder" in Spanish, Japanese and Turkish: Qt's catalogues of those languages
+    // lack the text.)
+    void toolkitDialogsSpeakTheLanguage_data() { cataloguesAreComplete_data(); }
+
+    void toolkitDialogsSpeakTheLanguage()
+    {
+        QFETCH(QString, code);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QVERIFY(QDir().mkpath(folder.filePath(QStringLiteral("Shows"))));
+        {
+            QFile notes(folder.filePath(QStringLiteral("stage.hproj")));
+            QVERIFY(notes.open(QIODevice::WriteOnly));
+            notes.write("{}");
+        }
+        QVERIFY(LanguageManager::instance()->setLanguage(QStringLiteral("en")));
+        QSet<QString> english;
+        for (const ShownText &shown : toolkitDialogTexts(folder.path()))
+            english.insert(shown.text);
+        QVERIFY(english.size() > 20);
+        QVERIFY(LanguageManager::instance()->setLanguage(code));
+        // Names: the caption, the folder's entries and paths, the colour's value and the "OK"
+        // every language writes. What the system's locale writes (the entries' sizes and
+        // dates, a file type's description) is the computer's, not the interface's.
+        QStringList names{QStringLiteral("Winter Stage"), QStringLiteral("Shows"),
+                          QStringLiteral("stage.hproj"), QStringLiteral("stage"),
+                          QStringLiteral("hproj"), QFileInfo(folder.path()).fileName(),
+                          folder.path(), QDir::toNativeSeparators(folder.path()),
+                          QDir::homePath(), QFileInfo(QDir::homePath()).fileName(),
+                          QDir::rootPath(), QStringLiteral("#ff0000"),
+                          QStringLiteral("OK"), QStringLiteral("HTML")};
+        const QLocale system = QLocale::system();
+        for (int month = 1; month <= 12; ++month)
+            names << system.monthName(month, QLocale::ShortFormat) << system.monthName(month, QLocale::LongFormat);
+        for (const QFileInfo &entry : QDir(folder.path()).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+            names << QMimeDatabase().mimeTypeForFile(entry).comment();
+            if (entry.isFile())
+                names << system.formattedDataSize(entry.size());
+        }
+        const QRegularExpression namePattern = namesPattern(names);
+        // A text Qt's own catalogue of the language keeps as English writes it is its
+        // translators' choice ("Name" in German), as the program's own catalogue keeps some.
+        const QTranslator *qt = LanguageManager::instance()->toolkitTranslator();
+        QVERIFY(qt);
+        const auto keptByQt = [qt](const QString &text) {
+            const QByteArray source = text.toUtf8();
+            for (const char *context : {"QFileDialog", "QFileSystemModel", "QColorDialog",
+                                        "QAbstractFileIconProvider", "QPlatformTheme"}) {
+                if (qt->translate(context, source.constData()) == text)
+                    return true;
+            }
+            return false;
+        };
+        QStringList inEnglish;
+        QSet<QString> seen;
+        for (const ShownText &shown : toolkitDialogTexts(folder.path())) {
+            if (shown.text == QLatin1String("the dialog did not open as a window of the program")) {
+                inEnglish << QStringLiteral("[%1] %2: %3").arg(code, shown.where, shown.text);
+                continue;
+            }
+            if (!english.contains(shown.text) || seen.contains(shown.text)
+                || !holdsWords(shown.text, names, namePattern) || keptByQt(shown.text))
+                continue;
+            seen.insert(shown.text);
+            inEnglish << QStringLiteral("[%1] %2: \"%3\"").arg(code, shown.where, shown.text);
+        }
+        LanguageManager::instance()->setLanguage(QStringLiteral("en"));
+        for (const QString &line : inEnglish)
+            qWarning().noquote() << line;
+        QVERIFY2(inEnglish.isEmpty(),
+                 qPrintable(QStringLiteral("%1 texts are shown in English (listed above)").arg(inEnglish.size())));
+    }
+
+    // Every country of the location database is shown in the language: by the system's
+    // iso-codes catalogue where it has the name, else by the program's own catalogue (a name
+    // the language writes as English does is one the catalogue keeps on purpose). Every state
+    // the system's catalogue can name is shown by that name, also where the database adds the
+    // subdivision's type to it ("Adıyaman Province" for iso-codes' "Adıyaman", a province).
+    // The expectations are read from iso-codes' own files here.
+    void placeNamesSpeakTheLanguage_data() { cataloguesAreComplete_data(); }
+
+    void placeNamesSpeakTheLanguage()
+    {
+        QFETCH(QString, code);
+        using ilo::scheduling::LocationDatabase;
+        using ilo::scheduling::PlaceNames;
+        const QString messages = QStringLiteral("/usr/share/locale/%1/LC_MESSAGES/").arg(code);
+        const QHash<QString, QString> isoCountries =
+            ilo::scheduling::readGettextCatalogue(messages + QStringLiteral("iso_3166-1.mo"));
+        const QHash<QString, QString> isoStates =
+            ilo::scheduling::readGettextCatalogue(messages + QStringLiteral("iso_3166-2.mo"));
+        if (isoCountries.isEmpty() || isoStates.isEmpty())
+            QSKIP("the system's iso-codes catalogues are not installed (package iso-codes)");
+        // iso-codes' subdivisions with their types, as "name with type" -> iso-codes' name.
+        QFile list(QStringLiteral("/usr/share/iso-codes/json/iso_3166-2.json"));
+        QVERIFY2(list.open(QIODevice::ReadOnly), qPrintable(list.fileName()));
+        QHash<QString, QStringList> typedForms;
+        for (const QJsonValue &value :
+             QJsonDocument::fromJson(list.readAll()).object().value(QStringLiteral("3166-2")).toArray()) {
+            const QString name = value.toObject().value(QStringLiteral("name")).toString();
+            const QString type = value.toObject().value(QStringLiteral("type")).toString();
+            typedForms[name + QLatin1Char(' ') + type] << name;
+            typedForms[type + QStringLiteral(" of ") + name] << name;
+        }
+        QVERIFY(LanguageManager::instance()->setLanguage(code));
+        QCOMPARE(PlaceNames::language(), code);
+        const QSet<QString> kept = keptInEnglish(code);
+        const LocationDatabase &places = LocationDatabase::shipped();
+        QVERIFY(places.countries().size() > 200);
+        QStringList faults;
+        int states = 0;
+        int typed = 0;
+        for (const QString &country : places.countries()) {
+            const QString shown = PlaceNames::country(country);
+            const bool keptAsIs = isoCountries.value(country) == country
+                                  || kept.contains(QStringLiteral("PlaceNames\t") + country);
+            if (shown == country && !keptAsIs)
+                faults << QStringLiteral("[%1] country \"%2\" is shown in English").arg(code, country);
+            for (const QString &state : places.states(country)) {
+                ++states;
+                QString expected = isoStates.value(state);
+                if (expected.isEmpty()) {
+                    QSet<QString> named;
+                    for (const QString &name : typedForms.value(state))
+                        if (isoStates.contains(name))
+                            named.insert(isoStates.value(name));
+                    if (named.size() == 1) {
+                        expected = *named.cbegin();
+                        ++typed;
+                    }
+                }
+                if (!expected.isEmpty() && PlaceNames::state(state) != expected)
+                    faults << QStringLiteral("[%1] %2: state \"%3\" is shown as \"%4\", its catalogue names it \"%5\"")
+                                  .arg(code, country, state, PlaceNames::state(state), expected);
+            }
+        }
+        LanguageManager::instance()->setLanguage(QStringLiteral("en"));
+        QVERIFY(states > 3000);
+        QVERIFY(typed > 50);
+        for (const QString &line : faults.mid(0, 40))
+            qWarning().noquote() << line;
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 places not shown in the language (the first listed above)")
+                                                  .arg(faults.size())));
+    }
+
+    // The schedule settings window lists the cities of every state of every country in the
+    // alphabetical order of the interface language, as it lists the countries and states.
+    void cityListsAreInTheLanguagesOrder_data() { cataloguesAreComplete_data(); }
+
+    void cityListsAreInTheLanguagesOrder()
+    {
+        QFETCH(QString, code);
+        ilo::ScopedDialogSeam scope(std::make_unique<ilo::ScriptedDialogSeam>());
+        QVERIFY(LanguageManager::instance()->setLanguage(code));
+        Core core;
+        SchedulingSettingsWindow settings(&core, nullptr);
+        settings.openForScheduling(0);
+        auto *countries = settings.findChild<QComboBox *>(QStringLiteral("cbox_Countries"));
+        auto *states = settings.findChild<QComboBox *>(QStringLiteral("cbox_States"));
+        auto *cities = settings.findChild<QComboBox *>(QStringLiteral("cbox_Cities"));
+        QVERIFY(countries && states && cities);
+        QVERIFY(countries->count() > 200);
+        QCollator order{QLocale(code)};
+        QStringList faults;
+        int lists = 0;
+        const auto checkCities = [&](const QString &where) {
+            ++lists;
+            for (int i = 1; i < cities->count(); ++i) {
+                if (order.compare(cities->itemText(i - 1), cities->itemText(i)) > 0) {
+                    faults << QStringLiteral("[%1] %2: \"%3\" before \"%4\"")
+                                  .arg(code, where, cities->itemText(i - 1), cities->itemText(i));
+                    return;
+                }
+            }
+        };
+        for (int country = 0; country < countries->count(); ++country) {
+            countries->setCurrentIndex(-1);
+            countries->setCurrentIndex(country);
+            if (states->isHidden()) {
+                checkCities(countries->itemText(country));
+                continue;
+            }
+            for (int state = 0; state < states->count(); ++state) {
+                states->setCurrentIndex(-1);
+                states->setCurrentIndex(state);
+                checkCities(countries->itemText(country) + QLatin1String(" / ") + states->itemText(state));
+            }
+        }
+        LanguageManager::instance()->setLanguage(QStringLiteral("en"));
+        QVERIFY(lists > 3000);
+        for (const QString &line : faults.mid(0, 20))
+            qWarning().noquote() << line;
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 city lists out of order (the first listed above)")
+                                                  .arg(faults.size())));
+    }
+
+    // Save Custom Fixture proposes its name wholly in the language (the series it is saved
+    // from and the suffix, as the catalogue translates each), and what it stores is English:
+    // the proposal taken as offered is stored as "<series> (custom)" under the brand "Custom",
+    // and every language shows it in its own words. (Japanese offered "Ideal sRGB (classic
+    // look) (カスタム)" and stored it so.)
+    void aCustomFixtureIsStoredInOneLanguage_data() { cataloguesAreComplete_data(); }
+
+    void aCustomFixtureIsStoredInOneLanguage()
+    {
+        QFETCH(QString, code);
+        class TakingTheProposal : public ilo::ScriptedDialogSeam
+        {
+        public:
+            QString offered;
+            std::optional<QString> textInput(const TextRequest &request) override
+            {
+                offered = request.text;
+                return request.text;
+            }
+        };
+        auto owner = std::make_unique<TakingTheProposal>();
+        TakingTheProposal *seam = owner.get();
+        ilo::ScopedDialogSeam scope(std::move(owner));
+        QVERIFY(LanguageManager::instance()->setLanguage(code));
+        LedFixtureLibrary &library = LedFixtureLibrary::instance();
+        const QString series = library.resolve(LedFixtureLibrary::defaultSelection()).series;
+        // The words of the catalogue, read from the file.
+        QString language;
+        QString error;
+        QHash<QString, QString> data;
+        for (const CatalogueEntry &entry : readCatalogue(cataloguePath(code), &language, &error))
+            if (entry.context == QLatin1String("LedLibraryData"))
+                data.insert(entry.source, entry.forms.value(0));
+        QVERIFY2(data.contains(series) && data.contains(QStringLiteral(" (custom)")), qPrintable(series));
+        const QString inTheLanguage = data.value(series) + data.value(QStringLiteral(" (custom)"));
+        QString id;
+        {
+            Core core;
+            SimulationWindow simulation(&core);
+            QPushButton *save = nullptr;
+            for (QPushButton *button : simulation.findChildren<QPushButton *>())
+                if (button->toolTip() == QCoreApplication::translate("SimulationWindow", "Save the current parameters as a custom fixture"))
+                    save = button;
+            QVERIFY(save);
+            const QList<LedFixtureEntry> before = library.entries();
+            save->click();
+            QCOMPARE(seam->offered, inTheLanguage);
+            for (const LedFixtureEntry &entry : library.entries())
+                if (entry.isUser && std::none_of(before.cbegin(), before.cend(),
+                                                 [&](const LedFixtureEntry &e) { return e.id == entry.id; }))
+                    id = entry.id;
+        }
+        QVERIFY(!id.isEmpty());
+        // As the user library file holds it.
+        QFile file(library.userLibraryPath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QJsonObject stored;
+        for (const QJsonValue &value : QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("fixtures")).toArray())
+            if (value.toObject().value(QStringLiteral("id")).toString() == id)
+                stored = value.toObject();
+        file.close();
+        QCOMPARE(stored.value(QStringLiteral("series")).toString(), series + QStringLiteral(" (custom)"));
+        QCOMPARE(stored.value(QStringLiteral("brand")).toString(), QStringLiteral("Custom"));
+        // Every language shows it in its own words.
+        for (const char *other : {"de", "es", "ja", "tr"}) {
+            QVERIFY(LanguageManager::instance()->setLanguage(QLatin1String(other)));
+            QHash<QString, QString> words;
+            for (const CatalogueEntry &entry : readCatalogue(cataloguePath(QLatin1String(other)), &language, &error))
+                if (entry.context == QLatin1String("LedLibraryData"))
+                    words.insert(entry.source, entry.forms.value(0));
+            LedFixtureSelection selection;
+            selection.fixture = id;
+            const LedFixtureProfile profile = library.resolve(selection);
+            QCOMPARE(profile.displayName().left(words.value(QStringLiteral("Custom")).size()),
+                     words.value(QStringLiteral("Custom")));
+            QVERIFY2(profile.displayName().contains(words.value(series) + words.value(QStringLiteral(" (custom)"))),
+                     qPrintable(profile.displayName()));
+        }
+        LanguageManager::instance()->setLanguage(QStringLiteral("en"));
+        QVERIFY(library.removeUserEntry(id));
     }
 
     // No text reaches the user without tr(): the source scan of tools/find_untranslated_texts.py

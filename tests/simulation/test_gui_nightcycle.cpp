@@ -357,6 +357,60 @@ private slots:
         QVERIFY(busy.isEmpty());
         QVERIFY(simulation.controller->findChildren<QProcess *>().isEmpty());
     }
+
+    // An installed service that turns out too old is offered for "Delete and reinstall": the
+    // box counts what that deletes, the service's own files (the package's two and its
+    // registration), and says that the files the user put into the folder stay. Cancelled, the
+    // folder is as it was.
+    void theReinstallBoxCountsWhatItDeletes()
+    {
+        QVERIFY(IloServiceInstaller::isInstalled());
+        QSettings().setValue(QLatin1String(IloServiceInstaller::kServerSetting), m_server.url().toString());
+        const QDir service(IloServiceInstaller::serviceDir());
+        const QString notes = service.filePath(QStringLiteral("notes.txt"));
+        const QString model = service.filePath(QStringLiteral("_internal/my model.bin"));
+        QVERIFY(QFile(notes).open(QIODevice::WriteOnly));
+        {
+            QFile file(model);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(3 * 1048576, 'm'));
+        }
+        qputenv("ILOAI_STUB_MODE", "old");
+        QTemporaryDir project;
+        Simulation simulation(project.path(), fastTuning());
+        simulation.giveBackground();
+        m_seam->choiceAnswers.enqueue(1); // Cancel
+        QTest::mouseClick(simulation.box, Qt::LeftButton);
+        const auto asked = [this] {
+            for (const ilo::ScriptedDialogSeam::Record &record : std::as_const(m_seam->records))
+                if (record.kind == ilo::ScriptedDialogSeam::Record::Kind::ChoiceMessage)
+                    return record.choice;
+            return ilo::DialogSeam::ChoiceMessage{};
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!asked().title.isEmpty(), 30000);
+        const ilo::DialogSeam::ChoiceMessage box = asked();
+        QCOMPARE(box.title, QStringLiteral("Night Cycle - Reinstall AI Service"));
+        QCOMPARE(box.buttonTexts.value(0), QStringLiteral("Delete and reinstall"));
+        // The package's files and its registration, as installed.
+        qint64 own = 0;
+        for (const char *file : {"IloAIService", "_internal/runtime.txt", "package_info.json"})
+            own += QFileInfo(service.filePath(QLatin1String(file))).size();
+        const QString expected =
+            QStringLiteral("The existing AI service files must be removed before the new version can be installed.\n\n"
+                           "The AI service's files to be deleted from:\n%1\n\n3 files  -  %3 MB\n\n"
+                           "What you put there yourself stays: 2 files  -  3 MB.\n\n"
+                           "This cannot be undone. The new package (%2) will then be downloaded.")
+                .arg(QDir::toNativeSeparators(service.path()), IloServiceInstaller::approxDownloadText(),
+                     QString::number(own / 1048576));
+        QCOMPARE(box.informativeText, expected);
+        QTRY_VERIFY(!simulation.box->isChecked() || simulation.dialog() == nullptr || !simulation.dialog()->isVisible());
+        QVERIFY(IloServiceInstaller::isInstalled());
+        QVERIFY(QFileInfo::exists(notes));
+        QCOMPARE(QFileInfo(model).size(), qint64(3 * 1048576));
+        qunsetenv("ILOAI_STUB_MODE");
+        QFile::remove(notes);
+        QFile::remove(model);
+    }
 };
 
 int main(int argc, char *argv[])

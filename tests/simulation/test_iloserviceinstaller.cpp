@@ -489,6 +489,13 @@ private slots:
         writeFile(QDir(service).filePath(QStringLiteral("_internal/gone.bin")), "old only");
         if (installed)
             writeFile(QDir(service).filePath(QStringLiteral("package_info.json")), "{}");
+        // A file the user put into the runtime folder after the earlier version installed it
+        // (a registered install tells it from the package's by that).
+        const QString usersRuntimeFile = QDir(service).filePath(QStringLiteral("_internal/lib/my settings.ini"));
+        if (installed) {
+            QTest::qWait(50);
+            writeFile(usersRuntimeFile, "the user's, among the runtime");
+        }
         writeFile(QDir(service).filePath(QStringLiteral("notes.txt")), "the user's notes");
         writeFile(QDir(service).filePath(QStringLiteral("My models/a.txt")), "the user's model");
         QCOMPARE(IloServiceInstaller::isInstalled(), installed);
@@ -498,6 +505,8 @@ private slots:
             QVERIFY(!IloServiceInstaller::isInstalled());
             QCOMPARE(readFile(QDir(service).filePath(QStringLiteral("notes.txt"))),
                      QByteArray("the user's notes"));
+            QCOMPARE(readFile(usersRuntimeFile), QByteArray("the user's, among the runtime"));
+            QVERIFY(!QFileInfo::exists(QDir(service).filePath(QStringLiteral("_internal/runtime.bin"))));
         }
         IloServiceInstaller installer(nullptr, fastTuning());
         const auto result = runInstall(installer);
@@ -514,11 +523,15 @@ private slots:
         while (it.hasNext())
             files << QDir(service).relativeFilePath(it.next());
         files.sort();
-        QCOMPARE(files, (QStringList{QStringLiteral(".ilo-written"), QStringLiteral("IloAIService"),
-                                     QStringLiteral("My models/a.txt"),
-                                     QStringLiteral("_internal/runtime.bin"),
-                                     QStringLiteral("notes.txt"),
-                                     QStringLiteral("package_info.json")}));
+        QStringList expected{QStringLiteral(".ilo-written"), QStringLiteral("IloAIService"),
+                             QStringLiteral("My models/a.txt"), QStringLiteral("_internal/runtime.bin"),
+                             QStringLiteral("notes.txt"), QStringLiteral("package_info.json")};
+        if (installed) {
+            expected << QStringLiteral("_internal/lib/my settings.ini");
+            expected.sort();
+            QCOMPARE(readFile(usersRuntimeFile), QByteArray("the user's, among the runtime"));
+        }
+        QCOMPARE(files, expected);
         QCOMPARE(QDir(root()).entryList({QStringLiteral("*IloAIService*")},
                                         QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList{QStringLiteral("IloAIService")});

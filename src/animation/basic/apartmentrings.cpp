@@ -29,9 +29,12 @@ ILO_PIXEL_INLINE QRgb shade(const ApartmentRings &p, double dx, double dy2)
     const double x = 0.5 + 0.5 * v * p.amp;
     double t = x > 0.0 ? (x < 1.0 ? x : 1.0) : 0.0;
     t = t * t * (3.0 - 2.0 * t);
-    const int red = filtered(int(p.sr + p.dr * t), p.fr);
-    const int green = filtered(int(p.sg + p.dg * t), p.fg);
-    const int blue = filtered(int(p.sb + p.db * t), p.fb);
+    // To the nearest level: cut off, a crest would reach its colour's full level only where the
+    // sine is 1 to the last bit, at hardly a pixel of a frame, so the LEDs would top out one
+    // below it.
+    const int red = filtered(int(p.sr + p.dr * t + 0.5), p.fr);
+    const int green = filtered(int(p.sg + p.dg * t + 0.5), p.fg);
+    const int blue = filtered(int(p.sb + p.db * t + 0.5), p.fb);
     return 0xff000000u | (unsigned(red) << 16) | (unsigned(green) << 8) | unsigned(blue);
 }
 

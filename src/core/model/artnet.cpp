@@ -119,6 +119,16 @@ quint8 artnet_reply_s::portType(int port) const
     return (port >= 0 && port < kMaxPorts) ? bytes[OffsetPortTypes + port] : 0;
 }
 
+bool artnet_reply_s::portOutputsData(int port) const
+{
+    return port >= 0 && port < kMaxPorts && (bytes[OffsetGoodOutputA + port] & 0x80);
+}
+
+bool artnet_reply_s::portReceivesData(int port) const
+{
+    return port >= 0 && port < kMaxPorts && (bytes[OffsetGoodInput + port] & 0x80);
+}
+
 quint8 artnet_reply_s::swIn(int port) const
 {
     return (port >= 0 && port < kMaxPorts) ? bytes[OffsetSwIn + port] : 0;

@@ -166,6 +166,8 @@ struct artnet_reply_s {
         OffsetShortName = 26,  // 18, zero-terminated Latin-1
         OffsetNumPortsLo = 173,
         OffsetPortTypes = 174, // 4
+        OffsetGoodInput = 178, // 4: bit 7, data is received on the input
+        OffsetGoodOutputA = 182, // 4: bit 7, data is output on the port
         OffsetSwIn = 186,      // 4
         OffsetSwOut = 190,     // 4
         OffsetBindIndex = 211, // 1: which of a node's replies this is (0 from older nodes)
@@ -190,6 +192,10 @@ struct artnet_reply_s {
     quint8 portType(int port) const;
     bool portCanOutput(int port) const { return portType(port) & 0x80; }
     bool portCanInput(int port) const { return portType(port) & 0x40; }
+    // What the node says passes through a port now (GoodOutputA or GoodInput, bit 7): a port it
+    // declares but drives nothing with, or hears nothing on, says no.
+    bool portOutputsData(int port) const;
+    bool portReceivesData(int port) const;
     quint8 swIn(int port) const;
     quint8 swOut(int port) const;
     // The node's BindIndex: 1 for its root device, 2 and up for the further replies a node

@@ -59,6 +59,12 @@ struct DeviceManagerEntry {
     // address, shown beside ip and never sent to; empty otherwise and for manual rows.
     QString reportedIp;
     int bindIndex = 0; // the node's BindIndex (its port's position for older nodes); typed by hand
+    // A discovered row: the BindIndex its node's reply carries as it came (0 from older nodes),
+    // which the "Bind Index" column shows; bindIndex tells the row apart from its node's others.
+    int replyBindIndex = 0;
+    // A discovered port its node says no data passes through now (nothing it outputs, or
+    // nothing it receives); manual rows always pass. Not stored: every reply says it anew.
+    bool passesData = true;
     int ch_Lenght = 0;
     int testColorStart = 0;
     int testCountStart = 0;

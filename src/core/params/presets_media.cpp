@@ -1,5 +1,6 @@
 #include "presets_media.h"
 
+#include "playersound.h"
 #include "videoseek.h"
 
 #include "platform/ilolog.h"
@@ -45,7 +46,7 @@ void createPlayers(const std::shared_ptr<VideoInstance> &instance)
     auto player = std::make_shared<QMediaPlayer>();
     auto sink = std::make_shared<QVideoSink>();
     auto audio = std::make_shared<QAudioOutput>();
-    player->setAudioOutput(audio.get());
+    attachPlayerSound(*player, audio.get());
     player->setVideoSink(sink.get());
     instance->snapshot->clear();
     connectVideoSnapshot(player.get(), sink.get(), instance->snapshot);

@@ -55,11 +55,27 @@ bool isInside(const QString &path, const QString &folder)
     return full.size() > prefix.size() && full.startsWith(prefix);
 }
 
-QString stored(const QString &path, const QString &projectFolder)
+QString savedInFolderKey()
 {
-    if (!isInside(path, projectFolder) || QDir::isRelativePath(path))
-        return path;
-    return QDir(projectPathsCleanAbsolute(projectFolder)).relativeFilePath(projectPathsCleanAbsolute(path));
+    return QStringLiteral("savedInFolder");
+}
+
+QJsonObject withSavedInFolder(QJsonObject document, const QString &projectFolder)
+{
+    if (projectPathsFolderUsable(projectFolder))
+        document.insert(savedInFolderKey(), projectPathsCleanAbsolute(projectFolder));
+    return document;
+}
+
+QString savedInFolder(const QJsonObject &document)
+{
+    const QJsonValue value = document.value(savedInFolderKey());
+    return value.isString() && QDir::isAbsolutePath(value.toString()) ? value.toString() : QString();
+}
+
+QString DocumentPlace::resolve(const QString &storedPath) const
+{
+    return projectpaths::resolve(storedPath, projectFolder, savedFolder, projectName);
 }
 
 QString resolve(const QString &storedPath, const QString &projectFolder,
@@ -130,12 +146,12 @@ QString playlistProjectFolder(const QString &playlistPath, const QString &openPr
 
 namespace {
 
-QJsonValue projectPathsMediaResolved(const QJsonValue &value, const QString &projectFolder)
+QJsonValue projectPathsMediaResolved(const QJsonValue &value, const DocumentPlace &place)
 {
     if (value.isArray()) {
         QJsonArray array = value.toArray();
         for (qsizetype i = 0; i < array.size(); ++i)
-            array.replace(i, projectPathsMediaResolved(array.at(i), projectFolder));
+            array.replace(i, projectPathsMediaResolved(array.at(i), place));
         return array;
     }
     if (!value.isObject())
@@ -145,9 +161,9 @@ QJsonValue projectPathsMediaResolved(const QJsonValue &value, const QString &pro
         if (it.value().isString() && playlistMediaKeys().contains(it.key())) {
             const QString path = it.value().toString();
             if (!path.isEmpty())
-                it.value() = resolve(path, projectFolder);
+                it.value() = place.resolve(path);
         } else if (it.value().isArray() || it.value().isObject()) {
-            it.value() = projectPathsMediaResolved(it.value(), projectFolder);
+            it.value() = projectPathsMediaResolved(it.value(), place);
         }
     }
     return object;
@@ -155,11 +171,24 @@ QJsonValue projectPathsMediaResolved(const QJsonValue &value, const QString &pro
 
 } // namespace
 
-QJsonObject withMediaResolved(const QJsonObject &document, const QString &projectFolder)
+DocumentPlace playlistPlace(const QString &playlistPath, const QJsonObject &document,
+                            const QString &openProject, const QString &savedFolderHint)
 {
-    if (!projectPathsFolderUsable(projectFolder))
+    DocumentPlace place;
+    place.projectFolder = playlistProjectFolder(playlistPath, openProject);
+    place.savedFolder = savedInFolder(document);
+    // The open project's word holds for its own playlists only.
+    if (place.savedFolder.isEmpty() && projectPathsFolderUsable(openProject)
+        && projectPathsCleanAbsolute(place.projectFolder) == projectPathsCleanAbsolute(openProject))
+        place.savedFolder = savedFolderHint;
+    return place;
+}
+
+QJsonObject withMediaResolved(const QJsonObject &document, const DocumentPlace &place)
+{
+    if (!projectPathsFolderUsable(place.projectFolder))
         return document;
-    return projectPathsMediaResolved(document, projectFolder).toObject();
+    return projectPathsMediaResolved(document, place).toObject();
 }
 
 QString relocated(const QString &path, const QString &from, const QString &to)

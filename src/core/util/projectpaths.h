@@ -1,21 +1,25 @@
 #pragma once
 
 // Paths into a project's own folder. A project is a folder that the user may copy, rename or save
-// elsewhere (File > Save As); whatever the project keeps inside it (its playlists, schedule files,
-// picture copies, patch pictures, media put there by hand) must be found wherever the folder is
-// now. The rule, in one place for every reader and writer of such a path:
+// elsewhere (File > Save As, or a copy made by hand with the first one left in place); whatever
+// the project keeps inside it (its playlists, schedule files, picture copies, patch pictures,
+// media put there by hand) must be found where the folder is now, never in the folder it was
+// copied from. The rule, in one place for every reader and writer of such a path:
 //
-// - Stored: a path inside the project folder is written relative to it ("Playlists/PL1.hpn");
-//   any other path is written as it is (absolute).
-// - Read: a relative path is taken inside the folder the project is in now. An absolute path
-//   that named a file of the project where it was saved is moved along: when it lies inside the
-//   folder the project was saved in (when the document says so), or when it names one of the
+// - Stored: every path is written absolute, as earlier versions read it, and the document says
+//   which folder its project was in when it was written ("savedInFolder": the project state,
+//   each playlist). Documents of earlier versions may hold a path relative to the project folder.
+// - Read (resolve): a relative path is taken inside the folder the project is in now. An
+//   absolute path inside the folder the document was written in names the same place inside the
+//   folder the project is in now; that file is taken when it exists, the absolute path only
+//   when the project's own file is missing and the absolute one is there (the fallback). For
+//   documents that do not say where they were written: an absolute path that names one of the
 //   project's own subfolders ("Playlists", "Schedulings", "Animations", "Patch", "Captures") of
-//   a folder that carries the project's name (what New and Save As make) or that no longer holds
-//   the file, and the same file exists in the project's folder now; or when the file is gone
-//   from below a folder of the project's name (the folder copied elsewhere and the first one
-//   removed) and the same place exists in the project's folder now. Anything else is kept as it
-//   was written.
+//   a folder that carries the project's name (what New and Save As make) or that no longer
+//   holds the file, when the same file exists in the project's folder now; or a file that is
+//   gone from below a folder of the project's name (the folder copied elsewhere and the first
+//   one removed) when the same place exists in the project's folder now. Anything else is kept
+//   as it was written.
 //
 // Pure path arithmetic plus existence checks; no widgets, no writes.
 
@@ -32,15 +36,30 @@ QStringList ownSubfolders();
 // made absolute and cleaned; no link is followed.
 bool isInside(const QString &path, const QString &folder);
 
-// The path to write for a file the project refers to: relative to projectFolder when inside it,
-// else the path unchanged. An empty, "NaN" or unusable folder keeps every path unchanged.
-QString stored(const QString &path, const QString &projectFolder);
+// The key under which a document says which folder its project was in when it was written.
+QString savedInFolderKey();
+// The document with that key set to projectFolder (made absolute and cleaned); unchanged for an
+// empty or "NaN" folder.
+QJsonObject withSavedInFolder(QJsonObject document, const QString &projectFolder);
+// The folder a document says its project was in when it was written (empty when it does not).
+QString savedInFolder(const QJsonObject &document);
 
 // The file a stored path names for a project now in projectFolder (see above). savedFolder is the
 // folder the document was written in, when it says so; projectName the project's name. Empty and
 // "NaN" stay as they are.
 QString resolve(const QString &storedPath, const QString &projectFolder,
                 const QString &savedFolder = QString(), const QString &projectName = QString());
+
+// Where a document that names files belongs now and where it was written: what resolve() needs
+// to read every path it names.
+struct DocumentPlace {
+    QString projectFolder; // the folder of the project the document belongs to now
+    QString savedFolder;   // the project's folder when the document was written, if known
+    QString projectName;   // the project's name (for documents that do not say where)
+
+    // resolve() for this place.
+    QString resolve(const QString &storedPath) const;
+};
 
 // path moved from one folder to another: the same place inside `to` when path lies inside
 // `from`, else path unchanged.
@@ -54,9 +73,16 @@ const QStringList &playlistMediaKeys();
 // lies in one, else `openProject`.
 QString playlistProjectFolder(const QString &playlistPath, const QString &openProject);
 
-// A playlist document (or one of its blocks) whose file paths, at any depth, are resolved for a
-// project now in projectFolder (resolve() above), so a playlist copied or moved with its project
-// plays the project's own media.
-QJsonObject withMediaResolved(const QJsonObject &document, const QString &projectFolder);
+// Where the playlist document read from playlistPath belongs: the project folder
+// playlistProjectFolder() gives, and the folder the document says it was written in; for a
+// playlist of the open project that does not say (earlier versions), `savedFolderHint`, the
+// folder the open project's state said it was written in.
+DocumentPlace playlistPlace(const QString &playlistPath, const QJsonObject &document,
+                            const QString &openProject, const QString &savedFolderHint = QString());
+
+// A playlist document (or one of its blocks) whose file paths (playlistMediaKeys, at any depth)
+// are resolved for `place`, so a playlist copied or moved with its project plays the project's
+// own media.
+QJsonObject withMediaResolved(const QJsonObject &document, const DocumentPlace &place);
 
 } // namespace ilo::projectpaths

@@ -45,13 +45,16 @@ const char *const kButtonStyle =
     "QPushButton:disabled { background: rgb(38,38,38); color: rgb(110,110,110); border: 2px "
     "solid rgba(90,90,90,120); }";
 
-QString outcomeWord(Outcome outcome)
+// What became of the datagram: a received one (or a frame the adapter took in) was received.
+QString outcomeWord(const PacketRecord &record)
 {
-    switch (outcome) {
-    case Outcome::Ok: return QStringLiteral("Sent");
-    case Outcome::Failed: return QStringLiteral("SEND FAILED");
-    case Outcome::NotSent: return QStringLiteral("NOT SENT");
-    case Outcome::Partial: return QStringLiteral("PARTIAL WRITE");
+    switch (record.outcome) {
+    case Outcome::Ok:
+        return record.direction == Direction::In ? PacketLogWindow::tr("Received")
+                                                 : PacketLogWindow::tr("Sent");
+    case Outcome::Failed: return PacketLogWindow::tr("SEND FAILED");
+    case Outcome::NotSent: return PacketLogWindow::tr("NOT SENT");
+    case Outcome::Partial: return PacketLogWindow::tr("PARTIAL WRITE");
     }
     return QString();
 }
@@ -352,6 +355,8 @@ void PacketLogWindow::onStartClicked()
     if (!m_journal)
         return;
     QString error;
+    // The journal counts each run's losses from 0: those of the run that ended stay the log's.
+    const Losses ended = m_journal->losses() - m_lostAtStart;
     if (!m_journal->start(&error)) {
         ilo::DialogSeam::Message box;
         box.parent = this;
@@ -361,6 +366,8 @@ void PacketLogWindow::onStartClicked()
         ilo::dialogs().message(box);
         return;
     }
+    m_lostEarlier = m_lostEarlier + ended;
+    m_lostAtStart = {};
     m_journal->setLogEveryPacket(m_logEvery->isChecked());
     m_startButton->setEnabled(false);
     m_stopButton->setEnabled(true);
@@ -516,14 +523,30 @@ QString PacketLogWindow::statusText() const
         text += QStringLiteral("  ") + tr("(%1 shown)").arg(m_model->visibleCount());
     if (m_model->problemCount() > 0)
         text += separator + tr("%1 failed / not sent").arg(m_model->problemCount());
-    const qint64 dropped = m_journal ? m_journal->droppedCount() : 0;
-    if (dropped != 0)
-        text += separator + tr("%1 dropped (buffer full)").arg(dropped);
+    const Losses lost = losses();
+    if (lost.bufferFull != 0)
+        text += separator + tr("%1 dropped (buffer full)").arg(lost.bufferFull);
+    if (lost.unread != 0)
+        text += separator
+                + tr("%1 received packets lost before they were read (receive buffer full)")
+                      .arg(lost.unread);
     if (!m_currentFile.isEmpty())
         text += separator + QFileInfo(m_currentFile).fileName();
     if (!m_adapterNotice.isEmpty())
         text += separator + m_adapterNotice;
     return text;
+}
+
+Losses PacketLogWindow::losses() const
+{
+    const Losses running = m_journal ? m_journal->losses() - m_lostAtStart : Losses{};
+    return m_lostEarlier + running;
+}
+
+void PacketLogWindow::beginLossCount()
+{
+    m_lostEarlier = {};
+    m_lostAtStart = m_journal ? m_journal->losses() : Losses{};
 }
 
 void PacketLogWindow::refreshStatus()
@@ -596,8 +619,8 @@ void PacketLogWindow::buildDetailTree(const PacketRecord &r)
         artnet->setExpanded(true);
     }
 
-    auto *result = new QTreeWidgetItem(m_tree, {tr("Result"), outcomeWord(r.outcome)});
-    addField(result, tr("Outcome"), outcomeWord(r.outcome), -1, 0);
+    auto *result = new QTreeWidgetItem(m_tree, {tr("Result"), outcomeWord(r)});
+    addField(result, tr("Outcome"), outcomeWord(r), -1, 0);
     if (r.outcome == Outcome::Failed) {
         addField(result, tr("Error code"), errorCodeName(r.errorCode), -1, 0);
         const QString meaning = errorCodeExplanation(r.errorCode);
@@ -665,6 +688,7 @@ void PacketLogWindow::onNewClicked()
     m_loaded.clear();
     m_loadedFromFile = false;
     m_delivered.start();
+    beginLossCount();
     m_currentFile.clear();
     m_tree->clear();
     m_bytes->clear();
@@ -701,6 +725,7 @@ void PacketLogWindow::onOpenClicked()
     m_loaded = records;
     m_loadedFromFile = true;
     m_delivered.start();
+    beginLossCount();
     m_currentFile = path;
     refreshStatus();
     if (leftOut > 0) {
@@ -778,8 +803,11 @@ bool PacketLogWindow::saveTo(const QString &path, SaveWhat what)
         return false;
     }
     const LogFormat format = formatFromPath(path);
-    const bool ok = source.path.isEmpty() ? exportRecords(source.records, path, format, &error)
-                                          : exportLog(source.path, path, format, &error);
+    // An opened file is saved as it was read; the capture says what it lost.
+    const Losses lost = m_loadedFromFile && what == SaveWhat::Shown ? Losses{} : losses();
+    const bool ok = source.path.isEmpty()
+                        ? exportRecords(source.records, path, format, &error, lost)
+                        : exportLog(source.path, path, format, &error, lost);
     if (!ok) {
         ilo::showFileProblem(this, tr("Save Network Log"),
                              tr("The network log could not be saved."), path, error);

@@ -47,6 +47,10 @@ public:
     PcapCapture *capture() const { return m_capture; }
     QString currentFilePath() const { return m_currentFile; }
     QString statusText() const;
+    // The packets lost before they became records of the log the window shows (its capture since
+    // the window was made, New or Open, over every Start and Stop): what the status line counts
+    // and a save of that capture says where its format has room for it.
+    Losses losses() const;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -74,6 +78,8 @@ private:
     void offerElevation(const QString &error);
     void flushPending();
     void scrollToLatest();
+    // The log begins anew (New, Open): it has lost nothing yet.
+    void beginLossCount();
     void buildDetailTree(const PacketRecord &record);
     void setFieldDetail(const QString &label, const QString &value, const PacketRecord *record,
                         int offset, int length);
@@ -136,6 +142,8 @@ private:
     // or Open): the capture a save writes, whatever the table has dropped at its cap.
     CaptureScratch m_delivered;
     QString m_adapterNotice; // shown in the status line until the next Start or adapter change
+    Losses m_lostEarlier;    // in the runs of this log that have ended
+    Losses m_lostAtStart;    // the journal's count of the run under way when this log began
 };
 
 } // namespace PacketLog

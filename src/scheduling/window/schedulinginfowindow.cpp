@@ -244,8 +244,9 @@ SchedulingInfoWindow::PlaylistLook SchedulingInfoWindow::playlistLook(int row)
     // One check for each file in a fill: many slots may play one playlist.
     auto checked = m_checked.constFind(file);
     if (checked == m_checked.cend())
-        checked = m_checked.insert(file, ilo::playlistcheck::checkFile(file, m_core->projectFolder,
-                                                                        m_core->presetLibrary));
+        checked = m_checked.insert(file, ilo::playlistcheck::checkFile(
+                                             file, m_core->projectFolder, m_core->presetLibrary,
+                                             m_core->projectSavedInFolder));
     const ilo::playlistcheck::Verdict &verdict = checked.value();
     // Said where the slot is listed, as the show will find it when the slot's time comes.
     if (!verdict.playable()) {

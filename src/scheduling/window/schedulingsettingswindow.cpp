@@ -24,7 +24,9 @@
 #include <QLineEdit>
 #include <QScopedValueRollback>
 #include <QStandardItemModel>
+#include <QGroupBox>
 #include <QStyle>
+#include <QStyleOption>
 #include <QTimeZone>
 #include <QtDebug>
 
@@ -73,11 +75,29 @@ void SchedulingSettingsWindow::giveTextsRoom()
                                    ui->cbox_States->geometry().right());
     ilo::forms::fitCaptionAndField(ui->label_29, ui->cbox_Cities, ui->label_29->x(),
                                    ui->cbox_Cities->geometry().right());
-    ilo::forms::keepColumnsApart({ui->cbox0ActiveMonday, ui->cbox1ActiveTuesday, ui->cbox2ActiveWednesday,
-                                  ui->cbox3ActiveThursday, ui->cbox4ActiveFriday, ui->cbox5ActiveSaturday,
-                                  ui->cbox6ActiveSunday},
-                                 {ui->cbox9ActiveEveryday, ui->cbox7ActiveWeekend, ui->cbox8ActiveWeekdays},
-                                 ui->cbox9ActiveEveryday->parentWidget()->width() - 2);
+    // The days beside "Everyday", "Weekend" and "Weekdays", inside the frame of their group;
+    // the days may move left up to a gap after the time fields left of them.
+    const QList<QWidget *> days{ui->cbox0ActiveMonday, ui->cbox1ActiveTuesday, ui->cbox2ActiveWednesday,
+                                ui->cbox3ActiveThursday, ui->cbox4ActiveFriday, ui->cbox5ActiveSaturday,
+                                ui->cbox6ActiveSunday};
+    QGroupBox *group = ui->groupBox_2;
+    // Inside the frame the group draws with its style sheet (its contents margins follow only
+    // once it is shown).
+    ensurePolished();
+    QStyleOptionGroupBox frame;
+    frame.initFrom(group);
+    frame.text = group->title();
+    frame.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    frame.lineWidth = 1;
+    const int inside =
+        group->style()->subControlRect(QStyle::CC_GroupBox, &frame, QStyle::SC_GroupBoxContents, group).right() + 1;
+    int daysFrom = 0;
+    for (const QWidget *field : group->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (!days.contains(field) && field->geometry().right() < ui->cbox0ActiveMonday->x())
+            daysFrom = std::max(daysFrom, field->geometry().right() + 1 + kTextGap);
+    }
+    ilo::forms::keepColumnsApart(days, {ui->cbox9ActiveEveryday, ui->cbox7ActiveWeekend, ui->cbox8ActiveWeekdays},
+                                 std::min(inside, group->contentsRect().right() + 1), kTextGap, daysFrom);
 }
 
 SchedulingSettingsWindow::SchedulingSettingsWindow(Core *core, QWidget *parent,
@@ -651,7 +671,13 @@ void SchedulingSettingsWindow::populateStatesComboBox(const QString &country)
 void SchedulingSettingsWindow::populateCitiesComboBox(const QString &country, const QString &state)
 {
     ui->cbox_Cities->clear();
-    for (const ilo::scheduling::LocationCity &city : m_locations->cities(country, state))
+    // In the alphabetical order of the interface language, as the countries and states are.
+    QList<ilo::scheduling::LocationCity> cities = m_locations->cities(country, state);
+    QCollator order{QLocale(PlaceNames::language())};
+    std::stable_sort(cities.begin(), cities.end(), [&order](const auto &a, const auto &b) {
+        return order.compare(a.name, b.name) < 0;
+    });
+    for (const ilo::scheduling::LocationCity &city : std::as_const(cities))
         ui->cbox_Cities->addItem(city.name,
                                  QJsonDocument(city.object).toJson(QJsonDocument::Compact));
     if (ui->cbox_Cities->count() > 0)

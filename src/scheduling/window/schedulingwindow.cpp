@@ -481,7 +481,8 @@ void SchedulingWindow::handOverScheduled(int index, const QString &path, bool re
             handOver(ilo::scheduling::HpnPlaylistData());
         return;
     }
-    ilo::scheduling::HpnPlaylistData data = ilo::scheduling::playlistData(read.root, readerFor(path));
+    ilo::scheduling::HpnPlaylistData data =
+        ilo::scheduling::playlistData(read.root, readerFor(path, read.root));
     // The blocks as the show plays them: each with its preset's file as the library holds it.
     playingBlocks = data.blocks;
     playingVerdict = ilo::playlistcheck::checkTimeline(playingBlocks, core->presetLibrary);
@@ -571,21 +572,26 @@ void SchedulingWindow::handOver(const ilo::scheduling::HpnPlaylistData &data)
         playlistSink(data);
 }
 
-ilo::scheduling::BlockReader SchedulingWindow::readerFor(const QString &path) const
+ilo::scheduling::BlockReader SchedulingWindow::readerFor(const QString &path,
+                                                         const QJsonObject &root) const
 {
     if (!blockReader)
         return blockReader;
     // A playlist moved or copied with its project plays that project's own media.
-    const QString project =
-        ilo::projectpaths::playlistProjectFolder(path, core ? core->projectFolder : QString());
-    return [this, project](const QJsonObject &block) {
-        return blockReader(ilo::projectpaths::withMediaResolved(block, project));
+    const ilo::projectpaths::DocumentPlace place = ilo::projectpaths::playlistPlace(
+        path, root, core ? core->projectFolder : QString(),
+        core ? core->projectSavedInFolder : QString());
+    return [this, place](const QJsonObject &block) {
+        return blockReader(ilo::projectpaths::withMediaResolved(block, place));
     };
 }
 
 ilo::scheduling::HpnPlaylistData SchedulingWindow::parseHpnFileForRenderer(const QString &path) const
 {
-    return ilo::scheduling::parseHpnFileForRenderer(path, readerFor(path));
+    const ilo::playlistcheck::PlaylistRead read = ilo::playlistcheck::readPlaylist(path);
+    if (!read.ok())
+        return ilo::scheduling::parseHpnFileForRenderer(path, blockReader);
+    return ilo::scheduling::playlistData(read.root, readerFor(path, read.root));
 }
 
 void SchedulingWindow::on_btnPlaylistPrev_clicked()

@@ -128,7 +128,9 @@ private:
     void checkPlayingMedia(int index);
     void tellPlayingVerdict(int index);
     void setPlaylistProblem(const QString &text, const QString &details);
-    ilo::scheduling::BlockReader readerFor(const QString &path) const;
+    // The block reader for the playlist document `root` read from path: its blocks' files
+    // resolved for the project it belongs to (projectpaths.h).
+    ilo::scheduling::BlockReader readerFor(const QString &path, const QJsonObject &root) const;
     void placeWidgets();
     QList<QString> previewGroupOrder() const;
 

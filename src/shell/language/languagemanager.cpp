@@ -150,12 +150,14 @@ bool LanguageManager::install(const QString &code)
         || toolkit->load(QDir(QLibraryInfo::path(QLibraryInfo::TranslationsPath)).filePath(toolkitFile));
 
     removeTranslators();
-    m_programTranslator = program.release();
-    QCoreApplication::installTranslator(m_programTranslator);
+    // The translator installed last is asked first: the program's catalogue, which also holds
+    // Qt's texts that Qt's own catalogue lacks or leaves in English (toolkittexts.cpp).
     if (toolkitLoaded) {
         m_toolkitTranslator = toolkit.release();
         QCoreApplication::installTranslator(m_toolkitTranslator);
     }
+    m_programTranslator = program.release();
+    QCoreApplication::installTranslator(m_programTranslator);
     // Place names come from the system's catalogues of the same language.
     ilo::scheduling::PlaceNames::setLanguage(code);
     return true;

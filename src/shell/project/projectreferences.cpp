@@ -55,12 +55,12 @@ void collectPlaylistMedia(const QJsonValue &value, QStringList *paths)
     }
 }
 
-QJsonValue playlistValueMoved(const QJsonValue &value, const QString &from, const QString &to)
+QJsonValue playlistValueMoved(const QJsonValue &value, const ProjectMove &move)
 {
     if (value.isArray()) {
         QJsonArray array = value.toArray();
         for (qsizetype i = 0; i < array.size(); ++i)
-            array.replace(i, playlistValueMoved(array.at(i), from, to));
+            array.replace(i, playlistValueMoved(array.at(i), move));
         return array;
     }
     if (!value.isObject())
@@ -68,11 +68,40 @@ QJsonValue playlistValueMoved(const QJsonValue &value, const QString &from, cons
     QJsonObject object = value.toObject();
     for (auto it = object.begin(); it != object.end(); ++it) {
         if (it.value().isString() && playlistMediaKeys().contains(it.key()))
-            it.value() = projectpaths::relocated(it.value().toString(), from, to);
+            it.value() = move.target(it.value().toString());
         else if (it.value().isArray() || it.value().isObject())
-            it.value() = playlistValueMoved(it.value(), from, to);
+            it.value() = playlistValueMoved(it.value(), move);
     }
     return object;
+}
+
+QString referencesCleanPath(const QString &path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+// "<base>.<ext>" for n = 1, "<base>_<n>.<ext>" after it.
+QString referencesSeriesName(const QFileInfo &file, int n)
+{
+    if (n == 1)
+        return file.fileName();
+    const QString base = file.completeBaseName();
+    const QString suffix = file.suffix();
+    return suffix.isEmpty() ? QStringLiteral("%1_%2").arg(base).arg(n)
+                            : QStringLiteral("%1_%2.%3").arg(base).arg(n).arg(suffix);
+}
+
+// The folder of the project a file from outside it is taken into.
+QString referencesFolderTakenInto(ReferenceKind kind)
+{
+    switch (kind) {
+    case ReferenceKind::Picture:
+        return QStringLiteral("Animations");
+    case ReferenceKind::Playlist:
+        return QStringLiteral("Playlists");
+    default:
+        return QStringLiteral("Media");
+    }
 }
 
 // The files directly in one of the project's folders with one of the suffixes.
@@ -114,9 +143,77 @@ const QStringList &playlistMediaKeys()
     return projectpaths::playlistMediaKeys();
 }
 
-QJsonObject playlistMovedTo(QJsonObject playlist, const QString &from, const QString &to)
+QString referenceKindName(ReferenceKind kind)
 {
-    return playlistValueMoved(playlist, from, to).toObject();
+    switch (kind) {
+    case ReferenceKind::Picture:
+        return QStringLiteral("Picture");
+    case ReferenceKind::Video:
+        return QStringLiteral("Video");
+    case ReferenceKind::SceneVideo:
+        return QStringLiteral("SceneVideo");
+    case ReferenceKind::Audio:
+        return QStringLiteral("Audio");
+    case ReferenceKind::Playlist:
+        return QStringLiteral("Playlist");
+    case ReferenceKind::KeptPlaylist:
+        return QStringLiteral("KeptPlaylist");
+    case ReferenceKind::PlaylistMedia:
+        return QStringLiteral("PlaylistMedia");
+    case ReferenceKind::ScheduleFile:
+        return QStringLiteral("ScheduleFile");
+    case ReferenceKind::PatchPicture:
+        return QStringLiteral("PatchPicture");
+    }
+    return QString();
+}
+
+QString ProjectMove::target(const QString &path) const
+{
+    if (path.isEmpty() || QDir::isRelativePath(path))
+        return path;
+    const auto taken = outside.constFind(referencesCleanPath(path));
+    if (taken != outside.cend())
+        return *taken;
+    return projectpaths::relocated(path, from, to);
+}
+
+QHash<QString, QString> takenAlong(const QList<FileReference> &references, const QString &from,
+                                   const QString &to, QStringList *unreadable)
+{
+    QHash<QString, QString> places;
+    QSet<QString> names; // lower case, folder/name
+    for (const FileReference &ref : references) {
+        if (ref.kind == ReferenceKind::PatchPicture || ref.path.isEmpty()
+            || QDir::isRelativePath(ref.path) || projectpaths::isInside(ref.path, from)
+            || projectpaths::isInside(ref.path, to))
+            continue;
+        const QString source = referencesCleanPath(ref.path);
+        if (places.contains(source))
+            continue;
+        const QFileInfo info(source);
+        if (!info.isFile() || !info.isReadable()) {
+            if (unreadable && !unreadable->contains(source))
+                unreadable->append(source);
+            continue;
+        }
+        const QString folder = referencesFolderTakenInto(ref.kind);
+        for (int n = 1; n <= 9999; ++n) {
+            const QString name = folder + QLatin1Char('/') + referencesSeriesName(info, n);
+            const QFileInfo there(QDir(to).filePath(name));
+            if (names.contains(name.toLower()) || there.exists() || there.isSymLink())
+                continue;
+            names.insert(name.toLower());
+            places.insert(source, QDir::cleanPath(there.absoluteFilePath()));
+            break;
+        }
+    }
+    return places;
+}
+
+QJsonObject playlistMovedTo(QJsonObject playlist, const ProjectMove &move)
+{
+    return projectpaths::withSavedInFolder(playlistValueMoved(playlist, move).toObject(), move.to);
 }
 
 QList<FileReference> projectFileReferences(const Core &core, const QString &projectFolder)
@@ -174,8 +271,14 @@ QList<FileReference> projectFileReferences(const Core &core, const QString &proj
     add(ReferenceKind::PatchPicture, core.patchImagePath, QStringLiteral("the patch"));
     add(ReferenceKind::PatchPicture, core.patchImageOriginalPath, QStringLiteral("the patch"));
     for (const QString &playlist : std::as_const(playlists)) {
+        // The media the playlist's readers play: its own project's files first.
+        const QJsonObject document = readReferencedPlaylist(playlist);
         QStringList media;
-        collectPlaylistMedia(readReferencedPlaylist(playlist), &media);
+        collectPlaylistMedia(
+            projectpaths::withMediaResolved(
+                document, projectpaths::playlistPlace(playlist, document, projectFolder,
+                                                      core.projectSavedInFolder)),
+            &media);
         for (const QString &path : std::as_const(media))
             add(ReferenceKind::PlaylistMedia, path,
                 QStringLiteral("playlist ") + QFileInfo(playlist).fileName());
@@ -186,17 +289,24 @@ QList<FileReference> projectFileReferences(const Core &core, const QString &proj
 QList<MovedFile> planProjectMove(const QList<FileReference> &references, const QString &from,
                                  const QString &to, QStringList *unreadable, MediaInMove media)
 {
+    return planProjectMove(references, ProjectMove{from, to, {}}, unreadable, media);
+}
+
+QList<MovedFile> planProjectMove(const QList<FileReference> &references, const ProjectMove &move,
+                                 QStringList *unreadable, MediaInMove media)
+{
+    const QString &from = move.from;
     QList<MovedFile> moves;
     QSet<QString> planned;
     const QString ownAnimations = QDir(from).filePath(QStringLiteral("Animations"));
     const bool mediaMove = media == MediaInMove::TakenAlong;
     for (const FileReference &ref : references) {
         // The patch writer takes the patch's pictures along itself.
-        if (ref.kind == ReferenceKind::PatchPicture || !projectpaths::isInside(ref.path, from)
+        if (ref.kind == ReferenceKind::PatchPicture || ref.path.isEmpty()
             || (!mediaMove && !isProjectDocument(ref.kind)))
             continue;
         const QString source = QDir::cleanPath(QFileInfo(ref.path).absoluteFilePath());
-        const QString target = projectpaths::relocated(source, from, to);
+        const QString target = move.target(source);
         if (planned.contains(source) || target == source)
             continue;
         // The save writes every preset file itself.
@@ -220,6 +330,11 @@ QList<MovedFile> planProjectMove(const QList<FileReference> &references, const Q
 bool addMovedFile(ilo::FileBatch &batch, const MovedFile &moved, const QString &from,
                   const QString &to)
 {
+    return addMovedFile(batch, moved, ProjectMove{from, to, {}});
+}
+
+bool addMovedFile(ilo::FileBatch &batch, const MovedFile &moved, const ProjectMove &move)
+{
     if (moved.movesPlaylistMedia) {
         // A playlist is a document of its own, read whole up to the size a playlist can have; one
         // that is not a playlist document is copied as it is.
@@ -229,7 +344,7 @@ bool addMovedFile(ilo::FileBatch &batch, const MovedFile &moved, const QString &
             const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
             if (error.error == QJsonParseError::NoError && document.isObject())
                 return batch.add(moved.target,
-                                 QJsonDocument(playlistMovedTo(document.object(), from, to))
+                                 QJsonDocument(playlistMovedTo(document.object(), move))
                                      .toJson(QJsonDocument::Indented));
         }
     }
@@ -238,33 +353,27 @@ bool addMovedFile(ilo::FileBatch &batch, const MovedFile &moved, const QString &
 
 QJsonObject stateStoredIn(QJsonObject state, const QString &projectFolder)
 {
-    QJsonArray slotArray = state.value(QStringLiteral("schedulings")).toArray();
-    for (qsizetype i = 0; i < slotArray.size(); ++i) {
-        QJsonObject slot = slotArray.at(i).toObject();
-        const QString path = slot.value(QStringLiteral("playlistFilePath")).toString();
-        if (!path.isEmpty())
-            slot.insert(QStringLiteral("playlistFilePath"),
-                        projectpaths::stored(path, projectFolder));
-        slotArray.replace(i, slot);
-    }
-    if (state.contains(QStringLiteral("schedulings")))
-        state.insert(QStringLiteral("schedulings"), slotArray);
-    if (referencesFolderUsable(projectFolder))
-        state.insert(QStringLiteral("savedInFolder"),
-                     QDir::cleanPath(QFileInfo(projectFolder).absoluteFilePath()));
-    return state;
+    // A slot's playlist stays absolute: earlier versions play the live scenes for a relative one.
+    return projectpaths::withSavedInFolder(std::move(state), projectFolder);
 }
 
 QString savedInFolder(const QJsonObject &state)
 {
-    return state.value(QStringLiteral("savedInFolder")).toString();
+    return projectpaths::savedInFolder(state);
 }
 
-int ReferenceRelocation::apply(const QString &from, const QString &to, MediaInMove media)
+int ReferenceRelocation::apply(const QHash<QString, QString> &renamed)
+{
+    ProjectMove move;
+    move.outside = renamed;
+    return apply(move);
+}
+
+int ReferenceRelocation::apply(const ProjectMove &target, MediaInMove media)
 {
     int changed = 0;
     const auto move = [&](QString &path) {
-        const QString moved = projectpaths::relocated(path, from, to);
+        const QString moved = target.target(path);
         if (moved == path)
             return;
         QString *target = &path;
@@ -292,8 +401,11 @@ int ReferenceRelocation::apply(const QString &from, const QString &to, MediaInMo
     for (Group &group : m_core.groups) {
         for (Scene_S &scene : group.scenes) {
             for (PanelData *side : {&scene.left, &scene.right}) {
-                for (AnimationInstanceData &instance : side->instances)
+                for (AnimationInstanceData &instance : side->instances) {
                     move(instance.animationParams.videoParams.videoPath);
+                    // What a side's picture panel shows (the pass reads the preset's picture).
+                    move(instance.animationParams.imageParams.imagePath);
+                }
             }
         }
     }

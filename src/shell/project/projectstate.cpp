@@ -85,7 +85,7 @@ qint64 msFromText(const QJsonValue &value)
 
 // Restores the configurations of one side; `remap` maps document ids to the ids stored under.
 void restoreSide(PanelData &side, const QJsonObject &configs, const PresetLibrary &library,
-                 QHash<QUuid, QUuid> &remap)
+                 const projectpaths::DocumentPlace &place, QHash<QUuid, QUuid> &remap)
 {
     QStringList keys = configs.keys();
     std::sort(keys.begin(), keys.end());
@@ -110,7 +110,7 @@ void restoreSide(PanelData &side, const QJsonObject &configs, const PresetLibrar
         if (type == kVideoType && config.contains(QStringLiteral("videoParams"))) {
             const QJsonObject video = config.value(QStringLiteral("videoParams")).toObject();
             VideoParams &params = instance.animationParams.videoParams;
-            params.videoPath = video.value(QStringLiteral("videoPath")).toString();
+            params.videoPath = place.resolve(video.value(QStringLiteral("videoPath")).toString());
             params.volume = video.value(QStringLiteral("volume")).toInt(100);
             params.trimStartMs = msFromText(video.value(QStringLiteral("trimStartMs")));
             params.trimEndMs = msFromText(video.value(QStringLiteral("trimEndMs")));
@@ -132,6 +132,8 @@ void restoreSide(PanelData &side, const QJsonObject &configs, const PresetLibrar
             Core::copyPresetSettingsToParams(preset->second.get(), instance.animationParams);
             if (type == kVideoType)
                 instance.animationParams.videoParams = video;
+            if (const auto *image = dynamic_cast<const ImagePreset *>(preset->second.get()))
+                instance.animationParams.imageParams = image->params;
             instance.animationParams.type = type;
         }
         side.instances.insert(target, instance);
@@ -240,7 +242,8 @@ QJsonObject sceneToJson(const Scene_S &scene)
                        {QStringLiteral("rightConfigs"), configsJson(scene.right.instances)}};
 }
 
-void restoreScene(Scene_S &scene, const QJsonObject &object, const PresetLibrary &library)
+void restoreScene(Scene_S &scene, const QJsonObject &object, const PresetLibrary &library,
+                  const projectpaths::DocumentPlace &place)
 {
     const QUuid left = presetIdFromText(object.value(QStringLiteral("left")).toString());
     const QUuid right = presetIdFromText(object.value(QStringLiteral("right")).toString());
@@ -248,10 +251,10 @@ void restoreScene(Scene_S &scene, const QJsonObject &object, const PresetLibrary
     QHash<QUuid, QUuid> rightMap;
     if (object.contains(QStringLiteral("leftConfigs")))
         restoreSide(scene.left, object.value(QStringLiteral("leftConfigs")).toObject(), library,
-                    leftMap);
+                    place, leftMap);
     if (object.contains(QStringLiteral("rightConfigs")))
         restoreSide(scene.right, object.value(QStringLiteral("rightConfigs")).toObject(), library,
-                    rightMap);
+                    place, rightMap);
     scene.left.selectedPreset = remappedSelection(left, leftMap);
     scene.right.selectedPreset = remappedSelection(right, rightMap);
 }

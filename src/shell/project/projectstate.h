@@ -8,6 +8,7 @@
 // not show them.
 
 #include "core/core.h"
+#include "core/util/projectpaths.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -52,8 +53,10 @@ bool resolveNormalizedGeometry(Group &group, const QRectF &pictureRect, bool *re
 QJsonObject sceneToJson(const Scene_S &scene);
 // Restores one scene from its object against the preset library: configurations of presets the
 // library no longer holds go to the first preset of their type, and take the library preset's
-// settings; selections follow the same remapping.
-void restoreScene(Scene_S &scene, const QJsonObject &object, const PresetLibrary &library);
+// settings; selections follow the same remapping. A side's video is the file `place` resolves
+// (projectpaths.h); a side's picture is its preset's, the one the pass shows.
+void restoreScene(Scene_S &scene, const QJsonObject &object, const PresetLibrary &library,
+                  const projectpaths::DocumentPlace &place = {});
 
 // ---- groups ----
 // For each group of the list, the index of its group object in `groups`, or -1. Matching is by

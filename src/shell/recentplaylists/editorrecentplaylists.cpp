@@ -12,6 +12,9 @@ RecentProjectsList *attachRecentPlaylists(PlaylistWindow *editor)
     if (!editor)
         return nullptr;
     auto *list = new RecentProjectsList(editor);
+    // The open project's own playlists lead, marked as its own: a copy of the project elsewhere
+    // in the same home holds playlists of the same names.
+    list->setOwnFolderSource([editor] { return editor->projectFolder(); });
     editor->placeRecentPlaylists(list);
     QObject::connect(list, &RecentProjectsList::requestOpenProject, editor,
                      &PlaylistWindow::openProjectFile);

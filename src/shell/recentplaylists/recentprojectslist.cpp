@@ -180,8 +180,22 @@ void RecentProjectsList::setOwnFolder(const QString &projectFolder)
     m_ownFolder = projectFolder;
 }
 
+void RecentProjectsList::setOwnFolderSource(std::function<QString()> folder)
+{
+    m_ownFolderSource = std::move(folder);
+}
+
+void RecentProjectsList::showEvent(QShowEvent *event)
+{
+    QListWidget::showEvent(event);
+    if (m_ownFolderSource)
+        refreshList();
+}
+
 void RecentProjectsList::refreshList()
 {
+    if (m_ownFolderSource)
+        m_ownFolder = m_ownFolderSource();
     clear();
     QSet<QString> shown;
     for (const QString &path : ownPlaylists(m_ownFolder)) {

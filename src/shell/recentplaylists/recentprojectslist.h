@@ -16,6 +16,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 class QLabel;
 
 class RecentProjectItemWidget : public QWidget
@@ -62,6 +64,9 @@ public:
     // The open project's folder whose "Playlists" files lead the list (empty or "NaN": none).
     // Takes effect at the next refreshList.
     void setOwnFolder(const QString &projectFolder);
+    // Asks `folder` for that folder at every refresh (a list that lives on while projects are
+    // opened, the playlist editor's); the list refreshes whenever it is shown.
+    void setOwnFolderSource(std::function<QString()> folder);
 
     void refreshList();
     void openProjectAt(const QString &path);
@@ -70,9 +75,13 @@ public:
 signals:
     void requestOpenProject(const QString &path);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void addRow(const QString &name, const QString &detail, const QString &path, bool removable);
     void askToRemove(const QString &path);
 
     QString m_ownFolder;
+    std::function<QString()> m_ownFolderSource;
 };

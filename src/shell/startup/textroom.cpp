@@ -1,6 +1,7 @@
 #include "shell/startup/textroom.h"
 
 #include "forms/applicationfilter.h"
+#include "forms/roomfortexts.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -99,26 +100,55 @@ int buttonNeed(const QAbstractButton *button)
     return need;
 }
 
+// Whether `layout` or a layout nested in it places `widget`.
+bool places(const QLayout *layout, const QWidget *widget)
+{
+    if (layout->indexOf(widget) >= 0)
+        return true;
+    for (int i = 0; i < layout->count(); ++i) {
+        const QLayout *inner = layout->itemAt(i)->layout();
+        if (inner && places(inner, widget))
+            return true;
+    }
+    return false;
+}
+
 bool managedByLayout(const QWidget *widget)
 {
     const QWidget *parent = widget->parentWidget();
-    return parent && parent->layout() && parent->layout()->indexOf(widget) >= 0;
+    return parent && parent->layout() && places(parent->layout(), widget);
 }
+
+// Set on a window while a pass after its resize is due.
+const char kRoomAfterResize[] = "_ilo_textRoomAfterResize";
 
 const char kPlaceBeforeTextRoom[] = "_ilo_placeBeforeTextRoom";
 
-// Tries to widen `widget` to `width` without leaving its parent or covering a visible sibling
-// it did not cover before. The side it grows towards follows its text alignment: a centred
+// Tries to widen `widget` by `extra` without leaving its parent (nor the frame a group box or
+// framed panel draws, where the form placed it inside) or covering a visible sibling it did not
+// cover before. The side it grows towards follows its text alignment: a centred
 // text grows to the right first, so the widget keeps the left edge its form gives it (the
 // form's columns of buttons line up on that edge), and only where that meets a neighbour on
-// both sides, then to the left. A place that covers no new sibling at all wins over one that
-// covers a sliver of one.
+// both sides, then to the left, then at any place between. A place that covers no new sibling
+// at all wins over one that covers a sliver of one (each of `slivers` in turn).
+bool widenBy(QWidget *widget, int extra, Qt::Alignment alignment, const QList<int> &slivers);
+
+// Widens `widget` to `width`, and a push button by the air its text keeps inside its frame
+// (ilo::forms::kButtonTextAir) where that covers nothing; where only the bare width fits, that.
 bool widen(QWidget *widget, int width, Qt::Alignment alignment)
 {
-    const QRect old = widget->geometry();
-    const int extra = width - old.width();
+    const int extra = width - widget->width();
     if (extra <= 0)
         return false;
+    if (qobject_cast<const QPushButton *>(widget)
+        && widenBy(widget, extra + ilo::forms::kButtonTextAir, alignment, {0}))
+        return true;
+    return widenBy(widget, extra, alignment, {0, 4});
+}
+
+bool widenBy(QWidget *widget, int extra, Qt::Alignment alignment, const QList<int> &slivers)
+{
+    const QRect old = widget->geometry();
     QList<QRect> candidates;
     const Qt::Alignment horizontal = QStyle::visualAlignment(widget->layoutDirection(), alignment)
                                      & Qt::AlignHorizontal_Mask;
@@ -129,10 +159,23 @@ bool widen(QWidget *widget, int width, Qt::Alignment alignment)
         candidates << left << both << right;
     else
         candidates << right << both << left;
+    // Then every place between, nearest to the side it grows towards first: a neighbour close
+    // on one side leaves room a little off the centre.
+    for (int step = 1; step < extra; ++step) {
+        const int shift = (horizontal & Qt::AlignRight) ? extra - step : step;
+        if (shift != extra / 2)
+            candidates << old.adjusted(-shift, 0, extra - shift, 0);
+    }
 
     const QWidget *parent = widget->parentWidget();
     if (!parent)
         return false;
+    // Inside the frame a group box or a framed panel draws, where the form placed the widget
+    // inside it: a text that grows over the frame's line reads as cut by it.
+    QRect room = parent->rect();
+    const QRect inside = parent->contentsRect();
+    if (inside.left() <= old.left() && old.right() <= inside.right())
+        room = QRect(inside.left(), room.top(), inside.width(), room.height());
     // Siblings it may not cover any more of than it does now; a sibling that lies behind or
     // over the whole widget (a panel, a disabling overlay) does not count.
     QList<QRect> siblings;
@@ -144,9 +187,9 @@ bool widen(QWidget *widget, int width, Qt::Alignment alignment)
     }
     // First a place that covers nothing new; then one where a sliver of overlap (an outline,
     // a few pixels of margin) hides no text.
-    for (const int sliver : {0, 4}) {
+    for (const int sliver : slivers) {
         for (const QRect &candidate : candidates) {
-            if (!parent->rect().contains(candidate))
+            if (!room.contains(candidate))
                 continue;
             const bool free = std::none_of(siblings.cbegin(), siblings.cend(), [&](const QRect &s) {
                 const QRect overlap = s & candidate;
@@ -194,8 +237,15 @@ int makeRoomForTexts(QWidget *window)
         if (widget->maximumWidth() < QWIDGETSIZE_MAX && widget->minimumWidth() == widget->maximumWidth())
             continue; // a width fixed on purpose
         const int needed = neededTextWidth(widget);
-        if (needed <= widget->width())
+        if (needed <= widget->width()) {
+            // A push button widened before, while its neighbours left no air for its text, gets
+            // the air once they do.
+            const int air = needed + ilo::forms::kButtonTextAir - widget->width();
+            if (air > 0 && qobject_cast<const QPushButton *>(widget) && !placeBeforeTextRoom(widget).isNull()
+                && widenBy(widget, air, Qt::AlignHCenter, {0}))
+                ++grown;
             continue;
+        }
         Qt::Alignment alignment = Qt::AlignHCenter;
         if (const auto *label = qobject_cast<const QLabel *>(widget))
             alignment = label->alignment();
@@ -222,6 +272,19 @@ bool TextRoomFilter::eventFilter(QObject *watched, QEvent *event)
         // a stacked widget (a tab page) gets its size only when it is shown.
         if (widget->isWindow() || qobject_cast<QStackedWidget *>(widget->parentWidget()))
             QTimer::singleShot(0, widget, [widget] { makeRoomForTexts(widget); });
+    } else if (event->type() == QEvent::Resize && watched->isWidgetType()) {
+        // A window or page placing its widgets anew for its size (maximised, say) may leave a
+        // text the room it lacked before: once per turn of the event loop, after it has placed
+        // them.
+        auto *widget = static_cast<QWidget *>(watched);
+        if ((widget->isWindow() || qobject_cast<QStackedWidget *>(widget->parentWidget()))
+            && widget->isVisible() && !widget->property(kRoomAfterResize).toBool()) {
+            widget->setProperty(kRoomAfterResize, true);
+            QTimer::singleShot(0, widget, [widget] {
+                widget->setProperty(kRoomAfterResize, QVariant());
+                makeRoomForTexts(widget);
+            });
+        }
     }
     return QObject::eventFilter(watched, event);
 }

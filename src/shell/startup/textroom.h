@@ -32,7 +32,7 @@ QRect placeBeforeTextRoom(const QWidget *widget);
 int makeRoomForTexts(QWidget *window);
 
 // Runs makeRoomForTexts on every window, and every page of a stacked or tab widget, once it
-// is shown.
+// is shown, and again after it was resized (its widgets placed for the new size).
 class TextRoomFilter : public QObject
 {
     Q_OBJECT

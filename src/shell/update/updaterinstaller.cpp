@@ -13,6 +13,7 @@
 #include <QDeadlineTimer>
 #include <QDebug>
 #include <QDir>
+#include <QDirIterator>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -62,6 +63,37 @@ QString ElevatedUpdateApplier::updaterProgram(const QString &updaterFolder)
     return QDir(updaterFolder).filePath(QStringLiteral("updater/update"));
 }
 
+namespace {
+
+// An updater folder an earlier version put in place holds no list of what the program wrote
+// there. What the new updater holds at the same paths is the earlier updater's and goes as the
+// folder is replaced, instead of staying beside the new files as "(2)" copies; anything else in
+// it stays as the user's.
+void takeOverEarlierUpdater(const QString &target, const QString &prepared)
+{
+    const QDir earlier(target);
+    if (!QFileInfo(target).isDir() || QFileInfo::exists(earlier.filePath(QLatin1String(ilo::kWrittenListName))))
+        return;
+    const QDir next(prepared);
+    QStringList same;
+    QDirIterator it(prepared, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo entry(it.next());
+        const QString relative = next.relativeFilePath(entry.absoluteFilePath());
+        if (relative == QLatin1String(ilo::kWrittenListName))
+            continue;
+        const QFileInfo old(earlier.filePath(relative));
+        if (old.exists() && !old.isSymLink() && old.isDir() == entry.isDir())
+            same.append(relative);
+    }
+    QString why;
+    if (!ilo::recordWrittenEntriesAlone(target, same, &why))
+        qWarning() << "could not take over the earlier updater in" << target << why;
+}
+
+} // namespace
+
 bool ElevatedUpdateApplier::ReplaceWithCopy(const QString &source, const QString &target,
                                             QString *error)
 {
@@ -82,6 +114,7 @@ bool ElevatedUpdateApplier::ReplaceWithCopy(const QString &source, const QString
             *error = QStringLiteral("could not copy %1 to %2").arg(source, prepared.path());
         return false;
     }
+    takeOverEarlierUpdater(target, prepared.path());
     if (!ilo::replaceWrittenFolder(target, prepared.path(), error))
         return false;
     prepared.release();

@@ -20,7 +20,9 @@ public:
     // Copies the tree; hidden entries are left out. Stops at the first failure.
     static bool CopyDirectoryRecursive(const QString &source, const QString &target);
     // Puts a copy of the source in place of the target folder through ilo::replaceWrittenFolder:
-    // what the program did not write in the previous target is carried into the new one.
+    // what the program did not write in the previous target is carried into the new one. A
+    // target an earlier version made (no list of what the program wrote) is taken over: its
+    // entries at the paths the copy holds are the program's.
     static bool ReplaceWithCopy(const QString &source, const QString &target,
                                 QString *error = nullptr);
     // Replaces the target folder by a copy of the source and starts the updater in it (detached).

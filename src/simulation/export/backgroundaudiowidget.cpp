@@ -1,5 +1,6 @@
 #include "backgroundaudiowidget.h"
 
+#include "core/params/playersound.h"
 #include "platform/dialogseam.h"
 
 #include <QAudioOutput>
@@ -108,7 +109,7 @@ void BackgroundAudioWidget::playPause()
         if (filePath().isEmpty())
             return;
         player = new QMediaPlayer(this);
-        player->setAudioOutput(new QAudioOutput(player));
+        ilo::attachPlayerSound(*player, new QAudioOutput(player));
         attachPlayer();
     }
     if (player->playbackState() == QMediaPlayer::PlayingState)

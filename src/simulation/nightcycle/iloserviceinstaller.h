@@ -94,10 +94,11 @@ public:
     // The service folder, its staging folder and the folder set aside during a swap are folders
     // the program replaces or empties (platform/writtenentries.h): each lists what the program
     // wrote there, and a file the user put there stays. A folder an earlier version made has no
-    // such list; the package's own entries (the program, its "_internal" runtime folder,
-    // package_info.json and whatever else a new package holds at its top) are then taken as the
-    // program's, so an update takes it over without keeping copies of the old package, and any
-    // other entry stays as the user's.
+    // such list; the package's own entries (the program, package_info.json, whatever else a new
+    // package holds at its top, and of its "_internal" runtime folder what was there when the
+    // earlier version registered the package, by package_info.json's time) are then taken as
+    // the program's, so an update takes it over without keeping copies of the old package, and
+    // any other entry (a file the user put into "_internal" later too) stays as the user's.
     //
     // Replaces the service folder `destination` by `source` (both below the install root):
     // `source` is listed as the program's, the old folder is set aside and put back when the new
@@ -107,6 +108,15 @@ public:
     // Removes the program's entries of a service folder (an unlisted one as above); the folder
     // goes when nothing else is left in it. True when none of the program's entries stays.
     static bool removeServiceFiles(const QString &serviceFolder);
+    // What removeServiceFiles would remove of a service folder and what would stay there (files
+    // and their bytes); an unlisted folder is taken over first, as there.
+    struct ServiceFiles {
+        qint64 files = 0;
+        qint64 bytes = 0;
+        qint64 keptFiles = 0;
+        qint64 keptBytes = 0;
+    };
+    static ServiceFiles serviceFilesOf(const QString &serviceFolder);
     // Empties the staging folder and the "<service folder>.old-*" folders an earlier version
     // left in root, as above: what the program wrote goes, anything else stays.
     static void removeSetAsideFolders(const QString &root);

@@ -63,11 +63,15 @@ void recordNewEntries(const QString &folder, const QSet<QString> &before)
         qCWarning(lcNightCycle) << "could not list what was unpacked into" << folder << why;
 }
 
+bool isListed(const QString &folder)
+{
+    return QFileInfo::exists(QDir(folder).filePath(QLatin1String(ilo::kWrittenListName)));
+}
+
 // An unlisted folder an earlier version left: the given top-level entries are the program's.
 void adoptUnlisted(const QString &folder, const QStringList &names)
 {
-    if (!QFileInfo(folder).isDir()
-        || QFileInfo::exists(QDir(folder).filePath(QLatin1String(ilo::kWrittenListName))))
+    if (!QFileInfo(folder).isDir() || isListed(folder))
         return;
     QStringList present;
     for (const QString &name : names)
@@ -76,6 +80,43 @@ void adoptUnlisted(const QString &folder, const QStringList &names)
     QString why;
     if (!ilo::recordWrittenEntries(folder, present, &why))
         qCWarning(lcNightCycle) << "could not take over" << folder << why;
+}
+
+// When an entry came into its folder: its birth where the file system keeps one, else the last
+// change of its metadata (a copy or a move into the folder is one; the modification time a copy
+// may keep is not).
+QDateTime arrivalOf(const QFileInfo &entry)
+{
+    const QDateTime birth = entry.birthTime();
+    return birth.isValid() ? birth : entry.metadataChangeTime();
+}
+
+// The runtime folder of a service folder an earlier version installed: the entries that are the
+// package's, one by one. An install registers the package (package_info.json) after it unpacked
+// it, so the files that came in no later are the package's and a file the user put there
+// afterwards is the user's; its folders are the program's (one that holds a file of the user's
+// stays with it). Without a registration nothing tells them apart: the whole folder is the
+// package's, as the rest of the package is.
+QStringList unlistedRuntimeEntries(const QString &folder)
+{
+    const QDir service(folder);
+    const QString runtime = QStringLiteral("_internal");
+    const QFileInfo top(service.filePath(runtime));
+    if (!top.isDir() || top.isSymLink())
+        return {};
+    const QFileInfo registration(service.filePath(QStringLiteral("package_info.json")));
+    const QDateTime registered = registration.isFile() ? registration.lastModified() : QDateTime();
+    QStringList package{runtime};
+    QDirIterator it(top.absoluteFilePath(),
+                    QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo entry(it.next());
+        if (!registered.isValid() || (entry.isDir() && !entry.isSymLink())
+            || arrivalOf(entry) <= registered)
+            package.append(service.relativeFilePath(entry.absoluteFilePath()));
+    }
+    return package;
 }
 
 // The staging folder, emptied of what the program unpacked there (an earlier version's too).
@@ -307,12 +348,44 @@ QString IloServiceInstaller::swapServiceFolder(const QString &source, const QStr
 void IloServiceInstaller::adoptUnlistedServiceFolder(const QString &folder,
                                                      const QStringList &packageNames)
 {
-    QStringList names{QLatin1String(kServiceExe), QStringLiteral("_internal"),
-                      QStringLiteral("package_info.json")};
+    if (!QFileInfo(folder).isDir() || isListed(folder))
+        return;
+    // The runtime folder entry by entry: what the user put into it is not taken along.
+    const QStringList runtime = unlistedRuntimeEntries(folder);
+    QStringList names{QLatin1String(kServiceExe), QStringLiteral("package_info.json")};
     for (const QString &name : packageNames)
-        if (!names.contains(name))
+        if (!names.contains(name) && name != QLatin1String("_internal"))
             names.append(name);
     adoptUnlisted(folder, names);
+    QString why;
+    if (!runtime.isEmpty() && !ilo::recordWrittenEntriesAlone(folder, runtime, &why))
+        qCWarning(lcNightCycle) << "could not take over" << folder << why;
+}
+
+IloServiceInstaller::ServiceFiles IloServiceInstaller::serviceFilesOf(const QString &serviceFolder)
+{
+    ServiceFiles counted;
+    if (serviceFolder.isEmpty() || !QFileInfo(serviceFolder).isDir())
+        return counted;
+    adoptUnlistedServiceFolder(serviceFolder);
+    const QDir folder(serviceFolder);
+    const QStringList listed = ilo::writtenFilesIn(serviceFolder);
+    const QSet<QString> own(listed.cbegin(), listed.cend());
+    QDirIterator it(serviceFolder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo file(it.next());
+        const QString relative = folder.relativeFilePath(file.absoluteFilePath());
+        if (relative == QLatin1String(ilo::kWrittenListName))
+            continue;
+        if (own.contains(relative)) {
+            ++counted.files;
+            counted.bytes += file.size();
+        } else {
+            ++counted.keptFiles;
+            counted.keptBytes += file.size();
+        }
+    }
+    return counted;
 }
 
 bool IloServiceInstaller::removeServiceFiles(const QString &serviceFolder)

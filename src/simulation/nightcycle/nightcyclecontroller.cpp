@@ -368,31 +368,26 @@ void NightCycleController::onServiceIncompatible(const QString &reason)
 {
     if (!m_flowRunning)
         return;
+    // What "Delete and reinstall" deletes: the program's files there, and nothing the user
+    // put into the folder (IloServiceInstaller::removeServiceFiles), counted the same way.
     const QString folder = IloServiceInstaller::serviceDir();
-    qint64 files = 0;
-    qint64 bytes = 0;
-    if (!folder.isEmpty() && QFileInfo::exists(folder)) {
-        QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            it.next();
-            ++files;
-            bytes += it.fileInfo().size();
-        }
-    }
+    const IloServiceInstaller::ServiceFiles files = IloServiceInstaller::serviceFilesOf(folder);
     ilo::DialogSeam::ChoiceMessage box;
     box.parent = m_panel;
     box.icon = ilo::DialogSeam::Icon::Warning;
     box.title = tr("Night Cycle - Reinstall AI Service");
     box.text = reason;
+    QString kept;
+    if (files.keptFiles > 0)
+        kept = tr("\n\nWhat you put there yourself stays: %1 files  -  %2 MB.")
+                   .arg(QString::number(files.keptFiles), QString::number(files.keptBytes / 1048576));
     box.informativeText =
         tr("The existing AI service files must be removed before the new version can be "
-           "installed.\n\nFolder to be deleted:\n%1\n\n%2 files  -  %3 MB\n\nThis cannot be "
-           "undone. The new package (%4) will then be downloaded.")
-            .arg(QDir::toNativeSeparators(folder))
-            .arg(files)
-            .arg(bytes / 1048576)
-            .arg(IloServiceInstaller::approxDownloadText());
+           "installed.\n\nThe AI service's files to be deleted from:\n%1\n\n%2 files  -  %3 MB%4\n\n"
+           "This cannot be undone. The new package (%5) will then be downloaded.")
+            .arg(QDir::toNativeSeparators(folder), QString::number(files.files),
+                 QString::number(files.bytes / 1048576), kept,
+                 IloServiceInstaller::approxDownloadText());
     box.buttonTexts = {tr("Delete and reinstall"), tr("Cancel")};
     box.defaultIndex = 1;
     box.escapeIndex = 1;

@@ -399,13 +399,18 @@ void SimulationWindow::onSaveCustomFixture()
     request.parent = this;
     request.title = tr("Save Custom Fixture");
     request.label = tr("Name of the fixture as used on site:");
-    request.text = engine.profile().series + tr(" (custom)");
+    // The proposal is stored in English and shown in the language (no translated text is
+    // stored); a name the user typed is stored as typed.
+    const QString proposed = LedFixtureLibrary::customName(engine.profile().series);
+    request.text = LedFixtureLibrary::trData(proposed);
     const std::optional<QString> answer = ilo::dialogs().textInput(request);
     if (!answer)
         return;
-    const QString name = answer->trimmed();
+    QString name = answer->trimmed();
     if (name.isEmpty())
         return;
+    if (name == request.text.trimmed())
+        name = proposed;
 
     const LedSimSettings &s = engine.settings();
     QJsonObject params;
@@ -440,7 +445,7 @@ void SimulationWindow::onSaveCustomFixture()
     params.insert(QStringLiteral("binningErrorPct"), s.binningPct);
 
     LedFixtureEntry entry;
-    entry.brand = tr("Custom");
+    entry.brand = QLatin1String(LedFixtureLibrary::kCustomBrand);
     entry.series = name;
     entry.description = tr("Based on %1").arg(engine.profile().displayName());
     entry.base = m_model.currentSelection;
