@@ -6126,6 +6126,22 @@ Bis zum Neustart bleiben alle Fenster, Meldungen und Fragen in der Sprache %2, d
         <source>Not listening: the adapter %1 is not present.</source>
         <translation>Kein Empfang: Der Adapter %1 ist nicht vorhanden.</translation>
     </message>
+    <message>
+        <source>Auto Start</source>
+        <translation>Autostart</translation>
+    </message>
+    <message>
+        <source>The copy for the next automatic start could not be written: %1</source>
+        <translation>Die Kopie für den nächsten automatischen Start konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>The next automatic start opens the earlier copy, without what changed since.</source>
+        <translation>Der nächste automatische Start öffnet die frühere Kopie, ohne das, was sich seitdem geändert hat.</translation>
+    </message>
+    <message>
+        <source>There is no earlier copy: the next automatic start opens no project.</source>
+        <translation>Es gibt keine frühere Kopie: Der nächste automatische Start öffnet kein Projekt.</translation>
+    </message>
 </context>
 <context>
     <name>MissingVideoNotice</name>
@@ -11233,6 +11249,13 @@ verbindung</translation>
     <message>
         <source>Loading...</source>
         <translation>Wird geladen …</translation>
+    </message>
+</context>
+<context>
+    <name>Startup::AutoStartCopy</name>
+    <message>
+        <source>The copy could not be written.</source>
+        <translation>Die Kopie konnte nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>

@@ -6125,6 +6125,22 @@ Yeniden başlatılana kadar tüm pencereler, iletiler ve sorular %2 dilinde kal�
         <source>Not listening: the adapter %1 is not present.</source>
         <translation>Dinlenmiyor: %1 bağdaştırıcısı mevcut değil.</translation>
     </message>
+    <message>
+        <source>Auto Start</source>
+        <translation>Otomatik Başlatma</translation>
+    </message>
+    <message>
+        <source>The copy for the next automatic start could not be written: %1</source>
+        <translation>Bir sonraki otomatik başlatma için kopya yazılamadı: %1</translation>
+    </message>
+    <message>
+        <source>The next automatic start opens the earlier copy, without what changed since.</source>
+        <translation>Bir sonraki otomatik başlatma, o zamandan beri yapılan değişiklikler olmadan önceki kopyayı açar.</translation>
+    </message>
+    <message>
+        <source>There is no earlier copy: the next automatic start opens no project.</source>
+        <translation>Önceki bir kopya yok: bir sonraki otomatik başlatma hiçbir proje açmaz.</translation>
+    </message>
 </context>
 <context>
     <name>MissingVideoNotice</name>
@@ -11232,6 +11248,13 @@ Bağlantısı</translation>
     <message>
         <source>Loading...</source>
         <translation>Yükleniyor...</translation>
+    </message>
+</context>
+<context>
+    <name>Startup::AutoStartCopy</name>
+    <message>
+        <source>The copy could not be written.</source>
+        <translation>Kopya yazılamadı.</translation>
     </message>
 </context>
 <context>

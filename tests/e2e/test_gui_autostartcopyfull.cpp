@@ -5,8 +5,9 @@
 // a 9 MB tmpfs filled to the last byte once a good copy lies there. Every case logs the failure
 // with its reason and tells the user: the status line while the show runs; when the program
 // ends, one message with OK only that names the failure and says that the next automatic start
-// opens the earlier copy, and the program ends after it. The earlier copy stays byte for byte,
-// and No writes nothing into the project's folder.
+// opens the earlier copy (or that there is none, when the disk was full from the start), and the
+// program ends after it. The earlier copy stays byte for byte, and No writes nothing into the
+// project's folder.
 
 #include "shell/mainwindow.h"
 
@@ -108,6 +109,7 @@ struct Case {
     Way way = Way::None;           // how the program is ended (Closing only)
     QString answer;                // the answer to "save changes?"; empty: nothing edited
     bool earlierFailure = false;   // a tick could not write the copy before the program ends
+    bool earlierCopy = true;       // a copy lies there before the disk is full
 };
 
 } // namespace
@@ -132,10 +134,11 @@ void TestAutoStartCopyFull::aCopyThatCannotBeWrittenIsTold_data()
     QTest::addColumn<int>("way");
     QTest::addColumn<QString>("answer");
     QTest::addColumn<bool>("earlierFailure");
+    QTest::addColumn<bool>("earlierCopy");
     QList<Moment> covered;
     const auto add = [&covered](const char *name, const Case &row) {
         QTest::newRow(name) << int(row.moment) << int(row.way) << row.answer
-                            << row.earlierFailure;
+                            << row.earlierFailure << row.earlierCopy;
         covered.append(row.moment);
     };
     add("project opened", {Moment::Opened, Way::None, QString(), false});
@@ -149,6 +152,9 @@ void TestAutoStartCopyFull::aCopyThatCannotBeWrittenIsTold_data()
     add("window closed, Yes", {Moment::Closing, Way::CloseButton, QStringLiteral("Yes"), false});
     add("window closed, No, after a failed tick",
         {Moment::Closing, Way::CloseButton, QStringLiteral("No"), true});
+    // The disk was full before any copy was written: the copy at the opening failed.
+    add("File > Exit, No, no copy ever written",
+        {Moment::Closing, Way::Exit, QStringLiteral("No"), false, false});
     // Every moment the copy is due at has its rows.
     for (const Moment moment : Startup::AutoStartCopy::kMoments)
         QVERIFY(covered.contains(moment));
@@ -160,7 +166,8 @@ void TestAutoStartCopyFull::aCopyThatCannotBeWrittenIsTold()
     QFETCH(int, way);
     QFETCH(QString, answer);
     QFETCH(bool, earlierFailure);
-    const Case row{Moment(moment), Way(way), answer, earlierFailure};
+    QFETCH(bool, earlierCopy);
+    const Case row{Moment(moment), Way(way), answer, earlierFailure, earlierCopy};
 
     QDir(iloFolder()).removeRecursively();
     failingdisk::SmallDisk disk(iloFolder(), 9 << 20);
@@ -180,19 +187,23 @@ void TestAutoStartCopyFull::aCopyThatCannotBeWrittenIsTold()
     Startup::AutoStartCopy *copy = window->autoStartCopy();
     QVERIFY(copy);
     QSignalSpy written(copy, &Startup::AutoStartCopy::copyWritten);
+    if (!row.earlierCopy)
+        QVERIFY(disk.fill());
     QVERIFY(window->createNewProject(QStringLiteral("Show"), folder));
     QVERIFY(window->loadProject(projectFile));
-    // The copy written once the opening settled is the earlier copy of every case.
+    // The copy written once the opening settled is the earlier copy of the case.
     QVERIFY(QTest::qWaitFor([&] { return !written.isEmpty(); }, kWaitMs));
-    QCOMPARE(written.takeLast().at(0).toBool(), true);
-    QVERIFY(QFile::exists(QDir(autoSaveFolder()).filePath(QStringLiteral("autosave.hproj"))));
+    QCOMPARE(written.takeLast().at(0).toBool(), row.earlierCopy);
+    QCOMPARE(QFile::exists(QDir(autoSaveFolder()).filePath(QStringLiteral("autosave.hproj"))),
+             row.earlierCopy);
     if (row.moment == Moment::TurnedOn)
         window->form()->actionDisable_Auto_Start->trigger();
     QVERIFY(!OpenWindow::isAutoStartEnabled() == (row.moment == Moment::TurnedOn));
     const QStringList earlier = digestOf(autoSaveFolder());
     const QStringList project = digestOf(folder);
 
-    QVERIFY(disk.fill());
+    if (row.earlierCopy)
+        QVERIFY(disk.fill());
     logged().clear();
     const qsizetype messagesBefore = seam.messages().size();
 
@@ -267,7 +278,9 @@ void TestAutoStartCopyFull::aCopyThatCannotBeWrittenIsTold()
         QVERIFY2(told.first().text.contains(reason), qPrintable(told.first().text));
         QVERIFY2(told.first().text.contains(QStringLiteral("next automatic start")),
                  qPrintable(told.first().text));
-        QVERIFY2(told.first().informativeText.contains(QStringLiteral("earlier copy")),
+        QVERIFY2(told.first().informativeText.contains(
+                     row.earlierCopy ? QStringLiteral("opens the earlier copy")
+                                     : QStringLiteral("no earlier copy")),
                  qPrintable(told.first().informativeText));
     } else {
         const QString status = window->statusBar()->currentMessage();
