@@ -152,9 +152,10 @@ void MainWindow::tellAutoStartCopyFailed(bool closing, const QString &reason)
     // The copy matters to the next automatic start only; with auto start off the log tells.
     if (!OpenWindow::isAutoStartEnabled())
         return;
-    const bool earlier = QFileInfo::exists(
-        QDir(Startup::autoSaveFolder())
-            .filePath(QString::fromLatin1(Startup::kAutoSaveProjectName) + QStringLiteral(".hproj")));
+    const QString earlierCopy = QDir(Startup::autoSaveFolder())
+                                    .filePath(QString::fromLatin1(Startup::kAutoSaveProjectName)
+                                              + QStringLiteral(".hproj"));
+    const bool earlier = QFileInfo::exists(earlierCopy);
     ilo::DialogSeam::Message message;
     message.parent = isVisible() ? this : nullptr;
     message.icon = ilo::DialogSeam::Icon::Warning;

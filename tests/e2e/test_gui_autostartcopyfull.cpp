@@ -80,7 +80,8 @@ QStringList digestOf(const QString &folder)
         return QString::fromLatin1(
             QCryptographicHash::hash(file.readAll(), QCryptographicHash::Md5).toHex());
     });
-    entries.removeIf([](const QString &entry) { return entry.startsWith(QLatin1String(".filler")); });
+    entries.removeIf(
+        [](const QString &entry) { return entry.startsWith(QLatin1String(".filler")); });
     return entries;
 }
 
