@@ -6134,6 +6134,22 @@ Bis zum Neustart bleiben alle Fenster, Meldungen und Fragen in der Sprache %2, d
         <source>A schedule plays "%1": the live scenes are not on the output.</source>
         <translation>Ein Zeitplan spielt „%1“: Die Live-Szenen sind nicht auf dem Ausgang.</translation>
     </message>
+    <message>
+        <source>Auto Start</source>
+        <translation>Autostart</translation>
+    </message>
+    <message>
+        <source>The copy for the next automatic start could not be written: %1</source>
+        <translation>Die Kopie für den nächsten automatischen Start konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>The next automatic start opens the earlier copy, without what changed since.</source>
+        <translation>Der nächste automatische Start öffnet die frühere Kopie, ohne das, was sich seitdem geändert hat.</translation>
+    </message>
+    <message>
+        <source>There is no earlier copy: the next automatic start opens no project.</source>
+        <translation>Es gibt keine frühere Kopie: Der nächste automatische Start öffnet kein Projekt.</translation>
+    </message>
 </context>
 <context>
     <name>MissingVideoNotice</name>
@@ -11272,6 +11288,13 @@ verbindung</translation>
     <message>
         <source>Loading...</source>
         <translation>Wird geladen …</translation>
+    </message>
+</context>
+<context>
+    <name>Startup::AutoStartCopy</name>
+    <message>
+        <source>The copy could not be written.</source>
+        <translation>Die Kopie konnte nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>

@@ -6134,6 +6134,22 @@ Hasta que se reinicie, todas las ventanas, mensajes y preguntas siguen en %2, pa
         <source>A schedule plays "%1": the live scenes are not on the output.</source>
         <translation>Una programación reproduce «%1»: las escenas en vivo no están en la salida.</translation>
     </message>
+    <message>
+        <source>Auto Start</source>
+        <translation>Inicio automático</translation>
+    </message>
+    <message>
+        <source>The copy for the next automatic start could not be written: %1</source>
+        <translation>No se pudo escribir la copia para el próximo inicio automático: %1</translation>
+    </message>
+    <message>
+        <source>The next automatic start opens the earlier copy, without what changed since.</source>
+        <translation>El próximo inicio automático abrirá la copia anterior, sin lo que ha cambiado desde entonces.</translation>
+    </message>
+    <message>
+        <source>There is no earlier copy: the next automatic start opens no project.</source>
+        <translation>No hay ninguna copia anterior: el próximo inicio automático no abrirá ningún proyecto.</translation>
+    </message>
 </context>
 <context>
     <name>MissingVideoNotice</name>
@@ -11272,6 +11288,13 @@ de audio</translation>
     <message>
         <source>Loading...</source>
         <translation>Cargando...</translation>
+    </message>
+</context>
+<context>
+    <name>Startup::AutoStartCopy</name>
+    <message>
+        <source>The copy could not be written.</source>
+        <translation>No se pudo escribir la copia.</translation>
     </message>
 </context>
 <context>

@@ -6135,6 +6135,22 @@ Until it is restarted, every window, message and question stays in %2, so that n
         <source>A schedule plays "%1": the live scenes are not on the output.</source>
         <translation>スケジュールが「%1」を再生中です：ライブシーンは出力されていません。</translation>
     </message>
+    <message>
+        <source>Auto Start</source>
+        <translation>自動起動</translation>
+    </message>
+    <message>
+        <source>The copy for the next automatic start could not be written: %1</source>
+        <translation>次回の自動起動用のコピーを書き込めませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The next automatic start opens the earlier copy, without what changed since.</source>
+        <translation>次回の自動起動では以前のコピーが開かれ、それ以降の変更は含まれません。</translation>
+    </message>
+    <message>
+        <source>There is no earlier copy: the next automatic start opens no project.</source>
+        <translation>以前のコピーはありません。次回の自動起動ではプロジェクトは開かれません。</translation>
+    </message>
 </context>
 <context>
     <name>MissingVideoNotice</name>
@@ -11273,6 +11289,13 @@ Connection</source>
     <message>
         <source>Loading...</source>
         <translation>読み込み中…</translation>
+    </message>
+</context>
+<context>
+    <name>Startup::AutoStartCopy</name>
+    <message>
+        <source>The copy could not be written.</source>
+        <translation>コピーを書き込めませんでした。</translation>
     </message>
 </context>
 <context>

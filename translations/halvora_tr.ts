@@ -6133,6 +6133,22 @@ Yeniden başlatılana kadar tüm pencereler, iletiler ve sorular %2 dilinde kal�
         <source>A schedule plays "%1": the live scenes are not on the output.</source>
         <translation>Bir zamanlama "%1" oynatıyor: canlı sahneler çıkışta değil.</translation>
     </message>
+    <message>
+        <source>Auto Start</source>
+        <translation>Otomatik Başlatma</translation>
+    </message>
+    <message>
+        <source>The copy for the next automatic start could not be written: %1</source>
+        <translation>Bir sonraki otomatik başlatma için kopya yazılamadı: %1</translation>
+    </message>
+    <message>
+        <source>The next automatic start opens the earlier copy, without what changed since.</source>
+        <translation>Bir sonraki otomatik başlatma, o zamandan beri yapılan değişiklikler olmadan önceki kopyayı açar.</translation>
+    </message>
+    <message>
+        <source>There is no earlier copy: the next automatic start opens no project.</source>
+        <translation>Önceki bir kopya yok: bir sonraki otomatik başlatma hiçbir proje açmaz.</translation>
+    </message>
 </context>
 <context>
     <name>MissingVideoNotice</name>
@@ -11271,6 +11287,13 @@ Bağlantısı</translation>
     <message>
         <source>Loading...</source>
         <translation>Yükleniyor...</translation>
+    </message>
+</context>
+<context>
+    <name>Startup::AutoStartCopy</name>
+    <message>
+        <source>The copy could not be written.</source>
+        <translation>Kopya yazılamadı.</translation>
     </message>
 </context>
 <context>

@@ -347,6 +347,8 @@ public:
     void setProjectManagerHook(std::function<void()> hook);
     // Writes the open project as "autosave" and presetParams.json into Documents/IloV2/AutoSave:
     // everything goes into a fresh folder first, which then replaces the previous autosave.
+    // Written as the program ends (the copy's timers end with it); a copy that could not be
+    // written is told before the program ends.
     void AutoSave();
     // Applies presetParams.json of the autosave (Art-Net output, adapter, device table).
     void AutoStartPreset();
@@ -800,6 +802,12 @@ private:
     QByteArray autoSaveParams();
     // The copy auto start opens, kept current while the program runs (mainwindow_autostart.cpp).
     void initializeAutoStartCopy();
+    // The program ends without writing the autosave (the save question answered No): a copy for
+    // the next automatic start that could not be written earlier in the run is told.
+    void closeWithoutAutoSave();
+    // Tells the user that the copy for the next automatic start could not be written: in the
+    // status line while the show runs, in a message (OK only) when the program ends.
+    void tellAutoStartCopyFailed(bool closing, const QString &reason);
     Startup::AutoStartCopy *m_autoStartCopy = nullptr;
     QString m_failureHeadline;
     QString m_failureDetails;

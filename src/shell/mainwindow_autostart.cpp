@@ -11,6 +11,7 @@
 #include "core/core.h"
 #include "shell/artnetcomponents.h"
 #include "engine/render/outputhold.h"
+#include "platform/dialogseam.h"
 #include "patcheditor/patchwindow.h"
 #include "shell/startup/autosavefolder.h"
 #include "shell/startup/autostartcopy.h"
@@ -31,7 +32,17 @@
 
 void MainWindow::AutoSave()
 {
-    writeAutoSave(true);
+    // Closing writes the copy whatever the switch says; one it could not write is told there.
+    if (m_autoStartCopy)
+        m_autoStartCopy->closing(true);
+    else
+        writeAutoSave(true);
+}
+
+void MainWindow::closeWithoutAutoSave()
+{
+    if (m_autoStartCopy)
+        m_autoStartCopy->closing(false);
 }
 
 bool MainWindow::writeAutoSave(bool stopOutput, QString *reason)
@@ -120,18 +131,42 @@ void MainWindow::initializeAutoStartCopy()
         hash.addData(autoSaveParams());
         return hash.result();
     };
-    // The show goes on while its copy is written; a copy that could not be written is told in
-    // the status line (an unattended show waits on no question) and tried again later.
-    hooks.write = [this] {
-        QString why;
-        if (writeAutoSave(false, &why))
-            return true;
-        qWarning().noquote() << "The copy for the next automatic start was not written:" << why;
-        statusBar()->showMessage(
-            tr("The show could not be kept for the next automatic start: %1").arg(why), 20000);
-        return false;
+    // The show goes on while its copy is written; for a close the output stops first.
+    hooks.write = [this](Startup::AutoStartCopy::Moment moment, QString *reason) {
+        return writeAutoSave(moment == Startup::AutoStartCopy::Moment::Closing, reason);
+    };
+    hooks.failed = [this](Startup::AutoStartCopy::Moment moment, const QString &reason) {
+        tellAutoStartCopyFailed(moment == Startup::AutoStartCopy::Moment::Closing, reason);
     };
     m_autoStartCopy = new Startup::AutoStartCopy(std::move(hooks), this);
+}
+
+void MainWindow::tellAutoStartCopyFailed(bool closing, const QString &reason)
+{
+    // While the show runs an unattended show waits on no question: the status line tells it.
+    if (!closing) {
+        statusBar()->showMessage(
+            tr("The show could not be kept for the next automatic start: %1").arg(reason), 20000);
+        return;
+    }
+    // The copy matters to the next automatic start only; with auto start off the log tells.
+    if (!OpenWindow::isAutoStartEnabled())
+        return;
+    const QString earlierCopy = QDir(Startup::autoSaveFolder())
+                                    .filePath(QString::fromLatin1(Startup::kAutoSaveProjectName)
+                                              + QStringLiteral(".hproj"));
+    const bool earlier = QFileInfo::exists(earlierCopy);
+    ilo::DialogSeam::Message message;
+    message.parent = isVisible() ? this : nullptr;
+    message.icon = ilo::DialogSeam::Icon::Warning;
+    message.title = tr("Auto Start");
+    message.text = tr("The copy for the next automatic start could not be written: %1").arg(reason);
+    message.informativeText =
+        earlier ? tr("The next automatic start opens the earlier copy, without what changed since.")
+                : tr("There is no earlier copy: the next automatic start opens no project.");
+    message.buttons = ilo::DialogSeam::Ok;
+    message.defaultButton = ilo::DialogSeam::Ok;
+    ilo::dialogs().message(message);
 }
 
 void MainWindow::autoStartSwitchedOn()

@@ -9,6 +9,7 @@
 #include "packetlog/window/packetlogwindow.h"
 #include "playlisteditor/playlistwindow.h"
 #include "platform/dialogseam.h"
+#include "shell/startup/autostartcopy.h"
 #include "shell/welcome/openwindow.h"
 #include "ui_mainwindow.h"
 
@@ -141,6 +142,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
             break;
         }
         stopRenderThreadForClosing();
+        if (!writeAutoSave)
+            closeWithoutAutoSave();
     }
     m_exitConfirmed = false;
     m_exitKeepsFilesAsTheyAre = false;
@@ -219,6 +222,8 @@ void MainWindow::on_actionExit_triggered()
     }
     if (writeAutoSave)
         AutoSave();
+    else
+        closeWithoutAutoSave();
     // The question is answered: the close below does not ask again. The render thread winds
     // down before the window goes.
     stopRenderThreadForClosing();
@@ -227,6 +232,8 @@ void MainWindow::on_actionExit_triggered()
     if (!close()) {
         m_exitConfirmed = false;
         m_exitKeepsFilesAsTheyAre = false;
+        if (m_autoStartCopy)
+            m_autoStartCopy->closingCancelled();
     }
 }
 
