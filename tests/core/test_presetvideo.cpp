@@ -14,6 +14,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QVideoFrame>
 #include <QVideoSink>
 
 #include <type_traits>
@@ -252,6 +253,88 @@ private slots:
                                             .arg(later)
                                             .arg(byFirstEnd)
                                             .arg(int(player->mediaStatus()))));
+        QCOMPARE(player->playbackState(), QMediaPlayer::PlayingState);
+    }
+
+    // The end of the file sends the player back to its start once per pass: the backend reports
+    // the end several times, and each report must not be taken for the end of a new pass.
+    void aLoopStartsAgainOncePerEnd_data()
+    {
+        QTest::addColumn<QStringList>("encoding");
+        QTest::newRow("MPEG-4 picture") << QStringList{QStringLiteral("-c:v"), QStringLiteral("mpeg4")};
+        QTest::newRow("H.264 picture")
+            << QStringList{QStringLiteral("-c:v"), QStringLiteral("libx264"),
+                           QStringLiteral("-preset"), QStringLiteral("ultrafast")};
+        QTest::newRow("H.264 picture and AAC sound")
+            << QStringList{QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                           QStringLiteral("sine=frequency=440:sample_rate=44100"),
+                           QStringLiteral("-c:v"), QStringLiteral("libx264"),
+                           QStringLiteral("-preset"), QStringLiteral("ultrafast"),
+                           QStringLiteral("-c:a"), QStringLiteral("aac"),
+                           QStringLiteral("-shortest")};
+    }
+    void aLoopStartsAgainOncePerEnd()
+    {
+        if (!kVideoParamsComplete)
+            QSKIP("the video parameters carry no path and volume in this build");
+        QFETCH(QStringList, encoding);
+        const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+        QVERIFY2(!ffmpeg.isEmpty(), "ffmpeg is needed to make a test video");
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString clip = dir.filePath(QStringLiteral("pass.mp4"));
+        constexpr int kClipMs = 1000;
+        QProcess process;
+        process.start(ffmpeg, QStringList{QStringLiteral("-v"), QStringLiteral("error"),
+                                          QStringLiteral("-f"), QStringLiteral("lavfi"),
+                                          QStringLiteral("-i"),
+                                          QStringLiteral("testsrc=size=64x48:rate=10")}
+                                  + encoding
+                                  + QStringList{QStringLiteral("-t"), QStringLiteral("1"), clip});
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitCode(), 0);
+
+        Core::VideoPreset preset;
+        setVideo(preset.params, clip, 0);
+        const auto instance = createdInstance(preset, QStringLiteral("live_0_0"));
+        QVERIFY(instance);
+        QMediaPlayer *player = instance->player.get();
+        int starts = 0;
+        connect(player, &QMediaPlayer::playbackStateChanged, this,
+                [&starts](QMediaPlayer::PlaybackState state) {
+                    if (state == QMediaPlayer::PlayingState)
+                        ++starts;
+                });
+        // Each frame's place in the file: a step back is the picture sent to the start.
+        QList<qint64> frameTimes;
+        connect(instance->sink.get(), &QVideoSink::videoFrameChanged, this,
+                [&frameTimes](const QVideoFrame &frame) {
+                    if (frame.isValid())
+                        frameTimes.append(frame.startTime());
+                });
+        runPostedWork();
+        QTRY_COMPARE(player->playbackState(), QMediaPlayer::PlayingState);
+        QElapsedTimer clock;
+        clock.start();
+        QTest::qWait(3 * kClipMs + kClipMs / 2);
+        const qint64 watched = clock.elapsed();
+        int stepsBack = 0;
+        for (int i = 1; i < frameTimes.size(); ++i) {
+            if (frameTimes.at(i) < frameTimes.at(i - 1))
+                ++stepsBack;
+        }
+        // At most one start per pass the time allowed (a slow machine makes fewer passes).
+        const int passes = int(watched / kClipMs) + 1;
+        QVERIFY2(starts <= passes + 1 && stepsBack <= passes,
+                 qPrintable(QStringLiteral("%1 starts and %2 returns to the start in %3 ms of a "
+                                           "%4 ms clip")
+                                .arg(starts)
+                                .arg(stepsBack)
+                                .arg(watched)
+                                .arg(kClipMs)));
+        // And it still plays on, frames coming after the ends.
+        QVERIFY2(stepsBack >= 1, qPrintable(QStringLiteral("%1 frames, never back at the start")
+                                                .arg(frameTimes.size())));
         QCOMPARE(player->playbackState(), QMediaPlayer::PlayingState);
     }
 
