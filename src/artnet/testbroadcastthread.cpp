@@ -381,23 +381,28 @@ void TestBroadcastThread::sendTestDatagram(const void *data, int length, const Q
                                    PacketLog::SkipReason::InvalidTarget);
         return;
     }
-    QMutexLocker lock(&core->udpSendMutex);
-    if (!core->artnetSocket) {
-        if (journal)
-            journal->logSkip(address, kTestPort, data, length, PacketLog::SkipReason::NoSocket);
-        return;
-    }
-    // A row whose address does not answer gets the gate's low rate, never the others' room.
-    const ilo::DestinationGate::Write write = core->artnetGate.write(
-        *core->artnetSocket, static_cast<const char *>(data), length, address, kTestPort);
-    if (!journal)
-        return;
-    if (write.held)
-        journal->logSkip(address, kTestPort, data, length, PacketLog::SkipReason::Unreachable,
-                         PacketLog::SendingEnd::of(*core->artnetSocket));
-    else
-        journal->logSend(address, kTestPort, data, length, write.written,
-                         PacketLog::SendingEnd::of(*core->artnetSocket));
+    // Test frames go out while test mode holds the output (or nothing does), never behind
+    // another hold: the output's gate decides, as it does for the show.
+    core->outputGate.send(ilo::OutputGate::Sender::TestBroadcast, [&] {
+        QMutexLocker lock(&core->udpSendMutex);
+        if (!core->artnetSocket) {
+            if (journal)
+                journal->logSkip(address, kTestPort, data, length,
+                                 PacketLog::SkipReason::NoSocket);
+            return;
+        }
+        // A row whose address does not answer gets the gate's low rate, never the others' room.
+        const ilo::DestinationGate::Write write = core->artnetGate.write(
+            *core->artnetSocket, static_cast<const char *>(data), length, address, kTestPort);
+        if (!journal)
+            return;
+        if (write.held)
+            journal->logSkip(address, kTestPort, data, length, PacketLog::SkipReason::Unreachable,
+                             PacketLog::SendingEnd::of(*core->artnetSocket));
+        else
+            journal->logSend(address, kTestPort, data, length, write.written,
+                             PacketLog::SendingEnd::of(*core->artnetSocket));
+    });
 }
 
 #include "moc_testbroadcastthread.cpp"

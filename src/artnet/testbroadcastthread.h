@@ -4,7 +4,9 @@
 // manager's test mode is on: a repeating colour pattern over each row's channels, or one channel
 // at full level walking through a row's channels (address counting). A row that leaves the test,
 // and every enabled output row when the test ends, gets an all-zero frame three times.
-// The GUI thread drives it through the setters; it works on copies of Core::devices.
+// The GUI thread drives it through the setters; it works on copies of Core::devices. Every
+// datagram goes out through the output's gate (Core::outputGate): only while test mode holds the
+// output, or nothing does.
 
 #include "core/model/artnet.h"
 #include "core/model/devices.h"

@@ -14,6 +14,7 @@
 #include "util/coreutil.h"
 
 #include "model/model.h"
+#include "model/outputgate.h"
 #include "net/destinationgate.h"
 
 class Core
@@ -279,6 +280,8 @@ public:
     ilo::DestinationGate artnetGate;
     // The universes the live output does not get to their node (its own lock).
     ilo::OutputReach outputReach;
+    // Whether the show and the test broadcast may send now (written by the output's hold only).
+    ilo::OutputGate outputGate;
 
     // Guards parameter edits that are not single stores (strings, lists, whole settings structs)
     // made by the GUI, remote control or file loads on what the render thread reads; the render

@@ -109,7 +109,7 @@ void MainWindow::initializeComponents()
 
     // Created here, started when a scene side first plays a preset.
     m_renderThread = new FrameRendererThread(&m_core, this);
-    m_outputHold = new ilo::OutputHold(m_renderThread, this);
+    m_outputHold = new ilo::OutputHold(m_renderThread, &m_core.outputGate, this);
     // A running recording ends, saying which command holds the output, before it is held.
     m_outputHold->setBeforeHold([this](const QString &command) {
         ilo::artnetrecord::endForHeldOutput(m_core, command);

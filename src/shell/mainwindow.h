@@ -26,6 +26,7 @@
 #include "capture/screencaptureselector.h"
 
 #include <QMainWindow>
+#include <QEventLoopLocker>
 #include <QHash>
 #include <QPair>
 #include <QPixmap>
@@ -859,6 +860,9 @@ private:
     void initializePatchEditor();
     // patch hooks (mainwindow_patchhooks.cpp)
     void releaseGroupSceneItems(int groupIndex);
+    // Before the groups go for a rebuild (Create Patch, an opened or loaded patch, New Patch):
+    // every group's scenes wait for the group of the same id, "All Groups"' with its entry.
+    void keepScenesForRebuild(bool updateTabs);
     // Holds the live output for the patch editor, named by `command` (as the user sees it): a
     // running recording ends first and the Record window says why; then the render thread parks
     // at its next safe point. The group selected until now is kept for the rebuild that ends the
@@ -940,6 +944,9 @@ private:
     void keepRenderingForRecording();
     void restoreRenderingAfterRecording();
     bool m_renderStartedForRecording = false;
+    // While a clip hides this window, no other window's close ends the program (a message box
+    // answered, the editor closed): only this window's accepted close does.
+    std::optional<QEventLoopLocker> m_runsWhileHiddenForClip;
     std::unique_ptr<SimulationFeed> m_simulationFeed;
     AbstractSimulationWindow *m_simulationWindow = nullptr;
     // Software 3D view (mainwindow_3d.cpp).

@@ -18,6 +18,9 @@
 // Every rebuild of the groups ends on the group that was selected before (by id), noted when
 // the editor's visit began or the rebuild started; "All Groups" only when it was the selection
 // or the group is gone: a patch edit never switches a running rig to another group's scene.
+// And every rebuild keeps the scenes (keepScenesForRebuild): each group's come back with the
+// group of the same id, "All Groups"' with its entry, whether the patch is created, opened,
+// loaded or new.
 
 #include "mainwindow.h"
 
@@ -482,6 +485,10 @@ void MainWindow::resetPatchModel()
         return;
     if (m_carousel)
         m_carousel->setActiveGroupItem(nullptr);
+    // The new patch starts without groups, but no group's scenes are lost: they come back by id
+    // with a patch that has the group again (the editor's Open of the show's patch), and "All
+    // Groups" keeps its own for the new patch's first build.
+    keepScenesForRebuild(false);
     for (Core::Group &group : m_core.groups) {
         // The render thread's link goes before the items it reaches.
         deleteGroupItems(group);
@@ -495,8 +502,6 @@ void MainWindow::resetPatchModel()
         group.currentScene = -1;
     }
     m_core.groups.clear();
-    m_hasSavedAllGroups = false;
-    m_savedAllGroups = Core::Group();
     normalizeGroupSelection();
 }
 
@@ -550,6 +555,14 @@ void MainWindow::installPatchWindowHooks()
         m_artNet->controller()->refreshManualDeviceTargetIps();
 }
 
+void MainWindow::keepScenesForRebuild(bool updateTabs)
+{
+    // "All Groups" is taken out with its scenes, until the rebuild appends it again; every other
+    // group's scenes wait in Core's backups for the group of the same id.
+    removeAllGroupsEntry(updateTabs);
+    m_core.stashGroupScenes();
+}
+
 void MainWindow::releaseGroupSceneItems(int groupIndex)
 {
     if (groupIndex >= m_core.groups.size())
@@ -562,8 +575,8 @@ void MainWindow::releaseGroupSceneItems(int groupIndex)
     const bool all = groupIndex < 0;
     if (all)
         keepGroupSelection();
-    if (all && m_core.allGroupsIndex() >= 0)
-        removeAllGroupsEntry(true);
+    if (all)
+        keepScenesForRebuild(true);
     const int first = all ? 0 : groupIndex;
     const int last = all ? int(m_core.groups.size()) - 1 : groupIndex;
     for (int i = first; i <= last && i < m_core.groups.size(); ++i) {
@@ -667,11 +680,10 @@ void MainWindow::onCreatePatch(const QList<QString> &groupNames)
     stopAutoShift(tr("Create Patch rebuilt the groups and their scenes"));
     disconnect(ui->tabWidget, &QTabWidget::currentChanged, this,
                &MainWindow::onGroupTabWidgetChanged);
-    removeAllGroupsEntry(false);
+    keepScenesForRebuild(false);
     // The simulation's outlines follow the patch: its model is rebuilt on the next frame.
     if (m_simulationFeed)
         m_simulationFeed->invalidate();
-    m_core.stashGroupScenes();
     for (Core::Group &group : m_core.groups)
         deleteGroupItems(group);
     if (m_carousel) {

@@ -73,11 +73,16 @@ void MainWindow::createSimulationWindow(bool legacy)
         m_simulationWindow = window;
     }
     connect(m_simulationWindow, &AbstractSimulationWindow::recordingStarted, this, [this]() {
+        // Hidden, this window is no open window to Qt: the first other one closed would end
+        // the program.
+        if (!m_runsWhileHiddenForClip)
+            m_runsWhileHiddenForClip.emplace();
         hide();
         keepRenderingForRecording();
     });
     connect(m_simulationWindow, &AbstractSimulationWindow::recordingFinished, this, [this]() {
         show();
+        m_runsWhileHiddenForClip.reset();
         restoreRenderingAfterRecording();
         if (m_carousel)
             m_carousel->viewport()->update();

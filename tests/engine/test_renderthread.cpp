@@ -90,7 +90,7 @@ private slots:
         CountingLoop loop(200);
         FrameRendererThread &thread = loop.thread;
         std::atomic<int> &passes = loop.passes;
-        ilo::OutputHold hold(&thread);
+        ilo::OutputHold hold(&thread, &loop.core.outputGate);
         thread.start();
         QTRY_VERIFY(passes.load() > 2);
 

@@ -194,7 +194,7 @@ private slots:
         parts.onTestModeEnabled(false);
 
         FrameRendererThread thread(&core);
-        ilo::OutputHold hold(&thread);
+        ilo::OutputHold hold(&thread, &core.outputGate);
         parts.setOutputHold(&hold);
         thread.start();
         emit parts.deviceManager()->testModeEnabled(true);

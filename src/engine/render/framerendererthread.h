@@ -294,6 +294,11 @@ private:
                            ilo::UniverseMap &map, QList<QColor> &colors3D,
                            QList<float> &pumps3D);
     bool renderPlaylistHandOver();
+    // Sends and records the pass's frame: every pass that sends goes through here. An export
+    // pass sends nothing; any other pass only while the output's gate lets the show through
+    // (Core::outputGate, set by ilo::OutputHold), checked as the frame goes out.
+    // False when nothing was sent.
+    bool sendPass(const ilo::UniverseMap &map);
     // Maps one group's colours into the pass's map and, while this pass records per group (never
     // for the All Groups group), once more on their own for the recorder.
     void mapAndRecordGroup(const ilo::Group &group, const QList<QColor> &colors,
@@ -396,11 +401,14 @@ private:
     ilo::WhiteChannelParams m_liveWhite;
     ilo::WhiteChannelParams m_playlistWhite;
 
-    // The playlist editor's newest colours per group, each sent once by the next pass.
+    // The playlist editor's newest colours per group, each sent once by the next pass. Colours
+    // the output's hold kept off the wire wait for the first pass it lets through, unless newer
+    // ones of the group come first (`heldBack`: shown already, only the wire lacks them).
     struct PlaylistHandOver
     {
         QList<QColor> colors;
         ilo::WhiteChannelParams white;
+        bool heldBack = false;
     };
     QMutex m_handOverMutex;
     QMap<int, PlaylistHandOver> m_playlistHandOvers;

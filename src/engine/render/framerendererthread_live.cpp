@@ -358,6 +358,14 @@ void FrameRendererThread::appendGroup3D(const ilo::Group &group, const QList<QCo
     });
 }
 
+bool FrameRendererThread::sendPass(const ilo::UniverseMap &map)
+{
+    if (m_passExporting)
+        return false;
+    return m_core->outputGate.send(ilo::OutputGate::Sender::Show,
+                                   [&] { m_output.flush(map, passRecordsFrame()); });
+}
+
 bool FrameRendererThread::renderPlaylistHandOver()
 {
     // Read before the hand-overs are taken: colours left from a visit of the editor that has
@@ -376,19 +384,30 @@ bool FrameRendererThread::renderPlaylistHandOver()
     // goes out reaches the group's display item too, as in the other passes.
     ilo::UniverseMap map;
     bool any = false;
+    bool fresh = false;
     for (auto it = handOvers.cbegin(); it != handOvers.cend(); ++it) {
         if (it.key() < 0 || it.key() >= m_core->groups.size())
             continue;
         const ilo::Group &group = m_core->groups.at(it.key());
         mapAndRecordGroup(group, it->colors, map, it->white);
-        if (!group.isAllGroups)
+        if (!group.isAllGroups && !it->heldBack)
             publishGroupColors(group, it->colors);
         any = true;
+        fresh = fresh || !it->heldBack;
     }
-    if (any) {
-        m_output.flush(map, passRecordsFrame());
+    if (any && !sendPass(map)) {
+        // Held (a simulation clip runs the loop meanwhile): what the editor shows goes out with
+        // the first pass the hold lets through, not only with the editor's next change.
+        QMutexLocker lock(&m_handOverMutex);
+        for (auto it = handOvers.begin(); it != handOvers.end(); ++it) {
+            if (m_playlistHandOvers.contains(it.key()))
+                continue;
+            it->heldBack = true;
+            m_playlistHandOvers.insert(it.key(), *it);
+        }
+    }
+    if (fresh)
         emit playlistColorsPublished();
-    }
     return true;
 }
 
@@ -692,6 +711,5 @@ void FrameRendererThread::renderLiveMode()
     }
     if (!exporting && core.fadeBarUpdatePending.load())
         emit UpdateFadeBarValue();
-    if (!exporting)
-        m_output.flush(map, passRecordsFrame());
+    sendPass(map);
 }

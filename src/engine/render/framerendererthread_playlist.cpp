@@ -468,7 +468,7 @@ void FrameRendererThread::renderPlaylistMode()
             emit ledColorsReadyFor3D({});
             emit pumpValuesReadyFor3D({});
         }
-        m_output.flush(map, passRecordsFrame());
+        sendPass(map);
     }
     emit playlistPreviewReady(frames, rects);
 }

@@ -2,6 +2,8 @@
 
 #include "framerendererthread.h"
 
+#include "core/model/outputgate.h"
+
 #include "platform/ilolog.h"
 
 #include <QMetaEnum>
@@ -22,8 +24,8 @@ QString OutputHold::nameOf(Reason reason)
     return QString::fromLatin1(QMetaEnum::fromType<Reason>().valueToKey(int(reason)));
 }
 
-OutputHold::OutputHold(FrameRendererThread *thread, QObject *parent)
-    : QObject(parent), m_thread(thread)
+OutputHold::OutputHold(FrameRendererThread *thread, OutputGate *gate, QObject *parent)
+    : QObject(parent), m_thread(thread), m_gate(gate)
 {
 }
 
@@ -58,9 +60,16 @@ bool OutputHold::parksLoop() const
 
 void OutputHold::apply()
 {
+    // The gate shuts before anything else when the output is held, and opens last when the
+    // last reason goes: changed() is emitted while nothing goes out.
+    const bool held = isHeld();
+    if (m_gate && held)
+        m_gate->setHeld(true, holds(Reason::TestMode));
     if (m_thread)
         m_thread->setHeld(parksLoop());
     emit changed();
+    if (m_gate && !held)
+        m_gate->setHeld(false, false);
 }
 
 OutputHold::Scope::Scope(OutputHold *hold, Reason reason, const QString &command)

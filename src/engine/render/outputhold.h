@@ -10,13 +10,24 @@
 // dialog, leaving test mode or ending a clip never lets the output run behind an editor that is
 // still open.
 //
+// Every sender of frames asks the output's gate (core/model/outputgate.h) before each frame, and
+// this class alone sets it: the render loop's passes (the live scenes, the playlist editor's
+// preview hand-over, scheduled playback) go out only while no reason is held, the test broadcast
+// while nothing but test mode holds the output. A hold closes the gate before it returns, with no
+// frame still on its way; the last release opens it. So the wire is silent from the moment the
+// first reason holds until the last one is released, whatever pass runs in between.
+//
 // The render loop is parked while a reason is held, with one exception: a simulation clip takes
-// the loop over, its passes running by the export's clock and sending nothing (so the wire stays
-// silent all the same), whatever else holds the output. The flag the loop parks on survives the
-// loop's stops and starts: a loop started while the output is held parks before its first pass.
-// Only this class reaches that flag (FrameRendererThread::setHeld is private to it); the short
-// parks for a model change (RendererPauseGuard) are a separate, counted request that never
-// releases a hold.
+// the loop over, its passes running by the export's clock and sending nothing (the gate is shut
+// all the same), whatever else holds the output. The flag the loop parks on survives the loop's
+// stops and starts: a loop started while the output is held parks before its first pass. Only
+// this class reaches that flag (FrameRendererThread::setHeld is private to it); the short parks
+// for a model change (RendererPauseGuard) are a separate, counted request that never releases a
+// hold.
+//
+// Whoever releases a reason does so once the state it guarded is back (the clip's lock-step off,
+// the editor's patch handed to live control): the first pass the gate lets through then sends
+// what live control shows.
 //
 // A running live recording ends, with the command's name as its reason, before a reason starts
 // to hold the output (the hook set with setBeforeHold): the file never skips the held time.
@@ -34,6 +45,8 @@
 class FrameRendererThread;
 
 namespace ilo {
+
+class OutputGate;
 
 class OutputHold : public QObject
 {
@@ -57,7 +70,8 @@ public:
     // The reason's name (its enum key), for logs and test rows.
     static QString nameOf(Reason reason);
 
-    explicit OutputHold(FrameRendererThread *thread, QObject *parent = nullptr);
+    // The gate is the senders' (Core::outputGate); it must outlive the hold.
+    OutputHold(FrameRendererThread *thread, OutputGate *gate, QObject *parent = nullptr);
 
     // Runs with the command's name before each hold (a running recording ends there).
     void setBeforeHold(std::function<void(const QString &command)> hook);
@@ -90,13 +104,15 @@ public:
     };
 
 signals:
-    // The set of reasons held changed.
+    // The set of reasons held changed. Emitted while the gate is shut: after it shut for a hold,
+    // before it opens at the last release.
     void changed();
 
 private:
     void apply();
 
     QPointer<FrameRendererThread> m_thread;
+    OutputGate *m_gate = nullptr;
     QSet<Reason> m_held;
     std::function<void(const QString &)> m_beforeHold;
 };

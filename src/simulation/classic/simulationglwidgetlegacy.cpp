@@ -93,6 +93,8 @@ SimulationGLWidgetLegacy::~SimulationGLWidgetLegacy()
         return;
     makeCurrent();
     delete m_sceneFbo;
+    m_exportScene.reset();
+    m_exportEffect.reset();
     delete m_program;
     m_vbo.destroy();
     m_vao.destroy();
@@ -267,7 +269,11 @@ QImage SimulationGLWidgetLegacy::grabFrameForExport(int width, int height, float
     if (width <= 0 || height <= 0 || !context() || !context()->isValid() || !m_program)
         return QImage();
     makeCurrent();
-    auto scenePass = makeTarget(width, height);
+    if (!m_exportScene || m_exportScene->size() != QSize(width, height)) {
+        m_exportScene = makeTarget(width, height);
+        m_exportEffect = makeTarget(width, height);
+    }
+    QOpenGLFramebufferObject *scenePass = m_exportScene.get();
     scenePass->bind();
     glViewport(0, 0, width, height);
     glClearColor(0, 0, 0, 1);
@@ -287,7 +293,7 @@ QImage SimulationGLWidgetLegacy::grabFrameForExport(int width, int height, float
     }
     // Every effect uniform is set here, so an export from a window never painted on screen
     // still gets the window's settings.
-    auto effectPass = makeTarget(width, height);
+    QOpenGLFramebufferObject *effectPass = m_exportEffect.get();
     effectPass->bind();
     glViewport(0, 0, width, height);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -297,12 +303,19 @@ QImage SimulationGLWidgetLegacy::grabFrameForExport(int width, int height, float
     glBindTexture(GL_TEXTURE_2D, scenePass->texture());
     drawQuad();
     m_program->release();
-    const QImage image = effectPass->toImage(true).convertToFormat(QImage::Format_RGBA8888);
+    // Read back into the picture kept for the export (RGBA, 8 bits a channel), then turned top
+    // row first in place: no frame-sized buffer is taken anew for a frame.
+    if (m_exportPicture.size() != QSize(width, height))
+        m_exportPicture = QImage(width, height, QImage::Format_RGBA8888);
+    uchar *bits = m_exportPicture.bits();
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bits);
+    const qsizetype row = m_exportPicture.bytesPerLine();
+    for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom)
+        std::swap_ranges(bits + top * row, bits + (top + 1) * row, bits + bottom * row);
     QOpenGLFramebufferObject::bindDefault();
-    effectPass.reset();
-    scenePass.reset();
     doneCurrent();
-    return image;
+    return m_exportPicture;
 }
 
 void SimulationGLWidgetLegacy::mousePressEvent(QMouseEvent *event)

@@ -8,11 +8,14 @@
 #include "classicscene.h"
 
 #include <QElapsedTimer>
+#include <QImage>
 #include <QMutex>
 #include <QOpenGLBuffer>
 #include <QOpenGLFunctions>
 #include <QOpenGLVertexArrayObject>
 #include <QOpenGLWidget>
+
+#include <memory>
 
 class QOpenGLFramebufferObject;
 class QOpenGLShaderProgram;
@@ -45,7 +48,8 @@ public:
     void setBackground(const QImage &image);
 
     // The scene fitted into width × height with black bands, through the effect pass with the
-    // given effect time; RGBA8888, top row first. Null when no GL context is ready.
+    // given effect time; RGBA8888, top row first. Null when no GL context is ready. Its two
+    // render targets stay for the next frame and the next clip of the same size.
     QImage grabFrameForExport(int width, int height, float time);
 
     static QColor kelvinToRGB(float kelvin) { return classicsim::kelvinToRGB(kelvin); }
@@ -87,6 +91,10 @@ private:
 
     QOpenGLShaderProgram *m_program = nullptr;
     QOpenGLFramebufferObject *m_sceneFbo = nullptr;
+    // The export's scene and effect passes and the picture read back, of the last export size.
+    std::unique_ptr<QOpenGLFramebufferObject> m_exportScene;
+    std::unique_ptr<QOpenGLFramebufferObject> m_exportEffect;
+    QImage m_exportPicture;
     QOpenGLBuffer m_vbo;
     QOpenGLVertexArrayObject m_vao;
 };

@@ -291,12 +291,14 @@ void SimulationWindowLegacy::updateWithLedColors(const QList<QColor> &colors)
     const float t = 0.05f * float(m_export->clipFrameCount());
     const QSize size = m_export->exportSize();
     const QImage image = glView->grabFrameForExport(size.width(), size.height(), t);
-    QByteArray pixels;
+    QByteArray pixels = m_export->takeFrameBuffer();
     if (!image.isNull() && image.size() == size) {
         pixels.resize(qsizetype(size.width()) * size.height() * 4);
         const qsizetype row = qsizetype(size.width()) * 4;
         for (int y = 0; y < size.height(); ++y)
             memcpy(pixels.data() + y * row, image.constScanLine(y), size_t(row));
+    } else {
+        pixels.clear();
     }
     m_export->submitFrame(pixels);
 }

@@ -65,6 +65,12 @@ void FfmpegPipeWriter::enqueueFrame(const QByteArray &frame)
     frameAvailable.wakeOne();
 }
 
+QByteArray FfmpegPipeWriter::takeSpareFrame()
+{
+    QMutexLocker lock(&mutex);
+    return spare.isEmpty() ? QByteArray() : spare.takeLast();
+}
+
 void FfmpegPipeWriter::finishAndWait()
 {
     {
@@ -183,6 +189,12 @@ void FfmpegPipeWriter::run()
                 stuck = true;
                 break;
             }
+            {
+                // The bytes are in the pipe: the buffer serves a later frame.
+                QMutexLocker lock(&mutex);
+                if (spare.size() < kQueueLimit && frame.isDetached())
+                    spare.append(std::move(frame));
+            }
             // A vanished encoder is not an error here: the frames keep being taken and the exit
             // status tells the owner.
         }
@@ -195,6 +207,7 @@ void FfmpegPipeWriter::run()
         aborted = aborting;
         limit = stallLimitMs;
         queue.clear();
+        spare.clear();
         ended = true;
         spaceAvailable.wakeAll();
     }

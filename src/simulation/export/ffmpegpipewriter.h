@@ -1,13 +1,16 @@
 #pragma once
 
 // Streams raw video frames into one encoder process from a worker thread. At most eight frames
-// wait; a producer blocks while the queue is full. Frames are written in chunks with a bounded
+// wait; a producer blocks while the queue is full. A written frame's buffer is kept for the
+// producer's next frame (takeSpareFrame), so a clip's frames go round in a few buffers instead
+// of each taking new memory, which the heap would keep after the clip. Frames are written in chunks with a bounded
 // wait and an abort check between them, so aborting returns even when the encoder stops reading,
 // and an encoder that makes no progress for the stall limit (takes no bytes, or while finishing
 // neither exits nor writes more output) is killed and reported as a failure.
 // One writer serves one process and one output file; it cannot be restarted.
 
 #include <QByteArray>
+#include <QList>
 #include <QMutex>
 #include <QQueue>
 #include <QStringList>
@@ -38,6 +41,9 @@ public:
 
     bool waitForPipelineStarted(int timeoutMs);
     void enqueueFrame(const QByteArray &frame);
+    // A buffer the writer has written and let go of, to be filled with the next frame (empty when
+    // none is free yet); at most kQueueLimit are kept.
+    QByteArray takeSpareFrame();
     void finishAndWait();
     void abortAndWait();
     bool succeeded() const;
@@ -62,6 +68,7 @@ private:
     QWaitCondition spaceAvailable;
     QWaitCondition pipelineStarted;
     QQueue<QByteArray> queue;
+    QList<QByteArray> spare; // written frames' buffers, for the next frames
     bool finishing = false;
     bool aborting = false;
     bool startReported = false;

@@ -9,6 +9,7 @@
 #include "engine/audio/ffmpeglocator.h"
 #include "platform/dialogseam.h"
 #include "platform/filemessages.h"
+#include "platform/framememory.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -178,8 +179,6 @@ bool SimulationExportSession::finalizeFFmpeg()
         delete m_pipeWriter;
         m_pipeWriter = nullptr;
     }
-    if (m_hooks.releaseTargets)
-        m_hooks.releaseTargets();
     return ok;
 }
 
@@ -229,6 +228,11 @@ void SimulationExportSession::startRecordingClip()
     grantNextFrame(false);
 }
 
+QByteArray SimulationExportSession::takeFrameBuffer()
+{
+    return m_pipeWriter ? m_pipeWriter->takeSpareFrame() : QByteArray();
+}
+
 void SimulationExportSession::submitFrame(const QByteArray &pixels)
 {
     if (!m_clipRecording)
@@ -270,6 +274,9 @@ void SimulationExportSession::endSessionState()
     m_sessionActive = false;
     m_clipRecording = false;
     setLockStep(false);
+    // The session's frames and its encoder's buffers are free now: back to the system, so a
+    // series of sessions does not keep each one's memory (the heap keeps freed frames for reuse).
+    ilo::platform::releaseFreedMemorySoon();
 }
 
 void SimulationExportSession::encoderFailed()
@@ -277,8 +284,6 @@ void SimulationExportSession::encoderFailed()
     // The encoder stopped taking frames: the session cannot go on.
     const bool wasRecording = m_clipRecording;
     abortWriter();
-    if (m_hooks.releaseTargets)
-        m_hooks.releaseTargets();
     endSessionState();
     if (wasRecording && m_hooks.clipEnded)
         m_hooks.clipEnded();
@@ -392,8 +397,6 @@ void SimulationExportSession::cancelRecording()
         return;
     }
     abortWriter();
-    if (m_hooks.releaseTargets)
-        m_hooks.releaseTargets();
     m_tempRecording.reset();
     endSessionState();
     m_dialog->hide();

@@ -4,6 +4,11 @@
 // clips, the lock-step with the render thread and the saving of the finished video. The window
 // renders each exported frame itself and hands the pixels to submitFrame.
 //
+// Memory: a series of clips costs what one does. The window renders every frame of every clip
+// into the same render targets (made anew only for another size) and into a buffer the encoder
+// has written already (takeFrameBuffer); what a session freed goes back to the system when it
+// ends.
+//
 // Lock-step: while a clip records, the render thread renders one frame per granted step. Every
 // way a clip or session ends (clip complete, abort, cancel, save, encoder failure, destruction)
 // switches the mode off under the export mutex and wakes every waiter, so the render thread
@@ -41,7 +46,6 @@ public:
         std::function<void()> sessionStarted;      // a new encoder session began
         std::function<void()> clipStarted;         // before the first frame of a clip is granted
         std::function<void()> clipEnded;           // the clip completed or was aborted
-        std::function<void()> releaseTargets;      // the session ended: free export render targets
     };
 
     // `flipRows`: frames arrive bottom row first and the encoder flips them.
@@ -60,6 +64,9 @@ public:
     // One exported frame, bottom or top row first as agreed; empty when it could not be
     // rendered (then it is skipped but counted).
     void submitFrame(const QByteArray &pixels);
+    // The buffer to render the next frame into: one the encoder has written already when there
+    // is one (the clip's frames reuse a few buffers), else an empty one.
+    QByteArray takeFrameBuffer();
 
     bool sessionActive() const { return m_sessionActive; }
     bool clipRecording() const { return m_clipRecording; }

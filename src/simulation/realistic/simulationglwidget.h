@@ -84,10 +84,14 @@ public:
     float groupRefDim(int start, int count) const;
     void setBackground(const QImage &image);
 
-    // Renders one frame of width x height off-screen into `pixels` (RGBA, bottom row first).
-    // False for 7 pixels or less, without a context, or when the programs did not build.
+    // Renders one frame of width x height off-screen into `pixels` (RGBA, bottom row first;
+    // a buffer of that size is filled in place). False for 7 pixels or less, without a
+    // context, or when the programs did not build. The export's render targets stay for the
+    // next frame and the next clip of the same size: made for every clip, the driver's share of
+    // them and the freed memory would add up over a series of clips.
     bool renderFrameForExport(int width, int height, float time, QByteArray &pixels);
     void resetExportHistory() { m_exportTargets.historyValid = false; }
+    // Frees the export's render targets (the next export frame makes them again).
     void releaseExportTargets();
 
     // ---- inspection ----

@@ -31,7 +31,6 @@ void SimulationWindow::createExportSession()
         }
         m_nightCounted = false;
     };
-    hooks.releaseTargets = [this]() { glView->releaseExportTargets(); };
     m_export = new SimulationExportSession(core, this, backgroundAudioBox->mediaPlayer(), true,
                                            std::move(hooks));
     m_export->setSharedAudioBox(backgroundAudioBox);
@@ -66,7 +65,7 @@ void SimulationWindow::exportFrame(const QList<QColor> &colors)
             glView->setBackground(image);
     }
 
-    QByteArray pixels;
+    QByteArray pixels = m_export->takeFrameBuffer();
     const QSize size = m_export->exportSize();
     if (!glView->renderFrameForExport(size.width(), size.height(), t, pixels))
         pixels.clear();
