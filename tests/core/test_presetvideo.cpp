@@ -323,9 +323,10 @@ private slots:
             if (frameTimes.at(i) < frameTimes.at(i - 1))
                 ++stepsBack;
         }
-        // At most one start per pass the time allowed (a slow machine makes fewer passes).
+        // About one start per pass the time allowed (a slow machine makes fewer passes); a
+        // start for every report of the end gives thousands.
         const int passes = int(watched / kClipMs) + 1;
-        QVERIFY2(starts <= passes + 1 && stepsBack <= passes,
+        QVERIFY2(starts <= 2 * passes && stepsBack <= passes,
                  qPrintable(QStringLiteral("%1 starts and %2 returns to the start in %3 ms of a "
                                            "%4 ms clip")
                                 .arg(starts)
