@@ -4,6 +4,7 @@
 #include <QEvent>
 
 #include "core/core.h"
+#include "core/params/videoseek.h"
 
 #include <QAudioDevice>
 #include <QAudioOutput>
@@ -337,6 +338,59 @@ private slots:
         QVERIFY2(stepsBack >= 1, qPrintable(QStringLiteral("%1 frames, never back at the start")
                                                 .arg(frameTimes.size())));
         QCOMPARE(player->playbackState(), QMediaPlayer::PlayingState);
+    }
+
+    // A move past the end of a looping file lands at the same place of a later pass, for a
+    // paused and for a playing player.
+    void aMovePastTheEndLandsInALaterPass_data()
+    {
+        QTest::addColumn<bool>("playing");
+        QTest::newRow("paused") << false;
+        QTest::newRow("playing") << true;
+    }
+    void aMovePastTheEndLandsInALaterPass()
+    {
+        if (!kVideoParamsComplete)
+            QSKIP("the video parameters carry no path and volume in this build");
+        QFETCH(bool, playing);
+        const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+        QVERIFY2(!ffmpeg.isEmpty(), "ffmpeg is needed to make a test video");
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString clip = dir.filePath(QStringLiteral("pass.mp4"));
+        QProcess process;
+        process.start(ffmpeg, {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-f"),
+                               QStringLiteral("lavfi"), QStringLiteral("-i"),
+                               QStringLiteral("testsrc=size=64x48:rate=10"), QStringLiteral("-t"),
+                               QStringLiteral("4"), QStringLiteral("-c:v"),
+                               QStringLiteral("mpeg4"), clip});
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitCode(), 0);
+
+        Core::VideoPreset preset;
+        setVideo(preset.params, clip, 0);
+        const auto instance = createdInstance(preset, QStringLiteral("live_0_0"));
+        QVERIFY(instance);
+        runPostedWork();
+        QMediaPlayer *player = instance->player.get();
+        QTRY_COMPARE(player->playbackState(), QMediaPlayer::PlayingState);
+        QTRY_VERIFY(player->duration() > 3500);
+        if (!playing) {
+            player->pause();
+            QTRY_COMPARE(player->playbackState(), QMediaPlayer::PausedState);
+        }
+        const qint64 duration = player->duration();
+        // Two passes and 1.5 s on: 1.5 s into the file.
+        ilo::seekVideoPlayer(*player, 2 * duration + 1500);
+        QTest::qWait(400);
+        const qint64 at = player->position();
+        QVERIFY2(at >= 1200 && at < 1500 + 1200,
+                 qPrintable(QStringLiteral("at %1 ms of a %2 ms file, status %3")
+                                .arg(at)
+                                .arg(duration)
+                                .arg(int(player->mediaStatus()))));
+        QCOMPARE(player->playbackState(),
+                 playing ? QMediaPlayer::PlayingState : QMediaPlayer::PausedState);
     }
 
     void destroyingThePresetTearsDownItsPlayers_data()
