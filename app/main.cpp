@@ -4,6 +4,7 @@
 #include "platform/processend.h"
 
 #include "shell/startup/programwindows.h"
+#include "shell/startup/runningcopy.h"
 #include "shell/startup/startuparguments.h"
 #include "shell/update/updaterinstaller.h"
 
@@ -40,10 +41,14 @@ int main(int argc, char *argv[])
     // so the first zoom or view option of a show does not hold the output while OpenGL starts.
     ilo::FrameProcessorSupply::setPreparesAhead(true);
     ProgramWindows::prepareApplication();
+    // A start while the user's program runs asks first: the running copy in front, or another.
+    if (!Startup::goOnBesideRunningCopy())
+        return 0;
 
     // The main window owns the shared state and every long-lived component; the welcome window
     // opens, creates and closes projects in it.
     ProgramWindows windows(QCoreApplication::arguments());
+    const Startup::RunningCopy answersLaterStarts([&windows] { windows.bringToFront(); });
     // What starting up freed (a project opened meanwhile asks again and moves this on).
     ilo::platform::releaseFreedMemorySoon(5000);
     const int code = QApplication::exec();

@@ -6126,6 +6126,14 @@ Bis zum Neustart bleiben alle Fenster, Meldungen und Fragen in der Sprache %2, d
         <source>Not listening: the adapter %1 is not present.</source>
         <translation>Kein Empfang: Der Adapter %1 ist nicht vorhanden.</translation>
     </message>
+    <message>
+        <source>A schedule plays: the live scenes are not on the output.</source>
+        <translation>Ein Zeitplan läuft: Die Live-Szenen sind nicht auf dem Ausgang.</translation>
+    </message>
+    <message>
+        <source>A schedule plays "%1": the live scenes are not on the output.</source>
+        <translation>Ein Zeitplan spielt „%1“: Die Live-Szenen sind nicht auf dem Ausgang.</translation>
+    </message>
 </context>
 <context>
     <name>MissingVideoNotice</name>
@@ -9469,6 +9477,10 @@ Möchten Sie die Playlist zuerst speichern?</translation>
         <source>The files of these blocks cannot be shown, so they would come out black:</source>
         <translation>Die Dateien dieser Blöcke können nicht gezeigt werden, sie würden schwarz gerendert:</translation>
     </message>
+    <message>
+        <source>Sources added: %1</source>
+        <translation>Quellen hinzugefügt: %1</translation>
+    </message>
 </context>
 <context>
     <name>PresetFileStore</name>
@@ -9684,6 +9696,10 @@ Möchten Sie die Playlist zuerst speichern?</translation>
         <source>This project</source>
         <translation>Dieses Projekt</translation>
     </message>
+    <message>
+        <source>Folder: %1</source>
+        <translation>Ordner: %1</translation>
+    </message>
 </context>
 <context>
     <name>ReleaseNoteWindow</name>
@@ -9709,6 +9725,29 @@ Sie werden nach einem Update automatisch heruntergeladen.</translation>
     <message>
         <source>Remove</source>
         <translation>Entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>RunningCopy</name>
+    <message>
+        <source>Halvora ILO</source>
+        <translation>Halvora ILO</translation>
+    </message>
+    <message>
+        <source>Halvora ILO is already running.</source>
+        <translation>Halvora ILO läuft bereits.</translation>
+    </message>
+    <message>
+        <source>Another copy opens windows of its own and sends to the network beside the running one. Show the running copy instead?</source>
+        <translation>Eine weitere Kopie öffnet eigene Fenster und sendet neben der laufenden ins Netzwerk. Stattdessen die laufende Kopie zeigen?</translation>
+    </message>
+    <message>
+        <source>Show the Running Copy</source>
+        <translation>Laufende Kopie zeigen</translation>
+    </message>
+    <message>
+        <source>Start Another Copy</source>
+        <translation>Weitere Kopie starten</translation>
     </message>
 </context>
 <context>

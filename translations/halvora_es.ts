@@ -6126,6 +6126,14 @@ Hasta que se reinicie, todas las ventanas, mensajes y preguntas siguen en %2, pa
         <source>Not listening: the adapter %1 is not present.</source>
         <translation>Sin escucha: el adaptador %1 no está presente.</translation>
     </message>
+    <message>
+        <source>A schedule plays: the live scenes are not on the output.</source>
+        <translation>Se reproduce una programación: las escenas en vivo no están en la salida.</translation>
+    </message>
+    <message>
+        <source>A schedule plays "%1": the live scenes are not on the output.</source>
+        <translation>Una programación reproduce «%1»: las escenas en vivo no están en la salida.</translation>
+    </message>
 </context>
 <context>
     <name>MissingVideoNotice</name>
@@ -9469,6 +9477,10 @@ Do you want to save the playlist first?</source>
         <source>The files of these blocks cannot be shown, so they would come out black:</source>
         <translation>Los archivos de estos bloques no se pueden mostrar, por lo que saldrían en negro:</translation>
     </message>
+    <message>
+        <source>Sources added: %1</source>
+        <translation>Fuentes añadidas: %1</translation>
+    </message>
 </context>
 <context>
     <name>PresetFileStore</name>
@@ -9684,6 +9696,10 @@ Do you want to save the playlist first?</source>
         <source>This project</source>
         <translation>Este proyecto</translation>
     </message>
+    <message>
+        <source>Folder: %1</source>
+        <translation>Carpeta: %1</translation>
+    </message>
 </context>
 <context>
     <name>ReleaseNoteWindow</name>
@@ -9709,6 +9725,29 @@ Se descargan automáticamente tras una actualización.</translation>
     <message>
         <source>Remove</source>
         <translation>Quitar</translation>
+    </message>
+</context>
+<context>
+    <name>RunningCopy</name>
+    <message>
+        <source>Halvora ILO</source>
+        <translation>Halvora ILO</translation>
+    </message>
+    <message>
+        <source>Halvora ILO is already running.</source>
+        <translation>Halvora ILO ya se está ejecutando.</translation>
+    </message>
+    <message>
+        <source>Another copy opens windows of its own and sends to the network beside the running one. Show the running copy instead?</source>
+        <translation>Otra copia abre sus propias ventanas y envía a la red junto a la que ya se ejecuta. ¿Mostrar la copia en ejecución en su lugar?</translation>
+    </message>
+    <message>
+        <source>Show the Running Copy</source>
+        <translation>Mostrar la copia en ejecución</translation>
+    </message>
+    <message>
+        <source>Start Another Copy</source>
+        <translation>Iniciar otra copia</translation>
     </message>
 </context>
 <context>

@@ -6127,6 +6127,14 @@ Until it is restarted, every window, message and question stays in %2, so that n
         <source>Not listening: the adapter %1 is not present.</source>
         <translation>受信していません: アダプター %1 がありません。</translation>
     </message>
+    <message>
+        <source>A schedule plays: the live scenes are not on the output.</source>
+        <translation>スケジュールを再生中です：ライブシーンは出力されていません。</translation>
+    </message>
+    <message>
+        <source>A schedule plays "%1": the live scenes are not on the output.</source>
+        <translation>スケジュールが「%1」を再生中です：ライブシーンは出力されていません。</translation>
+    </message>
 </context>
 <context>
     <name>MissingVideoNotice</name>
@@ -9470,6 +9478,10 @@ Do you want to save the playlist first?</source>
         <source>The files of these blocks cannot be shown, so they would come out black:</source>
         <translation>次のブロックのファイルを表示できないため、黒で出力されます:</translation>
     </message>
+    <message>
+        <source>Sources added: %1</source>
+        <translation>追加したソース：%1</translation>
+    </message>
 </context>
 <context>
     <name>PresetFileStore</name>
@@ -9685,6 +9697,10 @@ Do you want to save the playlist first?</source>
         <source>This project</source>
         <translation>このプロジェクト</translation>
     </message>
+    <message>
+        <source>Folder: %1</source>
+        <translation>フォルダー：%1</translation>
+    </message>
 </context>
 <context>
     <name>ReleaseNoteWindow</name>
@@ -9710,6 +9726,29 @@ They are downloaded automatically after an update.</source>
     <message>
         <source>Remove</source>
         <translation>削除</translation>
+    </message>
+</context>
+<context>
+    <name>RunningCopy</name>
+    <message>
+        <source>Halvora ILO</source>
+        <translation>Halvora ILO</translation>
+    </message>
+    <message>
+        <source>Halvora ILO is already running.</source>
+        <translation>Halvora ILO はすでに実行中です。</translation>
+    </message>
+    <message>
+        <source>Another copy opens windows of its own and sends to the network beside the running one. Show the running copy instead?</source>
+        <translation>別のコピーは独自のウィンドウを開き、実行中のコピーと並んでネットワークに送信します。代わりに実行中のコピーを表示しますか？</translation>
+    </message>
+    <message>
+        <source>Show the Running Copy</source>
+        <translation>実行中のコピーを表示</translation>
+    </message>
+    <message>
+        <source>Start Another Copy</source>
+        <translation>別のコピーを起動</translation>
     </message>
 </context>
 <context>

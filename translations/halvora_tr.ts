@@ -6125,6 +6125,14 @@ Yeniden başlatılana kadar tüm pencereler, iletiler ve sorular %2 dilinde kal�
         <source>Not listening: the adapter %1 is not present.</source>
         <translation>Dinlenmiyor: %1 bağdaştırıcısı mevcut değil.</translation>
     </message>
+    <message>
+        <source>A schedule plays: the live scenes are not on the output.</source>
+        <translation>Bir zamanlama oynatılıyor: canlı sahneler çıkışta değil.</translation>
+    </message>
+    <message>
+        <source>A schedule plays "%1": the live scenes are not on the output.</source>
+        <translation>Bir zamanlama "%1" oynatıyor: canlı sahneler çıkışta değil.</translation>
+    </message>
 </context>
 <context>
     <name>MissingVideoNotice</name>
@@ -9468,6 +9476,10 @@ Do you want to save the playlist first?</source>
         <source>The files of these blocks cannot be shown, so they would come out black:</source>
         <translation>Bu blokların dosyaları gösterilemiyor, bu yüzden siyah çıkacaklar:</translation>
     </message>
+    <message>
+        <source>Sources added: %1</source>
+        <translation>Eklenen kaynaklar: %1</translation>
+    </message>
 </context>
 <context>
     <name>PresetFileStore</name>
@@ -9683,6 +9695,10 @@ Do you want to save the playlist first?</source>
         <source>This project</source>
         <translation>Bu proje</translation>
     </message>
+    <message>
+        <source>Folder: %1</source>
+        <translation>Klasör: %1</translation>
+    </message>
 </context>
 <context>
     <name>ReleaseNoteWindow</name>
@@ -9708,6 +9724,29 @@ Bir güncellemeden sonra otomatik olarak indirilirler.</translation>
     <message>
         <source>Remove</source>
         <translation>Kaldır</translation>
+    </message>
+</context>
+<context>
+    <name>RunningCopy</name>
+    <message>
+        <source>Halvora ILO</source>
+        <translation>Halvora ILO</translation>
+    </message>
+    <message>
+        <source>Halvora ILO is already running.</source>
+        <translation>Halvora ILO zaten çalışıyor.</translation>
+    </message>
+    <message>
+        <source>Another copy opens windows of its own and sends to the network beside the running one. Show the running copy instead?</source>
+        <translation>Başka bir kopya kendi pencerelerini açar ve çalışan kopyanın yanında ağa gönderir. Bunun yerine çalışan kopya gösterilsin mi?</translation>
+    </message>
+    <message>
+        <source>Show the Running Copy</source>
+        <translation>Çalışan Kopyayı Göster</translation>
+    </message>
+    <message>
+        <source>Start Another Copy</source>
+        <translation>Başka Bir Kopya Başlat</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 namespace ilo::forms {
 
@@ -18,6 +19,13 @@ namespace {
 
 // A second look after the window manager has finished a minimise that came in parts.
 constexpr int kSecondLookMs = 300;
+
+const char *const kStandsAside = "iloStandsAsideForDialogs";
+
+bool standsAside(const QWidget *widget)
+{
+    return widget->isWindow() && widget->property(kStandsAside).toBool();
+}
 
 bool isApplicationModalDialog(const QWidget *widget)
 {
@@ -67,10 +75,17 @@ void DialogsInSight::install()
     installApplicationFilter<DialogsInSight>();
 }
 
+void DialogsInSight::standAsideForDialogs(QWidget *window)
+{
+    if (window)
+        window->setProperty(kStandsAside, true);
+}
+
 bool DialogsInSight::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
-    if ((type != QEvent::WindowStateChange && type != QEvent::Show && type != QEvent::Hide)
+    if ((type != QEvent::WindowStateChange && type != QEvent::Show && type != QEvent::Hide
+         && type != QEvent::Close)
         || !watched->isWidgetType())
         return false;
     auto *widget = static_cast<QWidget *>(watched);
@@ -83,16 +98,50 @@ bool DialogsInSight::eventFilter(QObject *watched, QEvent *event)
             m_bringBack->start();
         break;
     case QEvent::Show:
-        if (isApplicationModalDialog(widget))
+        if (isApplicationModalDialog(widget)) {
             dialogShown(widget);
+            stepAside();
+        } else if (standsAside(widget) && !openDialogs().isEmpty()) {
+            // Shown while a dialog is open: it goes once its show is over.
+            QTimer::singleShot(0, this, &DialogsInSight::stepAside);
+        }
         break;
     case QEvent::Hide:
         dialogHidden(widget);
+        break;
+    case QEvent::Close:
+        // Closed by its owner while it stood aside: it stays away.
+        if (standsAside(widget))
+            m_steppedAside.removeAll(QPointer<QWidget>(widget));
         break;
     default:
         break;
     }
     return false;
+}
+
+void DialogsInSight::stepAside()
+{
+    if (openDialogs().isEmpty())
+        return;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (!standsAside(widget) || !widget->isVisible())
+            continue;
+        if (!m_steppedAside.contains(widget))
+            m_steppedAside.append(widget);
+        widget->hide();
+    }
+}
+
+void DialogsInSight::comeBackIfNoDialog()
+{
+    if (!openDialogs().isEmpty())
+        return;
+    const QList<QPointer<QWidget>> windows = std::exchange(m_steppedAside, {});
+    for (const QPointer<QWidget> &window : windows) {
+        if (window)
+            window->show();
+    }
 }
 
 void DialogsInSight::bringDialogsBack()
@@ -142,7 +191,10 @@ void DialogsInSight::dialogHidden(QWidget *dialog)
     const Opened opened = *it;
     m_open.erase(it);
     // The window manager hands the focus on once the dialog is unmapped; this comes after it.
-    QTimer::singleShot(0, this, [this, opened] { returnToOpener(opened); });
+    QTimer::singleShot(0, this, [this, opened] {
+        comeBackIfNoDialog();
+        returnToOpener(opened);
+    });
 }
 
 void DialogsInSight::returnToOpener(const Opened &opened)

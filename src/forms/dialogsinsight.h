@@ -16,6 +16,10 @@
 //   that was already open, the window that was active when the dialog opened is raised and
 //   activated again; a window the program showed meanwhile (what the dialog opened) is left in
 //   front.
+// - A dialog is never covered. A window that stands above the others without being a dialog
+//   (the splash while a project loads) steps aside while an application-modal dialog is open
+//   and comes back when the last one has closed, unless it was closed meanwhile. Such a window
+//   is marked with standAsideForDialogs.
 //
 // Dialogs that block only their own window (window-modal) leave the other windows usable and
 // are left to the window manager. GUI thread only.
@@ -38,6 +42,8 @@ public:
 
     // Installs one filter on the application (a second call does nothing).
     static void install();
+    // Marks a window that stays on top of the others as one that steps aside for dialogs.
+    static void standAsideForDialogs(QWidget *window);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -55,9 +61,13 @@ private:
     // Brings every open application-modal dialog that was minimised away back, with its window.
     void bringDialogsBack();
     void returnToOpener(const Opened &opened);
+    // The marked windows that are shown go while a dialog is open, and come back after.
+    void stepAside();
+    void comeBackIfNoDialog();
 
     QTimer *m_bringBack = nullptr;
     QList<Opened> m_open;
+    QList<QPointer<QWidget>> m_steppedAside;
 };
 
 } // namespace ilo::forms

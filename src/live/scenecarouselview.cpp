@@ -5,11 +5,13 @@
 #include "videosceneitem.h"
 
 #include <QDebug>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QParallelAnimationGroup>
 #include <QPropertyAnimation>
 #include <QVariantAnimation>
 
+#include <algorithm>
 #include <cmath>
 #include "platform/ilolog.h"
 
@@ -40,6 +42,48 @@ SceneCarouselView::SceneCarouselView(QWidget *parent) : QGraphicsView(parent)
     setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     m_movementEnabled = false;
     updateItemTransforms();
+
+    m_outputNotice = new QLabel(viewport());
+    m_outputNotice->setObjectName(QStringLiteral("outputNotice"));
+    m_outputNotice->setWordWrap(true);
+    m_outputNotice->setAlignment(Qt::AlignCenter);
+    m_outputNotice->setStyleSheet(QStringLiteral(
+        "QLabel { background-color: rgba(20, 20, 20, 215); color: rgb(255, 170, 60); "
+        "font-weight: bold; border: 1px solid rgba(240, 130, 32, 180); border-radius: 4px; "
+        "padding: 4px 8px; }"));
+    // The scenes under it stay for the mouse.
+    m_outputNotice->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_outputNotice->hide();
+}
+
+void SceneCarouselView::setOutputNotice(const QString &text)
+{
+    if (text == m_outputNotice->text() && m_outputNotice->isHidden() == text.isEmpty())
+        return;
+    m_outputNotice->setText(text);
+    m_outputNotice->setVisible(!text.isEmpty());
+    if (text.isEmpty())
+        return;
+    // The live scenes' pictures are not what goes out: none stays behind the LEDs.
+    for (const SceneItem &entry : std::as_const(m_items))
+        entry.video->setFrame(QImage());
+    placeOutputNotice();
+    m_scene->update();
+}
+
+QString SceneCarouselView::outputNotice() const
+{
+    return m_outputNotice->isHidden() ? QString() : m_outputNotice->text();
+}
+
+void SceneCarouselView::placeOutputNotice()
+{
+    const int margin = 8;
+    const int width = std::max(0, viewport()->width() - 2 * margin);
+    m_outputNotice->setFixedWidth(width);
+    m_outputNotice->adjustSize();
+    m_outputNotice->move(margin, margin);
+    m_outputNotice->raise();
 }
 
 SceneCarouselView::~SceneCarouselView()
@@ -347,6 +391,8 @@ void SceneCarouselView::updateItemTransforms()
 void SceneCarouselView::resizeEvent(QResizeEvent *event)
 {
     QGraphicsView::resizeEvent(event);
+    if (!m_outputNotice->isHidden())
+        placeOutputNotice();
     m_scene->setSceneRect(QRectF(QPointF(0, 0), QSizeF(viewport()->size())));
     for (const SceneItem &entry : m_items) {
         if (entry.video->isExpanded()) {
@@ -744,7 +790,8 @@ void SceneCarouselView::setAspectRatioModeForAll(Qt::AspectRatioMode mode)
 
 void SceneCarouselView::setCurrentDisplaysFrame(const QImage &image)
 {
-    if (!isVisible() || image.isNull())
+    // A live picture that was under way when a schedule took the output over stays away.
+    if (!isVisible() || image.isNull() || !m_outputNotice->isHidden())
         return;
     VideoSceneItem *item = getCurrentVideoItem();
     if (!item)

@@ -21,6 +21,7 @@
 #include <functional>
 
 class GroupSceneItem;
+class QLabel;
 class QParallelAnimationGroup;
 class QVariantAnimation;
 class SceneItemButton;
@@ -87,6 +88,12 @@ public:
     // empty without a current scene.
     QRectF currentTileSceneRect() const;
 
+    // Says over the view what drives the output when the live scenes do not (a schedule plays):
+    // the tiles then show no picture, only the LEDs with the colours that go out; the pictures
+    // of the live scenes come back with the live output. Empty: the live scenes drive it.
+    void setOutputNotice(const QString &text);
+    QString outputNotice() const;
+
 signals:
     void MousePressed();
     void updateButtonIcon();
@@ -120,6 +127,7 @@ private:
     // True when the current tile, expanded and at full opacity, covers every viewport pixel.
     bool currentTileCoversViewport() const;
     void updateViewportOpacity();
+    void placeOutputNotice();
 
     QGraphicsScene *m_scene = nullptr;
     QList<SceneItem> m_items;
@@ -141,4 +149,5 @@ private:
     bool m_backgroundVisible = true;
     QPointer<QParallelAnimationGroup> m_expandAnimation;
     bool m_loading = false;
+    QLabel *m_outputNotice = nullptr; // over the viewport; hidden while the live scenes play
 };

@@ -426,6 +426,10 @@ void PatchWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
     resumeAutosaveSession();
+    // A visit begins with the patch live control has (a window brought back from the task bar
+    // goes on with its visit).
+    if (!m_editorOpen)
+        notePatchLiveControlHas();
     m_editorOpen = true;
     applyAutosaveSettings();
     emit PatchWindowShown();
@@ -449,6 +453,16 @@ void PatchWindow::closeEvent(QCloseEvent *event)
     applyAutosaveSettings();
     emit ClosePatchWindow();
     QMainWindow::closeEvent(event);
+}
+
+void PatchWindow::notePatchLiveControlHas()
+{
+    m_liveFingerprint = changeFingerprint();
+}
+
+bool PatchWindow::hasChangesLiveControlLacks() const
+{
+    return !m_liveFingerprint.isEmpty() && changeFingerprint() != m_liveFingerprint;
 }
 
 void PatchWindow::hideEvent(QHideEvent *event)

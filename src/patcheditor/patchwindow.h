@@ -276,6 +276,11 @@ public:
     // Whether the patch differs from what was last read from a patch file or written to one;
     // true for a patch never read or written, a converted patch and a recovered checkpoint.
     bool hasUnsavedPatchChanges() const;
+    // What live control plays is the patch as it was when the editor's visit began or at its
+    // last Create Patch (the main window notes it there). The editor's changes since (a flip or
+    // a move as much as a fixture added) are what closing the editor hands to live control.
+    void notePatchLiveControlHas();
+    bool hasChangesLiveControlLacks() const;
     void adoptOverlayImagesIntoProject(const QString &patchFileFolder);
     QString sessionMarkerPath() const;
     void beginAutosaveSession();
@@ -737,6 +742,8 @@ private:
     QTimer *autosaveTimer = nullptr;
     QTimer *autosaveRetryTimer = nullptr;
     bool m_editorOpen = false; // shown and not closed or hidden by the program
+    // The change fingerprint of the patch live control has (notePatchLiveControlHas).
+    QByteArray m_liveFingerprint;
     QByteArray m_checkpointFingerprint; // the change fingerprint of the last checkpoint written
     QString markerToken;
     std::unique_ptr<ilo::DialogSeamPatchMessageSink> m_migrationSink;

@@ -428,6 +428,8 @@ private:
     // Inserts a new preset into the library under the renderer's pause; false (and a message)
     // when the renderer did not pause in time.
     bool insertPresetPaused(std::unique_ptr<ilo::AnimationPreset> preset);
+    // Adds one file of "Add Source" as a source tile; false (after saying why) when it is not.
+    bool addSourceFile(const QString &file);
     void startAudioExtraction(const QUuid &presetId, const QString &videoPath, double durationSec);
     void applyExtractedAudio(const QUuid &presetId, const QString &path,
                              const QList<double> &waveform);

@@ -237,9 +237,21 @@ void PlaylistWindow::onAddSourceClicked()
     request.filter = tr("Supported Files (*.hanim *.png *.jpg *.jpeg *.bmp *.mp4 *.avi *.mov *.mkv "
                         "*.mp3 *.wav);;Animation Files (*.hanim);;Image Files (*.png *.jpg *.jpeg "
                         "*.bmp);;Video Files (*.mp4 *.avi *.mov *.mkv);;Audio Files (*.mp3 *.wav)");
-    const QString file = ilo::dialogs().openFileName(request);
-    if (file.isEmpty())
-        return;
+    // Every file chosen (or typed, each name in quotes) is added, in the order given; each one
+    // that cannot be says why, and the last word names what was added.
+    QStringList added;
+    for (const QString &file : ilo::dialogs().openFileNames(request)) {
+        if (!file.isEmpty() && addSourceFile(file))
+            added.append(QFileInfo(file).fileName());
+    }
+    if (added.size() == 1)
+        Core::ShowMessage(tr("Source '%1' added.").arg(added.first()));
+    else if (added.size() > 1)
+        Core::ShowMessage(tr("Sources added: %1").arg(added.join(QStringLiteral(", "))));
+}
+
+bool PlaylistWindow::addSourceFile(const QString &file)
+{
     const QString fileName = QFileInfo(file).fileName();
     using ilo::sources::SourceKind;
     const SourceKind kind = ilo::sources::sourceKindForFile(file);
@@ -252,13 +264,13 @@ void PlaylistWindow::onAddSourceClicked()
         QFile in(file);
         if (!in.open(QIODevice::ReadOnly)) {
             Core::ShowMessage(tr("The animation file could not be opened: %1").arg(fileName));
-            return;
+            return false;
         }
         const QJsonObject doc = QJsonDocument::fromJson(in.readAll()).object();
         const QUuid fileId(doc.value(QStringLiteral("presetId")).toString());
         if (fileId.isNull()) {
             Core::ShowMessage(tr("Invalid animation file (missing preset id): %1").arg(fileName));
-            return;
+            return false;
         }
         id = fileId;
         // An image preset whose picture does not decode is refused as a picture file is, before
@@ -270,7 +282,7 @@ void PlaylistWindow::onAddSourceClicked()
                 if (const QString problem = ilo::pictureDecodeProblem(picture);
                     !problem.isEmpty()) {
                     Core::ShowMessage(problem);
-                    return;
+                    return false;
                 }
             }
         } else {
@@ -278,20 +290,20 @@ void PlaylistWindow::onAddSourceClicked()
                     ilo::PresetFileStore(core->presetLibrary).pictureProblemOfFile(file);
                 !problem.isEmpty()) {
                 Core::ShowMessage(problem);
-                return;
+                return false;
             }
             id = core->presetFileLoader ? core->presetFileLoader(file) : QUuid();
         }
         if (id.isNull() || !findPreset(id)) {
             Core::ShowMessage(tr("The animation file could not be loaded: %1").arg(fileName));
-            return;
+            return false;
         }
         break;
     }
     case SourceKind::Image: {
         if (const QString problem = ilo::pictureDecodeProblem(file); !problem.isEmpty()) {
             Core::ShowMessage(problem);
-            return;
+            return false;
         }
         auto image = std::make_unique<Core::ImagePreset>();
         image->params.imagePath = file;
@@ -323,7 +335,7 @@ void PlaylistWindow::onAddSourceClicked()
         AudioPlaybackEngine engine;
         if (!engine.loadFile(file)) {
             Core::ShowMessage(tr("The audio file could not be read or is corrupted."));
-            return;
+            return false;
         }
         audio->durationSec = engine.getDurationSeconds();
         audio->waveform =
@@ -334,7 +346,7 @@ void PlaylistWindow::onAddSourceClicked()
     case SourceKind::Unsupported:
         Core::ShowMessage(
             tr("Unsupported file format: .%1").arg(QFileInfo(file).suffix().toLower()));
-        return;
+        return false;
     }
 
     if (created) {
@@ -342,14 +354,14 @@ void PlaylistWindow::onAddSourceClicked()
         created->name = baseNameOf(file);
         id = created->id;
         if (!insertPresetPaused(std::move(created)))
-            return;
+            return false;
         if (videoSeconds > 0.0)
             startAudioExtraction(id, file, videoSeconds);
     }
 
     if (sourceTile(id)) {
         Core::ShowMessage(tr("'%1' is already in the list.").arg(fileName));
-        return;
+        return false;
     }
     const ilo::AnimationPreset *preset = findPreset(id);
     const bool hasPicture = !preset->iconPath.isEmpty()
@@ -359,7 +371,7 @@ void PlaylistWindow::onAddSourceClicked()
     refreshAnimationGrid();
     if (!hasPicture)
         requestSourceThumbnail(id);
-    Core::ShowMessage(tr("Source '%1' added.").arg(fileName));
+    return true;
 }
 
 void PlaylistWindow::startAudioExtraction(const QUuid &presetId, const QString &videoPath,

@@ -103,6 +103,10 @@ void PlaylistWindow::setupTimelineSystem()
     connect(timelineView, &TimelineView::dragHovered, this,
             &PlaylistWindow::showEffectDropIndicator);
     connect(timelineView, &TimelineView::dragLeft, this, &PlaylistWindow::hideEffectDropIndicator);
+    // The layers stand on the view's bottom edge however tall the view is (at the first show the
+    // scene was made for no view yet).
+    connect(timelineView, &TimelineView::viewportHeightChanged, this,
+            &PlaylistWindow::updateTimelineSceneHeight);
 
     ui->scr_AreaTimeLineProfile->setWidget(container);
     ui->scr_AreaTimeLineProfile->setWidgetResizable(true);

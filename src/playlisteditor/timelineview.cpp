@@ -4,6 +4,7 @@
 
 #include <QDragEnterEvent>
 #include <QMimeData>
+#include <QResizeEvent>
 
 TimelineView::TimelineView(QWidget *parent) : QGraphicsView(parent)
 {
@@ -24,6 +25,14 @@ void TimelineView::setupViewport(QWidget *viewport)
 {
     QGraphicsView::setupViewport(viewport);
     ilo::markOpaqueViewport(viewport);
+}
+
+void TimelineView::resizeEvent(QResizeEvent *event)
+{
+    const int before = viewport()->height();
+    QGraphicsView::resizeEvent(event);
+    if (event->oldSize().height() != event->size().height() || viewport()->height() != before)
+        emit viewportHeightChanged();
 }
 
 void TimelineView::dragEnterEvent(QDragEnterEvent *event)

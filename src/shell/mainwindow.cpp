@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "forms/backwithmainwindow.h"
 #include "forms/keyboardrules.h"
 #include "ui_mainwindow.h"
 
@@ -39,6 +40,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     ui->setupUi(this);
     // Live control keeps the focus where Qt puts it: its first inputs drive the output.
     ilo::forms::leaveFocusAsShown(this);
+    // Its windows minimised while it was away come back with it.
+    new ilo::forms::BackWithMainWindow(this);
     setupMenus();
     // The form's second tab only shows how group tabs look; groups bring their own tabs.
     ui->tabWidget->removeTab(1);

@@ -935,6 +935,9 @@ private:
     // changes, the show going on.
     ilo::HpnPlaylistData m_scheduledPlaylist;
     void relayScheduledPlaylistLeds();
+    // The live view says when a schedule, not the live scenes, drives the output (and which
+    // playlist), from what the render thread plays.
+    void showWhatDrivesTheOutput();
     // mainwindow_simulation.cpp
     void initializeSimulation();
     void createSimulationWindow(bool legacy);

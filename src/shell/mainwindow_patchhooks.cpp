@@ -600,9 +600,11 @@ void MainWindow::releaseGroupSceneItems(int groupIndex)
 
 void MainWindow::onPatchClosed()
 {
-    // Display items released meanwhile, or groups, names or elements that changed in the
-    // editor without a Create Patch: live control is rebuilt from the patch.
-    if ((m_groupItemsReleased || !liveGroupsMatchPatch()) && m_patchWindow) {
+    // Display items released meanwhile, or anything the editor changed without a Create Patch
+    // (groups, names, elements, and where the LEDs lie: a flip, a move, a turn): live control
+    // is rebuilt from the patch.
+    if (m_patchWindow && (m_groupItemsReleased || !liveGroupsMatchPatch()
+                          || m_patchWindow->hasChangesLiveControlLacks())) {
         onCreatePatch(m_patchWindow->getGroupNames());
     } else {
         if (m_core.allGroupsIndex() < 0 && !m_core.groups.isEmpty()) {
@@ -758,6 +760,10 @@ void MainWindow::onCreatePatch(const QList<QString> &groupNames)
     relayScheduledPlaylistLeds();
     refresh3DViewAfterPatch();
     refreshUnsentChannelsNotice();
+    // Live control plays this patch now: what the editor changes from here on is what closing
+    // it hands over.
+    if (m_patchWindow)
+        m_patchWindow->notePatchLiveControlHas();
     if (m_patchWindow)
         m_patchWindow->hide();
     if (visitEnds)

@@ -10,6 +10,7 @@
 #include "engine/render/framerendererthread.h"
 #include "forms/showinfront.h"
 #include "live/playlistledplaces.h"
+#include "live/scenecarouselview.h"
 #include "playlisteditor/playlistwindow.h"
 #include "presets/presetfile.h"
 #include "shell/recentplaylists/editorrecentplaylists.h"
@@ -20,6 +21,7 @@
 #include <QStatusBar>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStackedWidget>
@@ -103,7 +105,12 @@ void MainWindow::initializeSchedulingWindow()
         ilo::layPlaylistLeds(m_scheduledPlaylist, m_core.groups);
         if (m_renderThread)
             m_renderThread->updatePlaylistData(m_scheduledPlaylist);
+        // Another playlist of the schedule plays on without a change of mode.
+        showWhatDrivesTheOutput();
     });
+    if (m_renderThread)
+        connect(m_renderThread, &FrameRendererThread::scheduledPlaybackChanged, this,
+                [this] { showWhatDrivesTheOutput(); });
     m_schedulingWindow->setSilentBlocksSink([this](const QSet<QUuid> &blocks) {
         m_scheduledPlaylist.silentBlocks = blocks;
         if (m_renderThread)
@@ -181,6 +188,25 @@ void MainWindow::initializeSchedulingWindow()
                 m_scheduledPlaylistNotice->setVisible(!text.isEmpty());
                 overview->populateTable();
             });
+}
+
+void MainWindow::showWhatDrivesTheOutput()
+{
+    if (!m_carousel)
+        return;
+    QString text;
+    if (m_renderThread && m_renderThread->playsSchedule()) {
+        const int slot = m_schedulingWindow ? m_schedulingWindow->lastActiveIndex() : -1;
+        const QString playlist = slot >= 0 && slot < Core::kSchedulingCount
+                                     ? QFileInfo(m_core.schedulings[size_t(slot)].playlistFilePath)
+                                           .completeBaseName()
+                                     : QString();
+        text = playlist.isEmpty()
+                   ? tr("A schedule plays: the live scenes are not on the output.")
+                   : tr("A schedule plays \"%1\": the live scenes are not on the output.")
+                         .arg(playlist);
+    }
+    m_carousel->setOutputNotice(text);
 }
 
 void MainWindow::showSchedulingInfo()

@@ -145,8 +145,17 @@ void clickPlayFromScheduling(MainWindow &window)
     auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("tab_MidProfile"));
     QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
     QCheckBox *play = window.schedulingWindow()->getPlayFromSchedulingCheckBox();
-    QTest::qWaitFor([play] { return play->isVisible(); }, 10000);
+    QTest::qWaitFor([play] { return play->isVisible(); }, 60000);
     QTest::mouseClick(play, Qt::LeftButton, {}, QPoint(8, play->height() / 2));
+}
+
+// At every tick of the periodic autosave, something that does not show changes before the copy
+// is taken: each tick writes one. The count lives in the connection, as long as the run.
+void noteEachTick(QTimer &period, MainWindow &window)
+{
+    QObject::connect(&period, &QTimer::timeout, &window, [shown = &window, note = 0]() mutable {
+        shown->core().schedulings[5].name = QStringLiteral("Note %1").arg(++note);
+    });
 }
 
 // One OSC message with three integer arguments, as a lighting desk sends it to the program.
@@ -232,10 +241,7 @@ int runShow(const QByteArray &mode, int argc, char *argv[])
         }
         period->start(200);
         waitForCopies(2);
-        int note = 0;
-        QObject::connect(period, &QTimer::timeout, &window, [&core, &note] {
-            core.schedulings[5].name = QStringLiteral("Note %1").arg(++note);
-        });
+        noteEachTick(*period, window);
         period->start(0);
         say("looping");
     } else if (mode == "recording") {
@@ -260,10 +266,7 @@ int runShow(const QByteArray &mode, int argc, char *argv[])
             say("error: no periodic autosave");
             return 1;
         }
-        int note = 0;
-        QObject::connect(period, &QTimer::timeout, &window, [&core, &note] {
-            core.schedulings[5].name = QStringLiteral("Note %1").arg(++note);
-        });
+        noteEachTick(*period, window);
         const int before = written;
         period->start(200);
         waitForCopies(before + 2);

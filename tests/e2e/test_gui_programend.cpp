@@ -287,6 +287,87 @@ private slots:
         QCOMPARE(run.exitCode(), 0);
     }
 
+    // A start while the program runs asks first instead of opening a second welcome window
+    // beside the first: the running copy comes in front (Return takes it), or another copy
+    // starts (the second button). A run that was killed left its socket behind: the next start
+    // asks nothing and opens as usual.
+    void aSecondStartAsksFirst_data()
+    {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<bool>("anotherCopy");
+        QTest::addColumn<bool>("firstKilled");
+        QTest::newRow("Show the Running Copy") << QStringList{QStringLiteral("Return")} << false
+                                               << false;
+        QTest::newRow("Start Another Copy")
+            << QStringList{QStringLiteral("Tab"), QStringLiteral("space")} << true << false;
+        QTest::newRow("the running copy was killed") << QStringList() << true << true;
+    }
+    void aSecondStartAsksFirst()
+    {
+        QFETCH(QStringList, keys);
+        QFETCH(bool, anotherCopy);
+        QFETCH(bool, firstKilled);
+        if (qEnvironmentVariableIsEmpty("ILO_TEST_WINDOW_MANAGER"))
+            QSKIP("keyboard focus needs a window manager (see e2e_test_gui_programend_openbox)");
+        const auto stopper = [](QProcess &run) {
+            return qScopeGuard([&run] {
+                if (run.state() != QProcess::NotRunning) {
+                    run.kill();
+                    run.waitForFinished();
+                }
+            });
+        };
+        QProcess first;
+        first.setProcessChannelMode(QProcess::MergedChannels);
+        first.start(QStringLiteral(ILO_PROGRAM_PATH), QStringList());
+        QVERIFY(first.waitForStarted());
+        auto stopFirst = stopper(first);
+        const QString welcome = shownWindowNamed(QStringLiteral("^Welcome to Halvora ILO"), first);
+        QVERIFY2(!welcome.isEmpty(), first.readAll().constData());
+        if (firstKilled) {
+            first.kill();
+            QVERIFY(first.waitForFinished());
+        }
+
+        QProcess second;
+        second.setProcessChannelMode(QProcess::MergedChannels);
+        second.start(QStringLiteral(ILO_PROGRAM_PATH), QStringList());
+        QVERIFY(second.waitForStarted());
+        auto stopSecond = stopper(second);
+        if (firstKilled) {
+            QVERIFY2(!shownWindowNamed(QStringLiteral("^Welcome to Halvora ILO"), second).isEmpty(),
+                     second.readAll().constData());
+            QCOMPARE(shownWindowNamed(QStringLiteral("^Halvora ILO$"), second, 0), QString());
+            return;
+        }
+        const QString question = shownWindowNamed(QStringLiteral("^Halvora ILO$"), second);
+        QVERIFY2(!question.isEmpty(),
+                 qPrintable(QStringLiteral("no question; the second start shows: ")
+                            + xdotoolOutput({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                             QStringLiteral("--all"), QStringLiteral("--pid"),
+                                             QString::number(second.processId()),
+                                             QStringLiteral("--name"), QStringLiteral(".")})));
+        // Nothing else of the second start is on the screen while it asks.
+        QCOMPARE(shownWindowNamed(QStringLiteral("^Welcome to Halvora ILO"), second, 0), QString());
+        QVERIFY(xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), question}));
+        QVERIFY(xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"),
+                                    QStringLiteral("150")}
+                        + keys));
+        if (anotherCopy) {
+            QVERIFY2(!shownWindowNamed(QStringLiteral("^Welcome to Halvora ILO"), second).isEmpty(),
+                     second.readAll().constData());
+            QCOMPARE(first.state(), QProcess::Running);
+            return;
+        }
+        QVERIFY2(second.waitForFinished(60000), second.readAll().constData());
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+        // The running copy's welcome window is the one in front.
+        QTRY_COMPARE_WITH_TIMEOUT(xdotoolOutput({QStringLiteral("getactivewindow")}).toULongLong(),
+                                  welcome.toULongLong(), 20000);
+        QCOMPARE(first.state(), QProcess::Running);
+    }
+
 private:
     static bool xdotool(const QStringList &arguments)
     {
@@ -302,15 +383,27 @@ private:
     // The id of a shown window whose name matches, waited for up to a minute; empty when none.
     static QString shownWindowNamed(const QString &pattern)
     {
+        return shownWindowOf(QStringList(), pattern, 60000);
+    }
+    // The same among the windows of one process, waited for up to `waitMs`.
+    static QString shownWindowNamed(const QString &pattern, const QProcess &run,
+                                    int waitMs = 60000)
+    {
+        return shownWindowOf({QStringLiteral("--all"), QStringLiteral("--pid"),
+                              QString::number(run.processId())},
+                             pattern, waitMs);
+    }
+    static QString shownWindowOf(const QStringList &filter, const QString &pattern, int waitMs)
+    {
         QString id;
-        QTest::qWaitFor(
-            [&] {
-                id = xdotoolOutput({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                    QStringLiteral("--name"), pattern})
-                         .section(QLatin1Char('\n'), 0, 0);
-                return !id.isEmpty();
-            },
-            60000);
+        const auto find = [&] {
+            id = xdotoolOutput(QStringList{QStringLiteral("search"), QStringLiteral("--onlyvisible")}
+                               + filter + QStringList{QStringLiteral("--name"), pattern})
+                     .section(QLatin1Char('\n'), 0, 0);
+            return !id.isEmpty();
+        };
+        if (!find())
+            QTest::qWaitFor(find, waitMs);
         return id;
     }
 

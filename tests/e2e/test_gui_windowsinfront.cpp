@@ -34,6 +34,7 @@
 #include <QSurfaceFormat>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include <functional>
 #include <memory>
@@ -94,7 +95,74 @@ private slots:
         m_seamScope.reset();
     }
 
-    void commandBringsTheMinimisedWindowBack_data()
+    void commandBringsTheMinimisedWindowBack_data() { addCommandRows(); }
+
+    // The user minimises the main window with one of its windows open; the window goes too
+    // (the window manager takes it along, or the user minimises it while the main window is
+    // away). The main window brought back brings the window back. A window the user had
+    // minimised before the main window went stays minimised.
+    void theMainWindowComingBackBringsItsWindowsBack_data() { addCommandRows(); }
+    void theMainWindowComingBackBringsItsWindowsBack()
+    {
+        using Command = std::function<void(MainWindow &)>;
+        using Shown = std::function<QWidget *(MainWindow &)>;
+        QFETCH(Command, command);
+        QFETCH(Shown, shown);
+        if (!underWindowManager())
+            QSKIP("minimising needs a window manager (see e2e_test_gui_windowsinfront_openbox)");
+        MainWindow &window = *m_window;
+        window.activateWindow();
+        (void)QTest::qWaitForWindowActive(&window, 2000);
+        command(window);
+        if (QTest::currentTestFailed())
+            return;
+        QWidget *target = shown(window);
+        QVERIFY(target);
+        QVERIFY(QTest::qWaitForWindowExposed(target));
+        // Minimised once the window manager has taken it off the screen.
+        const auto minimise = [](QWidget *shownWindow) {
+            shownWindow->showMinimized();
+            QTRY_VERIFY(shownWindow->isMinimized());
+            QTRY_VERIFY(!shownWindow->windowHandle()->isExposed());
+        };
+        const auto bringBack = [&window] {
+            window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+            window.activateWindow();
+            QTRY_VERIFY(!window.isMinimized());
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+        };
+
+        // Away together: back together.
+        minimise(&window);
+        minimise(target);
+        bringBack();
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY(!target->isMinimized());
+        QVERIFY(QTest::qWaitForWindowExposed(target));
+
+        // Minimised on its own first: it stays where the user put it.
+        minimise(target);
+        minimise(&window);
+        bringBack();
+        if (QTest::currentTestFailed())
+            return;
+        QTest::qWait(300);
+        QVERIFY(target->isMinimized());
+        QVERIFY(!target->windowHandle()->isExposed());
+
+        target->close();
+        QTRY_VERIFY(!target->isVisible());
+        for (QWidget *opened : {static_cast<QWidget *>(window.patchWindow()),
+                                static_cast<QWidget *>(window.schedulingInfoWindow())}) {
+            if (opened && opened->isVisible())
+                opened->close();
+        }
+        window.activateWindow();
+    }
+
+private:
+    static void addCommandRows()
     {
         using Command = std::function<void(MainWindow &)>;
         using Shown = std::function<QWidget *(MainWindow &)>;
@@ -178,6 +246,8 @@ private slots:
             << Command([](MainWindow &w) { w.form()->actionAbout->trigger(); })
             << Shown([](MainWindow &w) -> QWidget * { return w.aboutWindow(); });
     }
+
+private slots:
 
     void commandBringsTheMinimisedWindowBack()
     {

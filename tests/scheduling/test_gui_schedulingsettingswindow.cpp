@@ -111,6 +111,8 @@ private slots:
     void aSlotWithNoPlaceShowsNone();
     void countryCascadeAndNoStateCountry();
     void sunriseWithOffsetVeilsTheStart();
+    void aSideBackToManualHasItsOwnTime_data();
+    void aSideBackToManualHasItsOwnTime();
     void dateRules();
     void weekdayGroups();
     void dayGroupsShowTheShownSlotsDays_data();
@@ -217,8 +219,9 @@ void TestGuiSchedulingSettingsWindow::sunriseWithOffsetVeilsTheStart()
     QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
     f.ui->cbox_StartSolstice->setCurrentIndex(SchedulingSchedule::Sunrise);
     f.ui->sbox_startDateSolsticeOffset->setValue(-30);
-    // Sunrise 05:31:52 local (UTC+3) minus 30 minutes, cut to the minute.
-    QCOMPARE(f.slot(1).schedule.manualStartTime, QTime(5, 1, 0));
+    // Sunrise 05:31:52 local (UTC+3) minus 30 minutes, cut to the minute; the side's own time
+    // stays its own.
+    QCOMPARE(f.slot(1).schedule.manualStartTime, QTime(12, 0, 0));
     QCOMPARE(f.ui->sbox_StartHour->value(), 5);
     QCOMPARE(f.ui->sbox_StartMinute->value(), 1);
     QVERIFY(!f.ui->sbox_StartHour->isEnabled());
@@ -228,10 +231,87 @@ void TestGuiSchedulingSettingsWindow::sunriseWithOffsetVeilsTheStart()
     QVERIFY(f.ui->lblDisableEndOffset->isVisible()); // manual end
     QDir().mkpath(QDir::current().filePath("artefacts"));
     f.window->grab().toImage().save(QDir::current().filePath("artefacts/scheduling-settings-sunrise.png"));
-    // Back to manual: the last computed time stays.
+    // Back to manual: the side's own time again.
     f.ui->cbox_StartSolstice->setCurrentIndex(SchedulingSchedule::Manual);
-    QCOMPARE(f.slot(1).schedule.manualStartTime, QTime(5, 1, 0));
+    QCOMPARE(f.slot(1).schedule.manualStartTime, QTime(12, 0, 0));
+    QCOMPARE(f.ui->sbox_StartHour->value(), 12);
+    QCOMPARE(f.ui->sbox_StartMinute->value(), 0);
     QVERIFY(f.ui->sbox_StartHour->isEnabled());
+}
+
+// A side the user set by hand, turned to sunrise or sunset and back to manual, has the time the
+// user set, whatever was changed meanwhile (the offset, a day, the other side): the computed sun
+// time the boxes showed is not the user's. A side the slot never had manual (the end's sunrise of
+// a new slot) comes back with the slot's own time.
+void TestGuiSchedulingSettingsWindow::aSideBackToManualHasItsOwnTime_data()
+{
+    QTest::addColumn<bool>("start");
+    QTest::addColumn<int>("sunMode");
+    QTest::addColumn<bool>("setByHand"); // the time typed into the boxes first
+    for (const bool start : {true, false}) {
+        for (const int mode : {int(SchedulingSchedule::Sunrise), int(SchedulingSchedule::Sunset)}) {
+            for (const bool typed : {true, false}) {
+                QTest::addRow("%s, %s, %s", start ? "start" : "end",
+                              mode == SchedulingSchedule::Sunrise ? "sunrise" : "sunset",
+                              typed ? "set by hand" : "the slot's own time")
+                    << start << mode << typed;
+            }
+        }
+    }
+}
+
+void TestGuiSchedulingSettingsWindow::aSideBackToManualHasItsOwnTime()
+{
+    QFETCH(bool, start);
+    QFETCH(int, sunMode);
+    QFETCH(bool, setByHand);
+    const testutil::LocalZone zone("Europe/Istanbul");
+    Fixture f;
+    SchedulingSchedule &s = f.slot(3).schedule;
+    s.country = QStringLiteral("Turkey");
+    s.state = QString::fromUtf8("İstanbul");
+    s.city = QStringLiteral("Fatih");
+    s.startDate = QDate(2025, 6, 21);
+    s.endDate = QDate(2025, 6, 22);
+    s.startSolstice = s.endSolstice = SchedulingSchedule::Manual;
+    f.window->openForScheduling(3);
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    QComboBox *mode = start ? f.ui->cbox_StartSolstice : f.ui->cbox_EndSolstice;
+    QSpinBox *hour = start ? f.ui->sbox_StartHour : f.ui->sbox_EndHour;
+    QSpinBox *minute = start ? f.ui->sbox_StartMinute : f.ui->sbox_EndMinute;
+    QSpinBox *offset = start ? f.ui->sbox_startDateSolsticeOffset : f.ui->sbox_EndDateSolsticeOffset;
+    const auto own = [&] { return start ? s.manualStartTime : s.manualEndTime; };
+    QTime expected = own();
+    if (setByHand) {
+        // Typed as a user types: the hour, then the minutes.
+        for (const auto &[box, text] : {std::pair{hour, QStringLiteral("21")},
+                                        std::pair{minute, QStringLiteral("47")}}) {
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClicks(box, text);
+            QTest::keyClick(box, Qt::Key_Tab);
+        }
+        expected = QTime(21, 47);
+        QCOMPARE(own(), expected);
+    }
+
+    mode->setCurrentIndex(sunMode);
+    const QTime sun(hour->value(), minute->value());
+    QVERIFY2(sun != expected, qPrintable(sun.toString()));
+    // Changes elsewhere store the window's state meanwhile.
+    offset->setValue(15);
+    QTest::mouseClick(f.ui->cbox3ActiveThursday, Qt::LeftButton);
+    (start ? f.ui->cbox_EndSolstice : f.ui->cbox_StartSolstice)
+        ->setCurrentIndex(SchedulingSchedule::Sunset);
+    QCOMPARE(own(), expected);
+
+    mode->setCurrentIndex(SchedulingSchedule::Manual);
+    QCOMPARE(QTime(hour->value(), minute->value()), expected);
+    QCOMPARE(own(), expected);
+    QVERIFY(hour->isEnabled());
+    // What the show plays at on that side is that time.
+    QCOMPARE(start ? ilo::scheduling::startSideTime(s) : ilo::scheduling::endSideTime(s),
+             expected);
 }
 
 void TestGuiSchedulingSettingsWindow::dateRules()
@@ -718,8 +798,8 @@ void TestGuiSchedulingSettingsWindow::showingASlotChangesNothing()
     QCOMPARE(scheduleText(s), before);
 }
 
-// A change the user makes stores what the window shows, as always (a sun side's time into its
-// manual time); the place only when it is the slot's own or one the user chose. A place the list
+// A change the user makes stores what the window shows (a sun side's time stays shown only); the
+// place only when it is the slot's own or one the user chose. A place the list
 // does not hold (wholly or in part) shows no entry in the first box that misses it and below.
 void TestGuiSchedulingSettingsWindow::theShownPlaceIsStoredWhenChosen_data()
 {
@@ -758,10 +838,12 @@ void TestGuiSchedulingSettingsWindow::theShownPlaceIsStoredWhenChosen()
         QCOMPARE(f.ui->cbox_Cities->placeholderText(), city);
     const QTime shownEnd(f.ui->sbox_EndHour->value(), f.ui->sbox_EndMinute->value());
 
-    // A day ticked: the days and the shown end time are stored, the place is not.
+    // A day ticked: the days are stored; the place is not, nor the shown sunrise of the end as
+    // its own time.
     QTest::mouseClick(f.ui->cbox2ActiveWednesday, Qt::LeftButton);
     QVERIFY(s.activeDays[2]);
-    QCOMPARE(s.manualEndTime, shownEnd);
+    QCOMPARE(s.manualEndTime, QTime(13, 0));
+    QCOMPARE(QTime(f.ui->sbox_EndHour->value(), f.ui->sbox_EndMinute->value()), shownEnd);
     QCOMPARE(s.country, country);
     QCOMPARE(s.city, city);
     QVERIFY(s.timeZoneId.isEmpty()); // the slot had no zone, and keeps none

@@ -28,6 +28,10 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
+#include <QWheelEvent>
+
+#include <array>
+#include <tuple>
 
 #include <cmath>
 #include <memory>
@@ -267,6 +271,81 @@ private slots:
         emit window.renderThread()->pumpValuesReadyFor3D({0.0f, 25.0f, 40.0f, 0.0f});
         QCOMPARE(pumps.at(0).length, 25.0f);
         QCOMPARE(pumps.at(1).length, 40.0f);
+    }
+
+    // The 3D view shows the patch's LEDs as soon as it shows (not its axes alone until "Fit to
+    // Window"), whichever came first, the patch or the view, and after a patch that lies
+    // elsewhere; a later patch it shows keeps the camera the user chose.
+    void theViewShowsThePatchAtOnce_data()
+    {
+        QTest::addColumn<bool>("viewFirst");  // 3D chosen before the patch came
+        QTest::addColumn<QPointF>("second"); // where a second patch lies; null: none
+        QTest::newRow("patch, then 3D") << false << QPointF();
+        QTest::newRow("3D, then patch") << true << QPointF();
+        QTest::newRow("a second patch far away") << false << QPointF(6000, 4500);
+        QTest::newRow("a second patch in view") << true << QPointF(-290, -190);
+    }
+    void theViewShowsThePatchAtOnce()
+    {
+        QFETCH(bool, viewFirst);
+        QFETCH(QPointF, second);
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto createPatch = [&](QPointF at) {
+            ilo::PatchDocument document = editortest::stageDocument(1, 24);
+            document.ledItems << editortest::itemAt(0, at, QRectF(0, 0, 240, 40));
+            QVERIFY(window.patchWindow()->loadPatchDocument(editortest::json(document)));
+            window.onCreatePatch(window.patchWindow()->getGroupNames());
+        };
+        // The dots are white until colours come (nothing plays here); the axes are red, green
+        // and blue on grey. What the view shows, as the screen shows it.
+        const auto whiteSpan = [&] {
+            _3DSceneCarouselView *view = window.view3D();
+            const QImage shot = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QRect white;
+            for (int y = 0; y < shot.height(); ++y)
+                for (int x = 0; x < shot.width(); ++x)
+                    if (shot.pixel(x, y) == qRgb(255, 255, 255))
+                        white |= QRect(x, y, 1, 1);
+            return std::pair{white, shot.size()};
+        };
+        if (viewFirst)
+            QTest::mouseClick(threeDButton(window), Qt::LeftButton);
+        createPatch(QPointF(-300, -200));
+        if (!viewFirst)
+            QTest::mouseClick(threeDButton(window), Qt::LeftButton);
+        _3DSceneCarouselView *view = window.view3D();
+        QTRY_VERIFY(view->isVisible());
+        QCOMPARE(view->getRenderer()->ledModel().size(), 24);
+        auto [white, size] = whiteSpan();
+        QVERIFY2(!white.isEmpty(), "only the axes are shown");
+        // As "Fit to Window" shows it: the row across most of the view.
+        QVERIFY2(white.width() > size.width() / 2,
+                 qPrintable(QStringLiteral("the LEDs span %1 of %2 pixels")
+                                .arg(white.width())
+                                .arg(size.width())));
+        if (second.isNull())
+            return;
+
+        // The user turns the wheel, then a second patch comes.
+        Universal3DRenderer *renderer = view->getRenderer();
+        QWheelEvent wheel(QPointF(view->width() / 2.0, view->height() / 2.0),
+                          view->mapToGlobal(QPointF(view->width() / 2.0, view->height() / 2.0)),
+                          QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view->viewport(), &wheel);
+        const std::array<double, 3> chosen{renderer->distance, renderer->panX, renderer->panY};
+        createPatch(second);
+        QTRY_VERIFY(view->isVisible());
+        std::tie(white, size) = whiteSpan();
+        QVERIFY2(!white.isEmpty(), "only the axes are shown");
+        const std::array<double, 3> now{renderer->distance, renderer->panX, renderer->panY};
+        const bool inView = QRectF(-300, -200, 240, 40).intersects(QRectF(second, QSizeF(240, 40)));
+        if (inView)
+            QCOMPARE(now, chosen);
+        else
+            QVERIFY(now != chosen);
     }
 
     void theViewFollowsTheLiveColours()

@@ -11,6 +11,7 @@
 #include "engine/render/framerendererthread.h"
 #include "live/groupsceneitem.h"
 #include "patcheditor/distributespacingdialog.h"
+#include "patcheditor/leditem.h"
 #include "patcheditor/fixturepreviewwindow.h"
 #include "patcheditor/fixturewindow.h"
 #include "patcheditor/patchstartwindow.h"
@@ -21,11 +22,14 @@
 
 #include "../common/namedchild.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QDoubleSpinBox>
+#include <QGraphicsScene>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -103,7 +107,10 @@ private slots:
         }
         const QStringList names = editor->getGroupNames();
         QCOMPARE(names.size(), addGroup ? 2 : 1);
+        m_seam->records.clear();
         QVERIFY(editor->close());
+        QVERIFY(m_seam->messages().isEmpty());
+        QVERIFY(!editor->isVisible());
 
         QCOMPARE(tabTexts(window.form()->tabWidget), QStringList{"All Groups"} + names);
         QCOMPARE(core.groups[0].displayItem->ledCount(), 5);
@@ -136,6 +143,118 @@ private slots:
         QVERIFY(core.groups[0].displayItem);
         QCOMPARE(core.groups[0].displayItem->data(0).toString(), QStringLiteral("kept"));
         QCOMPARE(core.groups[0].currentScene, 3);
+    }
+
+    // Every kind of change the editor makes reaches live control when the editor is closed
+    // with its title bar, without Create Patch and without a question: a flip, a move with the
+    // keys, a turn, a fixture added, a group added. (The fixtures are one row: a flip across the
+    // row leaves every LED where it was.)
+    void everyChangeReachesLiveControlOnClose_data()
+    {
+        QTest::addColumn<QString>("change");
+        for (const char *change : {"flip", "move", "turn", "fixture", "group"})
+            QTest::newRow(change) << QString::fromLatin1(change);
+    }
+    void everyChangeReachesLiveControlOnClose()
+    {
+        QFETCH(QString, change);
+        std::unique_ptr<MainWindow> own = newEditedWindow();
+        MainWindow &window = *own;
+        Core &core = window.core();
+        PatchWindow *editor = window.patchWindow();
+        QTRY_VERIFY(editor->isVisible());
+        QVERIFY(!editor->hasChangesLiveControlLacks());
+        const auto liveCentres = [&core] {
+            return core.groups.empty() || !core.groups[0].displayItem
+                       ? QList<QPointF>()
+                       : core.groups[0].displayItem->ledShapes().centres;
+        };
+        const QList<QPointF> before = liveCentres();
+        QVERIFY(!before.isEmpty());
+
+        LedItem *first = editor->getLedItems().first().item;
+        first->scene()->clearSelection();
+        first->setSelected(true);
+        if (change == QLatin1String("flip")) {
+            QTest::mouseClick(namedChild<QPushButton>(*editor, "btn_FlipY"), Qt::LeftButton);
+        } else if (change == QLatin1String("move")) {
+            for (int step = 0; step < 5; ++step)
+                QTest::mouseClick(namedChild<QAbstractButton>(*editor, "btn_MoveRight"),
+                                  Qt::LeftButton);
+        } else if (change == QLatin1String("turn")) {
+            auto *turn = namedChild<QDoubleSpinBox>(*editor, "spin_Rotation");
+            turn->setFocus();
+            turn->selectAll();
+            QTest::keyClicks(turn, QStringLiteral("30"));
+            QTest::keyClick(turn, Qt::Key_Return);
+        } else if (change == QLatin1String("fixture")) {
+            QTest::mouseClick(namedChild<QPushButton>(*editor, "btn_AddFixture"), Qt::LeftButton);
+            FixtureWindow *fixtures = editor->fixtureDefinitionWindow();
+            QTest::mouseClick(namedChild<QPushButton>(*fixtures, "btn_Add"), Qt::LeftButton);
+            fixtures->close();
+        } else {
+            answerGroupNameDialog(QStringLiteral("Balcony"));
+            QTest::mouseClick(namedChild<QPushButton>(*editor, "btn_AddGroup"), Qt::LeftButton);
+            QVERIFY(m_dialogAnswered);
+        }
+        QVERIFY(editor->hasChangesLiveControlLacks());
+
+        m_seam->records.clear();
+        QVERIFY(editor->close());
+        QVERIFY(m_seam->messages().isEmpty());
+        QVERIFY(!editor->isVisible());
+        QVERIFY(!editor->hasChangesLiveControlLacks());
+        QCOMPARE(tabTexts(window.form()->tabWidget),
+                 QStringList{"All Groups"} + editor->getGroupNames());
+        if (change == QLatin1String("group"))
+            QVERIFY(editor->getGroupNames().contains(QStringLiteral("Balcony")));
+        else
+            QVERIFY(liveCentres() != before);
+    }
+
+    // A flip, then the title bar's close: live control lays the LEDs as the editor shows them,
+    // mirrored, and the output goes on.
+    void aFlipClosedWithTheTitleBarMirrorsLiveControl()
+    {
+        MainWindow window;
+        window.resize(1280, 736);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        Core &core = window.core();
+        window.form()->actionNew_Patch->trigger();
+        m_seam->messageAnswers.enqueue(ilo::DialogSeam::Yes);
+        QTest::mouseClick(namedChild<QPushButton>(*window.patchStartWindow(), "btn_Create"),
+                          Qt::LeftButton);
+        PatchWindow *editor = window.patchWindow();
+        QTRY_VERIFY(editor->isVisible());
+        QTest::mouseClick(namedChild<QPushButton>(*editor, "btn_AddFixture"), Qt::LeftButton);
+        FixtureWindow *fixtures = editor->fixtureDefinitionWindow();
+        auto *count = namedChild<QSpinBox>(*fixtures, "sbox_CountX");
+        count->selectAll();
+        QTest::keyClicks(count, QStringLiteral("6"));
+        QTest::mouseClick(namedChild<QPushButton>(*fixtures, "btn_Add"), Qt::LeftButton);
+        fixtures->close();
+        QTest::mouseClick(namedChild<QPushButton>(*editor, "btn_CreateFixture"), Qt::LeftButton);
+        QTRY_VERIFY(!editor->isVisible());
+        const QList<QPointF> created = core.groups[0].displayItem->ledShapes().centres;
+        QCOMPARE(created.size(), 6);
+
+        window.form()->actionPatch_Editor->trigger();
+        QTRY_VERIFY(editor->isVisible());
+        const QByteArray unflipped = editor->currentPatchSnapshot();
+        editor->getLedItems().first().item->setSelected(true);
+        QTest::mouseClick(namedChild<QPushButton>(*editor, "btn_FlipY"), Qt::LeftButton);
+        QVERIFY(editor->currentPatchSnapshot() != unflipped);
+        m_seam->records.clear();
+        QVERIFY(editor->close());
+        QVERIFY(m_seam->messages().isEmpty());
+        QVERIFY(!editor->isVisible());
+        QVERIFY(core.allGroupsIndex() >= 0);
+        const QList<QPointF> live = core.groups[0].displayItem->ledShapes().centres;
+        QCOMPARE(live.size(), created.size());
+        QVERIFY(live != created);
+        QCOMPARE(live.first(), created.last());
+        QVERIFY(!window.renderThread()->isPaused());
     }
 
     void editorWindowsCloseWithTheEditor_data()
@@ -200,10 +319,14 @@ private:
     // One main window for the rows: a new patch with two fixtures of 5 LEDs, the editor open.
     MainWindow &editedWindow()
     {
-        if (m_window)
-            return *m_window;
-        m_window = std::make_unique<MainWindow>();
-        MainWindow &window = *m_window;
+        if (!m_window)
+            m_window = newEditedWindow();
+        return *m_window;
+    }
+    std::unique_ptr<MainWindow> newEditedWindow()
+    {
+        auto made = std::make_unique<MainWindow>();
+        MainWindow &window = *made;
         window.resize(1280, 736);
         window.show();
         if (!QTest::qWaitForWindowExposed(&window))
@@ -221,7 +344,10 @@ private:
         QTest::mouseClick(namedChild<QPushButton>(*fixtures, "btn_Add"), Qt::LeftButton);
         QTest::mouseClick(namedChild<QPushButton>(*fixtures, "btn_Add"), Qt::LeftButton);
         fixtures->close();
-        return window;
+        // Created (its Save As cancelled), and the editor open again on the created patch.
+        QTest::mouseClick(namedChild<QPushButton>(*editor, "btn_CreateFixture"), Qt::LeftButton);
+        window.form()->actionPatch_Editor->trigger();
+        return made;
     }
 
     // Opens one of the editor's windows as a user does and returns it.

@@ -91,7 +91,12 @@ public:
         captions.append(request.caption + QStringLiteral(" | ") + request.filter);
         return files.isEmpty() ? QString() : files.takeFirst();
     }
-    QStringList openFileNames(const FileRequest &) override { return {}; }
+    // The user picks one file where several may be picked.
+    QStringList openFileNames(const FileRequest &request) override
+    {
+        const QString file = openFileName(request);
+        return file.isEmpty() ? QStringList() : QStringList{file};
+    }
     QString saveFileName(const FileRequest &request) override
     {
         captions.append(request.caption + QStringLiteral(" | ") + request.filter);

@@ -16,6 +16,8 @@
 #include "librarytiles.h"
 #include "live/facedirectionbutton.h"
 #include "live/scenebuttoncontainer.h"
+#include "live/scenecarouselview.h"
+#include "live/livewindow.h"
 #include "patcheditor/leditem.h"
 #include "patcheditor/patchwindow.h"
 #include "platform/scripteddialogseam.h"
@@ -31,6 +33,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QGraphicsScene>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimeEdit>
@@ -327,6 +330,89 @@ private slots:
         QVERIFY(window.patchWindow()->close());
         listener.drain();
         QVERIFY(listener.next(playlistColours));
+    }
+
+    // While the schedule drives the output the live view says so, naming the playlist, and its
+    // tile shows no live picture behind the LEDs (the live white is not on the wire); switched
+    // off, the live scene's picture is back and the notice gone. In the live output window too.
+    void theLiveViewSaysWhenTheScheduleDrivesTheOutput_data()
+    {
+        QTest::addColumn<bool>("liveWindow");
+        QTest::newRow("main window") << false;
+        QTest::newRow("live output window") << true;
+    }
+    void theLiveViewSaysWhenTheScheduleDrivesTheOutput()
+    {
+        QFETCH(bool, liveWindow);
+        ilo::ScopedDialogSeam seam(std::make_unique<ilo::ScriptedDialogSeam>());
+        DmxListener listener;
+        QVERIFY(listener.bound);
+        MainWindow window;
+        window.resize(1280, 736);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        Core &core = window.core();
+        core.artnetEnabled = true;
+        core.setManualDeviceIps({kDevice.toString()});
+        patchOneGroup(window);
+        QTest::mouseClick(window.sceneButtons()->buttonAt(0), Qt::LeftButton);
+        testutil::clickLibraryTile(window, ilo::rootPresetId(QStringLiteral("Simple Color")));
+        QTRY_VERIFY(window.renderThread()->isRunning());
+        QVERIFY(listener.next(allWhite));
+        SceneCarouselView *view = window.carousel();
+        if (liveWindow) {
+            window.onToggleLiveWindow();
+            QVERIFY(QTest::qWaitForWindowExposed(window.liveWindow()));
+        }
+        // The share of pure white in the current tile, as the screen shows it.
+        const auto whiteShare = [view] {
+            const QRect tile = view->mapFromScene(view->currentTileSceneRect())
+                                   .boundingRect()
+                                   .intersected(view->viewport()->rect());
+            const QImage shot = view->viewport()->grab().toImage().convertToFormat(
+                QImage::Format_RGB32);
+            int white = 0;
+            for (int y = tile.top(); y <= tile.bottom(); ++y)
+                for (int x = tile.left(); x <= tile.right(); ++x)
+                    white += shot.pixel(x, y) == qRgb(255, 255, 255) ? 1 : 0;
+            return tile.isEmpty() ? 0.0 : double(white) / (tile.width() * tile.height());
+        };
+        QTRY_VERIFY(whiteShare() > 0.5);
+        QCOMPARE(view->outputNotice(), QString());
+        auto *notice = view->findChild<QLabel *>(QStringLiteral("outputNotice"));
+        QVERIFY(notice);
+        QVERIFY(!notice->isVisible());
+
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        scheduleRainbow(core, dir.filePath(QStringLiteral("evening.hpn")));
+        if (QTest::currentTestFailed())
+            return;
+        clickPlayFromScheduling(window);
+        if (QTest::currentTestFailed())
+            return;
+        listener.drain();
+        QVERIFY(listener.next(playlistColours));
+        QTRY_VERIFY(notice->isVisible());
+        QCOMPARE(notice->text(), QStringLiteral("A schedule plays \"evening\": the live scenes "
+                                                "are not on the output."));
+        // Over the view, within it.
+        QVERIFY(view->viewport()->rect().contains(notice->geometry()));
+        QTRY_VERIFY2(whiteShare() < 0.05, qPrintable(QString::number(whiteShare())));
+        QTest::qWait(300); // no live picture comes back meanwhile
+        QVERIFY2(whiteShare() < 0.05, qPrintable(QString::number(whiteShare())));
+
+        // Off: the live scene on the wire and on the screen.
+        QCheckBox *play = window.schedulingWindow()->getPlayFromSchedulingCheckBox();
+        QTest::mouseClick(play, Qt::LeftButton, {}, QPoint(8, play->height() / 2));
+        QVERIFY(!play->isChecked());
+        listener.drain();
+        QVERIFY(listener.next(allWhite));
+        QTRY_VERIFY(!notice->isVisible());
+        QCOMPARE(view->outputNotice(), QString());
+        QTRY_VERIFY(whiteShare() > 0.5);
+        if (liveWindow)
+            window.onToggleLiveWindow();
     }
 
     // The simulation window open beside the main window shows the live white, then, once the

@@ -135,7 +135,8 @@ private slots:
             QVERIFY(QMetaObject::invokeMethod(m_window->playlistWindow(), slot));
         }
         for (const auto &record : std::as_const(m_dialogs->records)) {
-            if (record.kind == ilo::ScriptedDialogSeam::Record::Kind::OpenFile)
+            if (record.kind == ilo::ScriptedDialogSeam::Record::Kind::OpenFile
+                || record.kind == ilo::ScriptedDialogSeam::Record::Kind::OpenFiles)
                 starts.append(QDir::cleanPath(ilo::dialogStartPath(record.file)));
         }
         QCOMPARE(starts, QStringList(3, QDir::cleanPath(expected)));
@@ -193,6 +194,12 @@ private slots:
         QVERIFY2(details.at(0).endsWith(QStringLiteral("This project")), qPrintable(details.at(0)));
         QVERIFY2(details.at(1).contains(QDir::toNativeSeparators(otherList)),
                  qPrintable(details.at(1)));
+        // The other row names the folder its file is in (shortened in its middle when long),
+        // and says it is a folder.
+        const QString shown = details.at(1).section(QLatin1Char('|'), 1);
+        QVERIFY2(shown.startsWith(QStringLiteral("Folder: ")), qPrintable(shown));
+        QVERIFY2(shown.endsWith(QDir::toNativeSeparators(QStringLiteral("/Tour/Playlists"))),
+                 qPrintable(shown));
         QCOMPARE(m_window->core().schedulings[8].playlistFilePath.isEmpty(), false);
         QCOMPARE(QFileInfo(ilo::projectpaths::resolve(m_window->core().schedulings[8].playlistFilePath,
                                                      copy))

@@ -308,11 +308,13 @@ private slots:
         verifyRunsFreely();
         FfmpegPipeWriter *writer = session->pipeWriter();
         QVERIFY(writer);
-        // Closing the dialog with Escape keeps the session; the menu entry shows it again.
+        // Closing the dialog with Escape keeps the session and brings the window back; its
+        // menu entry shows the session again.
         QTest::keyClick(d, Qt::Key_Escape);
         QVERIFY(!d->isVisible());
-        QVERIFY(!sim->isVisible());
+        QVERIFY(sim->isVisible());
         recordActionOf(sim)->trigger();
+        QVERIFY(!sim->isVisible());
         QVERIFY(d->isVisible());
         QVERIFY(session->sessionActive());
         QCOMPARE(d->totalText()->text(), QStringLiteral("Total Recorded: 00:00:01.00"));
@@ -435,6 +437,66 @@ private slots:
         QCOMPARE(seam.titles.last(), QStringLiteral("Background music"));
         QVERIFY(!session->sessionActive());
         QVERIFY(!lockStepOn(window->core()));
+    }
+
+    // However the dialog goes (Escape, its title bar's close, before a clip, after one, while
+    // one records), the simulation window comes back: at once, or once the recording clip ends.
+    // A session goes on with its clips, and Record shows it again.
+    void closingTheDialogBringsTheWindowBack_data()
+    {
+        QTest::addColumn<bool>("escape");   // else the title bar's close
+        QTest::addColumn<int>("clipsBefore"); // clips recorded before the dialog goes
+        QTest::addColumn<bool>("whileRecording");
+        for (const bool escape : {true, false}) {
+            const char *how = escape ? "Escape" : "close";
+            QTest::addRow("%s before any clip", how) << escape << 0 << false;
+            QTest::addRow("%s after a clip", how) << escape << 1 << false;
+            QTest::addRow("%s while a clip records", how) << escape << 0 << true;
+            QTest::addRow("%s while a second clip records", how) << escape << 1 << true;
+        }
+    }
+    void closingTheDialogBringsTheWindowBack()
+    {
+        QFETCH(bool, escape);
+        QFETCH(int, clipsBefore);
+        QFETCH(bool, whileRecording);
+        AbstractSimulationWindow *sim = openSimulation(false);
+        QVERIFY(sim);
+        recordActionOf(sim)->trigger();
+        SimulationExportSession *session = sessionOf(sim);
+        SimulationExportDialog *d = session->dialog();
+        QVERIFY(d->isVisible());
+        QVERIFY(!sim->isVisible());
+        setSize(session, kSmallClip.width(), kSmallClip.height());
+        for (int i = 0; i < clipsBefore; ++i)
+            recordClip(session);
+        QVERIFY(!sim->isVisible());
+        if (whileRecording) {
+            QTest::mouseClick(d->recordClipButton(), Qt::LeftButton);
+            QVERIFY(session->clipRecording());
+        }
+        if (escape)
+            QTest::keyClick(d, Qt::Key_Escape);
+        else
+            QVERIFY(d->close());
+        QVERIFY(!d->isVisible());
+        if (whileRecording) {
+            // The clip records on, off-screen, into its frames.
+            QVERIFY(!sim->isVisible());
+            QTRY_VERIFY_WITH_TIMEOUT(!session->clipRecording(), 120000);
+        }
+        QVERIFY(sim->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(sim));
+        QVERIFY(window->isVisible());
+        const int clips = clipsBefore + (whileRecording ? 1 : 0);
+        QCOMPARE(session->sessionActive(), clips > 0);
+        verifyRunsFreely();
+        // Record shows the session as it is.
+        recordActionOf(sim)->trigger();
+        QVERIFY(d->isVisible());
+        QVERIFY(!sim->isVisible());
+        QCOMPARE(d->totalText()->text(),
+                 QStringLiteral("Total Recorded: 00:00:%1.00").arg(clips, 2, 10, QLatin1Char('0')));
     }
 
     void cancelDeletesTheTemporaryFile()

@@ -52,7 +52,12 @@ public:
     {
         return files.isEmpty() ? QString() : files.takeFirst();
     }
-    QStringList openFileNames(const FileRequest &) override { return {}; }
+    // The user picks one file where several may be picked.
+    QStringList openFileNames(const FileRequest &request) override
+    {
+        const QString file = openFileName(request);
+        return file.isEmpty() ? QStringList() : QStringList{file};
+    }
     QString saveFileName(const FileRequest &) override { return {}; }
     QString existingDirectory(const FileRequest &) override
     {

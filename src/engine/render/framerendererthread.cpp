@@ -440,6 +440,8 @@ void FrameRendererThread::run()
     clearPlaylistAudio();
     m_wasPlaylistMode = false;
     m_sendsPlaylist.store(false);
+    if (m_playsSchedule.exchange(false))
+        emit scheduledPlaybackChanged(false);
     {
         QMutexLocker lock(&m_stateMutex);
         m_stopRequested = false;

@@ -170,6 +170,9 @@ public:
     // Whether the loop's latest pass sent playlist colours instead of the live scenes: scheduled
     // playback, or the playlist editor's preview while the editor is shown (any thread).
     bool sendsPlaylistColors() const { return m_sendsPlaylist.load(); }
+    // Whether the loop plays the scheduled playlist instead of the live scenes (any thread);
+    // scheduledPlaybackChanged tells each change.
+    bool playsSchedule() const { return m_playsSchedule.load(); }
     void reloadPlaylistAudio(const HpnPlaylistData &playlist);
     void clearPlaylistAudio();
     // The seconds the playlist clock has run come from `clock` instead (tests); empty: the clock
@@ -217,6 +220,9 @@ signals:
     // A pass of scheduled playback, or of the playlist editor's preview that sent colours, has
     // handed them to the groups' display targets (after every colour hand-over of that pass).
     void playlistColorsPublished();
+    // The loop began or ended playing the scheduled playlist instead of the live scenes (from
+    // the render thread; a queued connection receives it after the pass's pictures).
+    void scheduledPlaybackChanged(bool plays);
     // A lock-step export pass answering grant `grant` (Core::exportGrantSerial) is complete: its
     // colours are published. Emitted once per granted pass, also when nothing could be rendered.
     void exportPassRendered(quint64 grant);
@@ -450,6 +456,7 @@ private:
     std::atomic<bool> m_audioReloadRequested{false};
     bool m_wasPlaylistMode = false;
     std::atomic<bool> m_sendsPlaylist{false}; // see sendsPlaylistColors
+    std::atomic<bool> m_playsSchedule{false};  // see playsSchedule
     double m_playlistExportOffset = 0.0;
     mutable QMutex m_playlistLevelsMutex;
     std::array<double, 3> m_playlistPeaks{0.001, 0.001, 0.001};

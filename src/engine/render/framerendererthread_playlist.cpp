@@ -102,6 +102,8 @@ bool FrameRendererThread::choosePlaylistMode()
         m_audioReloadRequested.store(true);
     m_wasPlaylistMode = playlist;
     m_sendsPlaylist.store(playlist);
+    if (m_playsSchedule.exchange(playlist) != playlist)
+        emit scheduledPlaybackChanged(playlist);
     return playlist;
 }
 

@@ -108,8 +108,21 @@ void _3DSceneCarouselView::clear3DModel()
 void _3DSceneCarouselView::create3DModel(QList<QVector3D> &positions)
 {
     Q_ASSERT(renderer);
-    if (renderer)
-        renderer->Create3DModel(positions);
+    if (!renderer)
+        return;
+    renderer->Create3DModel(positions);
+    if (!positions.isEmpty() && (!framed || !renderer->showsAnyLed()))
+        fitOnceSized();
+}
+
+void _3DSceneCarouselView::fitOnceSized()
+{
+    fitPending = true;
+    if (renderer && renderer->boundingRect().width() > 1 && renderer->boundingRect().height() > 1
+        && !renderer->ledModel().isEmpty()) {
+        fitPending = false;
+        fitToWindow();
+    }
 }
 
 void _3DSceneCarouselView::createKineticPumpModel(const QList<QVector3D> &bases)
@@ -159,8 +172,10 @@ void _3DSceneCarouselView::SetViewDirection(Core::FaceDirection direction)
 
 void _3DSceneCarouselView::fitToWindow()
 {
-    if (renderer)
-        renderer->FitToView();
+    if (!renderer)
+        return;
+    renderer->FitToView();
+    framed = framed || !renderer->ledModel().isEmpty() || !renderer->pumpModel().isEmpty();
 }
 
 void _3DSceneCarouselView::startRenderer()
@@ -190,6 +205,8 @@ void _3DSceneCarouselView::adaptToSize()
         renderer->setBoundingRect(area);
     scene->setSceneRect(area);
     layoutOverlayButtons();
+    if (fitPending)
+        fitOnceSized();
 }
 
 void _3DSceneCarouselView::layoutOverlayButtons()

@@ -3,7 +3,10 @@
 // The software 3D view: a graphics view holding one Universal3DRenderer, with orbiting (left
 // button), panning (middle button), wheel zoom about the cursor, a "Fit to Window" overlay
 // button and an automatic swinging motion. Shown by the main window in place of the 2D scene
-// carousel, and by the patch editor's 3D preview window.
+// carousel, and by the patch editor's 3D preview window. A model the view would show none of
+// (its first model always: the camera starts at the origin, a patch lies where its canvas put
+// it) is fitted into the view as "Fit to Window" does, as soon as the view has its size; a
+// later model that shows keeps the camera the user chose.
 
 #include "core/core.h"
 
@@ -68,6 +71,8 @@ protected:
 
 private:
     void adaptToSize();
+    // Fits the model now when the view has a size, else once it has one.
+    void fitOnceSized();
     void layoutOverlayButtons();
 
     Universal3DRenderer *renderer = nullptr;
@@ -80,6 +85,8 @@ private:
     double autoBaseRotationX = 0.0;
     double autoBaseRotationY = 0.0;
     double autoPhase = 0.0;
+    bool framed = false;     // the camera was fitted to a model at least once
+    bool fitPending = false; // a fit waits for the view's size
     int pumpSourceCount = 0;
     QList<int> pumpSourceItems;
 };

@@ -230,6 +230,18 @@ void Universal3DRenderer::FitToView()
     update();
 }
 
+bool Universal3DRenderer::showsAnyLed() const
+{
+    const double s = scale();
+    const QRectF area(bounds);
+    for (const LedInfo &led : std::as_const(leds)) {
+        const QVector3D p = rotated(led.position, rotationX, rotationY);
+        if (p.z() + distance > 1.0 && area.contains(QPointF(panX + p.x() * s, panY + p.y() * s)))
+            return true;
+    }
+    return false;
+}
+
 void Universal3DRenderer::startRenderer()
 {
     m_started = true;

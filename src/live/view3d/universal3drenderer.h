@@ -59,6 +59,8 @@ public:
     void SetViewDirection(Core::FaceDirection direction);
     // Centres the model and scales it to 82 % of the smaller fitting side.
     void FitToView();
+    // Whether at least one LED's dot lies inside the item with the camera as it is.
+    bool showsAnyLed() const;
     // Started, the renderer repaints on its tick while a view shows it; a hidden view (its
     // window behind, closed or not yet opened, or the 2D carousel in its place) takes no tick,
     // and the started renderer ticks again once its view shows. The models survive both.

@@ -267,14 +267,21 @@ void SchedulingSettingsWindow::saveScheduleFromUI()
         s.longitude = city.value(QStringLiteral("longitude")).toDouble(0.0);
         s.timeZoneId = city.value(QStringLiteral("timezone")).toString().toUtf8();
     }
+    // The hour and minute boxes hold a side's own time only while the side was manual when they
+    // were last shown: a sunrise or sunset side shows its computed time there, which is no time
+    // the user set, and a side switched back to manual gets the time it had.
+    const bool startWasManual = s.startSolstice == SchedulingSchedule::Manual;
+    const bool endWasManual = s.endSolstice == SchedulingSchedule::Manual;
     s.startDate = dateFrom(ui->sbox_StartYear, ui->cbox_StartMonth, ui->sbox_StartDay);
     s.startSolstice = SchedulingSchedule::SolsticeType(ui->cbox_StartSolstice->currentIndex());
     s.startOffsetMinutes = ui->sbox_startDateSolsticeOffset->value();
-    s.manualStartTime = QTime(ui->sbox_StartHour->value(), ui->sbox_StartMinute->value(), 0);
+    if (startWasManual)
+        s.manualStartTime = QTime(ui->sbox_StartHour->value(), ui->sbox_StartMinute->value(), 0);
     s.endDate = dateFrom(ui->sbox_EndYear, ui->cbox_EndMonth, ui->sbox_EndDay);
     s.endSolstice = SchedulingSchedule::SolsticeType(ui->cbox_EndSolstice->currentIndex());
     s.endOffsetMinutes = ui->sbox_EndDateSolsticeOffset->value();
-    s.manualEndTime = QTime(ui->sbox_EndHour->value(), ui->sbox_EndMinute->value(), 0);
+    if (endWasManual)
+        s.manualEndTime = QTime(ui->sbox_EndHour->value(), ui->sbox_EndMinute->value(), 0);
     const QList<QCheckBox *> days{ui->cbox0ActiveMonday, ui->cbox1ActiveTuesday,
                                   ui->cbox2ActiveWednesday, ui->cbox3ActiveThursday,
                                   ui->cbox4ActiveFriday, ui->cbox5ActiveSaturday,
@@ -407,6 +414,9 @@ void SchedulingSettingsWindow::updateUIFromLoadedData()
     showDayGroups();
     // A place the list does not hold stays the file's.
     showSlotsLocation(copy);
+    // So do the sides' own times, whatever the boxes showed on the way.
+    slot().schedule.manualStartTime = copy.manualStartTime;
+    slot().schedule.manualEndTime = copy.manualEndTime;
     saveScheduleFromUI();
     ui->lblDisableSchedulingSettings->setVisible(copy.playForever);
     recalculateAndDisplayTimes();

@@ -1,6 +1,5 @@
 #include "recentprojectslist.h"
 
-#include "core/util/projectpaths.h"
 #include "platform/dialogseam.h"
 #include "platform/ilolog.h"
 #include "platform/sharedfileupdate.h"
@@ -50,12 +49,11 @@ QString shownPath(const QString &path)
     return QDir::toNativeSeparators(clean);
 }
 
-// Where a playlist lives, for its row: the folder of the project it belongs to (the folder
-// above its "Playlists" folder), else the folder it is in.
+// Where a playlist lives, for its row: the folder it is in, said to be one (a project's
+// playlists lie in its "Playlists" folder, which the path shows).
 QString placeOf(const QString &path)
 {
-    const QString project = ilo::projectpaths::playlistProjectFolder(path, QString());
-    return shownPath(project.isEmpty() ? QFileInfo(path).absolutePath() : project);
+    return RecentProjectsList::tr("Folder: %1").arg(shownPath(QFileInfo(path).absolutePath()));
 }
 
 QString sameFileKey(const QString &path)

@@ -6,8 +6,9 @@
 // entry whose file is gone is dropped after a warning. The playlist editor writes the file.
 //
 // The recent list is kept per user, across projects: copies of one project in the same home
-// hold playlists of the same name. So every row says where its file is (the folder of the
-// project it belongs to, or its own folder), and with an own folder set (the open project's
+// hold playlists of the same name. So every row says where its file is ("Folder:" and the
+// folder the file is in, a project's "Playlists" folder among them), and with an own folder set
+// (the open project's
 // folder) the project's own "Playlists" files come first, marked as this project's, followed by
 // the recent entries that lie elsewhere.
 // Self-contained (Qt Widgets and the dialog seam), so the playlist editor can embed it.

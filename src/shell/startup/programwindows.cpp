@@ -2,6 +2,7 @@
 
 #include "core/core.h"
 #include "forms/dialogsinsight.h"
+#include "forms/showinfront.h"
 #include "forms/keyboardfocus.h"
 #include "forms/keyboardrules.h"
 #include "forms/numberfields.h"
@@ -49,4 +50,12 @@ ProgramWindows::ProgramWindows(const QStringList &arguments)
     if (!m_welcome.openProjectFromPath(files.project) && !m_welcome.tryAutoStart())
         m_welcome.show();
     QTimer::singleShot(0, &m_welcome, [this] { m_welcome.showCommandLineNotice(); });
+}
+
+void ProgramWindows::bringToFront()
+{
+    if (m_welcome.isVisible())
+        ilo::forms::showInFront(&m_welcome);
+    else if (m_window.isVisible())
+        ilo::forms::showInFront(&m_window);
 }

@@ -24,6 +24,9 @@ public:
 
     MainWindow &mainWindow() { return m_window; }
     OpenWindow &welcomeWindow() { return m_welcome; }
+    // The window the user works in (the welcome window while it is shown, else the main window)
+    // comes back in front, as a later start asks.
+    void bringToFront();
 
 private:
     MainWindow m_window;

@@ -2,6 +2,8 @@
 
 #include "ui_splashscreen.h"
 
+#include "forms/dialogsinsight.h"
+
 #include <QApplication>
 #include <QDebug>
 #include <QGuiApplication>
@@ -16,6 +18,8 @@ SplashScreen::SplashScreen(QWidget *parent, const QString &animation) : QWidget(
     ui = new Ui::SplashScreen;
     ui->setupUi(this);
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool);
+    // Above every window, it never covers a question asked while it is up.
+    ilo::forms::DialogsInSight::standAsideForDialogs(this);
     setAttribute(Qt::WA_TranslucentBackground);
     setStyleSheet(QStringLiteral("background: transparent; border: none;"));
 

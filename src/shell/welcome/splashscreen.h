@@ -3,6 +3,7 @@
 // The small frameless, translucent window with an animation and a thin progress bar shown while
 // a project loads or is created. Until the loader reports a value the bar creeps on its own
 // (1 or 2 every 150 ms, up to 95 or 96); from the first setProgress on only the loader moves it.
+// It steps aside while a question or file dialog is open (forms/dialogsinsight.h).
 
 #include <QWidget>
 

@@ -7,6 +7,7 @@
 
 #include "core/core.h"
 #include "engine/audio/ffmpeglocator.h"
+#include "forms/showinfront.h"
 #include "platform/dialogseam.h"
 #include "platform/filemessages.h"
 #include "platform/framememory.h"
@@ -265,6 +266,7 @@ void SimulationExportSession::completeClip()
         m_dialog->setProgress(100);
     }
     emit recordingFinished();
+    returnToWindow();
 }
 
 void SimulationExportSession::endSessionState()
@@ -290,14 +292,17 @@ void SimulationExportSession::encoderFailed()
     if (m_dialog)
         m_dialog->setRecordingState(false);
     emit recordingFinished();
+    returnToWindow();
     message(int(ilo::DialogSeam::Icon::Critical), tr("Export failed"),
             tr("The video could not be encoded. Check the selected MP3 file and try again."));
 }
 
-void SimulationExportSession::showWindow()
+void SimulationExportSession::returnToWindow()
 {
-    if (m_window)
-        m_window->show();
+    if (m_dialog && m_dialog->isVisible())
+        ilo::forms::showInFront(m_dialog);
+    else if (!m_clipRecording)
+        ilo::forms::showInFront(m_window);
 }
 
 void SimulationExportSession::finishAndSave()
@@ -313,6 +318,7 @@ void SimulationExportSession::finishAndSave()
         message(int(ilo::DialogSeam::Icon::Critical), tr("Export failed"),
                 tr("The video could not be encoded. Check the selected MP3 file and try again."));
         emit recordingFinished();
+        returnToWindow();
         return;
     }
     QString destination = m_dialog->getOutputLocation();
@@ -325,8 +331,8 @@ void SimulationExportSession::finishAndSave()
                 tr("Temporary recording file not found."));
     }
     m_dialog->hide();
-    showWindow();
     emit recordingFinished();
+    returnToWindow();
 }
 
 void SimulationExportSession::saveRecording(QString destination)
@@ -392,6 +398,7 @@ void SimulationExportSession::cancelRecording()
             m_hooks.clipEnded();
         m_dialog->setRecordingState(false);
         emit recordingFinished();
+        returnToWindow();
         message(int(ilo::DialogSeam::Icon::Information), tr("Info"),
                 tr("Clip recording aborted. Previous clips are saved."));
         return;
@@ -400,14 +407,14 @@ void SimulationExportSession::cancelRecording()
     m_tempRecording.reset();
     endSessionState();
     m_dialog->hide();
-    showWindow();
     emit recordingFinished();
+    returnToWindow();
 }
 
 void SimulationExportSession::onExportDialogClosed()
 {
-    if (!m_sessionActive)
-        showWindow();
+    // A clip that records goes on into its frames off-screen; its end brings the window back.
+    returnToWindow();
 }
 
 #include "moc_simulationexportsession.cpp"

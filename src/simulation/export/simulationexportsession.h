@@ -55,6 +55,10 @@ public:
 
     // The menu entry "Record / Export": hides the window and shows the dialog. While a session
     // is still running (the dialog was closed with Escape) the dialog comes back in its state.
+    // The window is back, in front, whenever the dialog is not shown and no clip records: a
+    // dialog closed during a session brings it back at once (its clips stay for the next
+    // Record), one closed while a clip records when the clip ends. What comes back comes in
+    // front of the main window, which a clip's end shows again.
     void openDialog();
     void startRecordingClip();
     void finishAndSave();
@@ -105,7 +109,8 @@ private:
     void setLockStep(bool on);
     void grantNextFrame(bool advanceClock);
     void message(int icon, const QString &title, const QString &text);
-    void showWindow();
+    // After recordingFinished: the dialog, when it is shown, else the window, in front.
+    void returnToWindow();
 
     Core *m_core = nullptr;
     QPointer<QWidget> m_window;
