@@ -234,8 +234,10 @@ QImage PlaylistWindow::previewVideoFrame(ilo::VideoPreset *preset, const QUuid &
     }
     if (audio && !audio->isMuted())
         audio->setMuted(true);
-    const qint64 target = qint64(1000.0 * std::max(0.0, localTime));
-    const qint64 distance = std::abs(player->position() - target);
+    const qint64 target =
+        ilo::placeInLoopedFile(qint64(1000.0 * std::max(0.0, localTime)), player->duration());
+    const qint64 distance =
+        ilo::distanceInLoopedFile(player->position(), target, player->duration());
     if (!playbackTimer->isActive()) {
         if (player->playbackState() != QMediaPlayer::PausedState)
             player->pause();

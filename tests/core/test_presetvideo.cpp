@@ -4,6 +4,7 @@
 #include <QEvent>
 
 #include "core/core.h"
+#include "core/params/videoseek.h"
 
 #include <QAudioDevice>
 #include <QAudioOutput>
@@ -14,6 +15,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QVideoFrame>
 #include <QVideoSink>
 
 #include <type_traits>
@@ -253,6 +255,142 @@ private slots:
                                             .arg(byFirstEnd)
                                             .arg(int(player->mediaStatus()))));
         QCOMPARE(player->playbackState(), QMediaPlayer::PlayingState);
+    }
+
+    // The end of the file sends the player back to its start once per pass: the backend reports
+    // the end several times, and each report must not be taken for the end of a new pass.
+    void aLoopStartsAgainOncePerEnd_data()
+    {
+        QTest::addColumn<QStringList>("encoding");
+        QTest::newRow("MPEG-4 picture") << QStringList{QStringLiteral("-c:v"), QStringLiteral("mpeg4")};
+        QTest::newRow("H.264 picture")
+            << QStringList{QStringLiteral("-c:v"), QStringLiteral("libx264"),
+                           QStringLiteral("-preset"), QStringLiteral("ultrafast")};
+        QTest::newRow("H.264 picture and AAC sound")
+            << QStringList{QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                           QStringLiteral("sine=frequency=440:sample_rate=44100"),
+                           QStringLiteral("-c:v"), QStringLiteral("libx264"),
+                           QStringLiteral("-preset"), QStringLiteral("ultrafast"),
+                           QStringLiteral("-c:a"), QStringLiteral("aac"),
+                           QStringLiteral("-shortest")};
+    }
+    void aLoopStartsAgainOncePerEnd()
+    {
+        if (!kVideoParamsComplete)
+            QSKIP("the video parameters carry no path and volume in this build");
+        QFETCH(QStringList, encoding);
+        const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+        QVERIFY2(!ffmpeg.isEmpty(), "ffmpeg is needed to make a test video");
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString clip = dir.filePath(QStringLiteral("pass.mp4"));
+        constexpr int kClipMs = 1000;
+        QProcess process;
+        process.start(ffmpeg, QStringList{QStringLiteral("-v"), QStringLiteral("error"),
+                                          QStringLiteral("-f"), QStringLiteral("lavfi"),
+                                          QStringLiteral("-i"),
+                                          QStringLiteral("testsrc=size=64x48:rate=10")}
+                                  + encoding
+                                  + QStringList{QStringLiteral("-t"), QStringLiteral("1"), clip});
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitCode(), 0);
+
+        Core::VideoPreset preset;
+        setVideo(preset.params, clip, 0);
+        const auto instance = createdInstance(preset, QStringLiteral("live_0_0"));
+        QVERIFY(instance);
+        QMediaPlayer *player = instance->player.get();
+        int starts = 0;
+        connect(player, &QMediaPlayer::playbackStateChanged, this,
+                [&starts](QMediaPlayer::PlaybackState state) {
+                    if (state == QMediaPlayer::PlayingState)
+                        ++starts;
+                });
+        // Each frame's place in the file: a step back is the picture sent to the start.
+        QList<qint64> frameTimes;
+        connect(instance->sink.get(), &QVideoSink::videoFrameChanged, this,
+                [&frameTimes](const QVideoFrame &frame) {
+                    if (frame.isValid())
+                        frameTimes.append(frame.startTime());
+                });
+        runPostedWork();
+        QTRY_COMPARE(player->playbackState(), QMediaPlayer::PlayingState);
+        QElapsedTimer clock;
+        clock.start();
+        QTest::qWait(3 * kClipMs + kClipMs / 2);
+        const qint64 watched = clock.elapsed();
+        int stepsBack = 0;
+        for (int i = 1; i < frameTimes.size(); ++i) {
+            if (frameTimes.at(i) < frameTimes.at(i - 1))
+                ++stepsBack;
+        }
+        // About one start per pass the time allowed (a slow machine makes fewer passes); a
+        // start for every report of the end gives thousands.
+        const int passes = int(watched / kClipMs) + 1;
+        QVERIFY2(starts <= 2 * passes && stepsBack <= passes,
+                 qPrintable(QStringLiteral("%1 starts and %2 returns to the start in %3 ms of a "
+                                           "%4 ms clip")
+                                .arg(starts)
+                                .arg(stepsBack)
+                                .arg(watched)
+                                .arg(kClipMs)));
+        // And it still plays on, frames coming after the ends.
+        QVERIFY2(stepsBack >= 1, qPrintable(QStringLiteral("%1 frames, never back at the start")
+                                                .arg(frameTimes.size())));
+        QCOMPARE(player->playbackState(), QMediaPlayer::PlayingState);
+    }
+
+    // A move past the end of a looping file lands at the same place of a later pass, for a
+    // paused and for a playing player.
+    void aMovePastTheEndLandsInALaterPass_data()
+    {
+        QTest::addColumn<bool>("playing");
+        QTest::newRow("paused") << false;
+        QTest::newRow("playing") << true;
+    }
+    void aMovePastTheEndLandsInALaterPass()
+    {
+        if (!kVideoParamsComplete)
+            QSKIP("the video parameters carry no path and volume in this build");
+        QFETCH(bool, playing);
+        const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+        QVERIFY2(!ffmpeg.isEmpty(), "ffmpeg is needed to make a test video");
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString clip = dir.filePath(QStringLiteral("pass.mp4"));
+        QProcess process;
+        process.start(ffmpeg, {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-f"),
+                               QStringLiteral("lavfi"), QStringLiteral("-i"),
+                               QStringLiteral("testsrc=size=64x48:rate=10"), QStringLiteral("-t"),
+                               QStringLiteral("4"), QStringLiteral("-c:v"),
+                               QStringLiteral("mpeg4"), clip});
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitCode(), 0);
+
+        Core::VideoPreset preset;
+        setVideo(preset.params, clip, 0);
+        const auto instance = createdInstance(preset, QStringLiteral("live_0_0"));
+        QVERIFY(instance);
+        runPostedWork();
+        QMediaPlayer *player = instance->player.get();
+        QTRY_COMPARE(player->playbackState(), QMediaPlayer::PlayingState);
+        QTRY_VERIFY(player->duration() > 3500);
+        if (!playing) {
+            player->pause();
+            QTRY_COMPARE(player->playbackState(), QMediaPlayer::PausedState);
+        }
+        const qint64 duration = player->duration();
+        // Two passes and 1.5 s on: 1.5 s into the file.
+        ilo::seekVideoPlayer(*player, 2 * duration + 1500);
+        QTest::qWait(400);
+        const qint64 at = player->position();
+        QVERIFY2(at >= 1200 && at < 1500 + 1200,
+                 qPrintable(QStringLiteral("at %1 ms of a %2 ms file, status %3")
+                                .arg(at)
+                                .arg(duration)
+                                .arg(int(player->mediaStatus()))));
+        QCOMPARE(player->playbackState(),
+                 playing ? QMediaPlayer::PlayingState : QMediaPlayer::PausedState);
     }
 
     void destroyingThePresetTearsDownItsPlayers_data()

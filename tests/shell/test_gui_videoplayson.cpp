@@ -33,6 +33,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <tuple>
@@ -258,11 +259,22 @@ private slots:
                  qPrintable(QStringLiteral("heard %1:\n%2").arg(order, timeline(heard))));
     }
 
-    // A looping scheduled playlist: one block of five seconds from 0.1 s, playing the first five
-    // seconds of a six-second clip (two seconds of each colour), on a clock that runs through the
-    // end of the playlist into the next passes, as a slot's show does.
+    // A looping scheduled playlist: one block from 0.1 s playing a six-second clip (two seconds
+    // of each colour), on a clock that runs through the end of the playlist into the next passes,
+    // as a slot's show does. A block shorter than the clip plays its first five seconds on every
+    // pass; a block longer than the clip plays it through and again from its start, in order.
+    void aScheduledVideoReplaysOnEveryPass_data()
+    {
+        QTest::addColumn<int>("blockMs");
+        QTest::addColumn<int>("passes");
+        QTest::newRow("a block shorter than the clip") << 5000 << 3;
+        QTest::newRow("a block longer than the clip") << 13000 << 1;
+    }
     void aScheduledVideoReplaysOnEveryPass()
     {
+        QFETCH(int, blockMs);
+        QFETCH(int, passes);
+        constexpr qint64 kClipMs = 6000;
         auto scripted = std::make_unique<ilo::ScriptedDialogSeam>();
         ilo::ScopedDialogSeam seam(std::move(scripted));
         Node node;
@@ -281,7 +293,7 @@ private slots:
         patchRig(window);
         if (QTest::currentTestFailed())
             return;
-        const QUuid video = addVideoPreset(window, clip, 5.0);
+        const QUuid video = addVideoPreset(window, clip, blockMs / 1000.0);
         QVERIFY(!video.isNull());
 
         // The playlist, made in the editor the scheduling page opens, and saved.
@@ -322,21 +334,27 @@ private slots:
         QTest::mouseClick(play, Qt::LeftButton, {}, QPoint(8, play->height() / 2));
         QVERIFY(core.playFromScheduling.load());
 
-        // Three passes of 5.1 s: in each, red around its first and second second, green around
-        // its third and fourth, blue around its fifth.
-        constexpr qint64 kPassMs = 5100;
-        const QList<Heard> heard = node.listen(*clock, 3 * kPassMs);
+        // Each pass is the block and the 0.1 s before it. In each pass of the clip within the
+        // block: red around its first and second second, green around its third and fourth, blue
+        // around its fifth and sixth, as far as the block lasts.
+        const qint64 passMs = blockMs + 100;
+        const QList<Heard> heard = node.listen(*clock, passes * passMs);
         QTest::mouseClick(play, Qt::LeftButton, {}, QPoint(8, play->height() / 2));
         window.renderThread()->setPlaylistClock({});
         QString seen;
         QString expected;
-        for (int pass = 0; pass < 3; ++pass) {
-            const qint64 at = pass * kPassMs + 100; // the block's start
-            for (const auto &[from, to, colour] :
-                 {std::tuple<qint64, qint64, char>{700, 1700, 'R'}, {2600, 3700, 'G'},
-                  {4500, 4950, 'B'}}) {
-                seen.append(QLatin1Char(mostlyBetween(heard, at + from, at + to)));
-                expected.append(QLatin1Char(colour));
+        for (int pass = 0; pass < passes; ++pass) {
+            const qint64 at = pass * passMs + 100; // the block's start
+            for (qint64 loop = 0; loop < blockMs; loop += kClipMs) {
+                for (const auto &[from, to, colour] :
+                     {std::tuple<qint64, qint64, char>{700, 1700, 'R'}, {2600, 3700, 'G'},
+                      {4500, 5700, 'B'}}) {
+                    const qint64 end = std::min<qint64>(loop + to, blockMs - 50);
+                    if (end - (loop + from) < 300)
+                        continue;
+                    seen.append(QLatin1Char(mostlyBetween(heard, at + loop + from, at + end)));
+                    expected.append(QLatin1Char(colour));
+                }
             }
         }
         QVERIFY2(seen == expected,

@@ -53,14 +53,33 @@ void createPlayers(const std::shared_ptr<VideoInstance> &instance)
     // The players loop their file without end. This Qt's FFmpeg backend takes the loop count but
     // stops at the file's end, still saying it plays, and the scene would freeze on the last
     // frame: a player that reaches the end while it should loop starts again from the start.
+    //
+    // The start again waits for the next turn of the event loop. The backend tells the end of
+    // the file more than once (one report per stream and renderer, some already queued), and a
+    // player sent back to the start from inside the report takes each later report as the end
+    // of the new pass: every one sends it to the start again, each move flushes the decoders on
+    // the GUI thread, and the reports multiply (thousands a second for a short clip), so the
+    // picture keeps returning to its first frame and the GUI thread is taken up by moves. One
+    // start again is queued at a time, made only when the player still stands at the end.
     QMediaPlayer *const looping = player.get();
+    const auto restartQueued = std::make_shared<bool>(false);
     QObject::connect(looping, &QMediaPlayer::mediaStatusChanged, looping,
-                     [looping](QMediaPlayer::MediaStatus status) {
+                     [looping, restartQueued](QMediaPlayer::MediaStatus status) {
                          if (status != QMediaPlayer::EndOfMedia
-                             || looping->loops() != QMediaPlayer::Infinite)
+                             || looping->loops() != QMediaPlayer::Infinite || *restartQueued)
                              return;
-                         seekVideoPlayer(*looping, 0);
-                         looping->play();
+                         *restartQueued = true;
+                         QMetaObject::invokeMethod(
+                             looping,
+                             [looping, restartQueued] {
+                                 *restartQueued = false;
+                                 if (looping->mediaStatus() != QMediaPlayer::EndOfMedia
+                                     || looping->loops() != QMediaPlayer::Infinite)
+                                     return;
+                                 seekVideoPlayer(*looping, 0);
+                                 looping->play();
+                             },
+                             Qt::QueuedConnection);
                      });
 
     std::shared_ptr<QMediaPlayer> oldPlayer;

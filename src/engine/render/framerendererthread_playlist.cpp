@@ -5,6 +5,7 @@
 
 #include "animation/ianimation.h"
 #include "core/core.h"
+#include "core/params/videoseek.h"
 #include "engine/playlist/blockeffects.h"
 #include "engine/playlist/playlistlayer.h"
 #include "engine/playlist/playlistpicture.h"
@@ -220,10 +221,11 @@ QImage FrameRendererThread::playlistBlockPicture(const ilo::AnimationBlockParams
         } else if (const auto instance = video->getInstance(contextKey)) {
             // The players belong to the GUI thread: seeks and starts travel as queued commands.
             const ilo::VideoFrameSnapshot::State state = instance->snapshot->state();
-            const qint64 target = qint64(local * 1000.0);
+            const qint64 target = ilo::placeInLoopedFile(qint64(local * 1000.0), state.durationMs);
             const qint64 now = QDateTime::currentMSecsSinceEpoch();
             const qint64 last = m_playlistVideoSeekMs.value(contextKey, -kVideoSeekRepeatMs);
-            if (std::abs(state.positionMs - target) > kVideoSeekToleranceMs
+            if (ilo::distanceInLoopedFile(state.positionMs, target, state.durationMs)
+                    > kVideoSeekToleranceMs
                 && (now - last >= kVideoSeekRepeatMs || now < last)) {
                 m_playlistVideoSeekMs.insert(contextKey, now);
                 emit videoCommandRequested(preset->id, contextKey, VideoSeekMs, target);
