@@ -114,10 +114,14 @@ private slots:
         const qint64 growth = peak - before;
         qInfo("peak growth %.1f MiB for a table of %.1f MiB", double(growth) / kMiB,
               double(table) / kMiB);
+#if !defined(__SANITIZE_ADDRESS__)
+        // AddressSanitizer's allocator pads every block and keeps freed ones in a quarantine of
+        // its own, so the process's peak there says nothing about the table's.
         QVERIFY2(growth < table + table / 4 + 6 * kMiB,
                  qPrintable(QStringLiteral("the peak grew by %1 MiB for a table of %2 MiB")
                                 .arg(double(growth) / kMiB, 0, 'f', 1)
                                 .arg(double(table) / kMiB, 0, 'f', 1)));
+#endif
 
         window->findChild<QPushButton *>(QStringLiteral("btnStop"))->click();
         journal.markSaved();
