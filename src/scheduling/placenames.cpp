@@ -22,7 +22,7 @@ struct State {
 };
 
 // The catalogue's state names also under the names the database gives the same subdivisions:
-// iso-codes' name with its type after it ("Adıyaman Province") or before it ("Municipality of
+// iso-codes' name with its type after it ("Ankara Province") or before it ("Municipality of
 // X"). A form two subdivisions share with different translations is left out.
 void addNamesWithTypes(const QString &listFolder, QHash<QString, QString> &states)
 {

@@ -6,8 +6,8 @@
 // (gettext files <root>/<code>/LC_MESSAGES/iso_3166-1.mo for countries, iso_3166-2.mo for
 // states), read once per language:
 // - A state the database names as iso-codes does ("Adana"), or with the subdivision's type
-//   after or before it as the database's source writes it ("Adıyaman Province" for iso-codes'
-//   "Adıyaman" of type "Province", "Municipality of X"), shows the catalogue's name of it; the
+//   after or before it as the database's source writes it ("Ankara Province" for iso-codes'
+//   "Ankara" of type "Province", "Municipality of X"), shows the catalogue's name of it; the
 //   types come from iso-codes' list of subdivisions (<json folder>/iso_3166-2.json).
 // - A country the system's catalogue lacks (newer names such as "Czechia" or "Türkiye", which
 //   some catalogues still know by their former names) shows the program's own translation
