@@ -9765,6 +9765,18 @@ Sie werden nach einem Update automatisch heruntergeladen.</translation>
         <source>Start Another Copy</source>
         <translation>Weitere Kopie starten</translation>
     </message>
+    <message>
+        <source>Halvora ILO is running, but it did not answer.</source>
+        <translation>Halvora ILO läuft, hat aber nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>It may be busy. Bring its window to the front from the task bar, or start the program again to open another copy.</source>
+        <translation>Es ist vielleicht beschäftigt. Holen Sie sein Fenster über die Taskleiste nach vorn, oder starten Sie das Programm erneut, um eine weitere Kopie zu öffnen.</translation>
+    </message>
+    <message>
+        <source>Halvora ILO (another copy is running)</source>
+        <translation>Halvora ILO (eine andere Kopie läuft)</translation>
+    </message>
 </context>
 <context>
     <name>SceneButtonContainer</name>

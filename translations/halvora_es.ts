@@ -9765,6 +9765,18 @@ Se descargan automáticamente tras una actualización.</translation>
         <source>Start Another Copy</source>
         <translation>Iniciar otra copia</translation>
     </message>
+    <message>
+        <source>Halvora ILO is running, but it did not answer.</source>
+        <translation>Halvora ILO se está ejecutando, pero no ha respondido.</translation>
+    </message>
+    <message>
+        <source>It may be busy. Bring its window to the front from the task bar, or start the program again to open another copy.</source>
+        <translation>Puede que esté ocupado. Traiga su ventana al frente desde la barra de tareas o inicie el programa de nuevo para abrir otra copia.</translation>
+    </message>
+    <message>
+        <source>Halvora ILO (another copy is running)</source>
+        <translation>Halvora ILO (se está ejecutando otra copia)</translation>
+    </message>
 </context>
 <context>
     <name>SceneButtonContainer</name>

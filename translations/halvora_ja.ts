@@ -9766,6 +9766,18 @@ They are downloaded automatically after an update.</source>
         <source>Start Another Copy</source>
         <translation>別のコピーを起動</translation>
     </message>
+    <message>
+        <source>Halvora ILO is running, but it did not answer.</source>
+        <translation>Halvora ILO は実行中ですが、応答がありませんでした。</translation>
+    </message>
+    <message>
+        <source>It may be busy. Bring its window to the front from the task bar, or start the program again to open another copy.</source>
+        <translation>処理中の可能性があります。タスクバーからウィンドウを前面に表示するか、プログラムをもう一度起動して別のコピーを開いてください。</translation>
+    </message>
+    <message>
+        <source>Halvora ILO (another copy is running)</source>
+        <translation>Halvora ILO（別のコピーが実行中）</translation>
+    </message>
 </context>
 <context>
     <name>SceneButtonContainer</name>

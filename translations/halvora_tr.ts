@@ -9764,6 +9764,18 @@ Bir güncellemeden sonra otomatik olarak indirilirler.</translation>
         <source>Start Another Copy</source>
         <translation>Başka Bir Kopya Başlat</translation>
     </message>
+    <message>
+        <source>Halvora ILO is running, but it did not answer.</source>
+        <translation>Halvora ILO çalışıyor, ancak yanıt vermedi.</translation>
+    </message>
+    <message>
+        <source>It may be busy. Bring its window to the front from the task bar, or start the program again to open another copy.</source>
+        <translation>Meşgul olabilir. Penceresini görev çubuğundan öne getirin ya da başka bir kopya açmak için programı yeniden başlatın.</translation>
+    </message>
+    <message>
+        <source>Halvora ILO (another copy is running)</source>
+        <translation>Halvora ILO (başka bir kopya çalışıyor)</translation>
+    </message>
 </context>
 <context>
     <name>SceneButtonContainer</name>
