@@ -2036,6 +2036,14 @@ Do you approve?</source>
         <source>The last recording holds universes that were not sent, their node did not answer: %1.</source>
         <translation>前回の記録には送信されなかったユニバースが含まれます (ノードが応答しませんでした): %1。</translation>
     </message>
+    <message>
+        <source>Nothing was sent or recorded while the program could not run, and a recording never skips time. Start a new recording to go on.</source>
+        <translation>プログラムが動作できなかった間は何も送信・録画されておらず、録画は時間を飛ばしません。続けるには新しい録画を開始してください。</translation>
+    </message>
+    <message>
+        <source>The computer was paused for %1 s (suspended, or the program was stopped or too busy to run); the take ends here.</source>
+        <translation>コンピューターが %1 秒間停止していました（スリープ、またはプログラムが停止していたか、処理が追いつきませんでした）。このテイクはここで終わります。</translation>
+    </message>
 </context>
 <context>
     <name>AudioReactionWindow</name>

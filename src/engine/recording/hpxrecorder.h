@@ -128,6 +128,10 @@ public:
     // Ends the recording because the output carries nothing that could be recorded; the frame
     // in progress is not counted.
     void endNothingToRecord();
+    // Ends the recording because the program could not run for stoppedMs since its last frame:
+    // the file's time values would run on over that time as if it had not passed. The frame in
+    // progress is not counted.
+    void endProgramStopped(qint64 stoppedMs);
 
     // The per-group file of a group: "<base>_<group>.hpx" beside the record file. The group
     // name is reduced to a bare file name; empty when the result would leave the folder.
