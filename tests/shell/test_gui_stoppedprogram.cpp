@@ -9,8 +9,9 @@
 // - during a clip of the simulation's recording, made while a scheduled show plays: the clip
 //   holds the frames the window counts (read back by ffprobe), and nothing reaches the wire
 //   while it records;
-// - for longer than a liveness window, with a node that answers polls a second late: the
-//   program takes the node for online at once, because its silence was the program's own.
+// - for longer than a liveness window, with a node that answers the polls after the stop two
+//   seconds late: the program takes the node for online at once, because its silence was the
+//   program's own.
 // Every time the wire, heard on the node's address with the kernel's receive times, resumes at
 // its rate, without a burst of the frames the stop held back.
 
@@ -303,32 +304,37 @@ int runChild(const QByteArray &scenario)
 // ---- the test: the node and the stops ------------------------------------------------------
 
 // The node: hears the frames with the kernel's receive times, and answers each poll from its
-// own address, `answerDelayMs` late.
+// own address, `answerDelayMs` late. While `quiet`, an answer due is not sent (its poll came
+// before the stop: a node's answer is on the wire a moment after the poll, never during the
+// stop).
 class Node
 {
 public:
-    explicit Node(int answerDelayMs)
-        : wire(::dup(g_nodeSocket),
-               [this, answerDelayMs](const QByteArray &datagram, const sockaddr_in &from) {
-                   if (datagram.size() < 14 || !datagram.startsWith(QByteArray("Art-Net\0", 8))
-                       || quint8(datagram[8]) != 0x00 || quint8(datagram[9]) != 0x20)
-                       return;
-                   sockaddr_in to = from;
-                   to.sin_port = htons(6454);
-                   QMetaObject::invokeMethod(
-                       &context,
-                       [this, to, answerDelayMs] {
-                           QTimer::singleShot(answerDelayMs, &context, [this, to] {
-                               testutil::ReplyFields fields;
-                               fields.reportedIp = kNode.toString();
-                               fields.shortName = "Stopped";
-                               wire.sendTo(testutil::replyDatagram(fields), to);
-                           });
-                       },
-                       Qt::QueuedConnection);
-               })
+    Node()
+        : wire(::dup(g_nodeSocket), [this](const QByteArray &datagram, const sockaddr_in &from) {
+              if (datagram.size() < 14 || !datagram.startsWith(QByteArray("Art-Net\0", 8))
+                  || quint8(datagram[8]) != 0x00 || quint8(datagram[9]) != 0x20)
+                  return;
+              sockaddr_in to = from;
+              to.sin_port = htons(6454);
+              QMetaObject::invokeMethod(
+                  &context,
+                  [this, to] {
+                      QTimer::singleShot(answerDelayMs.load(), &context, [this, to] {
+                          if (quiet.load())
+                              return;
+                          testutil::ReplyFields fields;
+                          fields.reportedIp = kNode.toString();
+                          fields.shortName = "Stopped";
+                          wire.sendTo(testutil::replyDatagram(fields), to);
+                      });
+                  },
+                  Qt::QueuedConnection);
+          })
     {
     }
+    std::atomic<int> answerDelayMs{0};
+    std::atomic<bool> quiet{false};
     QObject context; // the answers on their way go with it, after the wire
     testutil::StampedWire wire;
 };
@@ -361,12 +367,12 @@ private slots:
     {
         QTest::addColumn<QString>("scenario");
         QTest::addColumn<int>("stopMs");
-        QTest::addColumn<int>("answerDelayMs");
+        QTest::addColumn<int>("answerDelayMs"); // for the polls after the stop
         QTest::newRow("a take, stopped 5 s") << "take" << 5000 << 0;
         QTest::newRow("a take of a scheduled show, stopped 5 s") << "scheduled" << 5000 << 0;
         QTest::newRow("a clip during a scheduled show, stopped 5 s") << "clip" << 5000 << 0;
-        QTest::newRow("a take, stopped 35 s, the node answers a second late")
-            << "take" << 35000 << 1000;
+        QTest::newRow("a take, stopped 35 s, the node answers two seconds late")
+            << "take" << 35000 << 2000;
     }
     void aStopIsNeverHidden()
     {
@@ -375,7 +381,7 @@ private slots:
         QFETCH(int, answerDelayMs);
         if (g_nodeSocket < 0)
             QSKIP("needs network namespaces (a node on a host of its own)");
-        Node node(answerDelayMs);
+        Node node;
         const testutil::StampedWire &wire = node.wire;
         QVERIFY(wire.bound());
         QTemporaryDir folder;
@@ -411,9 +417,13 @@ private slots:
                                 .arg(program.exitCode())));
 
         // The stop.
+        node.quiet = true;
         const qint64 stoppedAt = testutil::StampedWire::now();
         QVERIFY(::kill(pid_t(program.processId()), SIGSTOP) == 0);
         QTest::qWait(stopMs);
+        // The polls after the stop are answered this late.
+        node.answerDelayMs = answerDelayMs;
+        node.quiet = false;
         const qint64 resumedAt = testutil::StampedWire::now();
         QVERIFY(::kill(pid_t(program.processId()), SIGCONT) == 0);
         program.write("resumed\n");
@@ -474,17 +484,31 @@ private slots:
     }
 
 private:
-    // From `fromNs` on: the first frame within half a second, then the show's rate, never more
-    // frames in 200 ms than the rate gives.
+    // From `fromNs` on: frames at once and on at the show's rate, without a silence longer than a
+    // busy machine's late passes (a node taken for offline would be silent until its answer),
+    // and never more frames in 200 ms than the rate gives.
     static void verifyTheWireResumes(const testutil::StampedWire &wire, qint64 fromNs)
     {
+        constexpr qint64 kLongestSilenceMs = 700;
         const QList<testutil::StampedWire::Frame> after =
             wire.between(fromNs, fromNs + 3'000'000'000LL);
         QVERIFY2(!after.isEmpty(), "no frame after the program went on");
-        const qint64 firstAfterMs = (after.first().ns - fromNs) / 1'000'000;
-        QVERIFY2(firstAfterMs < 500,
-                 qPrintable(QStringLiteral("the first frame came %1 ms after the program went on")
-                                .arg(firstAfterMs)));
+        qint64 silenceMs = (after.first().ns - fromNs) / 1'000'000;
+        qint64 silenceEndsMs = silenceMs;
+        for (qsizetype i = 1; i < after.size(); ++i) {
+            const qint64 gap = (after[i].ns - after[i - 1].ns) / 1'000'000;
+            if (gap > silenceMs) {
+                silenceMs = gap;
+                silenceEndsMs = (after[i].ns - fromNs) / 1'000'000;
+            }
+        }
+        qInfo("longest silence after the program went on: %lld ms, ending %lld ms after it",
+              silenceMs, silenceEndsMs);
+        QVERIFY2(silenceMs < kLongestSilenceMs,
+                 qPrintable(QStringLiteral("the wire was silent for %1 ms, until %2 ms after the "
+                                           "program went on")
+                                .arg(silenceMs)
+                                .arg(silenceEndsMs)));
         int mostIn200Ms = 0;
         for (qsizetype i = 0; i < after.size(); ++i) {
             int in = 0;
