@@ -10546,10 +10546,6 @@ Sollen die vorhandenen Prioritäten geändert werden?</translation>
         <translation>Info</translation>
     </message>
     <message>
-        <source>Clip recording aborted. Previous clips are saved.</source>
-        <translation>Clip-Aufnahme abgebrochen. Frühere Clips sind gespeichert.</translation>
-    </message>
-    <message>
         <source>The recording is not lost: save it somewhere else, or keep it for later in the program's folder.</source>
         <translation>Die Aufnahme ist nicht verloren: Speichern Sie sie an einem anderen Ort, oder bewahren Sie sie für später im Ordner des Programms auf.</translation>
     </message>
@@ -10580,6 +10576,14 @@ Sollen die vorhandenen Prioritäten geändert werden?</translation>
     <message>
         <source>Recording Not Kept</source>
         <translation>Aufnahme nicht aufbewahrt</translation>
+    </message>
+    <message>
+        <source>Clip recording aborted. The video keeps what was recorded so far (%1).</source>
+        <translation>Clip-Aufnahme abgebrochen. Das Video behält, was bisher aufgenommen wurde (%1).</translation>
+    </message>
+    <message>
+        <source>Clip recording aborted. Nothing has been recorded yet.</source>
+        <translation>Clip-Aufnahme abgebrochen. Es wurde noch nichts aufgenommen.</translation>
     </message>
 </context>
 <context>

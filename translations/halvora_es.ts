@@ -10546,10 +10546,6 @@ Would you like to change the existing priorities?</source>
         <translation>Información</translation>
     </message>
     <message>
-        <source>Clip recording aborted. Previous clips are saved.</source>
-        <translation>Grabación del clip abortada. Los clips anteriores están guardados.</translation>
-    </message>
-    <message>
         <source>The recording is not lost: save it somewhere else, or keep it for later in the program's folder.</source>
         <translation>La grabación no se ha perdido: guárdela en otro lugar o consérvela para más tarde en la carpeta del programa.</translation>
     </message>
@@ -10580,6 +10576,14 @@ Would you like to change the existing priorities?</source>
     <message>
         <source>Recording Not Kept</source>
         <translation>Grabación no conservada</translation>
+    </message>
+    <message>
+        <source>Clip recording aborted. The video keeps what was recorded so far (%1).</source>
+        <translation>Grabación del clip abortada. El vídeo conserva lo grabado hasta ahora (%1).</translation>
+    </message>
+    <message>
+        <source>Clip recording aborted. Nothing has been recorded yet.</source>
+        <translation>Grabación del clip abortada. Todavía no se ha grabado nada.</translation>
     </message>
 </context>
 <context>

@@ -10547,10 +10547,6 @@ Would you like to change the existing priorities?</source>
         <translation>情報</translation>
     </message>
     <message>
-        <source>Clip recording aborted. Previous clips are saved.</source>
-        <translation>クリップの録画を中止しました。それまでのクリップは保存されています。</translation>
-    </message>
-    <message>
         <source>The recording is not lost: save it somewhere else, or keep it for later in the program's folder.</source>
         <translation>録画は失われていません。別の場所に保存するか、後で使うためにプログラムのフォルダーに保管してください。</translation>
     </message>
@@ -10581,6 +10577,14 @@ Would you like to change the existing priorities?</source>
     <message>
         <source>Recording Not Kept</source>
         <translation>録画を保管できませんでした</translation>
+    </message>
+    <message>
+        <source>Clip recording aborted. The video keeps what was recorded so far (%1).</source>
+        <translation>クリップの録画を中止しました。ここまでに録画した分（%1）は動画に残ります。</translation>
+    </message>
+    <message>
+        <source>Clip recording aborted. Nothing has been recorded yet.</source>
+        <translation>クリップの録画を中止しました。まだ何も録画されていません。</translation>
     </message>
 </context>
 <context>

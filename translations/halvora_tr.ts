@@ -10545,10 +10545,6 @@ Mevcut öncelikler değiştirilsin mi?</translation>
         <translation>Bilgi</translation>
     </message>
     <message>
-        <source>Clip recording aborted. Previous clips are saved.</source>
-        <translation>Klip kaydı durduruldu. Önceki klipler kaydedildi.</translation>
-    </message>
-    <message>
         <source>The recording is not lost: save it somewhere else, or keep it for later in the program's folder.</source>
         <translation>Kayıt kaybolmadı: Başka bir yere kaydedin ya da daha sonra kullanmak üzere programın klasöründe saklayın.</translation>
     </message>
@@ -10579,6 +10575,14 @@ Mevcut öncelikler değiştirilsin mi?</translation>
     <message>
         <source>Recording Not Kept</source>
         <translation>Kayıt Saklanamadı</translation>
+    </message>
+    <message>
+        <source>Clip recording aborted. The video keeps what was recorded so far (%1).</source>
+        <translation>Klip kaydı durduruldu. Şimdiye kadar kaydedilenler videoda kalır (%1).</translation>
+    </message>
+    <message>
+        <source>Clip recording aborted. Nothing has been recorded yet.</source>
+        <translation>Klip kaydı durduruldu. Henüz hiçbir şey kaydedilmedi.</translation>
     </message>
 </context>
 <context>
