@@ -8953,6 +8953,18 @@ Stimmen Sie zu?</translation>
         <source>The output was written and verified, but these blocks came out black because their files could not be read:</source>
         <translation>Die Ausgabe wurde geschrieben und geprüft, aber diese Blöcke sind schwarz, weil ihre Dateien nicht gelesen werden konnten:</translation>
     </message>
+    <message>
+        <source>The render was cancelled. Nothing was written: the files already there are as they were.</source>
+        <translation>Das Rendern wurde abgebrochen. Es wurde nichts geschrieben: Die vorhandenen Dateien sind unverändert.</translation>
+    </message>
+    <message>
+        <source>The render could not be completed. Some files were replaced already; the details say which.</source>
+        <translation>Das Rendern konnte nicht abgeschlossen werden. Einige Dateien wurden bereits ersetzt; die Details nennen sie.</translation>
+    </message>
+    <message>
+        <source>The render could not be completed. Nothing was written: the files already there are as they were.</source>
+        <translation>Das Rendern konnte nicht abgeschlossen werden. Es wurde nichts geschrieben: Die vorhandenen Dateien sind unverändert.</translation>
+    </message>
 </context>
 <context>
     <name>PlaylistRenderer</name>

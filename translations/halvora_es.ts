@@ -8953,6 +8953,18 @@ Los FPS de destino escritos en la grabación serán %1 (recomendados para el uni
         <source>The output was written and verified, but these blocks came out black because their files could not be read:</source>
         <translation>La salida se escribió y verificó, pero estos bloques salieron en negro porque no se pudieron leer sus archivos:</translation>
     </message>
+    <message>
+        <source>The render was cancelled. Nothing was written: the files already there are as they were.</source>
+        <translation>Se canceló el renderizado. No se escribió nada: los archivos que ya había siguen como estaban.</translation>
+    </message>
+    <message>
+        <source>The render could not be completed. Some files were replaced already; the details say which.</source>
+        <translation>No se pudo completar el renderizado. Algunos archivos ya se habían reemplazado; los detalles indican cuáles.</translation>
+    </message>
+    <message>
+        <source>The render could not be completed. Nothing was written: the files already there are as they were.</source>
+        <translation>No se pudo completar el renderizado. No se escribió nada: los archivos que ya había siguen como estaban.</translation>
+    </message>
 </context>
 <context>
     <name>PlaylistRenderer</name>

@@ -8954,6 +8954,18 @@ Do you approve?</source>
         <source>The output was written and verified, but these blocks came out black because their files could not be read:</source>
         <translation>出力は書き込まれ検証されましたが、次のブロックはファイルを読み込めなかったため黒になりました:</translation>
     </message>
+    <message>
+        <source>The render was cancelled. Nothing was written: the files already there are as they were.</source>
+        <translation>レンダリングはキャンセルされました。何も書き込まれていません。既存のファイルは元のままです。</translation>
+    </message>
+    <message>
+        <source>The render could not be completed. Some files were replaced already; the details say which.</source>
+        <translation>レンダリングを完了できませんでした。一部のファイルはすでに置き換えられています。詳細に一覧があります。</translation>
+    </message>
+    <message>
+        <source>The render could not be completed. Nothing was written: the files already there are as they were.</source>
+        <translation>レンダリングを完了できませんでした。何も書き込まれていません。既存のファイルは元のままです。</translation>
+    </message>
 </context>
 <context>
     <name>PlaylistRenderer</name>

@@ -8952,6 +8952,18 @@ Onaylıyor musunuz?</translation>
         <source>The output was written and verified, but these blocks came out black because their files could not be read:</source>
         <translation>Çıktı yazıldı ve doğrulandı, ancak dosyaları okunamadığı için bu bloklar siyah çıktı:</translation>
     </message>
+    <message>
+        <source>The render was cancelled. Nothing was written: the files already there are as they were.</source>
+        <translation>İşleme iptal edildi. Hiçbir şey yazılmadı: mevcut dosyalar olduğu gibi duruyor.</translation>
+    </message>
+    <message>
+        <source>The render could not be completed. Some files were replaced already; the details say which.</source>
+        <translation>İşleme tamamlanamadı. Bazı dosyalar zaten değiştirildi; ayrıntılarda hangileri olduğu yazıyor.</translation>
+    </message>
+    <message>
+        <source>The render could not be completed. Nothing was written: the files already there are as they were.</source>
+        <translation>İşleme tamamlanamadı. Hiçbir şey yazılmadı: mevcut dosyalar olduğu gibi duruyor.</translation>
+    </message>
 </context>
 <context>
     <name>PlaylistRenderer</name>
