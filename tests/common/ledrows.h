@@ -36,16 +36,23 @@ inline QList<QPoint> rowPlaces(int leds, int y = 0)
     return places;
 }
 
-// A Corvane for `universe` of the controller at `target` whose one fixture is a row of `leds`
-// RGB LEDs (at grid row y).
-inline std::unique_ptr<ilo::Corvane> rgbRow(const QList<int> &target, int leds, int universe = 0,
-                                            int y = 0)
+// A Corvane for `universe` of the controller at `target` whose one fixture has RGB LEDs at
+// `places`.
+inline std::unique_ptr<ilo::Corvane> rgbCorvane(const QList<int> &target, const QList<QPoint> &places,
+                                                int universe = 0)
 {
     auto corvane = std::make_unique<ilo::Corvane>();
     corvane->targetIP = target;
     corvane->universe = quint16(universe);
-    corvane->fixtures.push_back(rgbFixture(rowPlaces(leds, y)));
+    corvane->fixtures.push_back(rgbFixture(places));
     return corvane;
+}
+
+// The same with a row of `leds` RGB LEDs (at grid row y).
+inline std::unique_ptr<ilo::Corvane> rgbRow(const QList<int> &target, int leds, int universe = 0,
+                                            int y = 0)
+{
+    return rgbCorvane(target, rowPlaces(leds, y), universe);
 }
 
 } // namespace testutil

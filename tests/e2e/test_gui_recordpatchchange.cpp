@@ -30,6 +30,7 @@
 
 #include "../common/namedchild.h"
 #include "nodenamespace.h"
+#include "ledrows.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -76,19 +77,8 @@ public:
 // A row of RGB LEDs on one universe of the node.
 void addRow(ilo::Group &group, int universe, int leds)
 {
-    auto corvane = std::make_unique<ilo::Corvane>();
+    auto corvane = testutil::rgbRow({10, 88, 0, 2}, leds, universe, universe);
     corvane->name = QStringLiteral("U%1").arg(universe);
-    corvane->targetIP = {10, 88, 0, 2};
-    corvane->universe = quint16(universe);
-    auto fixture = std::make_unique<ilo::Fixture>();
-    for (int i = 0; i < leds; ++i) {
-        ilo::LED led;
-        led.position = {quint16(i), quint16(universe), 0};
-        led.channels = {ilo::ChannelRed, ilo::ChannelGreen, ilo::ChannelBlue, 0, 0, 0};
-        led.address = quint16(3 * i);
-        fixture->leds.push_back(led);
-    }
-    corvane->fixtures.push_back(std::move(fixture));
     group.corvanes.push_back(std::move(corvane));
 }
 

@@ -17,6 +17,7 @@
 #include "engine/render/framerendererthread.h"
 #include "live/animationblockitem.h"
 #include "platform/dialogseam.h"
+#include "okseam.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -39,25 +40,6 @@
 namespace {
 
 const QUuid kScreenRecorder(QStringLiteral("{33333333-3333-4333-8333-333333333333}"));
-
-class RecordingSeam : public ilo::DialogSeam
-{
-public:
-    explicit RecordingSeam(QStringList *messages) : m_messages(messages) {}
-    Button message(const Message &request) override
-    {
-        m_messages->append(request.text);
-        return Ok;
-    }
-    std::optional<QString> textInput(const TextRequest &) override { return std::nullopt; }
-    QString openFileName(const FileRequest &) override { return {}; }
-    QStringList openFileNames(const FileRequest &) override { return {}; }
-    QString saveFileName(const FileRequest &) override { return {}; }
-    QString existingDirectory(const FileRequest &) override { return {}; }
-
-private:
-    QStringList *m_messages;
-};
 
 QString codecOf(const QString &path)
 {
@@ -110,7 +92,7 @@ class TestGuiPlaylistCapture : public QObject
 private slots:
     void initTestCase()
     {
-        m_seam = std::make_unique<ilo::ScopedDialogSeam>(std::make_unique<RecordingSeam>(&m_messages));
+        m_seam = std::make_unique<ilo::ScopedDialogSeam>(std::make_unique<testutil::OkSeam>(&m_messages));
     }
 
     void capturesBecomeSourcesAndBlocks()

@@ -9,6 +9,7 @@
 #include "ui_mainwindow.h"
 
 #include "artdmxlistener.h"
+#include "ledrows.h"
 #include "artnet/artnetadaptorwindow.h"
 #include "core/core.h"
 #include "core/params/rootpresets.h"
@@ -80,19 +81,8 @@ public:
 
 inline std::unique_ptr<ilo::Corvane> rowOfLeds(int universe, int leds)
 {
-    auto corvane = std::make_unique<ilo::Corvane>();
+    auto corvane = testutil::rgbRow(kControllerIp, leds, universe);
     corvane->name = QStringLiteral("U%1").arg(universe);
-    corvane->targetIP = kControllerIp;
-    corvane->universe = quint16(universe);
-    auto fixture = std::make_unique<ilo::Fixture>();
-    for (int i = 0; i < leds; ++i) {
-        ilo::LED led;
-        led.position = {quint16(i), 0, 0};
-        led.channels = {ilo::ChannelRed, ilo::ChannelGreen, ilo::ChannelBlue, 0, 0, 0};
-        led.address = quint16(3 * i);
-        fixture->leds.push_back(led);
-    }
-    corvane->fixtures.push_back(std::move(fixture));
     return corvane;
 }
 

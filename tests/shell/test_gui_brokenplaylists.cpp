@@ -18,7 +18,7 @@
 
 #include "shell/mainwindow.h"
 
-#include "artdmxframe.h"
+#include "artdmxlistener.h"
 #include "core/params/rootpresets.h"
 #include "engine/render/framerendererthread.h"
 #include "foreignreaders.h"
@@ -33,6 +33,7 @@
 #include "privatenetwork.h"
 #include "scheduling/window/schedulinginfowindow.h"
 #include "scheduling/window/schedulingwindow.h"
+#include "patchedwindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -157,59 +158,22 @@ QString colourText(const QColor &colour)
 }
 
 // The node: what it shows once it holds still on a colour.
-class Node
-{
-public:
-    Node() { bound = socket.bind(kNode, 6454, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint); }
+struct Node : testutil::ArtDmxListener {
+    Node() : ArtDmxListener(kNode) {}
 
     // The colour the node settles on near `wanted` (it holds for 300 ms); else the last colour
     // heard within 15 s.
     QColor settlesOn(const QColor &wanted)
     {
-        while (socket.hasPendingDatagrams())
-            socket.receiveDatagram();
-        QColor newest;
-        QElapsedTimer still;
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < 15000) {
-            while (socket.hasPendingDatagrams()) {
-                const auto dmx = testutil::parseArtDmx(socket.receiveDatagram().data());
-                if (!dmx)
-                    continue;
-                const QColor heard = washOf(dmx->data.left(3 * kLeds));
-                if (!near(heard, wanted) || !near(newest, wanted))
-                    still.start();
-                newest = heard;
-            }
-            if (near(newest, wanted) && still.isValid() && still.elapsed() >= 300)
-                return newest;
-            QTest::qWait(10);
-        }
-        return newest;
+        return washOf(settledOn(
+            3 * kLeds, [&wanted](const QByteArray &heard) { return near(washOf(heard), wanted); },
+            300, 15000, false));
     }
-    QUdpSocket socket;
-    bool bound = false;
 };
 
 void patchOneGroup(MainWindow &window)
 {
-    Core &core = window.core();
-    QVERIFY(!core.groups.isEmpty());
-    ilo::Group &group = core.groups[0];
-    auto corvane = std::make_unique<ilo::Corvane>();
-    corvane->targetIP = {127, 0, 44, 13};
-    auto fixture = std::make_unique<ilo::Fixture>();
-    for (int i = 0; i < kLeds; ++i) {
-        ilo::LED led;
-        led.position = {quint16(i), 0, 0};
-        led.channels = {ilo::ChannelRed, ilo::ChannelGreen, ilo::ChannelBlue, 0, 0, 0};
-        led.address = quint16(3 * i);
-        fixture->leds.push_back(led);
-    }
-    corvane->fixtures.push_back(std::move(fixture));
-    group.corvanes.push_back(std::move(corvane));
-    emit window.patchWindow()->CreatePatch({group.name});
+    testutil::patchRgbRow(window, {127, 0, 44, 13}, kLeds);
 }
 
 void clickPlayFromScheduling(MainWindow &window)

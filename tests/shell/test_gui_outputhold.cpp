@@ -32,6 +32,7 @@
 #include "../common/namedchild.h"
 #include "../patcheditor/editordocs.h"
 #include "loadautosavedpatch.h"
+#include "ledrows.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -109,19 +110,8 @@ public:
 
 std::unique_ptr<ilo::Corvane> rowOfLeds(int universe, int leds)
 {
-    auto corvane = std::make_unique<ilo::Corvane>();
+    auto corvane = testutil::rgbRow(kControllerIp, leds, universe);
     corvane->name = QStringLiteral("U%1").arg(universe);
-    corvane->targetIP = kControllerIp;
-    corvane->universe = quint16(universe);
-    auto fixture = std::make_unique<ilo::Fixture>();
-    for (int i = 0; i < leds; ++i) {
-        ilo::LED led;
-        led.position = {quint16(i), 0, 0};
-        led.channels = {ilo::ChannelRed, ilo::ChannelGreen, ilo::ChannelBlue, 0, 0, 0};
-        led.address = quint16(3 * i);
-        fixture->leds.push_back(led);
-    }
-    corvane->fixtures.push_back(std::move(fixture));
     return corvane;
 }
 

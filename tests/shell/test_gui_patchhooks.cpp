@@ -13,7 +13,7 @@
 
 #include "ui_mainwindow.h"
 
-#include "artdmxframe.h"
+#include "artdmxlistener.h"
 #include "artnet/adddevicewindow.h"
 #include "artnet/artnetadaptorwindow.h"
 #include "artnet/devicemanagerwindow.h"
@@ -125,29 +125,8 @@ void showWindow(MainWindow &window)
 }
 
 // Listens where the device added by hand is; keeps nothing but what it is asked for.
-class DmxListener
-{
-public:
-    DmxListener()
-    {
-        bound = socket.bind(kDevice, 6454, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint);
-    }
-    std::optional<testutil::ArtDmx> next(const std::function<bool(const testutil::ArtDmx &)> &condition)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < testutil::kWireWaitMs) {
-            while (socket.hasPendingDatagrams()) {
-                const auto dmx = testutil::parseArtDmx(socket.receiveDatagram().data());
-                if (dmx && condition(*dmx))
-                    return dmx;
-            }
-            QTest::qWait(10);
-        }
-        return std::nullopt;
-    }
-    QUdpSocket socket;
-    bool bound = false;
+struct DmxListener : testutil::ArtDmxListener {
+    DmxListener() : ArtDmxListener(kDevice) {}
 };
 
 // The group names of the patch file at path.

@@ -6,7 +6,7 @@
 
 #include "shell/mainwindow.h"
 
-#include "artdmxframe.h"
+#include "artdmxlistener.h"
 #include "core/params/rootpresets.h"
 #include "librarytiles.h"
 #include "live/scenebuttoncontainer.h"
@@ -24,6 +24,7 @@
 #include "playlisteditor/render/playlistrenderprogresswindow.h"
 #include "privatenetwork.h"
 #include "scheduling/window/schedulingwindow.h"
+#include "patchedwindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -67,31 +68,17 @@ QByteArray wash(const QColor &colour)
 }
 
 // The newest ArtDmx data at the device's address.
-class DmxListener
-{
-public:
-    DmxListener()
-    {
-        bound = socket.bind(kDevice, 6454, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint);
-    }
+struct DmxListener : testutil::ArtDmxListener {
+    DmxListener() : ArtDmxListener(kDevice) {}
     // Waits for a datagram whose LED bytes are `expected`; false with the last bytes heard in
     // `heard` when none comes in time.
     bool hears(const QByteArray &expected, QByteArray *heard)
     {
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < testutil::kWireWaitMs) {
-            while (socket.hasPendingDatagrams()) {
-                const auto dmx = testutil::parseArtDmx(socket.receiveDatagram().data());
-                if (!dmx)
-                    continue;
-                *heard = dmx->data.left(expected.size());
-                if (*heard == expected)
-                    return true;
-            }
-            QTest::qWait(10);
-        }
-        return false;
+        const bool found = nextData([&expected](const QByteArray &data) {
+            return data.left(expected.size()) == expected;
+        }).has_value();
+        *heard = last.left(expected.size());
+        return found;
     }
     // The different LED bytes of the next `count` datagrams (fewer when they do not come in
     // time): what plays there goes on playing it.
@@ -110,33 +97,11 @@ public:
         }
         return heard;
     }
-    void drain()
-    {
-        while (socket.hasPendingDatagrams())
-            socket.receiveDatagram();
-    }
-    QUdpSocket socket;
-    bool bound = false;
 };
 
 void patchOneGroup(MainWindow &window)
 {
-    Core &core = window.core();
-    QVERIFY(!core.groups.isEmpty());
-    ilo::Group &group = core.groups[0];
-    auto corvane = std::make_unique<ilo::Corvane>();
-    corvane->targetIP = {127, 0, 44, 7};
-    auto fixture = std::make_unique<ilo::Fixture>();
-    for (int i = 0; i < kLeds; ++i) {
-        ilo::LED led;
-        led.position = {quint16(i), 0, 0};
-        led.channels = {ilo::ChannelRed, ilo::ChannelGreen, ilo::ChannelBlue, 0, 0, 0};
-        led.address = quint16(3 * i);
-        fixture->leds.push_back(led);
-    }
-    corvane->fixtures.push_back(std::move(fixture));
-    group.corvanes.push_back(std::move(corvane));
-    emit window.patchWindow()->CreatePatch({group.name});
+    testutil::patchRgbRow(window, {127, 0, 44, 7}, kLeds);
 }
 
 QPushButton *button(MainWindow &window, const char *name)

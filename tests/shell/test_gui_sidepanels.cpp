@@ -23,6 +23,7 @@
 #include "settingswindows/panels/enhancementwindow.h"
 #include "settingswindows/panels/frameeditwindow.h"
 #include "settingswindows/panels/whitechannelwindow.h"
+#include "patchedwindow.h"
 
 #include <QApplication>
 #include <QTranslator>
@@ -57,22 +58,7 @@ constexpr int kLeds = 4;
 
 void patchOneGroup(MainWindow &window)
 {
-    Core &core = window.core();
-    QVERIFY(!core.groups.isEmpty());
-    ilo::Group &group = core.groups[0];
-    auto corvane = std::make_unique<ilo::Corvane>();
-    corvane->targetIP = {127, 0, 44, 3};
-    auto fixture = std::make_unique<ilo::Fixture>();
-    for (int i = 0; i < kLeds; ++i) {
-        ilo::LED led;
-        led.position = {quint16(i), 0, 0};
-        led.channels = {ilo::ChannelRed, ilo::ChannelGreen, ilo::ChannelBlue, 0, 0, 0};
-        led.address = quint16(3 * i);
-        fixture->leds.push_back(led);
-    }
-    corvane->fixtures.push_back(std::move(fixture));
-    group.corvanes.push_back(std::move(corvane));
-    emit window.patchWindow()->CreatePatch({group.name});
+    testutil::patchRgbRow(window, {127, 0, 44, 3}, kLeds);
 }
 
 // Selects all of a spin box's text and types the value, as a user does.

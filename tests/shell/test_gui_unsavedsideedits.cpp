@@ -34,6 +34,7 @@
 
 #include "../common/filebytes.h"
 #include "../common/folderentries.h"
+#include "ledrows.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -207,18 +208,7 @@ void clickTile(MainWindow &window, const QUuid &id, bool left)
 
 void addLeds(ilo::Group &group)
 {
-    auto corvane = std::make_unique<ilo::Corvane>();
-    corvane->targetIP = {127, 0, 44, 3};
-    auto fixture = std::make_unique<ilo::Fixture>();
-    for (int i = 0; i < 2; ++i) {
-        ilo::LED led;
-        led.position = {quint16(i), 0, 0};
-        led.channels = {ilo::ChannelRed, ilo::ChannelGreen, ilo::ChannelBlue, 0, 0, 0};
-        led.address = quint16(3 * i);
-        fixture->leds.push_back(led);
-    }
-    corvane->fixtures.push_back(std::move(fixture));
-    group.corvanes.push_back(std::move(corvane));
+    group.corvanes.push_back(testutil::rgbRow({127, 0, 44, 3}, 2));
 }
 
 // Changes the control's value by one step as a user does (a key or a click on it); returns
