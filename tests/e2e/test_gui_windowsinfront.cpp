@@ -22,6 +22,7 @@
 #include "shell/artnetcomponents.h"
 #include "shell/windows/aboutwindow.h"
 #include "simulation/abstractsimulationwindow.h"
+#include "ownhome.h"
 
 #include <QAction>
 #include <QApplication>
@@ -305,11 +306,7 @@ int main(int argc, char *argv[])
 {
     // The window binds 0.0.0.0:6454.
     privatenetwork::enter();
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
-    QDir().mkpath(home.filePath(QStringLiteral("Documents")));
+    testutil::OwnHome home({QStringLiteral("Documents")});
     QSurfaceFormat format;
     format.setRenderableType(QSurfaceFormat::OpenGL);
     format.setVersion(3, 3);

@@ -18,6 +18,7 @@
 #include "live/animationblockitem.h"
 #include "platform/dialogseam.h"
 #include "okseam.h"
+#include "ownhome.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -261,11 +262,7 @@ private:
 // Thumbnails go to the icon cache under the documents folder: a temporary HOME keeps them apart.
 int main(int argc, char *argv[])
 {
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
-    QDir().mkpath(home.filePath(QStringLiteral("Documents")));
+    testutil::OwnHome home({QStringLiteral("Documents")});
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     QApplication app(argc, argv);

@@ -34,6 +34,7 @@
 #include "../common/librarytiles.h"
 #include "../common/privatenetwork.h"
 #include "patchedwindow.h"
+#include "ownhome.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -893,11 +894,7 @@ int main(int argc, char *argv[])
     }
     // Each run its own network: the windows' remote control listens on port 8000 undisturbed.
     privatenetwork::enter();
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
-    QDir().mkpath(home.filePath(QStringLiteral("Documents")));
+    testutil::OwnHome home({QStringLiteral("Documents")});
     QApplication app(argc, argv);
     TestBoundedWaits test;
     return QTest::qExec(&test, argc, argv);

@@ -19,6 +19,7 @@
 #include "artnet/devicemanagerwindow.h"
 #include "patcheditor/patchstartwindow.h"
 #include "shell/windows/optionswindow.h"
+#include "ownhome.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -506,11 +507,7 @@ public:
 int main(int argc, char *argv[])
 {
     const bool network = privatenetwork::enter();
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
-    QDir().mkpath(home.filePath(QStringLiteral("Documents")));
+    testutil::OwnHome home({QStringLiteral("Documents")});
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     TestGuiGroupAfterRebuild test;

@@ -21,6 +21,7 @@
 #include "privatenetwork.h"
 #include "okseam.h"
 #include "patchedwindow.h"
+#include "ownhome.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -351,11 +352,7 @@ int main(int argc, char *argv[])
     privatenetwork::enter();
     if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "ffmpeg");
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
-    QDir().mkpath(home.filePath(QStringLiteral("Documents")));
+    testutil::OwnHome home({QStringLiteral("Documents")});
     QApplication app(argc, argv);
     TestMainWindowCapture test;
     return QTest::qExec(&test, argc, argv);

@@ -25,6 +25,7 @@
 #include "settingswindows/settingswindow.h"
 #include "okseam.h"
 #include "patchedwindow.h"
+#include "ownhome.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -611,11 +612,7 @@ private:
 int main(int argc, char *argv[])
 {
     privatenetwork::enter();
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
-    QDir().mkpath(home.filePath(QStringLiteral("Documents")));
+    testutil::OwnHome home({QStringLiteral("Documents")});
     QApplication app(argc, argv);
     TestOscRemoteControl test;
     return QTest::qExec(&test, argc, argv);

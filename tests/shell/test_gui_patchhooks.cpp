@@ -41,6 +41,7 @@
 #include "../common/namedchild.h"
 #include "loadautosavedpatch.h"
 #include "../patcheditor/editordocs.h"
+#include "ownhome.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -1573,11 +1574,7 @@ int main(int argc, char *argv[])
     // Before any thread exists: the read-only and full disks are this process's own.
     failingdisk::enterPrivateMounts();
     const bool network = privatenetwork::enter();
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
-    QDir().mkpath(home.filePath(QStringLiteral("Documents")));
+    testutil::OwnHome home({QStringLiteral("Documents")});
     QApplication app(argc, argv);
     TestGuiPatchHooks test;
     test.m_network = network;

@@ -23,6 +23,7 @@
 #include "platform/dialogseam.h"
 #include "privatenetwork.h"
 #include "patchedwindow.h"
+#include "ownhome.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -598,11 +599,7 @@ int main(int argc, char *argv[])
 {
     privatenetwork::enter();
     // Icons and settings go to a temporary home.
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
-    QDir().mkpath(home.filePath(QStringLiteral("Documents")));
+    testutil::OwnHome home({QStringLiteral("Documents")});
     QApplication app(argc, argv);
     TestSceneSidesWindow test;
     return QTest::qExec(&test, argc, argv);

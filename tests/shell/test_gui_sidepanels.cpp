@@ -24,6 +24,7 @@
 #include "settingswindows/panels/frameeditwindow.h"
 #include "settingswindows/panels/whitechannelwindow.h"
 #include "patchedwindow.h"
+#include "ownhome.h"
 
 #include <QApplication>
 #include <QTranslator>
@@ -807,11 +808,7 @@ private:
 int main(int argc, char *argv[])
 {
     privatenetwork::enter();
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
-    QDir().mkpath(home.filePath(QStringLiteral("Documents")));
+    testutil::OwnHome home({QStringLiteral("Documents")});
     QApplication app(argc, argv);
     TestSidePanels test;
     return QTest::qExec(&test, argc, argv);
