@@ -197,8 +197,8 @@ private slots:
         // What happens while the editor is open, before its Create Patch.
         const auto inTheEditor = [&] {
             if (more) {
-                clickTestMode(window, true);
-                clickTestMode(window, false);
+                liveshow::clickTestMode(window, true);
+                liveshow::clickTestMode(window, false);
             }
         };
 
@@ -431,36 +431,6 @@ private:
         QTest::mouseClick(start, Qt::LeftButton);
         QVERIFY(start->isChecked());
         QTRY_VERIFY_WITH_TIMEOUT(window.core().recordedFrames.load() >= 5, testutil::kWireWaitMs);
-    }
-
-    // Device Manager > Enable Test Mode, with one device ticked (another address than the
-    // show's controller); off again once its last blackouts are out.
-    void clickTestMode(MainWindow &window, bool on)
-    {
-        window.form()->actionDevice_Manager->trigger();
-        DeviceManagerWindow *manager = window.artNet()->deviceManager();
-        QTRY_VERIFY(manager->isVisible());
-        Core &core = window.core();
-        {
-            const QMutexLocker lock(&core.deviceTableMutex);
-            if (core.devices.isEmpty()) {
-                ilo::DeviceManagerEntry device;
-                device.isAddedDev = true;
-                device.isEnabled = true;
-                device.port = 6454;
-                device.ch_Lenght = 512;
-                device.name = QStringLiteral("Bench");
-                device.ip = QStringLiteral("127.0.46.8");
-                core.devices = {device};
-            }
-        }
-        manager->updateDevicesTableWidget();
-        manager->updateAddedDevicesTableWidget();
-        auto *testMode = namedChild<QCheckBox>(*manager, "cBox_TestModeEnable");
-        QCOMPARE(testMode->isChecked(), !on);
-        testMode->click();
-        QCOMPARE(testMode->isChecked(), on);
-        QTRY_COMPARE(window.outputHold()->holds(ilo::OutputHold::Reason::TestMode), on);
     }
 
     // The editor's Add Group, its name typed into the dialog and added.
