@@ -35,6 +35,7 @@
 #include "scheduling/window/schedulingwindow.h"
 #include "patchedwindow.h"
 #include "ownhome.h"
+#include "schedulingpage.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -177,27 +178,9 @@ void patchOneGroup(MainWindow &window)
     testutil::patchRgbRow(window, {127, 0, 44, 13}, kLeds);
 }
 
-void clickPlayFromScheduling(MainWindow &window)
-{
-    auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("tab_MidProfile"));
-    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
-    QCheckBox *play = window.schedulingWindow()->getPlayFromSchedulingCheckBox();
-    QTRY_VERIFY(play->isVisible());
-    QTest::mouseClick(play, Qt::LeftButton, {}, QPoint(8, play->height() / 2));
-}
+using testutil::clickPlayFromScheduling;
 
-// The scheduling page's "Playlist" button opens the editor.
-PlaylistWindow *openEditor(MainWindow &window)
-{
-    auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("tab_MidProfile"));
-    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
-    QPushButton *open = window.schedulingWindow()->playlistButton();
-    if (!QTest::qWaitFor([open] { return open->isVisible(); }))
-        return nullptr;
-    QTest::mouseClick(open, Qt::LeftButton);
-    PlaylistWindow *editor = window.playlistWindow();
-    return QTest::qWaitForWindowExposed(editor) ? editor : nullptr;
-}
+using testutil::openPlaylistEditor;
 
 void showGroup(PlaylistWindow *editor, const QString &name)
 {
@@ -404,7 +387,7 @@ void TestBrokenPlaylists::initTestCase()
     QVERIFY2(near(live, kWhite), qPrintable(colourText(live)));
     window.renderThread()->setPlaylistClock([clock = m_clock] { return clock->load(); });
 
-    m_editor = openEditor(window);
+    m_editor = openPlaylistEditor(window);
     QVERIFY(m_editor);
     m_editor->close();
     QTRY_VERIFY(!core.playlistEditorVisible.load());
@@ -477,7 +460,7 @@ TestBrokenPlaylists::Made TestBrokenPlaylists::makePlaylist(const QString &folde
     if (blueId.isNull() || secondId.isNull())
         return made;
 
-    PlaylistWindow *editor = openEditor(*m_window);
+    PlaylistWindow *editor = openPlaylistEditor(*m_window);
     if (!editor)
         return made;
     editor->resetTimelineToEmpty();
@@ -505,7 +488,7 @@ TestBrokenPlaylists::Made TestBrokenPlaylists::makePlaylist(const QString &folde
 
 void TestBrokenPlaylists::openInEditor(const QString &path)
 {
-    m_editor = openEditor(*m_window);
+    m_editor = openPlaylistEditor(*m_window);
     QVERIFY(m_editor);
     m_editor->resetTimelineToEmpty();
     m_seam->fileAnswers.enqueue({path});

@@ -26,6 +26,7 @@
 #include "scheduling/window/schedulingwindow.h"
 #include "patchedwindow.h"
 #include "ownhome.h"
+#include "schedulingpage.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -172,27 +173,9 @@ QList<QByteArray> recordedPictures(const QString &path)
     return pictures;
 }
 
-void clickPlayFromScheduling(MainWindow &window)
-{
-    auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("tab_MidProfile"));
-    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
-    QCheckBox *play = window.schedulingWindow()->getPlayFromSchedulingCheckBox();
-    QTRY_VERIFY(play->isVisible());
-    QTest::mouseClick(play, Qt::LeftButton, {}, QPoint(8, play->height() / 2));
-}
+using testutil::clickPlayFromScheduling;
 
-// The scheduling page's "Playlist" button opens the editor.
-PlaylistWindow *openEditor(MainWindow &window)
-{
-    auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("tab_MidProfile"));
-    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
-    QPushButton *open = window.schedulingWindow()->playlistButton();
-    if (!QTest::qWaitFor([open] { return open->isVisible(); }))
-        return nullptr;
-    QTest::mouseClick(open, Qt::LeftButton);
-    PlaylistWindow *editor = window.playlistWindow();
-    return QTest::qWaitForWindowExposed(editor) ? editor : nullptr;
-}
+using testutil::openPlaylistEditor;
 
 // The group's first scene shows the "Simple Color" root preset, a white wash, on its left side.
 void showWhiteWash(MainWindow &window)
@@ -316,7 +299,7 @@ private slots:
             return;
 
         // A playlist of that preset on the group, saved, then closed.
-        PlaylistWindow *editor = openEditor(window);
+        PlaylistWindow *editor = openPlaylistEditor(window);
         QVERIFY(editor);
         QVERIFY(!editor->placePresetOnTimeline(glow, 0.0, 0).isNull());
         const QString playlistPath = dir.filePath(QStringLiteral("Evening.hpn"));
@@ -364,7 +347,7 @@ private slots:
         const QByteArray scheduled = wash(kOrange);
 
         // The editor's preview of the same playlist file, opened again.
-        editor = openEditor(window);
+        editor = openPlaylistEditor(window);
         QVERIFY(editor);
         QVERIFY(editor->loadHpnPlaylist(playlistPath));
         displayed->setCurrentText(core.groups[0].name);
@@ -429,7 +412,7 @@ private slots:
             return;
 
         // In the editor: the preset imported as a source and placed on the timeline.
-        PlaylistWindow *editor = openEditor(window);
+        PlaylistWindow *editor = openPlaylistEditor(window);
         QVERIFY(editor);
         importSource(editor, QStringLiteral("Evening Glow"));
         if (QTest::currentTestFailed())

@@ -26,6 +26,7 @@
 #include "scheduling/window/schedulingwindow.h"
 #include "patchedwindow.h"
 #include "ownhome.h"
+#include "schedulingpage.h"
 
 #include <QAction>
 #include <QApplication>
@@ -108,27 +109,9 @@ void patchRig(MainWindow &window, const QList<QPoint> &leds)
     testutil::patchFirstGroup(window, testutil::rgbCorvane({127, 0, 44, 9}, leds));
 }
 
-// The scheduling page's "Playlist" button opens the editor.
-PlaylistWindow *openEditor(MainWindow &window)
-{
-    auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("tab_MidProfile"));
-    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
-    QPushButton *open = window.schedulingWindow()->playlistButton();
-    if (!QTest::qWaitFor([open] { return open->isVisible(); }))
-        return nullptr;
-    QTest::mouseClick(open, Qt::LeftButton);
-    PlaylistWindow *editor = window.playlistWindow();
-    return QTest::qWaitForWindowExposed(editor) ? editor : nullptr;
-}
+using testutil::openPlaylistEditor;
 
-void clickPlayFromScheduling(MainWindow &window)
-{
-    auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("tab_MidProfile"));
-    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
-    QCheckBox *play = window.schedulingWindow()->getPlayFromSchedulingCheckBox();
-    QTRY_VERIFY(play->isVisible());
-    QTest::mouseClick(play, Qt::LeftButton, {}, QPoint(8, play->height() / 2));
-}
+using testutil::clickPlayFromScheduling;
 
 void dragOnMonitor(QGraphicsView *view, const QPointF &from, const QPointF &to)
 {
@@ -391,7 +374,7 @@ private slots:
         QVERIFY(core.presetLibrary.count(preset));
 
         // The playlist: the source on the group from 0 s, the group displayed, saved.
-        PlaylistWindow *editor = openEditor(window);
+        PlaylistWindow *editor = openPlaylistEditor(window);
         QVERIFY(editor);
         QVERIFY(!editor->placePresetOnTimeline(preset, 0.0, 0).isNull());
         if (!over.isEmpty()) {
@@ -520,7 +503,7 @@ private slots:
         QVERIFY(writeVideo(path));
         const QUuid video = videoPreset(window, path);
         QVERIFY(!video.isNull());
-        PlaylistWindow *editor = openEditor(window);
+        PlaylistWindow *editor = openPlaylistEditor(window);
         QVERIFY(editor);
         QVERIFY(!editor->placePresetOnTimeline(video, 0.0, 0).isNull());
 

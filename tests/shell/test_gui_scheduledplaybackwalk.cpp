@@ -29,6 +29,7 @@
 #include "../simulation/videoprobe.h"
 #include "patchedwindow.h"
 #include "ownhome.h"
+#include "schedulingpage.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -93,15 +94,7 @@ void placeOnCanvas(MainWindow &window, QGraphicsScene &canvas)
     window.patchWindow()->getLedItems().append({item, 0, corvane, 0});
 }
 
-// "Play From Scheduling" on the scheduling page, clicked as the user does.
-void clickPlayFromScheduling(MainWindow &window)
-{
-    auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("tab_MidProfile"));
-    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
-    QCheckBox *play = window.schedulingWindow()->getPlayFromSchedulingCheckBox();
-    QTRY_VERIFY(play->isVisible());
-    QTest::mouseClick(play, Qt::LeftButton, {}, QPoint(8, play->height() / 2));
-}
+using testutil::clickPlayFromScheduling;
 
 // A playlist with a rainbow on the group over the whole picture, played by the first schedule
 // at any time.
