@@ -193,4 +193,11 @@ void HpxFrameRecorder::recordGroup(const Group &group, const UniverseMap &groupM
     m_recorder.recordGroup(group.name, recordUniverses(groupMap), device, modelName);
 }
 
+void HpxFrameRecorder::endPass()
+{
+    m_recorder.dropUnfinishedFrame();
+    // A frame taken back is timed again when the next one begins.
+    m_frameBegun = false;
+}
+
 } // namespace ilo
