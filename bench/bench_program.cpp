@@ -202,42 +202,12 @@ void movesOfAFreshWindow(PlaylistClicks *clicks, FaderMoves *fader)
 }
 
 // Where a user clicks in the playlist editor (window coordinates of an editor of `editorSize`):
-// the open button of the first recent playlist, then the play button.
+// the open button of the row of the playlist to play, then the play button.
 struct EditorClicks {
     QSize editorSize;
-    QPoint firstRecentPlaylist;
+    QPoint playlistRow;
     QPoint play;
 };
-
-// The clicks in a fresh main window's playlist editor, whose recent list shows the playlists the
-// bench registered (the main window's clicks too, as movesOfAFreshWindow finds them).
-EditorClicks editorClicksOfAFreshWindow(PlaylistClicks *clicks)
-{
-    EditorClicks result;
-    auto window = std::make_unique<MainWindow>();
-    window->show();
-    QTest::qWait(500);
-    *clicks = playlistClicks(*window);
-    window->schedulingWindow()->openPlaylistWindow();
-    QTest::qWait(1000);
-    PlaylistWindow *editor = window->schedulingWindow()->getPlaylistWindow();
-    result.editorSize = editor->size();
-    if (auto *list = editor->findChild<QListWidget *>(QStringLiteral("list_Playlists"));
-        list && list->count() > 0) {
-        if (QWidget *row = list->itemWidget(list->item(0))) {
-            if (auto *open = row->findChild<QPushButton *>(QStringLiteral("openButton")))
-                result.firstRecentPlaylist = open->mapTo(editor, open->rect().center());
-        }
-    }
-    if (auto *play = editor->findChild<QPushButton *>(QStringLiteral("btn_StartStop")))
-        result.play = play->mapTo(editor, play->rect().center());
-    editor->closeEditor();
-    window->hide();
-    window.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return result;
-}
-
 
 // What makeProject is to make.
 struct ShowPlan {
@@ -459,6 +429,52 @@ QString makeProject(const QString &folder, const ShowPlan &plan, PlaylistClicks 
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return QDir(projectFolder).filePath(QStringLiteral("Bench.hproj"));
 }
+
+// The clicks in the playlist editor of a fresh main window with the benchmark's project open, so
+// its recent playlists list shows the rows the program will show (the project's own playlists
+// first, without a remove button, then the recent ones), and the main window's clicks too, as
+// movesOfAFreshWindow finds them. The row is the one of `playlist`; no click when it is missing.
+EditorClicks editorClicksOfAFreshWindow(PlaylistClicks *clicks, const QString &project,
+                                        const QString &playlist)
+{
+    EditorClicks result;
+    ilo::installDialogSeam(std::make_unique<GoAheadDialogSeam>());
+    auto window = std::make_unique<MainWindow>();
+    window->show();
+    QTest::qWait(500);
+    if (!window->loadProject(project)) {
+        out() << "# the project did not open in the benchmark's window: " << project << Qt::endl;
+        return result;
+    }
+    QTest::qWait(500);
+    *clicks = playlistClicks(*window);
+    window->schedulingWindow()->openPlaylistWindow();
+    QTest::qWait(1000);
+    PlaylistWindow *editor = window->schedulingWindow()->getPlaylistWindow();
+    result.editorSize = editor->size();
+    const QString wanted = QFileInfo(playlist).canonicalFilePath();
+    if (auto *list = editor->findChild<QListWidget *>(QStringLiteral("list_Playlists"))) {
+        for (int i = 0; i < list->count() && result.playlistRow.isNull(); ++i) {
+            QListWidgetItem *item = list->item(i);
+            if (QFileInfo(item->data(Qt::UserRole).toString()).canonicalFilePath() != wanted)
+                continue;
+            QWidget *row = list->itemWidget(item);
+            auto *open = row ? row->findChild<QPushButton *>(QStringLiteral("openButton")) : nullptr;
+            if (open && open->isVisible())
+                result.playlistRow = open->mapTo(editor, open->rect().center());
+            out() << "# the preview's playlist is row " << i + 1 << " of " << list->count()
+                  << " in the editor's list" << Qt::endl;
+        }
+    }
+    if (auto *play = editor->findChild<QPushButton *>(QStringLiteral("btn_StartStop")))
+        result.play = play->mapTo(editor, play->rect().center());
+    editor->closeEditor();
+    window->hide();
+    window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return result;
+}
+
 
 // ---------------------------------------------------------------- the wire
 
@@ -808,16 +824,16 @@ void clickIn(const QString &window, const QPoint &point)
     xdotool({QStringLiteral("click"), QStringLiteral("1")});
 }
 
-// Opens the first recent playlist in the program's playlist editor and starts its preview.
+// Opens the preview's playlist from the program's playlist editor's list and starts its preview.
 bool playPreview(const QString &editor, const EditorClicks &clicks)
 {
-    if (editor.isEmpty() || clicks.firstRecentPlaylist.isNull() || clicks.play.isNull())
+    if (editor.isEmpty() || clicks.playlistRow.isNull() || clicks.play.isNull())
         return false;
     xdotool({QStringLiteral("windowsize"), QStringLiteral("--sync"), editor,
              QString::number(clicks.editorSize.width()),
              QString::number(clicks.editorSize.height())});
     QTest::qWait(1000);
-    clickIn(editor, clicks.firstRecentPlaylist);
+    clickIn(editor, clicks.playlistRow);
     QTest::qWait(3000);
     clickIn(editor, clicks.play);
     return true;
@@ -959,7 +975,7 @@ int main(int argc, char **argv)
             return 1;
         }
         out() << "# preview plays " << playlist << Qt::endl;
-        editorClicks = editorClicksOfAFreshWindow(&clicks);
+        editorClicks = editorClicksOfAFreshWindow(&clicks, project, playlist);
     }
     out() << "# project of " << universes << " universes";
     if (plan.groups > 0)
@@ -990,6 +1006,8 @@ int main(int argc, char **argv)
         return 1;
     }
     out() << "# first ArtDmx after " << clock.elapsed() / 1000.0 << " s" << Qt::endl;
+    // What the figures stand on; each condition not met is one line and ends the run with 1.
+    bench::Expectations expect("bench_program");
     if (plan.groups > 0) {
         QString id;
         QElapsedTimer showing;
@@ -997,20 +1015,22 @@ int main(int argc, char **argv)
         while ((id = mainWindowOf(pid)).isEmpty() && showing.elapsed() < 60000)
             QTest::qWait(500);
         QTest::qWait(2000);
-        if (id.isEmpty())
-            out() << "# no main window to set the fader in" << Qt::endl;
-        else
+        if (expect.require(!id.isEmpty(), QStringLiteral("no main window to set the fader in")))
             moveFader(id, fader);
     }
     if (editorOpen) {
         QTest::qWait(3000);
         const QString editor = openPlaylistEditor(pid, clicks);
-        if (editor.isEmpty())
-            out() << "# the playlist editor did not open" << Qt::endl;
-        else if (preview && !playPreview(editor, editorClicks))
-            out() << "# the preview was not started" << Qt::endl;
+        if (expect.require(!editor.isEmpty(), QStringLiteral("the playlist editor did not open"))
+            && preview)
+            expect.require(playPreview(editor, editorClicks),
+                           QStringLiteral("the preview was not started (no playlist row or play "
+                                          "button to click)"));
     }
     QTest::qWait(int(warmup * 1000));
+    // What must reach the wire: the live show, or the preview's frames; the editor alone holds
+    // the live output, so it sends nothing.
+    const bool sends = preview || !editorOpen;
 
     const auto window = [&](double length) {
         const auto countsBefore = wire.counts();
@@ -1035,9 +1055,14 @@ int main(int argc, char **argv)
                 const auto it = tb.find(tid);
                 total += times.seconds - (it != tb.end() ? it->second.seconds : 0.0);
             }
+            const WireRate rate = wireRate(cb, ca, universes, wall);
             out() << m << '\t' << QString::number(statusMiB(pid, "VmRSS"), 'f', 1) << '\t'
-                  << QString::number(wireRate(cb, ca, universes, wall).median, 'f', 1) << '\t'
+                  << QString::number(rate.median, 'f', 1) << '\t'
                   << QString::number(total / wall * 100.0, 'f', 1) << Qt::endl;
+            if (sends)
+                expect.require(rate.universes == universes,
+                               QStringLiteral("minute %1: %2 of %3 universes on the wire")
+                                   .arg(m).arg(rate.universes).arg(universes));
         }
     } else {
         const auto [tb, ta, cb, ca, wall] = window(seconds);
@@ -1061,7 +1086,24 @@ int main(int argc, char **argv)
         for (int u = 0; u < std::min(universes, 16); ++u)
             out() << (u ? " " : "") << wire.largest(u);
         out() << Qt::endl;
+        if (sends) {
+            expect.require(rate.universes == universes && rate.min > 0,
+                           QStringLiteral("%1 of %2 universes on the wire in the window")
+                               .arg(rate.universes).arg(universes));
+            // The still red picture of the preview reaches the wire at full red; any show puts
+            // some light on the shown group's first universe.
+            const int wantedLargest = preview && parser.positionalArguments().isEmpty() ? 255 : 1;
+            expect.require(wire.largest(0) >= wantedLargest,
+                           QStringLiteral("largest channel value on universe 0: %1, wanted at "
+                                          "least %2")
+                               .arg(wire.largest(0)).arg(wantedLargest));
+        } else {
+            // The live output holds while the editor is shown and nothing is previewed.
+            out() << "# the live output holds while the playlist editor is shown" << Qt::endl;
+        }
     }
+    expect.require(child.state() == QProcess::Running,
+                   QStringLiteral("the program ended during the measured window"));
 
     child.terminate();
     if (!child.waitForFinished(10000)) {
@@ -1070,5 +1112,5 @@ int main(int argc, char **argv)
     }
     if (parser.isSet(keepOption))
         out() << "# kept " << home.path() << Qt::endl;
-    return 0;
+    return expect.status();
 }
