@@ -103,6 +103,7 @@ QTextStream &out()
 }
 
 QString mainWindowOf(qint64 pid);
+bool minimiseWindows(qint64 pid);
 struct FaderMoves;
 void moveFader(const QString &id, const FaderMoves &moves);
 
@@ -212,7 +213,8 @@ struct EditorClicks {
 // What makeProject is to make.
 struct ShowPlan {
     int universes = 1;
-    int groups = 0; // 0: one group playing "Circle"
+    int groups = 0; // 0: one group playing `animation`
+    QString animation = QStringLiteral("Circle");
     QString resolution = QStringLiteral("640x480");
 };
 
@@ -378,7 +380,7 @@ QString makeProject(const QString &folder, const ShowPlan &plan, PlaylistClicks 
     QTabWidget *tabs = window->form()->tabWidget;
     if (plan.groups == 0) {
         clickTab(tabs, QStringLiteral("Bench"));
-        if (!clickTile(*window, QStringLiteral("Circle"), true))
+        if (!clickTile(*window, plan.animation, true))
             return {};
     } else {
         // The last group first, so the first one ends up selected: the shown group fades.
@@ -849,6 +851,35 @@ QString mainWindowOf(qint64 pid)
     return {};
 }
 
+// Minimises every visible window of process `pid` as a user would (the window manager's
+// iconify); true once none of its titled windows is visible any more. (A search by process also
+// lists the window manager's own windows, "Openbox" and an untitled one, and the program's native
+// child windows are untitled: the titled windows are the program's own top-level ones.)
+bool minimiseWindows(qint64 pid)
+{
+    const auto titledShown = [pid] {
+        QStringList titled;
+        for (const QString &id : visibleWindows(pid)) {
+            const QString name = xdotool({QStringLiteral("getwindowname"), id});
+            if (!name.isEmpty() && name != QLatin1String("Openbox"))
+                titled << id;
+        }
+        return titled;
+    };
+    const QStringList shown = titledShown();
+    if (shown.isEmpty())
+        return false;
+    for (const QString &id : shown)
+        xdotool({QStringLiteral("windowminimize"), id});
+    QElapsedTimer waiting;
+    waiting.start();
+    while (!titledShown().isEmpty() && waiting.elapsed() < 10000)
+        QTest::qWait(200);
+    for (const QString &id : titledShown())
+        out() << "# still shown: " << xdotool({QStringLiteral("getwindowname"), id}) << Qt::endl;
+    return titledShown().isEmpty();
+}
+
 // Drags the fader's handle to 50 and scrolls the transition list to "Crossfade" in the main
 // window `id`, brought to the size the moves were found at.
 void moveFader(const QString &id, const FaderMoves &moves)
@@ -925,9 +956,27 @@ int main(int argc, char **argv)
         QStringLiteral("preview"),
         QStringLiteral("Play a playlist in the playlist editor's preview: a still red picture, or "
                        "the playlist given as the argument FILE.hpn."));
+    const QCommandLineOption animationOption(
+        QStringLiteral("animation"), QStringLiteral("The animation of the one group (Circle)."),
+        QStringLiteral("NAME"), QStringLiteral("Circle"));
+    const QCommandLineOption loadOption(
+        QStringLiteral("load"),
+        QStringLiteral("Keep N other processes busy beside the program (stress-ng --cpu N, in a "
+                       "session of its own; 0: one per processor) while it is measured."),
+        QStringLiteral("N"));
+    const QCommandLineOption windowsOption(
+        QStringLiteral("windows"),
+        QStringLiteral("The program's windows while it is measured: shown, minimised, or both "
+                       "(one window shown, then one minimised; needs a window manager)."),
+        QStringLiteral("STATE"), QStringLiteral("shown"));
+    const QCommandLineOption cpusOption(
+        QStringLiteral("cpus"),
+        QStringLiteral("Run the program on these processors only (taskset -c LIST), so that its "
+                       "painting and its output share them."),
+        QStringLiteral("LIST"));
     parser.addOptions({universesOption, groupsOption, resolutionOption, secondsOption, warmupOption,
                        minutesOption, playlistOption, programOption, keepOption, projectOption,
-                       previewOption});
+                       previewOption, animationOption, loadOption, windowsOption, cpusOption});
     parser.addPositionalArgument(QStringLiteral("FILE.hpn"),
                                  QStringLiteral("The playlist --preview plays (optional)."));
     parser.process(app);
@@ -939,6 +988,13 @@ int main(int argc, char **argv)
     plan.groups = parser.isSet(groupsOption)
         ? std::clamp(parser.value(groupsOption).toInt(), 1, universes) : 0;
     plan.resolution = parser.value(resolutionOption);
+    plan.animation = parser.value(animationOption);
+    const QString windowsState = parser.value(windowsOption);
+    if (!QStringList{QStringLiteral("shown"), QStringLiteral("minimised"), QStringLiteral("both")}
+             .contains(windowsState)) {
+        out() << "--windows takes shown, minimised or both" << Qt::endl;
+        return 2;
+    }
     const double seconds = std::max(1.0, parser.value(secondsOption).toDouble());
     const double warmup = std::max(0.0, parser.value(warmupOption).toDouble());
     const int minutes = std::max(0, parser.value(minutesOption).toInt());
@@ -990,7 +1046,11 @@ int main(int argc, char **argv)
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.setStandardOutputFile(QDir(home.path()).filePath(QStringLiteral("program.out")));
-    child.start(program, {project});
+    if (parser.isSet(cpusOption)) // taskset runs the program in its place (the same process)
+        child.start(QStringLiteral("taskset"),
+                    {QStringLiteral("-c"), parser.value(cpusOption), program, project});
+    else
+        child.start(program, {project});
     if (!child.waitForStarted(10000)) {
         out() << "the program did not start" << Qt::endl;
         return 1;
@@ -1027,6 +1087,38 @@ int main(int argc, char **argv)
                            QStringLiteral("the preview was not started (no playlist row or play "
                                           "button to click)"));
     }
+    // The busy computer: other processes on every processor, in a session of their own as
+    // another user's work would be (the kernel shares the processors between sessions first).
+    QProcess load;
+    if (parser.isSet(loadOption)) {
+        int workers = parser.value(loadOption).toInt();
+        if (workers <= 0)
+            workers = int(std::max(1L, ::sysconf(_SC_NPROCESSORS_ONLN)));
+        load.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        load.setStandardOutputFile(QProcess::nullDevice());
+        load.start(QStringLiteral("setsid"),
+                   {QStringLiteral("stress-ng"), QStringLiteral("--cpu"), QString::number(workers),
+                    QStringLiteral("--quiet")});
+        if (!expect.require(load.waitForStarted(10000),
+                            QStringLiteral("stress-ng could not be started (install stress-ng)")))
+            return expect.status();
+        QTest::qWait(1000);
+        expect.require(load.state() == QProcess::Running,
+                       QStringLiteral("stress-ng ended at once (is it installed?)"));
+        out() << "# load: stress-ng --cpu " << workers << Qt::endl;
+    }
+    const auto stopLoad = [&load] {
+        if (load.state() == QProcess::NotRunning)
+            return;
+        // setsid runs stress-ng in its place (same process), whose workers end with it.
+        load.terminate();
+        if (!load.waitForFinished(10000)) {
+            load.kill();
+            load.waitForFinished(10000);
+        }
+    };
+    if (windowsState == QLatin1String("minimised"))
+        expect.require(minimiseWindows(pid), QStringLiteral("the program's windows were not minimised (run under a window manager)"));
     QTest::qWait(int(warmup * 1000));
     // What must reach the wire: the live show, or the preview's frames; the editor alone holds
     // the live output, so it sends nothing.
@@ -1065,43 +1157,64 @@ int main(int argc, char **argv)
                                    .arg(m).arg(rate.universes).arg(universes));
         }
     } else {
-        const auto [tb, ta, cb, ca, wall] = window(seconds);
-        const WireRate rate = wireRate(cb, ca, universes, wall);
-        out() << "# " << universes << " universes, ";
-        if (plan.groups > 0)
-            out() << plan.groups << " groups, ";
-        out() << QString::number(wall, 'f', 1) << " s window\n";
-        out() << "thread\t% of a core\tthreads\n";
-        printWindow(pid, tb, ta, wall);
-        out() << "VmRSS MiB\t" << QString::number(statusMiB(pid, "VmRSS"), 'f', 1)
-              << "\nVmHWM MiB\t" << QString::number(statusMiB(pid, "VmHWM"), 'f', 1)
-              << "\nframes/s per universe min/median/max\t" << QString::number(rate.min, 'f', 1)
-              << " / " << QString::number(rate.median, 'f', 1) << " / "
-              << QString::number(rate.max, 'f', 1) << "\nuniverses on the wire\t" << rate.universes
-              << " of " << universes << Qt::endl;
-        // With the fader at 50 every group but the shown one cross-fades towards its empty right
-        // side: half of the left picture under a half-opaque black, so no channel above 85 there
-        // (255 with the fader at 0).
-        out() << "largest channel value of each universe in the window\t";
-        for (int u = 0; u < std::min(universes, 16); ++u)
-            out() << (u ? " " : "") << wire.largest(u);
-        out() << Qt::endl;
-        if (sends) {
-            expect.require(rate.universes == universes && rate.min > 0,
-                           QStringLiteral("%1 of %2 universes on the wire in the window")
-                               .arg(rate.universes).arg(universes));
-            // The still red picture of the preview reaches the wire at full red; any show puts
-            // some light on the shown group's first universe.
-            const int wantedLargest = preview && parser.positionalArguments().isEmpty() ? 255 : 1;
-            expect.require(wire.largest(0) >= wantedLargest,
-                           QStringLiteral("largest channel value on universe 0: %1, wanted at "
-                                          "least %2")
-                               .arg(wire.largest(0)).arg(wantedLargest));
+        // One measured window, its table and what it must show; the wire's median rate.
+        const auto measure = [&](const QString &state) {
+            if (!state.isEmpty())
+                out() << "# windows " << state << Qt::endl;
+            const auto [tb, ta, cb, ca, wall] = window(seconds);
+            const WireRate rate = wireRate(cb, ca, universes, wall);
+            out() << "# " << universes << " universes, ";
+            if (plan.groups > 0)
+                out() << plan.groups << " groups, ";
+            out() << QString::number(wall, 'f', 1) << " s window\n";
+            out() << "thread\t% of a core\tthreads\n";
+            printWindow(pid, tb, ta, wall);
+            out() << "VmRSS MiB\t" << QString::number(statusMiB(pid, "VmRSS"), 'f', 1)
+                  << "\nVmHWM MiB\t" << QString::number(statusMiB(pid, "VmHWM"), 'f', 1)
+                  << "\nframes/s per universe min/median/max\t" << QString::number(rate.min, 'f', 1)
+                  << " / " << QString::number(rate.median, 'f', 1) << " / "
+                  << QString::number(rate.max, 'f', 1) << "\nuniverses on the wire\t" << rate.universes
+                  << " of " << universes << Qt::endl;
+            // With the fader at 50 every group but the shown one cross-fades towards its empty right
+            // side: half of the left picture under a half-opaque black, so no channel above 85 there
+            // (255 with the fader at 0).
+            out() << "largest channel value of each universe in the window\t";
+            for (int u = 0; u < std::min(universes, 16); ++u)
+                out() << (u ? " " : "") << wire.largest(u);
+            out() << Qt::endl;
+            if (sends) {
+                expect.require(rate.universes == universes && rate.min > 0,
+                               QStringLiteral("%1 of %2 universes on the wire in the window")
+                                   .arg(rate.universes).arg(universes));
+                // The still red picture of the preview reaches the wire at full red; any show puts
+                // some light on the shown group's first universe.
+                const int wantedLargest = preview && parser.positionalArguments().isEmpty() ? 255 : 1;
+                expect.require(wire.largest(0) >= wantedLargest,
+                               QStringLiteral("largest channel value on universe 0: %1, wanted at "
+                                              "least %2")
+                                   .arg(wire.largest(0)).arg(wantedLargest));
+            } else {
+                // The live output holds while the editor is shown and nothing is previewed.
+                out() << "# the live output holds while the playlist editor is shown" << Qt::endl;
+            }
+            return rate.median;
+        };
+        if (windowsState == QLatin1String("both")) {
+            const double shown = measure(QStringLiteral("shown"));
+            const bool minimised = expect.require(
+                minimiseWindows(pid),
+                QStringLiteral("the program's windows were not minimised (run under a window "
+                               "manager)"));
+            QTest::qWait(int(warmup * 1000));
+            const double hidden = minimised ? measure(QStringLiteral("minimised")) : 0.0;
+            out() << "wire frames/s median, windows shown / minimised\t"
+                  << QString::number(shown, 'f', 1) << " / " << QString::number(hidden, 'f', 1)
+                  << Qt::endl;
         } else {
-            // The live output holds while the editor is shown and nothing is previewed.
-            out() << "# the live output holds while the playlist editor is shown" << Qt::endl;
+            measure(windowsState == QLatin1String("shown") ? QString() : windowsState);
         }
     }
+    stopLoad();
     expect.require(child.state() == QProcess::Running,
                    QStringLiteral("the program ended during the measured window"));
 
