@@ -65,8 +65,13 @@ void TestBroadcastThread::stop()
 
 void TestBroadcastThread::setTestModeEnable(bool on)
 {
-    if (testModeEnable.exchange(on) && !on)
-        leavePending.store(true);
+    {
+        // Under the sleep's mutex, so a thread about to wait for the test mode sees the change.
+        std::lock_guard<std::mutex> lock(m_napMutex);
+        if (testModeEnable.exchange(on) && !on)
+            leavePending.store(true);
+    }
+    m_napWake.notify_all();
 }
 
 void TestBroadcastThread::setTestType(bool counting)
@@ -165,6 +170,15 @@ bool TestBroadcastThread::nap(int ms)
     return !stopRequested.load(std::memory_order_relaxed);
 }
 
+void TestBroadcastThread::waitForTestMode()
+{
+    std::unique_lock<std::mutex> lock(m_napMutex);
+    m_napWake.wait(lock, [this] {
+        return stopRequested.load(std::memory_order_relaxed) || testModeEnable.load()
+            || leavePending.load();
+    });
+}
+
 bool TestBroadcastThread::testActive() const
 {
     return core->artnetEnabled.load(std::memory_order_relaxed) && testModeEnable.load();
@@ -200,7 +214,12 @@ void TestBroadcastThread::run()
         if (!testModeEnable.load() && leavePending.exchange(false))
             emit testModeLeft(); // every blackout of the test is out
         if (!active) {
-            nap(kIdlePollMs);
+            // Off, the thread sleeps until the test mode is switched on (or it is stopped); on
+            // while the output is off, it looks again shortly.
+            if (!testModeEnable.load())
+                waitForTestMode();
+            else
+                nap(kIdlePollMs);
             continue;
         }
         if (testType.load() == SimpleColor) {

@@ -113,6 +113,8 @@ private:
     bool countingStillWanted() const;
     // Sleeps up to ms milliseconds; returns false at once when a stop was requested.
     bool nap(int ms);
+    // Sleeps until the test mode is switched on or off, or a stop is requested.
+    void waitForTestMode();
 
     Core *core; // not owned
     std::atomic<bool> testModeEnable{false};
@@ -126,7 +128,7 @@ private:
     std::atomic<bool> stopRequested{false};
     QMap<QString, bool> activeDevices; // touched by the test thread only
 
-    // Wakes sleeps when a stop is requested.
+    // Wakes sleeps when a stop is requested or the test mode is switched.
     std::mutex m_napMutex;
     std::condition_variable m_napWake;
 };
