@@ -974,9 +974,15 @@ int main(int argc, char **argv)
         QStringLiteral("Run the program on these processors only (taskset -c LIST), so that its "
                        "painting and its output share them."),
         QStringLiteral("LIST"));
+    const QCommandLineOption windowSizeOption(
+        QStringLiteral("window-size"),
+        QStringLiteral("Bring the program's main window to this size before measuring (its "
+                       "carousel and overlay grow with it)."),
+        QStringLiteral("WxH"));
     parser.addOptions({universesOption, groupsOption, resolutionOption, secondsOption, warmupOption,
                        minutesOption, playlistOption, programOption, keepOption, projectOption,
-                       previewOption, animationOption, loadOption, windowsOption, cpusOption});
+                       previewOption, animationOption, loadOption, windowsOption, cpusOption,
+                       windowSizeOption});
     parser.addPositionalArgument(QStringLiteral("FILE.hpn"),
                                  QStringLiteral("The playlist --preview plays (optional)."));
     parser.process(app);
@@ -1086,6 +1092,23 @@ int main(int argc, char **argv)
             expect.require(playPreview(editor, editorClicks),
                            QStringLiteral("the preview was not started (no playlist row or play "
                                           "button to click)"));
+    }
+    if (parser.isSet(windowSizeOption)) {
+        const QStringList wh = parser.value(windowSizeOption).split(QLatin1Char('x'));
+        QString id;
+        QElapsedTimer showing;
+        showing.start();
+        while ((id = mainWindowOf(pid)).isEmpty() && showing.elapsed() < 60000)
+            QTest::qWait(500);
+        if (expect.require(!id.isEmpty() && wh.size() == 2,
+                           QStringLiteral("no main window to bring to %1")
+                               .arg(parser.value(windowSizeOption)))) {
+            xdotool({QStringLiteral("windowsize"), QStringLiteral("--sync"), id, wh.value(0),
+                     wh.value(1)});
+            out() << "# main window " << xdotool({QStringLiteral("getwindowgeometry"), id})
+                         .split(QLatin1Char('\n')).value(2).trimmed()
+                  << Qt::endl;
+        }
     }
     // The busy computer: other processes on every processor, in a session of their own as
     // another user's work would be (the kernel shares the processors between sessions first).

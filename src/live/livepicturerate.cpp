@@ -43,10 +43,6 @@ LivePictureRate::LivePictureRate(PaceSource pace, RateSource fps, QObject *paren
     : QObject(parent), m_pace(std::move(pace)), m_fps(std::move(fps))
 {
     liveRates().append(this);
-    m_timer.setInterval(int(ilo::OutputPace::kSpanNs / 1000000));
-    connect(&m_timer, &QTimer::timeout, this,
-            [this] { look(QDeadlineTimer::current(Qt::PreciseTimer).deadlineNSecs()); });
-    m_timer.start();
 }
 
 LivePictureRate::~LivePictureRate()
@@ -70,8 +66,12 @@ int LivePictureRate::periodMs() const
     return 1000 / (fps > 0 ? fps : 33);
 }
 
-qint64 LivePictureRate::waitBeforeShowing(qint64 lastShownMs, qint64 nowMs) const
+qint64 LivePictureRate::waitBeforeShowing(qint64 lastShownMs, qint64 nowMs)
 {
+    if (nowMs - m_lastLookMs >= ilo::OutputPace::kSpanNs / 1000000) {
+        m_lastLookMs = nowMs;
+        look(nowMs * 1000000);
+    }
     const int interval = m_rule.intervalMs();
     if (interval <= 0 || lastShownMs <= 0)
         return 0;

@@ -10,7 +10,6 @@
 #include "engine/render/outputpace.h"
 
 #include <QObject>
-#include <QTimer>
 
 #include <functional>
 
@@ -41,8 +40,9 @@ public:
     using PaceSource = std::function<ilo::OutputPace::Reading()>;
     using RateSource = std::function<int()>;
 
-    // GUI thread. Looks at the output's pace (from `pace`, at the frame rate `fps` gives) every
-    // half second; the newest such object is the one the hand-overs follow (current()).
+    // GUI thread. Looks at the output's pace (from `pace`, at the frame rate `fps` gives) once per
+    // half second while pictures are handed over (no timer: an idle program is not woken); the
+    // newest such object is the one the hand-overs follow (current()).
     LivePictureRate(PaceSource pace, RateSource fps, QObject *parent = nullptr);
     ~LivePictureRate() override;
 
@@ -50,14 +50,16 @@ public:
     static LivePictureRate *current();
 
     // GUI thread: how long a hand-over whose last picture was shown at lastShownMs (monotonic
-    // milliseconds) waits at nowMs before it shows the next one; 0: now.
-    qint64 waitBeforeShowing(qint64 lastShownMs, qint64 nowMs) const;
+    // milliseconds) waits at nowMs before it shows the next one; 0: now. Takes the half-second's
+    // look first when it is due.
+    qint64 waitBeforeShowing(qint64 lastShownMs, qint64 nowMs);
     // GUI thread: a picture reached the GUI thread lateMs after the output offered it.
     void notePictureLatency(qint64 lateMs);
     // The present least time between two pictures (0: every picture).
     int intervalMs() const { return m_rule.intervalMs(); }
 
-    // One look at the output and the GUI at nowNs (monotonic); the timer calls it.
+    // One look at the output and the GUI at nowNs (monotonic); the hand-overs ask for one every
+    // half second through waitBeforeShowing.
     void look(qint64 nowNs);
 
     // The monotonic clock the hand-overs use, in milliseconds.
@@ -69,6 +71,6 @@ private:
     PaceSource m_pace;
     RateSource m_fps;
     PictureRateRule m_rule;
-    QTimer m_timer;
+    qint64 m_lastLookMs = 0;
     qint64 m_latestLateMs = 0; // the latest picture since the last look
 };

@@ -3,6 +3,7 @@
 #include "live/livepicturerate.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QImage>
 #include <QList>
 #include <QTest>
@@ -25,15 +26,20 @@ ilo::OutputPace::Reading reading(int permille, qint64 atNs)
     return r;
 }
 
-// A rate whose output reads `*pace`, at 33 frames a second, made to look until it holds back.
-std::unique_ptr<LivePictureRate> rateHeldBack(ilo::OutputPace::Reading *pace)
+qint64 nowNs()
 {
-    auto rate = std::make_unique<LivePictureRate>([pace] { return *pace; }, [] { return 33; });
-    for (int i = 0; i < 5; ++i) {
-        const qint64 now = 100 * kSpan + i * kSpan;
-        *pace = reading(600, now);
-        rate->look(now);
-    }
+    return QDeadlineTimer::current(Qt::PreciseTimer).deadlineNSecs();
+}
+
+// A rate at 33 frames a second whose output sends `*permille` of its due frames, read as just
+// worked out, made to look until it holds back as far as it goes.
+std::unique_ptr<LivePictureRate> rateHeldBack(int *permille)
+{
+    auto rate = std::make_unique<LivePictureRate>([permille] { return reading(*permille, nowNs()); },
+                                                  [] { return 33; });
+    *permille = 600;
+    for (int i = 0; i < 5; ++i)
+        rate->look(nowNs());
     return rate;
 }
 
@@ -158,8 +164,8 @@ private slots:
     // one offered, and the last one offered is shown in the end; kept up, every picture.
     void theFrameHandOverFollowsTheRate()
     {
-        ilo::OutputPace::Reading pace;
-        const std::unique_ptr<LivePictureRate> rate = rateHeldBack(&pace);
+        int permille = 0;
+        const std::unique_ptr<LivePictureRate> rate = rateHeldBack(&permille);
         QCOMPARE(rate->intervalMs(), PictureRateRule::kFloorMs);
         LatestFrameHandOver handOver;
         QList<qint64> shownAt;
@@ -183,10 +189,9 @@ private slots:
                                 .arg(shownAt.size()).arg(elapsed).arg(last)));
 
         // Kept up again: each picture offered once the one before was shown is shown.
-        for (int i = 0; i < 2 * PictureRateRule::kLooksToRecover; ++i) {
-            pace = reading(1000, 200 * kSpan + i * kSpan);
-            rate->look(pace.atNs);
-        }
+        permille = 1000;
+        for (int i = 0; i < 2 * PictureRateRule::kLooksToRecover; ++i)
+            rate->look(nowNs());
         QCOMPARE(rate->intervalMs(), 0);
         shownAt.clear();
         for (int n = 1; n <= 10; ++n) {
@@ -201,8 +206,8 @@ private slots:
     // The overlay's colour hand-over follows the same rate, and its last colours arrive.
     void theColourHandOverFollowsTheRate()
     {
-        ilo::OutputPace::Reading pace;
-        const std::unique_ptr<LivePictureRate> rate = rateHeldBack(&pace);
+        int permille = 0;
+        const std::unique_ptr<LivePictureRate> rate = rateHeldBack(&permille);
         GroupSceneItem item({QPolygonF(QRectF(0, 0, 4, 4)), QPolygonF(QRectF(5, 0, 4, 4))},
                             QSize(640, 480));
         QList<qint64> shownAt;
