@@ -29,7 +29,14 @@
 // Options: --universes N (1), --groups G, --resolution WxH (640x480), --seconds S (30),
 // --warmup S (10), --minutes M, --playlist-editor, --preview [FILE.hpn], --program PATH (default:
 // ../app/halvora-ilo beside this executable), --keep (keep the folder), --project FILE (a project
-// kept from an earlier run of the same size and groups).
+// kept from an earlier run of the same size and groups), --animation NAME (Circle), --load N
+// (stress-ng --cpu N beside it, 0: one per processor), --windows shown|minimised|both (both: one
+// window each; needs a window manager), --cpus LIST (the program under taskset), --window-size
+// WxH.
+// It ends with status 1, each reason on a line "bench_program: FAILED: ...", when what it
+// measures did not happen: a universe missing on the wire, no light on universe 0 (the preview's
+// red picture: less than 255), the editor or the preview not started, the windows not minimised,
+// stress-ng not running, the program gone.
 
 #include "benchpatch.h"
 #include "benchsupport.h"
