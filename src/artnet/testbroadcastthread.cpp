@@ -65,13 +65,8 @@ void TestBroadcastThread::stop()
 
 void TestBroadcastThread::setTestModeEnable(bool on)
 {
-    {
-        // Under the sleep's mutex, so a thread about to wait for the test mode sees the change.
-        std::lock_guard<std::mutex> lock(m_napMutex);
-        if (testModeEnable.exchange(on) && !on)
-            leavePending.store(true);
-    }
-    m_napWake.notify_all();
+    if (testModeEnable.exchange(on) && !on)
+        leavePending.store(true);
 }
 
 void TestBroadcastThread::setTestType(bool counting)
@@ -170,15 +165,6 @@ bool TestBroadcastThread::nap(int ms)
     return !stopRequested.load(std::memory_order_relaxed);
 }
 
-void TestBroadcastThread::waitForTestMode()
-{
-    std::unique_lock<std::mutex> lock(m_napMutex);
-    m_napWake.wait(lock, [this] {
-        return stopRequested.load(std::memory_order_relaxed) || testModeEnable.load()
-            || leavePending.load();
-    });
-}
-
 bool TestBroadcastThread::testActive() const
 {
     return core->artnetEnabled.load(std::memory_order_relaxed) && testModeEnable.load();
@@ -214,12 +200,7 @@ void TestBroadcastThread::run()
         if (!testModeEnable.load() && leavePending.exchange(false))
             emit testModeLeft(); // every blackout of the test is out
         if (!active) {
-            // Off, the thread sleeps until the test mode is switched on (or it is stopped); on
-            // while the output is off, it looks again shortly.
-            if (!testModeEnable.load())
-                waitForTestMode();
-            else
-                nap(kIdlePollMs);
+            nap(kIdlePollMs);
             continue;
         }
         if (testType.load() == SimpleColor) {

@@ -113,8 +113,6 @@ private:
     bool countingStillWanted() const;
     // Sleeps up to ms milliseconds; returns false at once when a stop was requested.
     bool nap(int ms);
-    // Sleeps until the test mode is switched on or off, or a stop is requested.
-    void waitForTestMode();
 
     Core *core; // not owned
     std::atomic<bool> testModeEnable{false};
@@ -128,7 +126,7 @@ private:
     std::atomic<bool> stopRequested{false};
     QMap<QString, bool> activeDevices; // touched by the test thread only
 
-    // Wakes sleeps when a stop is requested or the test mode is switched.
+    // Wakes sleeps when a stop is requested.
     std::mutex m_napMutex;
     std::condition_variable m_napWake;
 };

@@ -8,8 +8,6 @@
 #include "testutil.h"
 
 #include <QDeadlineTimer>
-#include <QDir>
-#include <QFile>
 #include <QNetworkDatagram>
 #include <QUdpSocket>
 #include <QTest>
@@ -117,30 +115,6 @@ class TestTestBroadcast : public QObject
         }
         return zeros == 3;
     }
-    // /proc's status file of the test thread (named after its class), empty while none runs.
-    static QString threadStatusFile()
-    {
-        const QDir tasks(QStringLiteral("/proc/self/task"));
-        for (const QString &tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-            QFile comm(tasks.filePath(tid + QStringLiteral("/comm")));
-            if (comm.open(QIODevice::ReadOnly) && comm.readAll().startsWith("TestBroadcast"))
-                return tasks.filePath(tid + QStringLiteral("/status"));
-        }
-        return {};
-    }
-    // How often the thread has gone to sleep by itself so far (-1: unknown).
-    static qint64 voluntarySwitches(const QString &statusFile)
-    {
-        QFile status(statusFile);
-        if (!status.open(QIODevice::ReadOnly))
-            return -1;
-        for (const QByteArray &line : status.readAll().split('\n')) {
-            if (line.startsWith("voluntary_ctxt_switches:"))
-                return line.mid(24).trimmed().toLongLong();
-        }
-        return -1;
-    }
-
     void setRows(const QList<DeviceManagerEntry> &rows)
     {
         QMutexLocker lock(&core->deviceTableMutex);
@@ -276,31 +250,6 @@ private slots:
         QVERIFY(skipPastBlackout(*nodeA));
         QCOMPARE(stray(*nodeA), 0);
         QCOMPARE(stray(*nodeB, 50), 0); // never enabled, never blacked out
-    }
-
-    // Off, the thread sleeps until the test mode is switched on: it does not wake to look (a
-    // poll every 40 ms did), and the switch still starts the test at once, and ends it.
-    void offTheThreadSleepsUntilTheTestModeIsSwitched()
-    {
-        setRows({row(kNodeA, 3, 8, true)});
-        thread->start();
-        QString status;
-        QVERIFY(QTest::qWaitFor([&] { return !(status = threadStatusFile()).isEmpty(); }, 5000));
-        QTest::qWait(200);
-        const qint64 before = voluntarySwitches(status);
-        QTest::qWait(600);
-        const qint64 woken = voluntarySwitches(status) - before;
-        QVERIFY2(before >= 0 && woken <= 2, qPrintable(QStringLiteral("woke %1 times in 600 ms").arg(woken)));
-
-        thread->setTestModeEnable(true);
-        QCOMPARE(receive(*nodeA, 1).size(), 1);
-        thread->setTestModeEnable(false);
-        QVERIFY(skipPastBlackout(*nodeA));
-        QTest::qWait(200);
-        const qint64 after = voluntarySwitches(status);
-        QTest::qWait(600);
-        const qint64 wokenAfter = voluntarySwitches(status) - after;
-        QVERIFY2(wokenAfter <= 2, qPrintable(QStringLiteral("woke %1 times in 600 ms after the test").arg(wokenAfter)));
     }
 
     void artNetOutputOffEndsTheTest()
