@@ -9,6 +9,7 @@
 // Answering the question needs the keyboard, and so a window manager
 // (e2e_test_gui_runningcopy_openbox).
 
+#include "xstacking.h"
 #include "xwindows.h"
 
 #include <QDir>
@@ -270,8 +271,19 @@ private slots:
         QVERIFY(xwindows::xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"),
                                    coverId}));
         QCOMPARE(xwindows::activeWindow(), coverId);
+        // In front: active, or, where the window manager keeps the focus with the window the
+        // user chose last, raised over it.
+        const auto inFront = [&] {
+            if (xwindows::activeWindow() == welcome)
+                return true;
+            const QList<WId> order = xstacking::stackingOrder();
+            const qsizetype over = order.indexOf(WId(welcome.toULongLong()));
+            const qsizetype under = order.indexOf(cover.winId());
+            return over >= 0 && under >= 0 && over > under;
+        };
+        QVERIFY(!inFront());
         QVERIFY(::kill(pid_t(first.pid()), SIGCONT) == 0);
-        QVERIFY2(QTest::qWaitFor([&] { return xwindows::activeWindow() == welcome; }, 20000),
+        QVERIFY2(QTest::qWaitFor(inFront, 20000),
                  qPrintable(xwindows::windowName(xwindows::activeWindow())));
     }
 };
