@@ -1,6 +1,7 @@
 #include "writtenentries.h"
 
 #include "safewrite.h"
+#include "stagingentries.h"
 
 #include <QDebug>
 #include <QDir>
@@ -10,7 +11,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTemporaryDir>
 
 #include <cerrno>
 #include <cstdio>
@@ -445,6 +445,7 @@ bool replaceWrittenFolder(const QString &target, const QString &prepared, QStrin
     } else if (!moved(prepared, target)) {
         return fail(errno);
     }
+    staging::reachedStep(staging::Step::Swapped, target);
     // The previous folder, or what an interrupted swap left aside.
     if (isThere(aside)) {
         Retirement previous(aside, target);
@@ -453,6 +454,20 @@ bool replaceWrittenFolder(const QString &target, const QString &prepared, QStrin
             qWarning() << "What could not be moved out of the previous folder stays in" << aside;
     }
     return true;
+}
+
+bool finishInterruptedReplacement(const QString &target)
+{
+    const QString aside = target + QStringLiteral(".previous");
+    if (!isThere(aside))
+        return true;
+    // Ended between the two steps of a swap without an exchange: the previous folder goes back.
+    if (!isThere(target))
+        return ::rename(QFile::encodeName(aside).constData(), QFile::encodeName(target).constData())
+               == 0;
+    Retirement earlier(aside, target);
+    earlier.carryOver();
+    return earlier.removeOwn();
 }
 
 namespace {
@@ -511,13 +526,17 @@ struct ScratchFolder::Recorded
 
 ScratchFolder::ScratchFolder(const QString &pathTemplate)
 {
-    QTemporaryDir made(pathTemplate);
-    if (!made.isValid()) {
-        m_error = made.errorString();
-        return;
-    }
-    made.setAutoRemove(false);
-    m_path = made.path();
+    const QFileInfo place(pathTemplate);
+    QString lead = place.fileName();
+    if (lead.endsWith(QLatin1String("XXXXXX")))
+        lead.chop(6);
+    while (lead.endsWith(QLatin1Char('-')) || lead.endsWith(QLatin1Char('.')))
+        lead.chop(1);
+    if (lead.isEmpty())
+        lead = QStringLiteral(".scratch");
+    QString path;
+    if (staging::makeFolder(place.absolutePath(), lead, &path, &m_error))
+        m_path = path;
 }
 
 ScratchFolder::~ScratchFolder()

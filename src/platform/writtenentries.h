@@ -65,6 +65,10 @@ QStringList writtenFilesIn(const QString &folder);
 // then put back.
 bool replaceWrittenFolder(const QString &target, const QString &prepared,
                           QString *error = nullptr);
+// What an interrupted replaceWrittenFolder left: the previous folder aside while the target is in
+// place goes on into it as a completed replacement does; one aside with no target goes back to
+// its place. True when nothing is left aside.
+bool finishInterruptedReplacement(const QString &target);
 // Removes the program's entries of folder as described above. True when the folder is gone (or
 // was not there); false when something not the program's (or that could not be removed) stays.
 bool emptyWrittenFolder(const QString &folder);
@@ -72,8 +76,9 @@ bool emptyWrittenFolder(const QString &folder);
 // the program's, and takes it off the list. True when it is gone.
 bool removeWrittenEntry(const QString &folder, const QString &relativePath);
 
-// A new folder of a unique name from a template ending in "XXXXXX" (as QTemporaryDir). What the
-// job writes in it is listed by record() (everything in it then: the folder is the job's alone);
+// A new folder of a unique name, made beside the template's place: a template ".../AutoSave-XXXXXX"
+// gives ".../AutoSave.halvora-<owner>-<random>" (stagingentries.h), which the start sweeps once
+// the run that made it has ended. What the job writes in it is listed by record() (everything in it then: the folder is the job's alone);
 // at its end the folder is emptied as emptyWrittenFolder does, by that list (also when the disk
 // had no room for the list's file), unless release() gave it away (moved into place).
 class ScratchFolder

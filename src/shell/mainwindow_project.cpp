@@ -8,6 +8,7 @@
 #include "patcheditor/patchwindow.h"
 #include "playlisteditor/playlistwindow.h"
 #include "platform/dialogseam.h"
+#include "shell/project/leftoversweep.h"
 #include "shell/project/picturecopies.h"
 #include "shell/project/projectfile.h"
 #include "shell/project/projectreferences.h"
@@ -32,7 +33,6 @@
 #include <QScopedValueRollback>
 #include <QStandardPaths>
 #include <QStatusBar>
-#include <QTemporaryDir>
 
 #include <optional>
 
@@ -180,6 +180,9 @@ bool MainWindow::askLocationAndSave()
     const QString &name = place->name;
     const QString folder =
         QDir::cleanPath(QDir(place->parentFolder).absoluteFilePath(name));
+    // What an ended run left while it wrote into this folder goes first.
+    if (const QString told = ilo::project::sweepProjectFolder(folder); !told.isEmpty())
+        statusBar()->showMessage(told, ilo::project::kLeftoverMessageMs);
     const bool replacing = holdsAnotherProject(folder, name);
     if (replacing && !confirmReplacingAnotherProject(folder, name))
         return false;
@@ -294,13 +297,14 @@ void MainWindow::writeFailedSaveCopy(ilo::project::SaveFailure *failure)
         if (!prepared.isValid()) {
             why = prepared.errorString();
         } else if (written) {
+            // Placed, the copy is the user's: no list of the program's goes with it (this job
+            // still knows what it wrote, should the copy not get there).
+            QFile::remove(QDir(prepared.path()).filePath(QLatin1String(ilo::kWrittenListName)));
             // A folder of the same name made meanwhile (another copy within the same second)
             // sends this one to the next free name.
             for (int attempt = 0; attempt < 100; ++attempt) {
                 if (Startup::placeNewFolder(target, prepared.path(), &why)) {
-                    // Placed, the copy is the user's: no list of the program's stays in it.
                     prepared.release();
-                    QFile::remove(QDir(target).filePath(QLatin1String(ilo::kWrittenListName)));
                     failure->copyFolder = target;
                     failure->copyWritten = true;
                     return;
@@ -596,7 +600,7 @@ MainWindow::SaveOutcome MainWindow::writeProjectFolder(const QString &folder, co
             patch = QJsonDocument(m_patchWindow->buildPatchJson(true))
                         .toJson(QJsonDocument::Indented);
         if (patch)
-            batch.add(patchFile, *patch);
+            batch.addLater(patchFile, *patch);
         else
             batch.addFailure(patchFile, tr("A patch is being loaded."));
     }
@@ -605,7 +609,15 @@ MainWindow::SaveOutcome MainWindow::writeProjectFolder(const QString &folder, co
     const QJsonObject document = ilo::project::projectDocument(
         projectFile, index, videos, name + QStringLiteral(".hpatch"),
         ilo::project::stateStoredIn(captureCoreStateForProject(), folder));
-    batch.add(projectFile, QJsonDocument(document).toJson(QJsonDocument::Indented));
+    batch.addLater(projectFile, QJsonDocument(document).toJson(QJsonDocument::Indented));
+    // The documents are written off the GUI thread too, behind the same window: their number
+    // grows with the library. The autosave's are written with the commit, at once.
+    if (target != SaveTarget::AutosaveCopy && !makeSaveCopies(batch, folder) && batch.cancelled()) {
+        batch.discard();
+        takeAwayWhatWasMade();
+        failure->cancelled = true;
+        return SaveOutcome::Refused;
+    }
     if (!ilo::project::commitProjectFiles(batch, watch, failure)) {
         takeAwayWhatWasMade();
         for (const ilo::FileOutcome &file : failure->files) {
@@ -722,7 +734,7 @@ MainWindow::collectAndSaveUsedAnimations(const QString &animationsFolder, ilo::F
         QByteArray text = store.presetFileText(preset);
         if (copy != pictures.cend())
             text = presetTextShowingPicture(text, folder.filePath(copy->fileName));
-        if (!batch.add(path, text))
+        if (!batch.addLater(path, text))
             continue;
         if (written)
             written->insert(id, path);
