@@ -587,6 +587,16 @@ void FileBatch::addFailure(const QString &target, const QString &reason)
     m_outcomes.append(outcome);
 }
 
+QList<FileBatch::Waiting> FileBatch::waiting() const
+{
+    QList<Waiting> files;
+    for (const Staged &staged : m_files) {
+        if (!staged.toWrite && !staged.file->temporaryPath().isEmpty())
+            files.append({staged.file->target(), staged.file->temporaryPath()});
+    }
+    return files;
+}
+
 bool FileBatch::failed() const
 {
     for (const FileOutcome &outcome : m_outcomes) {

@@ -197,6 +197,13 @@ public:
 
     bool failed() const;
     QList<FileOutcome> outcomes() const { return m_outcomes; }
+    // The files written and waiting beside their targets for the commit: each target with its
+    // staged file.
+    struct Waiting {
+        QString target;
+        QString staged;
+    };
+    QList<Waiting> waiting() const;
 
 private:
     struct Staged {

@@ -34,6 +34,7 @@
 //
 // Nothing here asks or shows anything; failures are returned with the system's reason.
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -51,6 +52,17 @@ bool recordWrittenTree(const QString &folder, QString *error = nullptr);
 // list, with the folders on their way that are listed already; other entries keep their place.
 bool recordWrittenEntries(const QString &folder, const QStringList &relativePaths,
                           QString *error = nullptr);
+// A file on its way into a listed folder: its path there and where it is staged.
+struct ComingEntry {
+    QString relativePath;
+    QString stagedPath;
+};
+// Lists the files before they are moved in (a save into the folder): each is the program's in the
+// state it has now and in the one its staged file gives it once moved in, so a run ended between
+// the moves leaves every one of them the program's. recordWrittenEntries afterwards keeps only
+// the state they then have.
+bool recordComingEntries(const QString &folder, const QList<ComingEntry> &coming,
+                         QString *error = nullptr);
 // As recordWrittenEntries, but a folder among them is listed alone, without what it holds.
 bool recordWrittenEntriesAlone(const QString &folder, const QStringList &relativePaths,
                                QString *error = nullptr);

@@ -379,6 +379,33 @@ QByteArray presetTextShowingPicture(const QByteArray &text, const QString &path)
     return QJsonDocument(document).toJson(QJsonDocument::Indented);
 }
 
+// The files a batch is about to move into a listed folder (writtenentries.h), listed as the
+// program's in both states.
+void listComingFiles(const ilo::FileBatch &batch, const QString &listed)
+{
+    QList<ilo::ComingEntry> coming;
+    const QDir root(listed);
+    for (const ilo::FileBatch::Waiting &file : batch.waiting())
+        coming.append({root.relativeFilePath(file.target), file.staged});
+    QString why;
+    if (!ilo::recordComingEntries(listed, coming, &why))
+        qWarning() << "The list of what the program wrote could not be written in" << listed << why;
+}
+
+// The same once they are in: only the state they now have.
+void listWrittenFiles(const QList<ilo::FileOutcome> &files, const QString &listed)
+{
+    QStringList written;
+    const QDir root(listed);
+    for (const ilo::FileOutcome &file : files) {
+        if (file.state == ilo::FileOutcome::State::Written)
+            written.append(root.relativeFilePath(file.path));
+    }
+    QString why;
+    if (!ilo::recordWrittenEntriesAlone(listed, written, &why))
+        qWarning() << "The list of what the program wrote could not be written in" << listed << why;
+}
+
 // Makes one folder (its parent must exist); the system's reason when it cannot.
 bool makeFolder(const QString &path, QString *reason)
 {
@@ -618,6 +645,14 @@ MainWindow::SaveOutcome MainWindow::writeProjectFolder(const QString &folder, co
         failure->cancelled = true;
         return SaveOutcome::Refused;
     }
+    // A save into the folder the program replaces (the copy an automatic start opened) keeps that
+    // folder's list of what the program wrote in step, also for a run ended between the moves:
+    // otherwise its next replacement would keep these files as the user's, beside new copies.
+    const QString autoSave = Startup::autoSaveFolder();
+    const bool intoAutoSave =
+        target == SaveTarget::Project && ilo::project::isSameDirectory(folder, autoSave);
+    if (intoAutoSave)
+        listComingFiles(batch, autoSave);
     if (!ilo::project::commitProjectFiles(batch, watch, failure)) {
         takeAwayWhatWasMade();
         for (const ilo::FileOutcome &file : failure->files) {
@@ -629,6 +664,8 @@ MainWindow::SaveOutcome MainWindow::writeProjectFolder(const QString &folder, co
     }
 
     madeFoldersGuard.keep = true;
+    if (intoAutoSave)
+        listWrittenFiles(batch.outcomes(), autoSave);
     if (target == SaveTarget::Project) {
         // The moved project names its own copies from now on, and so does the playlist editor.
         relocationGuard.keep = true;
