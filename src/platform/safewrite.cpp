@@ -408,6 +408,9 @@ int stagingRefusal(const QString &target)
     return 0;
 }
 
+// What a document made when its turn comes counts for the progress, before and after it is made.
+constexpr qint64 kMadeDocumentBytes = qint64(64) << 10;
+
 // Sends the renames made in folder to the disk.
 void syncFolder(const QString &folder)
 {
@@ -468,6 +471,14 @@ bool FileBatch::addLater(const QString &target, const QByteArray &bytes)
     return refusal == 0;
 }
 
+bool FileBatch::addLater(const QString &target, std::function<QByteArray()> make)
+{
+    const bool ok = addLater(target, QByteArray());
+    if (ok)
+        m_files.back().make = std::move(make);
+    return ok;
+}
+
 bool FileBatch::addCopy(const QString &target, const QString &source)
 {
     auto file = std::make_unique<StagedFile>(target);
@@ -495,6 +506,11 @@ bool FileBatch::addCopy(const QString &target, const QString &source)
     return outcome.reason.isEmpty();
 }
 
+qint64 FileBatch::documentBytes(const Staged &staged)
+{
+    return staged.make ? kMadeDocumentBytes : qint64(staged.bytes.size());
+}
+
 qint64 FileBatch::bytesToCopy() const
 {
     qint64 bytes = 0;
@@ -510,7 +526,7 @@ qint64 FileBatch::bytesToWrite() const
     qint64 bytes = 0;
     for (const Staged &staged : m_files) {
         if (staged.toWrite)
-            bytes += staged.copyFrom.isEmpty() ? qint64(staged.bytes.size()) : staged.copySize;
+            bytes += staged.copyFrom.isEmpty() ? documentBytes(staged) : staged.copySize;
     }
     return bytes;
 }
@@ -554,6 +570,8 @@ bool FileBatch::copyFiles(const CopyWatch &watch)
             ok = staged.file->open() && staged.file->writeFrom(staged.copyFrom, each)
                  && staged.file->finish();
         } else {
+            if (staged.make)
+                staged.bytes = staged.make();
             ok = staged.file->open() && staged.file->write(staged.bytes) && staged.file->finish();
         }
         if (!ok) {
@@ -568,9 +586,10 @@ bool FileBatch::copyFiles(const CopyWatch &watch)
             copiesStop = true;
             continue;
         }
-        before += copy ? staged.copySize : qint64(staged.bytes.size());
+        before += copy ? staged.copySize : documentBytes(staged);
         staged.toWrite = false;
         staged.bytes = QByteArray();
+        staged.make = nullptr;
         staged.copyFrom.clear();
         if (watch.progress && !copy)
             watch.progress(before);

@@ -170,6 +170,9 @@ public:
     // A document written by copyFiles() (on the thread that copies) rather than at once. False
     // when its folder would not take it (the batch then commits nothing).
     bool addLater(const QString &target, const QByteArray &bytes);
+    // The same for a document whose bytes `make` makes there too, when its turn comes (work that
+    // takes a while, such as a preset's icon); make may not touch what another thread changes.
+    bool addLater(const QString &target, std::function<QByteArray()> make);
     // A copy of the file at source (see StagedFile::writeFrom). False when the target's folder
     // would not take it or the source is no readable file (the batch then commits nothing).
     bool addCopy(const QString &target, const QString &source);
@@ -212,8 +215,11 @@ private:
         QString copyFrom;      // a copy: its source
         qint64 copySize = 0;
         QByteArray bytes;      // a document of addLater: its content
+        std::function<QByteArray()> make; // or what makes it
         bool toWrite = false;  // still to write (by copyFiles)
     };
+
+    static qint64 documentBytes(const Staged &staged);
 
     std::vector<Staged> m_files;
     QList<FileOutcome> m_outcomes;

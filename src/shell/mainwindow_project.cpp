@@ -637,23 +637,31 @@ MainWindow::SaveOutcome MainWindow::writeProjectFolder(const QString &folder, co
         projectFile, index, videos, name + QStringLiteral(".hpatch"),
         ilo::project::stateStoredIn(captureCoreStateForProject(), folder));
     batch.addLater(projectFile, QJsonDocument(document).toJson(QJsonDocument::Indented));
-    // The documents are written off the GUI thread too, behind the same window: their number
-    // grows with the library. The autosave's are written with the commit, at once.
-    if (target != SaveTarget::AutosaveCopy && !makeSaveCopies(batch, folder) && batch.cancelled()) {
-        batch.discard();
-        takeAwayWhatWasMade();
-        failure->cancelled = true;
-        return SaveOutcome::Refused;
-    }
     // A save into the folder the program replaces (the copy an automatic start opened) keeps that
     // folder's list of what the program wrote in step, also for a run ended between the moves:
     // otherwise its next replacement would keep these files as the user's, beside new copies.
     const QString autoSave = Startup::autoSaveFolder();
     const bool intoAutoSave =
         target == SaveTarget::Project && ilo::project::isSameDirectory(folder, autoSave);
-    if (intoAutoSave)
-        listComingFiles(batch, autoSave);
-    if (!ilo::project::commitProjectFiles(batch, watch, failure)) {
+    const auto commit = [&] {
+        if (intoAutoSave)
+            listComingFiles(batch, autoSave);
+        return ilo::project::commitProjectFiles(batch, watch, failure);
+    };
+    // The documents are written and moved in off the GUI thread too, behind the same window:
+    // their number grows with the library. The autosave's are written at once, while the program
+    // closes.
+    const bool committed = target == SaveTarget::AutosaveCopy
+                               ? commit()
+                               : ilo::shell::writeAndCommitWithProgress(
+                                     batch, folder, isVisible() ? this : nullptr, commit);
+    if (!committed && batch.cancelled()) {
+        batch.discard();
+        takeAwayWhatWasMade();
+        failure->cancelled = true;
+        return SaveOutcome::Refused;
+    }
+    if (!committed) {
         takeAwayWhatWasMade();
         for (const ilo::FileOutcome &file : failure->files) {
             if (file.state == ilo::FileOutcome::State::Failed)
@@ -768,10 +776,26 @@ MainWindow::collectAndSaveUsedAnimations(const QString &animationsFolder, ilo::F
         // over and none of them keeps the save from being written.
         const QString path = folder.filePath(fileName);
         const auto copy = pictures.constFind(id);
-        QByteArray text = store.presetFileText(preset);
-        if (copy != pictures.cend())
-            text = presetTextShowingPicture(text, folder.filePath(copy->fileName));
-        if (!batch.addLater(path, text))
+        const QString shown = copy != pictures.cend() ? folder.filePath(copy->fileName) : QString();
+        // The file is made where it is written, off the GUI thread for a long save (its icon
+        // takes a while), from a copy of the preset that no other thread changes meanwhile.
+        const std::shared_ptr<const Core::AnimationPreset> detached =
+            ilo::PresetFileStore::detachedCopy(preset);
+        const bool added =
+            detached ? batch.addLater(path,
+                                      [detached, shown] {
+                                          Core::PresetLibrary none;
+                                          QByteArray text =
+                                              ilo::PresetFileStore(none).presetFileText(*detached);
+                                          return shown.isEmpty()
+                                                     ? text
+                                                     : presetTextShowingPicture(text, shown);
+                                      })
+                     : batch.addLater(path, shown.isEmpty()
+                                                ? store.presetFileText(preset)
+                                                : presetTextShowingPicture(
+                                                      store.presetFileText(preset), shown));
+        if (!added)
             continue;
         if (written)
             written->insert(id, path);

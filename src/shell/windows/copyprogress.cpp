@@ -22,9 +22,20 @@ QString copiedMegabytes(qint64 bytes)
 
 bool makeCopiesWithProgress(ilo::FileBatch &batch, const QString &destination, QWidget *parent)
 {
+    return writeAndCommitWithProgress(batch, destination, parent, {});
+}
+
+bool writeAndCommitWithProgress(ilo::FileBatch &batch, const QString &destination, QWidget *parent,
+                                const std::function<bool()> &commit)
+{
     const qint64 total = batch.bytesToWrite();
+    const auto committed = [&batch, &commit](bool written) {
+        if (!commit)
+            return written;
+        return !batch.cancelled() && commit();
+    };
     if (total <= kCopiedAtOnceBytes && batch.filesToWrite() <= kWrittenAtOnceFiles)
-        return batch.copyFiles();
+        return committed(batch.copyFiles());
 
     ilo::forms::LongWorkTexts texts;
     texts.title = CopyProgressTexts::tr("Saving the Project");
@@ -34,11 +45,11 @@ bool makeCopiesWithProgress(ilo::FileBatch &batch, const QString &destination, Q
         return CopyProgressTexts::tr("%1 of %2 MB").arg(copiedMegabytes(done), copiedMegabytes(all));
     };
     return ilo::forms::runLongWork(
-        [&batch](std::atomic<qint64> &done, const std::atomic<bool> &cancel) {
+        [&batch, &committed](std::atomic<qint64> &done, const std::atomic<bool> &cancel) {
             ilo::CopyWatch watch;
             watch.cancel = &cancel;
             watch.progress = [&done](qint64 bytes) { done.store(bytes); };
-            return batch.copyFiles(watch);
+            return committed(batch.copyFiles(watch));
         },
         total, texts, parent);
 }

@@ -11,6 +11,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 namespace ilo {
@@ -31,5 +33,9 @@ inline constexpr int kWrittenAtOnceFiles = 8;
 // (batch.cancelled()); the batch then commits nothing.
 bool makeCopiesWithProgress(ilo::FileBatch &batch, const QString &destination,
                             QWidget *parent);
+// The same, then commit (on the same thread, behind the same window) unless the user cancelled
+// the writing: what commit returns, false when cancelled (batch.cancelled()).
+bool writeAndCommitWithProgress(ilo::FileBatch &batch, const QString &destination, QWidget *parent,
+                                const std::function<bool()> &commit);
 
 } // namespace ilo::shell
