@@ -5,6 +5,7 @@
 #include "scratchfiles.h"
 #include "writtenentries.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -335,7 +336,8 @@ void sweepInto(const QString &folder, int depth, SweepResult &result)
             if (QFileInfo::exists(QDir(shown).filePath(QLatin1String(kWrittenListName)))) {
                 // A folder whose job listed what it wrote: what a user put in since stays.
                 if (!emptyWrittenFolder(shown))
-                    why = QStringLiteral("it holds entries the program did not write");
+                    why = QCoreApplication::translate("LeftoverSweep",
+                                                      "it holds entries the program did not write");
             } else if (const int error = removeTree(path); error != 0) {
                 why = systemErrorText(error);
             }

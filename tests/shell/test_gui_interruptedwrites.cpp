@@ -28,6 +28,7 @@
 #include "platform/stagingentries.h"
 #include "platform/writtenentries.h"
 #include "playlist/render/hpxwriter.h"
+#include "playlisteditor/sourcemedia.h"
 #include "capture/ffmpegpipeencoder.h"
 #include "shell/mainwindow.h"
 #include "shell/update/updaterinstaller.h"
@@ -86,6 +87,13 @@ constexpr qint64 kCopied = 3 * kMiB;
 QString homeFolder()
 {
     return QDir::homePath();
+}
+
+// The temporary-files folder the test was started with, outside its home.
+QString &outsideTemp()
+{
+    static QString folder = QDir::tempPath();
+    return folder;
 }
 
 QString autoSaveProject()
@@ -416,6 +424,28 @@ const QList<TestInterruptedWrites::Writer> &TestInterruptedWrites::writers()
              return encoder.write(frame, 5) && encoder.finish(&error);
          },
          {}, false},
+        {"a video's sound track for the playlist editor",
+         {"src/playlisteditor/sourcemedia.cpp"},
+         {S::Made, S::Written, S::Swapped},
+         always,
+         [](const QString &base) {
+             // A second of picture and sound, as a user's clip has.
+             return QProcess::execute(
+                        QStringLiteral("ffmpeg"),
+                        {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-f"),
+                         QStringLiteral("lavfi"), QStringLiteral("-i"),
+                         QStringLiteral("sine=frequency=440:duration=1"), QStringLiteral("-f"),
+                         QStringLiteral("lavfi"), QStringLiteral("-i"),
+                         QStringLiteral("color=c=red:size=64x48:duration=1"), QStringLiteral("-shortest"),
+                         QDir(base).filePath(QStringLiteral("clip.mp4"))})
+                    == 0;
+         },
+         [](const QString &base, ChildSeam &) {
+             const QUuid id = QUuid::createUuidV5(QUuid(), QStringLiteral("clip"));
+             return ilo::sources::extractAudioTrack(QDir(base).filePath(QStringLiteral("clip.mp4")),
+                                                    ilo::sources::extractedAudioPath(id), 30000);
+         },
+         {}, false},
         {"a simulation clip",
          {"src/simulation/export/simexportfiles.cpp", "src/simulation/export/simulationexportsession.cpp",
           "src/platform/scratchfiles.cpp"},
@@ -564,12 +594,12 @@ using Snapshot = QMap<QString, QByteArray>;
 // Entries that are not the writers' (the settings of Qt's own, the shared shader cache), and the
 // program's bookkeeping that no write here keeps in step (the patch editor's crash marker, the
 // list of places a start sweeps, the recent projects' times, the presets' pictures made when a
-// start shows them).
+// start shows them, the locks of the copies running now).
 bool ignored(const QString &relative)
 {
     static const QRegularExpression skip(QStringLiteral(
         "^(\\.cache/|\\.config/Halvora/|.*/patch_session\\.lock$|.*/staging-places$|"
-        ".*/LocalAnimIcons/)"));
+        ".*/LocalAnimIcons/|tmp/halvora-ilo-[0-9]+/owner-[0-9a-f]{8}\\.lock(\\.making)?$)"));
     return skip.match(relative).hasMatch();
 }
 
@@ -785,7 +815,8 @@ class TestInterruptedWritesRun : public TestInterruptedWrites
 {
     Q_OBJECT
 
-    QTemporaryDir m_pristine;
+    // Outside the home, which the rows restore (the temporary-files folder is in it).
+    QTemporaryDir m_pristine{outsideTemp() + QStringLiteral("/ilo-pristine-XXXXXX")};
     QString m_preparedFor;  // the row whose state the pristine copy holds
     Snapshot m_before;
     Snapshot m_after;
@@ -802,19 +833,23 @@ class TestInterruptedWritesRun : public TestInterruptedWrites
         if (m_preparedFor == QLatin1String(row.name))
             return;
         m_preparedFor.clear();
-        QVERIFY(restoreHome(m_pristine.filePath(QStringLiteral("empty"))));
-        QDir().mkpath(base());
-        if (row.followUp.isEmpty() || true) {
-            const bool project = row.callers.contains(QStringLiteral("src/shell/mainwindow_project.cpp"))
-                                 || row.callers.contains(QStringLiteral("src/shell/mainwindow_autostart.cpp"));
-            if (project) {
-                const ChildRun prepared = startChild(
-                    row.followUp.isEmpty() ? QStringLiteral("prepare")
-                                           : QStringLiteral("prepare with autosave"),
-                    Stop::Never, base());
-                QVERIFY2(prepared.reached, qPrintable(prepared.output));
-            }
+        // The project rows start from the same project, made once by the program's windows.
+        const bool project = row.callers.contains(QStringLiteral("src/shell/mainwindow_project.cpp"))
+                             || row.callers.contains(QStringLiteral("src/shell/mainwindow_autostart.cpp"));
+        const QString kind = !project ? QStringLiteral("empty")
+                             : row.followUp.isEmpty() ? QStringLiteral("prepare")
+                                                      : QStringLiteral("prepare with autosave");
+        const QString made = m_pristine.filePath(kind);
+        if (QFileInfo::exists(made)) {
+            QVERIFY(restoreHome(made));
+        } else {
+            QVERIFY(restoreHome(m_pristine.filePath(QStringLiteral("empty"))));
+            QDir().mkpath(base());
+            const ChildRun prepared = startChild(kind, Stop::Never, base());
+            QVERIFY2(prepared.reached, qPrintable(prepared.output));
+            QVERIFY(keepPristine(made));
         }
+        QDir().mkpath(base());
         QVERIFY(row.prepare(base()));
         const QString pristine = m_pristine.filePath(QStringLiteral("row"));
         QVERIFY(keepPristine(pristine));
@@ -1000,11 +1035,15 @@ int main(int argc, char **argv)
                         qEnvironmentVariable(kChildBase));
     }
     // A home of its own, which the children share: the rows fill and empty the program's folders.
+    outsideTemp();
     QTemporaryDir home;
     const QByteArray path = QFile::encodeName(home.path());
     qputenv("HOME", path);
     qputenv("XDG_CONFIG_HOME", path + "/.config");
     qputenv("XDG_DATA_HOME", path + "/.local/share");
+    // The temporary-files folder too, so the scratch files and what is written there are seen.
+    qputenv("TMPDIR", path + "/tmp");
+    QDir().mkpath(home.filePath(QStringLiteral("tmp")));
     QDir().mkpath(home.filePath(QStringLiteral("Documents")));
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Halvora"));

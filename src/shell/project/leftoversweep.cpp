@@ -25,9 +25,9 @@ QString sweepProjectFolder(const QString &folder)
     if (swept.kept.size() == 1)
         return SweepTexts::tr("What an interrupted write left could not be removed: %1 (%2)")
             .arg(where, first.reason);
-    return SweepTexts::tr("What interrupted writes left could not be removed: %1 (%2) and %n more",
-                          nullptr, int(swept.kept.size() - 1))
-        .arg(where, first.reason);
+    return SweepTexts::tr("What interrupted writes left could not be removed: %1 (%2), and %3 more")
+        .arg(where, first.reason)
+        .arg(swept.kept.size() - 1);
 }
 
 } // namespace ilo::project
