@@ -34,6 +34,7 @@
 #include "shell/update/updaterinstaller.h"
 #include "simulation/export/simexportfiles.h"
 
+#include "../common/failingdisk.h"
 #include "../common/filebytes.h"
 #include "../common/largefiles.h"
 #include "../common/stagingnames.h"
@@ -1035,16 +1036,20 @@ int main(int argc, char **argv)
                         qEnvironmentVariable(kChildBase));
     }
     // A home of its own, which the children share: the rows fill and empty the program's folders.
+    // It is a memory file system of the test's own where the rights allow one (the children start
+    // in its mount namespace): sending a file to the disk costs nothing there.
     outsideTemp();
+    failingdisk::enterPrivateMounts();
     QTemporaryDir home;
-    const QByteArray path = QFile::encodeName(home.path());
+    const failingdisk::SmallDisk disk(home.filePath(QStringLiteral("disk")), qint64(2) << 30);
+    const QByteArray path = QFile::encodeName(disk.mounted() ? disk.path() : home.path());
     qputenv("HOME", path);
     qputenv("XDG_CONFIG_HOME", path + "/.config");
     qputenv("XDG_DATA_HOME", path + "/.local/share");
     // The temporary-files folder too, so the scratch files and what is written there are seen.
     qputenv("TMPDIR", path + "/tmp");
-    QDir().mkpath(home.filePath(QStringLiteral("tmp")));
-    QDir().mkpath(home.filePath(QStringLiteral("Documents")));
+    QDir().mkpath(QFile::decodeName(path) + QStringLiteral("/tmp"));
+    QDir().mkpath(QFile::decodeName(path) + QStringLiteral("/Documents"));
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Halvora"));
     QApplication::setApplicationName(QStringLiteral("ILO"));
