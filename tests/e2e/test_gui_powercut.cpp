@@ -37,6 +37,7 @@
 
 #include "../common/namedchild.h"
 #include "../common/stagingnames.h"
+#include "ownhome.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -779,11 +780,7 @@ int main(int argc, char *argv[])
     if (!mode.isEmpty())
         return runShow(mode, argc, argv);
     privatenetwork::enter();
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
-    QDir().mkpath(home.filePath(QStringLiteral("Documents/IloV2")));
+    testutil::OwnHome home({QStringLiteral("Documents/IloV2")});
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Halvora"));
     QApplication::setApplicationName(QStringLiteral("ILO"));
