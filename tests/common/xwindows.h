@@ -71,8 +71,10 @@ inline QString shownWindowNamed(qint64 pid, const QString &pattern)
 inline QString waitForWindowNamed(qint64 pid, const QString &pattern, int waitMs)
 {
     QString id = shownWindowNamed(pid, pattern);
-    if (id.isEmpty())
-        QTest::qWaitFor([&] { return !(id = shownWindowNamed(pid, pattern)).isEmpty(); }, waitMs);
+    if (id.isEmpty()
+        && !QTest::qWaitFor([&] { return !(id = shownWindowNamed(pid, pattern)).isEmpty(); },
+                            waitMs))
+        return QString();
     return id;
 }
 

@@ -22,6 +22,7 @@
 #include <QWidget>
 
 #include <signal.h>
+#include <unistd.h>
 
 #include <memory>
 
@@ -42,6 +43,10 @@ public:
     {
         m_process.setProcessEnvironment(environment);
         m_process.setProcessChannelMode(QProcess::MergedChannels);
+        // A process group of its own, as a start from the desktop has: a copy the test stops
+        // stays stopped until the test continues it (the kernel continues the stopped members of
+        // a group whose other members come and go in some harnesses).
+        m_process.setChildProcessModifier([] { ::setpgid(0, 0); });
         m_process.start(QStringLiteral(ILO_PROGRAM_PATH), QStringList());
         m_process.waitForStarted();
     }
@@ -104,7 +109,8 @@ private slots:
         // Until one of them has decided: it asks, or both welcome the user.
         bool oneAsks = false;
         bool otherAsks = false;
-        QTest::qWaitFor(
+        // What was shown by then is judged below.
+        (void)QTest::qWaitFor(
             [&] {
                 oneAsks = one.asks();
                 otherAsks = other.asks();
@@ -160,7 +166,8 @@ private slots:
         QVERIFY2(!xwindows::waitForWindowNamed(first.pid(), kWelcome, kWindowWaitMs).isEmpty(),
                  qPrintable(first.output()));
         Start second(environment);
-        QTest::qWaitFor([&] { return second.asks() || second.welcomes(); }, kWindowWaitMs);
+        // What was shown by then is judged below.
+        (void)QTest::qWaitFor([&] { return second.asks() || second.welcomes(); }, kWindowWaitMs);
         QVERIFY2(second.asks(), qPrintable(QStringLiteral("the second start shows: ")
                                            + second.shown() + QStringLiteral("\n")
                                            + second.output()));

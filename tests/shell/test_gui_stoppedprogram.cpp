@@ -9,9 +9,9 @@
 // - during a clip of the simulation's recording, made while a scheduled show plays: the clip
 //   holds the frames the window counts (read back by ffprobe), and nothing reaches the wire
 //   while it records;
-// - for longer than a liveness window, with a node that answers the polls after the stop two
-//   seconds late: the program takes the node for online at once, because its silence was the
-//   program's own.
+// - for five seconds and for a minute (longer than a liveness window), with a node that answers
+//   the polls after the minute's stop two seconds late: the program takes the node for online at
+//   once, because its silence was the program's own.
 // Every time the wire, heard on the node's address with the kernel's receive times, resumes at
 // its rate, without a burst of the frames the stop held back.
 
@@ -363,6 +363,8 @@ class TestStoppedProgram : public QObject
     Q_OBJECT
 
 private slots:
+    // Stops of a few seconds: longer than any pass of a running program, shorter than the time
+    // after which a silent node is taken for offline.
     void aStopIsNeverHidden_data()
     {
         QTest::addColumn<QString>("scenario");
@@ -371,10 +373,26 @@ private slots:
         QTest::newRow("a take, stopped 5 s") << "take" << 5000 << 0;
         QTest::newRow("a take of a scheduled show, stopped 5 s") << "scheduled" << 5000 << 0;
         QTest::newRow("a clip during a scheduled show, stopped 5 s") << "clip" << 5000 << 0;
-        QTest::newRow("a take, stopped 35 s, the node answers two seconds late")
-            << "take" << 35000 << 2000;
     }
-    void aStopIsNeverHidden()
+    void aStopIsNeverHidden() { stopAndGoOn(); }
+
+    // Stops of a minute, as a suspended computer has them: longer than the time after which a
+    // silent node is taken for offline; the node answers the polls after the stop two seconds
+    // late. Each row runs as a test of its own (CMakeLists.txt), so that they wait side by side.
+    void aLongStopIsNeverHidden_data()
+    {
+        QTest::addColumn<QString>("scenario");
+        QTest::addColumn<int>("stopMs");
+        QTest::addColumn<int>("answerDelayMs");
+        QTest::newRow("take") << "take" << 60000 << 2000;
+        QTest::newRow("scheduled") << "scheduled" << 60000 << 2000;
+        QTest::newRow("clip") << "clip" << 60000 << 2000;
+    }
+    void aLongStopIsNeverHidden() { stopAndGoOn(); }
+
+private:
+    // The program runs the row's scenario, is stopped for stopMs and goes on.
+    static void stopAndGoOn()
     {
         QFETCH(QString, scenario);
         QFETCH(int, stopMs);
@@ -393,6 +411,9 @@ private slots:
         environment.insert(QStringLiteral("ILO_STOPPED_FOLDER"), folder.path());
         program.setProcessEnvironment(environment);
         program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        // A process group of its own: only this test stops and continues it (the kernel continues
+        // the stopped members of a group whose other members come and go in some harnesses).
+        program.setChildProcessModifier([] { ::setpgid(0, 0); });
         program.start(QCoreApplication::applicationFilePath(), QStringList());
         QVERIFY(program.waitForStarted());
         const auto stop = qScopeGuard([&program] {
@@ -403,10 +424,12 @@ private slots:
             }
         });
         const auto line = [&program](int waitMs) {
-            if (!program.canReadLine())
-                QTest::qWaitFor([&program] { return program.canReadLine()
-                                                    || program.state() == QProcess::NotRunning; },
-                                waitMs);
+            // A program that said nothing in time, or ended, gives an empty line.
+            if (!program.canReadLine()
+                && !QTest::qWaitFor([&program] { return program.canReadLine()
+                                                        || program.state() == QProcess::NotRunning; },
+                                    waitMs))
+                return QString();
             return QString::fromLocal8Bit(program.readLine()).trimmed();
         };
         const QString ready = line(300000);
@@ -483,7 +506,6 @@ private slots:
         verifyTheWireResumes(wire, resumedAt);
     }
 
-private:
     // From `fromNs` on: frames at once and on at the show's rate, without a silence longer than a
     // busy machine's late passes (a node taken for offline would be silent until its answer),
     // and never more frames in 200 ms than the rate gives.
