@@ -5,7 +5,7 @@
 #include "ui_mainwindow.h"
 
 #include "core/core.h"
-#include "core/util/picturefile.h"
+#include "core/util/mediafile.h"
 #include "engine/render/framerendererthread.h"
 #include "engine/video/videocommand.h"
 #include "live/thumbnailservice.h"
@@ -52,8 +52,10 @@ void MainWindow::addNewMediaSourceFromFileDialog(ilo::AnimationType mediaType)
     ilo::DialogSeam::FileRequest request;
     request.parent = this;
     request.caption = image ? tr("Select Image Source") : tr("Select Video Source");
-    request.filter = image ? tr("Image Files (*.png *.jpg *.jpeg *.bmp)")
-                           : tr("Video Files (*.mp4 *.avi *.mov *.mkv)");
+    request.filter =
+        (image ? tr("Image Files (%1)").arg(ilo::media::dialogPatterns(ilo::media::MediaKind::Picture))
+               : tr("Video Files (%1)").arg(ilo::media::dialogPatterns(ilo::media::MediaKind::Video)))
+        + QStringLiteral(";;") + tr("All Files (*)");
     const QString file = ilo::dialogs().openFileName(request);
     if (file.isEmpty())
         return;
@@ -62,12 +64,14 @@ void MainWindow::addNewMediaSourceFromFileDialog(ilo::AnimationType mediaType)
 
 void MainWindow::addMediaSource(const QString &file, ilo::AnimationType type)
 {
-    if (type == Core::ImagePreset::kType) {
-        const QString problem = ilo::pictureDecodeProblem(file);
-        if (!problem.isEmpty()) {
-            Core::ShowMessage(problem);
-            return;
-        }
+    // The one check of what plays (ilo::media), for a picture and for a video alike: a file that
+    // would only show black is never "added successfully".
+    const ilo::media::MediaKind kind = type == Core::ImagePreset::kType
+                                           ? ilo::media::MediaKind::Picture
+                                           : ilo::media::MediaKind::Video;
+    if (const QString problem = ilo::media::playProblem(file, kind); !problem.isEmpty()) {
+        Core::ShowMessage(problem);
+        return;
     }
     std::unique_ptr<ilo::AnimationPreset> preset;
     if (type == Core::ImagePreset::kType) {
