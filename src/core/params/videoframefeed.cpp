@@ -47,7 +47,7 @@ struct VideoFrameFeed::Shared {
     std::condition_variable wake;
     quint64 generation = 0;   // grows with every file and every stop
     qint64 targetMs = -1;     // the time of the frame the player shows; below 0: none
-    QVideoFrame waiting;      // the newest player frame while the file is looked at
+    QVideoFrame waiting;      // the newest player frame not converted yet (at most one)
 
     // Publishes a picture of generation `g` unless the feed moved on since.
     void publish(quint64 g, const QImage &picture, qint64 ms)
@@ -58,6 +58,7 @@ struct VideoFrameFeed::Shared {
     }
 
     void run(const QString &path, quint64 g);
+    void convert(quint64 g);
     void follow(const QString &path, quint64 g, const media::VideoStream &stream);
 };
 
@@ -80,18 +81,13 @@ void VideoFrameFeed::Shared::run(const QString &path, quint64 g)
     }
     const bool canDecode = !locateMediaTool(QStringLiteral("ffmpeg")).isEmpty();
     if (playerFramesAreFaithful(stream) || !canDecode) {
-        QVideoFrame frame;
         {
             const std::lock_guard lock(mutex);
             if (g != generation)
                 return;
             route = int(Route::PlayerFrames);
-            frame = std::exchange(waiting, QVideoFrame());
         }
-        // A frame that came while the file was looked at (a paused player shows only one).
-        if (frame.isValid())
-            publish(g, videoFramePicture(frame),
-                    frame.startTime() >= 0 ? frame.startTime() / 1000 : -1);
+        convert(g);
         return;
     }
     {
@@ -104,6 +100,28 @@ void VideoFrameFeed::Shared::run(const QString &path, quint64 g)
     qCDebug(lcCore).noquote() << "[Video] decoded apart, as" << stream.pixelFormat
                               << "frames are not handed over as they are:" << path;
     follow(path, g, stream);
+}
+
+void VideoFrameFeed::Shared::convert(quint64 g)
+{
+    // The newest frame is converted; one that comes meanwhile replaces the one before it, so the
+    // player's decoding never waits for the conversion and nothing piles up.
+    while (!cancel.load()) {
+        QVideoFrame frame;
+        {
+            std::unique_lock lock(mutex);
+            wake.wait_for(lock, std::chrono::milliseconds(100), [&] {
+                return cancel.load() || g != generation || waiting.isValid();
+            });
+            if (cancel.load() || g != generation)
+                break;
+            if (!waiting.isValid())
+                continue;
+            frame = std::exchange(waiting, QVideoFrame());
+        }
+        publish(g, videoFramePicture(frame),
+                frame.startTime() >= 0 ? frame.startTime() / 1000 : -1);
+    }
 }
 
 void VideoFrameFeed::Shared::follow(const QString &path, quint64 g,
@@ -203,26 +221,22 @@ void VideoFrameFeed::frameArrived(const QVideoFrame &frame)
     // The shown frame's own time is the most exact position there is.
     if (ms >= 0)
         s.snapshot->setPosition(ms);
-    quint64 g = 0;
-    {
-        const std::lock_guard lock(s.mutex);
-        switch (Route(s.route.load())) {
-        case Route::PlayerFrames:
-            g = s.generation;
-            break;
-        case Route::Unknown:
-            s.waiting = frame;
-            s.targetMs = ms >= 0 ? ms : s.snapshot->state().positionMs;
-            return;
-        case Route::OwnDecoder:
-            s.targetMs = ms >= 0 ? ms : s.snapshot->state().positionMs;
-            s.wake.notify_one();
-            return;
-        case Route::Unplayable:
-            return;
-        }
+    const std::lock_guard lock(s.mutex);
+    switch (Route(s.route.load())) {
+    case Route::PlayerFrames:
+    case Route::Unknown:
+        // Kept for the feed's thread, which converts the newest once the file is known.
+        s.waiting = frame;
+        s.targetMs = ms >= 0 ? ms : s.snapshot->state().positionMs;
+        s.wake.notify_one();
+        return;
+    case Route::OwnDecoder:
+        s.targetMs = ms >= 0 ? ms : s.snapshot->state().positionMs;
+        s.wake.notify_one();
+        return;
+    case Route::Unplayable:
+        return;
     }
-    s.publish(g, videoFramePicture(frame), ms);
 }
 
 VideoFrameFeed::Route VideoFrameFeed::route() const

@@ -4,9 +4,11 @@
 // scheduled block, the editor's preview), one way for every player and every file.
 //
 // The player decodes the file and keeps the time (its position, its loops, its seeks and its
-// sound). Its frames are taken on its decoding thread as they come (videoFramePicture, at most
-// 1080p), one at a time: nothing queues, so a player holds a few frames whatever it plays, and a
-// player that stops lets them go. But this Qt's FFmpeg backend hands over the frames of many
+// sound). Its frames are taken on its decoding thread as they come and the newest is converted
+// on the feed's own thread (videoFramePicture, at most 1080p); a frame that comes while one is
+// converted replaces the one waiting. Nothing queues and the player never waits for the
+// conversion: a player holds a few frames whatever it plays (4K at 60 frames a second included),
+// and a player that stops lets them go. But this Qt's FFmpeg backend hands over the frames of many
 // pixel formats as they are decoded under the name of another format it never converts them to
 // (4:4:4 as 4:2:0, 10-bit 4:2:2 and 4:4:4 such as ProRes as P016 with a plane missing, RGB
 // planes as packed RGBA), and it ignores a file's rotation. The feed therefore looks at each file
@@ -69,7 +71,7 @@ public:
 private:
     struct Shared;
     std::shared_ptr<Shared> m_shared;
-    std::unique_ptr<QThread> m_worker; // looks at the file, then decodes it where it must
+    std::unique_ptr<QThread> m_worker; // looks at the file, then converts or decodes its frames
 
 };
 

@@ -14,7 +14,7 @@ namespace {
 using Format = QVideoFrameFormat::PixelFormat;
 
 // One component of a frame: where its samples lie and how to read one as a value on the 8-bit
-// scale (a 10-bit sample of 512 reads 128.0).
+// scale with eight bits of fraction (a 10-bit sample of 512 reads 128 << 8).
 struct Component {
     const uchar *base = nullptr;
     int stride = 0;    // bytes from one line of samples to the next
@@ -22,15 +22,17 @@ struct Component {
     int shiftX = 0;    // horizontal subsampling: sample x is pixel x >> shiftX
     int shiftY = 0;    // vertical subsampling
     int bytes = 1;     // 1, or 2 (little endian)
-    float toEight = 1.0f;
+    int shiftUp = 8;   // to the 8.8 scale: 8 for 8-bit, 6 for 10-bit, 0 for 16-bit samples
 
     bool present() const { return base != nullptr; }
 
-    float at(int x, int y) const
+    const uchar *line(int y) const { return base + qsizetype(y >> shiftY) * stride; }
+
+    int at(const uchar *row, int x) const
     {
-        const uchar *p = base + qsizetype(y >> shiftY) * stride + qsizetype(x >> shiftX) * step;
-        const unsigned value = bytes == 1 ? unsigned(p[0]) : unsigned(p[0]) | unsigned(p[1]) << 8;
-        return float(value) * toEight;
+        const uchar *p = row + qsizetype(x >> shiftX) * step;
+        const int value = bytes == 1 ? int(p[0]) : int(p[0]) | int(p[1]) << 8;
+        return value << shiftUp;
     }
 };
 
@@ -46,7 +48,7 @@ struct Layout {
 };
 
 Component component(const QVideoFrame &frame, int plane, int offset, int step, int shiftX = 0,
-                    int shiftY = 0, int bytes = 1, float toEight = 1.0f)
+                    int shiftY = 0, int bytes = 1, int shiftUp = 8)
 {
     Component c;
     if (plane >= frame.planeCount() || !frame.bits(plane))
@@ -57,7 +59,7 @@ Component component(const QVideoFrame &frame, int plane, int offset, int step, i
     c.shiftX = shiftX;
     c.shiftY = shiftY;
     c.bytes = bytes;
-    c.toEight = toEight;
+    c.shiftUp = shiftUp;
     return c;
 }
 
@@ -89,10 +91,10 @@ Layout planarYuv(const QVideoFrame &frame, int cbPlane, int crPlane, int shiftX,
 Layout semiPlanarYuv(const QVideoFrame &frame, int bytes, bool crFirst)
 {
     Layout layout;
-    const float toEight = bytes == 2 ? 1.0f / 256.0f : 1.0f;
-    layout.c0 = component(frame, 0, 0, bytes, 0, 0, bytes, toEight);
-    layout.c1 = component(frame, 1, crFirst ? bytes : 0, 2 * bytes, 1, 1, bytes, toEight);
-    layout.c2 = component(frame, 1, crFirst ? 0 : bytes, 2 * bytes, 1, 1, bytes, toEight);
+    const int shiftUp = bytes == 2 ? 0 : 8;
+    layout.c0 = component(frame, 0, 0, bytes, 0, 0, bytes, shiftUp);
+    layout.c1 = component(frame, 1, crFirst ? bytes : 0, 2 * bytes, 1, 1, bytes, shiftUp);
+    layout.c2 = component(frame, 1, crFirst ? 0 : bytes, 2 * bytes, 1, 1, bytes, shiftUp);
     return layout;
 }
 
@@ -176,9 +178,9 @@ bool layoutOf(const QVideoFrame &frame, Layout &layout)
         return true;
     case Format::Format_YUV420P10:
         layout = Layout();
-        layout.c0 = component(frame, 0, 0, 2, 0, 0, 2, 0.25f);
-        layout.c1 = component(frame, 1, 0, 2, 1, 1, 2, 0.25f);
-        layout.c2 = component(frame, 2, 0, 2, 1, 1, 2, 0.25f);
+        layout.c0 = component(frame, 0, 0, 2, 0, 0, 2, 6);
+        layout.c1 = component(frame, 1, 0, 2, 1, 1, 2, 6);
+        layout.c2 = component(frame, 2, 0, 2, 1, 1, 2, 6);
         return true;
     case Format::Format_Y8:
         layout = Layout();
@@ -188,7 +190,7 @@ bool layoutOf(const QVideoFrame &frame, Layout &layout)
     case Format::Format_Y16:
         layout = Layout();
         layout.kind = Kind::Gray;
-        layout.c0 = component(frame, 0, 0, 2, 0, 0, 2, 1.0f / 256.0f);
+        layout.c0 = component(frame, 0, 0, 2, 0, 0, 2, 0);
         return true;
     case Format::Format_IMC1:
     case Format::Format_IMC2:
@@ -203,13 +205,19 @@ bool layoutOf(const QVideoFrame &frame, Layout &layout)
     return false;
 }
 
-// YUV to RGB on the 8-bit scale, as FFmpeg's scaler takes a frame of this colour space and range.
+// YUV to RGB on the 8.8 scale, as FFmpeg's scaler takes a frame of this colour space and range:
+// the factors with twelve bits of fraction.
 struct Matrix {
-    float yOffset = 16.0f;
-    float yScale = 255.0f / 219.0f;
-    float cScale = 255.0f / 224.0f;
-    float rCr = 0, gCb = 0, gCr = 0, bCb = 0;
+    int yOffset = 16 << 8;
+    int yScale = 4096;
+    int cScale = 4096;
+    int rCr = 0, gCb = 0, gCr = 0, bCb = 0;
 };
+
+int fixed12(double value)
+{
+    return int(std::lround(value * 4096.0));
+}
 
 Matrix matrixOf(QVideoFrameFormat::ColorSpace space, bool full)
 {
@@ -225,20 +233,103 @@ Matrix matrixOf(QVideoFrameFormat::ColorSpace space, bool full)
     const double kg = 1.0 - kr - kb;
     Matrix m;
     if (full) {
-        m.yOffset = 0.0f;
-        m.yScale = 1.0f;
-        m.cScale = 1.0f;
+        m.yOffset = 0;
+    } else {
+        m.yScale = fixed12(255.0 / 219.0);
+        m.cScale = fixed12(255.0 / 224.0);
     }
-    m.rCr = float(2.0 * (1.0 - kr));
-    m.bCb = float(2.0 * (1.0 - kb));
-    m.gCb = float(2.0 * kb * (1.0 - kb) / kg);
-    m.gCr = float(2.0 * kr * (1.0 - kr) / kg);
+    m.rCr = fixed12(2.0 * (1.0 - kr));
+    m.bCb = fixed12(2.0 * (1.0 - kb));
+    m.gCb = fixed12(2.0 * kb * (1.0 - kb) / kg);
+    m.gCr = fixed12(2.0 * kr * (1.0 - kr) / kg);
     return m;
 }
 
-inline int clampByte(float value)
+// A value on the 8.8 scale as a byte, rounded and kept in range.
+inline int toByte(int value)
 {
-    return std::clamp(int(std::lround(value)), 0, 255);
+    return std::clamp((value + 128) >> 8, 0, 255);
+}
+
+// The pictures' rows, from the frame's rows k at a time.
+struct Rows {
+    const Layout &layout;
+    int k = 1;
+    int height = 0;
+    bool bottomUp = false;
+    int source(int y) const { return bottomUp ? height - 1 - y : y; }
+};
+
+void convertRgbRow(const Rows &rows, int oy, int outWidth, QRgb *out)
+{
+    const Layout &l = rows.layout;
+    const int k = rows.k;
+    const int area = k * k;
+    const uchar *r[16];
+    const uchar *g[16];
+    const uchar *b[16];
+    const uchar *a[16];
+    for (int dy = 0; dy < k; ++dy) {
+        const int y = rows.source(oy * k + dy);
+        r[dy] = l.c0.line(y);
+        g[dy] = l.c1.line(y);
+        b[dy] = l.c2.line(y);
+        a[dy] = l.alpha.present() ? l.alpha.line(y) : nullptr;
+    }
+    for (int ox = 0; ox < outWidth; ++ox) {
+        int sr = 0, sg = 0, sb = 0, sa = 0;
+        for (int dy = 0; dy < k; ++dy)
+            for (int dx = 0, x = ox * k; dx < k; ++dx, ++x) {
+                sr += l.c0.at(r[dy], x);
+                sg += l.c1.at(g[dy], x);
+                sb += l.c2.at(b[dy], x);
+                if (a[dy])
+                    sa += l.alpha.at(a[dy], x);
+            }
+        const int alpha = a[0] ? toByte(sa / area) : 255;
+        const QRgb pixel = qRgba(toByte(sr / area), toByte(sg / area), toByte(sb / area), alpha);
+        out[ox] = l.premultiplied || alpha == 255 ? pixel : qPremultiply(pixel);
+    }
+}
+
+void convertYuvRow(const Rows &rows, const Matrix &m, int oy, int outWidth, QRgb *out)
+{
+    const Layout &l = rows.layout;
+    const int k = rows.k;
+    const int area = k * k;
+    const bool gray = l.kind == Kind::Gray;
+    const uchar *luma[16];
+    const uchar *a[16];
+    for (int dy = 0; dy < k; ++dy) {
+        const int y = rows.source(oy * k + dy);
+        luma[dy] = l.c0.line(y);
+        a[dy] = l.alpha.present() ? l.alpha.line(y) : nullptr;
+    }
+    const int middle = rows.source(oy * k + k / 2);
+    const uchar *cbRow = gray ? nullptr : l.c1.line(middle);
+    const uchar *crRow = gray ? nullptr : l.c2.line(middle);
+    for (int ox = 0; ox < outWidth; ++ox) {
+        int sum = 0, sa = 0;
+        for (int dy = 0; dy < k; ++dy)
+            for (int dx = 0, x = ox * k; dx < k; ++dx, ++x) {
+                sum += l.c0.at(luma[dy], x);
+                if (a[dy])
+                    sa += l.alpha.at(a[dy], x);
+            }
+        const int y = int((qint64(sum / area - m.yOffset) * m.yScale) >> 12);
+        int red = y, green = y, blue = y;
+        if (!gray) {
+            const int x = ox * k + k / 2;
+            const int cb = int((qint64(l.c1.at(cbRow, x) - (128 << 8)) * m.cScale) >> 12);
+            const int cr = int((qint64(l.c2.at(crRow, x) - (128 << 8)) * m.cScale) >> 12);
+            red = y + ((m.rCr * cr) >> 12);
+            green = y - ((m.gCb * cb + m.gCr * cr) >> 12);
+            blue = y + ((m.bCb * cb) >> 12);
+        }
+        const int alpha = a[0] ? toByte(sa / area) : 255;
+        const QRgb pixel = qRgba(toByte(red), toByte(green), toByte(blue), alpha);
+        out[ox] = l.premultiplied || alpha == 255 ? pixel : qPremultiply(pixel);
+    }
 }
 
 } // namespace
@@ -280,66 +371,29 @@ QImage videoFramePicture(const QVideoFrame &source, const QSize &bound)
     const QVideoFrameFormat format = frame.surfaceFormat();
     const int width = frame.width();
     const int height = frame.height();
-    const int k = videoReductionFactor(QSize(width, height), bound);
+    // At most 16 rows are read for one row of the picture (a frame more than 16 times the bound
+    // gives a picture above it).
+    const int k = std::min(16, videoReductionFactor(QSize(width, height), bound));
     const int outWidth = std::max(1, width / k);
     const int outHeight = std::max(1, height / k);
-    const bool bottomUp = format.scanLineDirection() == QVideoFrameFormat::BottomToTop;
     const bool full = format.colorRange() == QVideoFrameFormat::ColorRange_Full
                       || (layout.kind == Kind::Gray
                           && format.colorRange() != QVideoFrameFormat::ColorRange_Video);
     const Matrix m = matrixOf(format.colorSpace(), full);
-    const float blockArea = float(k * k);
+    const Rows rows{layout, k, height,
+                    format.scanLineDirection() == QVideoFrameFormat::BottomToTop};
 
     QImage picture(outWidth, outHeight, QImage::Format_ARGB32_Premultiplied);
+    if (picture.isNull()) {
+        frame.unmap();
+        return picture;
+    }
     for (int oy = 0; oy < outHeight; ++oy) {
         auto *line = reinterpret_cast<QRgb *>(picture.scanLine(oy));
-        const int y0 = oy * k;
-        const int yMid = y0 + k / 2;
-        for (int ox = 0; ox < outWidth; ++ox) {
-            const int x0 = ox * k;
-            const int xMid = x0 + k / 2;
-            const auto row = [&](int y) { return bottomUp ? height - 1 - y : y; };
-            float first = 0.0f;
-            float second = 0.0f;
-            float third = 0.0f;
-            float alpha = 255.0f;
-            if (layout.kind == Kind::Rgb) {
-                for (int dy = 0; dy < k; ++dy)
-                    for (int dx = 0; dx < k; ++dx) {
-                        first += layout.c0.at(x0 + dx, row(y0 + dy));
-                        second += layout.c1.at(x0 + dx, row(y0 + dy));
-                        third += layout.c2.at(x0 + dx, row(y0 + dy));
-                    }
-                first /= blockArea;
-                second /= blockArea;
-                third /= blockArea;
-            } else {
-                float luma = 0.0f;
-                for (int dy = 0; dy < k; ++dy)
-                    for (int dx = 0; dx < k; ++dx)
-                        luma += layout.c0.at(x0 + dx, row(y0 + dy));
-                luma = (luma / blockArea - m.yOffset) * m.yScale;
-                if (layout.kind == Kind::Gray) {
-                    first = second = third = luma;
-                } else {
-                    const float cb = (layout.c1.at(xMid, row(yMid)) - 128.0f) * m.cScale;
-                    const float cr = (layout.c2.at(xMid, row(yMid)) - 128.0f) * m.cScale;
-                    first = luma + m.rCr * cr;
-                    second = luma - m.gCb * cb - m.gCr * cr;
-                    third = luma + m.bCb * cb;
-                }
-            }
-            if (layout.alpha.present()) {
-                alpha = 0.0f;
-                for (int dy = 0; dy < k; ++dy)
-                    for (int dx = 0; dx < k; ++dx)
-                        alpha += layout.alpha.at(x0 + dx, row(y0 + dy));
-                alpha /= blockArea;
-            }
-            const int a = clampByte(alpha);
-            const QRgb pixel = qRgba(clampByte(first), clampByte(second), clampByte(third), a);
-            line[ox] = layout.premultiplied || a == 255 ? pixel : qPremultiply(pixel);
-        }
+        if (layout.kind == Kind::Rgb)
+            convertRgbRow(rows, oy, outWidth, line);
+        else
+            convertYuvRow(rows, m, oy, outWidth, line);
     }
     frame.unmap();
 
