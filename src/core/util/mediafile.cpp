@@ -24,10 +24,9 @@ namespace ilo::media {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("MediaFile", text);
-}
+struct MediaFileTexts {
+    Q_DECLARE_TR_FUNCTIONS(MediaFile)
+};
 
 // What FFmpeg wrote about the file, each line once, without the names it gives the reader and
 // the file ("[mov,mp4 @ 0x5555] moov atom not found", "file:/x.mp4: Invalid data found ...").
@@ -106,24 +105,24 @@ Probed lookAtVideo(const QString &path, int timeoutMs, const std::atomic_bool *c
     const QJsonObject frame = root.value(QStringLiteral("frames")).toArray().at(0).toObject();
     const auto refuse = [&](const QString &why) {
         stream.reason = why;
-        stream.problem = tr("%1 cannot be played as a video: %2.").arg(name, why);
+        stream.problem = MediaFileTexts::tr("%1 cannot be played as a video: %2.").arg(name, why);
     };
     if (run.exitCode != 0) {
         const QString reason = toolReason(run.err);
-        refuse(reason.isEmpty() ? tr("it cannot be read")
-                                : tr("it cannot be read (%1)").arg(reason));
+        refuse(reason.isEmpty() ? MediaFileTexts::tr("it cannot be read")
+                                : MediaFileTexts::tr("it cannot be read (%1)").arg(reason));
         return probed;
     }
     if (video.isEmpty()) {
-        refuse(tr("it holds no picture"));
+        refuse(MediaFileTexts::tr("it holds no picture"));
         return probed;
     }
     stream.codec = video.value(QStringLiteral("codec_name")).toString();
     if (frame.isEmpty()) {
         const QString reason = toolReason(run.err);
         const QString said = !reason.isEmpty() ? reason : stream.codec;
-        refuse(said.isEmpty() ? tr("its pictures do not decode")
-                              : tr("its pictures do not decode (%1)").arg(said));
+        refuse(said.isEmpty() ? MediaFileTexts::tr("its pictures do not decode")
+                              : MediaFileTexts::tr("its pictures do not decode (%1)").arg(said));
         return probed;
     }
     stream.pixelFormat = frame.value(QStringLiteral("pix_fmt")).toString();
@@ -172,16 +171,16 @@ std::pair<QString, bool> lookAtSound(const QString &path, int timeoutMs)
     if (run.exitCode != 0) {
         const QString reason = toolReason(run.err);
         return {reason.isEmpty()
-                    ? tr("%1 cannot be played as a sound: it cannot be read.").arg(name)
-                    : tr("%1 cannot be played as a sound: it cannot be read (%2).")
+                    ? MediaFileTexts::tr("%1 cannot be played as a sound: it cannot be read.").arg(name)
+                    : MediaFileTexts::tr("%1 cannot be played as a sound: it cannot be read (%2).")
                           .arg(name, reason),
                 true};
     }
     const QJsonObject root = QJsonDocument::fromJson(run.out).object();
     if (root.value(QStringLiteral("streams")).toArray().isEmpty())
-        return {tr("%1 cannot be played as a sound: it holds no sound.").arg(name), true};
+        return {MediaFileTexts::tr("%1 cannot be played as a sound: it holds no sound.").arg(name), true};
     if (root.value(QStringLiteral("frames")).toArray().isEmpty())
-        return {tr("%1 cannot be played as a sound: its sound does not decode.").arg(name), true};
+        return {MediaFileTexts::tr("%1 cannot be played as a sound: its sound does not decode.").arg(name), true};
     return {QString(), true};
 }
 
@@ -286,8 +285,8 @@ VideoStream probeVideo(const QString &path, int timeoutMs, const std::atomic_boo
     const QFileInfo info(path);
     if (!info.isFile()) {
         VideoStream missing;
-        missing.reason = tr("it is not there");
-        missing.problem = tr("The video %1 was not found.").arg(info.fileName());
+        missing.reason = MediaFileTexts::tr("it is not there");
+        missing.problem = MediaFileTexts::tr("The video %1 was not found.").arg(info.fileName());
         return missing;
     }
     const QString key = stateKey(QStringLiteral("video"), path, info);
@@ -342,7 +341,7 @@ QString playProblem(const QString &path, MediaKind kind, int timeoutMs)
         return probeVideo(path, timeoutMs).problem;
     case MediaKind::Sound: {
         if (!info.isFile())
-            return tr("The sound %1 was not found.").arg(info.fileName());
+            return MediaFileTexts::tr("The sound %1 was not found.").arg(info.fileName());
         const QString key = stateKey(QStringLiteral("sound"), path, info);
         {
             const QMutexLocker lock(&looksMutex());
@@ -364,10 +363,10 @@ QString playProblem(const QString &path, MediaKind kind, int timeoutMs)
     }
     const QString suffix = info.suffix().toLower();
     return suffix.isEmpty()
-               ? tr("%1 cannot be added: the program plays pictures, videos and sounds, and "
+               ? MediaFileTexts::tr("%1 cannot be added: the program plays pictures, videos and sounds, and "
                     "its name does not say which it is.")
                      .arg(info.fileName())
-               : tr("Unsupported file format: .%1").arg(suffix);
+               : MediaFileTexts::tr("Unsupported file format: .%1").arg(suffix);
 }
 
 } // namespace ilo::media
