@@ -292,10 +292,53 @@ void convertRgbRow(const Rows &rows, int oy, int outWidth, QRgb *out)
     }
 }
 
+// The common case on its own: opaque 8-bit YUV read in blocks of K × K pixels, without the
+// general reader's branches (a 4K frame at 60 frames a second passes through here).
+template<int K>
+void convertYuv8Row(const Rows &rows, const Matrix &m, int oy, int outWidth, QRgb *out)
+{
+    const Layout &l = rows.layout;
+    const uchar *luma[K];
+    for (int dy = 0; dy < K; ++dy)
+        luma[dy] = l.c0.line(rows.source(oy * K + dy));
+    const int middle = rows.source(oy * K + K / 2);
+    const uchar *cbRow = l.c1.line(middle);
+    const uchar *crRow = l.c2.line(middle);
+    const int lumaStep = l.c0.step;
+    const int cbStep = l.c1.step;
+    const int crStep = l.c2.step;
+    const int cbShift = l.c1.shiftX;
+    const int crShift = l.c2.shiftX;
+    const int yOffset = m.yOffset >> 8;
+    for (int ox = 0; ox < outWidth; ++ox) {
+        const int x0 = ox * K;
+        int sum = 0;
+        for (int dy = 0; dy < K; ++dy)
+            for (int dx = 0; dx < K; ++dx)
+                sum += luma[dy][(x0 + dx) * lumaStep];
+        // On the 8.8 scale, as the general reader works.
+        const int y = ((sum * 256 / (K * K) - (yOffset << 8)) * m.yScale) >> 12;
+        const int x = x0 + K / 2;
+        const int cb = ((int(cbRow[(x >> cbShift) * cbStep]) - 128) * 256 * m.cScale) >> 12;
+        const int cr = ((int(crRow[(x >> crShift) * crStep]) - 128) * 256 * m.cScale) >> 12;
+        out[ox] = qRgb(toByte(y + ((m.rCr * cr) >> 12)),
+                       toByte(y - ((m.gCb * cb + m.gCr * cr) >> 12)),
+                       toByte(y + ((m.bCb * cb) >> 12)));
+    }
+}
+
 void convertYuvRow(const Rows &rows, const Matrix &m, int oy, int outWidth, QRgb *out)
 {
     const Layout &l = rows.layout;
     const int k = rows.k;
+    if (l.kind == Kind::Yuv && !l.alpha.present() && l.c0.bytes == 1 && l.c1.bytes == 1
+        && l.c2.bytes == 1 && (k == 1 || k == 2)) {
+        if (k == 1)
+            convertYuv8Row<1>(rows, m, oy, outWidth, out);
+        else
+            convertYuv8Row<2>(rows, m, oy, outWidth, out);
+        return;
+    }
     const int area = k * k;
     const bool gray = l.kind == Kind::Gray;
     const uchar *luma[16];
