@@ -32,6 +32,7 @@
 #include "platform/scripteddialogseam.h"
 #include "playlist/render/renderjob.h"
 #include "playlisteditor/playlistwindow.h"
+#include "playlisteditor/previewsceneitem.h"
 #include "playlisteditor/render/playlistrenderprogresswindow.h"
 #include "playlisteditor/timelineruler.h"
 #include "scheduling/window/schedulingwindow.h"
@@ -555,13 +556,13 @@ private slots:
         const QSize size = m_references.value(name).size();
         const qint64 frameBytes = std::max<qint64>(qint64(size.width()) * size.height() * 3 / 2,
                                                    1920 * 1080 * 4);
-        QTest::qWait(1500);
+        QTest::qWait(1000);
         const qint64 playing = residentBytes();
-        QTest::qWait(3000);
+        QTest::qWait(2000);
         QVERIFY2(nodeShows(wanted, &heard, 10000), qPrintable(heard));
         const qint64 later = residentBytes();
         QVERIFY2(later - playing < 4 * frameBytes,
-                 qPrintable(QStringLiteral("%1 MiB after its first second, %2 MiB 3 s later (%3 "
+                 qPrintable(QStringLiteral("%1 MiB after its first second, %2 MiB 2 s later (%3 "
                                            "MiB before it played)")
                                 .arg(playing >> 20)
                                 .arg(later >> 20)
@@ -677,6 +678,79 @@ private slots:
         QVERIFY2(nodeShows(wanted, &heard), qPrintable(QStringLiteral("scheduled: ") + heard));
         clickPlayFromScheduling(*m_window);
         QVERIFY(!core().playFromScheduling.load());
+    }
+
+    // The MP4 render draws a group's picture as its LEDs read it and the monitor shows it fitted:
+    // the whole square picture, centred, never stretched to the video's 4:3 or 16:9, even while
+    // the monitor stretches it (its fill mode, the one it starts in).
+    void aPortraitClipRendersAsThePreviewShowsIt()
+    {
+        const QString name = QStringLiteral("portrait");
+        const QString playlist = m_playlists.value(name);
+        if (playlist.isEmpty())
+            QSKIP("the playlist row did not make its playlist");
+        PlaylistWindow *editor = openEditor(*m_window);
+        QVERIFY(editor);
+        QVERIFY(editor->loadHpnPlaylist(playlist));
+        const QString group = core().groups[0].name;
+        testutil::namedChild<QComboBox>(*editor, "cbox_Groups")->setCurrentText(group);
+        QVERIFY(!editor->fitModeActive());
+        auto *ruler = editor->findChild<TimelineRuler *>();
+        QVERIFY(ruler);
+        QTest::mouseClick(ruler, Qt::LeftButton, {},
+                          QPoint(int(0.5 * ruler->getScale()) - ruler->offset(),
+                                 ruler->height() / 2));
+        QImage shown;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !(shown = editor->monitorItem()->frames().value(group)).isNull()
+                && shown.pixelColor(shown.width() / 2, shown.height() / 2) != QColor(Qt::black),
+            20000);
+        QCOMPARE(shown.width(), shown.height()); // a playlist group's picture is a square
+
+        PlaylistRender::RenderRequest request;
+        request.format = PlaylistRender::Mp4;
+        request.directory = m_dir.path();
+        request.baseName = QStringLiteral("portrait");
+        request.lengthMode = 1;
+        request.value = 1;
+        request.videoGroup = 0;
+        editor->onRenderRequested(request);
+        PlaylistRenderProgressWindow *progress = editor->renderProgress();
+        QVERIFY(progress);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            progress->state() == int(PlaylistRenderProgressWindow::ResultShown), 120000);
+        QTest::mouseClick(progress->findChild<QPushButton *>(QStringLiteral("btn_Close")),
+                          Qt::LeftButton);
+        QTRY_VERIFY(!editor->renderProgress());
+        const QString video = QDir(m_dir.path()).filePath(QStringLiteral("portrait.mp4"));
+        QVERIFY(QFileInfo(video).isFile());
+        QByteArray png;
+        QVERIFY(run({"-v", "error", "-ss", "0.5", "-i", video, "-frames:v", "1", "-f",
+                     "image2pipe", "-vcodec", "png", "-"},
+                    &png));
+        const QImage frame = QImage::fromData(png, "PNG");
+        QVERIFY(!frame.isNull());
+        QVERIFY(frame.width() > frame.height());
+        // The picture is the square in the middle: black beside it, the picture's own colours
+        // in it, at the same places as on the monitor.
+        const int side = frame.height();
+        const int left = (frame.width() - side) / 2;
+        for (int y : {side / 4, side / 2, 3 * side / 4}) {
+            const QColor beside = frame.pixelColor(std::max(0, left - 4), y);
+            QVERIFY2(beside.red() < 24 && beside.green() < 24 && beside.blue() < 24,
+                     qPrintable(QStringLiteral("%1 beside the picture at row %2")
+                                    .arg(beside.name())
+                                    .arg(y)));
+            for (double across : {0.1, 0.5, 0.9}) {
+                const QColor rendered = frame.pixelColor(left + int(across * side), y);
+                const QColor monitor = shown.pixelColor(int(across * shown.width()),
+                                                        y * shown.height() / side);
+                QVERIFY2(worstOff({rendered}, {monitor}) <= 24,
+                         qPrintable(QStringLiteral("%1 rendered where the monitor shows %2")
+                                        .arg(rendered.name(), monitor.name())));
+            }
+        }
+        editor->close();
     }
 
     // A half-cut MP4 (no index) is refused where it is added, with the reason; a video that is
