@@ -15,6 +15,8 @@
 #include "presets/presetfile.h"
 #include "platform/ilolog.h"
 
+#include <algorithm>
+
 #include <QDebug>
 #include <QFileInfo>
 #include <QMediaPlayer>
@@ -81,8 +83,10 @@ void MainWindow::addMediaSource(const QString &file, ilo::AnimationType type)
     } else {
         auto video = std::make_unique<Core::VideoPreset>();
         video->params.videoPath = file;
-        // Bounded wait for the length (5 s); a video without one keeps the default.
-        const qint64 ms = ilo::PresetFileStore::probeVideoDurationMs(file, 5000);
+        // The look of the check above gave the length (kept for this state of the file); a
+        // video without one keeps the default.
+        const double seconds = ilo::media::probeVideo(file).durationSec;
+        const qint64 ms = seconds > 0.0 ? qint64(std::min(seconds * 1000.0, 86399999.0)) : -1;
         if (ms > 0)
             video->params.knownLength = QTime(0, 0).addMSecs(int(ms));
         preset = std::move(video);

@@ -110,9 +110,8 @@ void VideoFrameFeed::Shared::convert(quint64 g)
         QVideoFrame frame;
         {
             std::unique_lock lock(mutex);
-            wake.wait_for(lock, std::chrono::milliseconds(100), [&] {
-                return cancel.load() || g != generation || waiting.isValid();
-            });
+            // Every change this waits for is made under the lock and woken (stop(), a frame).
+            wake.wait(lock, [&] { return cancel.load() || g != generation || waiting.isValid(); });
             if (cancel.load() || g != generation)
                 break;
             if (!waiting.isValid())
@@ -136,7 +135,7 @@ void VideoFrameFeed::Shared::follow(const QString &path, quint64 g,
         qint64 target = -1;
         {
             std::unique_lock lock(mutex);
-            wake.wait_for(lock, std::chrono::milliseconds(100), [&] {
+            wake.wait(lock, [&] {
                 return cancel.load() || g != generation || (targetMs >= 0 && targetMs != followed);
             });
             if (cancel.load() || g != generation)
