@@ -103,7 +103,7 @@ struct Medium {
     QSize size;
     int fps = 10;
     double seconds = 2.0;
-    QString encoder;   // the encoder it needs
+    QString encoder{}; // the encoder it needs
 };
 
 QList<Medium> table()
