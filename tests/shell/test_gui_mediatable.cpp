@@ -22,6 +22,7 @@
 #include "artnet/artnetadaptorwindow.h"
 #include "core/core.h"
 #include "core/params/presets_media.h"
+#include "engine/playlist/blockparams.h"
 #include "foreignreaders.h"
 #include "librarytiles.h"
 #include "live/animationblockitem.h"
@@ -678,6 +679,93 @@ private slots:
         QVERIFY2(nodeShows(wanted, &heard), qPrintable(QStringLiteral("scheduled: ") + heard));
         clickPlayFromScheduling(*m_window);
         QVERIFY(!core().playFromScheduling.load());
+    }
+
+    // The 4K clip in the editor's preview, with two pictures after it: the preview plays the
+    // clip, then each picture in its turn, its playhead keeping the time.
+    void aLargeClipInThePreviewLeavesTheBlocksAfterIt()
+    {
+        const QString large = QStringLiteral("4K 60");
+        if (!m_clips.contains(large))
+            QSKIP("the clip was not made");
+        const ilo::AnimationPreset *clip = presetFor(core(), m_clips.value(large));
+        if (!clip) {
+            addVideo(m_clips.value(large));
+            if (QTest::currentTestFailed())
+                return;
+            clip = presetFor(core(), m_clips.value(large));
+        }
+        QVERIFY(clip);
+        const QList<QColor> colours{QColor(210, 40, 30), QColor(30, 190, 60)};
+        QList<QUuid> pictures;
+        for (int i = 0; i < colours.size(); ++i) {
+            const QString file = QDir(m_media).filePath(
+                QStringLiteral("Bilder ÄÖÜ/after %1.png").arg(i + 1));
+            QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+            QImage still(64, 48, QImage::Format_RGB32);
+            still.fill(colours.at(i));
+            QVERIFY(still.save(file));
+            m_seam->fileAnswers.enqueue({file});
+            chooseMenuEntry(*m_window, "menuMedia", "actionAdd_Image_Source");
+            QUuid id;
+            for (const auto &[presetId, entry] : core().presetLibrary)
+                if (const auto *image = dynamic_cast<const ilo::ImagePreset *>(entry.get()))
+                    if (image->params.imagePath == file)
+                        id = presetId;
+            QVERIFY2(!id.isNull(), qPrintable(file));
+            pictures << id;
+        }
+
+        PlaylistWindow *editor = openEditor(*m_window);
+        QVERIFY(editor);
+        QTest::mouseClick(editorButton(editor, "btn_New"), Qt::LeftButton);
+        QTRY_VERIFY(editor->currentPlaylistFile().isEmpty());
+        const auto lengthOf = [editor](const QUuid &block) {
+            for (const ilo::AnimationBlockParams &params : editor->settings().blocks)
+                if (params.blockId == block)
+                    return params.duration.toSeconds();
+            return 0.0;
+        };
+        QList<double> starts;
+        QList<double> lengths;
+        for (const QUuid &preset : QList<QUuid>{clip->id} + pictures) {
+            starts << (starts.isEmpty() ? 0.0 : starts.last() + lengths.last());
+            const QUuid block = editor->placePresetOnTimeline(preset, starts.last(), 0);
+            QVERIFY(!block.isNull());
+            lengths << lengthOf(block);
+            QVERIFY(lengths.last() > 0.0);
+        }
+        testutil::namedChild<QComboBox>(*editor, "cbox_Groups")
+            ->setCurrentText(core().groups[0].name);
+        const QList<QPointF> places = editor->ledPlacesOf(core().groups[0]).framePositions;
+        QCOMPARE(places.size(), qsizetype(kLeds));
+
+        auto *ruler = editor->findChild<TimelineRuler *>();
+        QVERIFY(ruler);
+        QTest::mouseClick(ruler, Qt::LeftButton, {}, QPoint(1, ruler->height() / 2));
+        QPushButton *play = editorButton(editor, "btn_StartStop");
+        QTest::mouseClick(play, Qt::LeftButton);
+        QVERIFY(play->isChecked());
+        QString heard;
+        QVERIFY2(nodeShows(expectedColours(m_references.value(large), places), &heard),
+                 qPrintable(QStringLiteral("the clip: ") + heard));
+        for (int i = 0; i < colours.size(); ++i) {
+            // Each picture comes while the playhead is within its block.
+            QVERIFY2(nodeShows(QList<QColor>(kLeds, colours.at(i)), &heard, 20000),
+                     qPrintable(QStringLiteral("picture %1 (from %2 s, the playhead at %3 s): %4")
+                                    .arg(i + 1)
+                                    .arg(starts.at(i + 1))
+                                    .arg(ruler->getCursorPos())
+                                    .arg(heard)));
+            const double at = ruler->getCursorPos();
+            QVERIFY2(at >= starts.at(i + 1) - 0.2 && at <= starts.at(i + 1) + lengths.at(i + 1) + 0.2,
+                     qPrintable(QStringLiteral("picture %1 heard with the playhead at %2 s")
+                                    .arg(i + 1)
+                                    .arg(at)));
+        }
+        QTest::mouseClick(play, Qt::LeftButton);
+        editor->close();
+        QTRY_VERIFY(!core().playlistEditorVisible.load());
     }
 
     // The MP4 render draws a group's picture as its LEDs read it and the monitor shows it fitted:
