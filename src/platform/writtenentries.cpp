@@ -393,7 +393,7 @@ bool isWrittenEntry(const QString &folder, const QString &relativePath)
     return isOwn(readList(folder), relativePath, QDir(folder).filePath(relativePath));
 }
 
-bool replaceWrittenFolder(const QString &target, const QString &prepared, QString *error)
+bool exchangeWrittenFolder(const QString &target, const QString &prepared, QString *error)
 {
     const auto fail = [error](int number) {
         if (error)
@@ -445,13 +445,29 @@ bool replaceWrittenFolder(const QString &target, const QString &prepared, QStrin
     } else if (!moved(prepared, target)) {
         return fail(errno);
     }
-    // The previous folder, or what an interrupted swap left aside.
-    if (isThere(aside)) {
-        Retirement previous(aside, target);
-        previous.carryOver();
-        if (!previous.removeOwn())
-            qWarning() << "What could not be moved out of the previous folder stays in" << aside;
-    }
+    // The previous folder, or what an interrupted swap left aside: what is not the program's
+    // goes on into the new one.
+    if (isThere(aside))
+        Retirement(aside, target).carryOver();
+    return true;
+}
+
+bool removeWrittenAside(const QString &target)
+{
+    const QString aside = target + QStringLiteral(".previous");
+    if (!isThere(aside))
+        return true;
+    if (Retirement(aside, target).removeOwn())
+        return true;
+    qWarning() << "What could not be moved out of the previous folder stays in" << aside;
+    return false;
+}
+
+bool replaceWrittenFolder(const QString &target, const QString &prepared, QString *error)
+{
+    if (!exchangeWrittenFolder(target, prepared, error))
+        return false;
+    removeWrittenAside(target);
     return true;
 }
 

@@ -65,6 +65,14 @@ QStringList writtenFilesIn(const QString &folder);
 // then put back.
 bool replaceWrittenFolder(const QString &target, const QString &prepared,
                           QString *error = nullptr);
+// replaceWrittenFolder in two steps, for a folder other writers write into on one thread: the
+// exchange, with every entry that is not the program's carried into the new folder, on that
+// thread; the program's entries of the previous folder (lying aside as "<target>.previous")
+// taken away later, on any thread, before the next exchange. removeWrittenAside is true when
+// nothing lies aside any more.
+bool exchangeWrittenFolder(const QString &target, const QString &prepared,
+                           QString *error = nullptr);
+bool removeWrittenAside(const QString &target);
 // Removes the program's entries of folder as described above. True when the folder is gone (or
 // was not there); false when something not the program's (or that could not be removed) stays.
 bool emptyWrittenFolder(const QString &folder);

@@ -1,0 +1,132 @@
+#include "shell/startup/autosavewriter.h"
+
+#include "platform/writtenentries.h"
+
+namespace Startup {
+
+AutoSaveJob::AutoSaveJob() = default;
+AutoSaveJob::AutoSaveJob(AutoSaveJob &&) noexcept = default;
+AutoSaveJob &AutoSaveJob::operator=(AutoSaveJob &&) noexcept = default;
+AutoSaveJob::~AutoSaveJob() = default;
+
+AutoSaveWriter::AutoSaveWriter(QObject *parent) : QObject(parent)
+{
+    m_placeRetry.setSingleShot(true);
+    m_placeRetry.setInterval(kPlaceRetryMs);
+    connect(&m_placeRetry, &QTimer::timeout, this, [this] { collect(false); });
+}
+
+AutoSaveWriter::~AutoSaveWriter()
+{
+    m_waiting.reset();
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+void AutoSaveWriter::submit(AutoSaveJob job)
+{
+    if (m_running) {
+        m_waiting = std::move(job);
+        return;
+    }
+    start(std::make_shared<AutoSaveJob>(std::move(job)), QString());
+}
+
+void AutoSaveWriter::start(std::shared_ptr<AutoSaveJob> job, const QString &retire)
+{
+    m_running = true;
+    m_thread = std::thread([this, job, retire] {
+        if (!retire.isEmpty())
+            retirePreviousAutoSave(retire);
+        Step step{job, {}};
+        if (job) {
+            step.outcome = prepareAutoSaveFolder(job->content, job->target, *job->prepared);
+            // A copy that could not be prepared is emptied here, not on the owner's thread.
+            if (!step.outcome.prepared)
+                job->prepared.reset();
+        }
+        {
+            const std::lock_guard<std::mutex> guard(m_lock);
+            m_done.emplace(std::move(step));
+        }
+        QMetaObject::invokeMethod(this, [this] { collect(false); }, Qt::QueuedConnection);
+    });
+}
+
+void AutoSaveWriter::collect(bool force)
+{
+    if (!m_unplaced) {
+        std::optional<Step> done;
+        {
+            const std::lock_guard<std::mutex> guard(m_lock);
+            done.swap(m_done);
+        }
+        if (!done)
+            return; // collected already
+        if (m_thread.joinable())
+            m_thread.join();
+        m_unplaced = std::move(done);
+    }
+    QString retire;
+    if (m_unplaced->job) {
+        if (!force && m_mayPlace && !m_mayPlace()) {
+            m_placeRetry.start();
+            return;
+        }
+        m_placeRetry.stop();
+        AutoSaveJob &job = *m_unplaced->job;
+        placeAutoSaveFolder(job.content, job.target, job.prepared.get(), &m_unplaced->outcome);
+        if (m_unplaced->outcome.written)
+            retire = job.target;
+    }
+    const std::optional<Step> placed = std::move(m_unplaced);
+    m_unplaced.reset();
+    m_running = false;
+    // What is left of the previous copy goes on the thread, before the waiting copy is prepared
+    // (settle() takes it away itself).
+    if (!force) {
+        std::shared_ptr<AutoSaveJob> next;
+        if (m_waiting) {
+            next = std::make_shared<AutoSaveJob>(std::move(*m_waiting));
+            m_waiting.reset();
+        }
+        if (next || !retire.isEmpty())
+            start(next, retire);
+    }
+    if (placed->job)
+        emit finished(placed->job->id, placed->outcome);
+}
+
+void AutoSaveWriter::settle()
+{
+    m_waiting.reset();
+    while (m_running) {
+        if (m_thread.joinable())
+            m_thread.join();
+        QString target;
+        if (m_unplaced && m_unplaced->job)
+            target = m_unplaced->job->target;
+        {
+            const std::lock_guard<std::mutex> guard(m_lock);
+            if (m_done && m_done->job)
+                target = m_done->job->target;
+        }
+        collect(true);
+        // Placed here, so what is left of the previous copy goes here too.
+        if (!target.isEmpty())
+            retirePreviousAutoSave(target);
+    }
+}
+
+AutoSaveOutcome AutoSaveWriter::writeNow(AutoSaveJob job)
+{
+    settle();
+    AutoSaveOutcome outcome = prepareAutoSaveFolder(job.content, job.target, *job.prepared);
+    placeAutoSaveFolder(job.content, job.target, job.prepared.get(), &outcome);
+    retirePreviousAutoSave(job.target);
+    return outcome;
+}
+
+} // namespace Startup
+
+#include "moc_autosavewriter.cpp"
