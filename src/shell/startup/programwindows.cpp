@@ -38,8 +38,21 @@ void ProgramWindows::prepareApplication()
     Core::registerHprojFileAssociation();
 }
 
+namespace {
+
+Startup::ProgramShutdown::Hooks shutdownHooks(MainWindow &window)
+{
+    Startup::ProgramShutdown::Hooks hooks;
+    hooks.showUp = [&window] { return window.showIsUp(); };
+    hooks.end = [&window](const QString &why) { window.endForShutdown(why); };
+    hooks.sessionEnds = [&window] { window.keepCopyForSessionEnd(); };
+    return hooks;
+}
+
+} // namespace
+
 ProgramWindows::ProgramWindows(const QStringList &arguments)
-    : m_host(m_window), m_welcome(&m_host)
+    : m_host(m_window), m_welcome(&m_host), m_shutdown(shutdownHooks(m_window))
 {
     // It asks the update server first (when one is set) and opens the project named on the
     // command line, or the autosave with auto start on, or shows itself.
