@@ -19,10 +19,12 @@
 #include "platform/framememory.h"
 #include "shell/artnetcomponents.h"
 #include "shell/missingvideonotice.h"
+#include "shell/oldercopynotice.h"
 #include "shell/project/projectfile.h"
 #include "shell/project/projectreferences.h"
 #include "shell/project/savefailure.h"
 #include "shell/project/sideentriesstate.h"
+#include "shell/startup/autosavefolder.h"
 #include "shell/startup/autostartcopy.h"
 #include "shell/welcome/splashscreen.h"
 
@@ -448,9 +450,10 @@ bool MainWindow::loadProject(const QString &path)
     markProjectSaved();
     tellMissingProjectVideos();
     m_rebaselineAfterRestore = !m_deferredSceneRestore.isNull();
-    // The copy auto start opens follows the project that plays.
+    // The copy auto start opens follows the project that plays (the copy itself plays as it is).
     if (m_autoStartCopy)
-        m_autoStartCopy->projectOpened();
+        m_autoStartCopy->projectOpened(
+            ilo::project::isSameDirectory(currentProjectFolder, Startup::autoSaveFolder()));
     // Reading the project and building its windows freed much more than it keeps.
     ilo::platform::releaseFreedMemorySoon();
     return true;
@@ -469,6 +472,8 @@ void MainWindow::tellMissingProjectVideos()
             missing.append(reference.path);
     }
     m_missingVideoNotice->projectOpened(missing);
+    if (m_olderCopyNotice)
+        m_olderCopyNotice->clearNotice();
 }
 
 void MainWindow::restoreSelectedSceneSides()
