@@ -1109,6 +1109,8 @@ private:
     void initializeOsc();
     bool oscAddressesDisplayedScene(int group, int scene) const;
     void queueOscRefresh();
+    // Runs a refresh that waits for its turn now (before a save takes the edits).
+    void flushOscRefresh();
     void runOscRefresh();
     void startRenderThreadForOsc();
     void showOscSelection(int group, int scene, const QUuid &id, bool left);
