@@ -3,9 +3,10 @@
 // An installation with auto start on: its project opened from the command line, a slot's colour
 // changed from a lighting desk (OSC) from green to blue, then one of the table's events (File >
 // Save, File > Save As, nothing, a tick of the periodic autosave), then one of the ways a run
-// ends without its user: a power cut one second later (kill -9), or the system asking the
-// program to end (every signal of ilo::platform::ShutdownSignals::kSignals: what a shutdown, a
-// log-out or a terminal sends). The desktop's autostart entry then starts the program (its path
+// ends without its user: a power cut one second later (kill -9), the system asking the program
+// to end (every signal of ilo::platform::ShutdownSignals::kSignals: what a shutdown, a log-out or
+// a terminal sends), or the desktop session's end as a session manager ends it (XSMP: save your
+// data for a shutdown, then die; or the log-out cancelled and the power cut later). The desktop's autostart entry then starts the program (its path
 // alone, in the test's own network namespace), and a node on a real UDP socket hears what the
 // rig plays: blue wherever the show was saved or the run was ended by the system, green (the
 // show as saved) where the power went before anything kept the change. A request of the system
@@ -31,6 +32,7 @@
 #include "platform/scripteddialogseam.h"
 #include "platform/shutdownsignals.h"
 #include "privatenetwork.h"
+#include "sessionmanagerpeer.h"
 #include "shell/artnetcomponents.h"
 #include "shell/startup/autostartcopy.h"
 #include "shell/welcome/openwindow.h"
@@ -240,6 +242,7 @@ public:
         return m_process.state() == QProcess::NotRunning
                && m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
     }
+    bool running() const { return m_process.state() == QProcess::Running; }
     QString output()
     {
         m_all += m_process.readAll();
@@ -293,7 +296,12 @@ bool plays(testutil::ArtDmxListener &node, const QByteArray &frame, QString *hea
     return false;
 }
 
-enum class Ending { PowerCut, Signal };
+enum class Ending {
+    PowerCut,         // kill -9 a second later
+    Signal,           // the signal of the row
+    SessionEnd,       // the session manager asks to save, then tells the program to end
+    SessionCancelled, // it asks to save, then the session goes on; the power goes later
+};
 
 } // namespace
 
@@ -388,9 +396,13 @@ void TestShowAsSaved::theNextStartPlaysTheShowAsSaved_data()
     QTest::addColumn<QColor>("next");     // what the next start plays
     const auto add = [](const QString &event, const char *eventName, Ending ending, int signal,
                         bool program, const QColor &next) {
-        const QString end = ending == Ending::PowerCut
-                                ? QStringLiteral("kill -9 a second later")
-                                : ilo::platform::ShutdownSignals::name(signal);
+        QString end = ilo::platform::ShutdownSignals::name(signal);
+        if (ending == Ending::PowerCut)
+            end = QStringLiteral("kill -9 a second later");
+        else if (ending == Ending::SessionEnd)
+            end = QStringLiteral("the desktop session ends");
+        else if (ending == Ending::SessionCancelled)
+            end = QStringLiteral("a log-out cancelled, then kill -9");
         QTest::newRow(qPrintable(QStringLiteral("%1, %2%3")
                                      .arg(QString::fromLatin1(eventName), end,
                                           program ? QStringLiteral(", the program") : QString())))
@@ -408,6 +420,8 @@ void TestShowAsSaved::theNextStartPlaysTheShowAsSaved_data()
         add(QStringLiteral("unsaved"), "nothing", Ending::Signal, signal, false, kBlue);
     }
     add(QStringLiteral("unsaved"), "nothing", Ending::Signal, SIGTERM, true, kBlue);
+    add(QStringLiteral("unsaved"), "nothing", Ending::SessionEnd, 0, true, kBlue);
+    add(QStringLiteral("unsaved"), "nothing", Ending::SessionCancelled, 0, true, kBlue);
 }
 
 void TestShowAsSaved::theNextStartPlaysTheShowAsSaved()
@@ -424,11 +438,23 @@ void TestShowAsSaved::theNextStartPlaysTheShowAsSaved()
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QString::fromLatin1(kChildMode));
-    std::optional<QStringList> projectFiles;
+    // The desktop's session manager, for the rows of a session's end.
+    const bool session = Ending(ending) == Ending::SessionEnd
+                         || Ending(ending) == Ending::SessionCancelled;
+    std::optional<testutil::SessionManagerPeer> manager;
+    if (session) {
+        manager.emplace();
+        QVERIFY2(manager->isListening(), qPrintable(manager->error()));
+    }
     {
         Run show(theProgram ? QStringLiteral("the program") : QStringLiteral("the show's run"));
         if (theProgram) {
-            show.start(QStringLiteral(ILO_PROGRAM_PATH), {project}, environment);
+            QProcessEnvironment own = environment;
+            if (manager)
+                own.insert(QStringLiteral("SESSION_MANAGER"), manager->address());
+            show.start(QStringLiteral(ILO_PROGRAM_PATH), {project}, own);
+            if (manager)
+                QVERIFY2(manager->waitForClient(kEndMs), qPrintable(show.told()));
             m_node.drain();
             QString heard;
             QVERIFY2(plays(m_node, steady(kGreen), &heard), qPrintable(show.told()));
@@ -452,15 +478,33 @@ void TestShowAsSaved::theNextStartPlaysTheShowAsSaved()
                  qPrintable(QStringLiteral("heard %1\n%2").arg(heard, show.told())));
         const QString folder = QFileInfo(project).absolutePath();
         const QStringList before = digestOf(folder);
-        if (Ending(ending) == Ending::PowerCut) {
+        switch (Ending(ending)) {
+        case Ending::PowerCut:
             QTest::qWait(1000);
             show.kill(SIGKILL);
-        } else {
+            break;
+        case Ending::Signal:
             show.kill(signal);
             QVERIFY2(show.endsByItself(), qPrintable(show.told()));
-            // The system's request wrote none of the user's files.
-            QCOMPARE(digestOf(folder), before);
+            break;
+        case Ending::SessionEnd:
+            QVERIFY2(manager->saveYourself(kEndMs), qPrintable(show.told()));
+            manager->die();
+            QVERIFY2(show.endsByItself(), qPrintable(show.told()));
+            break;
+        case Ending::SessionCancelled:
+            QVERIFY2(manager->saveYourself(kEndMs), qPrintable(show.told()));
+            manager->shutdownCancelled();
+            // The show goes on, asking nothing; then the power goes.
+            m_node.drain();
+            QVERIFY2(plays(m_node, steady(kBlue), &heard), qPrintable(show.told()));
+            QVERIFY2(show.running(), qPrintable(show.told()));
+            show.kill(SIGKILL);
+            break;
         }
+        // What the system asked for wrote none of the user's files.
+        if (Ending(ending) != Ending::PowerCut)
+            QCOMPARE(digestOf(folder), before);
     }
 
     // A save wrote the change into the project itself too.

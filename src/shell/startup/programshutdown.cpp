@@ -23,13 +23,17 @@ ProgramShutdown::ProgramShutdown(Hooks hooks, QObject *parent)
     if (auto *application = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
         // Not interactive: the session ends without a question, whether the manager allows
         // one or not (an unattended show has nobody to answer it).
-        connect(application, &QGuiApplication::commitDataRequest, this,
-                [this](QSessionManager &) {
-                    qInfo().noquote() << "The desktop session ends: the show is kept for the next "
-                                         "automatic start.";
-                    if (m_hooks.sessionEnds)
-                        m_hooks.sessionEnds();
-                },
+        // A session manager asks for the data (commitData) or, saving only what restores the
+        // session, for the state (saveState); either way the show is kept.
+        const auto keep = [this](QSessionManager &) {
+            qInfo().noquote() << "The desktop session ends: the show is kept for the next "
+                                 "automatic start.";
+            if (m_hooks.sessionEnds)
+                m_hooks.sessionEnds();
+        };
+        connect(application, &QGuiApplication::commitDataRequest, this, keep,
+                Qt::DirectConnection);
+        connect(application, &QGuiApplication::saveStateRequest, this, keep,
                 Qt::DirectConnection);
     }
     QCoreApplication::instance()->installEventFilter(this);

@@ -4,8 +4,9 @@
 // - SIGTERM, SIGINT and SIGHUP (a shutdown, a log-out, a service manager, a terminal;
 //   platform/shutdownsignals.h);
 // - the desktop session's end: the session manager first asks the program to keep its data
-//   (QGuiApplication::commitDataRequest), then tells it to quit (a Quit event for the whole
-//   application, which Qt answers by closing every window).
+//   (QGuiApplication::commitDataRequest, or saveStateRequest for a manager that saves only the
+//   session's state), then tells it to quit (a Quit event for the whole application, which Qt
+//   answers by closing every window).
 // A request to end is a close without questions: `end` closes the show (the copy for the next
 // automatic start written, none of the user's files). Keeping the data for the session's end is
 // `sessionEnds` (the copy written now; the session may still be cancelled, so the show goes
