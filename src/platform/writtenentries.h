@@ -65,11 +65,12 @@ QStringList writtenFilesIn(const QString &folder);
 // then put back.
 bool replaceWrittenFolder(const QString &target, const QString &prepared,
                           QString *error = nullptr);
-// replaceWrittenFolder in two steps, for a folder other writers write into on one thread: the
-// exchange, with every entry that is not the program's carried into the new folder, on that
-// thread; the program's entries of the previous folder (lying aside as "<target>.previous")
-// taken away later, on any thread, before the next exchange. removeWrittenAside is true when
-// nothing lies aside any more.
+// replaceWrittenFolder in two steps, for a folder that other writers write into on one thread:
+// exchangeWrittenFolder, on that thread, puts `prepared` in place in one step and carries every
+// entry of the previous folder that is not the program's into it, the previous folder then lying
+// aside as "<target>.previous"; removeWrittenAside, later, on any thread, takes the program's
+// entries of it away (what a long list of files costs), as the whole swap does. True when nothing
+// is left aside. A folder aside when the next exchange comes goes first, on the exchange's thread.
 bool exchangeWrittenFolder(const QString &target, const QString &prepared,
                            QString *error = nullptr);
 bool removeWrittenAside(const QString &target);

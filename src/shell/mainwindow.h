@@ -267,8 +267,8 @@ public:
         const QString &animationsFolder, ilo::FileBatch &batch,
         const QHash<QUuid, ilo::project::PictureCopy> &pictures,
         QHash<QUuid, QString> *written = nullptr);
-    // The preset files collectAndSaveUsedAnimations writes, composed in memory: each one's path,
-    // text and index entry, in library order.
+    // The preset files collectAndSaveUsedAnimations writes, composed in memory for the copy for
+    // the next automatic start: each one's path, text and index entry, in library order.
     struct AnimationFile {
         QString path;
         QByteArray text;

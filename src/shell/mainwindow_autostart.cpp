@@ -27,6 +27,7 @@
 #include "core/util/projectpaths.h"
 #include "platform/ilolog.h"
 #include "platform/writtenentries.h"
+#include "presets/presetfile.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -36,7 +37,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QScopedValueRollback>
+#include <QSet>
 #include <QStatusBar>
 #include <QTemporaryDir>
 
@@ -89,6 +92,55 @@ Startup::AutoSaveJob MainWindow::composeAutoSaveCopy(bool stopOutput)
                                      .filePath(currentProjectName + QStringLiteral(".hproj"));
     }
     return job;
+}
+
+namespace {
+
+// A preset file's text whose image preset shows the picture at path (as a project save names a
+// picture's copy).
+QByteArray presetTextNamingPicture(const QByteArray &text, const QString &path)
+{
+    QJsonObject document = QJsonDocument::fromJson(text).object();
+    QJsonObject settings = document.value(QStringLiteral("settings")).toObject();
+    settings.insert(QStringLiteral("imgPath"), path);
+    document.insert(QStringLiteral("settings"), settings);
+    return QJsonDocument(document).toJson(QJsonDocument::Indented);
+}
+
+} // namespace
+
+QList<MainWindow::AnimationFile>
+MainWindow::composeAnimationFiles(const QString &animationsFolder,
+                                  const QHash<QUuid, ilo::project::PictureCopy> &pictures)
+{
+    // The files collectAndSaveUsedAnimations writes for a save, by the same rules and names.
+    const QHash<QString, QUuid> claims =
+        ilo::project::animationFileClaims(m_core.presetLibrary, animationsFolder);
+    QSet<QString> handedOut;
+    QList<AnimationFile> files;
+    QList<QUuid> ids;
+    for (const auto &[id, preset] : m_core.presetLibrary) {
+        // An audio file added to a playlist travels in the playlists, not in a preset file.
+        if (preset && !preset->isRoot && preset->type != Core::AudioPreset::kType)
+            ids.append(id);
+    }
+    const QDir folder(animationsFolder);
+    const ilo::PresetFileStore store(m_core.presetLibrary, presetFileHooks());
+    for (const QUuid &id : ids) {
+        const auto it = m_core.presetLibrary.find(id);
+        if (it == m_core.presetLibrary.end())
+            continue;
+        const Core::AnimationPreset &preset = *it->second;
+        const QString fileName =
+            ilo::project::projectAnimationFileName(preset, animationsFolder, handedOut, claims);
+        const QString path = folder.filePath(fileName);
+        const auto copy = pictures.constFind(id);
+        QByteArray text = store.presetFileText(preset);
+        if (copy != pictures.cend())
+            text = presetTextNamingPicture(text, folder.filePath(copy->fileName));
+        files.append({path, text, {id, preset.type, QStringLiteral("Animations/") + fileName}});
+    }
+    return files;
 }
 
 bool MainWindow::composeProjectCopy(const QString &folder, const QString &name,
@@ -187,6 +239,9 @@ void MainWindow::initializeAutoStartCopy()
                && !(m_outputHold && m_outputHold->isHeld());
     };
     hooks.saving = [this] { return m_writingProject; };
+    hooks.openIsTheCopy = [this] {
+        return ilo::project::isSameDirectory(currentProjectFolder, Startup::autoSaveFolder());
+    };
     hooks.state = [this] {
         QCryptographicHash hash(QCryptographicHash::Sha256);
         hash.addData(projectFingerprint());
@@ -201,6 +256,11 @@ void MainWindow::initializeAutoStartCopy()
         tellAutoStartCopyFailed(moment == Startup::AutoStartCopy::Moment::Closing, reason);
     };
     m_autoStartCopy = new Startup::AutoStartCopy(std::move(hooks), this);
+    // A new copy in place is no older than its project.
+    connect(m_autoStartCopy, &Startup::AutoStartCopy::copyWritten, this, [this](bool written) {
+        if (written && m_olderCopyNotice)
+            m_olderCopyNotice->clearNotice();
+    });
 }
 
 void MainWindow::tellAutoStartCopyFailed(bool closing, const QString &reason)

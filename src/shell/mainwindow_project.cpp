@@ -8,13 +8,11 @@
 #include "patcheditor/patchwindow.h"
 #include "playlisteditor/playlistwindow.h"
 #include "platform/dialogseam.h"
-#include "shell/oldercopynotice.h"
 #include "shell/project/picturecopies.h"
 #include "shell/project/projectfile.h"
 #include "shell/project/projectreferences.h"
 #include "shell/project/savefailure.h"
 #include "shell/recentplaylists/recentprojectslist.h"
-#include "shell/startup/autosavecontent.h"
 #include "shell/startup/autosavefolder.h"
 #include "shell/startup/autostartcopy.h"
 #include "shell/windows/copyprogress.h"
@@ -365,8 +363,6 @@ void MainWindow::finishSavedProject(const QString &folder, const QString &name)
     statusBar()->showMessage(tr("Project saved: %1").arg(QDir::toNativeSeparators(projectFile)),
                              kSavedMessageMs);
     // The next automatic start plays the show as saved.
-    if (m_olderCopyNotice)
-        m_olderCopyNotice->clearNotice();
     if (m_autoStartCopy)
         m_autoStartCopy->projectSaved();
 }
@@ -625,11 +621,6 @@ MainWindow::SaveOutcome MainWindow::writeProjectFolder(const QString &folder, co
     }
 
     madeFoldersGuard.keep = true;
-    // A save of the project an automatic start opened writes the copy's own files: they are
-    // the program's, as the copy's writer lists them, and go with the copy they belong to.
-    if (target == SaveTarget::Project
-        && ilo::project::isSameDirectory(folder, Startup::autoSaveFolder()))
-        Startup::recordSaveIntoCopy(folder, batch.outcomes());
     if (target == SaveTarget::Project) {
         // The moved project names its own copies from now on, and so does the playlist editor.
         relocationGuard.keep = true;
@@ -705,25 +696,10 @@ MainWindow::collectAndSaveUsedAnimations(const QString &animationsFolder, ilo::F
                                          const QHash<QUuid, ilo::project::PictureCopy> &pictures,
                                          QHash<QUuid, QString> *written)
 {
-    QList<SavedAnimInfo> index;
-    for (const AnimationFile &file : composeAnimationFiles(animationsFolder, pictures)) {
-        if (!batch.add(file.path, file.text))
-            continue;
-        if (written)
-            written->insert(file.info.id, file.path);
-        index.append(file.info);
-    }
-    return index;
-}
-
-QList<MainWindow::AnimationFile>
-MainWindow::composeAnimationFiles(const QString &animationsFolder,
-                                  const QHash<QUuid, ilo::project::PictureCopy> &pictures)
-{
     const QHash<QString, QUuid> claims =
         ilo::project::animationFileClaims(m_core.presetLibrary, animationsFolder);
     QSet<QString> handedOut;
-    QList<AnimationFile> files;
+    QList<SavedAnimInfo> index;
     QList<QUuid> ids;
     for (const auto &[id, preset] : m_core.presetLibrary) {
         // An audio file added to a playlist is a preset whose file is the audio file itself:
@@ -750,9 +726,13 @@ MainWindow::composeAnimationFiles(const QString &animationsFolder,
         QByteArray text = store.presetFileText(preset);
         if (copy != pictures.cend())
             text = presetTextShowingPicture(text, folder.filePath(copy->fileName));
-        files.append({path, text, {id, preset.type, QStringLiteral("Animations/") + fileName}});
+        if (!batch.add(path, text))
+            continue;
+        if (written)
+            written->insert(id, path);
+        index.append({id, preset.type, QStringLiteral("Animations/") + fileName});
     }
-    return files;
+    return index;
 }
 
 void MainWindow::setAsideReplacedProjectPresets(const QString &folder)

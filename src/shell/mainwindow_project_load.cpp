@@ -19,12 +19,10 @@
 #include "platform/framememory.h"
 #include "shell/artnetcomponents.h"
 #include "shell/missingvideonotice.h"
-#include "shell/oldercopynotice.h"
 #include "shell/project/projectfile.h"
 #include "shell/project/projectreferences.h"
 #include "shell/project/savefailure.h"
 #include "shell/project/sideentriesstate.h"
-#include "shell/startup/autosavefolder.h"
 #include "shell/startup/autostartcopy.h"
 #include "shell/welcome/splashscreen.h"
 
@@ -450,10 +448,9 @@ bool MainWindow::loadProject(const QString &path)
     markProjectSaved();
     tellMissingProjectVideos();
     m_rebaselineAfterRestore = !m_deferredSceneRestore.isNull();
-    // The copy auto start opens follows the project that plays (the copy itself plays as it is).
+    // The copy auto start opens follows the project that plays.
     if (m_autoStartCopy)
-        m_autoStartCopy->projectOpened(
-            ilo::project::isSameDirectory(currentProjectFolder, Startup::autoSaveFolder()));
+        m_autoStartCopy->projectOpened();
     // Reading the project and building its windows freed much more than it keeps.
     ilo::platform::releaseFreedMemorySoon();
     return true;
@@ -472,8 +469,6 @@ void MainWindow::tellMissingProjectVideos()
             missing.append(reference.path);
     }
     m_missingVideoNotice->projectOpened(missing);
-    if (m_olderCopyNotice)
-        m_olderCopyNotice->clearNotice();
 }
 
 void MainWindow::restoreSelectedSceneSides()

@@ -4,7 +4,8 @@
 // it was copied from: the project's file was saved after the copy for the next automatic start
 // was taken from it (its record says when, shell/startup/autosavecontent.h), so what plays is not
 // the show as last saved. Told in the status bar and the log when the automatic start has opened
-// the copy; the line stays until another project is opened or the show is saved.
+// the copy; the line stays until a new copy is written (another project opened, the show saved
+// or changed).
 
 #include "statusnotice.h"
 

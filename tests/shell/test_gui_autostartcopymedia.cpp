@@ -758,9 +758,9 @@ void TestAutoStartCopyMedia::aCopyOlderThanItsProjectIsTold()
         QVERIFY(notice->toolTip().contains(QDir::toNativeSeparators(QFileInfo(project).absoluteFilePath()))
                 || notice->toolTip().contains(QDir::toNativeSeparators(origin->project)));
         QVERIFY(log.contains(origin->project));
-        // Opening the project ends it.
+        // Opening the project ends it, once its copy is written.
         QVERIFY(window.loadProject(project));
-        QVERIFY(!notice->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!notice->isVisible(), kWaitMs);
     }
     QVERIFY(window.close());
     QVERIFY(OpenWindow::saveAutoStartSetting(false));

@@ -191,6 +191,21 @@ void writeParamsIntoCopyInPlace(const QString &target, const QByteArray &params)
         qWarning() << "AutoSave: the list of what it wrote could not be written:" << error;
 }
 
+// The copy in place is the open project (an automatic start opened it): its saves wrote its
+// documents there. Those the new copy writes again are the program's, so the swap takes them
+// away rather than keeping them beside the new ones as a user's.
+void keepOwnDocuments(const QString &target, const AutoSaveContent &content)
+{
+    QStringList own;
+    for (const AutoSaveContent::Document &document : content.documents) {
+        if (QFileInfo(QDir(target).filePath(document.path)).isFile())
+            own.append(document.path);
+    }
+    QString error;
+    if (!own.isEmpty() && !ilo::recordWrittenEntriesAlone(target, own, &error))
+        qWarning() << "AutoSave: the list of what it wrote could not be written:" << error;
+}
+
 } // namespace copyrecord
 
 using namespace copyrecord;
@@ -288,6 +303,8 @@ void placeAutoSaveFolder(const AutoSaveContent &content, const QString &target,
 {
     QString error;
     outcome->prepared = outcome->prepared && prepared;
+    if (outcome->prepared && content.originIsTheCopy)
+        keepOwnDocuments(target, content);
     if (outcome->prepared && ilo::exchangeWrittenFolder(target, prepared->path(), &error)) {
         prepared->release();
         outcome->written = true;
@@ -314,20 +331,6 @@ AutoSaveOutcome writeAutoSaveFolder(const AutoSaveContent &content, const QStrin
     placeAutoSaveFolder(content, target, &prepared, &outcome);
     retirePreviousAutoSave(target);
     return outcome;
-}
-
-void recordSaveIntoCopy(const QString &target, const QList<ilo::FileOutcome> &files)
-{
-    const QDir folder(target);
-    QStringList written;
-    for (const ilo::FileOutcome &file : files) {
-        const QString relative = folder.relativeFilePath(file.path);
-        if (file.state == ilo::FileOutcome::State::Written && !relative.startsWith(QLatin1String("..")))
-            written.append(relative);
-    }
-    QString error;
-    if (!written.isEmpty() && !ilo::recordWrittenEntriesAlone(target, written, &error))
-        qWarning() << "AutoSave: the list of what it wrote could not be written:" << error;
 }
 
 std::optional<CopyOrigin> copyOrigin(const QString &target)

@@ -71,14 +71,17 @@ struct AutoSaveOutcome {
 // Writes the content into `prepared` (an empty folder beside target) and puts it in target's
 // place, as described above. `prepared` is recorded as the program's; it is released once in
 // place, and emptied when it is not. The watch may cancel the pictures' copies. Written in three
-// steps, so that nothing changes the copy in place beside the program's other writers into it
-// (a save of the project an automatic start opened, its playlists, its patch), which all write
-// on the GUI thread:
+// steps, so that the copy in place changes only beside the program's other writers into it (a
+// save of the project an automatic start opened, its playlists, its patch), which all write on
+// the GUI thread:
 // - prepareAutoSaveFolder, on any thread, fills `prepared` (outcome.prepared when complete);
 // - placeAutoSaveFolder, on the thread of those writers, swaps it in (outcome.written), or,
 //   when no new copy could be prepared, writes presetParams.json into the copy in place: the
-//   settings follow what plays, the previous project stays;
-// - retirePreviousAutoSave, on any thread, takes away what is left of the previous copy.
+//   settings follow what plays, the previous project stays. When the copy in place is the open
+//   project, the documents its saves wrote there and the new copy writes again are listed as
+//   the program's first, so they go with the copy they belong to;
+// - retirePreviousAutoSave, on any thread, takes away what is left of the previous copy (the
+//   program's files: a file each, what a large show's copy costs most).
 AutoSaveOutcome writeAutoSaveFolder(const AutoSaveContent &content, const QString &target,
                                     ilo::ScratchFolder &prepared, const ilo::CopyWatch &watch = {});
 AutoSaveOutcome prepareAutoSaveFolder(const AutoSaveContent &content, const QString &target,
@@ -88,11 +91,6 @@ AutoSaveOutcome prepareAutoSaveFolder(const AutoSaveContent &content, const QStr
 void placeAutoSaveFolder(const AutoSaveContent &content, const QString &target,
                          ilo::ScratchFolder *prepared, AutoSaveOutcome *outcome);
 void retirePreviousAutoSave(const QString &target);
-
-// A save of the project an automatic start opened (the copy itself, at target) wrote these
-// files: they are listed as the program's, as the copy's own writer lists its files, so the
-// next copy takes their place instead of keeping them beside it as a user's.
-void recordSaveIntoCopy(const QString &target, const QList<ilo::FileOutcome> &files);
 
 // The project the copy at target was taken from, as its record names it.
 struct CopyOrigin {

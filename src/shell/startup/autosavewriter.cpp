@@ -67,24 +67,25 @@ void AutoSaveWriter::collect(bool force)
             m_thread.join();
         m_unplaced = std::move(done);
     }
-    QString retire;
-    if (m_unplaced->job) {
-        if (!force && m_mayPlace && !m_mayPlace()) {
-            m_placeRetry.start();
-            return;
-        }
-        m_placeRetry.stop();
-        AutoSaveJob &job = *m_unplaced->job;
-        placeAutoSaveFolder(job.content, job.target, job.prepared.get(), &m_unplaced->outcome);
-        if (m_unplaced->outcome.written)
-            retire = job.target;
+    if (m_unplaced->job && !force && m_mayPlace && !m_mayPlace()) {
+        m_placeRetry.start();
+        return;
     }
-    const std::optional<Step> placed = std::move(m_unplaced);
+    m_placeRetry.stop();
+    Step placed = std::move(*m_unplaced);
     m_unplaced.reset();
+    if (placed.job) {
+        AutoSaveJob &job = *placed.job;
+        placeAutoSaveFolder(job.content, job.target, job.prepared.get(), &placed.outcome);
+    }
     m_running = false;
-    // What is left of the previous copy goes on the thread, before the waiting copy is prepared
-    // (settle() takes it away itself).
-    if (!force) {
+    // What is left of the previous copy goes on the thread, then the waiting copy is prepared
+    // there (settle() does both itself).
+    const QString retire = placed.job && placed.outcome.written ? placed.job->target : QString();
+    if (force) {
+        if (!retire.isEmpty())
+            retirePreviousAutoSave(retire);
+    } else {
         std::shared_ptr<AutoSaveJob> next;
         if (m_waiting) {
             next = std::make_shared<AutoSaveJob>(std::move(*m_waiting));
@@ -93,38 +94,25 @@ void AutoSaveWriter::collect(bool force)
         if (next || !retire.isEmpty())
             start(next, retire);
     }
-    if (placed->job)
-        emit finished(placed->job->id, placed->outcome);
+    if (placed.job)
+        emit finished(placed.job->id, placed.outcome);
 }
 
 void AutoSaveWriter::settle()
 {
     m_waiting.reset();
+    // A copy under way, then what its retirement left to do.
     while (m_running) {
         if (m_thread.joinable())
             m_thread.join();
-        QString target;
-        if (m_unplaced && m_unplaced->job)
-            target = m_unplaced->job->target;
-        {
-            const std::lock_guard<std::mutex> guard(m_lock);
-            if (m_done && m_done->job)
-                target = m_done->job->target;
-        }
         collect(true);
-        // Placed here, so what is left of the previous copy goes here too.
-        if (!target.isEmpty())
-            retirePreviousAutoSave(target);
     }
 }
 
 AutoSaveOutcome AutoSaveWriter::writeNow(AutoSaveJob job)
 {
     settle();
-    AutoSaveOutcome outcome = prepareAutoSaveFolder(job.content, job.target, *job.prepared);
-    placeAutoSaveFolder(job.content, job.target, job.prepared.get(), &outcome);
-    retirePreviousAutoSave(job.target);
-    return outcome;
+    return writeAutoSaveFolder(job.content, job.target, *job.prepared);
 }
 
 } // namespace Startup

@@ -70,11 +70,11 @@ signals:
 
 private:
     struct Step {
-        std::shared_ptr<AutoSaveJob> job; // null: only the previous copy is taken away
+        std::shared_ptr<AutoSaveJob> job; // null: only the previous copy was taken away
         AutoSaveOutcome outcome;
     };
-    // Runs on the thread: what is left of the previous copy at `retire` goes, then the job (if
-    // any) is prepared.
+    // On the thread: what is left of the previous copy at `retire` goes, then the job (if any)
+    // is prepared.
     void start(std::shared_ptr<AutoSaveJob> job, const QString &retire);
     // The thread's step is done: its copy is put in place and told, and the next step starts.
     // `force` places it whatever mayPlace says.

@@ -30,11 +30,11 @@ void AutoStartCopy::applySettings()
         m_period.stop();
 }
 
-void AutoStartCopy::projectOpened(bool theCopyItself)
+void AutoStartCopy::projectOpened()
 {
     m_projectOpen = true;
     m_written.clear();
-    m_openedTheCopy = theCopyItself;
+    m_openedTheCopy = m_hooks.openIsTheCopy && m_hooks.openIsTheCopy();
     m_forced = false;
     m_waiting = Moment::Opened;
     // Once the opening has settled (the splash gone, what an automatic start restores beside

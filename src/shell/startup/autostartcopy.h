@@ -55,6 +55,7 @@ public:
         // A save writes into the project now: a copy prepared meanwhile waits to be swapped in
         // (the project an automatic start opened is the copy itself).
         std::function<bool()> saving;
+        std::function<bool()> openIsTheCopy; // the open project is the copy itself
         std::function<QByteArray()> state; // what a copy taken now would hold, as a fingerprint
         // The copy of the show as it is now (for Closing: once the output has stopped), to be
         // written into job.target; a show that cannot be composed gives no documents and the
@@ -72,9 +73,9 @@ public:
     // interval from now.
     void applySettings();
     // A project was opened or made: it is the open project from now on. The copy itself (an
-    // automatic start opens it) is not written again: once the opening has settled, what it
-    // holds is what plays, and a start with nothing changed writes nothing.
-    void projectOpened(bool theCopyItself = false);
+    // automatic start opens it: `openIsTheCopy`) is not written again: once the opening has
+    // settled, what it holds is what plays, and a start with nothing changed writes nothing.
+    void projectOpened();
     // Auto start was switched on.
     void autoStartTurnedOn();
     // The open project was saved (whatever was written of it before).
