@@ -65,6 +65,12 @@ QStringList writtenFilesIn(const QString &folder);
 // then put back.
 bool replaceWrittenFolder(const QString &target, const QString &prepared,
                           QString *error = nullptr);
+// Removes the program's entries of folder as described above. True when the folder is gone (or
+// was not there); false when something not the program's (or that could not be removed) stays.
+bool emptyWrittenFolder(const QString &folder);
+// Removes one entry of folder (a file, or a folder with what in it is the program's) when it is
+// the program's, and takes it off the list. True when it is gone.
+bool removeWrittenEntry(const QString &folder, const QString &relativePath);
 // replaceWrittenFolder in two steps, for a folder that other writers write into on one thread:
 // exchangeWrittenFolder, on that thread, puts `prepared` in place in one step and carries every
 // entry of the previous folder that is not the program's into it, the previous folder then lying
@@ -74,12 +80,6 @@ bool replaceWrittenFolder(const QString &target, const QString &prepared,
 bool exchangeWrittenFolder(const QString &target, const QString &prepared,
                            QString *error = nullptr);
 bool removeWrittenAside(const QString &target);
-// Removes the program's entries of folder as described above. True when the folder is gone (or
-// was not there); false when something not the program's (or that could not be removed) stays.
-bool emptyWrittenFolder(const QString &folder);
-// Removes one entry of folder (a file, or a folder with what in it is the program's) when it is
-// the program's, and takes it off the list. True when it is gone.
-bool removeWrittenEntry(const QString &folder, const QString &relativePath);
 
 // A new folder of a unique name from a template ending in "XXXXXX" (as QTemporaryDir). What the
 // job writes in it is listed by record() (everything in it then: the folder is the job's alone);
