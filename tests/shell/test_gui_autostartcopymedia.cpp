@@ -94,6 +94,19 @@ QString iloFolder()
     return QDir::home().filePath(QStringLiteral("Documents/IloV2"));
 }
 
+// The entries beside the copy that belong to it: the copy itself, a copy on its way, the
+// previous one still aside.
+QStringList copiesBeside()
+{
+    QStringList copies;
+    for (const QString &entry :
+         QDir(iloFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        if (entry.startsWith(QLatin1String("AutoSave")))
+            copies << entry;
+    }
+    return copies;
+}
+
 // The bytes each picture's copy read, as the copy primitive reports them.
 class CopiedBytes
 {
@@ -487,11 +500,8 @@ void TestAutoStartCopyMedia::theCopyCostsWhatChanged()
     QVERIFY(largefiles::sameBytesByCmp(
         QDir(autoSaveFolder()).filePath(QStringLiteral("Animations/picture7.bmp")),
         QDir(m_projects.path()).filePath(QStringLiteral("Gallery Moved/Animations/picture7.bmp"))));
-    // Nothing of a copy was left beside it.
-    const QStringList left = QDir(iloFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-    QVERIFY2(!left.join(QLatin1Char(' ')).contains(QStringLiteral("AutoSave-"))
-                 && !left.contains(QStringLiteral("AutoSave.previous")),
-             qPrintable(left.join(QLatin1Char(' '))));
+    // Nothing of a copy was left beside it (its folders on their way, the previous one).
+    QCOMPARE(copiesBeside(), QStringList{QStringLiteral("AutoSave")});
     written.reset();
     program.reset();
     QVERIFY(OpenWindow::saveAutoStartSetting(false));
@@ -691,10 +701,7 @@ void TestAutoStartCopyMedia::aDayOfAnInstallationKeepsOneCopy()
     const QStringList top = QDir(autoSaveFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     for (const QString &entry : top)
         QVERIFY2(!entry.contains(QStringLiteral(" (")), qPrintable(top.join(' ')));
-    const QStringList left = QDir(iloFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-    for (const QString &entry : left)
-        QVERIFY2(!entry.startsWith(QLatin1String("AutoSave-")) && entry != QLatin1String("AutoSave.previous"),
-                 qPrintable(left.join(' ')));
+    QCOMPARE(copiesBeside(), QStringList{QStringLiteral("AutoSave")});
     for (int i = 0; i < 5; ++i)
         QCOMPARE(statOf(QDir(autoSaveFolder()).filePath(QStringLiteral("Animations/picture%1.bmp").arg(i))).links,
                  quint64(1));

@@ -19,6 +19,7 @@ AutoSaveWriter::AutoSaveWriter(QObject *parent) : QObject(parent)
 AutoSaveWriter::~AutoSaveWriter()
 {
     m_waiting.reset();
+    m_cancel.store(true);
     if (m_thread.joinable())
         m_thread.join();
 }
@@ -40,7 +41,9 @@ void AutoSaveWriter::start(std::shared_ptr<AutoSaveJob> job, const QString &reti
             retirePreviousAutoSave(retire);
         Step step{job, {}};
         if (job) {
-            step.outcome = prepareAutoSaveFolder(job->content, job->target, *job->prepared);
+            ilo::CopyWatch watch;
+            watch.cancel = &m_cancel;
+            step.outcome = prepareAutoSaveFolder(job->content, job->target, *job->prepared, watch);
             // A copy that could not be prepared is emptied here, not on the owner's thread.
             if (!step.outcome.prepared)
                 job->prepared.reset();

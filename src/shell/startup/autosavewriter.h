@@ -16,6 +16,7 @@
 #include <QObject>
 #include <QTimer>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -49,7 +50,8 @@ public:
     static constexpr int kPlaceRetryMs = 50;
 
     explicit AutoSaveWriter(QObject *parent = nullptr);
-    // Waits for the thread; a copy not yet in place is not written.
+    // Stops the copy under way at its next piece and waits for the thread; a copy not yet in
+    // place is not written.
     ~AutoSaveWriter() override;
 
     // Whether a prepared copy may take the copy's place now; empty: always.
@@ -86,6 +88,7 @@ private:
     std::mutex m_lock;
     std::optional<Step> m_done;   // set by the thread
     std::optional<Step> m_unplaced; // prepared, waiting for a moment to be put in place
+    std::atomic<bool> m_cancel{false};
     QTimer m_placeRetry;
     bool m_running = false;
 };
