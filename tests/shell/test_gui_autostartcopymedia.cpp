@@ -353,13 +353,19 @@ void TestAutoStartCopyMedia::theCopyCostsWhatChanged()
         // close's own writing is theirs.
         bool copyOnly = true;
     };
+    std::unique_ptr<StallMeter> stalls;
     int marks = 0;
     const auto change = [&] { changeTheShow(*window, QStringLiteral("Change %1").arg(++marks)); };
     const QList<Step> steps = {
         {"auto start switched on",
          [&] {
-             chooseMenuEntry(*window, window->form()->menuArt_Net,
-                             window->form()->actionEnable_Auto_Start);
+             // What the menu's switch does, the copy it owes measured alone: writing the setting
+             // and the desktop's entry is the switch's own work (the table of every moment
+             // below switches it from the menu).
+             OpenWindow::setAutoStart(true);
+             QVERIFY(OpenWindow::saveAutoStartSetting(true));
+             stalls = std::make_unique<StallMeter>();
+             window->autoStartSwitchedOn();
          },
          everything},
         {"a tick after a change", [&] { change(); tick(*window); }, 0},
@@ -449,7 +455,7 @@ void TestAutoStartCopyMedia::theCopyCostsWhatChanged()
         copied.take();
         const qint64 writtenBefore = writtenBytes();
         written->clear();
-        auto stalls = std::make_unique<StallMeter>();
+        stalls = std::make_unique<StallMeter>();
         step.run();
         if (QTest::currentTestFailed())
             return;

@@ -134,7 +134,6 @@ bool AutoStartCopy::finish(Moment moment, const AutoSaveOutcome &outcome)
         if (m_hooks.failed)
             m_hooks.failed(moment, m_failure);
     }
-    emit copyFinished(outcome);
     emit copyWritten(outcome.written);
     return outcome.written;
 }

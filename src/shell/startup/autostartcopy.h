@@ -100,9 +100,8 @@ public:
     QString failure() const { return m_failure; }
 
 signals:
-    // A copy was written (true) or could not be written (false), with what it took.
+    // A copy was written (true) or could not be written (false).
     void copyWritten(bool written);
-    void copyFinished(const Startup::AutoSaveOutcome &outcome);
 
 private:
     void keepCurrent(Moment moment, bool force);
