@@ -271,9 +271,11 @@ void MainWindow::tellAutoStartCopyFailed(bool closing, const QString &reason)
             tr("The show could not be kept for the next automatic start: %1").arg(reason), 20000);
         return;
     }
-    // The copy matters to the next automatic start only; with auto start off the log tells,
-    // and so it does for a shutdown, which waits on no question.
-    if (!OpenWindow::isAutoStartEnabled() || m_endingForShutdown)
+    // A shutdown waits on no question: the log has told it.
+    if (m_endingForShutdown)
+        return;
+    // The copy matters to the next automatic start only; with auto start off the log tells.
+    if (!OpenWindow::isAutoStartEnabled())
         return;
     const QString earlierCopy = QDir(Startup::autoSaveFolder())
                                     .filePath(QString::fromLatin1(Startup::kAutoSaveProjectName)

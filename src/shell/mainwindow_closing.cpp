@@ -246,64 +246,6 @@ void MainWindow::on_actionExit_triggered()
     }
 }
 
-bool MainWindow::showIsUp() const
-{
-    return isVisible() && !updateQuitPrepared;
-}
-
-void MainWindow::endForShutdown(const QString &why)
-{
-    if (m_endingForShutdown)
-        return;
-    // Without a project nothing is kept: the run just ends (the copy stays as it was).
-    if (!isVisible() && currentProjectFolder == kNoProject && currentProjectName == kNoProject) {
-        qWarning().noquote() << why << "asks the program to end; no project is open.";
-        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
-        return;
-    }
-    qWarning().noquote() << why
-                         << "asks the program to end: it closes without a question; the show "
-                            "is kept for the next automatic start, the project's files stay "
-                            "as they were saved.";
-    m_endingForShutdown = true;
-    closeForShutdown(0);
-}
-
-void MainWindow::closeForShutdown(int attempt)
-{
-    // What waits on the user first: a menu, then every question or window that holds the
-    // program (its answer is Cancel, as its close gives); a save under way ends first.
-    const auto again = [this, attempt] {
-        QTimer::singleShot(kShutdownRetryMs, this, [this, attempt] { closeForShutdown(attempt + 1); });
-    };
-    if (attempt >= kShutdownAttempts)
-        ilo::platform::endProcessNow(QStringLiteral(
-            "The program could not close in time after it was asked to end; it ends now."));
-    if (QWidget *popup = QApplication::activePopupWidget()) {
-        popup->close();
-        again();
-        return;
-    }
-    if (QWidget *modal = QApplication::activeModalWidget()) {
-        if (!modal->close())
-            modal->hide();
-        again();
-        return;
-    }
-    if (m_writingProject) {
-        again();
-        return;
-    }
-    if (!close())
-        again();
-}
-
-void MainWindow::keepCopyForSessionEnd()
-{
-    if (m_autoStartCopy)
-        m_autoStartCopy->sessionEnds();
-}
-
 void MainWindow::saveWindowGeometryForNextRun()
 {
     QSettings settings = windowSettings();
@@ -372,4 +314,62 @@ bool MainWindow::prepareForUpdateQuit()
     AutoSave();
     updateQuitPrepared = true;
     return true;
+}
+
+bool MainWindow::showIsUp() const
+{
+    return isVisible() && !updateQuitPrepared;
+}
+
+void MainWindow::endForShutdown(const QString &why)
+{
+    if (m_endingForShutdown)
+        return;
+    // Without a project nothing is kept: the run just ends (the copy stays as it was).
+    if (!isVisible() && currentProjectFolder == kNoProject && currentProjectName == kNoProject) {
+        qWarning().noquote() << why << "asks the program to end; no project is open.";
+        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        return;
+    }
+    qWarning().noquote() << why
+                         << "asks the program to end: it closes without a question; the show "
+                            "is kept for the next automatic start, the project's files stay "
+                            "as they were saved.";
+    m_endingForShutdown = true;
+    closeForShutdown(0);
+}
+
+void MainWindow::closeForShutdown(int attempt)
+{
+    // What waits on the user first: a menu, then every question or window that holds the
+    // program (its answer is Cancel, as its close gives); a save under way ends first.
+    const auto again = [this, attempt] {
+        QTimer::singleShot(kShutdownRetryMs, this, [this, attempt] { closeForShutdown(attempt + 1); });
+    };
+    if (attempt >= kShutdownAttempts)
+        ilo::platform::endProcessNow(QStringLiteral(
+            "The program could not close in time after it was asked to end; it ends now."));
+    if (QWidget *popup = QApplication::activePopupWidget()) {
+        popup->close();
+        again();
+        return;
+    }
+    if (QWidget *modal = QApplication::activeModalWidget()) {
+        if (!modal->close())
+            modal->hide();
+        again();
+        return;
+    }
+    if (m_writingProject) {
+        again();
+        return;
+    }
+    if (!close())
+        again();
+}
+
+void MainWindow::keepCopyForSessionEnd()
+{
+    if (m_autoStartCopy)
+        m_autoStartCopy->sessionEnds();
 }
