@@ -5,11 +5,11 @@
 #include "shell/mainwindow.h"
 
 #include "core/core.h"
+#include "platform/processend.h"
 #include "engine/render/framerendererthread.h"
 #include "packetlog/window/packetlogwindow.h"
 #include "playlisteditor/playlistwindow.h"
 #include "platform/dialogseam.h"
-#include "platform/processend.h"
 #include "shell/startup/autostartcopy.h"
 #include "shell/welcome/openwindow.h"
 #include "ui_mainwindow.h"
