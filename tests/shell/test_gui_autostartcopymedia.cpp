@@ -437,6 +437,8 @@ void TestAutoStartCopyMedia::theCopyCostsWhatChanged()
              // Ticks come and go with nothing changed: the copy in place stays the one opened.
              tick(*window);
              QTest::qWait(500);
+             // No copy on its way either (one written by the opening may still be under way).
+             QVERIFY2(!copy->writing(), "a copy is being written at a start with nothing changed");
              QCOMPARE(written->size(), 0);
              QCOMPARE(statOf(autoSaveFolder()).inode, before.inode);
          },
