@@ -6173,6 +6173,10 @@ Bis zum Neustart bleiben alle Fenster, Meldungen und Fragen in der Sprache %2, d
         <source>All Media Files (%1);;Image Files (%2);;Video Files (%3);;All Files (*)</source>
         <translation>Alle Mediendateien (%1);;Bilddateien (%2);;Videodateien (%3);;Alle Dateien (*)</translation>
     </message>
+    <message>
+        <source>Another save is still running.</source>
+        <translation>Ein anderer Speichervorgang läuft noch.</translation>
+    </message>
 </context>
 <context>
     <name>MediaFile</name>
@@ -6656,6 +6660,21 @@ Dies kann nicht rückgängig gemacht werden. Anschließend wird das neue Paket (
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>OlderCopyNotice</name>
+    <message>
+        <source>Auto start opened an older copy of the show: %1 was saved later, on %2.</source>
+        <translation>Der Autostart hat eine ältere Kopie der Show geöffnet: %1 wurde später gespeichert, am %2.</translation>
+    </message>
+    <message>
+        <source>The show was copied for the next automatic start before its project was last saved:
+%1
+Open that project to play it as saved; while auto start is on, it is kept for the next start.</source>
+        <translation>Die Show wurde für den nächsten automatischen Start kopiert, bevor ihr Projekt zuletzt gespeichert wurde:
+%1
+Öffnen Sie dieses Projekt, um es so zu spielen, wie es gespeichert ist; solange der Autostart eingeschaltet ist, wird es für den nächsten Start aufbewahrt.</translation>
     </message>
 </context>
 <context>

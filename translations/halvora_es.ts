@@ -6173,6 +6173,10 @@ Hasta que se reinicie, todas las ventanas, mensajes y preguntas siguen en %2, pa
         <source>All Media Files (%1);;Image Files (%2);;Video Files (%3);;All Files (*)</source>
         <translation>Todos los archivos multimedia (%1);;Archivos de imagen (%2);;Archivos de vídeo (%3);;Todos los archivos (*)</translation>
     </message>
+    <message>
+        <source>Another save is still running.</source>
+        <translation>Todavía se está realizando otro guardado.</translation>
+    </message>
 </context>
 <context>
     <name>MediaFile</name>
@@ -6656,6 +6660,21 @@ Esta acción no se puede deshacer. Después se descargará el nuevo paquete (%5)
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>OlderCopyNotice</name>
+    <message>
+        <source>Auto start opened an older copy of the show: %1 was saved later, on %2.</source>
+        <translation>El inicio automático abrió una copia anterior del espectáculo: %1 se guardó después, el %2.</translation>
+    </message>
+    <message>
+        <source>The show was copied for the next automatic start before its project was last saved:
+%1
+Open that project to play it as saved; while auto start is on, it is kept for the next start.</source>
+        <translation>El espectáculo se copió para el próximo inicio automático antes de que su proyecto se guardara por última vez:
+%1
+Abra ese proyecto para reproducirlo tal como se guardó; mientras el inicio automático esté activado, se guarda para el próximo inicio.</translation>
     </message>
 </context>
 <context>

@@ -6174,6 +6174,10 @@ Until it is restarted, every window, message and question stays in %2, so that n
         <source>All Media Files (%1);;Image Files (%2);;Video Files (%3);;All Files (*)</source>
         <translation>すべてのメディアファイル (%1);;画像ファイル (%2);;動画ファイル (%3);;すべてのファイル (*)</translation>
     </message>
+    <message>
+        <source>Another save is still running.</source>
+        <translation>別の保存がまだ実行中です。</translation>
+    </message>
 </context>
 <context>
     <name>MediaFile</name>
@@ -6657,6 +6661,21 @@ This cannot be undone. The new package (%5) will then be downloaded.</source>
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>OlderCopyNotice</name>
+    <message>
+        <source>Auto start opened an older copy of the show: %1 was saved later, on %2.</source>
+        <translation>自動起動で古いショーのコピーが開かれました: %1 はその後 %2 に保存されています。</translation>
+    </message>
+    <message>
+        <source>The show was copied for the next automatic start before its project was last saved:
+%1
+Open that project to play it as saved; while auto start is on, it is kept for the next start.</source>
+        <translation>このショーは、プロジェクトが最後に保存される前に次回の自動起動用にコピーされたものです:
+%1
+保存されたとおりに再生するには、そのプロジェクトを開いてください。自動起動が有効な間、次回の起動のために保持されます。</translation>
     </message>
 </context>
 <context>

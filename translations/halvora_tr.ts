@@ -6172,6 +6172,10 @@ Yeniden başlatılana kadar tüm pencereler, iletiler ve sorular %2 dilinde kal�
         <source>All Media Files (%1);;Image Files (%2);;Video Files (%3);;All Files (*)</source>
         <translation>Tüm Medya Dosyaları (%1);;Resim Dosyaları (%2);;Video Dosyaları (%3);;Tüm Dosyalar (*)</translation>
     </message>
+    <message>
+        <source>Another save is still running.</source>
+        <translation>Başka bir kaydetme işlemi hâlâ sürüyor.</translation>
+    </message>
 </context>
 <context>
     <name>MediaFile</name>
@@ -6655,6 +6659,21 @@ Bu işlem geri alınamaz. Ardından yeni paket (%5) indirilecek.</translation>
     <message>
         <source>Cancel</source>
         <translation>İptal</translation>
+    </message>
+</context>
+<context>
+    <name>OlderCopyNotice</name>
+    <message>
+        <source>Auto start opened an older copy of the show: %1 was saved later, on %2.</source>
+        <translation>Otomatik başlatma gösterinin daha eski bir kopyasını açtı: %1 daha sonra, %2 tarihinde kaydedildi.</translation>
+    </message>
+    <message>
+        <source>The show was copied for the next automatic start before its project was last saved:
+%1
+Open that project to play it as saved; while auto start is on, it is kept for the next start.</source>
+        <translation>Gösteri, projesi son kez kaydedilmeden önce bir sonraki otomatik başlatma için kopyalandı:
+%1
+Kaydedildiği gibi oynatmak için o projeyi açın; otomatik başlatma açıkken bir sonraki başlatma için saklanır.</translation>
     </message>
 </context>
 <context>

@@ -58,6 +58,8 @@ struct SaveFailure;
 }
 namespace Startup {
 class AutoStartCopy;
+struct AutoSaveContent;
+struct AutoSaveJob;
 }
 namespace PacketLog {
 class PacketJournal;
@@ -80,6 +82,7 @@ class PatchWindow;
 class PatchStartWindow;
 class UnsentChannelsNotice;
 class MissingVideoNotice;
+class OlderCopyNotice;
 class UnansweringNodesNotice;
 class QLabel;
 class PlaylistWindow;
@@ -143,6 +146,7 @@ public:
     // The status bar's notice of channels a plain Art-Net patch cannot send.
     UnsentChannelsNotice *unsentChannelsNotice() const { return m_unsentChannelsNotice; }
     MissingVideoNotice *missingVideoNotice() const { return m_missingVideoNotice; }
+    OlderCopyNotice *olderCopyNotice() const { return m_olderCopyNotice; }
     UnansweringNodesNotice *unansweringNodesNotice() const { return m_unansweringNodesNotice; }
     QLabel *scheduledPlaylistNotice() const { return m_scheduledPlaylistNotice; }
     PlaylistWindow *playlistWindow() const { return m_playlistWindow; }
@@ -263,6 +267,15 @@ public:
         const QString &animationsFolder, ilo::FileBatch &batch,
         const QHash<QUuid, ilo::project::PictureCopy> &pictures,
         QHash<QUuid, QString> *written = nullptr);
+    // The preset files collectAndSaveUsedAnimations writes, composed in memory for the copy for
+    // the next automatic start: each one's path, text and index entry, in library order.
+    struct AnimationFile {
+        QString path;
+        QByteArray text;
+        SavedAnimInfo info;
+    };
+    QList<AnimationFile> composeAnimationFiles(
+        const QString &animationsFolder, const QHash<QUuid, ilo::project::PictureCopy> &pictures);
     QStringList collectVideoSourcePaths() const;
     bool writeHproj(const QString &path, const QList<SavedAnimInfo> &index,
                     const QStringList &videos, const QString &patchFileName,
@@ -347,17 +360,30 @@ public:
     void setProjectManagerHook(std::function<void()> hook);
     // Writes the open project as "autosave" and presetParams.json into Documents/IloV2/AutoSave:
     // everything goes into a fresh folder first, which then replaces the previous autosave.
-    // Written as the program ends (the copy's timers end with it); a copy that could not be
-    // written is told before the program ends.
+    // Written as the program ends, before it goes on (the copy's timers end with it); a copy
+    // that could not be written is told before the program ends (in the log for a shutdown).
     void AutoSave();
     // Applies presetParams.json of the autosave (Art-Net output, adapter, device table).
     void AutoStartPreset();
     void AutoStartRun();
+    // After an automatic start opened the copy: says when the copy is older than its project.
+    void tellOlderAutoStartCopy();
     void refreshAutoStartMenuState();
     // Auto start was switched on (here or in the welcome window): the copy it opens is written
     // now, from the open project (shell/startup/autostartcopy.h says when else it is written).
     void autoStartSwitchedOn();
     Startup::AutoStartCopy *autoStartCopy() const { return m_autoStartCopy; }
+    // The system asks the program to end (a shutdown's SIGTERM, the desktop session's end):
+    // the show closes through its own close without a question, the copy for the next automatic
+    // start written and none of the user's files; a window or question open then is closed
+    // first, a save under way ends first. `why` names who asked, for the log.
+    void endForShutdown(const QString &why);
+    bool endingForShutdown() const { return m_endingForShutdown; }
+    // The desktop session ends (its manager asks to keep the program's data): the copy for the
+    // next automatic start is written now, while the show goes on.
+    void keepCopyForSessionEnd();
+    // The show is up: a request of the whole application to quit ends it (see endForShutdown).
+    bool showIsUp() const;
     // ---- OSC remote control (mainwindow_osc.cpp) ----
     OSC *oscListener() const { return m_osc; }
     // Puts the root preset of `type` on a side (group and scene from 0; side 0 left, else right).
@@ -794,9 +820,14 @@ private:
     // While a save writes the project into another folder: the folder its files are in now,
     // which the save carries them from (ilo::project::planProjectMove). Empty otherwise.
     QString m_filesFolder;
-    // The autosave itself; stopOutput first for a close. False with the reason when the project
-    // could not be written into it.
-    bool writeAutoSave(bool stopOutput, QString *reason = nullptr);
+    // The copy for the next automatic start, composed as it would be written now (the output
+    // stopped first for a close): the project as "autosave", its pictures, presetParams.json.
+    Startup::AutoSaveJob composeAutoSaveCopy(bool stopOutput);
+    // The open project's documents as a save of it as `name` into folder would write them, and
+    // the pictures it would carry there, into content; the open project keeps its place. False
+    // with the reason when the project cannot be composed now.
+    bool composeProjectCopy(const QString &folder, const QString &name,
+                            Startup::AutoSaveContent *content, QString *reason);
     // What the autosave keeps beside the project (presetParams.json): Art-Net output, adapter
     // and the device table as they are now.
     QByteArray autoSaveParams();
@@ -858,6 +889,7 @@ private:
     PatchWindow *m_patchWindow = nullptr;
     UnsentChannelsNotice *m_unsentChannelsNotice = nullptr;
     MissingVideoNotice *m_missingVideoNotice = nullptr;
+    OlderCopyNotice *m_olderCopyNotice = nullptr;
     UnansweringNodesNotice *m_unansweringNodesNotice = nullptr;
     // Tells the notice the open project's videos (of video sources and scene sides) whose files
     // are not there.
@@ -1054,6 +1086,11 @@ private:
     void endEveryOtherWindow();
     // Set by File > Exit once its question was answered: the close that follows asks nothing.
     bool m_exitConfirmed = false;
+    // Set once the system asked the program to end: the close asks nothing (endForShutdown).
+    bool m_endingForShutdown = false;
+    static constexpr int kShutdownRetryMs = 50;
+    static constexpr int kShutdownAttempts = 1200; // a minute
+    void closeForShutdown(int attempt);
     // The answer File > Exit took: after No the close writes none of the user's files (the
     // presets' own files included).
     bool m_exitKeepsFilesAsTheyAre = false;
@@ -1072,6 +1109,8 @@ private:
     void initializeOsc();
     bool oscAddressesDisplayedScene(int group, int scene) const;
     void queueOscRefresh();
+    // Runs a refresh that waits for its turn now (before a save takes the edits).
+    void flushOscRefresh();
     void runOscRefresh();
     void startRenderThreadForOsc();
     void showOscSelection(int group, int scene, const QUuid &id, bool left);

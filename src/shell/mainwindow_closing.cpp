@@ -5,6 +5,7 @@
 #include "shell/mainwindow.h"
 
 #include "core/core.h"
+#include "platform/processend.h"
 #include "engine/render/framerendererthread.h"
 #include "packetlog/window/packetlogwindow.h"
 #include "playlisteditor/playlistwindow.h"
@@ -97,19 +98,21 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // already, before it saved and stopped anything: what the capture took in while its later
     // questions were up is not asked about again, where a Cancel would keep a window whose
     // project was saved and whose output was stopped.
-    if (!m_exitConfirmed && m_packetLogWindow && !m_packetLogWindow->confirmDiscardIfNeeded()) {
+    if (!m_exitConfirmed && !m_endingForShutdown && m_packetLogWindow
+        && !m_packetLogWindow->confirmDiscardIfNeeded()) {
         m_exitConfirmed = false;
         event->ignore();
         return;
     }
     // So may an unsaved playlist timeline (File > Exit asked already).
-    if (!updateQuitPrepared && !m_exitConfirmed && m_playlistWindow
+    if (!updateQuitPrepared && !m_exitConfirmed && !m_endingForShutdown && m_playlistWindow
         && !m_playlistWindow->confirmCloseWithTimeline()) {
         event->ignore();
         return;
     }
     // A running export is told about before anything is asked or saved (File > Exit asked).
-    if (!updateQuitPrepared && !m_exitConfirmed && !confirmExportEndsWithTheProgram()) {
+    if (!updateQuitPrepared && !m_exitConfirmed && !m_endingForShutdown
+        && !confirmExportEndsWithTheProgram()) {
         event->ignore();
         return;
     }
@@ -120,7 +123,13 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // After No nothing the user keeps in files is written: not the project, not the patch and
     // not the presets' own files.
     bool writeUserFiles = true;
-    if (updateQuitPrepared || m_exitConfirmed) {
+    if (m_endingForShutdown && !updateQuitPrepared) {
+        // The system ends the program: nothing is asked and none of the user's files is
+        // written; the copy for the next automatic start keeps the show as it is.
+        writeUserFiles = false;
+        writeAutoSave = true;
+        stopRenderThreadForClosing();
+    } else if (updateQuitPrepared || m_exitConfirmed) {
         // Asked already (File > Exit) or quitting for an update: no second question.
         writeUserFiles = updateQuitPrepared || !m_exitKeepsFilesAsTheyAre;
         stopRenderThreadForClosing();
@@ -305,4 +314,62 @@ bool MainWindow::prepareForUpdateQuit()
     AutoSave();
     updateQuitPrepared = true;
     return true;
+}
+
+bool MainWindow::showIsUp() const
+{
+    return isVisible() && !updateQuitPrepared;
+}
+
+void MainWindow::endForShutdown(const QString &why)
+{
+    if (m_endingForShutdown)
+        return;
+    // Without a project nothing is kept: the run just ends (the copy stays as it was).
+    if (!isVisible() && currentProjectFolder == kNoProject && currentProjectName == kNoProject) {
+        qWarning().noquote() << why << "asks the program to end; no project is open.";
+        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        return;
+    }
+    qWarning().noquote() << why
+                         << "asks the program to end: it closes without a question; the show "
+                            "is kept for the next automatic start, the project's files stay "
+                            "as they were saved.";
+    m_endingForShutdown = true;
+    closeForShutdown(0);
+}
+
+void MainWindow::closeForShutdown(int attempt)
+{
+    // What waits on the user first: a menu, then every question or window that holds the
+    // program (its answer is Cancel, as its close gives); a save under way ends first.
+    const auto again = [this, attempt] {
+        QTimer::singleShot(kShutdownRetryMs, this, [this, attempt] { closeForShutdown(attempt + 1); });
+    };
+    if (attempt >= kShutdownAttempts)
+        ilo::platform::endProcessNow(QStringLiteral(
+            "The program could not close in time after it was asked to end; it ends now."));
+    if (QWidget *popup = QApplication::activePopupWidget()) {
+        popup->close();
+        again();
+        return;
+    }
+    if (QWidget *modal = QApplication::activeModalWidget()) {
+        if (!modal->close())
+            modal->hide();
+        again();
+        return;
+    }
+    if (m_writingProject) {
+        again();
+        return;
+    }
+    if (!close())
+        again();
+}
+
+void MainWindow::keepCopyForSessionEnd()
+{
+    if (m_autoStartCopy)
+        m_autoStartCopy->sessionEnds();
 }

@@ -453,6 +453,14 @@ void MainWindow::queueOscRefresh()
         m_oscRefreshTimer->start();
 }
 
+void MainWindow::flushOscRefresh()
+{
+    if (!m_oscRefreshTimer || !m_oscRefreshTimer->isActive())
+        return;
+    m_oscRefreshTimer->stop();
+    runOscRefresh();
+}
+
 void MainWindow::runOscRefresh()
 {
     const OscRefresh pending = std::exchange(m_oscRefresh, OscRefresh());

@@ -15,6 +15,7 @@
 #include "shell/project/savefailure.h"
 #include "shell/recentplaylists/recentprojectslist.h"
 #include "shell/startup/autosavefolder.h"
+#include "shell/startup/autostartcopy.h"
 #include "shell/windows/copyprogress.h"
 
 #include "platform/safewrite.h"
@@ -365,6 +366,9 @@ void MainWindow::finishSavedProject(const QString &folder, const QString &name)
     markProjectSaved();
     statusBar()->showMessage(tr("Project saved: %1").arg(QDir::toNativeSeparators(projectFile)),
                              kSavedMessageMs);
+    // The next automatic start plays the show as saved.
+    if (m_autoStartCopy)
+        m_autoStartCopy->projectSaved();
 }
 
 namespace {

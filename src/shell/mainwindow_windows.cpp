@@ -12,6 +12,7 @@
 #include "presets/presetfile.h"
 #include "shell/recentplaylists/editorrecentplaylists.h"
 #include "shell/missingvideonotice.h"
+#include "shell/oldercopynotice.h"
 #include "shell/unansweringnodesnotice.h"
 #include "shell/unsentchannelsnotice.h"
 #include "ui_mainwindow.h"
@@ -41,6 +42,10 @@ void MainWindow::initializePatchEditor()
     m_missingVideoNotice->setObjectName(QStringLiteral("missingVideoNotice"));
     statusBar()->addPermanentWidget(m_missingVideoNotice);
     m_missingVideoNotice->hide();
+    m_olderCopyNotice = new OlderCopyNotice(this);
+    m_olderCopyNotice->setObjectName(QStringLiteral("olderCopyNotice"));
+    statusBar()->addPermanentWidget(m_olderCopyNotice);
+    m_olderCopyNotice->hide();
     m_unansweringNodesNotice = new UnansweringNodesNotice(m_core.outputReach, this);
     m_unansweringNodesNotice->setObjectName(QStringLiteral("unansweringNodesNotice"));
     statusBar()->addPermanentWidget(m_unansweringNodesNotice);

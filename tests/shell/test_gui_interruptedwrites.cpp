@@ -343,7 +343,8 @@ const QList<TestInterruptedWrites::Writer> &TestInterruptedWrites::writers()
          },
          {}, false},
         {"the copy for the next automatic start",
-         {"src/shell/mainwindow_autostart.cpp", "src/shell/startup/autosavefolder.cpp"},
+         {"src/shell/mainwindow_autostart.cpp", "src/shell/startup/autosavefolder.cpp",
+          "src/shell/startup/autosavecontent.cpp"},
          {S::Made, S::Copying, S::Written, S::Swapped},
          [](Step step, const QString &path) {
              // The swap of the folder, not a file's move inside the folder it is written in.
