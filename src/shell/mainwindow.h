@@ -933,9 +933,12 @@ private:
     void initializeSchedulingWindow();
     // The one entry point for the scheduling slots and "Play From Scheduling": Core, the
     // scheduling page (blocks, the shown slot, the check box), the overview table and the
-    // evaluation, which hands the winner's playlist to the render thread anew.
+    // evaluation, which hands the winner's playlist to the render thread anew. `beyond` holds
+    // the document's scheduling elements past the program's slots, kept as read and written
+    // back after the slots at every save of this project.
     void applySchedulingSlots(const std::array<ilo::Scheduling_S, Core::kSchedulingCount> &table,
-                              bool playFromScheduling);
+                              bool playFromScheduling, const QJsonArray &beyond = QJsonArray());
+    QJsonArray m_schedulingsBeyondSlots;
     SchedulingWindow *m_schedulingWindow = nullptr;
     SchedulingInfoWindow *m_schedulingInfoWindow = nullptr;
     // The playlist the scheduling page handed to the render thread last, its groups' LED places

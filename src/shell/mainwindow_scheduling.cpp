@@ -230,8 +230,9 @@ void MainWindow::handleSchedulingActivateStateChanged(int index, bool active)
 }
 
 void MainWindow::applySchedulingSlots(const std::array<ilo::Scheduling_S, Core::kSchedulingCount> &table,
-                                      bool playFromScheduling)
+                                      bool playFromScheduling, const QJsonArray &beyond)
 {
+    m_schedulingsBeyondSlots = beyond;
     // Names are kept as stored: the program's own names are in English and the windows show
     // them in the language the program speaks.
     m_core.schedulings = table;
