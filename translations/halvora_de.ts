@@ -2751,10 +2751,6 @@ Stimmen Sie zu?</translation>
         <translation>Name</translation>
     </message>
     <message>
-        <source>New Corvane</source>
-        <translation>Neue Corvane</translation>
-    </message>
-    <message>
         <source>Target Group</source>
         <translation>Zielgruppe</translation>
     </message>
@@ -3512,10 +3508,6 @@ Der Testversand sendet nur an Geräte, deren Kästchen „Aktiv“ in der Gerät
     <message>
         <source>Fixture Name</source>
         <translation>Fixture-Name</translation>
-    </message>
-    <message>
-        <source>New Fixture</source>
-        <translation>Neues Fixture</translation>
     </message>
     <message>
         <source>Target Group</source>
@@ -5999,10 +5991,6 @@ ausblenden</translation>
         <translation>Animation</translation>
     </message>
     <message>
-        <source>%1 (Custom)</source>
-        <translation>%1 (angepasst)</translation>
-    </message>
-    <message>
         <source>The patch "%1" replaces the patch of the project "%2".</source>
         <translation>Der Patch „%1“ ersetzt den Patch des Projekts „%2“.</translation>
     </message>
@@ -8361,10 +8349,6 @@ Ihre Originaldatei wurde nicht verändert.</translation>
     <message>
         <source>Add to the same Corvane (%1 ch)</source>
         <translation>Zur selben Corvane hinzufügen (%1 Kan.)</translation>
-    </message>
-    <message>
-        <source> - overflow</source>
-        <translation> - Überlauf</translation>
     </message>
     <message>
         <source>Channels</source>
@@ -11310,6 +11294,22 @@ verbindung</translation>
     <message>
         <source> (Auto Spill)</source>
         <translation> (Auto-Überlauf)</translation>
+    </message>
+    <message>
+        <source>New Corvane</source>
+        <translation>Neue Corvane</translation>
+    </message>
+    <message>
+        <source>New Fixture</source>
+        <translation>Neues Fixture</translation>
+    </message>
+    <message>
+        <source> (Custom)</source>
+        <translation> (angepasst)</translation>
+    </message>
+    <message>
+        <source> - overflow</source>
+        <translation> - Überlauf</translation>
     </message>
 </context>
 <context>

@@ -2751,10 +2751,6 @@ Do you approve?</source>
         <translation>Nombre</translation>
     </message>
     <message>
-        <source>New Corvane</source>
-        <translation>Nuevo Corvane</translation>
-    </message>
-    <message>
         <source>Target Group</source>
         <translation>Grupo de destino</translation>
     </message>
@@ -3512,10 +3508,6 @@ La emisión de prueba solo envía datos a los dispositivos cuya casilla «Estado
     <message>
         <source>Fixture Name</source>
         <translation>Nombre del fixture</translation>
-    </message>
-    <message>
-        <source>New Fixture</source>
-        <translation>Nuevo fixture</translation>
     </message>
     <message>
         <source>Target Group</source>
@@ -5999,10 +5991,6 @@ fondo</translation>
         <translation>Animación</translation>
     </message>
     <message>
-        <source>%1 (Custom)</source>
-        <translation>%1 (personalizado)</translation>
-    </message>
-    <message>
         <source>The patch "%1" replaces the patch of the project "%2".</source>
         <translation>El patch «%1» sustituye al patch del proyecto «%2».</translation>
     </message>
@@ -8361,10 +8349,6 @@ El archivo original no se ha modificado.</translation>
     <message>
         <source>Add to the same Corvane (%1 ch)</source>
         <translation>Añadir al mismo Corvane (%1 can.)</translation>
-    </message>
-    <message>
-        <source> - overflow</source>
-        <translation> - desbordamiento</translation>
     </message>
     <message>
         <source>Channels</source>
@@ -11310,6 +11294,22 @@ de audio</translation>
     <message>
         <source> (Auto Spill)</source>
         <translation> (desbordamiento automático)</translation>
+    </message>
+    <message>
+        <source>New Corvane</source>
+        <translation>Nuevo Corvane</translation>
+    </message>
+    <message>
+        <source>New Fixture</source>
+        <translation>Nuevo fixture</translation>
+    </message>
+    <message>
+        <source> (Custom)</source>
+        <translation> (personalizado)</translation>
+    </message>
+    <message>
+        <source> - overflow</source>
+        <translation> - desbordamiento</translation>
     </message>
 </context>
 <context>

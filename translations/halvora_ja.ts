@@ -2751,10 +2751,6 @@ Do you approve?</source>
         <translation>名前</translation>
     </message>
     <message>
-        <source>New Corvane</source>
-        <translation>新規 Corvane</translation>
-    </message>
-    <message>
         <source>Target Group</source>
         <translation>対象グループ</translation>
     </message>
@@ -3512,10 +3508,6 @@ Test broadcast only sends data to devices whose 'State' checkbox is ticked in th
     <message>
         <source>Fixture Name</source>
         <translation>灯体名</translation>
-    </message>
-    <message>
-        <source>New Fixture</source>
-        <translation>新規灯体</translation>
     </message>
     <message>
         <source>Target Group</source>
@@ -6000,10 +5992,6 @@ Background</source>
         <translation>アニメーション</translation>
     </message>
     <message>
-        <source>%1 (Custom)</source>
-        <translation>%1 (カスタム)</translation>
-    </message>
-    <message>
         <source>The patch "%1" replaces the patch of the project "%2".</source>
         <translation>パッチ「%1」がプロジェクト「%2」のパッチを置き換えます。</translation>
     </message>
@@ -8362,10 +8350,6 @@ Your original file was not changed.</source>
     <message>
         <source>Add to the same Corvane (%1 ch)</source>
         <translation>同じ Corvane に追加 (%1 ch)</translation>
-    </message>
-    <message>
-        <source> - overflow</source>
-        <translation> - オーバーフロー</translation>
     </message>
     <message>
         <source>Channels</source>
@@ -11311,6 +11295,22 @@ Connection</source>
     <message>
         <source> (Auto Spill)</source>
         <translation> (自動オーバーフロー)</translation>
+    </message>
+    <message>
+        <source>New Corvane</source>
+        <translation>新規 Corvane</translation>
+    </message>
+    <message>
+        <source>New Fixture</source>
+        <translation>新規灯体</translation>
+    </message>
+    <message>
+        <source> (Custom)</source>
+        <translation> (カスタム)</translation>
+    </message>
+    <message>
+        <source> - overflow</source>
+        <translation> - オーバーフロー</translation>
     </message>
 </context>
 <context>

@@ -2750,10 +2750,6 @@ Onaylıyor musunuz?</translation>
         <translation>Ad</translation>
     </message>
     <message>
-        <source>New Corvane</source>
-        <translation>Yeni Corvane</translation>
-    </message>
-    <message>
         <source>Target Group</source>
         <translation>Hedef Grup</translation>
     </message>
@@ -3511,10 +3507,6 @@ Test yayını yalnızca cihaz tablosunda 'Durum' kutusu işaretli cihazlara veri
     <message>
         <source>Fixture Name</source>
         <translation>Fikstür Adı</translation>
-    </message>
-    <message>
-        <source>New Fixture</source>
-        <translation>Yeni Fikstür</translation>
     </message>
     <message>
         <source>Target Group</source>
@@ -5998,10 +5990,6 @@ gizle</translation>
         <translation>Animasyon</translation>
     </message>
     <message>
-        <source>%1 (Custom)</source>
-        <translation>%1 (Özel)</translation>
-    </message>
-    <message>
         <source>The patch "%1" replaces the patch of the project "%2".</source>
         <translation>"%1" patch'i, "%2" projesinin patch'inin yerini alır.</translation>
     </message>
@@ -8360,10 +8348,6 @@ Your original file was not changed.</source>
     <message>
         <source>Add to the same Corvane (%1 ch)</source>
         <translation>Aynı Corvane'e ekle (%1 kanal)</translation>
-    </message>
-    <message>
-        <source> - overflow</source>
-        <translation> - taşma</translation>
     </message>
     <message>
         <source>Channels</source>
@@ -11309,6 +11293,22 @@ Bağlantısı</translation>
     <message>
         <source> (Auto Spill)</source>
         <translation> (Otomatik Taşma)</translation>
+    </message>
+    <message>
+        <source>New Corvane</source>
+        <translation>Yeni Corvane</translation>
+    </message>
+    <message>
+        <source>New Fixture</source>
+        <translation>Yeni Fikstür</translation>
+    </message>
+    <message>
+        <source> (Custom)</source>
+        <translation> (Özel)</translation>
+    </message>
+    <message>
+        <source> - overflow</source>
+        <translation> - taşma</translation>
     </message>
 </context>
 <context>
