@@ -442,6 +442,10 @@ QJsonObject comparableCoreState(QJsonObject state)
     QJsonArray groups = state.value(QStringLiteral("groups")).toArray();
     for (qsizetype i = 0; i < groups.size(); ++i) {
         QJsonObject group = groups.at(i).toObject();
+        // Whether the carousel shows the scene expanded is the view's, which the window sets
+        // itself each time it shows a group (after the patch editor, say): no edit.
+        group.remove(QStringLiteral("sceneIsExpanded"));
+        groups.replace(i, group);
         QJsonObject gsi = group.value(QStringLiteral("gsi")).toObject();
         const QJsonObject norm = gsi.value(QStringLiteral("norm")).toObject();
         if (norm.isEmpty())

@@ -100,7 +100,8 @@ struct CaptureSources {
 QJsonObject captureCoreState(Core &core, const CaptureSources &sources);
 // The document as far as the user made it, for telling whether a project changed: an overlay's
 // geometry relative to the picture (its "norm", to a millionth) rather than in the pixels of
-// the window's present size, which a resized or maximised main window changes.
+// the window's present size, which a resized or maximised main window changes; without the
+// carousel's expanded view of each group, which the window sets as it shows a group.
 QJsonObject comparableCoreState(QJsonObject state);
 
 // Older top-level key names: "playFromScheduling" or else "playFromPlaylist".
