@@ -11319,14 +11319,6 @@ verbindung</translation>
         <translation>Es ist keine Stadt gewählt, also gibt es keinen Sonnenaufgang und keinen Sonnenuntergang, nach dem sich der Zeitplan richten kann: Diese Seite behält ihre gespeicherte Zeit, %1. Wählen Sie in den Zeiteinstellungen eine Stadt.</translation>
     </message>
     <message>
-        <source>Midnight sun in %1 on %2: the sun neither rises nor sets, so this side keeps its stored time, %3.</source>
-        <translation>Mitternachtssonne in %1 am %2: Die Sonne geht weder auf noch unter, also behält diese Seite ihre gespeicherte Zeit, %3.</translation>
-    </message>
-    <message>
-        <source>Polar night in %1 on %2: the sun neither rises nor sets, so this side keeps its stored time, %3.</source>
-        <translation>Polarnacht in %1 am %2: Die Sonne geht weder auf noch unter, also behält diese Seite ihre gespeicherte Zeit, %3.</translation>
-    </message>
-    <message>
         <source>%1, no city set</source>
         <translation>%1, keine Stadt</translation>
     </message>
@@ -11337,6 +11329,66 @@ verbindung</translation>
     <message>
         <source>%1, polar night</source>
         <translation>%1, Polarnacht</translation>
+    </message>
+    <message>
+        <source>so the slot plays the whole day</source>
+        <translation>also spielt der Zeitplan den ganzen Tag</translation>
+    </message>
+    <message>
+        <source>so the slot does not play that day</source>
+        <translation>also spielt der Zeitplan an diesem Tag nicht</translation>
+    </message>
+    <message>
+        <source>so the slot plays from midnight</source>
+        <translation>also spielt der Zeitplan ab Mitternacht</translation>
+    </message>
+    <message>
+        <source>so the slot plays to the end of the day</source>
+        <translation>also spielt der Zeitplan bis zum Ende des Tages</translation>
+    </message>
+    <message>
+        <source>Midnight sun in %1 on %2: the sun neither rises nor sets, %3.</source>
+        <translation>Mitternachtssonne in %1 am %2: Die Sonne geht weder auf noch unter, %3.</translation>
+    </message>
+    <message>
+        <source>Polar night in %1 on %2: the sun neither rises nor sets, %3.</source>
+        <translation>Polarnacht in %1 am %2: Die Sonne geht weder auf noch unter, %3.</translation>
+    </message>
+    <message>
+        <source>%1, midnight sun: all day</source>
+        <translation>%1, Mitternachtssonne: ganztägig</translation>
+    </message>
+    <message>
+        <source>%1, midnight sun: skipped</source>
+        <translation>%1, Mitternachtssonne: entfällt</translation>
+    </message>
+    <message>
+        <source>%1, polar night: all day</source>
+        <translation>%1, Polarnacht: ganztägig</translation>
+    </message>
+    <message>
+        <source>%1, polar night: skipped</source>
+        <translation>%1, Polarnacht: entfällt</translation>
+    </message>
+    <message>
+        <source>polar night</source>
+        <translation>Polarnacht</translation>
+    </message>
+    <message>
+        <source>midnight sun</source>
+        <translation>Mitternachtssonne</translation>
+    </message>
+    <message>
+        <source>Does not play from %1 to %2 (%3 days, %4).</source>
+        <translation>Spielt nicht vom %1 bis %2 (%3 Tage, %4).</translation>
+    </message>
+    <message>
+        <source>Plays the whole day from %1 to %2 (%3 days, %4).</source>
+        <translation>Spielt ganztägig vom %1 bis %2 (%3 Tage, %4).</translation>
+    </message>
+    <message>
+        <source>%1, skipped on %2 days</source>
+        <translation>%1, entfällt an %2 Tagen</translation>
     </message>
 </context>
 <context>

@@ -10299,7 +10299,7 @@ Esta acción no se puede deshacer.</translation>
     </message>
     <message>
         <source>Playlist</source>
-        <translation>Playlist</translation>
+        <translation>Lista</translation>
     </message>
     <message>
         <source>New Scheduling 1</source>
@@ -11258,7 +11258,7 @@ Would you like to change the existing priorities?</source>
     </message>
     <message>
         <source>Speed</source>
-        <translation>Tempo</translation>
+        <translation>Veloc.</translation>
     </message>
     <message>
         <source>Audio
@@ -11319,14 +11319,6 @@ de audio</translation>
         <translation>No hay ninguna ciudad elegida, así que no hay amanecer ni atardecer que seguir: este lado mantiene su hora guardada, %1. Elija una ciudad en los ajustes de hora.</translation>
     </message>
     <message>
-        <source>Midnight sun in %1 on %2: the sun neither rises nor sets, so this side keeps its stored time, %3.</source>
-        <translation>Sol de medianoche en %1 el %2: el sol ni sale ni se pone, así que este lado mantiene su hora guardada, %3.</translation>
-    </message>
-    <message>
-        <source>Polar night in %1 on %2: the sun neither rises nor sets, so this side keeps its stored time, %3.</source>
-        <translation>Noche polar en %1 el %2: el sol ni sale ni se pone, así que este lado mantiene su hora guardada, %3.</translation>
-    </message>
-    <message>
         <source>%1, no city set</source>
         <translation>%1, sin ciudad</translation>
     </message>
@@ -11337,6 +11329,66 @@ de audio</translation>
     <message>
         <source>%1, polar night</source>
         <translation>%1, noche polar</translation>
+    </message>
+    <message>
+        <source>so the slot plays the whole day</source>
+        <translation>así que la programación suena todo el día</translation>
+    </message>
+    <message>
+        <source>so the slot does not play that day</source>
+        <translation>así que la programación no suena ese día</translation>
+    </message>
+    <message>
+        <source>so the slot plays from midnight</source>
+        <translation>así que la programación suena desde medianoche</translation>
+    </message>
+    <message>
+        <source>so the slot plays to the end of the day</source>
+        <translation>así que la programación suena hasta el final del día</translation>
+    </message>
+    <message>
+        <source>Midnight sun in %1 on %2: the sun neither rises nor sets, %3.</source>
+        <translation>Sol de medianoche en %1 el %2: el sol ni sale ni se pone, %3.</translation>
+    </message>
+    <message>
+        <source>Polar night in %1 on %2: the sun neither rises nor sets, %3.</source>
+        <translation>Noche polar en %1 el %2: el sol ni sale ni se pone, %3.</translation>
+    </message>
+    <message>
+        <source>%1, midnight sun: all day</source>
+        <translation>%1, sol de medianoche: todo el día</translation>
+    </message>
+    <message>
+        <source>%1, midnight sun: skipped</source>
+        <translation>%1, sol de medianoche: se omite</translation>
+    </message>
+    <message>
+        <source>%1, polar night: all day</source>
+        <translation>%1, noche polar: todo el día</translation>
+    </message>
+    <message>
+        <source>%1, polar night: skipped</source>
+        <translation>%1, noche polar: se omite</translation>
+    </message>
+    <message>
+        <source>polar night</source>
+        <translation>noche polar</translation>
+    </message>
+    <message>
+        <source>midnight sun</source>
+        <translation>sol de medianoche</translation>
+    </message>
+    <message>
+        <source>Does not play from %1 to %2 (%3 days, %4).</source>
+        <translation>No suena del %1 al %2 (%3 días, %4).</translation>
+    </message>
+    <message>
+        <source>Plays the whole day from %1 to %2 (%3 days, %4).</source>
+        <translation>Suena todo el día del %1 al %2 (%3 días, %4).</translation>
+    </message>
+    <message>
+        <source>%1, skipped on %2 days</source>
+        <translation>%1, se omite %2 días</translation>
     </message>
 </context>
 <context>

@@ -11320,14 +11320,6 @@ Connection</source>
         <translation>都市が設定されていないため、従う日の出も日の入りもありません。この側は保存された時刻 %1 のままです。時刻設定で都市を選んでください。</translation>
     </message>
     <message>
-        <source>Midnight sun in %1 on %2: the sun neither rises nor sets, so this side keeps its stored time, %3.</source>
-        <translation>%2 の %1 は白夜です。太陽が昇りも沈みもしないため、この側は保存された時刻 %3 のままです。</translation>
-    </message>
-    <message>
-        <source>Polar night in %1 on %2: the sun neither rises nor sets, so this side keeps its stored time, %3.</source>
-        <translation>%2 の %1 は極夜です。太陽が昇りも沈みもしないため、この側は保存された時刻 %3 のままです。</translation>
-    </message>
-    <message>
         <source>%1, no city set</source>
         <translation>%1、都市未設定</translation>
     </message>
@@ -11338,6 +11330,66 @@ Connection</source>
     <message>
         <source>%1, polar night</source>
         <translation>%1、極夜</translation>
+    </message>
+    <message>
+        <source>so the slot plays the whole day</source>
+        <translation>スケジュールは終日再生されます</translation>
+    </message>
+    <message>
+        <source>so the slot does not play that day</source>
+        <translation>スケジュールはその日再生されません</translation>
+    </message>
+    <message>
+        <source>so the slot plays from midnight</source>
+        <translation>スケジュールは午前 0 時から再生されます</translation>
+    </message>
+    <message>
+        <source>so the slot plays to the end of the day</source>
+        <translation>スケジュールはその日の終わりまで再生されます</translation>
+    </message>
+    <message>
+        <source>Midnight sun in %1 on %2: the sun neither rises nor sets, %3.</source>
+        <translation>%2 の %1 は白夜です。太陽が昇りも沈みもしないため、%3。</translation>
+    </message>
+    <message>
+        <source>Polar night in %1 on %2: the sun neither rises nor sets, %3.</source>
+        <translation>%2 の %1 は極夜です。太陽が昇りも沈みもしないため、%3。</translation>
+    </message>
+    <message>
+        <source>%1, midnight sun: all day</source>
+        <translation>%1、白夜: 終日</translation>
+    </message>
+    <message>
+        <source>%1, midnight sun: skipped</source>
+        <translation>%1、白夜: 休止</translation>
+    </message>
+    <message>
+        <source>%1, polar night: all day</source>
+        <translation>%1、極夜: 終日</translation>
+    </message>
+    <message>
+        <source>%1, polar night: skipped</source>
+        <translation>%1、極夜: 休止</translation>
+    </message>
+    <message>
+        <source>polar night</source>
+        <translation>極夜</translation>
+    </message>
+    <message>
+        <source>midnight sun</source>
+        <translation>白夜</translation>
+    </message>
+    <message>
+        <source>Does not play from %1 to %2 (%3 days, %4).</source>
+        <translation>%1 から %2 まで再生しません（%3 日、%4）。</translation>
+    </message>
+    <message>
+        <source>Plays the whole day from %1 to %2 (%3 days, %4).</source>
+        <translation>%1 から %2 まで終日再生します（%3 日、%4）。</translation>
+    </message>
+    <message>
+        <source>%1, skipped on %2 days</source>
+        <translation>%1、%2 日休止</translation>
     </message>
 </context>
 <context>

@@ -11318,14 +11318,6 @@ Bağlantısı</translation>
         <translation>Şehir seçilmedi, bu yüzden izlenecek bir gün doğumu ya da gün batımı yok: bu taraf kayıtlı saatini, %1, korur. Zaman ayarlarından bir şehir seçin.</translation>
     </message>
     <message>
-        <source>Midnight sun in %1 on %2: the sun neither rises nor sets, so this side keeps its stored time, %3.</source>
-        <translation>%2 tarihinde %1 için gece yarısı güneşi: güneş ne doğar ne batar, bu yüzden bu taraf kayıtlı saatini, %3, korur.</translation>
-    </message>
-    <message>
-        <source>Polar night in %1 on %2: the sun neither rises nor sets, so this side keeps its stored time, %3.</source>
-        <translation>%2 tarihinde %1 için kutup gecesi: güneş ne doğar ne batar, bu yüzden bu taraf kayıtlı saatini, %3, korur.</translation>
-    </message>
-    <message>
         <source>%1, no city set</source>
         <translation>%1, şehir yok</translation>
     </message>
@@ -11336,6 +11328,66 @@ Bağlantısı</translation>
     <message>
         <source>%1, polar night</source>
         <translation>%1, kutup gecesi</translation>
+    </message>
+    <message>
+        <source>so the slot plays the whole day</source>
+        <translation>bu yüzden zamanlama bütün gün çalar</translation>
+    </message>
+    <message>
+        <source>so the slot does not play that day</source>
+        <translation>bu yüzden zamanlama o gün çalmaz</translation>
+    </message>
+    <message>
+        <source>so the slot plays from midnight</source>
+        <translation>bu yüzden zamanlama gece yarısından itibaren çalar</translation>
+    </message>
+    <message>
+        <source>so the slot plays to the end of the day</source>
+        <translation>bu yüzden zamanlama gün sonuna kadar çalar</translation>
+    </message>
+    <message>
+        <source>Midnight sun in %1 on %2: the sun neither rises nor sets, %3.</source>
+        <translation>%2 tarihinde %1 için gece yarısı güneşi: güneş ne doğar ne batar, %3.</translation>
+    </message>
+    <message>
+        <source>Polar night in %1 on %2: the sun neither rises nor sets, %3.</source>
+        <translation>%2 tarihinde %1 için kutup gecesi: güneş ne doğar ne batar, %3.</translation>
+    </message>
+    <message>
+        <source>%1, midnight sun: all day</source>
+        <translation>%1, gece yarısı güneşi: bütün gün</translation>
+    </message>
+    <message>
+        <source>%1, midnight sun: skipped</source>
+        <translation>%1, gece yarısı güneşi: atlanır</translation>
+    </message>
+    <message>
+        <source>%1, polar night: all day</source>
+        <translation>%1, kutup gecesi: bütün gün</translation>
+    </message>
+    <message>
+        <source>%1, polar night: skipped</source>
+        <translation>%1, kutup gecesi: atlanır</translation>
+    </message>
+    <message>
+        <source>polar night</source>
+        <translation>kutup gecesi</translation>
+    </message>
+    <message>
+        <source>midnight sun</source>
+        <translation>gece yarısı güneşi</translation>
+    </message>
+    <message>
+        <source>Does not play from %1 to %2 (%3 days, %4).</source>
+        <translation>%1 ile %2 arasında çalmaz (%3 gün, %4).</translation>
+    </message>
+    <message>
+        <source>Plays the whole day from %1 to %2 (%3 days, %4).</source>
+        <translation>%1 ile %2 arasında bütün gün çalar (%3 gün, %4).</translation>
+    </message>
+    <message>
+        <source>%1, skipped on %2 days</source>
+        <translation>%1, %2 gün atlanır</translation>
     </message>
 </context>
 <context>

@@ -13,9 +13,9 @@
 // (never the number it held before, never the number with the mark dropped, 1505), and the
 // note that says so reads clearly in its window (a contrast of 4.5:1 at least). Every Designer
 // form's number field must be met on the way. CTest runs the walk twice, with LC_ALL set to
-// de_DE.UTF-8 and to tr_TR.UTF-8; run by hand, a system locale that writes "." for the decimal
-// point is replaced by German. With no language chosen, the interface speaks English whatever the
-// system locale.
+// de_DE.UTF-8 and to tr_TR.UTF-8 with the interface in that language (run by hand, in German),
+// whose conventions the fields show. With no language chosen, the interface speaks English
+// whatever the system locale.
 
 #include "shell/startup/programwindows.h"
 
@@ -97,7 +97,8 @@ QLabel *shownNote()
     for (QWidget *widget : QApplication::topLevelWidgets()) {
         auto *label = qobject_cast<QLabel *>(widget);
         if (label && label->isVisible() && label->windowFlags().testFlag(Qt::ToolTip)
-            && label->text().contains(QLatin1String("whole")))
+            && label->text().startsWith(
+                ilo::forms::NumberFields::wholeNumbersText(QString()).left(12)))
             return label;
     }
     return nullptr;
@@ -406,7 +407,7 @@ private:
         if (m_notesSeen.contains(window) || !field->isVisible())
             return;
         QLabel *note = nullptr;
-        QTest::qWaitFor([&note] {
+        (void)QTest::qWaitFor([&note] {
             note = shownNote();
             return note && note->width() > 20;
         }, 2000);
@@ -460,10 +461,13 @@ class TestTypedNumbers : public QObject
 private slots:
     void initTestCase()
     {
-        // Numbers are written the other way round from English here.
-        if (QLocale::system().decimalPoint() != QLatin1String(","))
-            QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
-        QVERIFY(QLocale().decimalPoint() == QLatin1String(","));
+        // Numbers are written the other way round from English here: the walk speaks the
+        // system's language (German by hand), whose conventions the windows then show.
+        m_language = QLocale::system().decimalPoint() == QLatin1String(",")
+                         ? QLocale::system().name().left(2)
+                         : QStringLiteral("de");
+        if (!LanguageManager::isSupported(m_language))
+            m_language = QStringLiteral("de");
     }
 
     void init()
@@ -491,6 +495,8 @@ private slots:
 
     void everyNumberFieldReadsBothDecimalMarks()
     {
+        QVERIFY(LanguageManager::instance()->setLanguage(m_language));
+        QVERIFY(QLocale().decimalPoint() == QLatin1String(","));
         Typist typist;
         {
             ProgramWindows program(QStringList{QStringLiteral("halvora-ilo")});
@@ -641,6 +647,7 @@ private slots:
 private:
     ilo::ScriptedDialogSeam *m_seam = nullptr;
     std::unique_ptr<ilo::ScopedDialogSeam> m_scope;
+    QString m_language;
 };
 
 int main(int argc, char *argv[])
