@@ -9620,6 +9620,14 @@ Möchten Sie die Playlist zuerst speichern?</translation>
         <source>Project Name</source>
         <translation>Projektname</translation>
     </message>
+    <message>
+        <source>Not found</source>
+        <translation>Nicht gefunden</translation>
+    </message>
+    <message>
+        <source>The project file is not at %1 any more: it was moved, renamed or deleted, or its drive is not attached. Opening it offers to remove it from the list.</source>
+        <translation>Die Projektdatei liegt nicht mehr unter %1: Sie wurde verschoben, umbenannt oder gelöscht, oder ihr Laufwerk ist nicht angeschlossen. Beim Öffnen wird angeboten, sie aus der Liste zu entfernen.</translation>
+    </message>
 </context>
 <context>
     <name>QAbstractFileIconProvider</name>
@@ -10356,20 +10364,28 @@ Sollen die vorhandenen Prioritäten geändert werden?</translation>
         <translation>Die beiden Prioritäten werden getauscht.</translation>
     </message>
     <message>
-        <source>Scheduling "%1": the playlist %2 cannot be read, so the outputs show the live scenes. %3 File: %4</source>
-        <translation>Zeitplanung „%1“: Die Playlist %2 kann nicht gelesen werden, daher zeigen die Ausgänge die Live-Szenen. %3 Datei: %4</translation>
-    </message>
-    <message>
-        <source>Scheduling "%1": in the playlist %2, a block shows nothing; the rest plays on. %3</source>
-        <translation>Zeitplanung „%1“: In der Playlist %2 zeigt ein Block nichts; der Rest läuft weiter. %3</translation>
-    </message>
-    <message>
-        <source>Scheduling "%1": in the playlist %2, %3 blocks show nothing; the rest plays on. The first: %4</source>
-        <translation>Zeitplanung „%1“: In der Playlist %2 zeigen %3 Blöcke nichts; der Rest läuft weiter. Der erste: %4</translation>
-    </message>
-    <message>
         <source>In the playlist %1 these blocks show nothing until their files can be shown:</source>
         <translation>In der Playlist %1 zeigen diese Blöcke nichts, bis ihre Dateien gezeigt werden können:</translation>
+    </message>
+    <message>
+        <source>The scheduled playlist %1 cannot be read</source>
+        <translation>Die geplante Playlist %1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>%1, so the outputs show the live scenes (scheduling "%2"). %3 File: %4</source>
+        <translation>%1, daher zeigen die Ausgänge die Live-Szenen (Zeitplanung „%2“). %3 Datei: %4</translation>
+    </message>
+    <message>
+        <source>Block %1 of the scheduled playlist %2 shows nothing</source>
+        <translation>Block %1 der geplanten Playlist %2 zeigt nichts</translation>
+    </message>
+    <message>
+        <source>Block %1 and %2 more of the scheduled playlist %3 show nothing</source>
+        <translation>Block %1 und %2 weitere der geplanten Playlist %3 zeigen nichts</translation>
+    </message>
+    <message>
+        <source>%1: %2. The rest plays on (scheduling "%3").</source>
+        <translation>%1: %2. Der Rest läuft weiter (Zeitplanung „%3“).</translation>
     </message>
 </context>
 <context>

@@ -9620,6 +9620,14 @@ Do you want to save the playlist first?</source>
         <source>Project Name</source>
         <translation>Nombre del proyecto</translation>
     </message>
+    <message>
+        <source>Not found</source>
+        <translation>No encontrado</translation>
+    </message>
+    <message>
+        <source>The project file is not at %1 any more: it was moved, renamed or deleted, or its drive is not attached. Opening it offers to remove it from the list.</source>
+        <translation>El archivo del proyecto ya no está en %1: se movió, se cambió de nombre o se eliminó, o su unidad no está conectada. Al abrirlo se ofrece quitarlo de la lista.</translation>
+    </message>
 </context>
 <context>
     <name>QAbstractFileIconProvider</name>
@@ -10356,20 +10364,28 @@ Would you like to change the existing priorities?</source>
         <translation>Se intercambiarán las dos prioridades.</translation>
     </message>
     <message>
-        <source>Scheduling "%1": the playlist %2 cannot be read, so the outputs show the live scenes. %3 File: %4</source>
-        <translation>Programación «%1»: la lista de reproducción %2 no se puede leer, por lo que las salidas muestran las escenas en vivo. %3 Archivo: %4</translation>
-    </message>
-    <message>
-        <source>Scheduling "%1": in the playlist %2, a block shows nothing; the rest plays on. %3</source>
-        <translation>Programación «%1»: en la lista de reproducción %2, un bloque no muestra nada; el resto se sigue reproduciendo. %3</translation>
-    </message>
-    <message>
-        <source>Scheduling "%1": in the playlist %2, %3 blocks show nothing; the rest plays on. The first: %4</source>
-        <translation>Programación «%1»: en la lista de reproducción %2, %3 bloques no muestran nada; el resto se sigue reproduciendo. El primero: %4</translation>
-    </message>
-    <message>
         <source>In the playlist %1 these blocks show nothing until their files can be shown:</source>
         <translation>En la lista de reproducción %1 estos bloques no muestran nada hasta que sus archivos se puedan mostrar:</translation>
+    </message>
+    <message>
+        <source>The scheduled playlist %1 cannot be read</source>
+        <translation>La lista de reproducción programada %1 no se puede leer</translation>
+    </message>
+    <message>
+        <source>%1, so the outputs show the live scenes (scheduling "%2"). %3 File: %4</source>
+        <translation>%1, por lo que las salidas muestran las escenas en vivo (programación «%2»). %3 Archivo: %4</translation>
+    </message>
+    <message>
+        <source>Block %1 of the scheduled playlist %2 shows nothing</source>
+        <translation>El bloque %1 de la lista de reproducción programada %2 no muestra nada</translation>
+    </message>
+    <message>
+        <source>Block %1 and %2 more of the scheduled playlist %3 show nothing</source>
+        <translation>El bloque %1 y %2 más de la lista de reproducción programada %3 no muestran nada</translation>
+    </message>
+    <message>
+        <source>%1: %2. The rest plays on (scheduling "%3").</source>
+        <translation>%1: %2. El resto se sigue reproduciendo (programación «%3»).</translation>
     </message>
 </context>
 <context>

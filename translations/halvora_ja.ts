@@ -9621,6 +9621,14 @@ Do you want to save the playlist first?</source>
         <source>Project Name</source>
         <translation>プロジェクト名</translation>
     </message>
+    <message>
+        <source>Not found</source>
+        <translation>見つかりません</translation>
+    </message>
+    <message>
+        <source>The project file is not at %1 any more: it was moved, renamed or deleted, or its drive is not attached. Opening it offers to remove it from the list.</source>
+        <translation>プロジェクトファイルは %1 にありません。移動、名前の変更、削除されたか、ドライブが接続されていません。開くとリストから削除するか確認します。</translation>
+    </message>
 </context>
 <context>
     <name>QAbstractFileIconProvider</name>
@@ -10357,20 +10365,28 @@ Would you like to change the existing priorities?</source>
         <translation>2 つの優先度が入れ替わります。</translation>
     </message>
     <message>
-        <source>Scheduling "%1": the playlist %2 cannot be read, so the outputs show the live scenes. %3 File: %4</source>
-        <translation>スケジュール「%1」: プレイリスト %2 を読み込めないため、出力にはライブシーンが表示されています。%3 ファイル: %4</translation>
-    </message>
-    <message>
-        <source>Scheduling "%1": in the playlist %2, a block shows nothing; the rest plays on. %3</source>
-        <translation>スケジュール「%1」: プレイリスト %2 に表示されないブロックがあります。残りは再生を続けます。%3</translation>
-    </message>
-    <message>
-        <source>Scheduling "%1": in the playlist %2, %3 blocks show nothing; the rest plays on. The first: %4</source>
-        <translation>スケジュール「%1」: プレイリスト %2 の %3 個のブロックが表示されません。残りは再生を続けます。最初のブロック: %4</translation>
-    </message>
-    <message>
         <source>In the playlist %1 these blocks show nothing until their files can be shown:</source>
         <translation>プレイリスト %1 の次のブロックは、ファイルを表示できるようになるまで何も表示しません:</translation>
+    </message>
+    <message>
+        <source>The scheduled playlist %1 cannot be read</source>
+        <translation>スケジュールされたプレイリスト %1 を読み込めません</translation>
+    </message>
+    <message>
+        <source>%1, so the outputs show the live scenes (scheduling "%2"). %3 File: %4</source>
+        <translation>%1。そのため出力にはライブシーンが表示されています（スケジュール「%2」）。%3 ファイル: %4</translation>
+    </message>
+    <message>
+        <source>Block %1 of the scheduled playlist %2 shows nothing</source>
+        <translation>ブロック %1（スケジュールされたプレイリスト %2）は何も表示しません</translation>
+    </message>
+    <message>
+        <source>Block %1 and %2 more of the scheduled playlist %3 show nothing</source>
+        <translation>ブロック %1 ほか %2 個（スケジュールされたプレイリスト %3）は何も表示しません</translation>
+    </message>
+    <message>
+        <source>%1: %2. The rest plays on (scheduling "%3").</source>
+        <translation>%1: %2。残りは再生を続けます（スケジュール「%3」）。</translation>
     </message>
 </context>
 <context>

@@ -9619,6 +9619,14 @@ Do you want to save the playlist first?</source>
         <source>Project Name</source>
         <translation>Proje Adı</translation>
     </message>
+    <message>
+        <source>Not found</source>
+        <translation>Bulunamadı</translation>
+    </message>
+    <message>
+        <source>The project file is not at %1 any more: it was moved, renamed or deleted, or its drive is not attached. Opening it offers to remove it from the list.</source>
+        <translation>Proje dosyası artık %1 konumunda değil: taşındı, yeniden adlandırıldı ya da silindi veya sürücüsü bağlı değil. Açmak, onu listeden kaldırmayı önerir.</translation>
+    </message>
 </context>
 <context>
     <name>QAbstractFileIconProvider</name>
@@ -10355,20 +10363,28 @@ Mevcut öncelikler değiştirilsin mi?</translation>
         <translation>İki öncelik yer değiştirecek.</translation>
     </message>
     <message>
-        <source>Scheduling "%1": the playlist %2 cannot be read, so the outputs show the live scenes. %3 File: %4</source>
-        <translation>"%1" zamanlaması: %2 çalma listesi okunamıyor, bu yüzden çıkışlar canlı sahneleri gösteriyor. %3 Dosya: %4</translation>
-    </message>
-    <message>
-        <source>Scheduling "%1": in the playlist %2, a block shows nothing; the rest plays on. %3</source>
-        <translation>"%1" zamanlaması: %2 çalma listesinde bir blok hiçbir şey göstermiyor; geri kalanı çalmaya devam ediyor. %3</translation>
-    </message>
-    <message>
-        <source>Scheduling "%1": in the playlist %2, %3 blocks show nothing; the rest plays on. The first: %4</source>
-        <translation>"%1" zamanlaması: %2 çalma listesinde %3 blok hiçbir şey göstermiyor; geri kalanı çalmaya devam ediyor. İlki: %4</translation>
-    </message>
-    <message>
         <source>In the playlist %1 these blocks show nothing until their files can be shown:</source>
         <translation>%1 çalma listesinde bu bloklar, dosyaları gösterilebilene kadar hiçbir şey göstermiyor:</translation>
+    </message>
+    <message>
+        <source>The scheduled playlist %1 cannot be read</source>
+        <translation>Zamanlanmış çalma listesi %1 okunamıyor</translation>
+    </message>
+    <message>
+        <source>%1, so the outputs show the live scenes (scheduling "%2"). %3 File: %4</source>
+        <translation>%1, bu yüzden çıkışlar canlı sahneleri gösteriyor ("%2" zamanlaması). %3 Dosya: %4</translation>
+    </message>
+    <message>
+        <source>Block %1 of the scheduled playlist %2 shows nothing</source>
+        <translation>Blok %1 (zamanlanmış çalma listesi %2) hiçbir şey göstermiyor</translation>
+    </message>
+    <message>
+        <source>Block %1 and %2 more of the scheduled playlist %3 show nothing</source>
+        <translation>Blok %1 ve %2 blok daha (zamanlanmış çalma listesi %3) hiçbir şey göstermiyor</translation>
+    </message>
+    <message>
+        <source>%1: %2. The rest plays on (scheduling "%3").</source>
+        <translation>%1: %2. Geri kalanı çalmaya devam ediyor ("%3" zamanlaması).</translation>
     </message>
 </context>
 <context>

@@ -156,7 +156,9 @@ void OpenWindow::SearchProjects()
     recentProjects = RecentProjects::read(RecentProjects::filePath());
 
     QWidget *content = ui->scrAreaProjects->widget();
-    for (const QString &file : RecentProjects::visibleProjectFiles(recentProjects)) {
+    // A project whose file is not where the list says gets its row all the same, marked: the
+    // user sees it is missing, and its row offers to remove it.
+    for (const QString &file : RecentProjects::listedProjectFiles(recentProjects)) {
         auto *row = new ProjetItemWindow(content);
         row->setWindowFlags(Qt::Widget);
         row->setProjectInfo(file);
