@@ -9,7 +9,7 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileSystemModel>
-#include <QIdentityProxyModel>
+#include <QStyledItemDelegate>
 #include <QLocale>
 #include <QGridLayout>
 #include <QInputDialog>
@@ -82,27 +82,23 @@ constexpr QFileDialog::Options kFileDialogOptions = QFileDialog::DontUseNativeDi
 // The file dialog's sizes and dates in the conventions of the interface's language (the
 // default locale the language manager sets): Qt's file model writes them in the system's, so a
 // German computer would show German dates in an English interface. The types follow the default
-// locale by themselves.
-class InterfaceLocaleColumns : public QIdentityProxyModel
+// locale by themselves. A delegate of the dialog's views, so the model the dialog reads typed
+// names against stays its own.
+class InterfaceLocaleColumns : public QStyledItemDelegate
 {
 public:
-    using QIdentityProxyModel::QIdentityProxyModel;
-
-    QVariant data(const QModelIndex &index, int role) const override
+    explicit InterfaceLocaleColumns(QObject *parent) : QStyledItemDelegate(parent)
     {
-        const auto *files = qobject_cast<const QFileSystemModel *>(sourceModel());
-        if (role != Qt::DisplayRole || !files || !index.isValid())
-            return QIdentityProxyModel::data(index, role);
-        const QModelIndex source = mapToSource(index);
-        switch (index.column()) {
-        case 1:
-            return files->isDir(source) ? QVariant(QString())
-                                        : QVariant(QLocale().formattedDataSize(files->size(source)));
-        case 3:
-            return QLocale().toString(files->lastModified(source), QLocale::ShortFormat);
-        default:
-            return QIdentityProxyModel::data(index, role);
-        }
+        setObjectName(QStringLiteral("interfaceLocaleColumns"));
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const QString shown = fileDialogShownText(index);
+        if (!shown.isNull())
+            option->text = shown;
     }
 };
 
@@ -117,7 +113,7 @@ QStringList runFileDialog(const ilo::DialogSeam::FileRequest &request, QFileDial
     dialog.setAcceptMode(accept);
     if (request.selectedFilter && !request.selectedFilter->isEmpty())
         dialog.selectNameFilter(*request.selectedFilter);
-    dialog.setProxyModel(new InterfaceLocaleColumns(&dialog));
+    dialog.setItemDelegate(new InterfaceLocaleColumns(&dialog));
     if (dialog.exec() != QDialog::Accepted)
         return {};
     if (request.selectedFilter)
@@ -126,6 +122,22 @@ QStringList runFileDialog(const ilo::DialogSeam::FileRequest &request, QFileDial
 }
 
 } // namespace
+
+QString fileDialogShownText(const QModelIndex &index)
+{
+    const auto *files = qobject_cast<const QFileSystemModel *>(index.model());
+    if (!files || !index.isValid())
+        return {};
+    switch (index.column()) {
+    case 1:
+        return files->isDir(index) ? QString()
+                                   : QLocale().formattedDataSize(files->size(index));
+    case 3:
+        return QLocale().toString(files->lastModified(index), QLocale::ShortFormat);
+    default:
+        return index.data().toString();
+    }
+}
 
 // The seam's button values are those of QMessageBox::StandardButton.
 static_assert(unsigned(ilo::DialogSeam::Ok) == unsigned(QMessageBox::Ok));

@@ -6138,6 +6138,14 @@ Bis zum Neustart bleiben alle Fenster, Meldungen und Fragen in der Sprache %2, d
         <source>There is no earlier copy: the next automatic start opens no project.</source>
         <translation>Es gibt keine frühere Kopie: Der nächste automatische Start öffnet kein Projekt.</translation>
     </message>
+    <message>
+        <source>Files Not Written</source>
+        <translation>Dateien nicht geschrieben</translation>
+    </message>
+    <message>
+        <source>Halvora ILO could not write these files of its own as it closed:</source>
+        <translation>Halvora ILO konnte beim Beenden diese eigenen Dateien nicht schreiben:</translation>
+    </message>
 </context>
 <context>
     <name>MissingVideoNotice</name>
@@ -6970,6 +6978,33 @@ Dies ist eine Warnschwelle, keine feste Grenze.</translation>
     <message>
         <source>Network</source>
         <translation>Netzwerk</translation>
+    </message>
+</context>
+<context>
+    <name>OwnFiles</name>
+    <message>
+        <source>The list of recent projects</source>
+        <translation>Die Liste der zuletzt verwendeten Projekte</translation>
+    </message>
+    <message>
+        <source>The settings</source>
+        <translation>Die Einstellungen</translation>
+    </message>
+    <message>
+        <source>The patch editor's recovery copy</source>
+        <translation>Die Wiederherstellungskopie des Patch-Editors</translation>
+    </message>
+    <message>
+        <source>The AutoSave copy of the project</source>
+        <translation>Die AutoSave-Kopie des Projekts</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2 (%3). It stays as it was.</source>
+        <translation>%1 konnte nicht geschrieben werden: %2 (%3). Sie bleibt, wie sie war.</translation>
+    </message>
+    <message>
+        <source>access denied</source>
+        <translation>Zugriff verweigert</translation>
     </message>
 </context>
 <context>

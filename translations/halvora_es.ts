@@ -6138,6 +6138,14 @@ Hasta que se reinicie, todas las ventanas, mensajes y preguntas siguen en %2, pa
         <source>There is no earlier copy: the next automatic start opens no project.</source>
         <translation>No hay ninguna copia anterior: el próximo inicio automático no abrirá ningún proyecto.</translation>
     </message>
+    <message>
+        <source>Files Not Written</source>
+        <translation>Archivos no escritos</translation>
+    </message>
+    <message>
+        <source>Halvora ILO could not write these files of its own as it closed:</source>
+        <translation>Halvora ILO no pudo escribir estos archivos propios al cerrarse:</translation>
+    </message>
 </context>
 <context>
     <name>MissingVideoNotice</name>
@@ -6970,6 +6978,33 @@ Es un umbral de aviso, no un límite estricto.</translation>
     <message>
         <source>Network</source>
         <translation>Red</translation>
+    </message>
+</context>
+<context>
+    <name>OwnFiles</name>
+    <message>
+        <source>The list of recent projects</source>
+        <translation>La lista de proyectos recientes</translation>
+    </message>
+    <message>
+        <source>The settings</source>
+        <translation>La configuración</translation>
+    </message>
+    <message>
+        <source>The patch editor's recovery copy</source>
+        <translation>La copia de recuperación del editor de patch</translation>
+    </message>
+    <message>
+        <source>The AutoSave copy of the project</source>
+        <translation>La copia AutoSave del proyecto</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2 (%3). It stays as it was.</source>
+        <translation>%1 no se pudo escribir: %2 (%3). Se queda como estaba.</translation>
+    </message>
+    <message>
+        <source>access denied</source>
+        <translation>acceso denegado</translation>
     </message>
 </context>
 <context>

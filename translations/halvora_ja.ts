@@ -6139,6 +6139,14 @@ Until it is restarted, every window, message and question stays in %2, so that n
         <source>There is no earlier copy: the next automatic start opens no project.</source>
         <translation>以前のコピーはありません。次回の自動起動ではプロジェクトは開かれません。</translation>
     </message>
+    <message>
+        <source>Files Not Written</source>
+        <translation>書き込めなかったファイル</translation>
+    </message>
+    <message>
+        <source>Halvora ILO could not write these files of its own as it closed:</source>
+        <translation>Halvora ILO は終了時に次の自身のファイルを書き込めませんでした:</translation>
+    </message>
 </context>
 <context>
     <name>MissingVideoNotice</name>
@@ -6971,6 +6979,33 @@ This is a warning threshold, not a hard limit.</source>
     <message>
         <source>Network</source>
         <translation>ネットワーク</translation>
+    </message>
+</context>
+<context>
+    <name>OwnFiles</name>
+    <message>
+        <source>The list of recent projects</source>
+        <translation>最近使ったプロジェクトの一覧</translation>
+    </message>
+    <message>
+        <source>The settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>The patch editor's recovery copy</source>
+        <translation>パッチエディターの復元用コピー</translation>
+    </message>
+    <message>
+        <source>The AutoSave copy of the project</source>
+        <translation>プロジェクトの AutoSave コピー</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2 (%3). It stays as it was.</source>
+        <translation>%1 を書き込めませんでした: %2（%3）。以前のままです。</translation>
+    </message>
+    <message>
+        <source>access denied</source>
+        <translation>アクセスが拒否されました</translation>
     </message>
 </context>
 <context>

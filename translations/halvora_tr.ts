@@ -6137,6 +6137,14 @@ Yeniden başlatılana kadar tüm pencereler, iletiler ve sorular %2 dilinde kal�
         <source>There is no earlier copy: the next automatic start opens no project.</source>
         <translation>Önceki bir kopya yok: bir sonraki otomatik başlatma hiçbir proje açmaz.</translation>
     </message>
+    <message>
+        <source>Files Not Written</source>
+        <translation>Yazılamayan dosyalar</translation>
+    </message>
+    <message>
+        <source>Halvora ILO could not write these files of its own as it closed:</source>
+        <translation>Halvora ILO kapanırken kendi dosyalarından şunları yazamadı:</translation>
+    </message>
 </context>
 <context>
     <name>MissingVideoNotice</name>
@@ -6969,6 +6977,33 @@ Bu kesin bir sınır değil, bir uyarı eşiğidir.</translation>
     <message>
         <source>Network</source>
         <translation>Ağ</translation>
+    </message>
+</context>
+<context>
+    <name>OwnFiles</name>
+    <message>
+        <source>The list of recent projects</source>
+        <translation>Son projeler listesi</translation>
+    </message>
+    <message>
+        <source>The settings</source>
+        <translation>Ayarlar</translation>
+    </message>
+    <message>
+        <source>The patch editor's recovery copy</source>
+        <translation>Patch düzenleyicinin kurtarma kopyası</translation>
+    </message>
+    <message>
+        <source>The AutoSave copy of the project</source>
+        <translation>Projenin AutoSave kopyası</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2 (%3). It stays as it was.</source>
+        <translation>%1 yazılamadı: %2 (%3). Olduğu gibi kalıyor.</translation>
+    </message>
+    <message>
+        <source>access denied</source>
+        <translation>erişim reddedildi</translation>
     </message>
 </context>
 <context>

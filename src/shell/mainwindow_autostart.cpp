@@ -12,6 +12,7 @@
 #include "shell/artnetcomponents.h"
 #include "engine/render/outputhold.h"
 #include "platform/dialogseam.h"
+#include "platform/ownfilewrites.h"
 #include "patcheditor/patchwindow.h"
 #include "shell/startup/autosavefolder.h"
 #include "shell/startup/autostartcopy.h"
@@ -133,7 +134,11 @@ void MainWindow::initializeAutoStartCopy()
     };
     // The show goes on while its copy is written; for a close the output stops first.
     hooks.write = [this](Startup::AutoStartCopy::Moment moment, QString *reason) {
-        return writeAutoSave(moment == Startup::AutoStartCopy::Moment::Closing, reason);
+        const bool written =
+            writeAutoSave(moment == Startup::AutoStartCopy::Moment::Closing, reason);
+        if (written)
+            ilo::ownfiles::succeeded(ilo::ownfiles::Kind::AutoSaveCopy);
+        return written;
     };
     hooks.failed = [this](Startup::AutoStartCopy::Moment moment, const QString &reason) {
         tellAutoStartCopyFailed(moment == Startup::AutoStartCopy::Moment::Closing, reason);
@@ -149,9 +154,12 @@ void MainWindow::tellAutoStartCopyFailed(bool closing, const QString &reason)
             tr("The show could not be kept for the next automatic start: %1").arg(reason), 20000);
         return;
     }
-    // The copy matters to the next automatic start only; with auto start off the log tells.
-    if (!OpenWindow::isAutoStartEnabled())
+    // With auto start off the copy waits for auto start to be switched on (which writes it
+    // anew): it is told with the program's other files not written as it closes.
+    if (!OpenWindow::isAutoStartEnabled()) {
+        ilo::ownfiles::failed(ilo::ownfiles::Kind::AutoSaveCopy, Startup::autoSaveFolder(), reason);
         return;
+    }
     const QString earlierCopy = QDir(Startup::autoSaveFolder())
                                     .filePath(QString::fromLatin1(Startup::kAutoSaveProjectName)
                                               + QStringLiteral(".hproj"));

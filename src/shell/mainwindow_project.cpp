@@ -8,6 +8,7 @@
 #include "patcheditor/patchwindow.h"
 #include "playlisteditor/playlistwindow.h"
 #include "platform/dialogseam.h"
+#include "platform/ownfilewrites.h"
 #include "shell/project/picturecopies.h"
 #include "shell/project/projectfile.h"
 #include "shell/project/projectreferences.h"
@@ -774,10 +775,12 @@ void MainWindow::updateRecentProjects()
     if (currentProjectName == kAutosave)
         return;
     QString error;
-    if (!ilo::project::updateRecentProjectsFile(recentProjectsFilePath(), currentProjectName,
-                                                currentProjectFolder,
-                                                QDateTime::currentDateTime(), &error))
-        qWarning() << "updateRecentProjects: cannot write" << recentProjectsFilePath() << error;
+    if (ilo::project::updateRecentProjectsFile(recentProjectsFilePath(), currentProjectName,
+                                               currentProjectFolder, QDateTime::currentDateTime(),
+                                               &error))
+        ilo::ownfiles::succeeded(ilo::ownfiles::Kind::RecentProjects);
+    else
+        ilo::ownfiles::failed(ilo::ownfiles::Kind::RecentProjects, recentProjectsFilePath(), error);
 }
 
 void MainWindow::updateProjectWindowTitle(const QString &folder)

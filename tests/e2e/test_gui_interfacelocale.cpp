@@ -26,6 +26,7 @@
 #include "windowtour.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemDelegate>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -149,9 +150,13 @@ private slots:
                 for (int r = 0; r < view->model()->rowCount(root); ++r) {
                     if (view->model()->index(r, 0, root).data().toString() != QLatin1String("show.png"))
                         continue;
+                    // What the dialog's cells show: its delegate's text.
+                    if (!view->itemDelegate()
+                        || view->itemDelegate()->objectName() != QLatin1String("interfaceLocaleColumns"))
+                        return false;
                     row.clear();
                     for (int c = 0; c < 4; ++c)
-                        row << view->model()->index(r, c, root).data().toString();
+                        row << fileDialogShownText(view->model()->index(r, c, root));
                     return !row.at(3).isEmpty();
                 }
                 return false;

@@ -1,5 +1,6 @@
 #include "languagemanager.h"
 
+#include "platform/ownfilewrites.h"
 #include "scheduling/placenames.h"
 
 #include <QCoreApplication>
@@ -117,7 +118,10 @@ bool LanguageManager::chooseForNextStart(const QString &code)
             return false;
         }
     }
-    appSettings().setValue(QLatin1String(kLanguageKey), code);
+    QSettings settings = appSettings();
+    settings.setValue(QLatin1String(kLanguageKey), code);
+    // The choice is for the next start: settings that cannot be written are told now.
+    ilo::ownfiles::keepSettings(settings);
     return true;
 }
 

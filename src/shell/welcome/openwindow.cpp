@@ -5,6 +5,7 @@
 
 #include "core/core.h"
 #include "platform/dialogseam.h"
+#include "platform/ownfilewrites.h"
 #include "platform/filemessages.h"
 #include "shell/shellversion.h"
 #include "shell/startup/autostartsettings.h"
@@ -386,8 +387,14 @@ void OpenWindow::onDeleteProjectItem(ProjetItemWindow *item)
     // The file is changed under the lock every writer of the list takes: an entry another
     // running copy added since this window read the list stays.
     QJsonArray stored;
-    if (!RecentProjects::removeFromFile(RecentProjects::filePath(), item->hprojFilePath(), &stored))
+    QString reason;
+    if (!RecentProjects::removeFromFile(RecentProjects::filePath(), item->hprojFilePath(), &stored,
+                                        &reason)) {
+        ilo::ownfiles::failed(ilo::ownfiles::Kind::RecentProjects, RecentProjects::filePath(),
+                              reason);
         return;
+    }
+    ilo::ownfiles::succeeded(ilo::ownfiles::Kind::RecentProjects);
     recentProjects = stored;
     if (item == selectedItem)
         selectedItem = nullptr;
