@@ -26,6 +26,8 @@
 #include "shell/mainwindow.h"
 
 #include "../common/namedchild.h"
+#include "ownhome.h"
+#include "xstacking.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -101,26 +103,7 @@ struct Found {
     QString openedBy;         // the menu entry, empty for one collected from the top-level windows
 };
 
-// The X stacking order of the managed windows, bottom first (empty without xprop).
-QList<WId> stackingOrder()
-{
-    QProcess xprop;
-    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
-    if (!xprop.waitForFinished(5000))
-        return {};
-    const QString out = QString::fromLatin1(xprop.readAllStandardOutput());
-    QList<WId> order;
-    const int hash = out.indexOf(QLatin1Char('#'));
-    if (hash < 0)
-        return {};
-    for (const QString &part : out.mid(hash + 1).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        bool ok = false;
-        const WId id = WId(part.trimmed().toULongLong(&ok, 16));
-        if (ok)
-            order.append(id);
-    }
-    return order;
-}
+using xstacking::stackingOrder;
 
 // Whether the window manager manages exactly the shown windows of the program (each one's X
 // window is in its client list, and nothing else is): it has finished mapping and unmapping.
@@ -645,11 +628,7 @@ int main(int argc, char *argv[])
     // The window binds 0.0.0.0:6454.
     privatenetwork::enter();
     qputenv("QT_MEDIA_BACKEND", "ffmpeg");
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
-    QDir().mkpath(home.filePath(QStringLiteral("Documents/IloV2")));
+    testutil::OwnHome home({QStringLiteral("Documents/IloV2")});
     QSurfaceFormat format;
     format.setRenderableType(QSurfaceFormat::OpenGL);
     format.setVersion(3, 3);
