@@ -2036,6 +2036,14 @@ Stimmen Sie zu?</translation>
         <source>The last recording holds universes that were not sent, their node did not answer: %1.</source>
         <translation>Die letzte Aufnahme enthält Universes, die nicht gesendet wurden, ihr Node antwortete nicht: %1.</translation>
     </message>
+    <message>
+        <source>Nothing was sent or recorded while the program could not run, and a recording never skips time. Start a new recording to go on.</source>
+        <translation>Solange das Programm nicht laufen konnte, wurde nichts gesendet oder aufgenommen, und eine Aufnahme überspringt nie Zeit. Starten Sie eine neue Aufnahme, um weiterzumachen.</translation>
+    </message>
+    <message>
+        <source>The computer was paused for %1 s (suspended, or the program was stopped or too busy to run); the take ends here.</source>
+        <translation>Der Computer war %1 s lang angehalten (im Ruhezustand, oder das Programm war gestoppt oder zu beschäftigt, um zu laufen); die Aufnahme endet hier.</translation>
+    </message>
 </context>
 <context>
     <name>AudioReactionWindow</name>
@@ -5276,6 +5284,21 @@ als Schlüssel "%3" im Abschnitt [%4] ein. Ein bereits auf diesem Computer insta
     </message>
 </context>
 <context>
+    <name>LeftoverSweep</name>
+    <message>
+        <source>What an interrupted write left could not be removed: %1 (%2)</source>
+        <translation>Was ein unterbrochener Schreibvorgang hinterlassen hat, konnte nicht entfernt werden: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>What interrupted writes left could not be removed: %1 (%2), and %3 more</source>
+        <translation>Was unterbrochene Schreibvorgänge hinterlassen haben, konnte nicht entfernt werden: %1 (%2) und %3 weitere</translation>
+    </message>
+    <message>
+        <source>it holds entries the program did not write</source>
+        <translation>es enthält Einträge, die das Programm nicht geschrieben hat</translation>
+    </message>
+</context>
+<context>
     <name>LegacyPatchConverter</name>
     <message>
         <source>Scene item saved with an invalid index (group %1, fixture %2); skipped.</source>
@@ -7501,6 +7524,22 @@ Das eigene Paketprotokoll von Halvora ILO funktioniert auch ohne und läuft bere
     <message>
         <source>%1 received packets lost before they were read (receive buffer full)</source>
         <translation>%1 empfangene Pakete verloren, bevor sie gelesen wurden (Empfangspuffer voll)</translation>
+    </message>
+    <message>
+        <source>Saving the Network Log</source>
+        <translation>Netzwerkprotokoll wird gespeichert</translation>
+    </message>
+    <message>
+        <source>Writing the network log into %1</source>
+        <translation>Das Netzwerkprotokoll wird nach %1 geschrieben</translation>
+    </message>
+    <message>
+        <source>%1 of %2 packets</source>
+        <translation>%1 von %2 Paketen</translation>
+    </message>
+    <message>
+        <source>%1 captured in all: the table keeps the newest, a save holds every one</source>
+        <translation>%1 insgesamt aufgezeichnet: die Tabelle behält die neuesten, ein Speichern enthält alle</translation>
     </message>
 </context>
 <context>
@@ -9803,6 +9842,18 @@ Sie werden nach einem Update automatisch heruntergeladen.</translation>
     <message>
         <source>Start Another Copy</source>
         <translation>Weitere Kopie starten</translation>
+    </message>
+    <message>
+        <source>Halvora ILO is running, but it did not answer.</source>
+        <translation>Halvora ILO läuft, hat aber nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>It may be busy. Bring its window to the front from the task bar, or start the program again to open another copy.</source>
+        <translation>Es ist vielleicht beschäftigt. Holen Sie sein Fenster über die Taskleiste nach vorn, oder starten Sie das Programm erneut, um eine weitere Kopie zu öffnen.</translation>
+    </message>
+    <message>
+        <source>Halvora ILO (another copy is running)</source>
+        <translation>Halvora ILO (eine andere Kopie läuft)</translation>
     </message>
 </context>
 <context>

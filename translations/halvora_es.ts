@@ -2036,6 +2036,14 @@ Do you approve?</source>
         <source>The last recording holds universes that were not sent, their node did not answer: %1.</source>
         <translation>La última grabación contiene universos que no se enviaron, su nodo no respondió: %1.</translation>
     </message>
+    <message>
+        <source>Nothing was sent or recorded while the program could not run, and a recording never skips time. Start a new recording to go on.</source>
+        <translation>Mientras el programa no pudo ejecutarse no se envió ni se grabó nada, y una grabación nunca se salta tiempo. Inicie una nueva grabación para continuar.</translation>
+    </message>
+    <message>
+        <source>The computer was paused for %1 s (suspended, or the program was stopped or too busy to run); the take ends here.</source>
+        <translation>El equipo estuvo en pausa durante %1 s (suspendido, o el programa estaba detenido o demasiado ocupado para ejecutarse); la toma termina aquí.</translation>
+    </message>
 </context>
 <context>
     <name>AudioReactionWindow</name>
@@ -5276,6 +5284,21 @@ como la clave "%3" de la sección [%4]. Si el programa se inicia con la variable
     </message>
 </context>
 <context>
+    <name>LeftoverSweep</name>
+    <message>
+        <source>What an interrupted write left could not be removed: %1 (%2)</source>
+        <translation>No se pudo eliminar lo que dejó una escritura interrumpida: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>What interrupted writes left could not be removed: %1 (%2), and %3 more</source>
+        <translation>No se pudo eliminar lo que dejaron escrituras interrumpidas: %1 (%2) y %3 más</translation>
+    </message>
+    <message>
+        <source>it holds entries the program did not write</source>
+        <translation>contiene entradas que el programa no escribió</translation>
+    </message>
+</context>
+<context>
     <name>LegacyPatchConverter</name>
     <message>
         <source>Scene item saved with an invalid index (group %1, fixture %2); skipped.</source>
@@ -7501,6 +7524,22 @@ El registro de paquetes propio de Halvora ILO funciona sin esto y ya está en ma
     <message>
         <source>%1 received packets lost before they were read (receive buffer full)</source>
         <translation>%1 paquetes recibidos perdidos antes de leerse (búfer de recepción lleno)</translation>
+    </message>
+    <message>
+        <source>Saving the Network Log</source>
+        <translation>Guardando el registro de red</translation>
+    </message>
+    <message>
+        <source>Writing the network log into %1</source>
+        <translation>Escribiendo el registro de red en %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 packets</source>
+        <translation>%1 de %2 paquetes</translation>
+    </message>
+    <message>
+        <source>%1 captured in all: the table keeps the newest, a save holds every one</source>
+        <translation>%1 capturados en total: la tabla conserva los más recientes, al guardar se incluyen todos</translation>
     </message>
 </context>
 <context>
@@ -9803,6 +9842,18 @@ Se descargan automáticamente tras una actualización.</translation>
     <message>
         <source>Start Another Copy</source>
         <translation>Iniciar otra copia</translation>
+    </message>
+    <message>
+        <source>Halvora ILO is running, but it did not answer.</source>
+        <translation>Halvora ILO se está ejecutando, pero no ha respondido.</translation>
+    </message>
+    <message>
+        <source>It may be busy. Bring its window to the front from the task bar, or start the program again to open another copy.</source>
+        <translation>Puede que esté ocupado. Traiga su ventana al frente desde la barra de tareas o inicie el programa de nuevo para abrir otra copia.</translation>
+    </message>
+    <message>
+        <source>Halvora ILO (another copy is running)</source>
+        <translation>Halvora ILO (se está ejecutando otra copia)</translation>
     </message>
 </context>
 <context>

@@ -2036,6 +2036,14 @@ Do you approve?</source>
         <source>The last recording holds universes that were not sent, their node did not answer: %1.</source>
         <translation>前回の記録には送信されなかったユニバースが含まれます (ノードが応答しませんでした): %1。</translation>
     </message>
+    <message>
+        <source>Nothing was sent or recorded while the program could not run, and a recording never skips time. Start a new recording to go on.</source>
+        <translation>プログラムが動作できなかった間は何も送信・録画されておらず、録画は時間を飛ばしません。続けるには新しい録画を開始してください。</translation>
+    </message>
+    <message>
+        <source>The computer was paused for %1 s (suspended, or the program was stopped or too busy to run); the take ends here.</source>
+        <translation>コンピューターが %1 秒間停止していました（スリープ、またはプログラムが停止していたか、処理が追いつきませんでした）。このテイクはここで終わります。</translation>
+    </message>
 </context>
 <context>
     <name>AudioReactionWindow</name>
@@ -5276,6 +5284,21 @@ AI サービスのダウンロードサーバーが設定されていないた�
     </message>
 </context>
 <context>
+    <name>LeftoverSweep</name>
+    <message>
+        <source>What an interrupted write left could not be removed: %1 (%2)</source>
+        <translation>中断された書き込みが残したものを削除できませんでした: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>What interrupted writes left could not be removed: %1 (%2), and %3 more</source>
+        <translation>中断された書き込みが残したものを削除できませんでした: %1 (%2) ほか %3 件</translation>
+    </message>
+    <message>
+        <source>it holds entries the program did not write</source>
+        <translation>プログラムが書き込んでいない項目が含まれています</translation>
+    </message>
+</context>
+<context>
     <name>LegacyPatchConverter</name>
     <message>
         <source>Scene item saved with an invalid index (group %1, fixture %2); skipped.</source>
@@ -7502,6 +7525,22 @@ Halvora ILO 自身のパケットログはこれがなくても動作し、す�
     <message>
         <source>%1 received packets lost before they were read (receive buffer full)</source>
         <translation>%1 件の受信パケットが読み取り前に失われました（受信バッファーが満杯）</translation>
+    </message>
+    <message>
+        <source>Saving the Network Log</source>
+        <translation>ネットワークログを保存しています</translation>
+    </message>
+    <message>
+        <source>Writing the network log into %1</source>
+        <translation>ネットワークログを %1 に書き込んでいます</translation>
+    </message>
+    <message>
+        <source>%1 of %2 packets</source>
+        <translation>%1 / %2 パケット</translation>
+    </message>
+    <message>
+        <source>%1 captured in all: the table keeps the newest, a save holds every one</source>
+        <translation>合計 %1 件をキャプチャ：表には最新のものだけが残り、保存するとすべてが含まれます</translation>
     </message>
 </context>
 <context>
@@ -9804,6 +9843,18 @@ They are downloaded automatically after an update.</source>
     <message>
         <source>Start Another Copy</source>
         <translation>別のコピーを起動</translation>
+    </message>
+    <message>
+        <source>Halvora ILO is running, but it did not answer.</source>
+        <translation>Halvora ILO は実行中ですが、応答がありませんでした。</translation>
+    </message>
+    <message>
+        <source>It may be busy. Bring its window to the front from the task bar, or start the program again to open another copy.</source>
+        <translation>処理中の可能性があります。タスクバーからウィンドウを前面に表示するか、プログラムをもう一度起動して別のコピーを開いてください。</translation>
+    </message>
+    <message>
+        <source>Halvora ILO (another copy is running)</source>
+        <translation>Halvora ILO（別のコピーが実行中）</translation>
     </message>
 </context>
 <context>

@@ -2035,6 +2035,14 @@ Onaylıyor musunuz?</translation>
         <source>The last recording holds universes that were not sent, their node did not answer: %1.</source>
         <translation>Son kayıt gönderilmeyen universe'ler içeriyor, node'ları yanıt vermedi: %1.</translation>
     </message>
+    <message>
+        <source>Nothing was sent or recorded while the program could not run, and a recording never skips time. Start a new recording to go on.</source>
+        <translation>Program çalışamadığı sürece hiçbir şey gönderilmedi veya kaydedilmedi ve bir kayıt asla zaman atlamaz. Devam etmek için yeni bir kayıt başlatın.</translation>
+    </message>
+    <message>
+        <source>The computer was paused for %1 s (suspended, or the program was stopped or too busy to run); the take ends here.</source>
+        <translation>Bilgisayar %1 sn duraklatıldı (uyku kipinde, ya da program durdurulmuş veya çalışamayacak kadar meşgul); kayıt burada biter.</translation>
+    </message>
 </context>
 <context>
     <name>AudioReactionWindow</name>
@@ -5275,6 +5283,21 @@ Bir sunucu ayarlamak için programı kapatın ve sunucunun adresini ayar dosyas�
     </message>
 </context>
 <context>
+    <name>LeftoverSweep</name>
+    <message>
+        <source>What an interrupted write left could not be removed: %1 (%2)</source>
+        <translation>Yarıda kalan bir yazmanın bıraktığı kaldırılamadı: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>What interrupted writes left could not be removed: %1 (%2), and %3 more</source>
+        <translation>Yarıda kalan yazmaların bıraktıkları kaldırılamadı: %1 (%2) ve %3 tane daha</translation>
+    </message>
+    <message>
+        <source>it holds entries the program did not write</source>
+        <translation>programın yazmadığı girdiler içeriyor</translation>
+    </message>
+</context>
+<context>
     <name>LegacyPatchConverter</name>
     <message>
         <source>Scene item saved with an invalid index (group %1, fixture %2); skipped.</source>
@@ -7500,6 +7523,22 @@ Halvora ILO'nun kendi paket günlüğü bunsuz da çalışır ve zaten çalış�
     <message>
         <source>%1 received packets lost before they were read (receive buffer full)</source>
         <translation>%1 alınan paket okunmadan kayboldu (alma arabelleği dolu)</translation>
+    </message>
+    <message>
+        <source>Saving the Network Log</source>
+        <translation>Ağ günlüğü kaydediliyor</translation>
+    </message>
+    <message>
+        <source>Writing the network log into %1</source>
+        <translation>Ağ günlüğü %1 içine yazılıyor</translation>
+    </message>
+    <message>
+        <source>%1 of %2 packets</source>
+        <translation>%1 / %2 paket</translation>
+    </message>
+    <message>
+        <source>%1 captured in all: the table keeps the newest, a save holds every one</source>
+        <translation>Toplam %1 yakalandı: tablo en yenileri tutar, kaydetme hepsini içerir</translation>
     </message>
 </context>
 <context>
@@ -9802,6 +9841,18 @@ Bir güncellemeden sonra otomatik olarak indirilirler.</translation>
     <message>
         <source>Start Another Copy</source>
         <translation>Başka Bir Kopya Başlat</translation>
+    </message>
+    <message>
+        <source>Halvora ILO is running, but it did not answer.</source>
+        <translation>Halvora ILO çalışıyor, ancak yanıt vermedi.</translation>
+    </message>
+    <message>
+        <source>It may be busy. Bring its window to the front from the task bar, or start the program again to open another copy.</source>
+        <translation>Meşgul olabilir. Penceresini görev çubuğundan öne getirin ya da başka bir kopya açmak için programı yeniden başlatın.</translation>
+    </message>
+    <message>
+        <source>Halvora ILO (another copy is running)</source>
+        <translation>Halvora ILO (başka bir kopya çalışıyor)</translation>
     </message>
 </context>
 <context>
