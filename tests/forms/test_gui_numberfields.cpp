@@ -294,6 +294,10 @@ private slots:
             << tipRule << QStringLiteral("QWidget { background-color: rgb(45, 45, 45); color: white; }");
         QTest::newRow("a light panel inside it")
             << tipRule << QStringLiteral("QWidget { background-color: rgb(230, 230, 230); color: black; }");
+        // A window whose sheet gives only its ground (no selector: it reaches every widget
+        // inside, a tip included), inside the main window's tip rule.
+        QTest::newRow("a window's bare ground under the tip rule")
+            << tipRule << QStringLiteral("background-color: rgba(40, 40, 40, 255);");
         QTest::newRow("a dark window")
             << QStringLiteral("QWidget { background-color: rgb(30, 30, 30); color: rgb(0, 0, 120); }")
             << QString();
