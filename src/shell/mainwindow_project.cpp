@@ -600,6 +600,10 @@ MainWindow::SaveOutcome MainWindow::writeProjectFolder(const QString &folder, co
         return SaveOutcome::Refused;
     }
 
+    // Whether the playlist open in the editor is as its file holds it, asked before the media
+    // the blocks name move along with the project.
+    const bool playlistWasSaved = moving && target == SaveTarget::Project && m_playlistWindow
+                                  && !m_playlistWindow->hasUnsavedTimeline();
     ilo::project::ReferenceRelocation relocation(m_core);
     if (moving)
         relocation.apply(move, media);
@@ -687,7 +691,7 @@ MainWindow::SaveOutcome MainWindow::writeProjectFolder(const QString &folder, co
                 if (moved.source.endsWith(QStringLiteral(".hpn"), Qt::CaseInsensitive))
                     movedPlaylists.insert(moved.source, moved.target);
             if (m_playlistWindow)
-                m_playlistWindow->playlistsMoved(movedPlaylists);
+                m_playlistWindow->playlistsMoved(movedPlaylists, playlistWasSaved);
             // The recent playlists list names the playlists' copies beside the originals,
             // which stay where they were.
             QString why;

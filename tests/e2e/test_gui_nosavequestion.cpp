@@ -21,6 +21,8 @@
 #include <QDialog>
 #include <QMutexLocker>
 #include <QDir>
+#include <QFileInfo>
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -214,59 +216,108 @@ private slots:
         QVERIFY2(questions.isEmpty(), qPrintable(questions));
     }
 
-    // The playlist editor's Save As writes the timeline: Exit has nothing to ask about it, also
-    // after the project is saved under another name (its playlists go along), with the editor
-    // open or closed.
+    // The playlist editor's Save As writes the timeline: right after it nothing is asked about
+    // the playlist or the project, whatever the user does next (File > Exit, the editor's New,
+    // another project opened, the project saved under another name and then Exit), with the
+    // editor open or closed, for a block of a built-in animation and of a picture the project
+    // holds (whose file goes along with a project Save As).
     void aPlaylistSavedAsIsSaved_data()
     {
-        QTest::addColumn<bool>("projectSavedAs");
+        QTest::addColumn<bool>("picture");
+        QTest::addColumn<QString>("next");
         QTest::addColumn<bool>("editorOpen");
-        QTest::newRow("playlist Save As") << false << false;
-        QTest::newRow("playlist Save As, editor open") << false << true;
-        QTest::newRow("then project Save As") << true << false;
-        QTest::newRow("then project Save As, editor open") << true << true;
+        for (const bool picture : {false, true}) {
+            const char *source = picture ? "picture" : "animation";
+            for (const char *next : {"exit", "editor new", "open project", "project save as"}) {
+                for (const bool editorOpen : {false, true}) {
+                    if (QByteArray(next) == "editor new" && !editorOpen)
+                        continue;
+                    QTest::addRow("%s, %s%s", source, next, editorOpen ? ", editor open" : "")
+                        << picture << QString::fromLatin1(next) << editorOpen;
+                }
+            }
+        }
     }
     void aPlaylistSavedAsIsSaved()
     {
-        QFETCH(bool, projectSavedAs);
+        QFETCH(bool, picture);
+        QFETCH(QString, next);
         QFETCH(bool, editorOpen);
         MainWindow window;
         window.resize(1280, 736);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        const QString folder =
-            m_dir.filePath(QStringLiteral("Tour %1 %2").arg(projectSavedAs).arg(editorOpen));
+        const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(u',', u' ');
+        const QString folder = m_dir.filePath(QStringLiteral("Tour ") + tag);
         QVERIFY(window.createNewProject(QStringLiteral("Tour"), folder));
+        QUuid source;
+        if (picture) {
+            const QString file = m_dir.filePath(QStringLiteral("Media %1/sign.png").arg(tag));
+            QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+            QImage sign(32, 32, QImage::Format_RGB32);
+            sign.fill(Qt::darkCyan);
+            QVERIFY(sign.save(file, "PNG"));
+            m_seam->fileAnswers.enqueue({file});
+            window.form()->actionAdd_Image_Source->trigger();
+            for (const auto &[id, preset] : window.core().presetLibrary) {
+                if (preset && !preset->isRoot && preset->name == QLatin1String("sign"))
+                    source = id;
+            }
+        } else {
+            for (const auto &[id, preset] : window.core().presetLibrary) {
+                if (preset && preset->isRoot && preset->name == QLatin1String("Fade Pulse"))
+                    source = id;
+            }
+        }
+        QVERIFY(!source.isNull());
+        QVERIFY(window.saveProject());
+        QVERIFY(!window.hasUnsavedChanges());
+
         PlaylistWindow *playlist = window.playlistWindow();
         QTest::mouseClick(window.playlistButton(), Qt::LeftButton);
         QTRY_VERIFY(playlist->isVisible());
-        QUuid root;
-        for (const auto &[id, preset] : window.core().presetLibrary) {
-            if (preset && preset->isRoot && preset->name == QLatin1String("Fade Pulse"))
-                root = id;
-        }
-        QVERIFY(!root.isNull());
-        playlist->placePresetOnTimeline(root, 0.0, 0);
+        QVERIFY(!playlist->placePresetOnTimeline(source, 0.0, 0).isNull());
         QVERIFY(playlist->hasUnsavedTimeline());
         const QString saved = QDir(folder).filePath(QStringLiteral("Playlists/Evening.hpn"));
         m_seam->fileAnswers.enqueue({saved});
         QTest::mouseClick(testutil::namedChild<QPushButton>(*playlist, "btn_SaveAs"),
                           Qt::LeftButton);
         QTRY_VERIFY(QFileInfo::exists(saved));
+        QCoreApplication::processEvents();
         QVERIFY(!playlist->hasUnsavedTimeline());
+        QVERIFY(!window.hasUnsavedChanges());
         if (!editorOpen)
             playlist->close();
-        QVERIFY(window.saveProject());
-        if (projectSavedAs) {
+
+        qsizetype asked = m_seam->messages().size();
+        if (next == QLatin1String("editor new")) {
+            QTest::mouseClick(testutil::namedChild<QPushButton>(*playlist, "btn_New"),
+                              Qt::LeftButton);
+            QTRY_VERIFY(playlist->currentPlaylistFile().isEmpty());
+            QCOMPARE(savingQuestions(*m_seam, asked), QString());
+        } else if (next == QLatin1String("open project")) {
+            const QString other = QDir(m_dir.filePath(QStringLiteral("Show")))
+                                      .filePath(QStringLiteral("Show.hproj"));
+            m_seam->fileAnswers.enqueue({other});
+            window.form()->actionOpen->trigger();
+            QTRY_COMPARE(window.projectName(), QStringLiteral("Show"));
+            QTRY_VERIFY(!window.anyGsiNormalizedPending());
+            QCOMPARE(savingQuestions(*m_seam, asked), QString());
+        } else if (next == QLatin1String("project save as")) {
+            const QString copy = QStringLiteral("Tour Copy ") + tag;
             m_seam->fileAnswers.enqueue({m_dir.path()});
-            m_seam->textAnswers.enqueue(QStringLiteral("Tour Copy %1").arg(editorOpen));
+            m_seam->textAnswers.enqueue(copy);
             window.form()->actionSave_As->trigger();
-            QCOMPARE(window.projectName(), QStringLiteral("Tour Copy %1").arg(editorOpen));
+            QCOMPARE(window.projectName(), copy);
+            QCOMPARE(playlist->currentPlaylistFile(),
+                     QDir(m_dir.filePath(copy)).filePath(QStringLiteral("Playlists/Evening.hpn")));
+            QCoreApplication::processEvents();
             QVERIFY(!playlist->hasUnsavedTimeline());
+            QCOMPARE(savingQuestions(*m_seam, asked), QString());
         }
         QVERIFY(!window.hasUnsavedChanges());
 
-        const qsizetype asked = m_seam->messages().size();
+        asked = m_seam->messages().size();
         window.form()->actionExit->trigger();
         QTRY_VERIFY(!window.isVisible());
         const QString questions = savingQuestions(*m_seam, asked);
