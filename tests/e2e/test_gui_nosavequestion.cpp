@@ -218,9 +218,9 @@ private slots:
 
     // The playlist editor's Save As writes the timeline: right after it nothing is asked about
     // the playlist or the project, whatever the user does next (File > Exit, the editor's New,
-    // another project opened, the project saved under another name and then Exit), with the
-    // editor open or closed, for a block of a built-in animation and of a picture the project
-    // holds (whose file goes along with a project Save As).
+    // another project opened, the project saved, or saved under another name, and then Exit),
+    // with the editor open or closed, for a block of a built-in animation and of a picture the
+    // project holds (whose file goes along with a project Save As).
     void aPlaylistSavedAsIsSaved_data()
     {
         QTest::addColumn<bool>("picture");
@@ -228,7 +228,8 @@ private slots:
         QTest::addColumn<bool>("editorOpen");
         for (const bool picture : {false, true}) {
             const char *source = picture ? "picture" : "animation";
-            for (const char *next : {"exit", "editor new", "open project", "project save as"}) {
+            for (const char *next :
+                 {"exit", "editor new", "open project", "project save", "project save as"}) {
                 for (const bool editorOpen : {false, true}) {
                     if (QByteArray(next) == "editor new" && !editorOpen)
                         continue;
@@ -302,6 +303,11 @@ private slots:
             window.form()->actionOpen->trigger();
             QTRY_COMPARE(window.projectName(), QStringLiteral("Show"));
             QTRY_VERIFY(!window.anyGsiNormalizedPending());
+            QCOMPARE(savingQuestions(*m_seam, asked), QString());
+        } else if (next == QLatin1String("project save")) {
+            window.form()->actionSave->trigger();
+            QCoreApplication::processEvents();
+            QVERIFY(!playlist->hasUnsavedTimeline());
             QCOMPARE(savingQuestions(*m_seam, asked), QString());
         } else if (next == QLatin1String("project save as")) {
             const QString copy = QStringLiteral("Tour Copy ") + tag;
