@@ -69,6 +69,9 @@ class PacketLogWindow;
 class AbstractSimulationWindow;
 class AboutWindow;
 class QDir;
+namespace ilo::ownfiles {
+class Collected;
+}
 class ReleaseNoteWindow;
 class AnimationBlockItem;
 class ArtNetComponents;
@@ -839,6 +842,17 @@ private:
     // Tells the user that the copy for the next automatic start could not be written: in the
     // status line while the show runs, in a message (OK only) when the program ends.
     void tellAutoStartCopyFailed(bool closing, const QString &reason);
+    // The program's own files that could not be written as it closed (ownfilewrites.h): one
+    // message, OK only.
+    void tellOwnFilesNotWritten(const QStringList &texts);
+    // The status line of the window the user works in (the patch editor while it is in front).
+    void tellOnFrontStatusLine(const QString &text);
+    // Around the writes of closing: what the program's own files could not take is collected,
+    // and told in one message once the window closed (else on its status line).
+    void beginClosingWrites();
+    void endClosingWrites(bool closed);
+    std::unique_ptr<ilo::ownfiles::Collected> m_closingOwnFiles;
+    static constexpr int kOwnFileNoticeMs = 30000;
     Startup::AutoStartCopy *m_autoStartCopy = nullptr;
     QString m_failureHeadline;
     QString m_failureDetails;
@@ -965,9 +979,12 @@ private:
     void initializeSchedulingWindow();
     // The one entry point for the scheduling slots and "Play From Scheduling": Core, the
     // scheduling page (blocks, the shown slot, the check box), the overview table and the
-    // evaluation, which hands the winner's playlist to the render thread anew.
+    // evaluation, which hands the winner's playlist to the render thread anew. `beyond` holds
+    // the document's scheduling elements past the program's slots, kept as read and written
+    // back after the slots at every save of this project.
     void applySchedulingSlots(const std::array<ilo::Scheduling_S, Core::kSchedulingCount> &table,
-                              bool playFromScheduling);
+                              bool playFromScheduling, const QJsonArray &beyond = QJsonArray());
+    QJsonArray m_schedulingsBeyondSlots;
     SchedulingWindow *m_schedulingWindow = nullptr;
     SchedulingInfoWindow *m_schedulingInfoWindow = nullptr;
     // The playlist the scheduling page handed to the render thread last, its groups' LED places

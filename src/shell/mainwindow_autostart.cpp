@@ -14,6 +14,7 @@
 #include "shell/artnetcomponents.h"
 #include "engine/render/outputhold.h"
 #include "platform/dialogseam.h"
+#include "platform/ownfilewrites.h"
 #include "patcheditor/patchwindow.h"
 #include "shell/oldercopynotice.h"
 #include "shell/project/picturecopies.h"
@@ -258,7 +259,10 @@ void MainWindow::initializeAutoStartCopy()
     m_autoStartCopy = new Startup::AutoStartCopy(std::move(hooks), this);
     // A new copy in place is no older than its project.
     connect(m_autoStartCopy, &Startup::AutoStartCopy::copyWritten, this, [this](bool written) {
-        if (written && m_olderCopyNotice)
+        if (!written)
+            return;
+        ilo::ownfiles::succeeded(ilo::ownfiles::Kind::AutoSaveCopy);
+        if (m_olderCopyNotice)
             m_olderCopyNotice->clearNotice();
     });
 }
@@ -274,9 +278,12 @@ void MainWindow::tellAutoStartCopyFailed(bool closing, const QString &reason)
     // A shutdown waits on no question: the log has told it.
     if (m_endingForShutdown)
         return;
-    // The copy matters to the next automatic start only; with auto start off the log tells.
-    if (!OpenWindow::isAutoStartEnabled())
+    // With auto start off the copy waits for auto start to be switched on (which writes it
+    // anew): it is told with the program's other files not written as it closes.
+    if (!OpenWindow::isAutoStartEnabled()) {
+        ilo::ownfiles::failed(ilo::ownfiles::Kind::AutoSaveCopy, Startup::autoSaveFolder(), reason);
         return;
+    }
     const QString earlierCopy = QDir(Startup::autoSaveFolder())
                                     .filePath(QString::fromLatin1(Startup::kAutoSaveProjectName)
                                               + QStringLiteral(".hproj"));

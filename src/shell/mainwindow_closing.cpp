@@ -10,6 +10,7 @@
 #include "packetlog/window/packetlogwindow.h"
 #include "playlisteditor/playlistwindow.h"
 #include "platform/dialogseam.h"
+#include "platform/ownfilewrites.h"
 #include "shell/startup/autostartcopy.h"
 #include "shell/welcome/openwindow.h"
 #include "ui_mainwindow.h"
@@ -157,6 +158,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     m_exitConfirmed = false;
     m_exitKeepsFilesAsTheyAre = false;
     QMainWindow::closeEvent(event);
+    beginClosingWrites();
     if (writeAutoSave)
         AutoSave();
     if (event->isAccepted()) {
@@ -167,8 +169,49 @@ void MainWindow::closeEvent(QCloseEvent *event)
         saveWindowGeometryForNextRun();
         if (writeUserFiles)
             flushDerivedPresetFiles(derivedFiles);
+        endClosingWrites(true);
         endEveryOtherWindow();
+    } else {
+        endClosingWrites(false);
     }
+}
+
+void MainWindow::beginClosingWrites()
+{
+    // The program's own files written as it closes (the AutoSave copy, the settings) that
+    // cannot be written are told in one message: no status line outlives the window.
+    if (!m_closingOwnFiles)
+        m_closingOwnFiles = std::make_unique<ilo::ownfiles::Collected>();
+}
+
+void MainWindow::endClosingWrites(bool closed)
+{
+    if (!m_closingOwnFiles)
+        return;
+    const QStringList notWritten = m_closingOwnFiles->texts();
+    m_closingOwnFiles.reset();
+    if (closed) {
+        tellOwnFilesNotWritten(notWritten);
+        return;
+    }
+    // The window stays: its status line tells them.
+    for (const QString &text : notWritten)
+        tellOnFrontStatusLine(text);
+}
+
+void MainWindow::tellOwnFilesNotWritten(const QStringList &texts)
+{
+    if (texts.isEmpty())
+        return;
+    ilo::DialogSeam::Message message;
+    message.parent = isVisible() ? this : nullptr;
+    message.icon = ilo::DialogSeam::Icon::Warning;
+    message.title = tr("Files Not Written");
+    message.text = tr("Halvora ILO could not write these files of its own as it closed:");
+    message.informativeText = texts.join(QLatin1Char('\n'));
+    message.buttons = ilo::DialogSeam::Ok;
+    message.defaultButton = ilo::DialogSeam::Ok;
+    ilo::dialogs().message(message);
 }
 
 bool MainWindow::confirmExportEndsWithTheProgram()
@@ -229,6 +272,7 @@ void MainWindow::on_actionExit_triggered()
             break;
         }
     }
+    beginClosingWrites();
     if (writeAutoSave)
         AutoSave();
     else
@@ -241,6 +285,7 @@ void MainWindow::on_actionExit_triggered()
     if (!close()) {
         m_exitConfirmed = false;
         m_exitKeepsFilesAsTheyAre = false;
+        endClosingWrites(false);
         if (m_autoStartCopy)
             m_autoStartCopy->closingCancelled();
     }
@@ -250,7 +295,7 @@ void MainWindow::saveWindowGeometryForNextRun()
 {
     QSettings settings = windowSettings();
     settings.setValue(kGeometryKey, saveGeometry());
-    settings.sync();
+    ilo::ownfiles::keepSettings(settings);
 }
 
 void MainWindow::restoreWindowGeometryFromLastRun()
