@@ -32,7 +32,10 @@
 // kept from an earlier run of the same size and groups), --animation NAME (Circle), --load N
 // (stress-ng --cpu N beside it, 0: one per processor), --windows shown|minimised|both (both: one
 // window each; needs a window manager), --cpus LIST (the program under taskset), --window-size
-// WxH.
+// WxH, --all-groups and --overlay-fill (the show as made), --network-log [--log-every-packet],
+// --live-window, --simulation (windows opened in the running program), --load-shared,
+// --unprivileged, --screenshot FILE.png. Each thread's line also gives the time it waited for a
+// processor while runnable (schedstat) and how often it slept.
 // It ends with status 1, each reason on a line "bench_program: FAILED: ...", when what it
 // measures did not happen: a universe missing on the wire, no light on universe 0 (the preview's
 // red picture: less than 255), the editor or the preview not started, the windows not minimised,
