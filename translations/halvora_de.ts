@@ -2036,6 +2036,14 @@ Stimmen Sie zu?</translation>
         <source>The last recording holds universes that were not sent, their node did not answer: %1.</source>
         <translation>Die letzte Aufnahme enthält Universes, die nicht gesendet wurden, ihr Node antwortete nicht: %1.</translation>
     </message>
+    <message>
+        <source>Nothing was sent or recorded while the program could not run, and a recording never skips time. Start a new recording to go on.</source>
+        <translation>Solange das Programm nicht laufen konnte, wurde nichts gesendet oder aufgenommen, und eine Aufnahme überspringt nie Zeit. Starten Sie eine neue Aufnahme, um weiterzumachen.</translation>
+    </message>
+    <message>
+        <source>The computer was paused for %1 s (suspended, or the program was stopped or too busy to run); the take ends here.</source>
+        <translation>Der Computer war %1 s lang angehalten (im Ruhezustand, oder das Programm war gestoppt oder zu beschäftigt, um zu laufen); die Aufnahme endet hier.</translation>
+    </message>
 </context>
 <context>
     <name>AudioReactionWindow</name>
@@ -9807,6 +9815,18 @@ Sie werden nach einem Update automatisch heruntergeladen.</translation>
     <message>
         <source>Start Another Copy</source>
         <translation>Weitere Kopie starten</translation>
+    </message>
+    <message>
+        <source>Halvora ILO is running, but it did not answer.</source>
+        <translation>Halvora ILO läuft, hat aber nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>It may be busy. Bring its window to the front from the task bar, or start the program again to open another copy.</source>
+        <translation>Es ist vielleicht beschäftigt. Holen Sie sein Fenster über die Taskleiste nach vorn, oder starten Sie das Programm erneut, um eine weitere Kopie zu öffnen.</translation>
+    </message>
+    <message>
+        <source>Halvora ILO (another copy is running)</source>
+        <translation>Halvora ILO (eine andere Kopie läuft)</translation>
     </message>
 </context>
 <context>

@@ -2035,6 +2035,14 @@ Onaylıyor musunuz?</translation>
         <source>The last recording holds universes that were not sent, their node did not answer: %1.</source>
         <translation>Son kayıt gönderilmeyen universe'ler içeriyor, node'ları yanıt vermedi: %1.</translation>
     </message>
+    <message>
+        <source>Nothing was sent or recorded while the program could not run, and a recording never skips time. Start a new recording to go on.</source>
+        <translation>Program çalışamadığı sürece hiçbir şey gönderilmedi veya kaydedilmedi ve bir kayıt asla zaman atlamaz. Devam etmek için yeni bir kayıt başlatın.</translation>
+    </message>
+    <message>
+        <source>The computer was paused for %1 s (suspended, or the program was stopped or too busy to run); the take ends here.</source>
+        <translation>Bilgisayar %1 sn duraklatıldı (uyku kipinde, ya da program durdurulmuş veya çalışamayacak kadar meşgul); kayıt burada biter.</translation>
+    </message>
 </context>
 <context>
     <name>AudioReactionWindow</name>
@@ -9806,6 +9814,18 @@ Bir güncellemeden sonra otomatik olarak indirilirler.</translation>
     <message>
         <source>Start Another Copy</source>
         <translation>Başka Bir Kopya Başlat</translation>
+    </message>
+    <message>
+        <source>Halvora ILO is running, but it did not answer.</source>
+        <translation>Halvora ILO çalışıyor, ancak yanıt vermedi.</translation>
+    </message>
+    <message>
+        <source>It may be busy. Bring its window to the front from the task bar, or start the program again to open another copy.</source>
+        <translation>Meşgul olabilir. Penceresini görev çubuğundan öne getirin ya da başka bir kopya açmak için programı yeniden başlatın.</translation>
+    </message>
+    <message>
+        <source>Halvora ILO (another copy is running)</source>
+        <translation>Halvora ILO (başka bir kopya çalışıyor)</translation>
     </message>
 </context>
 <context>
