@@ -4,6 +4,7 @@
 
 #include "engine/render/framerendererthread.h"
 #include "forms/showinfront.h"
+#include "live/livepicturerate.h"
 #include "shell/appoptions.h"
 #include "packetlog/window/packetlogwindow.h"
 #include "patcheditor/patchstartwindow.h"
@@ -86,7 +87,10 @@ void MainWindow::showPatchEditor()
 
 void MainWindow::showPacketLogWindow()
 {
-    if (!m_packetLogWindow)
+    if (!m_packetLogWindow) {
         m_packetLogWindow = new PacketLog::PacketLogWindow(m_core.packetJournal, this);
+        // The live table is painted as seldom as the live pictures while the output falls behind.
+        m_packetLogWindow->setRefreshDue(LivePictureRate::refreshGate());
+    }
     ilo::forms::showInFront(m_packetLogWindow);
 }
