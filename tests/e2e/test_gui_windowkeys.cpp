@@ -92,7 +92,10 @@ QWidget *expectedFirstInput(QWidget *window)
     return nullptr;
 }
 
-// A tool window counts as active while its parent is: the keys go to the one that is.
+// A tool window counts as active while its parent is: the keys go to the one that is. A window
+// shown again on a display without a window manager does not get the focus back from the X
+// server however long one waits (five seconds a window went that way): after a second the
+// application makes it its active window itself, as a window manager would.
 bool activate(QWidget *window)
 {
     for (int attempt = 0; attempt < 5 && QApplication::activeWindow() != window; ++attempt) {
@@ -100,6 +103,8 @@ bool activate(QWidget *window)
         QTest::qWaitForWindowActive(window, 2000);
         for (int wait = 0; wait < 20 && QApplication::activeWindow() != window; ++wait)
             QTest::qWait(50);
+        if (QApplication::activeWindow() != window)
+            QApplication::setActiveWindow(window);
     }
     return QApplication::activeWindow() == window;
 }
