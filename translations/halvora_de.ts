@@ -7506,6 +7506,10 @@ Das eigene Paketprotokoll von Halvora ILO funktioniert auch ohne und läuft bere
         <source>%1 of %2 packets</source>
         <translation>%1 von %2 Paketen</translation>
     </message>
+    <message>
+        <source>%1 captured in all: the table keeps the newest, a save holds every one</source>
+        <translation>%1 insgesamt aufgezeichnet: die Tabelle behält die neuesten, ein Speichern enthält alle</translation>
+    </message>
 </context>
 <context>
     <name>PatchFile</name>

@@ -7506,6 +7506,10 @@ El registro de paquetes propio de Halvora ILO funciona sin esto y ya está en ma
         <source>%1 of %2 packets</source>
         <translation>%1 de %2 paquetes</translation>
     </message>
+    <message>
+        <source>%1 captured in all: the table keeps the newest, a save holds every one</source>
+        <translation>%1 capturados en total: la tabla conserva los más recientes, al guardar se incluyen todos</translation>
+    </message>
 </context>
 <context>
     <name>PatchFile</name>

@@ -7507,6 +7507,10 @@ Halvora ILO 自身のパケットログはこれがなくても動作し、す�
         <source>%1 of %2 packets</source>
         <translation>%1 / %2 パケット</translation>
     </message>
+    <message>
+        <source>%1 captured in all: the table keeps the newest, a save holds every one</source>
+        <translation>合計 %1 件をキャプチャ：表には最新のものだけが残り、保存するとすべてが含まれます</translation>
+    </message>
 </context>
 <context>
     <name>PatchFile</name>

@@ -7505,6 +7505,10 @@ Halvora ILO'nun kendi paket günlüğü bunsuz da çalışır ve zaten çalış�
         <source>%1 of %2 packets</source>
         <translation>%1 / %2 paket</translation>
     </message>
+    <message>
+        <source>%1 captured in all: the table keeps the newest, a save holds every one</source>
+        <translation>Toplam %1 yakalandı: tablo en yenileri tutar, kaydetme hepsini içerir</translation>
+    </message>
 </context>
 <context>
     <name>PatchFile</name>
