@@ -2036,6 +2036,14 @@ Stimmen Sie zu?</translation>
         <source>The last recording holds universes that were not sent, their node did not answer: %1.</source>
         <translation>Die letzte Aufnahme enthält Universes, die nicht gesendet wurden, ihr Node antwortete nicht: %1.</translation>
     </message>
+    <message>
+        <source>Nothing was sent or recorded while the program could not run, and a recording never skips time. Start a new recording to go on.</source>
+        <translation>Solange das Programm nicht laufen konnte, wurde nichts gesendet oder aufgenommen, und eine Aufnahme überspringt nie Zeit. Starten Sie eine neue Aufnahme, um weiterzumachen.</translation>
+    </message>
+    <message>
+        <source>The computer was paused for %1 s (suspended, or the program was stopped or too busy to run); the take ends here.</source>
+        <translation>Der Computer war %1 s lang angehalten (im Ruhezustand, oder das Programm war gestoppt oder zu beschäftigt, um zu laufen); die Aufnahme endet hier.</translation>
+    </message>
 </context>
 <context>
     <name>AudioReactionWindow</name>
@@ -5648,14 +5656,6 @@ entfernen</translation>
         <translation>Videoquelle auswählen</translation>
     </message>
     <message>
-        <source>Image Files (*.png *.jpg *.jpeg *.bmp)</source>
-        <translation>Bilddateien (*.png *.jpg *.jpeg *.bmp)</translation>
-    </message>
-    <message>
-        <source>Video Files (*.mp4 *.avi *.mov *.mkv)</source>
-        <translation>Videodateien (*.mp4 *.avi *.mov *.mkv)</translation>
-    </message>
-    <message>
         <source>Source '%1' added successfully.</source>
         <translation>Quelle „%1“ wurde hinzugefügt.</translation>
     </message>
@@ -5694,14 +5694,6 @@ entfernen</translation>
     <message>
         <source>Open Media Source</source>
         <translation>Medienquelle öffnen</translation>
-    </message>
-    <message>
-        <source>All Media Files (*.png *.jpg *.jpeg *.bmp *.mp4 *.avi *.mov *.mkv);;Image Files (*.png *.jpg *.jpeg *.bmp);;Video Files (*.mp4 *.avi *.mov *.mkv)</source>
-        <translation>Alle Mediendateien (*.png *.jpg *.jpeg *.bmp *.mp4 *.avi *.mov *.mkv);;Bilddateien (*.png *.jpg *.jpeg *.bmp);;Videodateien (*.mp4 *.avi *.mov *.mkv)</translation>
-    </message>
-    <message>
-        <source>Unsupported file format: .%1</source>
-        <translation>Nicht unterstütztes Dateiformat: .%1</translation>
     </message>
     <message>
         <source>Select Project Location</source>
@@ -6165,6 +6157,85 @@ Bis zum Neustart bleiben alle Fenster, Meldungen und Fragen in der Sprache %2, d
         <source>There is no earlier copy: the next automatic start opens no project.</source>
         <translation>Es gibt keine frühere Kopie: Der nächste automatische Start öffnet kein Projekt.</translation>
     </message>
+    <message>
+        <source>Image Files (%1)</source>
+        <translation>Bilddateien (%1)</translation>
+    </message>
+    <message>
+        <source>Video Files (%1)</source>
+        <translation>Videodateien (%1)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>All Media Files (%1);;Image Files (%2);;Video Files (%3);;All Files (*)</source>
+        <translation>Alle Mediendateien (%1);;Bilddateien (%2);;Videodateien (%3);;Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
+    <name>MediaFile</name>
+    <message>
+        <source>%1 cannot be played as a video: %2.</source>
+        <translation>%1 kann nicht als Video abgespielt werden: %2.</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>die Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>die Datei kann nicht gelesen werden (%1)</translation>
+    </message>
+    <message>
+        <source>it holds no picture</source>
+        <translation>sie enthält kein Bild</translation>
+    </message>
+    <message>
+        <source>its pictures do not decode</source>
+        <translation>ihre Bilder lassen sich nicht dekodieren</translation>
+    </message>
+    <message>
+        <source>its pictures do not decode (%1)</source>
+        <translation>ihre Bilder lassen sich nicht dekodieren (%1)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be played as a sound: it cannot be read.</source>
+        <translation>%1 kann nicht als Ton abgespielt werden: die Datei kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be played as a sound: it cannot be read (%2).</source>
+        <translation>%1 kann nicht als Ton abgespielt werden: die Datei kann nicht gelesen werden (%2).</translation>
+    </message>
+    <message>
+        <source>%1 cannot be played as a sound: it holds no sound.</source>
+        <translation>%1 kann nicht als Ton abgespielt werden: sie enthält keinen Ton.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be played as a sound: its sound does not decode.</source>
+        <translation>%1 kann nicht als Ton abgespielt werden: ihr Ton lässt sich nicht dekodieren.</translation>
+    </message>
+    <message>
+        <source>it is not there</source>
+        <translation>sie ist nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>The video %1 was not found.</source>
+        <translation>Das Video %1 wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>The sound %1 was not found.</source>
+        <translation>Der Ton %1 wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: the program plays pictures, videos and sounds, and its name does not say which it is.</source>
+        <translation>%1 kann nicht hinzugefügt werden: Das Programm spielt Bilder, Videos und Töne ab, und der Dateiname sagt nicht, was davon die Datei ist.</translation>
+    </message>
+    <message>
+        <source>Unsupported file format: .%1</source>
+        <translation>Nicht unterstütztes Dateiformat: .%1</translation>
+    </message>
 </context>
 <context>
     <name>MissingVideoNotice</name>
@@ -6175,6 +6246,14 @@ Bis zum Neustart bleiben alle Fenster, Meldungen und Fragen in der Sprache %2, d
     <message>
         <source>These videos play as black until their files are back in place:</source>
         <translation>Diese Videos bleiben schwarz, bis ihre Dateien wieder an ihrem Platz sind:</translation>
+    </message>
+    <message>
+        <source>Video does not play: %1</source>
+        <translation>Video lässt sich nicht abspielen: %1</translation>
+    </message>
+    <message>
+        <source>These videos play as black, as their files cannot be played:</source>
+        <translation>Diese Videos bleiben schwarz, da ihre Dateien nicht abgespielt werden können:</translation>
     </message>
 </context>
 <context>
@@ -9402,10 +9481,6 @@ Möchten Sie die Playlist zuerst speichern?</translation>
         <translation>Quelle hinzufügen</translation>
     </message>
     <message>
-        <source>Supported Files (*.hanim *.png *.jpg *.jpeg *.bmp *.mp4 *.avi *.mov *.mkv *.mp3 *.wav);;Animation Files (*.hanim);;Image Files (*.png *.jpg *.jpeg *.bmp);;Video Files (*.mp4 *.avi *.mov *.mkv);;Audio Files (*.mp3 *.wav)</source>
-        <translation>Unterstützte Dateien (*.hanim *.png *.jpg *.jpeg *.bmp *.mp4 *.avi *.mov *.mkv *.mp3 *.wav);;Animationsdateien (*.hanim);;Bilddateien (*.png *.jpg *.jpeg *.bmp);;Videodateien (*.mp4 *.avi *.mov *.mkv);;Audiodateien (*.mp3 *.wav)</translation>
-    </message>
-    <message>
         <source>The animation file could not be opened: %1</source>
         <translation>Die Animationsdatei konnte nicht geöffnet werden: %1</translation>
     </message>
@@ -9416,14 +9491,6 @@ Möchten Sie die Playlist zuerst speichern?</translation>
     <message>
         <source>The animation file could not be loaded: %1</source>
         <translation>Die Animationsdatei konnte nicht geladen werden: %1</translation>
-    </message>
-    <message>
-        <source>The audio file could not be read or is corrupted.</source>
-        <translation>Die Audiodatei konnte nicht gelesen werden oder ist beschädigt.</translation>
-    </message>
-    <message>
-        <source>Unsupported file format: .%1</source>
-        <translation>Nicht unterstütztes Dateiformat: .%1</translation>
     </message>
     <message>
         <source>'%1' is already in the list.</source>
@@ -9539,6 +9606,18 @@ Möchten Sie die Playlist zuerst speichern?</translation>
     <message>
         <source>Sources added: %1</source>
         <translation>Quellen hinzugefügt: %1</translation>
+    </message>
+    <message>
+        <source>Supported Files (%1);;Animation Files (%2);;Image Files (%3);;Video Files (%4);;Audio Files (%5);;All Files (*)</source>
+        <translation>Unterstützte Dateien (%1);;Animationsdateien (%2);;Bilddateien (%3);;Videodateien (%4);;Audiodateien (%5);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Not added:</source>
+        <translation>Nicht hinzugefügt:</translation>
+    </message>
+    <message>
+        <source>The audio file %1 could not be read or is corrupted.</source>
+        <translation>Die Audiodatei %1 konnte nicht gelesen werden oder ist beschädigt.</translation>
     </message>
 </context>
 <context>
@@ -9807,6 +9886,18 @@ Sie werden nach einem Update automatisch heruntergeladen.</translation>
     <message>
         <source>Start Another Copy</source>
         <translation>Weitere Kopie starten</translation>
+    </message>
+    <message>
+        <source>Halvora ILO is running, but it did not answer.</source>
+        <translation>Halvora ILO läuft, hat aber nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>It may be busy. Bring its window to the front from the task bar, or start the program again to open another copy.</source>
+        <translation>Es ist vielleicht beschäftigt. Holen Sie sein Fenster über die Taskleiste nach vorn, oder starten Sie das Programm erneut, um eine weitere Kopie zu öffnen.</translation>
+    </message>
+    <message>
+        <source>Halvora ILO (another copy is running)</source>
+        <translation>Halvora ILO (eine andere Kopie läuft)</translation>
     </message>
 </context>
 <context>
@@ -11956,8 +12047,8 @@ Diese Dateien wurden durch diesen Rendervorgang bereits ersetzt:
         <translation>Bild auswählen</translation>
     </message>
     <message>
-        <source>Image Files (*.png *.jpg *.jpeg *.bmp)</source>
-        <translation>Bilddateien (*.png *.jpg *.jpeg *.bmp)</translation>
+        <source>Image Files (%1)</source>
+        <translation>Bilddateien (%1)</translation>
     </message>
 </context>
 <context>

@@ -2036,6 +2036,14 @@ Do you approve?</source>
         <source>The last recording holds universes that were not sent, their node did not answer: %1.</source>
         <translation>前回の記録には送信されなかったユニバースが含まれます (ノードが応答しませんでした): %1。</translation>
     </message>
+    <message>
+        <source>Nothing was sent or recorded while the program could not run, and a recording never skips time. Start a new recording to go on.</source>
+        <translation>プログラムが動作できなかった間は何も送信・録画されておらず、録画は時間を飛ばしません。続けるには新しい録画を開始してください。</translation>
+    </message>
+    <message>
+        <source>The computer was paused for %1 s (suspended, or the program was stopped or too busy to run); the take ends here.</source>
+        <translation>コンピューターが %1 秒間停止していました（スリープ、またはプログラムが停止していたか、処理が追いつきませんでした）。このテイクはここで終わります。</translation>
+    </message>
 </context>
 <context>
     <name>AudioReactionWindow</name>
@@ -5648,14 +5656,6 @@ AI サービスのダウンロードサーバーが設定されていないた�
         <translation>動画ソースを選択</translation>
     </message>
     <message>
-        <source>Image Files (*.png *.jpg *.jpeg *.bmp)</source>
-        <translation>画像ファイル (*.png *.jpg *.jpeg *.bmp)</translation>
-    </message>
-    <message>
-        <source>Video Files (*.mp4 *.avi *.mov *.mkv)</source>
-        <translation>動画ファイル (*.mp4 *.avi *.mov *.mkv)</translation>
-    </message>
-    <message>
         <source>Source '%1' added successfully.</source>
         <translation>ソース「%1」を追加しました。</translation>
     </message>
@@ -5694,14 +5694,6 @@ AI サービスのダウンロードサーバーが設定されていないた�
     <message>
         <source>Open Media Source</source>
         <translation>メディアソースを開く</translation>
-    </message>
-    <message>
-        <source>All Media Files (*.png *.jpg *.jpeg *.bmp *.mp4 *.avi *.mov *.mkv);;Image Files (*.png *.jpg *.jpeg *.bmp);;Video Files (*.mp4 *.avi *.mov *.mkv)</source>
-        <translation>すべてのメディアファイル (*.png *.jpg *.jpeg *.bmp *.mp4 *.avi *.mov *.mkv);;画像ファイル (*.png *.jpg *.jpeg *.bmp);;動画ファイル (*.mp4 *.avi *.mov *.mkv)</translation>
-    </message>
-    <message>
-        <source>Unsupported file format: .%1</source>
-        <translation>サポートされていないファイル形式です: .%1</translation>
     </message>
     <message>
         <source>Select Project Location</source>
@@ -6166,6 +6158,85 @@ Until it is restarted, every window, message and question stays in %2, so that n
         <source>There is no earlier copy: the next automatic start opens no project.</source>
         <translation>以前のコピーはありません。次回の自動起動ではプロジェクトは開かれません。</translation>
     </message>
+    <message>
+        <source>Image Files (%1)</source>
+        <translation>画像ファイル (%1)</translation>
+    </message>
+    <message>
+        <source>Video Files (%1)</source>
+        <translation>動画ファイル (%1)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>All Media Files (%1);;Image Files (%2);;Video Files (%3);;All Files (*)</source>
+        <translation>すべてのメディアファイル (%1);;画像ファイル (%2);;動画ファイル (%3);;すべてのファイル (*)</translation>
+    </message>
+</context>
+<context>
+    <name>MediaFile</name>
+    <message>
+        <source>%1 cannot be played as a video: %2.</source>
+        <translation>%1 は動画として再生できません: %2。</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>読み込めません</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>読み込めません (%1)</translation>
+    </message>
+    <message>
+        <source>it holds no picture</source>
+        <translation>映像が含まれていません</translation>
+    </message>
+    <message>
+        <source>its pictures do not decode</source>
+        <translation>映像をデコードできません</translation>
+    </message>
+    <message>
+        <source>its pictures do not decode (%1)</source>
+        <translation>映像をデコードできません (%1)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be played as a sound: it cannot be read.</source>
+        <translation>%1 は音声として再生できません: 読み込めません。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be played as a sound: it cannot be read (%2).</source>
+        <translation>%1 は音声として再生できません: 読み込めません (%2)。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be played as a sound: it holds no sound.</source>
+        <translation>%1 は音声として再生できません: 音声が含まれていません。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be played as a sound: its sound does not decode.</source>
+        <translation>%1 は音声として再生できません: 音声をデコードできません。</translation>
+    </message>
+    <message>
+        <source>it is not there</source>
+        <translation>見つかりません</translation>
+    </message>
+    <message>
+        <source>The video %1 was not found.</source>
+        <translation>動画 %1 が見つかりません。</translation>
+    </message>
+    <message>
+        <source>The sound %1 was not found.</source>
+        <translation>音声 %1 が見つかりません。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: the program plays pictures, videos and sounds, and its name does not say which it is.</source>
+        <translation>%1 は追加できません: このプログラムは画像・動画・音声を再生しますが、ファイル名からどれか分かりません。</translation>
+    </message>
+    <message>
+        <source>Unsupported file format: .%1</source>
+        <translation>サポートされていないファイル形式です: .%1</translation>
+    </message>
 </context>
 <context>
     <name>MissingVideoNotice</name>
@@ -6176,6 +6247,14 @@ Until it is restarted, every window, message and question stays in %2, so that n
     <message>
         <source>These videos play as black until their files are back in place:</source>
         <translation>これらのビデオは、ファイルが元の場所に戻るまで黒で再生されます:</translation>
+    </message>
+    <message>
+        <source>Video does not play: %1</source>
+        <translation>再生できない動画: %1</translation>
+    </message>
+    <message>
+        <source>These videos play as black, as their files cannot be played:</source>
+        <translation>これらの動画はファイルを再生できないため黒で表示されます:</translation>
     </message>
 </context>
 <context>
@@ -9403,10 +9482,6 @@ Do you want to save the playlist first?</source>
         <translation>ソースを追加</translation>
     </message>
     <message>
-        <source>Supported Files (*.hanim *.png *.jpg *.jpeg *.bmp *.mp4 *.avi *.mov *.mkv *.mp3 *.wav);;Animation Files (*.hanim);;Image Files (*.png *.jpg *.jpeg *.bmp);;Video Files (*.mp4 *.avi *.mov *.mkv);;Audio Files (*.mp3 *.wav)</source>
-        <translation>対応ファイル (*.hanim *.png *.jpg *.jpeg *.bmp *.mp4 *.avi *.mov *.mkv *.mp3 *.wav);;アニメーションファイル (*.hanim);;画像ファイル (*.png *.jpg *.jpeg *.bmp);;動画ファイル (*.mp4 *.avi *.mov *.mkv);;オーディオファイル (*.mp3 *.wav)</translation>
-    </message>
-    <message>
         <source>The animation file could not be opened: %1</source>
         <translation>アニメーションファイルを開けませんでした: %1</translation>
     </message>
@@ -9417,14 +9492,6 @@ Do you want to save the playlist first?</source>
     <message>
         <source>The animation file could not be loaded: %1</source>
         <translation>アニメーションファイルを読み込めませんでした: %1</translation>
-    </message>
-    <message>
-        <source>The audio file could not be read or is corrupted.</source>
-        <translation>オーディオファイルを読み込めないか、破損しています。</translation>
-    </message>
-    <message>
-        <source>Unsupported file format: .%1</source>
-        <translation>サポートされていないファイル形式です: .%1</translation>
     </message>
     <message>
         <source>'%1' is already in the list.</source>
@@ -9540,6 +9607,18 @@ Do you want to save the playlist first?</source>
     <message>
         <source>Sources added: %1</source>
         <translation>追加したソース：%1</translation>
+    </message>
+    <message>
+        <source>Supported Files (%1);;Animation Files (%2);;Image Files (%3);;Video Files (%4);;Audio Files (%5);;All Files (*)</source>
+        <translation>対応ファイル (%1);;アニメーションファイル (%2);;画像ファイル (%3);;動画ファイル (%4);;オーディオファイル (%5);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>Not added:</source>
+        <translation>追加されなかったファイル:</translation>
+    </message>
+    <message>
+        <source>The audio file %1 could not be read or is corrupted.</source>
+        <translation>オーディオファイル %1 を読み込めないか、破損しています。</translation>
     </message>
 </context>
 <context>
@@ -9808,6 +9887,18 @@ They are downloaded automatically after an update.</source>
     <message>
         <source>Start Another Copy</source>
         <translation>別のコピーを起動</translation>
+    </message>
+    <message>
+        <source>Halvora ILO is running, but it did not answer.</source>
+        <translation>Halvora ILO は実行中ですが、応答がありませんでした。</translation>
+    </message>
+    <message>
+        <source>It may be busy. Bring its window to the front from the task bar, or start the program again to open another copy.</source>
+        <translation>処理中の可能性があります。タスクバーからウィンドウを前面に表示するか、プログラムをもう一度起動して別のコピーを開いてください。</translation>
+    </message>
+    <message>
+        <source>Halvora ILO (another copy is running)</source>
+        <translation>Halvora ILO（別のコピーが実行中）</translation>
     </message>
 </context>
 <context>
@@ -11957,8 +12048,8 @@ These files were already replaced by this render:
         <translation>画像を選択</translation>
     </message>
     <message>
-        <source>Image Files (*.png *.jpg *.jpeg *.bmp)</source>
-        <translation>画像ファイル (*.png *.jpg *.jpeg *.bmp)</translation>
+        <source>Image Files (%1)</source>
+        <translation>画像ファイル (%1)</translation>
     </message>
 </context>
 <context>
