@@ -757,7 +757,9 @@ private:
     QTimer *m_autoShiftFadeTimer = nullptr;
     // mainwindow_presets.cpp
     void setupAnimationTabs();
-    void clearAnimationTiles();
+    // Takes every tile and separator out of the library grids: the tiles are handed back by what
+    // they show (tileKey), the separators go.
+    QHash<QString, TilePair> takeAnimationTiles();
     // The Add Source tile: asks for an image or video file and adds it as a source preset.
     void addMediaSourceFromTile();
     // Adds an image (16) or video (118) preset for the file to the library.
@@ -1050,6 +1052,8 @@ private:
     std::array<QGridLayout *, 6> m_leftGrids{};
     std::array<QGridLayout *, 6> m_rightGrids{};
     QList<TilePair> m_tilePairs;
+    // What each pair of m_tilePairs shows (tileKey): a rebuild keeps the pairs that show the same.
+    QList<QString> m_tileKeys;
     QSet<QString> m_removedAnimationFiles;
 
     // Derived presets (mainwindow_derived.cpp, mainwindow_presetfiles.cpp).

@@ -186,7 +186,6 @@ void typeInto(QWidget *field, const QString &typed)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Kind)
 
 class TestNumberFields : public QObject
 {

@@ -294,8 +294,6 @@ QString mp4Stream(const QString &path)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Input)
-Q_DECLARE_METATYPE(Player)
 
 class TestBrokenPlaylists : public QObject
 {
