@@ -226,6 +226,40 @@ private slots:
         QVERIFY2(ms >= 480, qPrintable(QString::number(ms)));
     }
 
+    // Pauses asked for without a break (a stream of remote edits, each one a short pause) make
+    // no pass of their own: the passes stay at the set rate, however many pauses come.
+    void pausesKeepThePassesAtTheirRate()
+    {
+        CountingLoop loop(50);
+        FrameRendererThread &thread = loop.thread;
+        std::atomic<int> &passes = loop.passes;
+        std::atomic<bool> pausing{true};
+        std::atomic<int> granted{0};
+        thread.start();
+        QTRY_VERIFY_WITH_TIMEOUT(passes.load() >= 2, 10000);
+        QElapsedTimer timer;
+        timer.start();
+        const int first = passes.load();
+        QFuture<void> pauses = QtConcurrent::run([&] {
+            while (pausing.load()) {
+                const RendererPauseGuard guard(&thread);
+                granted += guard.reachedSafePoint() ? 1 : 0;
+                QThread::usleep(500);
+            }
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(passes.load() >= first + 2 * 25, 20000);
+        const qint64 ms = timer.elapsed();
+        pausing = false;
+        pauses.waitForFinished();
+        thread.Stop();
+        QVERIFY(thread.wait(2000));
+        QVERIFY(granted.load() > 25);
+        // 25 frames take at least 24 periods of 20 ms; the clock hook runs twice per pass.
+        QVERIFY2(ms >= 470, qPrintable(QStringLiteral("%1 pauses, 25 passes in %2 ms")
+                                           .arg(granted.load())
+                                           .arg(ms)));
+    }
+
     void lockStepExportRendersOnePassPerGrantAndStopWakesIt()
     {
         Core core;

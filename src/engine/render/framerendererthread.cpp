@@ -277,6 +277,23 @@ void FrameRendererThread::sleepUntil(const QDeadlineTimer &deadline)
     }
 }
 
+bool FrameRendererThread::sleepToDeadline(qint64 dueNs)
+{
+    QDeadlineTimer deadline(Qt::PreciseTimer);
+    deadline.setPreciseDeadline(0, dueNs, Qt::PreciseTimer);
+    // A pause or a hold that ends the sleep parks here, and the rest of the period is slept
+    // after it: the next pass stays due at its deadline, so however many pauses come (a stream
+    // of remote edits), the output sends neither more frames than its rate nor its next frame
+    // late, and no pause waits for a pass.
+    for (;;) {
+        sleepUntil(deadline);
+        if (!CheckThreadStates())
+            return false;
+        if (deadline.hasExpired())
+            return true;
+    }
+}
+
 void FrameRendererThread::setWhChannelParams(const ilo::WhiteChannelParams &params)
 {
     QMutexLocker lock(&m_whiteMutex);
@@ -428,11 +445,8 @@ void FrameRendererThread::run()
         // began: the wake-up slack of every sleep would otherwise lower the rate on the wire.
         const qint64 nowNs = QDeadlineTimer::current(Qt::PreciseTimer).deadlineNSecs();
         const qint64 dueNs = pacer.nextDeadline(nowNs, 1e9 / fps);
-        if (dueNs > nowNs) {
-            QDeadlineTimer deadline(Qt::PreciseTimer);
-            deadline.setPreciseDeadline(0, dueNs, Qt::PreciseTimer);
-            sleepUntil(deadline);
-        }
+        if (dueNs > nowNs && !sleepToDeadline(dueNs))
+            break;
     }
     clearExportReaders();
     m_hooks.exportEnded();
