@@ -82,6 +82,7 @@ class PatchStartWindow;
 class UnsentChannelsNotice;
 class MissingVideoNotice;
 class UnansweringNodesNotice;
+class NetworkWatchNotice;
 class QLabel;
 class PlaylistWindow;
 class FaceDirectionButton;
@@ -146,6 +147,7 @@ public:
     UnsentChannelsNotice *unsentChannelsNotice() const { return m_unsentChannelsNotice; }
     MissingVideoNotice *missingVideoNotice() const { return m_missingVideoNotice; }
     UnansweringNodesNotice *unansweringNodesNotice() const { return m_unansweringNodesNotice; }
+    NetworkWatchNotice *networkWatchNotice() const { return m_networkWatchNotice; }
     QLabel *scheduledPlaylistNotice() const { return m_scheduledPlaylistNotice; }
     PlaylistWindow *playlistWindow() const { return m_playlistWindow; }
     QPushButton *playlistButton() const { return m_playlistButton; }
@@ -862,6 +864,7 @@ private:
     UnsentChannelsNotice *m_unsentChannelsNotice = nullptr;
     MissingVideoNotice *m_missingVideoNotice = nullptr;
     UnansweringNodesNotice *m_unansweringNodesNotice = nullptr;
+    NetworkWatchNotice *m_networkWatchNotice = nullptr;
     // Tells the notice the open project's videos (of video sources and scene sides) whose files
     // are not there.
     void tellMissingProjectVideos();

@@ -5,6 +5,8 @@
 #include "engine/render/framerendererthread.h"
 #include "forms/showinfront.h"
 #include "shell/appoptions.h"
+#include "shell/networkwatchnotice.h"
+#include "packetlog/pcapcapture.h"
 #include "packetlog/window/packetlogwindow.h"
 #include "patcheditor/patchstartwindow.h"
 #include "patcheditor/patchwindow.h"
@@ -45,6 +47,11 @@ void MainWindow::initializePatchEditor()
     m_unansweringNodesNotice->setObjectName(QStringLiteral("unansweringNodesNotice"));
     statusBar()->addPermanentWidget(m_unansweringNodesNotice);
     m_unansweringNodesNotice->hide();
+    m_networkWatchNotice = new NetworkWatchNotice(m_core.networkWatch, &ilo::DestinationGate::nowMs,
+                                                  this);
+    m_networkWatchNotice->setObjectName(QStringLiteral("networkWatchNotice"));
+    statusBar()->addPermanentWidget(m_networkWatchNotice);
+    m_networkWatchNotice->hide();
 }
 
 // Made once at start-up and again for every new or opened project.
@@ -81,7 +88,16 @@ void MainWindow::showPatchEditor()
 
 void MainWindow::showPacketLogWindow()
 {
-    if (!m_packetLogWindow)
+    if (!m_packetLogWindow) {
         m_packetLogWindow = new PacketLog::PacketLogWindow(m_core.packetJournal, this);
+        // What the capture sees of other controllers' ArtDmx on the wire (to the nodes, which
+        // the program's own socket never hears) is told as what its socket hears.
+        ilo::NetworkWatch *watch = &m_core.networkWatch;
+        m_packetLogWindow->capture()->setFrameTap([watch](const PacketLog::PacketRecord &r) {
+            if (r.artnetOpcode == PacketLog::kOpArtDmx && r.direction == PacketLog::Direction::In
+                && r.srcIp != 0)
+                watch->heardArtDmx(r.srcIp, r.universe, ilo::DestinationGate::nowMs());
+        });
+    }
     ilo::forms::showInFront(m_packetLogWindow);
 }
