@@ -7,7 +7,7 @@ namespace ilo {
 QString NodeWhereabouts::identityOf(const artnet_reply_s &reply)
 {
     if (const quint64 mac = reply.macAddress())
-        return QStringLiteral("mac:%1").arg(mac, 12, 16, QLatin1Char('0'));
+        return QStringLiteral("mac:%1/%2").arg(mac, 12, 16, QLatin1Char('0')).arg(reply.bindIndex());
     return QStringLiteral("name:%1\n%2\n%3")
         .arg(reply.shortName(), reply.longName())
         .arg(reply.bindIndex());

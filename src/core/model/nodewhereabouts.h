@@ -4,8 +4,8 @@
 // replies now come from another (it took a new address, from DHCP or by hand) is told, so a rig
 // that goes dark for it is not left unexplained. A node is known by what its ArtPollReply says it
 // is: its MAC address when it gives one (a device's own, whatever address it takes), else its
-// short and long names together with its BindIndex (which of the device's replies it is; two
-// replies of one device differ there). What the reply claims as its IP address counts for
+// short and long names; either with its BindIndex (which of the device's replies it is: two
+// replies of one device differ only there). What the reply claims as its IP address counts for
 // nothing: the sender's address is where it answers.
 //
 // A patched node has moved when a reply of its identity comes from an address the show does not
