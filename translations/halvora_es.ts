@@ -1616,6 +1616,17 @@
     </message>
 </context>
 <context>
+    <name>ArtNetController</name>
+    <message>
+        <source>%1 (not present)</source>
+        <translation>%1 (no presente)</translation>
+    </message>
+    <message>
+        <source>The adapter chosen for the show is not present. The output waits for it and takes it as soon as it is there.</source>
+        <translation>El adaptador elegido para el espectáculo no está presente. La salida lo espera y lo toma en cuanto esté.</translation>
+    </message>
+</context>
+<context>
     <name>ArtNetRecordWindow</name>
     <message>
         <source>Channel Mode:</source>
@@ -2035,6 +2046,10 @@ Do you approve?</source>
     <message>
         <source>The last recording holds universes that were not sent, their node did not answer: %1.</source>
         <translation>La última grabación contiene universos que no se enviaron, su nodo no respondió: %1.</translation>
+    </message>
+    <message>
+        <source>Part of this recording was not sent, the node did not answer for a while; it answers again: %1.</source>
+        <translation>Parte de esta grabación no se envió, el nodo no respondió durante un tiempo; vuelve a responder: %1.</translation>
     </message>
 </context>
 <context>
@@ -6150,6 +6165,14 @@ Hasta que se reinicie, todas las ventanas, mensajes y preguntas siguen en %2, pa
         <source>There is no earlier copy: the next automatic start opens no project.</source>
         <translation>No hay ninguna copia anterior: el próximo inicio automático no abrirá ningún proyecto.</translation>
     </message>
+    <message>
+        <source>Messages dropped because they came faster than they can be applied (the newest value of each setting is applied once a frame): %1.</source>
+        <translation>Mensajes descartados porque llegaron más rápido de lo que se pueden aplicar (el valor más reciente de cada ajuste se aplica una vez por fotograma): %1.</translation>
+    </message>
+    <message>
+        <source>Messages refused from computers off the adapter's network: %1.</source>
+        <translation>Mensajes rechazados de equipos fuera de la red del adaptador: %1.</translation>
+    </message>
 </context>
 <context>
     <name>MissingVideoNotice</name>
@@ -6160,6 +6183,29 @@ Hasta que se reinicie, todas las ventanas, mensajes y preguntas siguen en %2, pa
     <message>
         <source>These videos play as black until their files are back in place:</source>
         <translation>Estos vídeos se reproducen en negro hasta que sus archivos vuelvan a su sitio:</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkWatchNotice</name>
+    <message>
+        <source>The Art-Net adapter %1 is not present: the output waits for it.</source>
+        <translation>El adaptador Art-Net %1 no está presente: la salida lo espera.</translation>
+    </message>
+    <message>
+        <source>The node %1 now answers at %2; the show still sends to %3.</source>
+        <translation>El nodo %1 responde ahora en %2; el espectáculo sigue enviando a %3.</translation>
+    </message>
+    <message>
+        <source>Another controller sends to universe %1 from %2.</source>
+        <translation>Otro controlador envía al universo %1 desde %2.</translation>
+    </message>
+    <message>
+        <source>Another controller sends to universe %1: the node at %2 merges its data with the show's.</source>
+        <translation>Otro controlador envía al universo %1: el nodo en %2 mezcla sus datos con los del espectáculo.</translation>
+    </message>
+    <message>
+        <source>(%1 more in the tool tip)</source>
+        <translation>(%1 más en la información emergente)</translation>
     </message>
 </context>
 <context>

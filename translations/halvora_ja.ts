@@ -1616,6 +1616,17 @@
     </message>
 </context>
 <context>
+    <name>ArtNetController</name>
+    <message>
+        <source>%1 (not present)</source>
+        <translation>%1（存在しません）</translation>
+    </message>
+    <message>
+        <source>The adapter chosen for the show is not present. The output waits for it and takes it as soon as it is there.</source>
+        <translation>ショー用に選んだアダプターが存在しません。出力はそれを待ち、現れ次第使用します。</translation>
+    </message>
+</context>
+<context>
     <name>ArtNetRecordWindow</name>
     <message>
         <source>Channel Mode:</source>
@@ -2035,6 +2046,10 @@ Do you approve?</source>
     <message>
         <source>The last recording holds universes that were not sent, their node did not answer: %1.</source>
         <translation>前回の記録には送信されなかったユニバースが含まれます (ノードが応答しませんでした): %1。</translation>
+    </message>
+    <message>
+        <source>Part of this recording was not sent, the node did not answer for a while; it answers again: %1.</source>
+        <translation>この録画の一部は送信されませんでした。ノードがしばらく応答しませんでしたが、再び応答しています: %1。</translation>
     </message>
 </context>
 <context>
@@ -6151,6 +6166,14 @@ Until it is restarted, every window, message and question stays in %2, so that n
         <source>There is no earlier copy: the next automatic start opens no project.</source>
         <translation>以前のコピーはありません。次回の自動起動ではプロジェクトは開かれません。</translation>
     </message>
+    <message>
+        <source>Messages dropped because they came faster than they can be applied (the newest value of each setting is applied once a frame): %1.</source>
+        <translation>適用できる速さを超えて届いたため破棄されたメッセージ（各設定の最新の値が1フレームに1回適用されます）: %1。</translation>
+    </message>
+    <message>
+        <source>Messages refused from computers off the adapter's network: %1.</source>
+        <translation>アダプターのネットワーク外のコンピューターから拒否されたメッセージ: %1。</translation>
+    </message>
 </context>
 <context>
     <name>MissingVideoNotice</name>
@@ -6161,6 +6184,29 @@ Until it is restarted, every window, message and question stays in %2, so that n
     <message>
         <source>These videos play as black until their files are back in place:</source>
         <translation>これらのビデオは、ファイルが元の場所に戻るまで黒で再生されます:</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkWatchNotice</name>
+    <message>
+        <source>The Art-Net adapter %1 is not present: the output waits for it.</source>
+        <translation>Art-Net アダプター %1 が存在しません: 出力はそれを待っています。</translation>
+    </message>
+    <message>
+        <source>The node %1 now answers at %2; the show still sends to %3.</source>
+        <translation>ノード %1 は現在 %2 で応答しています。ショーは引き続き %3 に送信しています。</translation>
+    </message>
+    <message>
+        <source>Another controller sends to universe %1 from %2.</source>
+        <translation>別のコントローラーが %2 からユニバース %1 に送信しています。</translation>
+    </message>
+    <message>
+        <source>Another controller sends to universe %1: the node at %2 merges its data with the show's.</source>
+        <translation>別のコントローラーがユニバース %1 に送信しています: %2 のノードがそのデータをショーのデータと合成しています。</translation>
+    </message>
+    <message>
+        <source>(%1 more in the tool tip)</source>
+        <translation>（ツールチップにさらに %1 件）</translation>
     </message>
 </context>
 <context>

@@ -40,7 +40,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -191,13 +190,12 @@ QString MainWindow::oscDropsText() const
     QString text;
     if (const quint64 dropped = m_osc->droppedCount())
         text += QLatin1Char(' ')
-                + tr("%n message(s) came faster than they can be applied and were dropped (the "
-                     "newest value of each setting is applied once a frame).",
-                     nullptr, int(std::min<quint64>(dropped, INT_MAX)));
+                + tr("Messages dropped because they came faster than they can be applied (the "
+                     "newest value of each setting is applied once a frame): %1.")
+                      .arg(dropped);
     if (const quint64 refused = m_osc->refusedSenderCount())
         text += QLatin1Char(' ')
-                + tr("%n message(s) from computers off the adapter's network were refused.",
-                     nullptr, int(std::min<quint64>(refused, INT_MAX)));
+                + tr("Messages refused from computers off the adapter's network: %1.").arg(refused);
     return text;
 }
 
