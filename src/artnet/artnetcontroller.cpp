@@ -13,6 +13,7 @@
 #include <QReadLocker>
 #include <QTimer>
 #include <QNetworkDatagram>
+#include <QNetworkInterface>
 #include <QUdpSocket>
 #include <QtEndian>
 
@@ -83,6 +84,8 @@ void ArtNetController::initialArtNetProtocol()
 {
     // A socket left from an earlier call would keep port 6454 and its readers alive.
     deleteArtNetSocket();
+    if (m_localAddresses.isEmpty())
+        noteLocalAddresses(QNetworkInterface::allInterfaces());
 
     auto *socket = new QUdpSocket(this);
     socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, kReceiveBufferBytes);

@@ -29,6 +29,7 @@
 #include <functional>
 
 class QComboBox;
+class QNetworkInterface;
 class QTimer;
 class QAbstractSocket;
 class QUdpSocket;
@@ -169,6 +170,8 @@ private:
     void selectAdapterQuietly(const QString &name);
     // The chosen adapter that is not present ("" for none): told, and waited for.
     void setMissingAdapter(const QString &name);
+    // This computer's IPv4 addresses now, as the interfaces give them.
+    void noteLocalAddresses(const QList<QNetworkInterface> &interfaces);
     // Reads the interface called name into Core's adapter state and adapterIpText.
     void applyAdapterAddresses(const QString &name);
     // The adapter a new list should apply: the pending saved one when listed, else

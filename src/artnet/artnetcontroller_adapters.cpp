@@ -158,6 +158,7 @@ void ArtNetController::onAdaptersUpdated(const QList<QString> &names)
 {
     m_listedNames = names;
     m_listedOnce = true;
+    noteLocalAddresses(QNetworkInterface::allInterfaces());
     QComboBox *const windowCombo = m_adapterWindowCombo;
     const QString previous = adapterNameAt(windowCombo, windowCombo ? windowCombo->currentIndex() : -1);
 
@@ -311,16 +312,13 @@ void ArtNetController::applyAdapterAddresses(const QString &name)
 {
     QNetworkInterface chosen;
     const QList<QNetworkInterface> interfaces = QNetworkInterface::allInterfaces();
-    m_localAddresses.clear();
+    noteLocalAddresses(interfaces);
     for (const QNetworkInterface &iface : interfaces) {
         // An adapter the last list did not show is missing, whatever the system says now: the
         // next list takes it.
-        if (iface.humanReadableName() == name && name != m_missingAdapterName && !chosen.isValid())
+        if (iface.humanReadableName() == name && name != m_missingAdapterName) {
             chosen = iface;
-        const QList<QNetworkAddressEntry> entries = iface.addressEntries();
-        for (const QNetworkAddressEntry &entry : entries) {
-            if (entry.ip().protocol() == QAbstractSocket::IPv4Protocol)
-                m_localAddresses.insert(entry.ip().toIPv4Address());
+            break;
         }
     }
 
@@ -355,6 +353,18 @@ void ArtNetController::applyAdapterAddresses(const QString &name)
     m_core.setSelectedAdapter(address, broadcast, prefixLength, otherSubnets);
     // Bound for an adapter that is not there (or has no address yet): bound again once it is.
     m_boundWhileMissing = chosenEntry < 0;
+}
+
+void ArtNetController::noteLocalAddresses(const QList<QNetworkInterface> &interfaces)
+{
+    m_localAddresses.clear();
+    for (const QNetworkInterface &iface : interfaces) {
+        const QList<QNetworkAddressEntry> entries = iface.addressEntries();
+        for (const QNetworkAddressEntry &entry : entries) {
+            if (entry.ip().protocol() == QAbstractSocket::IPv4Protocol)
+                m_localAddresses.insert(entry.ip().toIPv4Address());
+        }
+    }
 }
 
 void ArtNetController::refreshManualDeviceTargetIps()

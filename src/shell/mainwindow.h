@@ -1091,6 +1091,7 @@ private:
     void beginOscBatch();
     void endOscBatch();
     bool oscBatchPause();
+    auto oscBatchScope();
     OSC *m_osc = nullptr;
     QTimer *m_oscRefreshTimer = nullptr;
     QElapsedTimer m_sinceOscRefresh;

@@ -142,13 +142,23 @@ bool MainWindow::oscBatchPause()
         return true;
     auto pause = std::make_unique<RendererPauseGuard>(m_renderThread);
     if (!pause->reachedSafePoint()) {
-        m_oscBatchRefused = m_oscBatchOpen;
+        m_oscBatchRefused = true;
         return false;
     }
-    // Outside a batch (a handler called on its own) the pause ends with the handler's change.
-    if (m_oscBatchOpen)
-        m_oscBatchPause = std::move(pause);
+    m_oscBatchPause = std::move(pause);
     return true;
+}
+
+// A handler called on its own (not inside the listener's batch) is a batch of its own.
+auto MainWindow::oscBatchScope()
+{
+    const bool own = !m_oscBatchOpen;
+    if (own)
+        beginOscBatch();
+    return qScopeGuard([this, own] {
+        if (own)
+            endOscBatch();
+    });
 }
 
 void MainWindow::applyOscListenChoice()
@@ -230,6 +240,7 @@ void MainWindow::startRenderThreadForOsc()
 
 bool MainWindow::handleOSC(int group, int scene, int side, int type)
 {
+    const auto batch = oscBatchScope();
     ilo::PanelData *panel = sidePanel(m_core, group, scene, side);
     if (!panel)
         return true;
@@ -258,8 +269,8 @@ bool MainWindow::handleOSC(int group, int scene, int side, int type)
 }
 
 // After a remote preset selection: the side's editors follow when the addressed scene is shown,
-// the scene buttons when its group is (both at the next panel refresh), and the output starts
-// (at the end of the batch, or now for a handler called on its own).
+// the scene buttons when its group is (both at the next panel refresh), and the output starts at
+// the end of the batch.
 void MainWindow::showOscSelection(int group, int scene, const QUuid &id, bool left)
 {
     Q_UNUSED(id)
@@ -275,14 +286,12 @@ void MainWindow::showOscSelection(int group, int scene, const QUuid &id, bool le
         m_oscRefresh.sceneButtons = true;
         queueOscRefresh();
     }
-    if (m_oscBatchOpen)
-        m_oscBatchSelected = true;
-    else
-        startRenderThreadForOsc();
+    m_oscBatchSelected = true;
 }
 
 void MainWindow::handlePresetSelectByName(int gID, int sID, int side, const QString &name)
 {
+    const auto batch = oscBatchScope();
     const int group = gID - 1;
     const int scene = sID - 1;
     if (group < 0 || scene < 0)
