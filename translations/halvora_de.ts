@@ -8999,6 +8999,18 @@ Stimmen Sie zu?</translation>
         <source>The output was written and verified, but these blocks came out black because their files could not be read:</source>
         <translation>Die Ausgabe wurde geschrieben und geprüft, aber diese Blöcke sind schwarz, weil ihre Dateien nicht gelesen werden konnten:</translation>
     </message>
+    <message>
+        <source>The render was cancelled. Nothing was written: the files already there are as they were.</source>
+        <translation>Das Rendern wurde abgebrochen. Es wurde nichts geschrieben: Die vorhandenen Dateien sind unverändert.</translation>
+    </message>
+    <message>
+        <source>The render could not be completed. Some files were replaced already; the details say which.</source>
+        <translation>Das Rendern konnte nicht abgeschlossen werden. Einige Dateien wurden bereits ersetzt; die Details nennen sie.</translation>
+    </message>
+    <message>
+        <source>The render could not be completed. Nothing was written: the files already there are as they were.</source>
+        <translation>Das Rendern konnte nicht abgeschlossen werden. Es wurde nichts geschrieben: Die vorhandenen Dateien sind unverändert.</translation>
+    </message>
 </context>
 <context>
     <name>PlaylistRenderer</name>
@@ -10592,10 +10604,6 @@ Sollen die vorhandenen Prioritäten geändert werden?</translation>
         <translation>Info</translation>
     </message>
     <message>
-        <source>Clip recording aborted. Previous clips are saved.</source>
-        <translation>Clip-Aufnahme abgebrochen. Frühere Clips sind gespeichert.</translation>
-    </message>
-    <message>
         <source>The recording is not lost: save it somewhere else, or keep it for later in the program's folder.</source>
         <translation>Die Aufnahme ist nicht verloren: Speichern Sie sie an einem anderen Ort, oder bewahren Sie sie für später im Ordner des Programms auf.</translation>
     </message>
@@ -10626,6 +10634,14 @@ Sollen die vorhandenen Prioritäten geändert werden?</translation>
     <message>
         <source>Recording Not Kept</source>
         <translation>Aufnahme nicht aufbewahrt</translation>
+    </message>
+    <message>
+        <source>Clip recording aborted. The video keeps what was recorded so far (%1).</source>
+        <translation>Clip-Aufnahme abgebrochen. Das Video behält, was bisher aufgenommen wurde (%1).</translation>
+    </message>
+    <message>
+        <source>Clip recording aborted. Nothing has been recorded yet.</source>
+        <translation>Clip-Aufnahme abgebrochen. Es wurde noch nichts aufgenommen.</translation>
     </message>
 </context>
 <context>

@@ -8999,6 +8999,18 @@ Los FPS de destino escritos en la grabación serán %1 (recomendados para el uni
         <source>The output was written and verified, but these blocks came out black because their files could not be read:</source>
         <translation>La salida se escribió y verificó, pero estos bloques salieron en negro porque no se pudieron leer sus archivos:</translation>
     </message>
+    <message>
+        <source>The render was cancelled. Nothing was written: the files already there are as they were.</source>
+        <translation>Se canceló el renderizado. No se escribió nada: los archivos que ya había siguen como estaban.</translation>
+    </message>
+    <message>
+        <source>The render could not be completed. Some files were replaced already; the details say which.</source>
+        <translation>No se pudo completar el renderizado. Algunos archivos ya se habían reemplazado; los detalles indican cuáles.</translation>
+    </message>
+    <message>
+        <source>The render could not be completed. Nothing was written: the files already there are as they were.</source>
+        <translation>No se pudo completar el renderizado. No se escribió nada: los archivos que ya había siguen como estaban.</translation>
+    </message>
 </context>
 <context>
     <name>PlaylistRenderer</name>
@@ -10592,10 +10604,6 @@ Would you like to change the existing priorities?</source>
         <translation>Información</translation>
     </message>
     <message>
-        <source>Clip recording aborted. Previous clips are saved.</source>
-        <translation>Grabación del clip abortada. Los clips anteriores están guardados.</translation>
-    </message>
-    <message>
         <source>The recording is not lost: save it somewhere else, or keep it for later in the program's folder.</source>
         <translation>La grabación no se ha perdido: guárdela en otro lugar o consérvela para más tarde en la carpeta del programa.</translation>
     </message>
@@ -10626,6 +10634,14 @@ Would you like to change the existing priorities?</source>
     <message>
         <source>Recording Not Kept</source>
         <translation>Grabación no conservada</translation>
+    </message>
+    <message>
+        <source>Clip recording aborted. The video keeps what was recorded so far (%1).</source>
+        <translation>Grabación del clip abortada. El vídeo conserva lo grabado hasta ahora (%1).</translation>
+    </message>
+    <message>
+        <source>Clip recording aborted. Nothing has been recorded yet.</source>
+        <translation>Grabación del clip abortada. Todavía no se ha grabado nada.</translation>
     </message>
 </context>
 <context>

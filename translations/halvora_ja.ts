@@ -9000,6 +9000,18 @@ Do you approve?</source>
         <source>The output was written and verified, but these blocks came out black because their files could not be read:</source>
         <translation>出力は書き込まれ検証されましたが、次のブロックはファイルを読み込めなかったため黒になりました:</translation>
     </message>
+    <message>
+        <source>The render was cancelled. Nothing was written: the files already there are as they were.</source>
+        <translation>レンダリングはキャンセルされました。何も書き込まれていません。既存のファイルは元のままです。</translation>
+    </message>
+    <message>
+        <source>The render could not be completed. Some files were replaced already; the details say which.</source>
+        <translation>レンダリングを完了できませんでした。一部のファイルはすでに置き換えられています。詳細に一覧があります。</translation>
+    </message>
+    <message>
+        <source>The render could not be completed. Nothing was written: the files already there are as they were.</source>
+        <translation>レンダリングを完了できませんでした。何も書き込まれていません。既存のファイルは元のままです。</translation>
+    </message>
 </context>
 <context>
     <name>PlaylistRenderer</name>
@@ -10593,10 +10605,6 @@ Would you like to change the existing priorities?</source>
         <translation>情報</translation>
     </message>
     <message>
-        <source>Clip recording aborted. Previous clips are saved.</source>
-        <translation>クリップの録画を中止しました。それまでのクリップは保存されています。</translation>
-    </message>
-    <message>
         <source>The recording is not lost: save it somewhere else, or keep it for later in the program's folder.</source>
         <translation>録画は失われていません。別の場所に保存するか、後で使うためにプログラムのフォルダーに保管してください。</translation>
     </message>
@@ -10627,6 +10635,14 @@ Would you like to change the existing priorities?</source>
     <message>
         <source>Recording Not Kept</source>
         <translation>録画を保管できませんでした</translation>
+    </message>
+    <message>
+        <source>Clip recording aborted. The video keeps what was recorded so far (%1).</source>
+        <translation>クリップの録画を中止しました。ここまでに録画した分（%1）は動画に残ります。</translation>
+    </message>
+    <message>
+        <source>Clip recording aborted. Nothing has been recorded yet.</source>
+        <translation>クリップの録画を中止しました。まだ何も録画されていません。</translation>
     </message>
 </context>
 <context>

@@ -8998,6 +8998,18 @@ Onaylıyor musunuz?</translation>
         <source>The output was written and verified, but these blocks came out black because their files could not be read:</source>
         <translation>Çıktı yazıldı ve doğrulandı, ancak dosyaları okunamadığı için bu bloklar siyah çıktı:</translation>
     </message>
+    <message>
+        <source>The render was cancelled. Nothing was written: the files already there are as they were.</source>
+        <translation>İşleme iptal edildi. Hiçbir şey yazılmadı: mevcut dosyalar olduğu gibi duruyor.</translation>
+    </message>
+    <message>
+        <source>The render could not be completed. Some files were replaced already; the details say which.</source>
+        <translation>İşleme tamamlanamadı. Bazı dosyalar zaten değiştirildi; ayrıntılarda hangileri olduğu yazıyor.</translation>
+    </message>
+    <message>
+        <source>The render could not be completed. Nothing was written: the files already there are as they were.</source>
+        <translation>İşleme tamamlanamadı. Hiçbir şey yazılmadı: mevcut dosyalar olduğu gibi duruyor.</translation>
+    </message>
 </context>
 <context>
     <name>PlaylistRenderer</name>
@@ -10591,10 +10603,6 @@ Mevcut öncelikler değiştirilsin mi?</translation>
         <translation>Bilgi</translation>
     </message>
     <message>
-        <source>Clip recording aborted. Previous clips are saved.</source>
-        <translation>Klip kaydı durduruldu. Önceki klipler kaydedildi.</translation>
-    </message>
-    <message>
         <source>The recording is not lost: save it somewhere else, or keep it for later in the program's folder.</source>
         <translation>Kayıt kaybolmadı: Başka bir yere kaydedin ya da daha sonra kullanmak üzere programın klasöründe saklayın.</translation>
     </message>
@@ -10625,6 +10633,14 @@ Mevcut öncelikler değiştirilsin mi?</translation>
     <message>
         <source>Recording Not Kept</source>
         <translation>Kayıt Saklanamadı</translation>
+    </message>
+    <message>
+        <source>Clip recording aborted. The video keeps what was recorded so far (%1).</source>
+        <translation>Klip kaydı durduruldu. Şimdiye kadar kaydedilenler videoda kalır (%1).</translation>
+    </message>
+    <message>
+        <source>Clip recording aborted. Nothing has been recorded yet.</source>
+        <translation>Klip kaydı durduruldu. Henüz hiçbir şey kaydedilmedi.</translation>
     </message>
 </context>
 <context>

@@ -82,6 +82,11 @@ void MainWindow::createSimulationWindow(bool legacy)
     });
     connect(m_simulationWindow, &AbstractSimulationWindow::recordingFinished, this, [this]() {
         show();
+        // An open patch editor stays in front of live control, as before the clip: its
+        // patch, not this window's (which lacks "All Groups" while it is open), is the one the
+        // user works on.
+        if (m_patchWindow && m_patchWindow->isVisible())
+            m_patchWindow->raise();
         m_runsWhileHiddenForClip.reset();
         restoreRenderingAfterRecording();
         if (m_carousel)

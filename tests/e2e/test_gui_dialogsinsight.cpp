@@ -26,6 +26,7 @@
 #include "shell/mainwindow.h"
 
 #include "../common/namedchild.h"
+#include "xstacking.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -101,26 +102,7 @@ struct Found {
     QString openedBy;         // the menu entry, empty for one collected from the top-level windows
 };
 
-// The X stacking order of the managed windows, bottom first (empty without xprop).
-QList<WId> stackingOrder()
-{
-    QProcess xprop;
-    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
-    if (!xprop.waitForFinished(5000))
-        return {};
-    const QString out = QString::fromLatin1(xprop.readAllStandardOutput());
-    QList<WId> order;
-    const int hash = out.indexOf(QLatin1Char('#'));
-    if (hash < 0)
-        return {};
-    for (const QString &part : out.mid(hash + 1).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        bool ok = false;
-        const WId id = WId(part.trimmed().toULongLong(&ok, 16));
-        if (ok)
-            order.append(id);
-    }
-    return order;
-}
+using xstacking::stackingOrder;
 
 // Whether the window manager manages exactly the shown windows of the program (each one's X
 // window is in its client list, and nothing else is): it has finished mapping and unmapping.

@@ -22,8 +22,16 @@
 #include "shell/artnetcomponents.h"
 #include "shell/windows/aboutwindow.h"
 #include "simulation/abstractsimulationwindow.h"
+#include "simulation/export/simulationexportdialog.h"
+#include "simulation/export/simulationexportsession.h"
+#include "simulation/realistic/simulationwindow.h"
+#include "xstacking.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTimeEdit>
 #include <QApplication>
 #include <QDir>
 #include <QGraphicsScene>
@@ -158,6 +166,52 @@ private slots:
             if (opened && opened->isVisible())
                 opened->close();
         }
+        window.activateWindow();
+    }
+
+    // A simulation clip hides live control while it records; at its end live control comes
+    // back behind the patch editor the user had open (which holds the output, and for which
+    // live control gives up its "All Groups" tab), and gets that tab back when the editor
+    // closes.
+    void aClipEndLeavesThePatchEditorInFront()
+    {
+        if (!underWindowManager())
+            QSKIP("stacking needs a window manager (see e2e_test_gui_windowsinfront_openbox)");
+        MainWindow &window = *m_window;
+        const int tabsBefore = window.form()->tabWidget->count();
+        window.form()->actionPatch_Editor->trigger();
+        PatchWindow *editor = window.patchWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(editor));
+        QTRY_VERIFY(xstacking::above(editor, &window));
+        QTest::mouseClick(window.simulationButton(), Qt::LeftButton);
+        auto *sim = qobject_cast<SimulationWindow *>(window.simulationWindow());
+        if (!sim)
+            QSKIP("the classic simulation window is set; this row needs the realistic one");
+        QVERIFY(QTest::qWaitForWindowExposed(sim));
+        sim->recordMenuAction()->trigger();
+        SimulationExportSession *session = sim->exportSession();
+        SimulationExportDialog *dialog = session->dialog();
+        QVERIFY(dialog && dialog->isVisible());
+        dialog->keepAspectBox()->setChecked(false);
+        dialog->widthField()->setText(QStringLiteral("320"));
+        dialog->heightField()->setText(QStringLiteral("180"));
+        dialog->durationField()->setTime(QTime(0, 0, 1));
+        QTest::mouseClick(dialog->recordClipButton(), Qt::LeftButton);
+        QVERIFY(session->clipRecording());
+        QTRY_VERIFY(!window.isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!session->clipRecording(), 120000);
+        QTRY_VERIFY(window.isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(xstacking::above(editor, &window));
+        QTest::qWait(300); // nothing comes up over the editor afterwards
+        QVERIFY2(xstacking::above(editor, &window), "live control came up over the patch editor");
+
+        session->cancelRecording();
+        QTRY_VERIFY(!session->sessionActive());
+        sim->close();
+        editor->close();
+        QTRY_VERIFY(!editor->isVisible());
+        QTRY_COMPARE(window.form()->tabWidget->count(), tabsBefore);
         window.activateWindow();
     }
 

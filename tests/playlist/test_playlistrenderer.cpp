@@ -532,6 +532,7 @@ private slots:
                                 "\n\nThese files were already replaced by this render:\n%2")
                      .arg(b, a));
         QVERIFY(QFileInfo(a).size() > 143);
+        QCOMPARE(run.result.replaced, QStringList{a}); // what the progress window says was replaced
         QCOMPARE(filesIn(dir.path()), (QStringList{QStringLiteral("show_A.hpx"),
                                                    QStringLiteral("show_B.hpx")}));
     }

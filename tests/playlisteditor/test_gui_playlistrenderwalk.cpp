@@ -39,6 +39,7 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 using ilo::DialogSeam;
 
@@ -184,6 +185,8 @@ private slots:
     void commandsRefusedBeforeTheDialog();
     void renderLocationStartsInTheProjectFolder();
     void recordingCutShortByTheDiskSaysWhy();
+    void aStoppedRenderSaysWhatIsOnTheDisk_data();
+    void aStoppedRenderSaysWhatIsOnTheDisk();
 };
 
 void TestPlaylistRenderWalk::recordingAndVideoFromTheMenu()
@@ -349,6 +352,74 @@ void TestPlaylistRenderWalk::commandsRefusedBeforeTheDialog()
              qPrintable(e.seam->messages().last().text));
     QVERIFY(dialog->isVisible());
     QVERIFY(w->isVisible());
+}
+
+// A render writes beside its file and replaces it only at its end: one cancelled earlier, or
+// one that fails before its end, leaves the file already there as it was, and says so.
+void TestPlaylistRenderWalk::aStoppedRenderSaysWhatIsOnTheDisk_data()
+{
+    QTest::addColumn<bool>("earlierFile");
+    QTest::addColumn<bool>("fails");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("cancelled, nothing there")
+        << false << false << "The render was cancelled. No output file was kept.";
+    QTest::newRow("cancelled over an earlier file")
+        << true << false
+        << "The render was cancelled. Nothing was written: the files already there are as they were.";
+    QTest::newRow("failed over an earlier file")
+        << true << true
+        << "The render could not be completed. Nothing was written: the files already there are "
+           "as they were.";
+}
+
+void TestPlaylistRenderWalk::aStoppedRenderSaysWhatIsOnTheDisk()
+{
+    QFETCH(bool, earlierFile);
+    QFETCH(bool, fails);
+    QFETCH(QString, status);
+    Editor e;
+    PlaylistWindow *w = e.window.get();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    const QUuid block = w->placePresetOnTimeline(e.imageId, 0.0, 0);
+    w->updateBlockInModel(block, 0.0, 1.0, 0, 0.0);
+    const QString target = e.dir.filePath(QStringLiteral("show.hpx"));
+    const QByteArray earlier("an earlier render of the show");
+    if (earlierFile) {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(earlier);
+    }
+    PlaylistRender::RenderRequest request;
+    request.directory = e.dir.path();
+    request.baseName = QStringLiteral("show");
+    request.lengthMode = 3;
+    request.value = fails ? 2000 : 100000;
+    // Failing: the disk takes the first 40 000 bytes of the file and cuts the next write short.
+    std::optional<testutil::FileSizeLimit> limit;
+    if (fails) {
+        limit.emplace(40000);
+        QVERIFY(limit->active());
+    }
+    w->onRenderRequested(request);
+    QVERIFY(w->activeRenderer());
+    PlaylistRenderProgressWindow *progress = w->renderProgress();
+    QVERIFY(progress);
+    if (fails) {
+        QCOMPARE(e.waitForResult(), QStringLiteral("Render failed"));
+        limit.reset();
+    } else {
+        QTest::mouseClick(progress->findChild<QPushButton *>("btn_CancelRender"), Qt::LeftButton);
+        QCOMPARE(e.waitForResult(), QStringLiteral("Render cancelled"));
+    }
+    QCOMPARE(progress->findChild<QLabel *>("label_Status")->text(), status);
+    if (earlierFile) {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), earlier);
+    } else {
+        QVERIFY(!QFileInfo::exists(target));
+    }
+    progress->close();
 }
 
 QTEST_MAIN(TestPlaylistRenderWalk)

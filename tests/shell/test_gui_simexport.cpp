@@ -525,29 +525,85 @@ private slots:
         verifyRunsFreely();
     }
 
+    // An aborted clip ends the clip, not the session. The frames the encoder took of it stay in
+    // the video: "Total Recorded" and the message say what the saved video holds, whether
+    // clips came before it or not.
+    void abortingAClipKeepsTheSession_data()
+    {
+        QTest::addColumn<int>("clipsBefore");
+        QTest::newRow("the first clip") << 0;
+        QTest::newRow("after a clip") << 1;
+    }
     void abortingAClipKeepsTheSession()
     {
+        QFETCH(int, clipsBefore);
         AbstractSimulationWindow *sim = openSimulation(false);
         QVERIFY(sim);
         recordActionOf(sim)->trigger();
         SimulationExportSession *session = sessionOf(sim);
         SimulationExportDialog *d = session->dialog();
         setSize(session, kSmallClip.width(), kSmallClip.height());
+        for (int i = 0; i < clipsBefore; ++i)
+            recordClip(session);
         d->durationField()->setTime(QTime(0, 10, 0));
         QTest::mouseClick(d->recordClipButton(), Qt::LeftButton);
         QTRY_VERIFY(session->clipFrameCount() >= 3);
         QTest::mouseClick(d->cancelAbortButton(), Qt::LeftButton);
         QCOMPARE(seam.titles.at(seam.titles.size() - 2), QStringLiteral("Abort Recording"));
-        QCOMPARE(seam.texts.last(), QStringLiteral("Clip recording aborted. Previous clips are saved."));
         QVERIFY(!session->clipRecording());
         QVERIFY(session->sessionActive());
+        const QString total = d->totalText()->text();
+        QCOMPARE(seam.texts.last(),
+                 QStringLiteral("Clip recording aborted. The video keeps what was recorded so far (%1).")
+                     .arg(total.section(QStringLiteral(": "), 1)));
         verifyRunsFreely();
-        const QString out = dir.filePath(QStringLiteral("aborted.mp4"));
+        const QString out = dir.filePath(QStringLiteral("aborted-%1.mp4").arg(clipsBefore));
         seam.saveAnswer = out;
         QTest::mouseClick(d->browseLocationButton(), Qt::LeftButton);
         QTest::mouseClick(d->saveFinishButton(), Qt::LeftButton);
         QCOMPARE(seam.titles.last(), QStringLiteral("Success"));
-        QVERIFY(videoprobe::frameCount(out) >= 3);
+        const int frames = videoprobe::frameCount(out);
+        QVERIFY(frames >= clipsBefore * 30 + 3);
+        QCOMPARE(total, QStringLiteral("Total Recorded: %1")
+                            .arg(simexport::durationText(frames / 30.0)));
+    }
+
+    // One video has one size: after the first clip of a session the size fields show the
+    // video's size and take no other until the session ends; a new session takes a new size.
+    void theSizeHoldsForTheWholeSession()
+    {
+        AbstractSimulationWindow *sim = openSimulation(false);
+        QVERIFY(sim);
+        recordActionOf(sim)->trigger();
+        SimulationExportSession *session = sessionOf(sim);
+        SimulationExportDialog *d = session->dialog();
+        setSize(session, 321, 181);
+        recordClip(session);
+        QCOMPARE(session->exportSize(), QSize(320, 180));
+        QCOMPARE(d->widthField()->text(), QStringLiteral("320"));
+        QCOMPARE(d->heightField()->text(), QStringLiteral("180"));
+        // Typed as a user types: a locked field takes nothing.
+        QVERIFY(!d->widthField()->isEnabled());
+        QVERIFY(!d->heightField()->isEnabled());
+        QVERIFY(!d->keepAspectBox()->isEnabled());
+        QVERIFY(d->durationField()->isEnabled()); // each clip has a length of its own
+        QTest::keyClicks(d->widthField(), QStringLiteral("1280"));
+        QCOMPARE(d->widthField()->text(), QStringLiteral("320"));
+        recordClip(session);
+        QCOMPARE(session->exportSize(), QSize(320, 180));
+        const QString out = dir.filePath(QStringLiteral("one-size.mp4"));
+        seam.saveAnswer = out;
+        QTest::mouseClick(d->browseLocationButton(), Qt::LeftButton);
+        QTest::mouseClick(d->saveFinishButton(), Qt::LeftButton);
+        QCOMPARE(seam.titles.last(), QStringLiteral("Success"));
+        QCOMPARE(videoprobe::videoSize(out), QSize(320, 180));
+        QCOMPARE(videoprobe::frameCount(out), 60);
+        // The session is over: the fields are free again.
+        recordActionOf(sim)->trigger();
+        QVERIFY(d->isVisible());
+        QVERIFY(d->widthField()->isEnabled());
+        QVERIFY(d->heightField()->isEnabled());
+        QVERIFY(d->keepAspectBox()->isEnabled());
     }
 
     // The destination cannot take the video (a read-only or a full disk): the question says why

@@ -131,6 +131,8 @@ void PlaylistRenderer::run()
     result.cancelled = cancelled;
     result.error = cancelled ? QString() : error;
     result.frames = m_renderedFrames;
+    if (!result.ok)
+        result.replaced = m_committedFiles;
     if (result.ok) {
         result.files = m_committedFiles;
         for (const QString &file : std::as_const(m_committedFiles))

@@ -113,6 +113,8 @@ struct Result {
     bool cancelled = false;
     QString error;
     QStringList files;
+    // A render that failed while it moved its files in: those it had replaced already.
+    QStringList replaced;
     qint64 frames = 0;
     qint64 totalBytes = 0;
     QStringList verification;

@@ -127,6 +127,10 @@ void PlaylistRenderProgressWindow::begin(const QString &formatLabel, const QList
     m_phase = 0;
     m_cancelRequested = false;
     m_outputFolder = files.isEmpty() ? QString() : QFileInfo(files.first()).absolutePath();
+    // A render writes beside its files and replaces them only at its end: one that stops
+    // earlier leaves these as they were.
+    m_filesThereBefore = std::any_of(files.cbegin(), files.cend(),
+                                     [](const QString &file) { return QFileInfo::exists(file); });
     m_title->setText(tr("Rendering playlist as %1").arg(formatLabel));
     m_percent->setText(QStringLiteral("0%"));
     m_bar->setValue(0);
@@ -277,12 +281,22 @@ void PlaylistRenderProgressWindow::showResult()
         m_openFolder->setVisible(!m_outputFolder.isEmpty());
     } else if (m_result.cancelled) {
         m_title->setText(tr("Render cancelled"));
-        m_status->setText(tr("The render was cancelled. No output file was kept."));
+        m_status->setText(m_filesThereBefore
+                              ? tr("The render was cancelled. Nothing was written: the files "
+                                   "already there are as they were.")
+                              : tr("The render was cancelled. No output file was kept."));
         m_status->setStyleSheet(
             QStringLiteral("color: rgb(230, 200, 120); font-weight: bold; font-size: 13px;"));
     } else {
         m_title->setText(tr("Render failed"));
-        m_status->setText(tr("The render could not be completed. No output file was kept."));
+        // The error names what a move that failed half-way had replaced already.
+        m_status->setText(!m_result.replaced.isEmpty()
+                              ? tr("The render could not be completed. Some files were "
+                                   "replaced already; the details say which.")
+                          : m_filesThereBefore
+                              ? tr("The render could not be completed. Nothing was written: the "
+                                   "files already there are as they were.")
+                              : tr("The render could not be completed. No output file was kept."));
         m_status->setStyleSheet(
             QStringLiteral("color: rgb(240, 110, 110); font-weight: bold; font-size: 13px;"));
         m_details->setText(m_result.error);

@@ -66,6 +66,7 @@ private:
     int m_dots = 0;
     bool m_cancelRequested = false;
     QString m_outputFolder;
+    bool m_filesThereBefore = false;
     QLabel *m_title = nullptr;
     QLabel *m_percent = nullptr;
     QProgressBar *m_bar = nullptr;

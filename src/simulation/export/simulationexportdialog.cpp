@@ -220,9 +220,9 @@ void SimulationExportDialog::setRecordingState(bool recordingNow)
 void SimulationExportDialog::setUIEnabled(bool enabled)
 {
     locationEdit->setEnabled(enabled);
-    widthEdit->setEnabled(enabled);
-    heightEdit->setEnabled(enabled);
-    keepAspectCheck->setEnabled(enabled);
+    widthEdit->setEnabled(enabled && !resolutionLocked);
+    heightEdit->setEnabled(enabled && !resolutionLocked);
+    keepAspectCheck->setEnabled(enabled && !resolutionLocked);
     durationEdit->setEnabled(enabled);
     browseButton->setEnabled(enabled);
 }
@@ -270,6 +270,18 @@ void SimulationExportDialog::lockBackgroundAudio(bool locked)
     if (locked)
         backgroundAudio->stop();
     backgroundAudio->setEnabled(!locked);
+}
+
+void SimulationExportDialog::lockResolution(const QSize &sessionSize)
+{
+    resolutionLocked = sessionSize.isValid();
+    if (resolutionLocked) {
+        updatingResolution = true;
+        widthEdit->setText(QString::number(sessionSize.width()));
+        heightEdit->setText(QString::number(sessionSize.height()));
+        updatingResolution = false;
+    }
+    setUIEnabled(!recording);
 }
 
 QString SimulationExportDialog::backgroundAudioPath() const

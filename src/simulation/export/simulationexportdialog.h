@@ -40,6 +40,9 @@ public:
     bool isNightCycleAnimated() const;
     void setNightCycleAvailable(bool available);
     void lockBackgroundAudio(bool locked);
+    // A session's video has one size: from its first clip to its end the size fields show that
+    // size and take no other (null: free again).
+    void lockResolution(const QSize &sessionSize);
     QString backgroundAudioPath() const;
 
     // ---- for the tests ----
@@ -88,4 +91,5 @@ private:
     double aspectRatio = 16.0 / 9.0;
     bool updatingResolution = false;
     bool recording = false;
+    bool resolutionLocked = false;
 };

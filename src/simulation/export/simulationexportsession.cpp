@@ -79,8 +79,10 @@ void SimulationExportSession::openDialog()
         return;
     }
     m_dialog->lockBackgroundAudio(false);
+    m_dialog->lockResolution(QSize());
     m_sessionActive = false;
     m_clipRecording = false;
+    m_sessionFramesEncoded = 0;
     m_totalRecordedSeconds = 0.0;
     m_dialog->setNightCycleAvailable(m_hooks.nightCycleAvailable && m_hooks.nightCycleAvailable());
     m_dialog->setRecordingState(false);
@@ -208,7 +210,9 @@ void SimulationExportSession::startRecordingClip()
             return;
         }
         m_dialog->lockBackgroundAudio(true);
+        m_dialog->lockResolution(m_exportSize);
         m_sessionActive = true;
+        m_sessionFramesEncoded = 0;
         m_totalRecordedSeconds = 0.0;
         m_dialog->updateTotalDurationLabel(0.0);
         if (m_hooks.sessionStarted)
@@ -242,8 +246,10 @@ void SimulationExportSession::submitFrame(const QByteArray &pixels)
         encoderFailed();
         return;
     }
-    if (!pixels.isEmpty() && m_pipeWriter->isRunning())
+    if (!pixels.isEmpty() && m_pipeWriter->isRunning()) {
         m_pipeWriter->enqueueFrame(pixels);
+        ++m_sessionFramesEncoded;
+    }
     ++m_clipFrameCount;
     if (m_dialog)
         m_dialog->setProgress(int(double(m_clipFrameCount) / m_clipFrameTarget * 100.0));
@@ -257,7 +263,7 @@ void SimulationExportSession::completeClip()
 {
     m_clipRecording = false;
     setLockStep(false);
-    m_totalRecordedSeconds += double(m_clipFrameTarget) / m_exportFps;
+    m_totalRecordedSeconds = encodedSeconds();
     if (m_hooks.clipEnded)
         m_hooks.clipEnded();
     if (m_dialog) {
@@ -271,8 +277,10 @@ void SimulationExportSession::completeClip()
 
 void SimulationExportSession::endSessionState()
 {
-    if (m_dialog)
+    if (m_dialog) {
         m_dialog->lockBackgroundAudio(false);
+        m_dialog->lockResolution(QSize());
+    }
     m_sessionActive = false;
     m_clipRecording = false;
     setLockStep(false);
@@ -295,6 +303,11 @@ void SimulationExportSession::encoderFailed()
     returnToWindow();
     message(int(ilo::DialogSeam::Icon::Critical), tr("Export failed"),
             tr("The video could not be encoded. Check the selected MP3 file and try again."));
+}
+
+double SimulationExportSession::encodedSeconds() const
+{
+    return double(m_sessionFramesEncoded) / m_exportFps;
 }
 
 void SimulationExportSession::returnToWindow()
@@ -396,11 +409,19 @@ void SimulationExportSession::cancelRecording()
         setLockStep(false);
         if (m_hooks.clipEnded)
             m_hooks.clipEnded();
+        // The frames of the clip the encoder took stay in the video: the total says what the
+        // video holds, and the message what is kept.
+        m_totalRecordedSeconds = encodedSeconds();
         m_dialog->setRecordingState(false);
+        m_dialog->updateTotalDurationLabel(m_totalRecordedSeconds);
         emit recordingFinished();
         returnToWindow();
-        message(int(ilo::DialogSeam::Icon::Information), tr("Info"),
-                tr("Clip recording aborted. Previous clips are saved."));
+        const QString kept =
+            m_sessionFramesEncoded > 0
+                ? tr("Clip recording aborted. The video keeps what was recorded so far (%1).")
+                      .arg(simexport::durationText(m_totalRecordedSeconds))
+                : tr("Clip recording aborted. Nothing has been recorded yet.");
+        message(int(ilo::DialogSeam::Icon::Information), tr("Info"), kept);
         return;
     }
     abortWriter();

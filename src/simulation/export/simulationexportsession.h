@@ -78,6 +78,8 @@ public:
     int clipFrameTarget() const { return m_clipFrameTarget; }
     int exportFps() const { return m_exportFps; }
     QSize exportSize() const { return m_exportSize; }
+    // What the session's video holds so far: every frame the encoder took, those of an aborted
+    // clip included.
     double totalRecordedSeconds() const { return m_totalRecordedSeconds; }
     QString tempRecordingPath() const { return m_tempRecordingPath; }
     bool nightCycleAnimated() const;
@@ -107,6 +109,7 @@ private:
     void saveRecording(QString destination);
     void completeClip();
     void setLockStep(bool on);
+    double encodedSeconds() const;
     void grantNextFrame(bool advanceClock);
     void message(int icon, const QString &title, const QString &text);
     // After recordingFinished: the dialog, when it is shown, else the window, in front.
@@ -127,6 +130,7 @@ private:
     QSize m_exportSize;
     QString m_tempRecordingPath;
     std::unique_ptr<ilo::ScratchFile> m_tempRecording; // the encoder's output, this session's own
+    int m_sessionFramesEncoded = 0;
     double m_totalRecordedSeconds = 0.0;
     QString m_encoderProgram;
     QPointer<BackgroundAudioWidget> m_sharedAudioBox;
