@@ -48,8 +48,10 @@ struct BenchOptions
 };
 
 // Median milliseconds of one renderFrame call; a fresh animation per frame, as the live engine
-// does. Negative when the factory gives no animation.
-double benchType(Core::AnimationType type, QSize size, const BenchOptions &options)
+// does. Negative when the factory gives no animation; `picturesRight` is cleared when a frame
+// comes back at another size.
+double benchType(Core::AnimationType type, QSize size, const BenchOptions &options,
+                 bool &picturesRight)
 {
     Core::AnimationParams params;
     params.type = type;
@@ -71,9 +73,11 @@ double benchType(Core::AnimationType type, QSize size, const BenchOptions &optio
         const QImage image = animation->renderFrame(size, time, 1.0, audio);
         const double ms = (options.wallClock ? timer.nsecsElapsed() : processCpuNs() - cpuStart)
             / 1.0e6;
-        if (image.size() != size)
+        if (image.size() != size) {
             qWarning("type %d returned %dx%d for %dx%d", type, image.width(), image.height(),
                      size.width(), size.height());
+            picturesRight = false;
+        }
         if (i >= options.warmup)
             samples.push_back(ms);
     }
@@ -132,17 +136,27 @@ int main(int argc, char *argv[])
     QTextStream out(stdout);
     out << "type\tname\tms_1280x720\tms_640x480\n";
     out.flush();
+    // Every measured type renders pictures of the asked size, and at least one type is measured.
+    bench::Expectations expect("bench_animations");
+    int measured = 0;
     for (Core::AnimationType type = 2; type <= 117; ++type) {
         if (type == ilo::AnimationTypes::Image || type == ilo::AnimationTypes::LiveScreen
             || type == ilo::AnimationTypes::Ring)
             continue;
         if (!only.isEmpty() && !only.contains(type))
             continue;
-        const double large = benchType(type, QSize(1280, 720), options);
-        const double small = benchType(type, QSize(640, 480), options);
+        bool picturesRight = true;
+        const double large = benchType(type, QSize(1280, 720), options, picturesRight);
+        const double small = benchType(type, QSize(640, 480), options, picturesRight);
+        ++measured;
+        expect.require(large >= 0 && small >= 0,
+                       QStringLiteral("the factory made no animation of type %1").arg(type));
+        expect.require(picturesRight,
+                       QStringLiteral("type %1 rendered a picture of another size").arg(type));
         out << type << '\t' << Core::animationNameFromType(type) << '\t'
             << QString::number(large, 'f', 3) << '\t' << QString::number(small, 'f', 3) << '\n';
         out.flush();
     }
-    return 0;
+    expect.require(measured > 0, QStringLiteral("no animation type was measured"));
+    return expect.status();
 }

@@ -7,6 +7,7 @@
 // Peak resident memory is read from /proc/self/status (VmHWM), reset before every step through
 // /proc/self/clear_refs, so each row shows the peak of that step alone.
 
+#include "benchsupport.h"
 #include "engine/audio/audioplaybackengine.h"
 
 #include <QCoreApplication>
@@ -17,6 +18,7 @@
 #include <QTextStream>
 #include <QThread>
 
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -107,12 +109,14 @@ int main(int argc, char *argv[])
     rows.append(measure(QStringLiteral("generateWaveform(1000)"),
                         [&] { waveform = engine.generateWaveform(1000); }));
     std::vector<float> buffer(2 * 1024);
+    bool seekRead = false;
+    bool readAll = false;
     rows.append(measure(QStringLiteral("seek to the last minute, first 1024 frames"), [&] {
         engine.seek(engine.getDurationSeconds() - 60.0);
         const qint64 start = engine.positionFrames();
         QElapsedTimer spin;
         spin.start();
-        while (engine.positionFrames() < start + 1024 && spin.elapsed() < 30000) {
+        while (!(seekRead = engine.positionFrames() >= start + 1024) && spin.elapsed() < 30000) {
             engine.render(buffer.data(), 1024);
             QThread::usleep(200);
         }
@@ -121,7 +125,7 @@ int main(int argc, char *argv[])
         const qint64 end = engine.positionFrames() + 30 * 44100;
         QElapsedTimer spin;
         spin.start();
-        while (engine.positionFrames() < end && spin.elapsed() < 60000) {
+        while (!(readAll = engine.positionFrames() >= end) && spin.elapsed() < 60000) {
             const qint64 before = engine.positionFrames();
             engine.render(buffer.data(), 1024);
             if (engine.positionFrames() == before)
@@ -136,5 +140,15 @@ int main(int argc, char *argv[])
     for (const Row &row : rows)
         out << "| " << row.step << " | " << row.ms << " | " << row.peakMiB << " | "
             << row.afterMiB << " |\n";
-    return 0;
+    out.flush();
+    // The file was read as long as it is, its waveform made, and both reads got their frames.
+    bench::Expectations expect("bench_audiomemory");
+    expect.require(std::abs(engine.getDurationSeconds() - minutes * 60.0) < 1.0,
+                   QStringLiteral("the engine read %1 s of a %2 s file")
+                       .arg(engine.getDurationSeconds()).arg(minutes * 60));
+    expect.require(waveform.size() == 1000,
+                   QStringLiteral("the waveform has %1 of 1000 points").arg(waveform.size()));
+    expect.require(seekRead, QStringLiteral("no 1024 frames were read after the seek"));
+    expect.require(readAll, QStringLiteral("30 s were not read within a minute"));
+    return expect.status();
 }

@@ -22,6 +22,7 @@
 #include <QCommandLineParser>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -111,6 +112,8 @@ int main(int argc, char *argv[])
     QTemporaryDir dir;
     QTextStream out(stdout);
     out << "renderer\tclip\tseconds\tpeak MiB\tafter MiB\n";
+    // Every clip is a file with frames in it.
+    bench::Expectations expect("bench_clipseries");
     for (const bool classic : {false, true}) {
         Core core;
         std::unique_ptr<AbstractSimulationWindow> window;
@@ -143,8 +146,8 @@ int main(int argc, char *argv[])
             dialog->widthField()->setText(QStringLiteral("1920"));
             dialog->heightField()->setText(QStringLiteral("1080"));
             dialog->durationField()->setTime(QTime(0, 0, seconds));
-            dialog->locationField()->setText(
-                dir.filePath(QStringLiteral("%1 %2.mp4").arg(name).arg(clip)));
+            const QString file = dir.filePath(QStringLiteral("%1 %2.mp4").arg(name).arg(clip));
+            dialog->locationField()->setText(file);
             session->startRecordingClip();
             // Each colour list is one frame of the render thread; the lock-step grants the next.
             while (session->clipRecording()) {
@@ -160,6 +163,9 @@ int main(int argc, char *argv[])
                 << QString::number(peak, 'f', 1) << '\t'
                 << QString::number(statusMiB("VmRSS:"), 'f', 1) << '\n';
             out.flush();
+            expect.require(QFileInfo(file).size() > 0,
+                           QStringLiteral("%1 clip %2 wrote no file at %3")
+                               .arg(name).arg(clip + 1).arg(file));
             if (clip == 0)
                 firstPeak = peak;
             lastPeak = peak;
@@ -168,5 +174,5 @@ int main(int argc, char *argv[])
             << " MiB over " << clips << " clips\n";
         out.flush();
     }
-    return 0;
+    return expect.status();
 }

@@ -20,6 +20,7 @@
 // --device-manager open|minimised|closed (open), --warmup S (3).
 
 #include "../tests/common/discoveryflood.h"
+#include "benchsupport.h"
 
 #include "artnet/artnetadaptorwindow.h"
 #include "artnet/artnetcontroller.h"
@@ -269,7 +270,14 @@ int main(int argc, char **argv)
           << core.artPollReplies.size() << " entries, device table " << core.devices.size()
           << " rows" << Qt::endl;
 
+    // The flood was sent and the show went on: without either the figures measure nothing.
+    bench::Expectations expect("bench_discovery_flood");
+    expect.require(stranger.sent() > 0, QStringLiteral("the stranger sent no reply"));
+    expect.require(node.rate(start, end) > 0,
+                   QStringLiteral("the real node heard no ArtDmx during the flood"));
+    expect.require(managerState == QLatin1String("closed") || manager->isVisible(),
+                   QStringLiteral("the Device Manager was not shown"));
     window.reset();
     node.stop();
-    return 0;
+    return expect.status();
 }

@@ -316,6 +316,11 @@ bool run(const Options &options, const QString &folder, ilo::ScriptedDialogSeam 
     out() << "take " << frames << " frames for " << covered << " ms at " << options.fps
           << " fps: " << std::max<qint64>(0, covered * options.fps / 1000 - frames)
           << " frames short" << Qt::endl;
+    // The edited show reached the wire and the take holds frames.
+    if (rate(takenAt, endAt) <= 0)
+        return fail(QStringLiteral("bench_firstzoom: FAILED: no ArtDmx after the GPU editor took over"));
+    if (frames <= 0)
+        return fail(QStringLiteral("bench_firstzoom: FAILED: the take holds no frame"));
     return true;
 }
 

@@ -8,6 +8,7 @@
 // the "Crossfade" transition; it prints the elapsed and the processor milliseconds of a pass
 // (median and mean of 60 passes after 5). --one-by-one renders the groups one after another.
 
+#include "benchsupport.h"
 #include "animation/animationfactory.h"
 #include "animation/ianimation.h"
 #include "core/core.h"
@@ -18,16 +19,86 @@
 #include <QElapsedTimer>
 #include <QUdpSocket>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <chrono>
 #include <vector>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <memory>
+#include <set>
+#include <mutex>
+#include <thread>
 
 namespace {
 
 constexpr int kLedsPerUniverse = 170; // 510 channels
+
+// The listener at 127.0.0.2:6454: which port addresses the passes' ArtDmx reached, on a thread of
+// its own (the passes are measured as they send; this only proves that they did).
+class WireTally
+{
+public:
+    WireTally()
+    {
+        m_fd = ::socket(AF_INET, SOCK_DGRAM, 0);
+        const int on = 1;
+        ::setsockopt(m_fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        const int buffer = 64 << 20;
+        if (::setsockopt(m_fd, SOL_SOCKET, SO_RCVBUFFORCE, &buffer, sizeof buffer) != 0)
+            ::setsockopt(m_fd, SOL_SOCKET, SO_RCVBUF, &buffer, sizeof buffer);
+        timeval timeout{0, 100000};
+        ::setsockopt(m_fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(6454);
+        ::inet_pton(AF_INET, "127.0.0.2", &address.sin_addr);
+        bound = ::bind(m_fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+        m_thread = std::thread([this] { receive(); });
+    }
+    ~WireTally()
+    {
+        m_stop = true;
+        m_thread.join();
+        ::close(m_fd);
+    }
+    // The port addresses heard so far, once the datagrams sent before the call are read.
+    int universesHeard()
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        return int(m_ports.size());
+    }
+
+    bool bound = false;
+
+private:
+    void receive()
+    {
+        char packet[2048];
+        while (!m_stop) {
+            const ssize_t n = ::recv(m_fd, packet, sizeof packet, 0);
+            if (n < 18 || std::memcmp(packet, "Art-Net", 8) != 0 || quint8(packet[9]) != 0x50)
+                continue;
+            const int port = quint8(packet[14]) | ((quint8(packet[15]) & 0x7F) << 8);
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_ports.insert(port);
+        }
+    }
+
+    int m_fd = -1;
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+    std::mutex m_mutex;
+    std::set<int> m_ports;
+};
 
 // The pictures are made once per size, so the pass is measured rather than the benchmark's own
 // drawing (a per-pixel loop here was over 95 % of a 1-universe pass). Each frame gets one of them
@@ -107,8 +178,10 @@ void addPreset(Core &core, const QUuid &id, int type)
     core.presetLibrary[id] = std::move(preset);
 }
 
-void runSize(int universes)
+// The universes of one size whose ArtDmx reached the listener.
+int runSize(int universes)
 {
+    WireTally wire;
     Core core;
     core.resolution = ilo::Resolution640x480;
     core.artnetEnabled = true;
@@ -176,13 +249,15 @@ void runSize(int universes)
                 universes * 1e6 / us, cpuUs);
     std::fflush(stdout);
     core.artnetSocket = nullptr;
+    return wire.bound ? wire.universesHeard() : -1;
 }
 
 // The ten animation types that cost the most per frame at 1280x720 (as in bench_program).
 constexpr int kDearTypes[] = {52, 39, 110, 55, 95, 93, 60, 64, 116, 59};
 
-void runShow(int groups, QSize size, bool oneByOne)
+int runShow(int groups, QSize size, bool oneByOne)
 {
+    WireTally wire;
     Core core;
     core.resolution = size == QSize(1280, 720) ? ilo::Resolution1280x720
                                                : ilo::Resolution640x480;
@@ -263,6 +338,7 @@ void runShow(int groups, QSize size, bool oneByOne)
                 mean(cpu));
     std::fflush(stdout);
     core.artnetSocket = nullptr;
+    return wire.bound ? wire.universesHeard() : -1;
 }
 
 } // namespace
@@ -295,17 +371,24 @@ int main(int argc, char **argv)
         else
             sizes.append(arg.toInt());
     }
+    // Every universe of the patch reached the wire (127.0.0.2:6454).
+    bench::Expectations expect("bench_frame");
+    const auto heard = [&expect](int got, int wanted) {
+        expect.require(got != -1, QStringLiteral("cannot listen on 127.0.0.2:6454"));
+        expect.require(got == -1 || got == wanted,
+                       QStringLiteral("%1 of %2 universes reached the wire").arg(got).arg(wanted));
+    };
     if (groups > 0) {
         std::printf("groups\tsize\tgroups rendered\twall_ms median\twall_ms mean\t"
                     "cpu_ms median\tcpu_ms mean\n");
-        runShow(groups, showSize, oneByOne);
-        return 0;
+        heard(runShow(groups, showSize, oneByOne), groups);
+        return expect.status();
     }
     std::printf("universes\tleds\tus_per_frame\tus_per_universe\tpackets_per_second\t"
                 "cpu_us_per_frame\n");
     if (sizes.isEmpty())
         sizes = {1, 16, 128, 1024};
     for (int universes : sizes)
-        runSize(universes);
-    return 0;
+        heard(runSize(universes), universes);
+    return expect.status();
 }

@@ -145,6 +145,7 @@ int main(int argc, char *argv[])
 
     int total = 0;
     int differing = 0;
+    int unmade = 0; // listed types the factory makes no animation of
     bool allWithinTolerance = true;
     for (const QString &typeText : args[3].split(',', Qt::SkipEmptyParts)) {
         Core::AnimationParams params;
@@ -225,6 +226,11 @@ int main(int argc, char *argv[])
                 }
             }
         }
+        if (typeFrames == 0) {
+            ++unmade;
+            out << "bench_framedump: FAILED: the factory made no animation of type " << params.type
+                << '\n';
+        }
         if (!dump) {
             const bool ok = !typeMissing && worstMean <= 2.0 && worstWithin >= 0.995;
             allWithinTolerance = allWithinTolerance && ok;
@@ -239,5 +245,5 @@ int main(int argc, char *argv[])
     if (!dump && differing)
         out << "all types within the look-alike tolerance: " << (allWithinTolerance ? "yes" : "no")
             << '\n';
-    return differing ? 1 : 0;
+    return differing || unmade || total == 0 ? 1 : 0;
 }

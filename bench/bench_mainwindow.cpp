@@ -263,5 +263,12 @@ int main(int argc, char **argv)
           << Qt::endl;
     report("construction", built);
     report("reset", reset);
+    if (!shots.isEmpty()) {
+        // The pictures asked for were written.
+        bench::Expectations expect("bench_mainwindow");
+        const int pictures = int(QDir(shots).entryList({QStringLiteral("*.png")}, QDir::Files).size());
+        expect.require(pictures > 0, QStringLiteral("no picture was written into %1").arg(shots));
+        return expect.status();
+    }
     return 0;
 }

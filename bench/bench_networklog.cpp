@@ -12,6 +12,7 @@
 // Run it under Xvfb inside a private network namespace:
 //   unshare -n sh -c 'ip link set lo up; xvfb-run -a build/bench/bench_networklog --minutes 60'
 
+#include "benchsupport.h"
 #include "packetlog/packetjournal.h"
 #include "packetlog/packetlogmodel.h"
 #include "packetlog/window/packetlogwindow.h"
@@ -173,7 +174,16 @@ int main(int argc, char **argv)
     std::printf("compressed into %.1f s\n", double(clock.elapsed()) / 1000.0);
     std::printf("memory growth over the last half %.1f MiB\n", double(end - half) / kMiB);
     std::printf("peak memory growth %.1f MiB\n", double(statusBytes("VmHWM:") - start) / kMiB);
+    // Every packet logged reached the table (held, or dropped by its cap) or was counted lost.
+    bench::Expectations expect("bench_networklog");
+    const PacketLog::PacketLogModel *model = window.model();
+    const qint64 logged = qint64(universes) * kFps * 60 * minutes;
+    const qint64 accounted = model->totalCount() + (model->firstNumber() - 1) + journal.droppedCount();
+    expect.require(model->totalCount() > 0, QStringLiteral("the table holds no row"));
+    expect.require(copies || accounted == logged,
+                   QStringLiteral("%1 packets logged, %2 reached the table or were counted lost")
+                       .arg(logged).arg(accounted));
     window.findChild<QPushButton *>(QStringLiteral("btnStop"))->click();
     journal.markSaved(); // no question when the window goes
-    return 0;
+    return expect.status();
 }

@@ -58,6 +58,13 @@ int main(int argc, char *argv[])
     ilo::OklabFrame b;
     ilo::oklab::frameFromImage(picture, a);
     ilo::oklab::frameFromImage(darker, b);
+    // The frames hold the picture and their blend is a picture of its size.
+    bench::Expectations expect("bench_nightcycle");
+    expect.require(a.valid && a.width == 1920 && a.height == 1080
+                       && a.data.size() == qsizetype(3) * 1920 * 1080,
+                   QStringLiteral("the Oklab frame was not made from the picture"));
+    expect.require(ilo::oklab::blend(a, b, 0.4f).size() == picture.size(),
+                   QStringLiteral("the blend is not a picture of the frames' size"));
 
     QThreadPool single;
     single.setMaxThreadCount(1);
@@ -80,5 +87,5 @@ int main(int argc, char *argv[])
     row("blend 1920x1080 picture", 1, medianMs(runs, [&] { ilo::oklab::blend(a, b, 0.4f, &single); }));
     row("blend 1920x1080 picture", all->maxThreadCount(),
         medianMs(runs, [&] { ilo::oklab::blend(a, b, 0.4f, all); }));
-    return 0;
+    return expect.status();
 }

@@ -8,6 +8,7 @@
 // Without --leds it runs 10, 1 000 and 174 080 LEDs (one strip, a small matrix, 1024 universes).
 // Run under Xvfb (QT_QPA_PLATFORM=xcb) to measure the real window system path.
 
+#include "benchsupport.h"
 #include "live/groupsceneitem.h"
 #include "live/scenecarouselview.h"
 #include "live/videosceneitem.h"
@@ -80,6 +81,9 @@ public:
 };
 
 struct Result {
+    bool exposed = false;
+    int updates = 0;
+    int paints = 0;
     double guiMsPerSecond = 0;
     double processMsPerSecond = 0;
     double paintsPerSecond = 0;
@@ -92,7 +96,8 @@ Result run(int leds, double seconds, QSize viewSize)
     SceneCarouselView view;
     view.resize(viewSize);
     view.show();
-    if (!QTest::qWaitForWindowExposed(&view))
+    const bool exposed = QTest::qWaitForWindowExposed(&view);
+    if (!exposed)
         std::fprintf(stderr, "window not exposed\n");
     view.addScene(new VideoSceneItem(1));
     view.setSceneExpandState(true, false);
@@ -153,6 +158,9 @@ Result run(int leds, double seconds, QSize viewSize)
     feeder.join();
     const double elapsed = double(wall.nsecsElapsed()) / 1e9;
     Result r;
+    r.exposed = exposed;
+    r.updates = updates;
+    r.paints = item->paints - startPaints;
     r.guiMsPerSecond = (threadCpuSeconds() - gui0) * 1000.0 / elapsed;
     r.processMsPerSecond = (processCpuSeconds() - proc0) * 1000.0 / elapsed;
     const int paints = item->paints - startPaints;
@@ -187,11 +195,17 @@ int main(int argc, char **argv)
 
     std::printf("%8s %14s %14s %10s %12s %12s\n", "LEDs", "GUI ms/s", "process ms/s",
                 "paints/s", "paints/upd", "1st wall ms");
+    // The overlay was on screen, fed and painted.
+    bench::Expectations expect("bench_overlay");
     for (int leds : counts) {
         const Result r = run(leds, seconds, viewSize);
         std::printf("%8d %14.1f %14.1f %10.1f %12.2f %12.1f\n", leds, r.guiMsPerSecond,
                     r.processMsPerSecond, r.paintsPerSecond, r.paintsPerUpdate, r.firstPaintMs);
         std::fflush(stdout);
+        expect.require(r.exposed, QStringLiteral("the view of %1 LEDs was not shown").arg(leds));
+        expect.require(r.updates > 0 && r.paints > 0,
+                       QStringLiteral("%1 LEDs: %2 colour updates, %3 paints of the overlay")
+                           .arg(leds).arg(r.updates).arg(r.paints));
     }
-    return 0;
+    return expect.status();
 }

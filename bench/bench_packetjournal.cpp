@@ -69,6 +69,7 @@ QByteArray artDmx()
 
 struct Result
 {
+    qint64 delivered = 0;
     double nsPerCall = 0;
     double drainedPerSecond = 0;
     qint64 dropped = 0;
@@ -123,6 +124,7 @@ Result hammer(int threads, int callsPerThread, bool every)
         total += s;
     r.nsPerCall = double(total) / double(qint64(threads) * callsPerThread);
     r.dropped = journal.droppedCount();
+    r.delivered = delivered.load();
     r.drainedPerSecond = double(delivered.load()) / seconds;
     journal.stop();
     return r;
@@ -322,6 +324,7 @@ int memoryCase(int universes, double seconds, int cap, double every)
         }
     });
     std::printf("seconds\trecords\ttable_mb\trss_mb\n");
+    qint64 held = 0;
     QElapsedTimer clock;
     clock.start();
     const qint64 rss0 = residentBytes();
@@ -334,6 +337,7 @@ int memoryCase(int universes, double seconds, int cap, double every)
         const double table = double(model->allRecords().capacity())
                                  * double(sizeof(PacketLog::PacketRecord))
                              + double(model->visibleCount()) * double(sizeof(int));
+        held = model->totalCount();
         std::printf("%.0f\t%lld\t%.1f\t%.1f\n", at, static_cast<long long>(model->totalCount()),
                     table / 1048576.0, double(residentBytes() - rss0) / 1048576.0);
         std::fflush(stdout);
@@ -342,7 +346,9 @@ int memoryCase(int universes, double seconds, int cap, double every)
     sender.join();
     window.findChild<QPushButton *>(QStringLiteral("btnStop"))->click();
     journal.markSaved();
-    return 0;
+    bench::Expectations expect("bench_packetjournal");
+    expect.require(held > 0, QStringLiteral("the capture's table holds no record"));
+    return expect.status();
 }
 
 int windowCases(const QApplication &app)
@@ -380,6 +386,8 @@ int windowCases(const QApplication &app)
     const double seconds = std::max(1.0, parser.value(secondsOption).toDouble());
     const bool inOrder = parser.isSet(inOrderOption);
     std::printf("universes\truns\trecords_per_s\tdropped\tgui_ms_per_s_min\tmedian\tmax\n");
+    // The window took the show's records in.
+    bench::Expectations expect("bench_packetjournal");
     for (int universes : sizes) {
         std::vector<double> gui;
         double recordsPerSecond = 0;
@@ -394,8 +402,10 @@ int windowCases(const QApplication &app)
                     static_cast<long long>(dropped), *std::min_element(gui.begin(), gui.end()),
                     bench::median(gui), *std::max_element(gui.begin(), gui.end()));
         std::fflush(stdout);
+        expect.require(recordsPerSecond > 0,
+                       QStringLiteral("%1 universes: the log took no record in").arg(universes));
     }
-    return 0;
+    return expect.status();
 }
 
 } // namespace
@@ -413,6 +423,9 @@ int main(int argc, char **argv)
     }
     QCoreApplication app(argc, argv);
     std::printf("case\tthreads\tcalls\tns_per_call\tdrained_per_s\tdropped\tframe_share_pct\n");
+    // The drain thread delivered records; logging every packet, each call is delivered or
+    // counted dropped.
+    bench::Expectations expect("bench_packetjournal");
     struct Case
     {
         const char *name;
@@ -426,10 +439,17 @@ int main(int argc, char **argv)
         const Result r = hammer(c.threads, calls, c.every);
         std::printf("%s\t%d\t%d\t%.1f\t%.0f\t%lld\t-\n", c.name, c.threads, calls, r.nsPerCall,
                     r.drainedPerSecond, static_cast<long long>(r.dropped));
+        std::fflush(stdout);
+        expect.require(r.delivered > 0, QStringLiteral("%1, %2 threads: no record delivered")
+                                            .arg(QLatin1String(c.name)).arg(c.threads));
+        expect.require(!c.every || r.delivered + r.dropped == qint64(c.threads) * calls,
+                       QStringLiteral("%1, %2 threads: %3 delivered and %4 dropped of %5 calls")
+                           .arg(QLatin1String(c.name)).arg(c.threads).arg(r.delivered)
+                           .arg(r.dropped).arg(qint64(c.threads) * calls));
     }
     const Result f = frames(200);
     const double frameNs = f.nsPerCall * 1024.0;
     std::printf("frame of 1024 universes\t1\t%d\t%.1f\t-\t%lld\t%.3f\n", 200 * 1024, f.nsPerCall,
                 static_cast<long long>(f.dropped), 100.0 * frameNs / 25e6);
-    return 0;
+    return expect.status();
 }

@@ -83,6 +83,9 @@ int main(int argc, char **argv)
                 open.push_back(timer.nsecsElapsed() / 1e6);
             }
 
+            if (window.getLedItems().size() != universes)
+                qFatal("bench_patch: FAILED: %d of %d bars on the canvas",
+                       int(window.getLedItems().size()), universes);
             LedItem *item = window.getLedItems().at(universes / 2).item;
             timer.restart();
             item->moveByStep(10.0, 0.0);

@@ -12,6 +12,7 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -117,7 +118,18 @@ double renderOnce(const PlaylistRender::Job &j, qint64 &frames)
     const PlaylistRender::Result result = renderer.result();
     frames = result.frames;
     if (!result.ok) {
-        QTextStream(stderr) << "render failed: " << result.error << "\n";
+        QTextStream(stdout) << "bench_playlist_render: FAILED: the render failed: " << result.error
+                            << "\n";
+        return -1.0;
+    }
+    // Every frame of the timeline was rendered into files that hold bytes.
+    qint64 bytes = 0;
+    for (const QString &file : result.files)
+        bytes += QFileInfo(file).size();
+    if (result.frames != j.timelineFrames || result.files.isEmpty() || bytes <= 0) {
+        QTextStream(stdout) << "bench_playlist_render: FAILED: " << result.frames << " of "
+                            << j.timelineFrames << " frames in " << result.files.size()
+                            << " files of " << bytes << " bytes\n";
         return -1.0;
     }
     return seconds;

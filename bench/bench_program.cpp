@@ -29,7 +29,14 @@
 // Options: --universes N (1), --groups G, --resolution WxH (640x480), --seconds S (30),
 // --warmup S (10), --minutes M, --playlist-editor, --preview [FILE.hpn], --program PATH (default:
 // ../app/halvora-ilo beside this executable), --keep (keep the folder), --project FILE (a project
-// kept from an earlier run of the same size and groups).
+// kept from an earlier run of the same size and groups), --animation NAME (Circle), --load N
+// (stress-ng --cpu N beside it, 0: one per processor), --windows shown|minimised|both (both: one
+// window each; needs a window manager), --cpus LIST (the program under taskset), --window-size
+// WxH.
+// It ends with status 1, each reason on a line "bench_program: FAILED: ...", when what it
+// measures did not happen: a universe missing on the wire, no light on universe 0 (the preview's
+// red picture: less than 255), the editor or the preview not started, the windows not minimised,
+// stress-ng not running, the program gone.
 
 #include "benchpatch.h"
 #include "benchsupport.h"
@@ -103,6 +110,7 @@ QTextStream &out()
 }
 
 QString mainWindowOf(qint64 pid);
+bool minimiseWindows(qint64 pid);
 struct FaderMoves;
 void moveFader(const QString &id, const FaderMoves &moves);
 
@@ -202,47 +210,18 @@ void movesOfAFreshWindow(PlaylistClicks *clicks, FaderMoves *fader)
 }
 
 // Where a user clicks in the playlist editor (window coordinates of an editor of `editorSize`):
-// the open button of the first recent playlist, then the play button.
+// the open button of the row of the playlist to play, then the play button.
 struct EditorClicks {
     QSize editorSize;
-    QPoint firstRecentPlaylist;
+    QPoint playlistRow;
     QPoint play;
 };
-
-// The clicks in a fresh main window's playlist editor, whose recent list shows the playlists the
-// bench registered (the main window's clicks too, as movesOfAFreshWindow finds them).
-EditorClicks editorClicksOfAFreshWindow(PlaylistClicks *clicks)
-{
-    EditorClicks result;
-    auto window = std::make_unique<MainWindow>();
-    window->show();
-    QTest::qWait(500);
-    *clicks = playlistClicks(*window);
-    window->schedulingWindow()->openPlaylistWindow();
-    QTest::qWait(1000);
-    PlaylistWindow *editor = window->schedulingWindow()->getPlaylistWindow();
-    result.editorSize = editor->size();
-    if (auto *list = editor->findChild<QListWidget *>(QStringLiteral("list_Playlists"));
-        list && list->count() > 0) {
-        if (QWidget *row = list->itemWidget(list->item(0))) {
-            if (auto *open = row->findChild<QPushButton *>(QStringLiteral("openButton")))
-                result.firstRecentPlaylist = open->mapTo(editor, open->rect().center());
-        }
-    }
-    if (auto *play = editor->findChild<QPushButton *>(QStringLiteral("btn_StartStop")))
-        result.play = play->mapTo(editor, play->rect().center());
-    editor->closeEditor();
-    window->hide();
-    window.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return result;
-}
-
 
 // What makeProject is to make.
 struct ShowPlan {
     int universes = 1;
-    int groups = 0; // 0: one group playing "Circle"
+    int groups = 0; // 0: one group playing `animation`
+    QString animation = QStringLiteral("Circle");
     QString resolution = QStringLiteral("640x480");
 };
 
@@ -408,7 +387,7 @@ QString makeProject(const QString &folder, const ShowPlan &plan, PlaylistClicks 
     QTabWidget *tabs = window->form()->tabWidget;
     if (plan.groups == 0) {
         clickTab(tabs, QStringLiteral("Bench"));
-        if (!clickTile(*window, QStringLiteral("Circle"), true))
+        if (!clickTile(*window, plan.animation, true))
             return {};
     } else {
         // The last group first, so the first one ends up selected: the shown group fades.
@@ -459,6 +438,52 @@ QString makeProject(const QString &folder, const ShowPlan &plan, PlaylistClicks 
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return QDir(projectFolder).filePath(QStringLiteral("Bench.hproj"));
 }
+
+// The clicks in the playlist editor of a fresh main window with the benchmark's project open, so
+// its recent playlists list shows the rows the program will show (the project's own playlists
+// first, without a remove button, then the recent ones), and the main window's clicks too, as
+// movesOfAFreshWindow finds them. The row is the one of `playlist`; no click when it is missing.
+EditorClicks editorClicksOfAFreshWindow(PlaylistClicks *clicks, const QString &project,
+                                        const QString &playlist)
+{
+    EditorClicks result;
+    ilo::installDialogSeam(std::make_unique<GoAheadDialogSeam>());
+    auto window = std::make_unique<MainWindow>();
+    window->show();
+    QTest::qWait(500);
+    if (!window->loadProject(project)) {
+        out() << "# the project did not open in the benchmark's window: " << project << Qt::endl;
+        return result;
+    }
+    QTest::qWait(500);
+    *clicks = playlistClicks(*window);
+    window->schedulingWindow()->openPlaylistWindow();
+    QTest::qWait(1000);
+    PlaylistWindow *editor = window->schedulingWindow()->getPlaylistWindow();
+    result.editorSize = editor->size();
+    const QString wanted = QFileInfo(playlist).canonicalFilePath();
+    if (auto *list = editor->findChild<QListWidget *>(QStringLiteral("list_Playlists"))) {
+        for (int i = 0; i < list->count() && result.playlistRow.isNull(); ++i) {
+            QListWidgetItem *item = list->item(i);
+            if (QFileInfo(item->data(Qt::UserRole).toString()).canonicalFilePath() != wanted)
+                continue;
+            QWidget *row = list->itemWidget(item);
+            auto *open = row ? row->findChild<QPushButton *>(QStringLiteral("openButton")) : nullptr;
+            if (open && open->isVisible())
+                result.playlistRow = open->mapTo(editor, open->rect().center());
+            out() << "# the preview's playlist is row " << i + 1 << " of " << list->count()
+                  << " in the editor's list" << Qt::endl;
+        }
+    }
+    if (auto *play = editor->findChild<QPushButton *>(QStringLiteral("btn_StartStop")))
+        result.play = play->mapTo(editor, play->rect().center());
+    editor->closeEditor();
+    window->hide();
+    window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return result;
+}
+
 
 // ---------------------------------------------------------------- the wire
 
@@ -808,16 +833,16 @@ void clickIn(const QString &window, const QPoint &point)
     xdotool({QStringLiteral("click"), QStringLiteral("1")});
 }
 
-// Opens the first recent playlist in the program's playlist editor and starts its preview.
+// Opens the preview's playlist from the program's playlist editor's list and starts its preview.
 bool playPreview(const QString &editor, const EditorClicks &clicks)
 {
-    if (editor.isEmpty() || clicks.firstRecentPlaylist.isNull() || clicks.play.isNull())
+    if (editor.isEmpty() || clicks.playlistRow.isNull() || clicks.play.isNull())
         return false;
     xdotool({QStringLiteral("windowsize"), QStringLiteral("--sync"), editor,
              QString::number(clicks.editorSize.width()),
              QString::number(clicks.editorSize.height())});
     QTest::qWait(1000);
-    clickIn(editor, clicks.firstRecentPlaylist);
+    clickIn(editor, clicks.playlistRow);
     QTest::qWait(3000);
     clickIn(editor, clicks.play);
     return true;
@@ -831,6 +856,35 @@ QString mainWindowOf(qint64 pid)
             return id;
     }
     return {};
+}
+
+// Minimises every visible window of process `pid` as a user would (the window manager's
+// iconify); true once none of its titled windows is visible any more. (A search by process also
+// lists the window manager's own windows, "Openbox" and an untitled one, and the program's native
+// child windows are untitled: the titled windows are the program's own top-level ones.)
+bool minimiseWindows(qint64 pid)
+{
+    const auto titledShown = [pid] {
+        QStringList titled;
+        for (const QString &id : visibleWindows(pid)) {
+            const QString name = xdotool({QStringLiteral("getwindowname"), id});
+            if (!name.isEmpty() && name != QLatin1String("Openbox"))
+                titled << id;
+        }
+        return titled;
+    };
+    const QStringList shown = titledShown();
+    if (shown.isEmpty())
+        return false;
+    for (const QString &id : shown)
+        xdotool({QStringLiteral("windowminimize"), id});
+    QElapsedTimer waiting;
+    waiting.start();
+    while (!titledShown().isEmpty() && waiting.elapsed() < 10000)
+        QTest::qWait(200);
+    for (const QString &id : titledShown())
+        out() << "# still shown: " << xdotool({QStringLiteral("getwindowname"), id}) << Qt::endl;
+    return titledShown().isEmpty();
 }
 
 // Drags the fader's handle to 50 and scrolls the transition list to "Crossfade" in the main
@@ -909,9 +963,33 @@ int main(int argc, char **argv)
         QStringLiteral("preview"),
         QStringLiteral("Play a playlist in the playlist editor's preview: a still red picture, or "
                        "the playlist given as the argument FILE.hpn."));
+    const QCommandLineOption animationOption(
+        QStringLiteral("animation"), QStringLiteral("The animation of the one group (Circle)."),
+        QStringLiteral("NAME"), QStringLiteral("Circle"));
+    const QCommandLineOption loadOption(
+        QStringLiteral("load"),
+        QStringLiteral("Keep N other processes busy beside the program (stress-ng --cpu N, in a "
+                       "session of its own; 0: one per processor) while it is measured."),
+        QStringLiteral("N"));
+    const QCommandLineOption windowsOption(
+        QStringLiteral("windows"),
+        QStringLiteral("The program's windows while it is measured: shown, minimised, or both "
+                       "(one window shown, then one minimised; needs a window manager)."),
+        QStringLiteral("STATE"), QStringLiteral("shown"));
+    const QCommandLineOption cpusOption(
+        QStringLiteral("cpus"),
+        QStringLiteral("Run the program on these processors only (taskset -c LIST), so that its "
+                       "painting and its output share them."),
+        QStringLiteral("LIST"));
+    const QCommandLineOption windowSizeOption(
+        QStringLiteral("window-size"),
+        QStringLiteral("Bring the program's main window to this size before measuring (its "
+                       "carousel and overlay grow with it)."),
+        QStringLiteral("WxH"));
     parser.addOptions({universesOption, groupsOption, resolutionOption, secondsOption, warmupOption,
                        minutesOption, playlistOption, programOption, keepOption, projectOption,
-                       previewOption});
+                       previewOption, animationOption, loadOption, windowsOption, cpusOption,
+                       windowSizeOption});
     parser.addPositionalArgument(QStringLiteral("FILE.hpn"),
                                  QStringLiteral("The playlist --preview plays (optional)."));
     parser.process(app);
@@ -923,6 +1001,13 @@ int main(int argc, char **argv)
     plan.groups = parser.isSet(groupsOption)
         ? std::clamp(parser.value(groupsOption).toInt(), 1, universes) : 0;
     plan.resolution = parser.value(resolutionOption);
+    plan.animation = parser.value(animationOption);
+    const QString windowsState = parser.value(windowsOption);
+    if (!QStringList{QStringLiteral("shown"), QStringLiteral("minimised"), QStringLiteral("both")}
+             .contains(windowsState)) {
+        out() << "--windows takes shown, minimised or both" << Qt::endl;
+        return 2;
+    }
     const double seconds = std::max(1.0, parser.value(secondsOption).toDouble());
     const double warmup = std::max(0.0, parser.value(warmupOption).toDouble());
     const int minutes = std::max(0, parser.value(minutesOption).toInt());
@@ -959,7 +1044,7 @@ int main(int argc, char **argv)
             return 1;
         }
         out() << "# preview plays " << playlist << Qt::endl;
-        editorClicks = editorClicksOfAFreshWindow(&clicks);
+        editorClicks = editorClicksOfAFreshWindow(&clicks, project, playlist);
     }
     out() << "# project of " << universes << " universes";
     if (plan.groups > 0)
@@ -974,7 +1059,11 @@ int main(int argc, char **argv)
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.setStandardOutputFile(QDir(home.path()).filePath(QStringLiteral("program.out")));
-    child.start(program, {project});
+    if (parser.isSet(cpusOption)) // taskset runs the program in its place (the same process)
+        child.start(QStringLiteral("taskset"),
+                    {QStringLiteral("-c"), parser.value(cpusOption), program, project});
+    else
+        child.start(program, {project});
     if (!child.waitForStarted(10000)) {
         out() << "the program did not start" << Qt::endl;
         return 1;
@@ -990,6 +1079,8 @@ int main(int argc, char **argv)
         return 1;
     }
     out() << "# first ArtDmx after " << clock.elapsed() / 1000.0 << " s" << Qt::endl;
+    // What the figures stand on; each condition not met is one line and ends the run with 1.
+    bench::Expectations expect("bench_program");
     if (plan.groups > 0) {
         QString id;
         QElapsedTimer showing;
@@ -997,20 +1088,71 @@ int main(int argc, char **argv)
         while ((id = mainWindowOf(pid)).isEmpty() && showing.elapsed() < 60000)
             QTest::qWait(500);
         QTest::qWait(2000);
-        if (id.isEmpty())
-            out() << "# no main window to set the fader in" << Qt::endl;
-        else
+        if (expect.require(!id.isEmpty(), QStringLiteral("no main window to set the fader in")))
             moveFader(id, fader);
     }
     if (editorOpen) {
         QTest::qWait(3000);
         const QString editor = openPlaylistEditor(pid, clicks);
-        if (editor.isEmpty())
-            out() << "# the playlist editor did not open" << Qt::endl;
-        else if (preview && !playPreview(editor, editorClicks))
-            out() << "# the preview was not started" << Qt::endl;
+        if (expect.require(!editor.isEmpty(), QStringLiteral("the playlist editor did not open"))
+            && preview)
+            expect.require(playPreview(editor, editorClicks),
+                           QStringLiteral("the preview was not started (no playlist row or play "
+                                          "button to click)"));
     }
+    if (parser.isSet(windowSizeOption)) {
+        const QStringList wh = parser.value(windowSizeOption).split(QLatin1Char('x'));
+        QString id;
+        QElapsedTimer showing;
+        showing.start();
+        while ((id = mainWindowOf(pid)).isEmpty() && showing.elapsed() < 60000)
+            QTest::qWait(500);
+        if (expect.require(!id.isEmpty() && wh.size() == 2,
+                           QStringLiteral("no main window to bring to %1")
+                               .arg(parser.value(windowSizeOption)))) {
+            xdotool({QStringLiteral("windowsize"), QStringLiteral("--sync"), id, wh.value(0),
+                     wh.value(1)});
+            out() << "# main window " << xdotool({QStringLiteral("getwindowgeometry"), id})
+                         .split(QLatin1Char('\n')).value(2).trimmed()
+                  << Qt::endl;
+        }
+    }
+    // The busy computer: other processes on every processor, in a session of their own as
+    // another user's work would be (the kernel shares the processors between sessions first).
+    QProcess load;
+    if (parser.isSet(loadOption)) {
+        int workers = parser.value(loadOption).toInt();
+        if (workers <= 0)
+            workers = int(std::max(1L, ::sysconf(_SC_NPROCESSORS_ONLN)));
+        load.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        load.setStandardOutputFile(QProcess::nullDevice());
+        load.start(QStringLiteral("setsid"),
+                   {QStringLiteral("stress-ng"), QStringLiteral("--cpu"), QString::number(workers),
+                    QStringLiteral("--quiet")});
+        if (!expect.require(load.waitForStarted(10000),
+                            QStringLiteral("stress-ng could not be started (install stress-ng)")))
+            return expect.status();
+        QTest::qWait(1000);
+        expect.require(load.state() == QProcess::Running,
+                       QStringLiteral("stress-ng ended at once (is it installed?)"));
+        out() << "# load: stress-ng --cpu " << workers << Qt::endl;
+    }
+    const auto stopLoad = [&load] {
+        if (load.state() == QProcess::NotRunning)
+            return;
+        // setsid runs stress-ng in its place (same process), whose workers end with it.
+        load.terminate();
+        if (!load.waitForFinished(10000)) {
+            load.kill();
+            load.waitForFinished(10000);
+        }
+    };
+    if (windowsState == QLatin1String("minimised"))
+        expect.require(minimiseWindows(pid), QStringLiteral("the program's windows were not minimised (run under a window manager)"));
     QTest::qWait(int(warmup * 1000));
+    // What must reach the wire: the live show, or the preview's frames; the editor alone holds
+    // the live output, so it sends nothing.
+    const bool sends = preview || !editorOpen;
 
     const auto window = [&](double length) {
         const auto countsBefore = wire.counts();
@@ -1035,33 +1177,76 @@ int main(int argc, char **argv)
                 const auto it = tb.find(tid);
                 total += times.seconds - (it != tb.end() ? it->second.seconds : 0.0);
             }
+            const WireRate rate = wireRate(cb, ca, universes, wall);
             out() << m << '\t' << QString::number(statusMiB(pid, "VmRSS"), 'f', 1) << '\t'
-                  << QString::number(wireRate(cb, ca, universes, wall).median, 'f', 1) << '\t'
+                  << QString::number(rate.median, 'f', 1) << '\t'
                   << QString::number(total / wall * 100.0, 'f', 1) << Qt::endl;
+            if (sends)
+                expect.require(rate.universes == universes,
+                               QStringLiteral("minute %1: %2 of %3 universes on the wire")
+                                   .arg(m).arg(rate.universes).arg(universes));
         }
     } else {
-        const auto [tb, ta, cb, ca, wall] = window(seconds);
-        const WireRate rate = wireRate(cb, ca, universes, wall);
-        out() << "# " << universes << " universes, ";
-        if (plan.groups > 0)
-            out() << plan.groups << " groups, ";
-        out() << QString::number(wall, 'f', 1) << " s window\n";
-        out() << "thread\t% of a core\tthreads\n";
-        printWindow(pid, tb, ta, wall);
-        out() << "VmRSS MiB\t" << QString::number(statusMiB(pid, "VmRSS"), 'f', 1)
-              << "\nVmHWM MiB\t" << QString::number(statusMiB(pid, "VmHWM"), 'f', 1)
-              << "\nframes/s per universe min/median/max\t" << QString::number(rate.min, 'f', 1)
-              << " / " << QString::number(rate.median, 'f', 1) << " / "
-              << QString::number(rate.max, 'f', 1) << "\nuniverses on the wire\t" << rate.universes
-              << " of " << universes << Qt::endl;
-        // With the fader at 50 every group but the shown one cross-fades towards its empty right
-        // side: half of the left picture under a half-opaque black, so no channel above 85 there
-        // (255 with the fader at 0).
-        out() << "largest channel value of each universe in the window\t";
-        for (int u = 0; u < std::min(universes, 16); ++u)
-            out() << (u ? " " : "") << wire.largest(u);
-        out() << Qt::endl;
+        // One measured window, its table and what it must show; the wire's median rate.
+        const auto measure = [&](const QString &state) {
+            if (!state.isEmpty())
+                out() << "# windows " << state << Qt::endl;
+            const auto [tb, ta, cb, ca, wall] = window(seconds);
+            const WireRate rate = wireRate(cb, ca, universes, wall);
+            out() << "# " << universes << " universes, ";
+            if (plan.groups > 0)
+                out() << plan.groups << " groups, ";
+            out() << QString::number(wall, 'f', 1) << " s window\n";
+            out() << "thread\t% of a core\tthreads\n";
+            printWindow(pid, tb, ta, wall);
+            out() << "VmRSS MiB\t" << QString::number(statusMiB(pid, "VmRSS"), 'f', 1)
+                  << "\nVmHWM MiB\t" << QString::number(statusMiB(pid, "VmHWM"), 'f', 1)
+                  << "\nframes/s per universe min/median/max\t" << QString::number(rate.min, 'f', 1)
+                  << " / " << QString::number(rate.median, 'f', 1) << " / "
+                  << QString::number(rate.max, 'f', 1) << "\nuniverses on the wire\t" << rate.universes
+                  << " of " << universes << Qt::endl;
+            // With the fader at 50 every group but the shown one cross-fades towards its empty right
+            // side: half of the left picture under a half-opaque black, so no channel above 85 there
+            // (255 with the fader at 0).
+            out() << "largest channel value of each universe in the window\t";
+            for (int u = 0; u < std::min(universes, 16); ++u)
+                out() << (u ? " " : "") << wire.largest(u);
+            out() << Qt::endl;
+            if (sends) {
+                expect.require(rate.universes == universes && rate.min > 0,
+                               QStringLiteral("%1 of %2 universes on the wire in the window")
+                                   .arg(rate.universes).arg(universes));
+                // The still red picture of the preview reaches the wire at full red; any show puts
+                // some light on the shown group's first universe.
+                const int wantedLargest = preview && parser.positionalArguments().isEmpty() ? 255 : 1;
+                expect.require(wire.largest(0) >= wantedLargest,
+                               QStringLiteral("largest channel value on universe 0: %1, wanted at "
+                                              "least %2")
+                                   .arg(wire.largest(0)).arg(wantedLargest));
+            } else {
+                // The live output holds while the editor is shown and nothing is previewed.
+                out() << "# the live output holds while the playlist editor is shown" << Qt::endl;
+            }
+            return rate.median;
+        };
+        if (windowsState == QLatin1String("both")) {
+            const double shown = measure(QStringLiteral("shown"));
+            const bool minimised = expect.require(
+                minimiseWindows(pid),
+                QStringLiteral("the program's windows were not minimised (run under a window "
+                               "manager)"));
+            QTest::qWait(int(warmup * 1000));
+            const double hidden = minimised ? measure(QStringLiteral("minimised")) : 0.0;
+            out() << "wire frames/s median, windows shown / minimised\t"
+                  << QString::number(shown, 'f', 1) << " / " << QString::number(hidden, 'f', 1)
+                  << Qt::endl;
+        } else {
+            measure(windowsState == QLatin1String("shown") ? QString() : windowsState);
+        }
     }
+    stopLoad();
+    expect.require(child.state() == QProcess::Running,
+                   QStringLiteral("the program ended during the measured window"));
 
     child.terminate();
     if (!child.waitForFinished(10000)) {
@@ -1070,5 +1255,5 @@ int main(int argc, char **argv)
     }
     if (parser.isSet(keepOption))
         out() << "# kept " << home.path() << Qt::endl;
-    return 0;
+    return expect.status();
 }

@@ -15,6 +15,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
@@ -54,6 +56,7 @@ Grid grid()
 double measure(QSize size, int frames, bool flipRows, const QString &output,
                const std::function<QByteArray(int)> &render)
 {
+    QFile::remove(output); // a file from the case before
     FfmpegPipeWriter writer;
     writer.configure(locateMediaTool(),
                      simexport::encoderArguments(size, simexport::kFps, QString(), flipRows, output));
@@ -69,7 +72,9 @@ double measure(QSize size, int frames, bool flipRows, const QString &output,
         writer.enqueueFrame(render(k));
     writer.finishAndWait();
     const double seconds = clock.nsecsElapsed() / 1e9;
-    return writer.succeeded() && seconds > 0 ? frames / seconds : 0.0;
+    // The encoder finished a file that holds the frames.
+    return writer.succeeded() && seconds > 0 && QFileInfo(output).size() > 0 ? frames / seconds
+                                                                              : 0.0;
 }
 
 } // namespace
@@ -122,6 +127,7 @@ int main(int argc, char *argv[])
 
     QTextStream out(stdout);
     out << "renderer\tsize\tfps\n";
+    bench::Expectations expect("bench_simexport");
     for (const QSize size : {QSize(1280, 720), QSize(1920, 1080)}) {
         const QString label = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
         QByteArray pixels;
@@ -132,6 +138,8 @@ int main(int argc, char *argv[])
             });
         out << "realistic\t" << label << '\t' << QString::number(realisticFps, 'f', 1) << '\n';
         out.flush();
+        expect.require(realisticFps > 0,
+                       QStringLiteral("the realistic export at %1 wrote no video").arg(label));
         const double classicFps =
             measure(size, frames, false, dir.filePath(QStringLiteral("c.mp4")), [&](int k) {
                 const QImage image =
@@ -144,6 +152,8 @@ int main(int argc, char *argv[])
             });
         out << "classic\t" << label << '\t' << QString::number(classicFps, 'f', 1) << '\n';
         out.flush();
+        expect.require(classicFps > 0,
+                       QStringLiteral("the classic export at %1 wrote no video").arg(label));
     }
-    return 0;
+    return expect.status();
 }

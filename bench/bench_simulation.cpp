@@ -60,6 +60,8 @@ int main(int argc, char *argv[])
 
     QTextStream out(stdout);
     out << "leds\tconvert_us_per_frame\tpaint_ms_1920x1080\n";
+    // The model gave levels for every LED and the pass chain a whole frame of pixels.
+    bench::Expectations expect("bench_simulation");
     for (const int n : counts) {
         QList<SimLedGroupInfo> groups(1);
         groups[0].id = QUuid::createUuid();
@@ -103,6 +105,12 @@ int main(int argc, char *argv[])
         out << n << '\t' << QString::number(convertUs, 'f', 1) << '\t'
             << QString::number(paintMs, 'f', 2) << '\n';
         out.flush();
+        expect.require(!model.levels().isEmpty(),
+                       QStringLiteral("%1 LEDs: the model gave no levels").arg(n));
+        expect.require(pixels.size() == qsizetype(1920) * 1080 * 4
+                           && std::any_of(pixels.cbegin(), pixels.cend(), [](char c) { return c != 0; }),
+                       QStringLiteral("%1 LEDs: the frame of %2 bytes is not a lit 1920 x 1080 frame")
+                           .arg(n).arg(pixels.size()));
     }
-    return 0;
+    return expect.status();
 }

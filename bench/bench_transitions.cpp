@@ -52,8 +52,11 @@ int main(int argc, char **argv)
                 timer.start();
                 const QImage out = ilo::sceneTransition(a, b, 0.3, 0.7, effect);
                 samples.push_back(timer.nsecsElapsed() / 1e6);
-                if (out.isNull())
+                if (out.size() != size) {
+                    std::printf("bench_transitions: FAILED: transition %d gave no %dx%d picture\n",
+                                effect, size.width(), size.height());
                     return 1;
+                }
             }
             QString name = ilo::fadeEffectLabel(effect);
             if (name.isEmpty())

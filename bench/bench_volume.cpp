@@ -58,6 +58,8 @@ double medianUs(Core::AnimationType type, const QList<QVector3D> &leds, int fram
         const qint64 start = processCpuNs();
         animation->render3DVolume(leds, colors, 1000.0 + frame / 33.0, {0.3, 0.2, 0.1});
         const qint64 spent = processCpuNs() - start;
+        if (colors.size() != leds.size())
+            return -2.0; // not a colour per LED
         if (frame > 0) // the first call warms caches and the thread pool
             samples.push_back(spent / 1000.0);
     }
@@ -74,8 +76,11 @@ double medianPictureUs(Core::AnimationType type, int frames)
         if (!animation)
             return -1.0;
         const qint64 start = processCpuNs();
-        animation->renderFrame(QSize(1280, 720), 1000.0 + frame / 33.0, 1.0, {0.3, 0.2, 0.1});
+        const QImage picture =
+            animation->renderFrame(QSize(1280, 720), 1000.0 + frame / 33.0, 1.0, {0.3, 0.2, 0.1});
         const qint64 spent = processCpuNs() - start;
+        if (picture.size() != QSize(1280, 720))
+            return -2.0;
         if (frame > 0)
             samples.push_back(spent / 1000.0);
     }
@@ -140,21 +145,31 @@ int main(int argc, char *argv[])
         types.push_back(type);
     for (Core::AnimationType type = 94; type <= 117; ++type)
         types.push_back(type);
+    // Every type gives a colour per LED (or a whole picture), the factory making each.
+    bench::Expectations expect("bench_volume");
+    const auto made = [&](Core::AnimationType type, double us) {
+        expect.require(us >= 0, us == -1.0 ? QStringLiteral("the factory made no animation of type %1").arg(type)
+                                           : QStringLiteral("type %1 did not give a colour per LED (or a whole picture)").arg(type));
+        return us;
+    };
     for (const Core::AnimationType type : types) {
         out << type << '\t' << Core::animationNameFromType(type) << '\t';
         if (checksum) {
-            out << QString::number(volumeChecksum(type, large), 16) << '\n';
+            const quint64 hash = volumeChecksum(type, large);
+            out << QString::number(hash, 16) << '\n';
             out.flush();
+            expect.require(hash != 0, QStringLiteral("the factory made no animation of type %1").arg(type));
             continue;
         }
         if (picture) {
-            out << qRound64(medianPictureUs(type, frames)) << '\n';
+            out << qRound64(made(type, medianPictureUs(type, frames))) << '\n';
             out.flush();
             continue;
         }
-        out << qRound64(medianUs(type, small, frames)) << '\t'
-            << qRound64(medianUs(type, large, frames)) << '\n';
+        const double smallUs = made(type, medianUs(type, small, frames));
+        const double largeUs = made(type, medianUs(type, large, frames));
+        out << qRound64(smallUs) << '\t' << qRound64(largeUs) << '\n';
         out.flush();
     }
-    return 0;
+    return expect.status();
 }

@@ -1,13 +1,16 @@
 #pragma once
 
-// What every benchmark shares: the one statistic it reports, its count option and the OpenGL
-// context it asks for.
+// What every benchmark shares: the one statistic it reports, its count option, the OpenGL
+// context it asks for and the conditions its figures stand on.
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QSurfaceFormat>
 
+#include <QString>
+
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 namespace bench {
@@ -48,5 +51,34 @@ inline void useOpenGL33Core()
     format.setProfile(QSurfaceFormat::CoreProfile);
     QSurfaceFormat::setDefaultFormat(format);
 }
+
+// What a benchmark's figures stand on: what must have happened while it measured (frames on
+// the wire, a file written, a value reached). Each condition not met is printed as one line
+// "<benchmark>: FAILED: <what>" on standard output and makes status() 1, so a run that measured
+// nothing never ends as one that measured something.
+class Expectations
+{
+public:
+    explicit Expectations(const char *benchmark) : m_benchmark(benchmark) {}
+
+    // Notes the condition; false, with its line printed, when it is not met.
+    bool require(bool met, const QString &what)
+    {
+        if (!met) {
+            ++m_failed;
+            std::fflush(stdout);
+            std::fprintf(stdout, "%s: FAILED: %s\n", m_benchmark, what.toLocal8Bit().constData());
+            std::fflush(stdout);
+        }
+        return met;
+    }
+    bool allMet() const { return m_failed == 0; }
+    // The exit status: 0 when every condition held, 1 otherwise.
+    int status() const { return m_failed == 0 ? 0 : 1; }
+
+private:
+    const char *m_benchmark;
+    int m_failed = 0;
+};
 
 } // namespace bench

@@ -16,13 +16,6 @@
 
 namespace ilo::forms {
 
-namespace {
-
-// A push button's text keeps this much air to its frame, shared between both sides.
-constexpr int kButtonAir = kButtonTextAir;
-// Two picture buttons keep at least this much room between them.
-constexpr int kButtonGap = 4;
-
 QString withoutMnemonics(const QString &text)
 {
     QString out;
@@ -41,6 +34,13 @@ int widestLine(const QFontMetrics &metrics, const QString &text)
         width = std::max(width, metrics.horizontalAdvance(line));
     return width;
 }
+
+namespace {
+
+// A push button's text keeps this much air to its frame, shared between both sides.
+constexpr int kButtonAir = kButtonTextAir;
+// Two picture buttons keep at least this much room between them.
+constexpr int kButtonGap = 4;
 
 bool isRich(const QLabel *label)
 {

@@ -28,11 +28,18 @@
 #include <utility>
 
 class QAbstractButton;
+class QFontMetrics;
 class QLabel;
+class QString;
 class QPushButton;
 class QWidget;
 
 namespace ilo::forms {
+
+// A text as it is drawn: each mnemonic marker ("&" before the letter it underlines) taken out.
+QString withoutMnemonics(const QString &text);
+// The width of the widest of a text's lines in `metrics`.
+int widestLine(const QFontMetrics &metrics, const QString &text);
 
 // The gap a text keeps to the next control beside it.
 inline constexpr int kTextGap = 8;

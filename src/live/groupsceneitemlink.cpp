@@ -1,9 +1,13 @@
 #include "groupsceneitemlink.h"
 
 #include "groupsceneitem.h"
+#include "livepicturerate.h"
 
 #include <QCoreApplication>
 #include <QMutexLocker>
+#include <QTimer>
+
+#include <chrono>
 
 void GroupSceneItemLink::detach()
 {
@@ -42,21 +46,40 @@ void GroupSceneItemLink::publishColors(const QList<QColor> &colors)
         if (m_handOverQueued)
             return;
         m_handOverQueued = true;
+        m_offeredAtMs = LivePictureRate::nowMs();
     }
     // The application object lives on the GUI thread, so the lambda runs there.
     QMetaObject::invokeMethod(
-        app,
-        [self = shared_from_this()] {
-            GroupSceneItem *item = nullptr;
-            QList<QColor> colors;
-            {
-                QMutexLocker lock(&self->m_mutex);
-                item = self->m_item;
-                colors.swap(self->m_pending);
-                self->m_handOverQueued = false;
-            }
-            if (item)
-                item->takeHandedOverColors(colors);
-        },
-        Qt::QueuedConnection);
+        app, [self = shared_from_this()] { deliver(self); }, Qt::QueuedConnection);
+}
+
+void GroupSceneItemLink::deliver(const std::shared_ptr<GroupSceneItemLink> &self)
+{
+    const qint64 now = LivePictureRate::nowMs();
+    LivePictureRate *rate = LivePictureRate::current();
+    if (const qint64 wait = rate ? rate->waitBeforeShowing(self->m_lastShownMs, now) : 0;
+        wait > 0) {
+        {
+            QMutexLocker lock(&self->m_mutex);
+            self->m_offeredAtMs = now + wait;
+        }
+        QTimer::singleShot(std::chrono::milliseconds(wait), QCoreApplication::instance(),
+                           [self] { deliver(self); });
+        return;
+    }
+    GroupSceneItem *item = nullptr;
+    QList<QColor> colors;
+    qint64 offeredAt = now;
+    {
+        QMutexLocker lock(&self->m_mutex);
+        item = self->m_item;
+        colors.swap(self->m_pending);
+        self->m_handOverQueued = false;
+        offeredAt = self->m_offeredAtMs;
+    }
+    if (rate)
+        rate->notePictureLatency(now - offeredAt);
+    self->m_lastShownMs = now;
+    if (item)
+        item->takeHandedOverColors(colors);
 }

@@ -10,6 +10,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace ilo::live {
 
 namespace {
@@ -100,25 +104,36 @@ bool ScaledPictureCopier::drawOpaque(QPainter *painter, const QRectF &target,
     // The picks go straight into the device's pixels: with the picture opaque at full opacity,
     // over SourceOver and inside the clip, that is all the engine's own route writes there.
     // Nothing the painter holds caches those pixels.
+    // The picture was just written by the render thread, the device's pixels were last read by
+    // the window system: the copy waits on memory, not on arithmetic. The next row's source line
+    // is asked for while this one is copied, and the stores go past the cache (they are read next
+    // by the window system, not by this thread), which saves reading each line before writing it.
     const int width = m_deviceRect.width();
-    const size_t rowBytes = size_t(width) * 4;
+    const int height = m_deviceRect.height();
     const int *columns = m_columns.data();
-    for (int r = 0; r < m_deviceRect.height(); ++r) {
+    const int sourceBytes = int(picture.bytesPerLine());
+    for (int r = 0; r < height; ++r) {
         auto *out = reinterpret_cast<quint32 *>(const_cast<uchar *>(
                         device->constScanLine(m_deviceRect.top() + r)))
             + m_deviceRect.left();
-        if (r > 0 && m_rows[size_t(r)] == m_rows[size_t(r) - 1]) {
-            std::memcpy(out,
-                        reinterpret_cast<const quint32 *>(
-                            device->constScanLine(m_deviceRect.top() + r - 1))
-                            + m_deviceRect.left(),
-                        rowBytes);
-            continue;
+        const int row = m_rows[size_t(r)];
+        if (r + 1 < height && m_rows[size_t(r) + 1] != row) {
+            const uchar *next = picture.constScanLine(m_rows[size_t(r) + 1]);
+            for (int offset = 0; offset < sourceBytes; offset += 64)
+                __builtin_prefetch(next + offset);
         }
-        const auto *in = reinterpret_cast<const quint32 *>(picture.constScanLine(m_rows[size_t(r)]));
+        const auto *in = reinterpret_cast<const quint32 *>(picture.constScanLine(row));
+#if defined(__SSE2__)
+        for (int c = 0; c < width; ++c)
+            _mm_stream_si32(reinterpret_cast<int *>(out + c), int(in[columns[c]]));
+#else
         for (int c = 0; c < width; ++c)
             out[c] = in[columns[c]];
+#endif
     }
+#if defined(__SSE2__)
+    _mm_sfence(); // the streamed stores are seen before anything drawn or flushed after them
+#endif
     return true;
 }
 

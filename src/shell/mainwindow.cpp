@@ -10,6 +10,7 @@
 #include "engine/render/framerendererthread.h"
 #include "engine/render/outputhold.h"
 #include "live/latestframehandover.h"
+#include "live/livepicturerate.h"
 #include "live/groupsceneitem.h"
 #include "live/facedirectionbutton.h"
 #include "live/livewindow.h"
@@ -124,6 +125,10 @@ void MainWindow::initializeComponents()
             &LatestFrameHandOver::offer, Qt::DirectConnection);
     connect(m_frameHandOver, &LatestFrameHandOver::frameArrived, m_carousel,
             &SceneCarouselView::setCurrentDisplaysFrame, Qt::UniqueConnection);
+    // The output first: while it falls behind, or the GUI thread cannot keep up with its
+    // pictures, the hand-overs show fewer of them.
+    new LivePictureRate([thread = m_renderThread] { return thread->outputPace().reading(); },
+                        [this] { return m_core.targetFPS.load(); }, this);
     connect(m_renderThread, &FrameRendererThread::UpdateFadeBarValue, this,
             &MainWindow::onUpdateFadeBarValue);
     // A closing that gave up waiting for an earlier run does not speak for this one.

@@ -14,6 +14,7 @@
 #include <QtEndian>
 
 #include <functional>
+#include <optional>
 
 namespace testutil {
 
@@ -54,18 +55,81 @@ public:
     // Whether an ArtDmx that `wanted` accepts arrives within ms.
     bool hears(const std::function<bool(const ArtDmx &)> &wanted, int ms = kWireWaitMs)
     {
+        return next(wanted, ms).has_value();
+    }
+    // The first ArtDmx within ms that `wanted` accepts (each one heard is kept in `last`).
+    std::optional<ArtDmx> next(const std::function<bool(const ArtDmx &)> &wanted,
+                               int ms = kWireWaitMs)
+    {
         QElapsedTimer timer;
         timer.start();
         while (timer.elapsed() < ms) {
             while (socket.hasPendingDatagrams()) {
                 const auto dmx = parseArtDmx(socket.receiveDatagram().data());
-                if (dmx && wanted(*dmx))
-                    return true;
+                if (!dmx)
+                    continue;
+                last = dmx->data;
+                if (wanted(*dmx))
+                    return dmx;
             }
             QTest::qWait(10);
         }
-        return false;
+        return std::nullopt;
     }
+    // The data of the first ArtDmx within ms whose data `wanted` accepts.
+    std::optional<QByteArray> nextData(const std::function<bool(const QByteArray &)> &wanted,
+                                       int ms = kWireWaitMs)
+    {
+        const auto dmx = next([&wanted](const ArtDmx &heard) { return wanted(heard.data); }, ms);
+        return dmx ? std::optional<QByteArray>(dmx->data) : std::nullopt;
+    }
+    // No ArtDmx at all for ms.
+    bool silentFor(int ms)
+    {
+        return !next([](const ArtDmx &) { return true; }, ms);
+    }
+    // Hands the data of every ArtDmx waiting now to `take`, oldest first.
+    void takeAll(const std::function<void(const QByteArray &)> &take)
+    {
+        while (socket.hasPendingDatagrams()) {
+            if (const auto dmx = parseArtDmx(socket.receiveDatagram().data()))
+                take(dmx->data);
+        }
+    }
+    // What the controller shows once it has settled on what `agrees` accepts, the first `bytes`
+    // of each ArtDmx heard after this call: an accepted reading, then for holdMs nothing but
+    // accepted readings (with sameOnly, nothing but that very reading again). When that does
+    // not come within withinMs, the newest reading heard (empty when nothing came), which the
+    // caller's check then shows.
+    QByteArray settledOn(int bytes, const std::function<bool(const QByteArray &)> &agrees,
+                         int holdMs, int withinMs, bool sameOnly)
+    {
+        drain(); // what was sent before the change is not what the controller shows after it
+        QByteArray newest;
+        QByteArray held; // an accepted reading, watched while it holds
+        QElapsedTimer still;
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < withinMs) {
+            while (socket.hasPendingDatagrams()) {
+                const auto dmx = parseArtDmx(socket.receiveDatagram().data());
+                if (!dmx)
+                    continue;
+                newest = dmx->data.left(bytes);
+                if (!held.isEmpty() && (sameOnly ? newest == held : agrees(newest)))
+                    continue; // the hold goes on
+                held = agrees(newest) ? newest : QByteArray();
+                still.start();
+            }
+            if (!held.isEmpty() && still.elapsed() >= holdMs)
+                return sameOnly ? held : newest;
+            QTest::qWait(10);
+        }
+        return newest;
+    }
+
+    // The data of the last ArtDmx that next() heard.
+    QByteArray last;
 
     QUdpSocket socket;
     bool bound = false;

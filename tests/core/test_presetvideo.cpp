@@ -301,14 +301,18 @@ private slots:
         QVERIFY(instance);
         QMediaPlayer *player = instance->player.get();
         int starts = 0;
-        connect(player, &QMediaPlayer::playbackStateChanged, this,
+        // Each frame's place in the file: a step back is the picture sent to the start.
+        QList<qint64> frameTimes;
+        // The watchers' context goes before the counts they write: the sink tells its frames
+        // from the decoder's thread, and a call still queued when the test ends goes with it
+        // instead of running in a later test.
+        QObject watchers;
+        connect(player, &QMediaPlayer::playbackStateChanged, &watchers,
                 [&starts](QMediaPlayer::PlaybackState state) {
                     if (state == QMediaPlayer::PlayingState)
                         ++starts;
                 });
-        // Each frame's place in the file: a step back is the picture sent to the start.
-        QList<qint64> frameTimes;
-        connect(instance->sink.get(), &QVideoSink::videoFrameChanged, this,
+        connect(instance->sink.get(), &QVideoSink::videoFrameChanged, &watchers,
                 [&frameTimes](const QVideoFrame &frame) {
                     if (frame.isValid())
                         frameTimes.append(frame.startTime());

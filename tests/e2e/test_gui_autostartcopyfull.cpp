@@ -21,6 +21,7 @@
 #include "failingdisk.h"
 #include "folderentries.h"
 #include "privatenetwork.h"
+#include "ownhome.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -302,11 +303,7 @@ int main(int argc, char *argv[])
     // Before any thread exists: the test's own network and mount namespaces.
     privatenetwork::enter();
     failingdisk::enterPrivateMounts();
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
-    QDir().mkpath(home.filePath(QStringLiteral("Documents")));
+    testutil::OwnHome home({QStringLiteral("Documents")});
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Halvora"));
     QApplication::setApplicationName(QStringLiteral("ILO"));

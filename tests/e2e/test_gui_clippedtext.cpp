@@ -75,6 +75,7 @@
 #include "quickpng.h"
 #include "textfit.h"
 #include "windowtour.h"
+#include "ownhome.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -1218,11 +1219,7 @@ int main(int argc, char *argv[])
 {
     privatenetwork::enter();
     qputenv("QT_MEDIA_BACKEND", "ffmpeg");
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
-    QDir().mkpath(home.filePath(QStringLiteral("Documents/IloV2")));
+    testutil::OwnHome home({QStringLiteral("Documents/IloV2")});
     // One recent project, so the welcome window shows a row with its time stamp.
     const QString shows = home.filePath(QStringLiteral("Shows/Winter Stage"));
     QDir().mkpath(shows);

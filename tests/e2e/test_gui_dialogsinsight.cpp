@@ -26,6 +26,7 @@
 #include "shell/mainwindow.h"
 
 #include "../common/namedchild.h"
+#include "ownhome.h"
 #include "xstacking.h"
 
 #include <QAbstractButton>
@@ -627,11 +628,7 @@ int main(int argc, char *argv[])
     // The window binds 0.0.0.0:6454.
     privatenetwork::enter();
     qputenv("QT_MEDIA_BACKEND", "ffmpeg");
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
-    QDir().mkpath(home.filePath(QStringLiteral("Documents/IloV2")));
+    testutil::OwnHome home({QStringLiteral("Documents/IloV2")});
     QSurfaceFormat format;
     format.setRenderableType(QSurfaceFormat::OpenGL);
     format.setVersion(3, 3);

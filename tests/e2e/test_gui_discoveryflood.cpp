@@ -28,6 +28,7 @@
 #include "shell/artnetcomponents.h"
 
 #include "../common/namedchild.h"
+#include "ownhome.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -373,11 +374,7 @@ int main(int argc, char *argv[])
     // The test's own namespace, then the peers', before any thread exists.
     if (privatenetwork::enter())
         g_peers = discoveryflood::start();
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
-    QDir().mkpath(home.filePath(QStringLiteral("Documents")));
+    testutil::OwnHome home({QStringLiteral("Documents")});
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     TestDiscoveryFlood test;

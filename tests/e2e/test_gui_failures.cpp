@@ -53,6 +53,7 @@
 #include "failingdisk.h"
 #include "folderentries.h"
 #include "privatenetwork.h"
+#include "ownhome.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -1134,11 +1135,7 @@ int main(int argc, char *argv[])
     // one for each kind of read).
     if (qEnvironmentVariableIsEmpty("QTEST_FUNCTION_TIMEOUT"))
         qputenv("QTEST_FUNCTION_TIMEOUT", "3000000");
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
-    QDir().mkpath(home.filePath(QStringLiteral("Documents")));
+    testutil::OwnHome home({QStringLiteral("Documents")});
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Halvora"));
     QApplication::setApplicationName(QStringLiteral("ILO"));

@@ -34,6 +34,7 @@
 #include "../common/namedchild.h"
 #include "welcomeproject.h"
 #include "nodenamespace.h"
+#include "ownhome.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -428,11 +429,7 @@ int main(int argc, char *argv[])
     if (privatenetwork::enter())
         g_nodeSocket = nodenamespace::start();
     qputenv("QT_MEDIA_BACKEND", "ffmpeg");
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
-    QDir().mkpath(home.filePath(QStringLiteral("Documents")));
+    testutil::OwnHome home({QStringLiteral("Documents")});
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Halvora"));
     QApplication::setApplicationName(QStringLiteral("ILO"));

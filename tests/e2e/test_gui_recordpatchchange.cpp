@@ -30,6 +30,8 @@
 
 #include "../common/namedchild.h"
 #include "nodenamespace.h"
+#include "ledrows.h"
+#include "ownhome.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -76,19 +78,8 @@ public:
 // A row of RGB LEDs on one universe of the node.
 void addRow(ilo::Group &group, int universe, int leds)
 {
-    auto corvane = std::make_unique<ilo::Corvane>();
+    auto corvane = testutil::rgbRow({10, 88, 0, 2}, leds, universe, universe);
     corvane->name = QStringLiteral("U%1").arg(universe);
-    corvane->targetIP = {10, 88, 0, 2};
-    corvane->universe = quint16(universe);
-    auto fixture = std::make_unique<ilo::Fixture>();
-    for (int i = 0; i < leds; ++i) {
-        ilo::LED led;
-        led.position = {quint16(i), quint16(universe), 0};
-        led.channels = {ilo::ChannelRed, ilo::ChannelGreen, ilo::ChannelBlue, 0, 0, 0};
-        led.address = quint16(3 * i);
-        fixture->leds.push_back(led);
-    }
-    corvane->fixtures.push_back(std::move(fixture));
     group.corvanes.push_back(std::move(corvane));
 }
 
@@ -351,11 +342,7 @@ int main(int argc, char *argv[])
     // The test's own namespace, then the node's, before any thread exists.
     if (privatenetwork::enter())
         g_nodeSocket = nodenamespace::start();
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
-    QDir().mkpath(home.filePath(QStringLiteral("Documents")));
+    testutil::OwnHome home({QStringLiteral("Documents")});
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     TestRecordPatchChange test;

@@ -34,6 +34,7 @@
 #include "../common/namedchild.h"
 #include "nodenamespace.h"
 #include "welcomeproject.h"
+#include "ownhome.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -360,11 +361,7 @@ int main(int argc, char *argv[])
     // The test's own namespace, then the node's, before any thread exists.
     if (privatenetwork::enter())
         g_nodeSocket = nodenamespace::start();
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
-    QDir().mkpath(home.filePath(QStringLiteral("Documents")));
+    testutil::OwnHome home({QStringLiteral("Documents")});
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     ProgramWindows::prepareApplication();

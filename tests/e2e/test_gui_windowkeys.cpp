@@ -15,6 +15,7 @@
 #include "platform/urlopener.h"
 #include "privatenetwork.h"
 #include "windowtour.h"
+#include "ownhome.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSlider>
@@ -300,11 +301,7 @@ int main(int argc, char *argv[])
 {
     privatenetwork::enter();
     qputenv("QT_MEDIA_BACKEND", "ffmpeg");
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
-    QDir().mkpath(home.filePath(QStringLiteral("Documents")));
+    testutil::OwnHome home({QStringLiteral("Documents")});
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Halvora"));
     QApplication::setApplicationName(QStringLiteral("ILO"));

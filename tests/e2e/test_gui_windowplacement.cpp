@@ -25,7 +25,9 @@
 
 #include "../common/namedchild.h"
 #include "welcomeproject.h"
+#include "everywindow.h"
 #include "windowtour.h"
+#include "ownhome.h"
 
 #include <QApplication>
 #include <QDir>
@@ -171,17 +173,6 @@ private:
     std::set<const QWidget *> m_firstShows;
 };
 
-QAction *firstAction(QMenuBar *bar, const QString &menuName)
-{
-    auto *menu = bar ? bar->findChild<QMenu *>(menuName) : nullptr;
-    if (!menu)
-        return nullptr;
-    for (QAction *action : menu->actions()) {
-        if (!action->isSeparator())
-            return action;
-    }
-    return nullptr;
-}
 
 } // namespace
 
@@ -213,64 +204,7 @@ private slots:
         qInfo().noquote() << "screen" << describe(QGuiApplication::primaryScreen()->geometry())
                           << "free area" << describe(QGuiApplication::primaryScreen()->availableGeometry());
         PlacementTour tour(language);
-        {
-            ProgramWindows program(QStringList{QStringLiteral("halvora-ilo")});
-            OpenWindow &welcome = program.welcomeWindow();
-            MainWindow &window = program.mainWindow();
-            tour.checkOpenWindows(QStringLiteral("welcome"));
-            QTest::mouseClick(welcome.form()->pushButton, Qt::LeftButton);
-            tour.checkOpenWindows(QStringLiteral("welcome, new project"));
-            welcome.hide();
-
-            window.show();
-            tour.checkOpenWindows(QStringLiteral("main window"));
-            const QList<QWidget *> keep{&window};
-            for (const windowtour::Step &step : windowtour::menuSteps(window)) {
-                step.open();
-                tour.checkOpenWindows(step.name, keep);
-                windowtour::closeAllBut(keep);
-            }
-
-            tour.checkModal(QStringLiteral("options"), [&] { window.optionsAction()->trigger(); });
-            tour.checkModal(QStringLiteral("auto-shift"), [&] { window.form()->btn_Loop->click(); });
-
-            QTest::mouseClick(window.playlistButton(), Qt::LeftButton);
-            if (QAction *render = firstAction(window.playlistWindow()->findChild<QMenuBar *>(),
-                                              QStringLiteral("menuPlaylistRender"))) {
-                render->trigger();
-                tour.checkOpenWindows(QStringLiteral("render dialog"), keep);
-            }
-            windowtour::closeAllBut(keep);
-
-            // The patch editor's image adjuster and 3D preview.
-            window.form()->actionPatch_Editor->trigger();
-            PatchWindow *patch = window.patchWindow();
-            patch->imageAdjuster()->show();
-            tour.checkOpenWindows(QStringLiteral("image adjuster"), keep);
-            windowtour::closeAllBut({&window, patch});
-            QTest::mouseClick(namedChild<QPushButton>(*patch, "btn_3DPreview"), Qt::LeftButton);
-            tour.checkOpenWindows(QStringLiteral("3d preview"), keep);
-            windowtour::closeAllBut(keep);
-
-            // The live window, as its button toggles it.
-            window.onToggleLiveWindow();
-            tour.checkOpenWindows(QStringLiteral("live window"), keep);
-            window.onToggleLiveWindow();
-            windowtour::closeAllBut(keep);
-
-            // Both simulation windows, with the parent the Simulation button gives them.
-            {
-                SimulationWindow simulation(&window.core(), &window);
-                simulation.show();
-                tour.checkOpenWindows(QStringLiteral("simulation"), keep);
-            }
-            {
-                SimulationWindowLegacy simulation(&window.core(), &window);
-                simulation.show();
-                tour.checkOpenWindows(QStringLiteral("classic simulation"), keep);
-            }
-            windowtour::closeAllBut({});
-        }
+        windowtour::walkEveryWindow(tour);
         const QStringList lines = tour.report();
         for (const QString &line : lines)
             qWarning().noquote() << line;
@@ -380,11 +314,7 @@ int main(int argc, char *argv[])
 {
     privatenetwork::enter();
     qputenv("QT_MEDIA_BACKEND", "ffmpeg");
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
-    QDir().mkpath(home.filePath(QStringLiteral("Documents/IloV2")));
+    testutil::OwnHome home({QStringLiteral("Documents/IloV2")});
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Halvora"));
     QApplication::setApplicationName(QStringLiteral("ILO"));

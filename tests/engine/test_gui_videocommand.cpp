@@ -128,7 +128,10 @@ private slots:
         QVideoSink sink;
         player.setVideoSink(&sink);
         qint64 shownMs = -1;
-        connect(&sink, &QVideoSink::videoFrameChanged, this, [&shownMs](const QVideoFrame &frame) {
+        // The sink tells its frames from the decoder's thread: a call still queued when the test
+        // ends goes with this context instead of writing into a later test's frame.
+        QObject watcher;
+        connect(&sink, &QVideoSink::videoFrameChanged, &watcher, [&shownMs](const QVideoFrame &frame) {
             if (frame.isValid() && frame.startTime() >= 0)
                 shownMs = frame.startTime() / 1000;
         });

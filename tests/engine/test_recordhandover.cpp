@@ -1,6 +1,9 @@
 #include "engine/render/framerendererthread.h"
 
 #include "core/core.h"
+#include "core/model/outputgate.h"
+#include "engine/recording/hpxframerecorder.h"
+#include "engine/render/outputhold.h"
 #include "renderpatch.h"
 #include "rendertestkit.h"
 
@@ -14,6 +17,7 @@
 #include <QTest>
 
 #include <cerrno>
+#include <functional>
 #include <cstring>
 
 using namespace renderpatch;
@@ -40,7 +44,115 @@ private:
                                           std::make_shared<RecordingTarget>(QList<QPointF>(1)));
     }
 
+    // The program's recorder, with the output held (as Patch > Open Patch or a clip's start
+    // does) right after it has recorded the named group of the armed pass.
+    struct HoldingRecorder : ilo::IFrameRecorder {
+        explicit HoldingRecorder(Core *core) : inner(core) {}
+        ilo::HpxFrameRecorder inner;
+        std::function<void()> hold;
+        QString holdAfter;
+        bool armed = false;
+        void syncRecording(bool recording) override { inner.syncRecording(recording); }
+        bool allowFrame(const ilo::UniverseMap &map) override { return inner.allowFrame(map); }
+        void appendPacket(const QByteArray &packet) override { inner.appendPacket(packet); }
+        bool endFrame() override { return inner.endFrame(); }
+        void recordGroup(const ilo::Group &group, const ilo::UniverseMap &groupMap) override
+        {
+            inner.recordGroup(group, groupMap);
+            if (armed && group.name == holdAfter) {
+                armed = false;
+                hold();
+            }
+        }
+        void endPass() override { inner.endPass(); }
+    };
+
 private slots:
+    // A hold comes while a pass is between the groups it has recorded and the wire: the frame
+    // never goes out, so nothing of it may stay in the group files, which must hold exactly the
+    // frames counted (the record window writes that count into their headers), whichever kind of
+    // pass it is and however many of its groups it had recorded.
+    void aFrameHeldBeforeTheWireLeavesNothingInTheFiles_data()
+    {
+        QTest::addColumn<QString>("pass");
+        QTest::addColumn<QString>("holdAfter");
+        for (const QString &pass : {QStringLiteral("live scenes"), QStringLiteral("playlist editor"),
+                                    QStringLiteral("scheduled playlist")}) {
+            for (const QString &group : {QStringLiteral("A"), QStringLiteral("B")})
+                QTest::addRow("%s, held after group %s", qPrintable(pass), qPrintable(group))
+                    << pass << group;
+        }
+    }
+    void aFrameHeldBeforeTheWireLeavesNothingInTheFiles()
+    {
+        QFETCH(QString, pass);
+        QFETCH(QString, holdAfter);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        Core core;
+        core.resolution = ilo::Resolution640x480;
+        FrameRendererThread thread(&core);
+        thread.setHooks(gradientHooks());
+        HoldingRecorder recorder(&core);
+        thread.setRecorder(&recorder);
+        twoGroups(core, thread);
+        ilo::OutputHold hold(&thread, &core.outputGate);
+        // As the program's hook does: the recording ends before the output is held.
+        hold.setBeforeHold([&core](const QString &) { core.recording.store(false); });
+        recorder.hold = [&hold] {
+            hold.hold(ilo::OutputHold::Reason::PatchEditor, QStringLiteral("Open Patch"));
+        };
+        recorder.holdAfter = holdAfter;
+        const bool editor = pass == QStringLiteral("playlist editor");
+        const auto handOver = [&] {
+            if (!editor)
+                return;
+            thread.onPlaylistArtNetDataReceived(0, {QColor(10, 20, 30)}, {});
+            thread.onPlaylistArtNetDataReceived(1, {QColor(40, 50, 60)}, {});
+        };
+        core.playlistEditorVisible = editor;
+        if (pass == QStringLiteral("scheduled playlist")) {
+            thread.setPlaylistClock([] { return 1.0; });
+            ilo::HpnPlaylistData playlist;
+            playlist.valid = true;
+            playlist.totalDurationSec = 4.0;
+            core.playFromScheduling = true;
+            thread.updatePlaylistData(playlist);
+        }
+        core.recordFilePath = dir.filePath(QStringLiteral("rec.hpx"));
+        core.recordPerGroup = true;
+        core.recordSerial.fetch_add(1);
+        core.recording = true;
+        const QStringList files{dir.filePath(QStringLiteral("rec_A.hpx")),
+                                dir.filePath(QStringLiteral("rec_B.hpx"))};
+        handOver();
+        thread.renderOnePass();
+        QCOMPARE(core.recordedFrames.load(), qint64(1));
+        QList<qint64> sizes;
+        for (const QString &file : files)
+            sizes.append(QFileInfo(file).size());
+        QVERIFY2(sizes.at(0) > ilo::RecordGroupHeader::Size && sizes.at(1) > ilo::RecordGroupHeader::Size,
+                 qPrintable(QStringLiteral("%1, %2 bytes after the first frame")
+                                .arg(sizes.at(0))
+                                .arg(sizes.at(1))));
+
+        recorder.armed = true;
+        handOver();
+        thread.renderOnePass();
+        QVERIFY(!recorder.armed);
+        QVERIFY(!core.recording.load());
+        QVERIFY(!core.recordPassBusy.load()); // the window finishes the files now
+        QCOMPARE(core.recordedFrames.load(), qint64(1));
+        for (int i = 0; i < files.size(); ++i) {
+            QVERIFY2(QFileInfo(files.at(i)).size() == sizes.at(i),
+                     qPrintable(QStringLiteral("%1 holds %2 bytes, %3 with the one frame counted")
+                                    .arg(QFileInfo(files.at(i)).fileName())
+                                    .arg(QFileInfo(files.at(i)).size())
+                                    .arg(sizes.at(i))));
+        }
+        hold.release(ilo::OutputHold::Reason::PatchEditor);
+    }
+
     void aFrameIsRecordedWholeWhenTheRequestEndsMidPass()
     {
         // The record window lowers the request while the pass is between two groups: the frame

@@ -12,6 +12,7 @@
 #include "engine/audio/ffmpeglocator.h"
 
 #include "filesizelimit.h"
+#include "ownhome.h"
 
 #include <QDir>
 #include <QFile>
@@ -499,11 +500,7 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
-    QDir().mkpath(home.filePath(QStringLiteral("Documents")));
+    testutil::OwnHome home({QStringLiteral("Documents")});
     QGuiApplication app(argc, argv);
     TestThumbnailService test;
     return QTest::qExec(&test, argc, argv);

@@ -17,6 +17,8 @@
 #include "engine/render/framerendererthread.h"
 #include "live/animationblockitem.h"
 #include "platform/dialogseam.h"
+#include "okseam.h"
+#include "ownhome.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -39,25 +41,6 @@
 namespace {
 
 const QUuid kScreenRecorder(QStringLiteral("{33333333-3333-4333-8333-333333333333}"));
-
-class RecordingSeam : public ilo::DialogSeam
-{
-public:
-    explicit RecordingSeam(QStringList *messages) : m_messages(messages) {}
-    Button message(const Message &request) override
-    {
-        m_messages->append(request.text);
-        return Ok;
-    }
-    std::optional<QString> textInput(const TextRequest &) override { return std::nullopt; }
-    QString openFileName(const FileRequest &) override { return {}; }
-    QStringList openFileNames(const FileRequest &) override { return {}; }
-    QString saveFileName(const FileRequest &) override { return {}; }
-    QString existingDirectory(const FileRequest &) override { return {}; }
-
-private:
-    QStringList *m_messages;
-};
 
 QString codecOf(const QString &path)
 {
@@ -110,7 +93,7 @@ class TestGuiPlaylistCapture : public QObject
 private slots:
     void initTestCase()
     {
-        m_seam = std::make_unique<ilo::ScopedDialogSeam>(std::make_unique<RecordingSeam>(&m_messages));
+        m_seam = std::make_unique<ilo::ScopedDialogSeam>(std::make_unique<testutil::OkSeam>(&m_messages));
     }
 
     void capturesBecomeSourcesAndBlocks()
@@ -279,11 +262,7 @@ private:
 // Thumbnails go to the icon cache under the documents folder: a temporary HOME keeps them apart.
 int main(int argc, char *argv[])
 {
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
-    QDir().mkpath(home.filePath(QStringLiteral("Documents")));
+    testutil::OwnHome home({QStringLiteral("Documents")});
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     QApplication app(argc, argv);

@@ -9,10 +9,13 @@
 #include "ui_mainwindow.h"
 
 #include "artdmxlistener.h"
+#include "ledrows.h"
 #include "artnet/artnetadaptorwindow.h"
+#include "artnet/devicemanagerwindow.h"
 #include "core/core.h"
 #include "core/params/rootpresets.h"
 #include "engine/render/framerendererthread.h"
+#include "engine/render/outputhold.h"
 #include "librarytiles.h"
 #include "live/scenebuttoncontainer.h"
 #include "patch/patchfile.h"
@@ -24,6 +27,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QJsonDocument>
+#include <QMutexLocker>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -80,19 +84,8 @@ public:
 
 inline std::unique_ptr<ilo::Corvane> rowOfLeds(int universe, int leds)
 {
-    auto corvane = std::make_unique<ilo::Corvane>();
+    auto corvane = testutil::rgbRow(kControllerIp, leds, universe);
     corvane->name = QStringLiteral("U%1").arg(universe);
-    corvane->targetIP = kControllerIp;
-    corvane->universe = quint16(universe);
-    auto fixture = std::make_unique<ilo::Fixture>();
-    for (int i = 0; i < leds; ++i) {
-        ilo::LED led;
-        led.position = {quint16(i), 0, 0};
-        led.channels = {ilo::ChannelRed, ilo::ChannelGreen, ilo::ChannelBlue, 0, 0, 0};
-        led.address = quint16(3 * i);
-        fixture->leds.push_back(led);
-    }
-    corvane->fixtures.push_back(std::move(fixture));
     return corvane;
 }
 
@@ -137,6 +130,46 @@ inline QString writeOpenedPatch(const Core &core, const QString &path, int unive
     if (!ilo::writePatchFile(path, editortest::json(document), QJsonDocument::Indented))
         return QString();
     return path;
+}
+
+// Device Manager opened from its menu, with one device added by hand when it lists none (another
+// address than the show's controller), so test mode has a device to send to.
+inline void openDeviceManager(MainWindow &window)
+{
+    window.form()->actionDevice_Manager->trigger();
+    DeviceManagerWindow *manager = window.artNet()->deviceManager();
+    QTRY_VERIFY(manager->isVisible());
+    Core &core = window.core();
+    {
+        const QMutexLocker lock(&core.deviceTableMutex);
+        if (core.devices.isEmpty()) {
+            ilo::DeviceManagerEntry device;
+            device.isAddedDev = true;
+            device.isEnabled = true;
+            device.port = 6454;
+            device.ch_Lenght = 512;
+            device.name = QStringLiteral("Bench");
+            device.ip = QStringLiteral("127.0.46.8");
+            core.devices = {device};
+        }
+    }
+    manager->updateDevicesTableWidget();
+    manager->updateAddedDevicesTableWidget();
+}
+
+// Device Manager > Enable Test Mode (see openDeviceManager); off again once its last blackouts
+// are out, which is when test mode lets go of the output.
+inline void clickTestMode(MainWindow &window, bool on)
+{
+    openDeviceManager(window);
+    if (QTest::currentTestFailed())
+        return;
+    DeviceManagerWindow *manager = window.artNet()->deviceManager();
+    auto *testMode = testutil::namedChild<QCheckBox>(*manager, "cBox_TestModeEnable");
+    QCOMPARE(testMode->isChecked(), !on);
+    testMode->click();
+    QCOMPARE(testMode->isChecked(), on);
+    QTRY_COMPARE(window.outputHold()->holds(ilo::OutputHold::Reason::TestMode), on);
 }
 
 } // namespace liveshow

@@ -8,7 +8,7 @@
 
 #include "ui_mainwindow.h"
 
-#include "artdmxframe.h"
+#include "artdmxlistener.h"
 #include "core/params/rootpresets.h"
 #include "engine/render/framerendererthread.h"
 #include "live/animationblockitem.h"
@@ -19,6 +19,8 @@
 #include "patcheditor/patchwindow.h"
 #include "platform/dialogseam.h"
 #include "privatenetwork.h"
+#include "okseam.h"
+#include "patchedwindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -43,25 +45,6 @@ namespace {
 const QHostAddress kDevice(QStringLiteral("127.0.44.3"));
 constexpr int kLeds = 4;
 
-class RecordingSeam : public ilo::DialogSeam
-{
-public:
-    explicit RecordingSeam(QStringList *messages) : m_messages(messages) {}
-    Button message(const Message &request) override
-    {
-        m_messages->append(request.text);
-        return Ok;
-    }
-    std::optional<QString> textInput(const TextRequest &) override { return std::nullopt; }
-    QString openFileName(const FileRequest &) override { return {}; }
-    QStringList openFileNames(const FileRequest &) override { return {}; }
-    QString saveFileName(const FileRequest &) override { return {}; }
-    QString existingDirectory(const FileRequest &) override { return {}; }
-
-private:
-    QStringList *m_messages;
-};
-
 bool allWhite(const QByteArray &data)
 {
     if (data.size() < 3 * kLeds)
@@ -71,54 +54,13 @@ bool allWhite(const QByteArray &data)
 }
 
 // The newest ArtDmx data at the device's address.
-class DmxListener
-{
-public:
-    DmxListener()
-    {
-        bound = socket.bind(kDevice, 6454, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint);
-    }
-    bool next(const std::function<bool(const QByteArray &)> &condition)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < testutil::kWireWaitMs) {
-            while (socket.hasPendingDatagrams()) {
-                const auto dmx = testutil::parseArtDmx(socket.receiveDatagram().data());
-                if (dmx && condition(dmx->data))
-                    return true;
-            }
-            QTest::qWait(10);
-        }
-        return false;
-    }
-    void drain()
-    {
-        while (socket.hasPendingDatagrams())
-            socket.receiveDatagram();
-    }
-    QUdpSocket socket;
-    bool bound = false;
+struct DmxListener : testutil::ArtDmxListener {
+    DmxListener() : ArtDmxListener(kDevice) {}
 };
 
 void patchOneGroup(MainWindow &window)
 {
-    Core &core = window.core();
-    QVERIFY(!core.groups.isEmpty());
-    ilo::Group &group = core.groups[0];
-    auto corvane = std::make_unique<ilo::Corvane>();
-    corvane->targetIP = {127, 0, 44, 3};
-    auto fixture = std::make_unique<ilo::Fixture>();
-    for (int i = 0; i < kLeds; ++i) {
-        ilo::LED led;
-        led.position = {quint16(i), 0, 0};
-        led.channels = {ilo::ChannelRed, ilo::ChannelGreen, ilo::ChannelBlue, 0, 0, 0};
-        led.address = quint16(3 * i);
-        fixture->leds.push_back(led);
-    }
-    corvane->fixtures.push_back(std::move(fixture));
-    group.corvanes.push_back(std::move(corvane));
-    emit window.patchWindow()->CreatePatch({group.name});
+    testutil::patchRgbRow(window, {127, 0, 44, 3}, kLeds);
 }
 
 // Clicks the loop button; once the dialog shows, `fill` edits it and OK or Cancel is clicked.
@@ -153,7 +95,7 @@ class TestAutoShiftWindow : public QObject
 private slots:
     void initTestCase()
     {
-        m_seam = std::make_unique<ilo::ScopedDialogSeam>(std::make_unique<RecordingSeam>(&m_messages));
+        m_seam = std::make_unique<ilo::ScopedDialogSeam>(std::make_unique<testutil::OkSeam>(&m_messages));
     }
     void init() { m_messages.clear(); }
 
@@ -180,7 +122,7 @@ private slots:
         QTest::mouseClick(window.sceneButtons()->buttonAt(0), Qt::LeftButton);
         testutil::clickLibraryTile(window, ilo::rootPresetId(QStringLiteral("Simple Color")));
         QTRY_VERIFY(window.renderThread()->isRunning());
-        QVERIFY(listener.next(allWhite));
+        QVERIFY(listener.nextData(allWhite));
 
         // Cancel changes nothing.
         runLoopDialog(
@@ -239,12 +181,12 @@ private slots:
         QVERIFY(!fade->isActive());
         QVERIFY(wait->isActive());
         listener.drain();
-        QVERIFY(listener.next([](const QByteArray &d) { return d.size() >= 3 * kLeds && !allWhite(d); }));
+        QVERIFY(listener.nextData([](const QByteArray &d) { return d.size() >= 3 * kLeds && !allWhite(d); }));
 
         // The next shift skips the empty scenes 4..19 and comes back to scene 0.
         QTRY_COMPARE_WITH_TIMEOUT(group.currentScene, 0, 10000);
         listener.drain();
-        QVERIFY(listener.next(allWhite));
+        QVERIFY(listener.nextData(allWhite));
 
         // Switched off during a cross-fade: it stops at once and the scene stays.
         QTRY_VERIFY_WITH_TIMEOUT(core.autoShiftInTransition.load()

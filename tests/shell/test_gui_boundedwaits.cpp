@@ -33,6 +33,8 @@
 #include "../common/filebytes.h"
 #include "../common/librarytiles.h"
 #include "../common/privatenetwork.h"
+#include "patchedwindow.h"
+#include "ownhome.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -193,20 +195,7 @@ void newProject(MainWindow &window, const QString &parent, const QString &name)
 // The first group gets a row of three RGB LEDs; the patch announces it.
 void patchRow(MainWindow &window)
 {
-    ilo::Group &group = window.core().groups[0];
-    auto corvane = std::make_unique<ilo::Corvane>();
-    corvane->targetIP = {127, 0, 44, 31};
-    auto fixture = std::make_unique<ilo::Fixture>();
-    for (int i = 0; i < 3; ++i) {
-        ilo::LED led;
-        led.position = {quint16(i), 0, 0};
-        led.channels = {ilo::ChannelRed, ilo::ChannelGreen, ilo::ChannelBlue, 0, 0, 0};
-        led.address = quint16(3 * i);
-        fixture->leds.push_back(led);
-    }
-    corvane->fixtures.push_back(std::move(fixture));
-    group.corvanes.push_back(std::move(corvane));
-    emit window.patchWindow()->CreatePatch({group.name});
+    testutil::patchRgbRow(window, {127, 0, 44, 31}, 3);
 }
 
 // A project "Show" made in this run under parent, its group on its tab with a solid colour on
@@ -909,11 +898,7 @@ int main(int argc, char *argv[])
     }
     // Each run its own network: the windows' remote control listens on port 8000 undisturbed.
     privatenetwork::enter();
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
-    QDir().mkpath(home.filePath(QStringLiteral("Documents")));
+    testutil::OwnHome home({QStringLiteral("Documents")});
     QApplication app(argc, argv);
     TestBoundedWaits test;
     return QTest::qExec(&test, argc, argv);

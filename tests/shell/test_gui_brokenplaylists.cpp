@@ -18,7 +18,7 @@
 
 #include "shell/mainwindow.h"
 
-#include "artdmxframe.h"
+#include "artdmxlistener.h"
 #include "core/params/rootpresets.h"
 #include "engine/render/framerendererthread.h"
 #include "foreignreaders.h"
@@ -33,6 +33,9 @@
 #include "privatenetwork.h"
 #include "scheduling/window/schedulinginfowindow.h"
 #include "scheduling/window/schedulingwindow.h"
+#include "patchedwindow.h"
+#include "ownhome.h"
+#include "schedulingpage.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -157,82 +160,27 @@ QString colourText(const QColor &colour)
 }
 
 // The node: what it shows once it holds still on a colour.
-class Node
-{
-public:
-    Node() { bound = socket.bind(kNode, 6454, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint); }
+struct Node : testutil::ArtDmxListener {
+    Node() : ArtDmxListener(kNode) {}
 
     // The colour the node settles on near `wanted` (it holds for 300 ms); else the last colour
     // heard within 15 s.
     QColor settlesOn(const QColor &wanted)
     {
-        while (socket.hasPendingDatagrams())
-            socket.receiveDatagram();
-        QColor newest;
-        QElapsedTimer still;
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < 15000) {
-            while (socket.hasPendingDatagrams()) {
-                const auto dmx = testutil::parseArtDmx(socket.receiveDatagram().data());
-                if (!dmx)
-                    continue;
-                const QColor heard = washOf(dmx->data.left(3 * kLeds));
-                if (!near(heard, wanted) || !near(newest, wanted))
-                    still.start();
-                newest = heard;
-            }
-            if (near(newest, wanted) && still.isValid() && still.elapsed() >= 300)
-                return newest;
-            QTest::qWait(10);
-        }
-        return newest;
+        return washOf(settledOn(
+            3 * kLeds, [&wanted](const QByteArray &heard) { return near(washOf(heard), wanted); },
+            300, 15000, false));
     }
-    QUdpSocket socket;
-    bool bound = false;
 };
 
 void patchOneGroup(MainWindow &window)
 {
-    Core &core = window.core();
-    QVERIFY(!core.groups.isEmpty());
-    ilo::Group &group = core.groups[0];
-    auto corvane = std::make_unique<ilo::Corvane>();
-    corvane->targetIP = {127, 0, 44, 13};
-    auto fixture = std::make_unique<ilo::Fixture>();
-    for (int i = 0; i < kLeds; ++i) {
-        ilo::LED led;
-        led.position = {quint16(i), 0, 0};
-        led.channels = {ilo::ChannelRed, ilo::ChannelGreen, ilo::ChannelBlue, 0, 0, 0};
-        led.address = quint16(3 * i);
-        fixture->leds.push_back(led);
-    }
-    corvane->fixtures.push_back(std::move(fixture));
-    group.corvanes.push_back(std::move(corvane));
-    emit window.patchWindow()->CreatePatch({group.name});
+    testutil::patchRgbRow(window, {127, 0, 44, 13}, kLeds);
 }
 
-void clickPlayFromScheduling(MainWindow &window)
-{
-    auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("tab_MidProfile"));
-    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
-    QCheckBox *play = window.schedulingWindow()->getPlayFromSchedulingCheckBox();
-    QTRY_VERIFY(play->isVisible());
-    QTest::mouseClick(play, Qt::LeftButton, {}, QPoint(8, play->height() / 2));
-}
+using testutil::clickPlayFromScheduling;
 
-// The scheduling page's "Playlist" button opens the editor.
-PlaylistWindow *openEditor(MainWindow &window)
-{
-    auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("tab_MidProfile"));
-    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
-    QPushButton *open = window.schedulingWindow()->playlistButton();
-    if (!QTest::qWaitFor([open] { return open->isVisible(); }))
-        return nullptr;
-    QTest::mouseClick(open, Qt::LeftButton);
-    PlaylistWindow *editor = window.playlistWindow();
-    return QTest::qWaitForWindowExposed(editor) ? editor : nullptr;
-}
+using testutil::openPlaylistEditor;
 
 void showGroup(PlaylistWindow *editor, const QString &name)
 {
@@ -439,7 +387,7 @@ void TestBrokenPlaylists::initTestCase()
     QVERIFY2(near(live, kWhite), qPrintable(colourText(live)));
     window.renderThread()->setPlaylistClock([clock = m_clock] { return clock->load(); });
 
-    m_editor = openEditor(window);
+    m_editor = openPlaylistEditor(window);
     QVERIFY(m_editor);
     m_editor->close();
     QTRY_VERIFY(!core.playlistEditorVisible.load());
@@ -512,7 +460,7 @@ TestBrokenPlaylists::Made TestBrokenPlaylists::makePlaylist(const QString &folde
     if (blueId.isNull() || secondId.isNull())
         return made;
 
-    PlaylistWindow *editor = openEditor(*m_window);
+    PlaylistWindow *editor = openPlaylistEditor(*m_window);
     if (!editor)
         return made;
     editor->resetTimelineToEmpty();
@@ -540,7 +488,7 @@ TestBrokenPlaylists::Made TestBrokenPlaylists::makePlaylist(const QString &folde
 
 void TestBrokenPlaylists::openInEditor(const QString &path)
 {
-    m_editor = openEditor(*m_window);
+    m_editor = openPlaylistEditor(*m_window);
     QVERIFY(m_editor);
     m_editor->resetTimelineToEmpty();
     m_seam->fileAnswers.enqueue({path});
@@ -938,11 +886,7 @@ void TestBrokenPlaylists::aBrokenScheduledPlaylistPlaysOnceItIsMended()
 int main(int argc, char *argv[])
 {
     privatenetwork::enter();
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
-    QDir().mkpath(home.filePath(QStringLiteral("Documents")));
+    testutil::OwnHome home({QStringLiteral("Documents")});
     // The media players decode through Qt's ffmpeg backend, as in the other video tests.
     if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "ffmpeg");

@@ -16,6 +16,8 @@
 #include "patcheditor/patchwindow.h"
 #include "platform/dialogseam.h"
 #include "privatenetwork.h"
+#include "okseam.h"
+#include "patchedwindow.h"
 
 #include <QApplication>
 #include <QScopeGuard>
@@ -29,25 +31,6 @@
 
 namespace {
 
-class RecordingSeam : public ilo::DialogSeam
-{
-public:
-    explicit RecordingSeam(QStringList *messages) : m_messages(messages) {}
-    Button message(const Message &request) override
-    {
-        m_messages->append(request.text);
-        return Ok;
-    }
-    std::optional<QString> textInput(const TextRequest &) override { return std::nullopt; }
-    QString openFileName(const FileRequest &) override { return {}; }
-    QStringList openFileNames(const FileRequest &) override { return {}; }
-    QString saveFileName(const FileRequest &) override { return {}; }
-    QString existingDirectory(const FileRequest &) override { return {}; }
-
-private:
-    QStringList *m_messages;
-};
-
 void showAt(MainWindow &window)
 {
     window.resize(1280, 736);
@@ -58,22 +41,7 @@ void showAt(MainWindow &window)
 // The first group gets a row of RGB LEDs; the patch announces it.
 void patchOneGroup(MainWindow &window, int ledCount)
 {
-    Core &core = window.core();
-    QVERIFY(!core.groups.isEmpty());
-    ilo::Group &group = core.groups[0];
-    auto corvane = std::make_unique<ilo::Corvane>();
-    corvane->targetIP = {127, 0, 44, 3};
-    auto fixture = std::make_unique<ilo::Fixture>();
-    for (int i = 0; i < ledCount; ++i) {
-        ilo::LED led;
-        led.position = {quint16(i), 0, 0};
-        led.channels = {ilo::ChannelRed, ilo::ChannelGreen, ilo::ChannelBlue, 0, 0, 0};
-        led.address = quint16(3 * i);
-        fixture->leds.push_back(led);
-    }
-    corvane->fixtures.push_back(std::move(fixture));
-    group.corvanes.push_back(std::move(corvane));
-    emit window.patchWindow()->CreatePatch({group.name});
+    testutil::patchRgbRow(window, {127, 0, 44, 3}, ledCount);
 }
 
 void selectFirstGroup(MainWindow &window)
@@ -110,7 +78,7 @@ class TestCaptureHooks : public QObject
 private slots:
     void initTestCase()
     {
-        m_seam = std::make_unique<ilo::ScopedDialogSeam>(std::make_unique<RecordingSeam>(&m_messages));
+        m_seam = std::make_unique<ilo::ScopedDialogSeam>(std::make_unique<testutil::OkSeam>(&m_messages));
     }
     void init() { m_messages.clear(); }
 

@@ -19,6 +19,7 @@
 #include "simulation/export/simulationexportdialog.h"
 #include "simulation/export/simulationexportsession.h"
 #include "simulation/realistic/simulationwindow.h"
+#include "ownhome.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -215,11 +216,7 @@ int main(int argc, char *argv[])
     // The heap kept as the program keeps it (app/main.cpp).
     ilo::platform::keepFrameMemoryForReuse();
     const bool network = privatenetwork::enter();
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
-    QDir().mkpath(home.filePath(QStringLiteral("Documents")));
+    testutil::OwnHome home({QStringLiteral("Documents")});
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     TestGuiClipSeries test;

@@ -28,6 +28,7 @@
 #include "../common/filebytes.h"
 #include "../common/folderentries.h"
 #include "failingdisk.h"
+#include "ownhome.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -1146,11 +1147,7 @@ int main(int argc, char *argv[])
 {
     // Before any thread exists: the read-only disks of the failed-save rows are this process's.
     failingdisk::enterPrivateMounts();
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
-    QDir().mkpath(home.filePath(QStringLiteral("Documents")));
+    testutil::OwnHome home({QStringLiteral("Documents")});
     QApplication app(argc, argv);
     TestClosing test;
     return QTest::qExec(&test, argc, argv);

@@ -29,6 +29,7 @@
 #include "shell/artnetcomponents.h"
 
 #include "../common/foreignreaders.h"
+#include "ownhome.h"
 
 #include <QApplication>
 #include <QDir>
@@ -494,11 +495,7 @@ private:
 int main(int argc, char *argv[])
 {
     privatenetwork::enter();
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
-    QDir().mkpath(home.filePath(QStringLiteral("Documents")));
+    testutil::OwnHome home({QStringLiteral("Documents")});
     // Mesa keeps the shaders it compiled under the home of the password database, not $HOME: a
     // shader compiled by an earlier run would hide what compiling one costs during a pass.
     qputenv("MESA_SHADER_CACHE_DISABLE", "true");

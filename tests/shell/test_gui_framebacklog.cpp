@@ -8,6 +8,7 @@
 #include "engine/render/framerendererthread.h"
 #include "live/latestframehandover.h"
 #include "platform/scripteddialogseam.h"
+#include "ownhome.h"
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -107,11 +108,7 @@ private:
 
 int main(int argc, char *argv[])
 {
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
-    QDir().mkpath(home.filePath(QStringLiteral("Documents")));
+    testutil::OwnHome home({QStringLiteral("Documents")});
     QApplication app(argc, argv);
     TestFrameBacklog test;
     return QTest::qExec(&test, argc, argv);

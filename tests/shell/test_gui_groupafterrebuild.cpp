@@ -19,6 +19,7 @@
 #include "artnet/devicemanagerwindow.h"
 #include "patcheditor/patchstartwindow.h"
 #include "shell/windows/optionswindow.h"
+#include "ownhome.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -196,8 +197,8 @@ private slots:
         // What happens while the editor is open, before its Create Patch.
         const auto inTheEditor = [&] {
             if (more) {
-                clickTestMode(window, true);
-                clickTestMode(window, false);
+                liveshow::clickTestMode(window, true);
+                liveshow::clickTestMode(window, false);
             }
         };
 
@@ -432,36 +433,6 @@ private:
         QTRY_VERIFY_WITH_TIMEOUT(window.core().recordedFrames.load() >= 5, testutil::kWireWaitMs);
     }
 
-    // Device Manager > Enable Test Mode, with one device ticked (another address than the
-    // show's controller); off again once its last blackouts are out.
-    void clickTestMode(MainWindow &window, bool on)
-    {
-        window.form()->actionDevice_Manager->trigger();
-        DeviceManagerWindow *manager = window.artNet()->deviceManager();
-        QTRY_VERIFY(manager->isVisible());
-        Core &core = window.core();
-        {
-            const QMutexLocker lock(&core.deviceTableMutex);
-            if (core.devices.isEmpty()) {
-                ilo::DeviceManagerEntry device;
-                device.isAddedDev = true;
-                device.isEnabled = true;
-                device.port = 6454;
-                device.ch_Lenght = 512;
-                device.name = QStringLiteral("Bench");
-                device.ip = QStringLiteral("127.0.46.8");
-                core.devices = {device};
-            }
-        }
-        manager->updateDevicesTableWidget();
-        manager->updateAddedDevicesTableWidget();
-        auto *testMode = namedChild<QCheckBox>(*manager, "cBox_TestModeEnable");
-        QCOMPARE(testMode->isChecked(), !on);
-        testMode->click();
-        QCOMPARE(testMode->isChecked(), on);
-        QTRY_COMPARE(window.outputHold()->holds(ilo::OutputHold::Reason::TestMode), on);
-    }
-
     // The editor's Add Group, its name typed into the dialog and added.
     void addGroupInEditor(PatchWindow &editor, const QString &name)
     {
@@ -506,11 +477,7 @@ public:
 int main(int argc, char *argv[])
 {
     const bool network = privatenetwork::enter();
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
-    QDir().mkpath(home.filePath(QStringLiteral("Documents")));
+    testutil::OwnHome home({QStringLiteral("Documents")});
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     TestGuiGroupAfterRebuild test;

@@ -19,6 +19,9 @@
 #include "patcheditor/patchwindow.h"
 #include "platform/dialogseam.h"
 #include "privatenetwork.h"
+#include "okseam.h"
+#include "patchedwindow.h"
+#include "ownhome.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -48,25 +51,6 @@ namespace {
 
 const QHostAddress kDevice(QStringLiteral("127.0.44.3"));
 const QColor kColour(20, 200, 180);
-
-class RecordingSeam : public ilo::DialogSeam
-{
-public:
-    explicit RecordingSeam(QStringList *messages) : m_messages(messages) {}
-    Button message(const Message &request) override
-    {
-        m_messages->append(request.text);
-        return Ok;
-    }
-    std::optional<QString> textInput(const TextRequest &) override { return std::nullopt; }
-    QString openFileName(const FileRequest &) override { return {}; }
-    QStringList openFileNames(const FileRequest &) override { return {}; }
-    QString saveFileName(const FileRequest &) override { return {}; }
-    QString existingDirectory(const FileRequest &) override { return {}; }
-
-private:
-    QStringList *m_messages;
-};
 
 class ColourWidget : public QWidget
 {
@@ -112,22 +96,7 @@ bool ledsAre(const QByteArray &data, int leds, const QColor &colour)
 // The first group gets a row of RGB LEDs sending to the listener; the patch announces it.
 void patchOneGroup(MainWindow &window, int ledCount)
 {
-    Core &core = window.core();
-    QVERIFY(!core.groups.isEmpty());
-    ilo::Group &group = core.groups[0];
-    auto corvane = std::make_unique<ilo::Corvane>();
-    corvane->targetIP = {127, 0, 44, 3};
-    auto fixture = std::make_unique<ilo::Fixture>();
-    for (int i = 0; i < ledCount; ++i) {
-        ilo::LED led;
-        led.position = {quint16(i), 0, 0};
-        led.channels = {ilo::ChannelRed, ilo::ChannelGreen, ilo::ChannelBlue, 0, 0, 0};
-        led.address = quint16(3 * i);
-        fixture->leds.push_back(led);
-    }
-    corvane->fixtures.push_back(std::move(fixture));
-    group.corvanes.push_back(std::move(corvane));
-    emit window.patchWindow()->CreatePatch({group.name});
+    testutil::patchRgbRow(window, {127, 0, 44, 3}, ledCount);
 }
 
 void selectFirstGroup(MainWindow &window)
@@ -192,7 +161,7 @@ class TestMainWindowCapture : public QObject
 private slots:
     void initTestCase()
     {
-        m_seam = std::make_unique<ilo::ScopedDialogSeam>(std::make_unique<RecordingSeam>(&m_messages));
+        m_seam = std::make_unique<ilo::ScopedDialogSeam>(std::make_unique<testutil::OkSeam>(&m_messages));
     }
     void init() { m_messages.clear(); }
 
@@ -383,11 +352,7 @@ int main(int argc, char *argv[])
     privatenetwork::enter();
     if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "ffmpeg");
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
-    QDir().mkpath(home.filePath(QStringLiteral("Documents")));
+    testutil::OwnHome home({QStringLiteral("Documents")});
     QApplication app(argc, argv);
     TestMainWindowCapture test;
     return QTest::qExec(&test, argc, argv);

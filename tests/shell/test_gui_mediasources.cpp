@@ -12,6 +12,7 @@
 #include "patcheditor/patchwindow.h"
 #include "platform/dialogseam.h"
 #include "privatenetwork.h"
+#include "ownhome.h"
 
 #include <QApplication>
 #include <QDir>
@@ -287,11 +288,7 @@ int main(int argc, char *argv[])
     if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     // Icons and settings go to a temporary home.
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
-    QDir().mkpath(home.filePath(QStringLiteral("Documents")));
+    testutil::OwnHome home({QStringLiteral("Documents")});
     QApplication app(argc, argv);
     TestMediaSources test;
     return QTest::qExec(&test, argc, argv);

@@ -13,6 +13,7 @@
 #include "platform/scripteddialogseam.h"
 #include "privatenetwork.h"
 #include "ui_mainwindow.h"
+#include "ownhome.h"
 
 #include <QApplication>
 #include <QDir>
@@ -225,11 +226,7 @@ int main(int argc, char *argv[])
     privatenetwork::enter();
     if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "ffmpeg");
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
-    QDir().mkpath(home.filePath(QStringLiteral("Documents")));
+    testutil::OwnHome home({QStringLiteral("Documents")});
     QApplication app(argc, argv);
     TestMissingVideo test;
     return QTest::qExec(&test, argc, argv);

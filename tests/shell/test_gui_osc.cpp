@@ -10,7 +10,7 @@
 
 #include "ui_mainwindow.h"
 
-#include "artdmxframe.h"
+#include "artdmxlistener.h"
 #include "core/params/presets.h"
 #include "engine/render/framerendererthread.h"
 #include "live/scenebuttoncontainer.h"
@@ -23,6 +23,9 @@
 #include "settingswindows/panels/enhancementwindow.h"
 #include "settingswindows/panels/sceneprofilewindow.h"
 #include "settingswindows/settingswindow.h"
+#include "okseam.h"
+#include "patchedwindow.h"
+#include "ownhome.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -53,54 +56,9 @@ const QHostAddress kDevice(QStringLiteral("127.0.44.2"));
 constexpr int kLeds = 4;
 const QString kPresetName = QStringLiteral("Evening Glow");
 
-class QuietSeam : public ilo::DialogSeam
-{
-public:
-    explicit QuietSeam(QStringList *messages) : m_messages(messages) {}
-    Button message(const Message &request) override
-    {
-        m_messages->append(request.text);
-        return Ok;
-    }
-    std::optional<QString> textInput(const TextRequest &) override { return std::nullopt; }
-    QString openFileName(const FileRequest &) override { return {}; }
-    QStringList openFileNames(const FileRequest &) override { return {}; }
-    QString saveFileName(const FileRequest &) override { return {}; }
-    QString existingDirectory(const FileRequest &) override { return {}; }
-
-private:
-    QStringList *m_messages;
-};
-
 // Listens where the patch's device is.
-class DmxListener
-{
-public:
-    DmxListener()
-    {
-        bound = socket.bind(kDevice, 6454, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint);
-    }
-    std::optional<QByteArray> next(const std::function<bool(const QByteArray &)> &condition)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < testutil::kWireWaitMs) {
-            while (socket.hasPendingDatagrams()) {
-                const auto dmx = testutil::parseArtDmx(socket.receiveDatagram().data());
-                if (dmx && condition(dmx->data))
-                    return dmx->data;
-            }
-            QTest::qWait(10);
-        }
-        return std::nullopt;
-    }
-    void drain()
-    {
-        while (socket.hasPendingDatagrams())
-            socket.receiveDatagram();
-    }
-    QUdpSocket socket;
-    bool bound = false;
+struct DmxListener : testutil::ArtDmxListener {
+    DmxListener() : ArtDmxListener(kDevice) {}
 };
 
 // Every LED lit in pure red (any brightness above 0).
@@ -122,22 +80,7 @@ bool someGreen(const QByteArray &data)
 
 void patchOneGroup(MainWindow &window)
 {
-    Core &core = window.core();
-    QVERIFY(!core.groups.isEmpty());
-    ilo::Group &group = core.groups[0];
-    auto corvane = std::make_unique<ilo::Corvane>();
-    corvane->targetIP = {127, 0, 44, 2};
-    auto fixture = std::make_unique<ilo::Fixture>();
-    for (int i = 0; i < kLeds; ++i) {
-        ilo::LED led;
-        led.position = {quint16(i), 0, 0};
-        led.channels = {ilo::ChannelRed, ilo::ChannelGreen, ilo::ChannelBlue, 0, 0, 0};
-        led.address = quint16(3 * i);
-        fixture->leds.push_back(led);
-    }
-    corvane->fixtures.push_back(std::move(fixture));
-    group.corvanes.push_back(std::move(corvane));
-    emit window.patchWindow()->CreatePatch({group.name});
+    testutil::patchRgbRow(window, {127, 0, 44, 2}, kLeds);
 }
 
 // The patch's group is selected and its second scene is on display.
@@ -290,7 +233,7 @@ private slots:
     {
         QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("oscsend")).isEmpty(),
                  "oscsend (Debian liblo-tools, scripts/setup-deps.sh) is needed");
-        m_seam = std::make_unique<ilo::ScopedDialogSeam>(std::make_unique<QuietSeam>(&m_messages));
+        m_seam = std::make_unique<ilo::ScopedDialogSeam>(std::make_unique<testutil::OkSeam>(&m_messages));
     }
 
     // Chosen by name, sped up, changed and coloured from a controller; the wire and the side's
@@ -312,7 +255,7 @@ private slots:
         QTRY_VERIFY(window.renderThread()->isRunning());
         QVERIFY(sideEntry(core, 0, 1, true));
         // Fade Pulse starts white: green is on the wire.
-        QVERIFY(listener.next(someGreen));
+        QVERIFY(listener.nextData(someGreen));
 
         const char *base = "/ilo/group/1/scene/2/side/0/type/4";
         QVERIFY(oscsend({QString::fromLatin1(base) + "/parameters/speedFactor", "f", "2"}));
@@ -328,7 +271,7 @@ private slots:
 
         // The next packets carry red only.
         listener.drain();
-        QVERIFY(listener.next(allRed));
+        QVERIFY(listener.nextData(allRed));
 
         // The side's settings window, the speed slider and the colour panel show the new values.
         // (looked up anew each time: a refresh replaces the window)
@@ -669,11 +612,7 @@ private:
 int main(int argc, char *argv[])
 {
     privatenetwork::enter();
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
-    QDir().mkpath(home.filePath(QStringLiteral("Documents")));
+    testutil::OwnHome home({QStringLiteral("Documents")});
     QApplication app(argc, argv);
     TestOscRemoteControl test;
     return QTest::qExec(&test, argc, argv);

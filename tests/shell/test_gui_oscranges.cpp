@@ -35,6 +35,9 @@
 #include "settingswindows/windowtables.h"
 #include "shell/appoptions.h"
 #include "shell/project/sideentriesstate.h"
+#include "okseam.h"
+#include "patchedwindow.h"
+#include "ownhome.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -85,25 +88,6 @@ constexpr ilo::AnimationType kVideoType = 118;
 constexpr ilo::AnimationType kRingType = 41;
 const QHostAddress kLoopback(QStringLiteral("127.0.0.1"));
 const QHostAddress kAdapter(QStringLiteral("10.99.0.1")); // the namespace's second address on lo
-
-class QuietSeam : public ilo::DialogSeam
-{
-public:
-    explicit QuietSeam(QStringList *messages) : m_messages(messages) {}
-    Button message(const Message &request) override
-    {
-        m_messages->append(request.text);
-        return Ok;
-    }
-    std::optional<QString> textInput(const TextRequest &) override { return std::nullopt; }
-    QString openFileName(const FileRequest &) override { return {}; }
-    QStringList openFileNames(const FileRequest &) override { return {}; }
-    QString saveFileName(const FileRequest &) override { return {}; }
-    QString existingDirectory(const FileRequest &) override { return {}; }
-
-private:
-    QStringList *m_messages;
-};
 
 QSettings store()
 {
@@ -322,22 +306,7 @@ bool waitFor(const std::function<bool()> &done)
 
 void patchOneGroup(MainWindow &window)
 {
-    Core &core = window.core();
-    QVERIFY(!core.groups.isEmpty());
-    ilo::Group &group = core.groups[0];
-    auto corvane = std::make_unique<ilo::Corvane>();
-    corvane->targetIP = {127, 0, 44, 2};
-    auto fixture = std::make_unique<ilo::Fixture>();
-    for (int i = 0; i < kLeds; ++i) {
-        ilo::LED led;
-        led.position = {quint16(i), 0, 0};
-        led.channels = {ilo::ChannelRed, ilo::ChannelGreen, ilo::ChannelBlue, 0, 0, 0};
-        led.address = quint16(3 * i);
-        fixture->leds.push_back(led);
-    }
-    corvane->fixtures.push_back(std::move(fixture));
-    group.corvanes.push_back(std::move(corvane));
-    emit window.patchWindow()->CreatePatch({group.name});
+    testutil::patchRgbRow(window, {127, 0, 44, 2}, kLeds);
 }
 
 // The patch's group selected, its first scene on display.
@@ -478,7 +447,7 @@ class TestOscRanges : public QObject
 private slots:
     void initTestCase()
     {
-        m_seam = std::make_unique<ilo::ScopedDialogSeam>(std::make_unique<QuietSeam>(&m_messages));
+        m_seam = std::make_unique<ilo::ScopedDialogSeam>(std::make_unique<testutil::OkSeam>(&m_messages));
     }
 
     void init()
@@ -1041,11 +1010,7 @@ private:
 int main(int argc, char *argv[])
 {
     privatenetwork::enter();
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
-    QDir().mkpath(home.filePath(QStringLiteral("Documents")));
+    testutil::OwnHome home({QStringLiteral("Documents")});
     // The media players decode through Qt's ffmpeg backend, as in the other video tests.
     if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "ffmpeg");

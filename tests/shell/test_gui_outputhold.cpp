@@ -32,6 +32,8 @@
 #include "../common/namedchild.h"
 #include "../patcheditor/editordocs.h"
 #include "loadautosavedpatch.h"
+#include "ledrows.h"
+#include "ownhome.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -109,19 +111,8 @@ public:
 
 std::unique_ptr<ilo::Corvane> rowOfLeds(int universe, int leds)
 {
-    auto corvane = std::make_unique<ilo::Corvane>();
+    auto corvane = testutil::rgbRow(kControllerIp, leds, universe);
     corvane->name = QStringLiteral("U%1").arg(universe);
-    corvane->targetIP = kControllerIp;
-    corvane->universe = quint16(universe);
-    auto fixture = std::make_unique<ilo::Fixture>();
-    for (int i = 0; i < leds; ++i) {
-        ilo::LED led;
-        led.position = {quint16(i), 0, 0};
-        led.channels = {ilo::ChannelRed, ilo::ChannelGreen, ilo::ChannelBlue, 0, 0, 0};
-        led.address = quint16(3 * i);
-        fixture->leds.push_back(led);
-    }
-    corvane->fixtures.push_back(std::move(fixture));
     return corvane;
 }
 
@@ -636,11 +627,7 @@ public:
 int main(int argc, char *argv[])
 {
     const bool network = privatenetwork::enter();
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
-    QDir().mkpath(home.filePath(QStringLiteral("Documents")));
+    testutil::OwnHome home({QStringLiteral("Documents")});
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     TestGuiOutputHold test;

@@ -33,6 +33,7 @@
 #include "simulation/export/simulationexportsession.h"
 #include "simulation/realistic/simulationwindow.h"
 #include "stampedwire.h"
+#include "ownhome.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -757,9 +758,9 @@ private:
         // Test mode: Device Manager > Enable Test Mode; unticked; unticked and ticked again at
         // once (before its last blackouts are out); ticked with no device chosen.
         Driver test;
-        test.hold = [this](MainWindow &window, const QString &) { clickTestMode(window, true); };
+        test.hold = [](MainWindow &window, const QString &) { liveshow::clickTestMode(window, true); };
         Way off;
-        off.run = [this](MainWindow &window) { clickTestMode(window, false); };
+        off.run = [](MainWindow &window) { liveshow::clickTestMode(window, false); };
         test.ways.insert(QStringLiteral("end"), off);
         Way offAndOn;
         offAndOn.effect = Effect::Stays;
@@ -777,7 +778,7 @@ private:
         Way noDevice;
         noDevice.effect = Effect::NeverHeld;
         noDevice.run = [this](MainWindow &window) {
-            openDeviceManager(window);
+            liveshow::openDeviceManager(window);
             Core &core = window.core();
             const auto enableAll = [&core](bool on) {
                 const QMutexLocker lock(&core.deviceTableMutex);
@@ -861,43 +862,6 @@ private:
                                             "the file is chosen (the save question is its cancel)"));
         all.insert(Reason::ProjectChange, project);
         return all;
-    }
-
-    void openDeviceManager(MainWindow &window)
-    {
-        window.form()->actionDevice_Manager->trigger();
-        DeviceManagerWindow *manager = window.artNet()->deviceManager();
-        QTRY_VERIFY(manager->isVisible());
-        Core &core = window.core();
-        {
-            const QMutexLocker lock(&core.deviceTableMutex);
-            if (core.devices.isEmpty()) {
-                ilo::DeviceManagerEntry device;
-                device.isAddedDev = true;
-                device.isEnabled = true;
-                device.port = 6454;
-                device.ch_Lenght = 512;
-                device.name = QStringLiteral("Bench");
-                device.ip = QStringLiteral("127.0.46.8");
-                core.devices = {device};
-            }
-        }
-        manager->updateDevicesTableWidget();
-        manager->updateAddedDevicesTableWidget();
-    }
-
-    // Device Manager > Enable Test Mode, with one device ticked (another address than the
-    // show's controller).
-    void clickTestMode(MainWindow &window, bool on)
-    {
-        openDeviceManager(window);
-        DeviceManagerWindow *manager = window.artNet()->deviceManager();
-        auto *testMode = namedChild<QCheckBox>(*manager, "cBox_TestModeEnable");
-        QCOMPARE(testMode->isChecked(), !on);
-        testMode->click();
-        QCOMPARE(testMode->isChecked(), on);
-        // Leaving test mode lets go once its last blackouts are sent.
-        QTRY_COMPARE(window.outputHold()->holds(Reason::TestMode), on);
     }
 
     // The simulation's Export > Record / Export and Record Clip: a clip of a second when the
@@ -1016,11 +980,7 @@ public:
 int main(int argc, char *argv[])
 {
     const bool network = privatenetwork::enter();
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
-    QDir().mkpath(home.filePath(QStringLiteral("Documents")));
+    testutil::OwnHome home({QStringLiteral("Documents")});
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     TestGuiOutputHoldReasons test;

@@ -21,6 +21,7 @@
 #include "platform/scripteddialogseam.h"
 
 #include "../common/namedchild.h"
+#include "ownhome.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -417,11 +418,7 @@ private:
 
 int main(int argc, char *argv[])
 {
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
-    QDir().mkpath(home.filePath(QStringLiteral("Documents")));
+    testutil::OwnHome home({QStringLiteral("Documents")});
     QApplication app(argc, argv);
     TestPatchEditorClose test;
     return QTest::qExec(&test, argc, argv);

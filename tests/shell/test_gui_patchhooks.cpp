@@ -13,7 +13,7 @@
 
 #include "ui_mainwindow.h"
 
-#include "artdmxframe.h"
+#include "artdmxlistener.h"
 #include "artnet/adddevicewindow.h"
 #include "artnet/artnetadaptorwindow.h"
 #include "artnet/devicemanagerwindow.h"
@@ -41,6 +41,7 @@
 #include "../common/namedchild.h"
 #include "loadautosavedpatch.h"
 #include "../patcheditor/editordocs.h"
+#include "ownhome.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -125,29 +126,8 @@ void showWindow(MainWindow &window)
 }
 
 // Listens where the device added by hand is; keeps nothing but what it is asked for.
-class DmxListener
-{
-public:
-    DmxListener()
-    {
-        bound = socket.bind(kDevice, 6454, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint);
-    }
-    std::optional<testutil::ArtDmx> next(const std::function<bool(const testutil::ArtDmx &)> &condition)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < testutil::kWireWaitMs) {
-            while (socket.hasPendingDatagrams()) {
-                const auto dmx = testutil::parseArtDmx(socket.receiveDatagram().data());
-                if (dmx && condition(*dmx))
-                    return dmx;
-            }
-            QTest::qWait(10);
-        }
-        return std::nullopt;
-    }
-    QUdpSocket socket;
-    bool bound = false;
+struct DmxListener : testutil::ArtDmxListener {
+    DmxListener() : ArtDmxListener(kDevice) {}
 };
 
 // The group names of the patch file at path.
@@ -1594,11 +1574,7 @@ int main(int argc, char *argv[])
     // Before any thread exists: the read-only and full disks are this process's own.
     failingdisk::enterPrivateMounts();
     const bool network = privatenetwork::enter();
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
-    QDir().mkpath(home.filePath(QStringLiteral("Documents")));
+    testutil::OwnHome home({QStringLiteral("Documents")});
     QApplication app(argc, argv);
     TestGuiPatchHooks test;
     test.m_network = network;

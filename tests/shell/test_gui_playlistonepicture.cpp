@@ -6,7 +6,7 @@
 
 #include "shell/mainwindow.h"
 
-#include "artdmxframe.h"
+#include "artdmxlistener.h"
 #include "core/params/rootpresets.h"
 #include "librarytiles.h"
 #include "live/scenebuttoncontainer.h"
@@ -24,6 +24,9 @@
 #include "playlisteditor/render/playlistrenderprogresswindow.h"
 #include "privatenetwork.h"
 #include "scheduling/window/schedulingwindow.h"
+#include "patchedwindow.h"
+#include "ownhome.h"
+#include "schedulingpage.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -67,31 +70,17 @@ QByteArray wash(const QColor &colour)
 }
 
 // The newest ArtDmx data at the device's address.
-class DmxListener
-{
-public:
-    DmxListener()
-    {
-        bound = socket.bind(kDevice, 6454, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint);
-    }
+struct DmxListener : testutil::ArtDmxListener {
+    DmxListener() : ArtDmxListener(kDevice) {}
     // Waits for a datagram whose LED bytes are `expected`; false with the last bytes heard in
     // `heard` when none comes in time.
     bool hears(const QByteArray &expected, QByteArray *heard)
     {
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < testutil::kWireWaitMs) {
-            while (socket.hasPendingDatagrams()) {
-                const auto dmx = testutil::parseArtDmx(socket.receiveDatagram().data());
-                if (!dmx)
-                    continue;
-                *heard = dmx->data.left(expected.size());
-                if (*heard == expected)
-                    return true;
-            }
-            QTest::qWait(10);
-        }
-        return false;
+        const bool found = nextData([&expected](const QByteArray &data) {
+            return data.left(expected.size()) == expected;
+        }).has_value();
+        *heard = last.left(expected.size());
+        return found;
     }
     // The different LED bytes of the next `count` datagrams (fewer when they do not come in
     // time): what plays there goes on playing it.
@@ -110,33 +99,11 @@ public:
         }
         return heard;
     }
-    void drain()
-    {
-        while (socket.hasPendingDatagrams())
-            socket.receiveDatagram();
-    }
-    QUdpSocket socket;
-    bool bound = false;
 };
 
 void patchOneGroup(MainWindow &window)
 {
-    Core &core = window.core();
-    QVERIFY(!core.groups.isEmpty());
-    ilo::Group &group = core.groups[0];
-    auto corvane = std::make_unique<ilo::Corvane>();
-    corvane->targetIP = {127, 0, 44, 7};
-    auto fixture = std::make_unique<ilo::Fixture>();
-    for (int i = 0; i < kLeds; ++i) {
-        ilo::LED led;
-        led.position = {quint16(i), 0, 0};
-        led.channels = {ilo::ChannelRed, ilo::ChannelGreen, ilo::ChannelBlue, 0, 0, 0};
-        led.address = quint16(3 * i);
-        fixture->leds.push_back(led);
-    }
-    corvane->fixtures.push_back(std::move(fixture));
-    group.corvanes.push_back(std::move(corvane));
-    emit window.patchWindow()->CreatePatch({group.name});
+    testutil::patchRgbRow(window, {127, 0, 44, 7}, kLeds);
 }
 
 QPushButton *button(MainWindow &window, const char *name)
@@ -206,27 +173,9 @@ QList<QByteArray> recordedPictures(const QString &path)
     return pictures;
 }
 
-void clickPlayFromScheduling(MainWindow &window)
-{
-    auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("tab_MidProfile"));
-    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
-    QCheckBox *play = window.schedulingWindow()->getPlayFromSchedulingCheckBox();
-    QTRY_VERIFY(play->isVisible());
-    QTest::mouseClick(play, Qt::LeftButton, {}, QPoint(8, play->height() / 2));
-}
+using testutil::clickPlayFromScheduling;
 
-// The scheduling page's "Playlist" button opens the editor.
-PlaylistWindow *openEditor(MainWindow &window)
-{
-    auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("tab_MidProfile"));
-    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
-    QPushButton *open = window.schedulingWindow()->playlistButton();
-    if (!QTest::qWaitFor([open] { return open->isVisible(); }))
-        return nullptr;
-    QTest::mouseClick(open, Qt::LeftButton);
-    PlaylistWindow *editor = window.playlistWindow();
-    return QTest::qWaitForWindowExposed(editor) ? editor : nullptr;
-}
+using testutil::openPlaylistEditor;
 
 // The group's first scene shows the "Simple Color" root preset, a white wash, on its left side.
 void showWhiteWash(MainWindow &window)
@@ -350,7 +299,7 @@ private slots:
             return;
 
         // A playlist of that preset on the group, saved, then closed.
-        PlaylistWindow *editor = openEditor(window);
+        PlaylistWindow *editor = openPlaylistEditor(window);
         QVERIFY(editor);
         QVERIFY(!editor->placePresetOnTimeline(glow, 0.0, 0).isNull());
         const QString playlistPath = dir.filePath(QStringLiteral("Evening.hpn"));
@@ -398,7 +347,7 @@ private slots:
         const QByteArray scheduled = wash(kOrange);
 
         // The editor's preview of the same playlist file, opened again.
-        editor = openEditor(window);
+        editor = openPlaylistEditor(window);
         QVERIFY(editor);
         QVERIFY(editor->loadHpnPlaylist(playlistPath));
         displayed->setCurrentText(core.groups[0].name);
@@ -463,7 +412,7 @@ private slots:
             return;
 
         // In the editor: the preset imported as a source and placed on the timeline.
-        PlaylistWindow *editor = openEditor(window);
+        PlaylistWindow *editor = openPlaylistEditor(window);
         QVERIFY(editor);
         importSource(editor, QStringLiteral("Evening Glow"));
         if (QTest::currentTestFailed())
@@ -500,11 +449,7 @@ private slots:
 int main(int argc, char *argv[])
 {
     privatenetwork::enter();
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
-    QDir().mkpath(home.filePath(QStringLiteral("Documents")));
+    testutil::OwnHome home({QStringLiteral("Documents")});
     QApplication app(argc, argv);
     TestPlaylistOnePicture test;
     return QTest::qExec(&test, argc, argv);

@@ -10,7 +10,7 @@
 
 #include "shell/mainwindow.h"
 
-#include "artdmxframe.h"
+#include "artdmxlistener.h"
 #include "core/params/rootpresets.h"
 #include "engine/render/framerendererthread.h"
 #include "foreignreaders.h"
@@ -24,6 +24,9 @@
 #include "playlisteditor/timelineruler.h"
 #include "privatenetwork.h"
 #include "scheduling/window/schedulingwindow.h"
+#include "patchedwindow.h"
+#include "ownhome.h"
+#include "schedulingpage.h"
 
 #include <QAction>
 #include <QApplication>
@@ -89,89 +92,26 @@ QList<QPoint> arc(int count)
 }
 
 // The newest LED bytes the node hears, once they hold still.
-class Node
-{
-public:
-    Node()
-    {
-        bound = socket.bind(kNode, 6454, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint);
-    }
+struct Node : testutil::ArtDmxListener {
+    Node() : ArtDmxListener(kNode) {}
 
     // What the node hears once it shows what `agrees` accepts and holds still there: a datagram
     // it accepts, then nothing new or the same again for 400 ms. When that does not come within
     // 20 s, the newest bytes heard (empty when nothing came), which the caller's check then shows.
     QByteArray settledOn(int bytes, const std::function<bool(const QByteArray &)> &agrees)
     {
-        // What was sent before the change is not what the node shows after it.
-        while (socket.hasPendingDatagrams())
-            socket.receiveDatagram();
-        QByteArray newest;
-        QByteArray held; // an accepted reading, watched while it holds
-        QElapsedTimer still;
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < 20000) {
-            while (socket.hasPendingDatagrams()) {
-                const auto dmx = testutil::parseArtDmx(socket.receiveDatagram().data());
-                if (!dmx)
-                    continue;
-                newest = dmx->data.left(bytes);
-                if (!held.isEmpty() && newest == held)
-                    continue; // the same again
-                held = agrees(newest) ? newest : QByteArray();
-                still.start();
-            }
-            if (!held.isEmpty() && still.elapsed() >= 400)
-                return held;
-            QTest::qWait(10);
-        }
-        return newest;
+        return ArtDmxListener::settledOn(bytes, agrees, 400, 20000, true);
     }
-    QUdpSocket socket;
-    bool bound = false;
 };
 
 void patchRig(MainWindow &window, const QList<QPoint> &leds)
 {
-    Core &core = window.core();
-    QVERIFY(!core.groups.isEmpty());
-    ilo::Group &group = core.groups[0];
-    auto corvane = std::make_unique<ilo::Corvane>();
-    corvane->targetIP = {127, 0, 44, 9};
-    auto fixture = std::make_unique<ilo::Fixture>();
-    for (int i = 0; i < leds.size(); ++i) {
-        ilo::LED led;
-        led.position = {quint16(leds.at(i).x()), quint16(leds.at(i).y()), 0};
-        led.channels = {ilo::ChannelRed, ilo::ChannelGreen, ilo::ChannelBlue, 0, 0, 0};
-        led.address = quint16(3 * i);
-        fixture->leds.push_back(led);
-    }
-    corvane->fixtures.push_back(std::move(fixture));
-    group.corvanes.push_back(std::move(corvane));
-    emit window.patchWindow()->CreatePatch({group.name});
+    testutil::patchFirstGroup(window, testutil::rgbCorvane({127, 0, 44, 9}, leds));
 }
 
-// The scheduling page's "Playlist" button opens the editor.
-PlaylistWindow *openEditor(MainWindow &window)
-{
-    auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("tab_MidProfile"));
-    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
-    QPushButton *open = window.schedulingWindow()->playlistButton();
-    if (!QTest::qWaitFor([open] { return open->isVisible(); }))
-        return nullptr;
-    QTest::mouseClick(open, Qt::LeftButton);
-    PlaylistWindow *editor = window.playlistWindow();
-    return QTest::qWaitForWindowExposed(editor) ? editor : nullptr;
-}
+using testutil::openPlaylistEditor;
 
-void clickPlayFromScheduling(MainWindow &window)
-{
-    auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("tab_MidProfile"));
-    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
-    QCheckBox *play = window.schedulingWindow()->getPlayFromSchedulingCheckBox();
-    QTRY_VERIFY(play->isVisible());
-    QTest::mouseClick(play, Qt::LeftButton, {}, QPoint(8, play->height() / 2));
-}
+using testutil::clickPlayFromScheduling;
 
 void dragOnMonitor(QGraphicsView *view, const QPointF &from, const QPointF &to)
 {
@@ -434,7 +374,7 @@ private slots:
         QVERIFY(core.presetLibrary.count(preset));
 
         // The playlist: the source on the group from 0 s, the group displayed, saved.
-        PlaylistWindow *editor = openEditor(window);
+        PlaylistWindow *editor = openPlaylistEditor(window);
         QVERIFY(editor);
         QVERIFY(!editor->placePresetOnTimeline(preset, 0.0, 0).isNull());
         if (!over.isEmpty()) {
@@ -563,7 +503,7 @@ private slots:
         QVERIFY(writeVideo(path));
         const QUuid video = videoPreset(window, path);
         QVERIFY(!video.isNull());
-        PlaylistWindow *editor = openEditor(window);
+        PlaylistWindow *editor = openPlaylistEditor(window);
         QVERIFY(editor);
         QVERIFY(!editor->placePresetOnTimeline(video, 0.0, 0).isNull());
 
@@ -631,11 +571,7 @@ private slots:
 int main(int argc, char *argv[])
 {
     privatenetwork::enter();
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
-    QDir().mkpath(home.filePath(QStringLiteral("Documents")));
+    testutil::OwnHome home({QStringLiteral("Documents")});
     // The media players decode through Qt's ffmpeg backend, as in the other video tests.
     if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "ffmpeg");

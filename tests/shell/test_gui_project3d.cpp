@@ -11,6 +11,7 @@
 #include "patch/patchdocument.h"
 #include "platform/scripteddialogseam.h"
 #include "privatenetwork.h"
+#include "ownhome.h"
 
 #include <QApplication>
 #include <QDir>
@@ -157,11 +158,7 @@ private slots:
 int main(int argc, char *argv[])
 {
     privatenetwork::enter();
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
-    QDir().mkpath(home.filePath(QStringLiteral("Documents")));
+    testutil::OwnHome home({QStringLiteral("Documents")});
     QApplication app(argc, argv);
     TestGuiProject3D test;
     return QTest::qExec(&test, argc, argv);

@@ -41,6 +41,7 @@
 
 #include "filebytes.h"
 #include "wavfile.h"
+#include "schedulingpage.h"
 
 #include <cmath>
 
@@ -141,14 +142,7 @@ void addImagePreset(Core &core, const QString &name, const QString &picture)
     core.presetLibrary.emplace(image->id, std::move(image));
 }
 
-void clickPlayFromScheduling(MainWindow &window)
-{
-    auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("tab_MidProfile"));
-    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
-    QCheckBox *play = window.schedulingWindow()->getPlayFromSchedulingCheckBox();
-    QTRY_VERIFY(play->isVisible());
-    QTest::mouseClick(play, Qt::LeftButton, {}, QPoint(8, play->height() / 2));
-}
+using testutil::clickPlayFromScheduling;
 
 } // namespace
 

@@ -21,6 +21,7 @@
 #include "shell/artnetcomponents.h"
 
 #include "../common/namedchild.h"
+#include "ownhome.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -419,11 +420,7 @@ public:
 int main(int argc, char *argv[])
 {
     const bool network = privatenetwork::enter();
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
-    QDir().mkpath(home.filePath(QStringLiteral("Documents")));
+    testutil::OwnHome home({QStringLiteral("Documents")});
     QApplication app(argc, argv);
     TestProjectSwitch test;
     test.m_network = network;

@@ -23,6 +23,7 @@
 
 #include "../common/namedchild.h"
 #include "../engine/renderpatch.h"
+#include "ownhome.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -285,11 +286,7 @@ private:
 int main(int argc, char *argv[])
 {
     privatenetwork::enter();
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
-    QDir().mkpath(home.filePath(QStringLiteral("Documents")));
+    testutil::OwnHome home({QStringLiteral("Documents")});
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     TestGuiRecordEnds test;

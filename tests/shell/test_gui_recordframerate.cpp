@@ -29,6 +29,7 @@
 #include "../common/foreignreaders.h"
 #include "../common/namedchild.h"
 #include "../engine/renderpatch.h"
+#include "ownhome.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -523,11 +524,7 @@ private:
 int main(int argc, char *argv[])
 {
     privatenetwork::enter();
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
-    QDir().mkpath(home.filePath(QStringLiteral("Documents")));
+    testutil::OwnHome home({QStringLiteral("Documents")});
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     TestGuiRecordFrameRate test;

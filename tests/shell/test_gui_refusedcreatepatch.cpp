@@ -18,6 +18,7 @@
 #include "simulation/export/simulationexportsession.h"
 #include "simulation/realistic/simulationwindow.h"
 #include "stampedwire.h"
+#include "ownhome.h"
 
 #include <QApplication>
 #include <QGraphicsScene>
@@ -213,11 +214,7 @@ public:
 int main(int argc, char *argv[])
 {
     const bool network = privatenetwork::enter();
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
-    QDir().mkpath(home.filePath(QStringLiteral("Documents")));
+    testutil::OwnHome home({QStringLiteral("Documents")});
     QApplication app(argc, argv);
     // The program's own rule: the last window closed ends the run. The test runs inside the
     // application's event loop, as the program does, so that rule applies.

@@ -27,6 +27,7 @@
 #include "../common/filebytes.h"
 #include "../common/folderentries.h"
 #include "../common/librarytiles.h"
+#include "ownhome.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -887,11 +888,7 @@ private slots:
 int main(int argc, char *argv[])
 {
     // A home of its own: no other test's documents, lists or autosave in the way.
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
-    QDir().mkpath(home.filePath(QStringLiteral("Documents/IloV2")));
+    testutil::OwnHome home({QStringLiteral("Documents/IloV2")});
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     TestSaveAnswers test;

@@ -8,7 +8,7 @@
 
 #include "ui_mainwindow.h"
 
-#include "artdmxframe.h"
+#include "artdmxlistener.h"
 #include "core/params/rootpresets.h"
 #include "engine/render/framerendererthread.h"
 #include "live/animationblockitem.h"
@@ -22,6 +22,8 @@
 #include "patcheditor/patchwindow.h"
 #include "platform/dialogseam.h"
 #include "privatenetwork.h"
+#include "patchedwindow.h"
+#include "ownhome.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -82,36 +84,8 @@ private:
 };
 
 // Listens where the patch's device is; keeps the newest ArtDmx data.
-class DmxListener
-{
-public:
-    DmxListener()
-    {
-        bound = socket.bind(kDevice, 6454,
-                            QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint);
-    }
-    // Data of the next packet received after this call that satisfies the condition.
-    std::optional<QByteArray> next(const std::function<bool(const QByteArray &)> &condition)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < testutil::kWireWaitMs) {
-            while (socket.hasPendingDatagrams()) {
-                const auto dmx = testutil::parseArtDmx(socket.receiveDatagram().data());
-                if (dmx && condition(dmx->data))
-                    return dmx->data;
-            }
-            QTest::qWait(10);
-        }
-        return std::nullopt;
-    }
-    void drain()
-    {
-        while (socket.hasPendingDatagrams())
-            socket.receiveDatagram();
-    }
-    QUdpSocket socket;
-    bool bound = false;
+struct DmxListener : testutil::ArtDmxListener {
+    DmxListener() : ArtDmxListener(kDevice) {}
 };
 
 bool allWhite(const QByteArray &data, int leds)
@@ -129,22 +103,7 @@ bool allWhite(const QByteArray &data, int leds)
 // lets the patch announce its groups, as creating a patch does.
 void patchOneGroup(MainWindow &window, int ledCount)
 {
-    Core &core = window.core();
-    QVERIFY(!core.groups.isEmpty());
-    ilo::Group &group = core.groups[0];
-    auto corvane = std::make_unique<ilo::Corvane>();
-    corvane->targetIP = {127, 0, 44, 2};
-    auto fixture = std::make_unique<ilo::Fixture>();
-    for (int i = 0; i < ledCount; ++i) {
-        ilo::LED led;
-        led.position = {quint16(i), 0, 0};
-        led.channels = {ilo::ChannelRed, ilo::ChannelGreen, ilo::ChannelBlue, 0, 0, 0};
-        led.address = quint16(3 * i);
-        fixture->leds.push_back(led);
-    }
-    corvane->fixtures.push_back(std::move(fixture));
-    group.corvanes.push_back(std::move(corvane));
-    emit window.patchWindow()->CreatePatch({group.name});
+    testutil::patchRgbRow(window, {127, 0, 44, 2}, ledCount);
 }
 
 AnimationBlockItem *tileOf(const MainWindow &window, const QUuid &id, bool left)
@@ -252,7 +211,7 @@ private slots:
         // Fader at the left: every LED white on the wire and on the overlay.
         QCOMPARE(window.form()->horizontalSlider->value(), 0);
         std::optional<QByteArray> left =
-            listener.next([](const QByteArray &d) { return allWhite(d, kLeds); });
+            listener.nextData([](const QByteArray &d) { return allWhite(d, kLeds); });
         QVERIFY(left);
         QTRY_VERIFY(group.displayItem->getLedColors().size() == kLeds
                     && group.displayItem->getLedColors().at(0) == QColor(255, 255, 255));
@@ -262,7 +221,7 @@ private slots:
         QTest::keyClick(window.form()->horizontalSlider, Qt::Key_End);
         QCOMPARE(core.crossfaderValue.load(), 100);
         listener.drain();
-        std::optional<QByteArray> right = listener.next(
+        std::optional<QByteArray> right = listener.nextData(
             [](const QByteArray &d) { return d.size() >= 3 * kLeds && !allWhite(d, kLeds); });
         QVERIFY(right);
         QTRY_VERIFY(group.displayItem->getLedColors().size() == kLeds
@@ -280,7 +239,7 @@ private slots:
         QVERIFY(!core.autoFadeRunning.load());
         listener.drain();
         QByteArray last;
-        QVERIFY2(listener.next([&last](const QByteArray &d) {
+        QVERIFY2(listener.nextData([&last](const QByteArray &d) {
             last = d;
             return allWhite(d, kLeds);
         }),
@@ -292,7 +251,7 @@ private slots:
         QVERIFY(group.scenes[2].left.instances.contains(white));
         QVERIFY(!tileOf(window, white, true)->isClicked());
         listener.drain();
-        QVERIFY(listener.next([](const QByteArray &d) {
+        QVERIFY(listener.nextData([](const QByteArray &d) {
             return d.size() >= 3 * kLeds && std::all_of(d.begin(), d.begin() + 3 * kLeds,
                                                         [](char c) { return c == 0; });
         }));
@@ -640,11 +599,7 @@ int main(int argc, char *argv[])
 {
     privatenetwork::enter();
     // Icons and settings go to a temporary home.
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
-    QDir().mkpath(home.filePath(QStringLiteral("Documents")));
+    testutil::OwnHome home({QStringLiteral("Documents")});
     QApplication app(argc, argv);
     TestSceneSidesWindow test;
     return QTest::qExec(&test, argc, argv);

@@ -9,7 +9,7 @@
 
 #include "ui_mainwindow.h"
 
-#include "artdmxframe.h"
+#include "artdmxlistener.h"
 #include "core/params/rootpresets.h"
 #include "engine/render/framerendererthread.h"
 #include "live/animationblockitem.h"
@@ -27,6 +27,9 @@
 #include "simulation/export/simulationexportsession.h"
 #include "simulation/realistic/simulationwindow.h"
 #include "../simulation/videoprobe.h"
+#include "patchedwindow.h"
+#include "ownhome.h"
+#include "schedulingpage.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -70,76 +73,13 @@ bool allWhite(const QByteArray &data)
 }
 
 // The newest ArtDmx data at the device's address.
-class DmxListener
-{
-public:
-    DmxListener()
-    {
-        bound = socket.bind(kDevice, 6454, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint);
-    }
-    bool next(const std::function<bool(const QByteArray &)> &condition)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < testutil::kWireWaitMs) {
-            while (socket.hasPendingDatagrams()) {
-                const auto dmx = testutil::parseArtDmx(socket.receiveDatagram().data());
-                if (dmx && condition(dmx->data))
-                    return true;
-            }
-            QTest::qWait(10);
-        }
-        return false;
-    }
-    // Hands the data of every datagram waiting now to `take`, oldest first.
-    void takeAll(const std::function<void(const QByteArray &)> &take)
-    {
-        while (socket.hasPendingDatagrams()) {
-            if (const auto dmx = testutil::parseArtDmx(socket.receiveDatagram().data()))
-                take(dmx->data);
-        }
-    }
-    void drain()
-    {
-        while (socket.hasPendingDatagrams())
-            socket.receiveDatagram();
-    }
-    // No ArtDmx for `ms` milliseconds.
-    bool silentFor(int ms)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < ms) {
-            while (socket.hasPendingDatagrams()) {
-                if (testutil::parseArtDmx(socket.receiveDatagram().data()))
-                    return false;
-            }
-            QTest::qWait(10);
-        }
-        return true;
-    }
-    QUdpSocket socket;
-    bool bound = false;
+struct DmxListener : testutil::ArtDmxListener {
+    DmxListener() : ArtDmxListener(kDevice) {}
 };
 
 void patchOneGroup(MainWindow &window)
 {
-    Core &core = window.core();
-    QVERIFY(!core.groups.isEmpty());
-    ilo::Group &group = core.groups[0];
-    auto corvane = std::make_unique<ilo::Corvane>();
-    corvane->targetIP = {127, 0, 44, 7};
-    auto fixture = std::make_unique<ilo::Fixture>();
-    for (int i = 0; i < kLeds; ++i) {
-        ilo::LED led;
-        led.position = {quint16(i), 0, 0};
-        led.channels = {ilo::ChannelRed, ilo::ChannelGreen, ilo::ChannelBlue, 0, 0, 0};
-        led.address = quint16(3 * i);
-        fixture->leds.push_back(led);
-    }
-    corvane->fixtures.push_back(std::move(fixture));
-    group.corvanes.push_back(std::move(corvane));
-    emit window.patchWindow()->CreatePatch({group.name});
+    testutil::patchRgbRow(window, {127, 0, 44, 7}, kLeds);
 }
 
 // The patched fixture laid on the patch editor's canvas, as the editor places it: the
@@ -154,15 +94,7 @@ void placeOnCanvas(MainWindow &window, QGraphicsScene &canvas)
     window.patchWindow()->getLedItems().append({item, 0, corvane, 0});
 }
 
-// "Play From Scheduling" on the scheduling page, clicked as the user does.
-void clickPlayFromScheduling(MainWindow &window)
-{
-    auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("tab_MidProfile"));
-    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
-    QCheckBox *play = window.schedulingWindow()->getPlayFromSchedulingCheckBox();
-    QTRY_VERIFY(play->isVisible());
-    QTest::mouseClick(play, Qt::LeftButton, {}, QPoint(8, play->height() / 2));
-}
+using testutil::clickPlayFromScheduling;
 
 // A playlist with a rainbow on the group over the whole picture, played by the first schedule
 // at any time.
@@ -289,7 +221,7 @@ private slots:
         QTest::mouseClick(window.sceneButtons()->buttonAt(0), Qt::LeftButton);
         testutil::clickLibraryTile(window, ilo::rootPresetId(QStringLiteral("Simple Color")));
         QTRY_VERIFY(window.renderThread()->isRunning());
-        QVERIFY(listener.next(allWhite));
+        QVERIFY(listener.nextData(allWhite));
 
         // A playlist with a rainbow on the patched group over the whole picture, which the first
         // schedule plays at any time.
@@ -308,20 +240,20 @@ private slots:
         QVERIFY(play->isChecked());
         QVERIFY(core.playFromScheduling.load());
         listener.drain();
-        QVERIFY(listener.next(playlistColours));
+        QVERIFY(listener.nextData(playlistColours));
 
         // Off again: the live scene.
         QTest::mouseClick(play, Qt::LeftButton, {}, QPoint(8, play->height() / 2));
         QVERIFY(!play->isChecked());
         listener.drain();
-        QVERIFY(listener.next(allWhite));
+        QVERIFY(listener.nextData(allWhite));
 
         // On once more, then the patch editor opened: the scheduled show holds still too
         // (nothing is sent once the loop has parked), and goes on when the editor closes.
         QTest::mouseClick(play, Qt::LeftButton, {}, QPoint(8, play->height() / 2));
         QVERIFY(play->isChecked());
         listener.drain();
-        QVERIFY(listener.next(playlistColours));
+        QVERIFY(listener.nextData(playlistColours));
         window.form()->actionPatch_Editor->trigger();
         QTRY_VERIFY(window.patchWindow()->isVisible());
         QVERIFY(RendererPauseGuard(window.renderThread(), testutil::kWireWaitMs).reachedSafePoint());
@@ -329,7 +261,7 @@ private slots:
         QVERIFY(listener.silentFor(1500));
         QVERIFY(window.patchWindow()->close());
         listener.drain();
-        QVERIFY(listener.next(playlistColours));
+        QVERIFY(listener.nextData(playlistColours));
     }
 
     // While the schedule drives the output the live view says so, naming the playlist, and its
@@ -358,7 +290,7 @@ private slots:
         QTest::mouseClick(window.sceneButtons()->buttonAt(0), Qt::LeftButton);
         testutil::clickLibraryTile(window, ilo::rootPresetId(QStringLiteral("Simple Color")));
         QTRY_VERIFY(window.renderThread()->isRunning());
-        QVERIFY(listener.next(allWhite));
+        QVERIFY(listener.nextData(allWhite));
         SceneCarouselView *view = window.carousel();
         if (liveWindow) {
             window.onToggleLiveWindow();
@@ -392,7 +324,7 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         listener.drain();
-        QVERIFY(listener.next(playlistColours));
+        QVERIFY(listener.nextData(playlistColours));
         QTRY_VERIFY(notice->isVisible());
         QCOMPARE(notice->text(), QStringLiteral("A schedule plays \"evening\": the live scenes "
                                                 "are not on the output."));
@@ -407,7 +339,7 @@ private slots:
         QTest::mouseClick(play, Qt::LeftButton, {}, QPoint(8, play->height() / 2));
         QVERIFY(!play->isChecked());
         listener.drain();
-        QVERIFY(listener.next(allWhite));
+        QVERIFY(listener.nextData(allWhite));
         QTRY_VERIFY(!notice->isVisible());
         QCOMPARE(view->outputNotice(), QString());
         QTRY_VERIFY(whiteShare() > 0.5);
@@ -446,7 +378,7 @@ private slots:
         QTest::mouseClick(window.sceneButtons()->buttonAt(0), Qt::LeftButton);
         testutil::clickLibraryTile(window, ilo::rootPresetId(QStringLiteral("Simple Color")));
         QTRY_VERIFY(window.renderThread()->isRunning());
-        QVERIFY(listener.next(allWhite));
+        QVERIFY(listener.nextData(allWhite));
 
         QTest::mouseClick(window.simulationButton(), Qt::LeftButton);
         auto *sim = qobject_cast<SimulationWindow *>(window.simulationWindow());
@@ -566,11 +498,7 @@ private slots:
 int main(int argc, char *argv[])
 {
     privatenetwork::enter();
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
-    QDir().mkpath(home.filePath(QStringLiteral("Documents")));
+    testutil::OwnHome home({QStringLiteral("Documents")});
     // The realistic simulation window draws with OpenGL 3.3.
     QSurfaceFormat format;
     format.setRenderableType(QSurfaceFormat::OpenGL);

@@ -11,6 +11,7 @@
 #include "scheduling/window/schedulingblocklabel.h"
 #include "scheduling/window/schedulinginfowindow.h"
 #include "scheduling/window/schedulingwindow.h"
+#include "ownhome.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -159,11 +160,7 @@ private:
 int main(int argc, char *argv[])
 {
     privatenetwork::enter();
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
-    QDir().mkpath(home.filePath(QStringLiteral("Documents")));
+    testutil::OwnHome home({QStringLiteral("Documents")});
     QApplication app(argc, argv);
     TestSchedulingPage test;
     return QTest::qExec(&test, argc, argv);

@@ -13,6 +13,7 @@
 #include "shell/recentplaylists/recentprojectslist.h"
 #include "core/util/projectpaths.h"
 #include "platform/dialogstartfolder.h"
+#include "ownhome.h"
 
 #include <QApplication>
 #include <QDir>
@@ -335,11 +336,7 @@ private:
 int main(int argc, char *argv[])
 {
     privatenetwork::enter();
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
-    QDir().mkpath(home.filePath(QStringLiteral("Documents")));
+    testutil::OwnHome home({QStringLiteral("Documents")});
     QApplication app(argc, argv);
     TestSchedulingPlaylistChoice test;
     return QTest::qExec(&test, argc, argv);

@@ -23,6 +23,8 @@
 #include "settingswindows/panels/enhancementwindow.h"
 #include "settingswindows/panels/frameeditwindow.h"
 #include "settingswindows/panels/whitechannelwindow.h"
+#include "patchedwindow.h"
+#include "ownhome.h"
 
 #include <QApplication>
 #include <QTranslator>
@@ -57,22 +59,7 @@ constexpr int kLeds = 4;
 
 void patchOneGroup(MainWindow &window)
 {
-    Core &core = window.core();
-    QVERIFY(!core.groups.isEmpty());
-    ilo::Group &group = core.groups[0];
-    auto corvane = std::make_unique<ilo::Corvane>();
-    corvane->targetIP = {127, 0, 44, 3};
-    auto fixture = std::make_unique<ilo::Fixture>();
-    for (int i = 0; i < kLeds; ++i) {
-        ilo::LED led;
-        led.position = {quint16(i), 0, 0};
-        led.channels = {ilo::ChannelRed, ilo::ChannelGreen, ilo::ChannelBlue, 0, 0, 0};
-        led.address = quint16(3 * i);
-        fixture->leds.push_back(led);
-    }
-    corvane->fixtures.push_back(std::move(fixture));
-    group.corvanes.push_back(std::move(corvane));
-    emit window.patchWindow()->CreatePatch({group.name});
+    testutil::patchRgbRow(window, {127, 0, 44, 3}, kLeds);
 }
 
 // Selects all of a spin box's text and types the value, as a user does.
@@ -821,11 +808,7 @@ private:
 int main(int argc, char *argv[])
 {
     privatenetwork::enter();
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
-    QDir().mkpath(home.filePath(QStringLiteral("Documents")));
+    testutil::OwnHome home({QStringLiteral("Documents")});
     QApplication app(argc, argv);
     TestSidePanels test;
     return QTest::qExec(&test, argc, argv);

@@ -14,6 +14,7 @@
 #include "forms/dialogsinsight.h"
 #include "platform/dialogseam.h"
 #include "privatenetwork.h"
+#include "ownhome.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -203,11 +204,7 @@ private slots:
 int main(int argc, char *argv[])
 {
     privatenetwork::enter();
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
-    QDir().mkpath(home.filePath(QStringLiteral("Documents")));
+    testutil::OwnHome home({QStringLiteral("Documents")});
     QApplication app(argc, argv);
     TestSplashAside test;
     return QTest::qExec(&test, argc, argv);

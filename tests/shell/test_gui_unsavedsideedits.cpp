@@ -34,6 +34,8 @@
 
 #include "../common/filebytes.h"
 #include "../common/folderentries.h"
+#include "ledrows.h"
+#include "ownhome.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -207,18 +209,7 @@ void clickTile(MainWindow &window, const QUuid &id, bool left)
 
 void addLeds(ilo::Group &group)
 {
-    auto corvane = std::make_unique<ilo::Corvane>();
-    corvane->targetIP = {127, 0, 44, 3};
-    auto fixture = std::make_unique<ilo::Fixture>();
-    for (int i = 0; i < 2; ++i) {
-        ilo::LED led;
-        led.position = {quint16(i), 0, 0};
-        led.channels = {ilo::ChannelRed, ilo::ChannelGreen, ilo::ChannelBlue, 0, 0, 0};
-        led.address = quint16(3 * i);
-        fixture->leds.push_back(led);
-    }
-    corvane->fixtures.push_back(std::move(fixture));
-    group.corvanes.push_back(std::move(corvane));
+    group.corvanes.push_back(testutil::rgbRow({127, 0, 44, 3}, 2));
 }
 
 // Changes the control's value by one step as a user does (a key or a click on it); returns
@@ -651,11 +642,7 @@ private:
 int main(int argc, char *argv[])
 {
     // A home of its own: no other test's documents, lists or AutoSave copy in the way.
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
-    QDir().mkpath(home.filePath(QStringLiteral("Documents/IloV2")));
+    testutil::OwnHome home({QStringLiteral("Documents/IloV2")});
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     TestUnsavedSideEdits test;

@@ -15,6 +15,7 @@
 #include "playlisteditor/playlistwindow.h"
 #include "privatenetwork.h"
 #include "scheduling/window/schedulingwindow.h"
+#include "ownhome.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -366,11 +367,7 @@ private slots:
 int main(int argc, char *argv[])
 {
     privatenetwork::enter();
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
-    QDir().mkpath(home.filePath(QStringLiteral("Documents")));
+    testutil::OwnHome home({QStringLiteral("Documents")});
     // The media players decode through Qt's ffmpeg backend, as in the other video tests.
     if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "ffmpeg");

@@ -16,6 +16,7 @@
 #include "namedchild.h"
 #include "platform/dialogseam.h"
 #include "platform/scripteddialogseam.h"
+#include "ownhome.h"
 
 #include <QAction>
 #include <QApplication>
@@ -666,11 +667,7 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
-    QDir().mkpath(home.filePath(QStringLiteral("Documents")));
+    testutil::OwnHome home({QStringLiteral("Documents")});
     QApplication app(argc, argv);
     TestWelcome test;
     return QTest::qExec(&test, argc, argv);

@@ -13,6 +13,7 @@
 #include "playlisteditor/monitorviewport.h"
 #include "playlisteditor/previewgraphicsview.h"
 #include "scheduling/window/schedulingwindow.h"
+#include "ownhome.h"
 
 #include <QApplication>
 #include <QOpenGLWidget>
@@ -78,11 +79,7 @@ private:
 
 int main(int argc, char *argv[])
 {
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
-    QDir().mkpath(home.filePath(QStringLiteral("Documents")));
+    testutil::OwnHome home({QStringLiteral("Documents")});
     QApplication app(argc, argv);
     TestWindowComposition test;
     return QTest::qExec(&test, argc, argv);

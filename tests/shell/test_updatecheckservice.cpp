@@ -6,6 +6,7 @@
 
 #include "httptestserver.h"
 #include "privatenetwork.h"
+#include "ownhome.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -333,11 +334,7 @@ private:
 int main(int argc, char *argv[])
 {
     privatenetwork::enter();
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
-    QDir().mkpath(home.filePath(QStringLiteral("Documents")));
+    testutil::OwnHome home({QStringLiteral("Documents")});
     QCoreApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Halvora"));
     QCoreApplication::setApplicationName(QStringLiteral("ILO"));

@@ -177,4 +177,9 @@ void HpxFrameRecorder::recordGroup(const Group &group, const UniverseMap &groupM
     m_recorder.recordGroup(group.name, recordUniverses(groupMap), device, modelName);
 }
 
+void HpxFrameRecorder::endPass()
+{
+    m_recorder.dropUnfinishedFrame();
+}
+
 } // namespace ilo

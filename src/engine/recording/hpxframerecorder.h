@@ -31,6 +31,7 @@ public:
     void appendPacket(const QByteArray &packet) override;
     bool endFrame() override;
     void recordGroup(const Group &group, const UniverseMap &groupMap) override;
+    void endPass() override;
 
     const HpxRecorder &recorder() const { return m_recorder; }
 

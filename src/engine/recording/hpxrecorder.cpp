@@ -179,8 +179,21 @@ bool HpxRecorder::fail(RecordFailure failure)
         m_failure = failure;
     }
     m_active = false;
-    // The frame that failed is not counted: none of its bytes may stay in any file, and a file
-    // it made does not stay behind empty.
+    // The frame that failed is not counted: none of its bytes may stay in any file.
+    cutUnfinishedFrame();
+    return false;
+}
+
+void HpxRecorder::dropUnfinishedFrame()
+{
+    cutUnfinishedFrame();
+    m_frameLayout.clear();
+    m_frameRecords = 0;
+}
+
+void HpxRecorder::cutUnfinishedFrame()
+{
+    // A file the frame made does not stay behind empty.
     for (auto it = m_frameStarts.cbegin(); it != m_frameStarts.cend(); ++it) {
         QFile written(it.key());
         if (it.value() == kMadeThisFrame) {
@@ -194,7 +207,6 @@ bool HpxRecorder::fail(RecordFailure failure)
     }
     m_frameStarts.clear();
     m_heldFirstFrame.clear();
-    return false;
 }
 
 void HpxRecorder::recordOutputPacket(QByteArrayView packet)

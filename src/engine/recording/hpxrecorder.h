@@ -128,6 +128,11 @@ public:
     // Ends the recording because the output carries nothing that could be recorded; the frame
     // in progress is not counted.
     void endNothingToRecord();
+    // Takes the frame in progress back: what it appended is cut off every file it reached (a
+    // file it made is removed), what it held back is dropped, and it is not counted. For a frame
+    // whose pass ended before its output step (the output was held meanwhile); nothing happens
+    // between frames. The recording itself goes on as it was.
+    void dropUnfinishedFrame();
 
     // The per-group file of a group: "<base>_<group>.hpx" beside the record file. The group
     // name is reduced to a bare file name; empty when the result would leave the folder.
@@ -183,6 +188,8 @@ private:
     bool writeHeldFirstFrame();
     // Ends the recording and cuts the unfinished frame off every file.
     bool fail(RecordFailure failure);
+    // Cuts what the unfinished frame appended off every file and drops what it held back.
+    void cutUnfinishedFrame();
     bool failAppend(const QString &file, const QString &reason);
     // Whether a group file that already holds a take may take this recording's frames: its
     // header says what this recording's header would say (the frame count aside).

@@ -39,6 +39,10 @@ public:
     virtual bool endFrame() { return true; }
     // Per-group recording: the universes of one group's colours, mapped on their own.
     virtual void recordGroup(const Group &group, const UniverseMap &groupMap) {}
+    // At the end of every pass: a frame the pass began to record (its groups) but that never
+    // reached the output step, because the output was held in between, is taken back off the
+    // files, so they hold exactly the frames counted. Nothing happens after a finished frame.
+    virtual void endPass() {}
 };
 
 class DatagramBatch;

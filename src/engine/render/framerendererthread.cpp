@@ -10,6 +10,7 @@
 #include "engine/video/exportvideoreader.h"
 #include "platform/ilolog.h"
 #include "platform/processend.h"
+#include "platform/threadpriority.h"
 
 #include <QDebug>
 #include <QDeadlineTimer>
@@ -260,6 +261,7 @@ bool FrameRendererThread::CheckThreadStates()
     ++m_safePointVisits;
     m_refusedAtVisit = -1;
     while ((m_held || m_pauseRequests > 0) && !m_stopRequested) {
+        m_parkedSincePace = true;
         m_atSafePoint = true;
         m_parked.wakeAll();
         m_resume.wait(&m_stateMutex);
@@ -415,6 +417,10 @@ void FrameRendererThread::run()
         m_refusedAtVisit = -1;
         m_loopCpu = ilo::render::ThreadCpuClock::ofCurrentThread();
     }
+    // The output first: the loop's thread outweighs the program's painting where the system
+    // allows it (the GUI also shows fewer pictures while the output falls behind).
+    ilo::platform::raiseCurrentThreadPriority(kLoopNice);
+    m_pace.restart();
     if (ilo::FrameProcessorSupply::preparesAhead())
         m_frameSupply->prepare(); // ready before the first edited frame
     // The stop flags are cleared when a run ends, not when it begins: a Stop that comes between
@@ -437,6 +443,7 @@ void FrameRendererThread::run()
         if (exportPass) {
             // Every granted pass is answered, rendered or not, so the exporter never waits.
             pacer.reset();
+            m_pace.restart();
             emit exportPassRendered(grant);
             continue;
         }
@@ -444,6 +451,11 @@ void FrameRendererThread::run()
         // Frames are due one period after the previous deadline, not one period after the pass
         // began: the wake-up slack of every sleep would otherwise lower the rate on the wire.
         const qint64 nowNs = QDeadlineTimer::current(Qt::PreciseTimer).deadlineNSecs();
+        if (m_parkedSincePace) {
+            m_parkedSincePace = false;
+            m_pace.restart();
+        }
+        m_pace.notePass(nowNs, 1e9 / fps);
         const qint64 dueNs = pacer.nextDeadline(nowNs, 1e9 / fps);
         if (dueNs > nowNs && !sleepToDeadline(dueNs))
             break;

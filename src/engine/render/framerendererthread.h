@@ -8,6 +8,7 @@
 #include "artdmxoutput.h"
 #include "dmxmapping.h"
 #include "ledtargets.h"
+#include "outputpace.h"
 #include "passprogress.h"
 #include "renderhooks.h"
 #include "scheduledplaylistdata.h"
@@ -86,6 +87,11 @@ public:
     // FrameProcessorSupply); it lives on the thread that made this object.
     ilo::FrameProcessorSupply &frameProcessorSupply() const { return *m_frameSupply; }
     ilo::LedTargetRegistry &ledTargets() { return m_targets; }
+    // How well the loop keeps its frame rate (any thread may read it).
+    const ilo::OutputPace &outputPace() const { return m_pace; }
+    // The nice value the loop's thread asks for: above every other thread of the program, so the
+    // output keeps its rate beside the program's own painting; the system grants what it allows.
+    static constexpr int kLoopNice = -5;
 
     // ---- control, from any thread but the render thread ----
     // Whether the output is held is decided by ilo::OutputHold alone (outputhold.h); what follows
@@ -405,6 +411,10 @@ private:
     ilo::render::ThreadCpuClock m_loopCpu;
     int m_pauseCeilingMs = kPauseCeilingMs;
     std::atomic<bool> m_stopFlag{false};
+    ilo::OutputPace m_pace;
+    // Set when the safe point parked the loop (render thread only): the passes around it do not
+    // follow the rate.
+    bool m_parkedSincePace = false;
 
     mutable QMutex m_whiteMutex;
     ilo::WhiteChannelParams m_liveWhite;

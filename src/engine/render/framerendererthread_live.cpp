@@ -426,6 +426,11 @@ void FrameRendererThread::beginRecordingPass()
 
 void FrameRendererThread::endRecordingPass()
 {
+    // Before the announcement goes: the record window finishes the files once it has.
+    if (m_passRecording) {
+        if (ilo::IFrameRecorder *recorder = m_output.recorder())
+            recorder->endPass();
+    }
     m_passRecording = false;
     m_core->recordPassBusy.store(false);
 }

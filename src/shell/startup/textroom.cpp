@@ -25,24 +25,8 @@ namespace Startup {
 
 namespace {
 
-QString withoutMnemonics(const QString &text)
-{
-    QString out;
-    for (int i = 0; i < text.size(); ++i) {
-        if (text.at(i) == QLatin1Char('&') && i + 1 < text.size())
-            ++i;
-        out.append(text.at(i));
-    }
-    return out;
-}
-
-int widestLine(const QFontMetrics &metrics, const QString &text)
-{
-    int width = 0;
-    for (const QString &line : text.split(QLatin1Char('\n')))
-        width = std::max(width, metrics.horizontalAdvance(line));
-    return width;
-}
+using ilo::forms::widestLine;
+using ilo::forms::withoutMnemonics;
 
 // Width the label's text needs beyond what its contents rectangle gives; 0 when it fits.
 int labelNeed(const QLabel *label)
