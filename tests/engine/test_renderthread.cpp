@@ -1,5 +1,6 @@
 #include "engine/render/framerendererthread.h"
 #include "engine/render/outputhold.h"
+#include "engine/render/outputpace.h"
 #include "engine/render/passprogress.h"
 
 #include "animation/ianimation.h"
@@ -247,17 +248,20 @@ private slots:
                 QThread::usleep(500);
             }
         });
-        QTRY_VERIFY_WITH_TIMEOUT(passes.load() >= first + 2 * 25, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(passes.load() >= first + 2 * 50, 20000);
         const qint64 ms = timer.elapsed();
+        // The passes kept their rate: the output's pace says so, short pauses or not.
+        const ilo::OutputPace::Reading pace = thread.outputPace().reading();
         pausing = false;
         pauses.waitForFinished();
         thread.Stop();
         QVERIFY(thread.wait(2000));
-        QVERIFY(granted.load() > 25);
-        // 25 frames take at least 24 periods of 20 ms; the clock hook runs twice per pass.
-        QVERIFY2(ms >= 470, qPrintable(QStringLiteral("%1 pauses, 25 passes in %2 ms")
+        QVERIFY(granted.load() > 50);
+        // 50 frames take at least 49 periods of 20 ms; the clock hook runs twice per pass.
+        QVERIFY2(ms >= 970, qPrintable(QStringLiteral("%1 pauses, 50 passes in %2 ms")
                                            .arg(granted.load())
                                            .arg(ms)));
+        QVERIFY2(pace.atNs > 0, "no span of the pace was worked out");
     }
 
     void lockStepExportRendersOnePassPerGrantAndStopWakesIt()

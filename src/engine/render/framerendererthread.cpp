@@ -14,6 +14,7 @@
 
 #include <QDebug>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMutexLocker>
 
@@ -260,12 +261,19 @@ bool FrameRendererThread::CheckThreadStates()
     QMutexLocker lock(&m_stateMutex);
     ++m_safePointVisits;
     m_refusedAtVisit = -1;
+    QElapsedTimer parked;
     while ((m_held || m_pauseRequests > 0) && !m_stopRequested) {
-        m_parkedSincePace = true;
+        if (!parked.isValid())
+            parked.start();
         m_atSafePoint = true;
         m_parked.wakeAll();
         m_resume.wait(&m_stateMutex);
     }
+    // A park of a frame's period or more stops the passes following the rate (a hold); a short
+    // pause for a model change does not.
+    if (parked.isValid()
+        && double(parked.nsecsElapsed()) >= 1e9 / std::max(1, m_core->targetFPS.load()))
+        m_parkedSincePace = true;
     m_atSafePoint = false;
     return !m_stopRequested;
 }
