@@ -7,8 +7,13 @@
 //     through /proc/self/clear_refs just before) rose above what it held when Save As began;
 //   - "longest GUI stall Y ms": the longest time a 5 ms timer of the GUI thread had to wait
 //     while Save As ran (a click waits as long);
-//   - how long Save As took, and whether the copy is byte for byte the video (cmp).
-// Options: --megabytes N (1024), --keep (keep the folder and say where).
+//   - "peak open descriptors X": the most descriptors the process held while Save As ran (a
+//     thread counts /proc/self/fd every millisecond), with what it held before beside it;
+//   - how long Save As took, and whether the copy is byte for byte the video (cmp) and every
+//     picture arrived whole.
+// Options: --megabytes N (1024, or 0 with --files), --files N (0: pictures of 16 KiB in the
+// project's "Animations" folder, each shown by an image preset), --keep (keep the folder and say
+// where). It fails (status 1) when Save As did not write every file.
 // Run it under Xvfb inside a private network namespace:
 //   unshare -n sh -c 'ip link set lo up; xvfb-run -a -s "-screen 0 1920x1080x24"
 //     build/bench/bench_project_copy --megabytes 1024'   (one line)
@@ -33,11 +38,15 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -92,6 +101,64 @@ bool writeMedia(const QString &path, qint64 megabytes)
     return ::close(fd) == 0 && ok;
 }
 
+// The descriptors the process holds now (the count's own excluded).
+int openDescriptors()
+{
+    DIR *dir = ::opendir("/proc/self/fd");
+    if (!dir)
+        return -1;
+    int count = 0;
+    while (const dirent *entry = ::readdir(dir))
+        count += entry->d_name[0] != '.' ? 1 : 0;
+    ::closedir(dir);
+    return count - 1;
+}
+
+// The most descriptors held while it counts, a look every millisecond on a thread of its own.
+class DescriptorPeak
+{
+public:
+    DescriptorPeak()
+        : m_counter([this] {
+              while (!m_stop.load()) {
+                  m_peak.store(std::max(m_peak.load(), openDescriptors()));
+                  std::this_thread::sleep_for(std::chrono::milliseconds(1));
+              }
+          })
+    {
+    }
+    ~DescriptorPeak() { stop(); }
+    int stop()
+    {
+        m_stop.store(true);
+        if (m_counter.joinable())
+            m_counter.join();
+        return m_peak.load();
+    }
+
+private:
+    std::atomic<bool> m_stop{false};
+    std::atomic<int> m_peak{0};
+    std::thread m_counter;
+};
+
+// A picture's bytes: 16 KiB of pseudo-random data after a small bitmap header, different for
+// each n.
+QByteArray pictureBytes(int n)
+{
+    QByteArray bytes(16 * 1024, '\0');
+    quint64 state = 0x9E3779B97F4A7C15ull * quint64(n + 1);
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        bytes[i] = char(state);
+    }
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    return bytes;
+}
+
 // Opens the File menu and chooses the entry, as a user does.
 void chooseFileMenuEntry(QMainWindow &window, const char *name)
 {
@@ -127,11 +194,18 @@ int main(int argc, char **argv)
     const QCommandLineOption megabytesOption(QStringLiteral("megabytes"),
                                              QStringLiteral("MiB of media in the project."),
                                              QStringLiteral("N"), QStringLiteral("1024"));
+    const QCommandLineOption filesOption(QStringLiteral("files"),
+                                         QStringLiteral("Pictures in the project."),
+                                         QStringLiteral("N"), QStringLiteral("0"));
     const QCommandLineOption keepOption(QStringLiteral("keep"),
                                         QStringLiteral("Keep the folder of the projects."));
-    parser.addOptions({megabytesOption, keepOption});
+    parser.addOptions({megabytesOption, filesOption, keepOption});
     parser.process(app);
-    const qint64 megabytes = std::max<qint64>(1, parser.value(megabytesOption).toLongLong());
+    const int files = std::max(0, parser.value(filesOption).toInt());
+    const qint64 megabytes =
+        files > 0 && !parser.isSet(megabytesOption)
+            ? 0
+            : std::max<qint64>(files > 0 ? 0 : 1, parser.value(megabytesOption).toLongLong());
     home.setAutoRemove(!parser.isSet(keepOption));
     ProgramWindows::prepareApplication();
 
@@ -159,15 +233,32 @@ int main(int argc, char **argv)
     }
     const QString video =
         QDir(window.projectFolder()).filePath(QStringLiteral("Animations/clip.mp4"));
-    if (!writeMedia(video, megabytes)) {
+    if (megabytes > 0 && !writeMedia(video, megabytes)) {
         out() << "the media could not be written: " << video << Qt::endl;
         return 1;
     }
-    {
+    if (megabytes > 0) {
         auto preset = std::make_unique<Core::VideoPreset>();
         preset->id = QUuid::createUuid();
         preset->name = QStringLiteral("Clip");
         preset->params.videoPath = video;
+        QMutexLocker lock(&window.core().parameterMutex);
+        window.core().presetLibrary.emplace(preset->id, std::move(preset));
+    }
+    const auto pictureName = [](int n) {
+        return QStringLiteral("Animations/picture%1.bmp").arg(n, 5, 10, QLatin1Char('0'));
+    };
+    for (int n = 0; n < files; ++n) {
+        const QString path = QDir(window.projectFolder()).filePath(pictureName(n));
+        QFile picture(path);
+        if (!picture.open(QIODevice::WriteOnly) || picture.write(pictureBytes(n)) != 16 * 1024) {
+            out() << "the pictures could not be written: " << path << Qt::endl;
+            return 1;
+        }
+        auto preset = std::make_unique<Core::ImagePreset>();
+        preset->id = QUuid::createUuid();
+        preset->name = QStringLiteral("Picture %1").arg(n);
+        preset->params.imagePath = path;
         QMutexLocker lock(&window.core().parameterMutex);
         window.core().presetLibrary.emplace(preset->id, std::move(preset));
     }
@@ -189,21 +280,38 @@ int main(int argc, char **argv)
     const bool peakReset = resetPeak();
     const qint64 before = statusKiB("VmRSS");
     QElapsedTimer took;
+    const int descriptorsBefore = openDescriptors();
+    auto descriptors = std::make_unique<DescriptorPeak>();
     sinceTick.start();
     ticks.start();
     took.start();
     chooseFileMenuEntry(window, "actionSave_As");
     const qint64 saveMs = took.elapsed();
+    const int descriptorsPeak = descriptors->stop();
     QTest::qWait(20);
     ticks.stop();
     const qint64 peak = statusKiB("VmHWM");
 
-    const QString copy = QDir(tour).filePath(QStringLiteral("Tour/Animations/clip.mp4"));
-    QProcess cmp;
-    cmp.start(QStringLiteral("cmp"), {QStringLiteral("-s"), video, copy});
-    const bool same = cmp.waitForFinished(600000) && cmp.exitCode() == 0;
+    bool same = true;
+    if (megabytes > 0) {
+        const QString copy = QDir(tour).filePath(QStringLiteral("Tour/Animations/clip.mp4"));
+        QProcess cmp;
+        cmp.start(QStringLiteral("cmp"), {QStringLiteral("-s"), video, copy});
+        same = cmp.waitForFinished(600000) && cmp.exitCode() == 0;
+    }
+    int picturesArrived = 0;
+    for (int n = 0; n < files; ++n) {
+        QFile copy(QDir(tour).filePath(QStringLiteral("Tour/") + pictureName(n)));
+        if (copy.open(QIODevice::ReadOnly) && copy.readAll() == pictureBytes(n))
+            ++picturesArrived;
+    }
+    same = same && picturesArrived == files;
     out() << "project media " << megabytes << " MiB" << Qt::endl;
+    out() << "project files " << files << " pictures, " << picturesArrived << " arrived whole"
+          << Qt::endl;
     out() << "save as " << saveMs << " ms" << Qt::endl;
+    out() << "peak open descriptors " << descriptorsPeak << Qt::endl;
+    out() << "# open descriptors before Save As " << descriptorsBefore << Qt::endl;
     if (peakReset && before >= 0 && peak >= 0)
         out() << "peak memory growth " << std::max<qint64>(0, peak - before) / 1024 << " MiB"
               << Qt::endl;

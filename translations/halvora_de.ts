@@ -5299,6 +5299,21 @@ als Schlüssel "%3" im Abschnitt [%4] ein. Ein bereits auf diesem Computer insta
     </message>
 </context>
 <context>
+    <name>LeftoverSweep</name>
+    <message>
+        <source>What an interrupted write left could not be removed: %1 (%2)</source>
+        <translation>Was ein unterbrochener Schreibvorgang hinterlassen hat, konnte nicht entfernt werden: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>What interrupted writes left could not be removed: %1 (%2), and %3 more</source>
+        <translation>Was unterbrochene Schreibvorgänge hinterlassen haben, konnte nicht entfernt werden: %1 (%2) und %3 weitere</translation>
+    </message>
+    <message>
+        <source>it holds entries the program did not write</source>
+        <translation>es enthält Einträge, die das Programm nicht geschrieben hat</translation>
+    </message>
+</context>
+<context>
     <name>LegacyPatchConverter</name>
     <message>
         <source>Scene item saved with an invalid index (group %1, fixture %2); skipped.</source>
@@ -7524,6 +7539,18 @@ Das eigene Paketprotokoll von Halvora ILO funktioniert auch ohne und läuft bere
     <message>
         <source>%1 received packets lost before they were read (receive buffer full)</source>
         <translation>%1 empfangene Pakete verloren, bevor sie gelesen wurden (Empfangspuffer voll)</translation>
+    </message>
+    <message>
+        <source>Saving the Network Log</source>
+        <translation>Netzwerkprotokoll wird gespeichert</translation>
+    </message>
+    <message>
+        <source>Writing the network log into %1</source>
+        <translation>Das Netzwerkprotokoll wird nach %1 geschrieben</translation>
+    </message>
+    <message>
+        <source>%1 of %2 packets</source>
+        <translation>%1 von %2 Paketen</translation>
     </message>
 </context>
 <context>

@@ -5299,6 +5299,21 @@ como la clave "%3" de la sección [%4]. Si el programa se inicia con la variable
     </message>
 </context>
 <context>
+    <name>LeftoverSweep</name>
+    <message>
+        <source>What an interrupted write left could not be removed: %1 (%2)</source>
+        <translation>No se pudo eliminar lo que dejó una escritura interrumpida: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>What interrupted writes left could not be removed: %1 (%2), and %3 more</source>
+        <translation>No se pudo eliminar lo que dejaron escrituras interrumpidas: %1 (%2) y %3 más</translation>
+    </message>
+    <message>
+        <source>it holds entries the program did not write</source>
+        <translation>contiene entradas que el programa no escribió</translation>
+    </message>
+</context>
+<context>
     <name>LegacyPatchConverter</name>
     <message>
         <source>Scene item saved with an invalid index (group %1, fixture %2); skipped.</source>
@@ -7524,6 +7539,18 @@ El registro de paquetes propio de Halvora ILO funciona sin esto y ya está en ma
     <message>
         <source>%1 received packets lost before they were read (receive buffer full)</source>
         <translation>%1 paquetes recibidos perdidos antes de leerse (búfer de recepción lleno)</translation>
+    </message>
+    <message>
+        <source>Saving the Network Log</source>
+        <translation>Guardando el registro de red</translation>
+    </message>
+    <message>
+        <source>Writing the network log into %1</source>
+        <translation>Escribiendo el registro de red en %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 packets</source>
+        <translation>%1 de %2 paquetes</translation>
     </message>
 </context>
 <context>

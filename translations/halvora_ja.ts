@@ -5299,6 +5299,21 @@ AI サービスのダウンロードサーバーが設定されていないた�
     </message>
 </context>
 <context>
+    <name>LeftoverSweep</name>
+    <message>
+        <source>What an interrupted write left could not be removed: %1 (%2)</source>
+        <translation>中断された書き込みが残したものを削除できませんでした: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>What interrupted writes left could not be removed: %1 (%2), and %3 more</source>
+        <translation>中断された書き込みが残したものを削除できませんでした: %1 (%2) ほか %3 件</translation>
+    </message>
+    <message>
+        <source>it holds entries the program did not write</source>
+        <translation>プログラムが書き込んでいない項目が含まれています</translation>
+    </message>
+</context>
+<context>
     <name>LegacyPatchConverter</name>
     <message>
         <source>Scene item saved with an invalid index (group %1, fixture %2); skipped.</source>
@@ -7525,6 +7540,18 @@ Halvora ILO 自身のパケットログはこれがなくても動作し、す�
     <message>
         <source>%1 received packets lost before they were read (receive buffer full)</source>
         <translation>%1 件の受信パケットが読み取り前に失われました（受信バッファーが満杯）</translation>
+    </message>
+    <message>
+        <source>Saving the Network Log</source>
+        <translation>ネットワークログを保存しています</translation>
+    </message>
+    <message>
+        <source>Writing the network log into %1</source>
+        <translation>ネットワークログを %1 に書き込んでいます</translation>
+    </message>
+    <message>
+        <source>%1 of %2 packets</source>
+        <translation>%1 / %2 パケット</translation>
     </message>
 </context>
 <context>

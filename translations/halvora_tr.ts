@@ -5298,6 +5298,21 @@ Bir sunucu ayarlamak için programı kapatın ve sunucunun adresini ayar dosyas�
     </message>
 </context>
 <context>
+    <name>LeftoverSweep</name>
+    <message>
+        <source>What an interrupted write left could not be removed: %1 (%2)</source>
+        <translation>Yarıda kalan bir yazmanın bıraktığı kaldırılamadı: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>What interrupted writes left could not be removed: %1 (%2), and %3 more</source>
+        <translation>Yarıda kalan yazmaların bıraktıkları kaldırılamadı: %1 (%2) ve %3 tane daha</translation>
+    </message>
+    <message>
+        <source>it holds entries the program did not write</source>
+        <translation>programın yazmadığı girdiler içeriyor</translation>
+    </message>
+</context>
+<context>
     <name>LegacyPatchConverter</name>
     <message>
         <source>Scene item saved with an invalid index (group %1, fixture %2); skipped.</source>
@@ -7523,6 +7538,18 @@ Halvora ILO'nun kendi paket günlüğü bunsuz da çalışır ve zaten çalış�
     <message>
         <source>%1 received packets lost before they were read (receive buffer full)</source>
         <translation>%1 alınan paket okunmadan kayboldu (alma arabelleği dolu)</translation>
+    </message>
+    <message>
+        <source>Saving the Network Log</source>
+        <translation>Ağ günlüğü kaydediliyor</translation>
+    </message>
+    <message>
+        <source>Writing the network log into %1</source>
+        <translation>Ağ günlüğü %1 içine yazılıyor</translation>
+    </message>
+    <message>
+        <source>%1 of %2 packets</source>
+        <translation>%1 / %2 paket</translation>
     </message>
 </context>
 <context>

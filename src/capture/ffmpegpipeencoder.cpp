@@ -68,7 +68,7 @@ bool FfmpegPipeEncoder::open(const QString &program, const QString &outputPath, 
     if (m_partPath.isEmpty()) {
         if (error)
             *error = tr("Could not open the file for writing:\n%1\n%2")
-                         .arg(outputPath + QStringLiteral(".part"), why);
+                         .arg(outputPath, why);
         return false;
     }
 
@@ -172,8 +172,7 @@ bool FfmpegPipeEncoder::finish(QString *error)
         if (ok) {
             // rename(2) replaces a file already at the output path in one step: there is never a
             // moment without either the old or the new recording.
-            if (std::rename(QFile::encodeName(m_partPath).constData(),
-                            QFile::encodeName(m_outputPath).constData()) != 0) {
+            if (!ilo::movePartFileIn(m_partPath, m_outputPath)) {
                 // Nothing is left behind in the Captures folder.
                 QFile::remove(m_partPath);
                 if (error)

@@ -12,6 +12,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 namespace PacketLog {
@@ -261,19 +262,31 @@ private:
     bool m_cookedDescribed = false;
 };
 
+// Collects what is written and hands it to the file a piece at a time: one system call per piece,
+// not per record.
 class Writer
 {
 public:
-    explicit Writer(ilo::StagedFile &file) : m_file(file) {}
+    explicit Writer(ilo::StagedFile &file) : m_file(file) { m_pending.reserve(kPiece); }
     void write(const QByteArray &bytes)
     {
-        if (m_ok && !m_file.write(bytes))
+        m_pending.append(bytes);
+        if (m_pending.size() >= kPiece)
+            flush();
+    }
+    bool flush()
+    {
+        if (m_ok && !m_pending.isEmpty() && !m_file.write(m_pending))
             m_ok = false;
+        m_pending.clear();
+        return m_ok;
     }
     bool ok() const { return m_ok; }
 
 private:
+    static constexpr qsizetype kPiece = qsizetype(1) << 20;
     ilo::StagedFile &m_file;
+    QByteArray m_pending;
     bool m_ok = true;
 };
 
@@ -458,7 +471,7 @@ namespace {
 
 // Converts the raw stream `source` into the target format.
 bool exportStream(QIODevice &source, const QString &target, LogFormat format,
-                  const Losses &losses, QString *error)
+                  const Losses &losses, QString *error, const ExportWatch &watch)
 {
     // Written beside the target and moved in when complete (a full disk shows at the write).
     ilo::StagedFile out(target);
@@ -492,7 +505,20 @@ bool exportStream(QIODevice &source, const QString &target, LogFormat format,
     PcapngPackets packets;
     PacketRecord r;
     qint64 lastTimestamp = 0;
-    while (w.ok() && readRecord(source, r)) {
+    qint64 count = 0;
+    // How often the watch is told and asked.
+    constexpr qint64 kWatchEvery = 4096;
+    while (w.ok() && (watch.limit < 0 || count < watch.limit) && readRecord(source, r)) {
+        if (++count % kWatchEvery == 0) {
+            if (watch.written)
+                watch.written->store(count);
+            if (watch.cancel && watch.cancel->load()) {
+                if (error)
+                    *error = ilo::systemErrorText(ECANCELED);
+                out.discard();
+                return false;
+            }
+        }
         lastTimestamp = r.timestamp;
         switch (format) {
         case LogFormat::Native:
@@ -511,19 +537,21 @@ bool exportStream(QIODevice &source, const QString &target, LogFormat format,
         else if (format == LogFormat::Text)
             w.write((u'\n' + lossesText(losses) + u'\n').toUtf8());
     }
-    if (!w.ok() || !out.commit()) {
+    if (!w.flush() || !out.commit()) {
         if (error)
             *error = out.reason();
         out.discard();
         return false;
     }
+    if (watch.written)
+        watch.written->store(count);
     return true;
 }
 
 } // namespace
 
 bool exportLog(const QString &rawSource, const QString &target, LogFormat format, QString *error,
-               const Losses &losses)
+               const Losses &losses, const ExportWatch &watch)
 {
     QFile source(rawSource);
     if (!source.open(QIODevice::ReadOnly)) {
@@ -531,11 +559,11 @@ bool exportLog(const QString &rawSource, const QString &target, LogFormat format
             *error = source.errorString();
         return false;
     }
-    return exportStream(source, target, format, losses, error);
+    return exportStream(source, target, format, losses, error, watch);
 }
 
 bool exportRecords(const QList<PacketRecord> &records, const QString &target, LogFormat format,
-                   QString *error, const Losses &losses)
+                   QString *error, const Losses &losses, const ExportWatch &watch)
 {
     // The records as the raw stream they are in memory, read in place.
     const QByteArray bytes = QByteArray::fromRawData(
@@ -544,7 +572,7 @@ bool exportRecords(const QList<PacketRecord> &records, const QString &target, Lo
     QBuffer source;
     source.setData(bytes);
     source.open(QIODevice::ReadOnly);
-    return exportStream(source, target, format, losses, error);
+    return exportStream(source, target, format, losses, error, watch);
 }
 
 } // namespace PacketLog

@@ -10,6 +10,8 @@
 #include <QList>
 #include <QString>
 
+#include <atomic>
+
 namespace PacketLog {
 
 enum class LogFormat { Native = 0, Pcapng = 1, Csv = 2, Text = 3 };
@@ -27,15 +29,26 @@ bool writeRawStream(const QString &path, const QList<PacketRecord> &records,
 // (a log cut short) are left out and counted in *bytesLeftOut (0 for a whole file).
 bool importHlog(const QString &path, QList<PacketRecord> *records, QString *error = nullptr,
                 qint64 *bytesLeftOut = nullptr);
+// What an export is told and asked while it runs, on the thread that exports (a log of millions of
+// packets runs on a thread of its own behind a progress window).
+struct ExportWatch
+{
+    std::atomic<qint64> *written = nullptr;   // the records written so far; may be null
+    const std::atomic<bool> *cancel = nullptr; // once true the export stops and keeps nothing
+    qint64 limit = -1;                         // records taken at most (-1: all the source has)
+};
+
 // `losses`: the packets lost before they became records of the log. Where the format has room
 // for it, the file says so: pcapng in an Interface Statistics Block after the packets (its
 // isb_osdrop, with the account as its comment), the text after its last line. The native file
 // and the CSV have none.
+// A cancelled export fails with the system's text for ECANCELED and leaves the target as it was.
 bool exportLog(const QString &rawSource, const QString &target, LogFormat format,
-               QString *error = nullptr, const Losses &losses = {});
+               QString *error = nullptr, const Losses &losses = {}, const ExportWatch &watch = {});
 // The same from records held in memory.
 bool exportRecords(const QList<PacketRecord> &records, const QString &target, LogFormat format,
-                   QString *error = nullptr, const Losses &losses = {});
+                   QString *error = nullptr, const Losses &losses = {},
+                   const ExportWatch &watch = {});
 
 // A record as a packet analyser reads it from the pcapng export. The bytes are what the record
 // kept (a datagram longer than its data bytes is cut, as a capture with a short snap length

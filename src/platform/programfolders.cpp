@@ -1,11 +1,12 @@
 #include "programfolders.h"
 
+#include "stagingentries.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QStringList>
-#include <QTemporaryFile>
 
 #include <unistd.h>
 
@@ -132,8 +133,7 @@ QString aiServiceInstallRoot()
                 QDir::cleanPath(QDir(base).filePath(QStringLiteral("Halvora ILO")));
             if (!QDir().mkpath(candidate))
                 continue;
-            QTemporaryFile probe(QDir(candidate).filePath(QStringLiteral(".ilo_write_test_XXXXXX")));
-            if (probe.open())
+            if (staging::canWriteIn(candidate))
                 return candidate;
         }
         return QString();

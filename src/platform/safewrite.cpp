@@ -1,5 +1,7 @@
 #include "platform/safewrite.h"
 
+#include "platform/stagingentries.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -146,13 +148,13 @@ bool StagedFile::open()
     // A file that may not be written is not replaced behind its owner's back.
     if (exists && ::access(existing.constData(), W_OK) != 0)
         return fail(errno);
-    QByteArray pattern = QFile::encodeName(
-        target.absoluteDir().filePath(QLatin1Char('.') + target.fileName() + QStringLiteral(".XXXXXX")));
-    const int descriptor = ::mkostemp(pattern.data(), O_CLOEXEC);
+    QString staged;
+    const int descriptor = staging::makeFile(target.absolutePath(), QLatin1Char('.') + target.fileName(),
+                                             staging::Tail::None, 0600, &staged);
     if (descriptor < 0)
         return fail(errno);
     m_descriptor = descriptor;
-    m_temporary = QFile::decodeName(pattern);
+    m_temporary = staged;
     const mode_t mode = exists ? (status.st_mode & 07777) : kNewFileMode;
     if (::fchmod(m_descriptor, mode) != 0)
         return fail(errno);
@@ -280,11 +282,13 @@ bool StagedFile::commit()
         return true;
     if (!finish())
         return false;
+    staging::reachedStep(staging::Step::Written, m_temporary);
     if (::rename(QFile::encodeName(m_temporary).constData(), QFile::encodeName(m_target).constData())
         != 0)
         return fail(errno);
     m_committed = true;
     m_temporary.clear();
+    staging::reachedStep(staging::Step::Swapped, m_target);
     return true;
 }
 
@@ -315,23 +319,27 @@ bool writeWhole(QIODevice &device, QByteArrayView bytes)
 
 QString makePartFile(const QString &target, QString *reason)
 {
-    constexpr int kMaxPartFiles = 1000;
-    int error = EEXIST;
-    for (int n = 1; n <= kMaxPartFiles && error == EEXIST; ++n) {
-        const QString path = n == 1 ? target + QStringLiteral(".part")
-                                    : QStringLiteral("%1.%2.part").arg(target).arg(n);
-        // Made here or not at all: a file of that name stays as it is.
-        const int descriptor = ::open(QFile::encodeName(path).constData(),
-                                      O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (descriptor >= 0) {
-            ::close(descriptor);
-            return path;
-        }
-        error = errno;
+    const QFileInfo info(target);
+    QString path;
+    // Made here or not at all: a file of that name stays as it is.
+    const int descriptor = staging::makeFile(info.absolutePath(), info.fileName(),
+                                             staging::Tail::Part, 0666, &path);
+    if (descriptor < 0) {
+        if (reason)
+            *reason = systemErrorText(errno);
+        return QString();
     }
-    if (reason)
-        *reason = systemErrorText(error);
-    return QString();
+    ::close(descriptor);
+    return path;
+}
+
+bool movePartFileIn(const QString &part, const QString &target)
+{
+    staging::reachedStep(staging::Step::Written, part);
+    if (::rename(QFile::encodeName(part).constData(), QFile::encodeName(target).constData()) != 0)
+        return false;
+    staging::reachedStep(staging::Step::Swapped, target);
+    return true;
 }
 
 bool writeFileSafely(const QString &path, const QByteArray &bytes, QString *reason)
@@ -376,6 +384,46 @@ bool sameFileBytes(const QString &a, const QString &b)
 
 // ---------------------------------------------------------------- FileBatch
 
+namespace {
+
+// Whether a file could be staged beside target and moved over it, asked without making one: 0,
+// or the errno that staging it would meet.
+int stagingRefusal(const QString &target)
+{
+    const QByteArray path = QFile::encodeName(target);
+    struct stat status {};
+    if (::stat(path.constData(), &status) == 0) {
+        if (S_ISDIR(status.st_mode))
+            return EISDIR;
+        if (::access(path.constData(), W_OK) != 0)
+            return errno;
+    }
+    const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath());
+    if (::stat(folder.constData(), &status) != 0)
+        return errno;
+    if (!S_ISDIR(status.st_mode))
+        return ENOTDIR;
+    if (::access(folder.constData(), W_OK | X_OK) != 0)
+        return errno;
+    return 0;
+}
+
+// What a document made when its turn comes counts for the progress, before and after it is made.
+constexpr qint64 kMadeDocumentBytes = qint64(64) << 10;
+
+// Sends the renames made in folder to the disk.
+void syncFolder(const QString &folder)
+{
+    const int descriptor =
+        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return;
+    ::fsync(descriptor);
+    ::close(descriptor);
+}
+
+} // namespace
+
 FileBatch::FileBatch() = default;
 
 FileBatch::~FileBatch()
@@ -393,9 +441,41 @@ bool FileBatch::add(const QString &target, const QByteArray &bytes)
         outcome.state = FileOutcome::State::Failed;
         outcome.reason = file->reason();
     } else {
-        m_files.push_back({std::move(file), m_outcomes.size(), QString(), 0});
+        Staged staged;
+        staged.file = std::move(file);
+        staged.outcome = m_outcomes.size();
+        m_files.push_back(std::move(staged));
     }
     m_outcomes.append(outcome);
+    return ok;
+}
+
+bool FileBatch::addLater(const QString &target, const QByteArray &bytes)
+{
+    auto file = std::make_unique<StagedFile>(target);
+    const int refusal = stagingRefusal(file->target());
+    FileOutcome outcome;
+    outcome.path = file->target();
+    if (refusal != 0) {
+        outcome.state = FileOutcome::State::Failed;
+        outcome.reason = systemErrorText(refusal);
+    } else {
+        Staged staged;
+        staged.file = std::move(file);
+        staged.outcome = m_outcomes.size();
+        staged.bytes = bytes;
+        staged.toWrite = true;
+        m_files.push_back(std::move(staged));
+    }
+    m_outcomes.append(outcome);
+    return refusal == 0;
+}
+
+bool FileBatch::addLater(const QString &target, std::function<QByteArray()> make)
+{
+    const bool ok = addLater(target, QByteArray());
+    if (ok)
+        m_files.back().make = std::move(make);
     return ok;
 }
 
@@ -403,60 +483,118 @@ bool FileBatch::addCopy(const QString &target, const QString &source)
 {
     auto file = std::make_unique<StagedFile>(target);
     const QFileInfo from(source);
-    bool ok = file->open();
+    const int refusal = stagingRefusal(file->target());
     FileOutcome outcome;
     outcome.path = file->target();
-    if (ok && !from.isFile()) {
+    if (refusal != 0) {
+        outcome.reason = systemErrorText(refusal);
+    } else if (!from.isFile()) {
         outcome.reason = systemErrorText(from.exists() ? EISDIR : ENOENT);
-        ok = false;
-    } else if (!ok) {
-        outcome.reason = file->reason();
     }
-    if (!ok) {
+    if (!outcome.reason.isEmpty()) {
         outcome.state = FileOutcome::State::Failed;
     } else {
-        m_files.push_back(
-            {std::move(file), m_outcomes.size(), from.absoluteFilePath(), from.size()});
+        Staged staged;
+        staged.file = std::move(file);
+        staged.outcome = m_outcomes.size();
+        staged.copyFrom = from.absoluteFilePath();
+        staged.copySize = from.size();
+        staged.toWrite = true;
+        m_files.push_back(std::move(staged));
     }
     m_outcomes.append(outcome);
-    return ok;
+    return outcome.reason.isEmpty();
+}
+
+qint64 FileBatch::documentBytes(const Staged &staged)
+{
+    return staged.make ? kMadeDocumentBytes : qint64(staged.bytes.size());
 }
 
 qint64 FileBatch::bytesToCopy() const
 {
     qint64 bytes = 0;
     for (const Staged &staged : m_files) {
-        if (!staged.copyFrom.isEmpty())
+        if (staged.toWrite && !staged.copyFrom.isEmpty())
             bytes += staged.copySize;
     }
     return bytes;
 }
 
+qint64 FileBatch::bytesToWrite() const
+{
+    qint64 bytes = 0;
+    for (const Staged &staged : m_files) {
+        if (staged.toWrite)
+            bytes += staged.copyFrom.isEmpty() ? documentBytes(staged) : staged.copySize;
+    }
+    return bytes;
+}
+
+int FileBatch::filesToWrite() const
+{
+    int files = 0;
+    for (const Staged &staged : m_files)
+        files += staged.toWrite ? 1 : 0;
+    return files;
+}
+
 bool FileBatch::copyFiles(const CopyWatch &watch)
 {
-    if (failed())
-        return false;
-    qint64 before = 0; // what the earlier copies of this run copied
+    // Once one failed, the copies stop (they can take long, and the batch commits nothing);
+    // the documents are still written, each failing with its own reason where it fails.
+    bool copiesStop = failed();
+    qint64 before = 0; // what the earlier files of this run wrote
     for (Staged &staged : m_files) {
-        if (staged.copyFrom.isEmpty())
+        if (!staged.toWrite)
             continue;
-        CopyWatch each;
-        each.cancel = watch.cancel;
-        if (watch.progress)
-            each.progress = [&watch, before](qint64 copied) { watch.progress(before + copied); };
-        const bool ok = staged.file->writeFrom(staged.copyFrom, each) && staged.file->finish();
-        if (!ok) {
-            FileOutcome &outcome = m_outcomes[staged.outcome];
+        const bool copy = !staged.copyFrom.isEmpty();
+        if (copy && copiesStop)
+            continue;
+        FileOutcome &outcome = m_outcomes[staged.outcome];
+        if (watch.cancel && watch.cancel->load()) {
             outcome.state = FileOutcome::State::Failed;
-            outcome.reason = staged.file->reason();
-            m_cancelled = watch.cancel && watch.cancel->load();
+            outcome.reason = systemErrorText(ECANCELED);
+            m_cancelled = true;
             staged.file->discard();
             return false;
         }
-        before += staged.copySize;
+        // One file at a time holds a descriptor, whatever the batch holds: it is staged when
+        // its turn comes and closed once complete; its name waits for the commit.
+        bool ok = false;
+        if (copy) {
+            CopyWatch each;
+            each.cancel = watch.cancel;
+            if (watch.progress)
+                each.progress = [&watch, before](qint64 copied) { watch.progress(before + copied); };
+            ok = staged.file->open() && staged.file->writeFrom(staged.copyFrom, each)
+                 && staged.file->finish();
+        } else {
+            if (staged.make)
+                staged.bytes = staged.make();
+            ok = staged.file->open() && staged.file->write(staged.bytes) && staged.file->finish();
+        }
+        if (!ok) {
+            outcome.state = FileOutcome::State::Failed;
+            outcome.reason = staged.file->reason();
+            staged.file->discard();
+            staged.toWrite = false;
+            if (watch.cancel && watch.cancel->load()) {
+                m_cancelled = true;
+                return false;
+            }
+            copiesStop = true;
+            continue;
+        }
+        before += copy ? staged.copySize : documentBytes(staged);
+        staged.toWrite = false;
+        staged.bytes = QByteArray();
+        staged.make = nullptr;
         staged.copyFrom.clear();
+        if (watch.progress && !copy)
+            watch.progress(before);
     }
-    return true;
+    return !failed();
 }
 
 void FileBatch::addFailure(const QString &target, const QString &reason)
@@ -466,6 +604,16 @@ void FileBatch::addFailure(const QString &target, const QString &reason)
     outcome.state = FileOutcome::State::Failed;
     outcome.reason = reason;
     m_outcomes.append(outcome);
+}
+
+QList<FileBatch::Waiting> FileBatch::waiting() const
+{
+    QList<Waiting> files;
+    for (const Staged &staged : m_files) {
+        if (!staged.toWrite && !staged.file->temporaryPath().isEmpty())
+            files.append({staged.file->target(), staged.file->temporaryPath()});
+    }
+    return files;
 }
 
 bool FileBatch::failed() const
@@ -481,12 +629,13 @@ bool FileBatch::commit()
 {
     if (m_done)
         return !failed();
-    if (failed() || !copyFiles()) {
+    if (!copyFiles() || failed()) {
         discard();
         return false;
     }
     m_done = true;
     size_t moved = 0;
+    QStringList folders;
     for (; moved < m_files.size(); ++moved) {
         const Staged &staged = m_files.at(moved);
         FileOutcome &outcome = m_outcomes[staged.outcome];
@@ -496,6 +645,9 @@ bool FileBatch::commit()
             break;
         }
         outcome.state = FileOutcome::State::Written;
+        const QString folder = QFileInfo(staged.file->target()).absolutePath();
+        if (!folders.contains(folder))
+            folders.append(folder);
     }
     if (moved < m_files.size()) {
         // A later move failed: the files this batch made are taken back, so that no document of
@@ -509,6 +661,9 @@ bool FileBatch::commit()
                 m_outcomes[staged.outcome].state = FileOutcome::State::NotWritten;
         }
     }
+    // Each folder's renames reach the disk once, with one descriptor at a time.
+    for (const QString &folder : std::as_const(folders))
+        syncFolder(folder);
     m_files.clear();
     return !failed();
 }

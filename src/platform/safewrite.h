@@ -2,8 +2,9 @@
 
 // Writing user documents so that a failure never costs the previous file and always says why.
 //
-// Every document is written completely under a hidden temporary name beside its target
-// (".<name>.XXXXXX" in the same folder, so the final move is a rename on one file system) and
+// Every document is written completely under a hidden staging name beside its target
+// (".<name>.halvora-<owner>-<random>" in the same folder, so the final move is a rename on one
+// file system; stagingentries.h names it and sweeps what an ended run left) and
 // replaces the target in one step only once all of it reached the disk. A failure at any point
 // removes the temporary file and leaves the target as it was. The reason is the system's own
 // (strerror of the failing call: "No space left on device", "Read-only file system", "No such
@@ -126,11 +127,13 @@ bool copyFileSafely(const QString &source, const QString &target, QString *reaso
 bool sameFileBytes(const QString &a, const QString &b);
 
 // A new, empty file beside target for a writer that fills it over time (a render, an encoder)
-// and moves it over the target once complete: "<target>.part", or "<target>.2.part",
-// "<target>.3.part" ... while a file of that name is there. Such a file (a user's, or what an
-// interrupted write left) is never emptied or removed. Empty, with the system's reason, when
-// none could be made.
+// and moves it over the target once complete: "<target>.halvora-<owner>-<random>.part"
+// (stagingentries.h), made new, so a file that is there (a user's "<target>.part") is never
+// emptied or removed. Empty, with the system's reason, when none could be made.
 QString makePartFile(const QString &target, QString *reason = nullptr);
+// Moves a complete part file over its target in one step (rename: the earlier file is never
+// removed first). False with errno set.
+bool movePartFileIn(const QString &part, const QString &target);
 
 // What happened to one file of a save.
 struct FileOutcome {
@@ -145,10 +148,15 @@ struct FileOutcome {
 };
 
 // Documents replaced together. Each add() writes a document beside its target at once; each
-// addCopy() makes its file beside the target at once and leaves the copying of the source to
-// copyFiles(), which may take a while and run on a thread of its own. commit() moves them all in
-// when none failed, otherwise it discards them all. The destructor discards whatever was not
-// committed.
+// addLater() and addCopy() only checks that its target's folder would take it and leaves the
+// writing (of the bytes given, or of the source's copy) to copyFiles(), which may take a while and
+// run on a thread of its own. commit() moves them all in when none failed, otherwise it discards
+// them all. The destructor discards whatever was not committed.
+//
+// Bounds: whatever it holds, a batch holds at most two descriptors at a time (the file being
+// written and the source it copies): a file is staged only when its turn comes and closed once it
+// is complete; until the commit only its name waits beside the target. The commit sends each
+// folder's renames to the disk once.
 class FileBatch
 {
 public:
@@ -159,12 +167,23 @@ public:
 
     // False when this document could not be written (the batch then commits nothing).
     bool add(const QString &target, const QByteArray &bytes);
-    // A copy of the file at source (see StagedFile::writeFrom). False when the file beside the
-    // target could not be made or the source is no readable file (the batch then commits nothing).
+    // A document written by copyFiles() (on the thread that copies) rather than at once. False
+    // when its folder would not take it (the batch then commits nothing).
+    bool addLater(const QString &target, const QByteArray &bytes);
+    // The same for a document whose bytes `make` makes there too, when its turn comes (work that
+    // takes a while, such as a preset's icon); make may not touch what another thread changes.
+    bool addLater(const QString &target, std::function<QByteArray()> make);
+    // A copy of the file at source (see StagedFile::writeFrom). False when the target's folder
+    // would not take it or the source is no readable file (the batch then commits nothing).
     bool addCopy(const QString &target, const QString &source);
     // What the copies not yet made will read, in bytes.
     qint64 bytesToCopy() const;
-    // Makes the copies addCopy() left, one after the other, stopping at the first that fails;
+    // What copyFiles() has still to write (the copies and the documents of addLater), in bytes
+    // and in files.
+    qint64 bytesToWrite() const;
+    int filesToWrite() const;
+    // Writes what addLater() and addCopy() left, one file after the other; once a copy failed no
+    // other copy is made (the documents are still tried, each failing with its own reason).
     // progress counts the bytes of all of them. False when one failed or was cancelled. Nothing
     // else may use the batch meanwhile; the thread that copies may be another than its owner's.
     bool copyFiles(const CopyWatch &watch = {});
@@ -181,14 +200,26 @@ public:
 
     bool failed() const;
     QList<FileOutcome> outcomes() const { return m_outcomes; }
+    // The files written and waiting beside their targets for the commit: each target with its
+    // staged file.
+    struct Waiting {
+        QString target;
+        QString staged;
+    };
+    QList<Waiting> waiting() const;
 
 private:
     struct Staged {
         std::unique_ptr<StagedFile> file;
         qsizetype outcome = 0; // its entry in m_outcomes
-        QString copyFrom;      // a copy still to make: its source
+        QString copyFrom;      // a copy: its source
         qint64 copySize = 0;
+        QByteArray bytes;      // a document of addLater: its content
+        std::function<QByteArray()> make; // or what makes it
+        bool toWrite = false;  // still to write (by copyFiles)
     };
+
+    static qint64 documentBytes(const Staged &staged);
 
     std::vector<Staged> m_files;
     QList<FileOutcome> m_outcomes;

@@ -1,6 +1,8 @@
 #include "scratchfiles.h"
 
+#include "programfolders.h"
 #include "safewrite.h"
+#include "stagingentries.h"
 
 #include <QDebug>
 #include <QDir>
@@ -8,6 +10,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -42,8 +45,42 @@ bool makePrivateFolder(const QString &folder, QString *error)
 
 } // namespace
 
+const QList<ScratchFileKind> &scratchFileKinds()
+{
+    static const QList<ScratchFileKind> kinds{
+        {"halvora_netlog_", ".hlog", "the Network Log's journal"},
+        {"halvora_capture_", ".raw", "a Network Log capture stream"},
+        {"temp_recording_", ".mp4", "the simulation export's temporary video"},
+        {"owner-", ".lock", "a running program's lock on its staging entries"},
+    };
+    return kinds;
+}
+
+QStringList scratchFileFolders()
+{
+    return {scratchFilesFolder(), simulationTempFolder()};
+}
+
+bool isScratchFileName(const QString &name)
+{
+    for (const ScratchFileKind &kind : scratchFileKinds()) {
+        if (isScratchFileName(name, QLatin1String(kind.prefix), QLatin1String(kind.suffix)))
+            return true;
+    }
+    return false;
+}
+
 ScratchFile::ScratchFile(const QString &folder, const QString &prefix, const QString &suffix)
 {
+    const QList<ScratchFileKind> &kinds = scratchFileKinds();
+    if (std::none_of(kinds.cbegin(), kinds.cend(), [&](const ScratchFileKind &kind) {
+            return prefix == QLatin1String(kind.prefix) && suffix == QLatin1String(kind.suffix);
+        })) {
+        m_error = QStringLiteral("%1...%2 is no kind of scratch file the sweep knows")
+                      .arg(prefix, suffix);
+        qWarning().noquote() << m_error;
+        return;
+    }
     if (!makePrivateFolder(folder, &m_error))
         return;
     for (int attempt = 0; attempt < 16; ++attempt) {
@@ -75,13 +112,15 @@ ScratchFile::ScratchFile(const QString &folder, const QString &prefix, const QSt
             const int reason = errno;
             ::close(descriptor);
             ::unlink(making.constData());
-            if (reason == EEXIST)
+            // Taken by a sweep between its making and its lock: made again.
+            if (reason == EEXIST || reason == ENOENT)
                 continue;
             m_error = systemErrorText(reason);
             return;
         }
         m_descriptor = descriptor;
         m_path = path;
+        staging::reachedStep(staging::Step::Made, path);
         return;
     }
     m_error = systemErrorText(EEXIST);
@@ -105,6 +144,9 @@ void ScratchFile::forget()
 
 bool isScratchFileName(const QString &name, const QString &prefix, const QString &suffix)
 {
+    static const QString kMaking = QStringLiteral(".making");
+    if (name.endsWith(kMaking))
+        return isScratchFileName(name.chopped(kMaking.size()), prefix, suffix);
     if (name.size() != prefix.size() + 8 + suffix.size() || !name.startsWith(prefix)
         || !name.endsWith(suffix))
         return false;

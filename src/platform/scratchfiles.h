@@ -9,9 +9,13 @@
 // however it ends. So a second copy of the program never touches the first one's files, and
 // removeStaleScratchFiles, run when a program starts and before it makes a new one, removes the
 // files that a copy which ended without removing them left: only names of that exact form, owned
-// by this user, that no process holds. Every other file in the folder stays.
+// by this user, that no process holds. Every other file in the folder stays. The start's sweep
+// (stagingentries.h) takes them too: every kind of scratch file is in the table below
+// (scratchFileKinds), and a ScratchFile of a kind it does not list is refused.
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace ilo {
 
@@ -38,8 +42,23 @@ private:
     int m_descriptor = -1;
 };
 
-// Whether name is one ScratchFile makes with prefix and suffix.
+// One kind of scratch file: its name's prefix and suffix, and what it is.
+struct ScratchFileKind {
+    const char *prefix;
+    const char *suffix;
+    const char *what;
+};
+// Every kind the program makes (the Network Log's journal and capture streams, the simulation
+// export's temporary video, the owner locks of stagingentries.h).
+const QList<ScratchFileKind> &scratchFileKinds();
+// The folders scratch files are made in: the scratch-files folder and the simulation export's
+// scratch folder (programfolders.h).
+QStringList scratchFileFolders();
+
+// Whether name is one ScratchFile makes with prefix and suffix (or one still being made).
 bool isScratchFileName(const QString &name, const QString &prefix, const QString &suffix);
+// Whether name is one of a kind of the table above.
+bool isScratchFileName(const QString &name);
 // Removes the left-over scratch files of folder described above; returns how many went.
 int removeStaleScratchFiles(const QString &folder, const QString &prefix, const QString &suffix);
 

@@ -1,6 +1,7 @@
 #include "platform/sharedfileupdate.h"
 
 #include "platform/safewrite.h"
+#include "platform/stagingentries.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,12 +23,9 @@ bool updateSharedFile(const QString &path,
             } else {
                 // The lock file could not be made: the folder's own reason (a read-only or full
                 // file system, no permission), as the staged writer meets it there.
-                const QString probe = path + QStringLiteral(".lock-probe");
                 QString why;
-                if (writeFileSafely(probe, QByteArray(64, '\0'), &why)) {
-                    QFile::remove(probe);
+                if (staging::canWriteIn(QFileInfo(path).absolutePath(), &why))
                     why = QStringLiteral("the file's lock could not be made");
-                }
                 *reason = why;
             }
         }

@@ -1,6 +1,7 @@
 #include "writtenentries.h"
 
 #include "safewrite.h"
+#include "stagingentries.h"
 
 #include <QDebug>
 #include <QDir>
@@ -10,7 +11,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTemporaryDir>
 
 #include <cerrno>
 #include <cstdio>
@@ -29,12 +29,24 @@ struct EntryStamp
     Kind kind = Kind::Missing;
     qint64 size = 0;
     qint64 modifiedNs = 0;
+    // A second state the entry may have (a file on its way in: the one it will have once moved
+    // in, beside the one it has now); none when 0.
+    qint64 alsoSize = 0;
+    qint64 alsoModifiedNs = 0;
 
     bool operator==(const EntryStamp &other) const
     {
         if (kind != other.kind)
             return false;
         return kind != Kind::Other || (size == other.size && modifiedNs == other.modifiedNs);
+    }
+    // Whether the entry as it is now (present) is in one of the states listed.
+    bool holds(const EntryStamp &present) const
+    {
+        if (*this == present)
+            return true;
+        return kind == Kind::Other && present.kind == Kind::Other && alsoModifiedNs != 0
+               && present.size == alsoSize && present.modifiedNs == alsoModifiedNs;
     }
 };
 
@@ -81,6 +93,8 @@ WrittenList readList(const QString &folder)
             stamp.kind = EntryStamp::Kind::Other;
             stamp.size = entry.value(QStringLiteral("size")).toString().toLongLong();
             stamp.modifiedNs = entry.value(QStringLiteral("modified")).toString().toLongLong();
+            stamp.alsoSize = entry.value(QStringLiteral("alsoSize")).toString().toLongLong();
+            stamp.alsoModifiedNs = entry.value(QStringLiteral("alsoModified")).toString().toLongLong();
         }
         list.insert(path, stamp);
     }
@@ -101,6 +115,10 @@ bool writeList(const QString &folder, const WrittenList &list, QString *error)
         } else {
             entry.insert(QStringLiteral("size"), QString::number(stamp.size));
             entry.insert(QStringLiteral("modified"), QString::number(stamp.modifiedNs));
+            if (stamp.alsoModifiedNs != 0) {
+                entry.insert(QStringLiteral("alsoSize"), QString::number(stamp.alsoSize));
+                entry.insert(QStringLiteral("alsoModified"), QString::number(stamp.alsoModifiedNs));
+            }
         }
         entries.append(entry);
     }
@@ -152,7 +170,7 @@ void listTree(const QString &root, const QString &relative, WrittenList &list)
 bool isOwn(const WrittenList &list, const QString &relative, const QString &absolute)
 {
     const auto it = list.constFind(relative);
-    return it != list.constEnd() && *it == stampOf(absolute);
+    return it != list.constEnd() && it->holds(stampOf(absolute));
 }
 
 // Whether two files hold the same bytes.
@@ -365,6 +383,32 @@ bool recordEntries(const QString &folder, const QStringList &relativePaths, bool
 
 } // namespace
 
+bool recordComingEntries(const QString &folder, const QList<ComingEntry> &coming, QString *error)
+{
+    WrittenList list = readList(folder);
+    for (const ComingEntry &entry : coming) {
+        const EntryStamp staged = stampOf(entry.stagedPath);
+        if (staged.kind != EntryStamp::Kind::Other)
+            continue;
+        EntryStamp stamp = stampOf(QDir(folder).filePath(entry.relativePath));
+        if (stamp.kind != EntryStamp::Kind::Other) {
+            stamp = staged;
+        } else {
+            stamp.alsoSize = staged.size;
+            stamp.alsoModifiedNs = staged.modifiedNs;
+        }
+        list.insert(entry.relativePath, stamp);
+        // The folders on its way are the program's when they are listed already; a folder a save
+        // made for it is.
+        for (QString up = QFileInfo(entry.relativePath).path(); up != QLatin1String(".");
+             up = QFileInfo(up).path()) {
+            if (!list.contains(up))
+                list.insert(up, stampOf(QDir(folder).filePath(up)));
+        }
+    }
+    return writeList(folder, list, error);
+}
+
 bool recordWrittenEntries(const QString &folder, const QStringList &relativePaths, QString *error)
 {
     return recordEntries(folder, relativePaths, true, error);
@@ -445,6 +489,7 @@ bool replaceWrittenFolder(const QString &target, const QString &prepared, QStrin
     } else if (!moved(prepared, target)) {
         return fail(errno);
     }
+    staging::reachedStep(staging::Step::Swapped, target);
     // The previous folder, or what an interrupted swap left aside.
     if (isThere(aside)) {
         Retirement previous(aside, target);
@@ -453,6 +498,20 @@ bool replaceWrittenFolder(const QString &target, const QString &prepared, QStrin
             qWarning() << "What could not be moved out of the previous folder stays in" << aside;
     }
     return true;
+}
+
+bool finishInterruptedReplacement(const QString &target)
+{
+    const QString aside = target + QStringLiteral(".previous");
+    if (!isThere(aside))
+        return true;
+    // Ended between the two steps of a swap without an exchange: the previous folder goes back.
+    if (!isThere(target))
+        return ::rename(QFile::encodeName(aside).constData(), QFile::encodeName(target).constData())
+               == 0;
+    Retirement earlier(aside, target);
+    earlier.carryOver();
+    return earlier.removeOwn();
 }
 
 namespace {
@@ -511,13 +570,17 @@ struct ScratchFolder::Recorded
 
 ScratchFolder::ScratchFolder(const QString &pathTemplate)
 {
-    QTemporaryDir made(pathTemplate);
-    if (!made.isValid()) {
-        m_error = made.errorString();
-        return;
-    }
-    made.setAutoRemove(false);
-    m_path = made.path();
+    const QFileInfo place(pathTemplate);
+    QString lead = place.fileName();
+    if (lead.endsWith(QLatin1String("XXXXXX")))
+        lead.chop(6);
+    while (lead.endsWith(QLatin1Char('-')) || lead.endsWith(QLatin1Char('.')))
+        lead.chop(1);
+    if (lead.isEmpty())
+        lead = QStringLiteral(".scratch");
+    QString path;
+    if (staging::makeFolder(place.absolutePath(), lead, &path, &m_error))
+        m_path = path;
 }
 
 ScratchFolder::~ScratchFolder()

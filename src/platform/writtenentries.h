@@ -34,6 +34,7 @@
 //
 // Nothing here asks or shows anything; failures are returned with the system's reason.
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -51,6 +52,17 @@ bool recordWrittenTree(const QString &folder, QString *error = nullptr);
 // list, with the folders on their way that are listed already; other entries keep their place.
 bool recordWrittenEntries(const QString &folder, const QStringList &relativePaths,
                           QString *error = nullptr);
+// A file on its way into a listed folder: its path there and where it is staged.
+struct ComingEntry {
+    QString relativePath;
+    QString stagedPath;
+};
+// Lists the files before they are moved in (a save into the folder): each is the program's in the
+// state it has now and in the one its staged file gives it once moved in, so a run ended between
+// the moves leaves every one of them the program's. recordWrittenEntries afterwards keeps only
+// the state they then have.
+bool recordComingEntries(const QString &folder, const QList<ComingEntry> &coming,
+                         QString *error = nullptr);
 // As recordWrittenEntries, but a folder among them is listed alone, without what it holds.
 bool recordWrittenEntriesAlone(const QString &folder, const QStringList &relativePaths,
                                QString *error = nullptr);
@@ -65,6 +77,10 @@ QStringList writtenFilesIn(const QString &folder);
 // then put back.
 bool replaceWrittenFolder(const QString &target, const QString &prepared,
                           QString *error = nullptr);
+// What an interrupted replaceWrittenFolder left: the previous folder aside while the target is in
+// place goes on into it as a completed replacement does; one aside with no target goes back to
+// its place. True when nothing is left aside.
+bool finishInterruptedReplacement(const QString &target);
 // Removes the program's entries of folder as described above. True when the folder is gone (or
 // was not there); false when something not the program's (or that could not be removed) stays.
 bool emptyWrittenFolder(const QString &folder);
@@ -72,8 +88,9 @@ bool emptyWrittenFolder(const QString &folder);
 // the program's, and takes it off the list. True when it is gone.
 bool removeWrittenEntry(const QString &folder, const QString &relativePath);
 
-// A new folder of a unique name from a template ending in "XXXXXX" (as QTemporaryDir). What the
-// job writes in it is listed by record() (everything in it then: the folder is the job's alone);
+// A new folder of a unique name, made beside the template's place: a template ".../AutoSave-XXXXXX"
+// gives ".../AutoSave.halvora-<owner>-<random>" (stagingentries.h), which the start sweeps once
+// the run that made it has ended. What the job writes in it is listed by record() (everything in it then: the folder is the job's alone);
 // at its end the folder is emptied as emptyWrittenFolder does, by that list (also when the disk
 // had no room for the list's file), unless release() gave it away (moved into place).
 class ScratchFolder

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audioplaybackengine.h"
 #include "platform/mediatools.h"
+#include "platform/safewrite.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -76,6 +77,7 @@ QStringList audioExtractionArguments(const QString &videoPath, const QString &ta
             QStringLiteral("-acodec"),    QStringLiteral("pcm_s16le"),
             QStringLiteral("-ar"),        QStringLiteral("44100"),
             QStringLiteral("-ac"),        QStringLiteral("2"),
+            QStringLiteral("-f"),         QStringLiteral("wav"),
             ilo::platform::mediaFileArgument(target)};
 }
 
@@ -85,10 +87,17 @@ bool extractAudioTrack(const QString &videoPath, const QString &target, int time
     if (videoPath.isEmpty() || !QFileInfo(videoPath).isFile())
         return false;
     QDir().mkpath(QFileInfo(target).absolutePath());
-    const std::optional<QByteArray> out =
-        ilo::platform::runMediaTool(locateMediaTool(), audioExtractionArguments(videoPath, target), timeoutMs,
-                   cancel);
-    return out.has_value() && QFileInfo(target).isFile();
+    // Written beside its place and moved in once complete: a killed run leaves no short sound
+    // track under the name a later one takes for done.
+    const QString part = ilo::makePartFile(target);
+    if (part.isEmpty())
+        return false;
+    const std::optional<QByteArray> out = ilo::platform::runMediaTool(
+        locateMediaTool(), audioExtractionArguments(videoPath, part), timeoutMs, cancel);
+    if (out.has_value() && QFileInfo(part).size() > 0 && ilo::movePartFileIn(part, target))
+        return true;
+    QFile::remove(part);
+    return false;
 }
 
 ExtractedAudio extractAndAnalyse(const QString &videoPath, const QUuid &presetId,

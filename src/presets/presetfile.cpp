@@ -178,6 +178,22 @@ QImage PresetFileStore::iconForSaving(const AnimationPreset &preset, bool *custo
     return fallback;
 }
 
+std::shared_ptr<const AnimationPreset> PresetFileStore::detachedCopy(const AnimationPreset &preset)
+{
+    std::shared_ptr<AnimationPreset> copy(createPreset(preset.type).release());
+    if (!copy)
+        return nullptr;
+    readAnimationSettings(animationSettingsJson(&preset), copy.get());
+    copy->id = preset.id;
+    copy->name = preset.name;
+    copy->type = preset.type;
+    copy->isRoot = preset.isRoot;
+    copy->iconPath = preset.iconPath;
+    copy->filePath = preset.filePath;
+    copy->isAudioSource = preset.isAudioSource;
+    return copy;
+}
+
 QByteArray PresetFileStore::presetFileText(const AnimationPreset &preset) const
 {
     bool customIcon = false;

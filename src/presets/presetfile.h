@@ -13,6 +13,7 @@
 #include <QUuid>
 
 #include <functional>
+#include <memory>
 
 namespace ilo {
 
@@ -66,6 +67,11 @@ public:
                           QString *reason = nullptr);
     // The bytes savePresetToFile writes for the preset (its icon rendered when it has none).
     QByteArray presetFileText(const AnimationPreset &preset) const;
+    // A copy of the preset that holds everything its file needs (its settings, name, id, icon
+    // and file), made on the thread that owns the preset, so that presetFileText of the copy may
+    // run on another thread (its icon takes a while: a picture read and encoded, a frame
+    // rendered) and gives the same bytes. Null for a type that has no preset class.
+    static std::shared_ptr<const AnimationPreset> detachedCopy(const AnimationPreset &preset);
 
     // Reads a preset file into a new preset, puts it into the library and returns its id, or the
     // null id after showing what went wrong. The picture or video it names is the one of the

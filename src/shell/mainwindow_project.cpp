@@ -8,6 +8,7 @@
 #include "patcheditor/patchwindow.h"
 #include "playlisteditor/playlistwindow.h"
 #include "platform/dialogseam.h"
+#include "shell/project/leftoversweep.h"
 #include "shell/project/picturecopies.h"
 #include "shell/project/projectfile.h"
 #include "shell/project/projectreferences.h"
@@ -32,7 +33,6 @@
 #include <QScopedValueRollback>
 #include <QStandardPaths>
 #include <QStatusBar>
-#include <QTemporaryDir>
 
 #include <optional>
 
@@ -180,6 +180,9 @@ bool MainWindow::askLocationAndSave()
     const QString &name = place->name;
     const QString folder =
         QDir::cleanPath(QDir(place->parentFolder).absoluteFilePath(name));
+    // What an ended run left while it wrote into this folder goes first.
+    if (const QString told = ilo::project::sweepProjectFolder(folder); !told.isEmpty())
+        statusBar()->showMessage(told, ilo::project::kLeftoverMessageMs);
     const bool replacing = holdsAnotherProject(folder, name);
     if (replacing && !confirmReplacingAnotherProject(folder, name))
         return false;
@@ -294,13 +297,14 @@ void MainWindow::writeFailedSaveCopy(ilo::project::SaveFailure *failure)
         if (!prepared.isValid()) {
             why = prepared.errorString();
         } else if (written) {
+            // Placed, the copy is the user's: no list of the program's goes with it (this job
+            // still knows what it wrote, should the copy not get there).
+            QFile::remove(QDir(prepared.path()).filePath(QLatin1String(ilo::kWrittenListName)));
             // A folder of the same name made meanwhile (another copy within the same second)
             // sends this one to the next free name.
             for (int attempt = 0; attempt < 100; ++attempt) {
                 if (Startup::placeNewFolder(target, prepared.path(), &why)) {
-                    // Placed, the copy is the user's: no list of the program's stays in it.
                     prepared.release();
-                    QFile::remove(QDir(target).filePath(QLatin1String(ilo::kWrittenListName)));
                     failure->copyFolder = target;
                     failure->copyWritten = true;
                     return;
@@ -373,6 +377,33 @@ QByteArray presetTextShowingPicture(const QByteArray &text, const QString &path)
     settings.insert(QStringLiteral("imgPath"), path);
     document.insert(QStringLiteral("settings"), settings);
     return QJsonDocument(document).toJson(QJsonDocument::Indented);
+}
+
+// The files a batch is about to move into a listed folder (writtenentries.h), listed as the
+// program's in both states.
+void listComingFiles(const ilo::FileBatch &batch, const QString &listed)
+{
+    QList<ilo::ComingEntry> coming;
+    const QDir root(listed);
+    for (const ilo::FileBatch::Waiting &file : batch.waiting())
+        coming.append({root.relativeFilePath(file.target), file.staged});
+    QString why;
+    if (!ilo::recordComingEntries(listed, coming, &why))
+        qWarning() << "The list of what the program wrote could not be written in" << listed << why;
+}
+
+// The same once they are in: only the state they now have.
+void listWrittenFiles(const QList<ilo::FileOutcome> &files, const QString &listed)
+{
+    QStringList written;
+    const QDir root(listed);
+    for (const ilo::FileOutcome &file : files) {
+        if (file.state == ilo::FileOutcome::State::Written)
+            written.append(root.relativeFilePath(file.path));
+    }
+    QString why;
+    if (!ilo::recordWrittenEntriesAlone(listed, written, &why))
+        qWarning() << "The list of what the program wrote could not be written in" << listed << why;
 }
 
 // Makes one folder (its parent must exist); the system's reason when it cannot.
@@ -596,7 +627,7 @@ MainWindow::SaveOutcome MainWindow::writeProjectFolder(const QString &folder, co
             patch = QJsonDocument(m_patchWindow->buildPatchJson(true))
                         .toJson(QJsonDocument::Indented);
         if (patch)
-            batch.add(patchFile, *patch);
+            batch.addLater(patchFile, *patch);
         else
             batch.addFailure(patchFile, tr("A patch is being loaded."));
     }
@@ -605,8 +636,32 @@ MainWindow::SaveOutcome MainWindow::writeProjectFolder(const QString &folder, co
     const QJsonObject document = ilo::project::projectDocument(
         projectFile, index, videos, name + QStringLiteral(".hpatch"),
         ilo::project::stateStoredIn(captureCoreStateForProject(), folder));
-    batch.add(projectFile, QJsonDocument(document).toJson(QJsonDocument::Indented));
-    if (!ilo::project::commitProjectFiles(batch, watch, failure)) {
+    batch.addLater(projectFile, QJsonDocument(document).toJson(QJsonDocument::Indented));
+    // A save into the folder the program replaces (the copy an automatic start opened) keeps that
+    // folder's list of what the program wrote in step, also for a run ended between the moves:
+    // otherwise its next replacement would keep these files as the user's, beside new copies.
+    const QString autoSave = Startup::autoSaveFolder();
+    const bool intoAutoSave =
+        target == SaveTarget::Project && ilo::project::isSameDirectory(folder, autoSave);
+    const auto commit = [&] {
+        if (intoAutoSave)
+            listComingFiles(batch, autoSave);
+        return ilo::project::commitProjectFiles(batch, watch, failure);
+    };
+    // The documents are written and moved in off the GUI thread too, behind the same window:
+    // their number grows with the library. The autosave's are written at once, while the program
+    // closes.
+    const bool committed = target == SaveTarget::AutosaveCopy
+                               ? commit()
+                               : ilo::shell::writeAndCommitWithProgress(
+                                     batch, folder, isVisible() ? this : nullptr, commit);
+    if (!committed && batch.cancelled()) {
+        batch.discard();
+        takeAwayWhatWasMade();
+        failure->cancelled = true;
+        return SaveOutcome::Refused;
+    }
+    if (!committed) {
         takeAwayWhatWasMade();
         for (const ilo::FileOutcome &file : failure->files) {
             if (file.state == ilo::FileOutcome::State::Failed)
@@ -617,6 +672,8 @@ MainWindow::SaveOutcome MainWindow::writeProjectFolder(const QString &folder, co
     }
 
     madeFoldersGuard.keep = true;
+    if (intoAutoSave)
+        listWrittenFiles(batch.outcomes(), autoSave);
     if (target == SaveTarget::Project) {
         // The moved project names its own copies from now on, and so does the playlist editor.
         relocationGuard.keep = true;
@@ -719,10 +776,26 @@ MainWindow::collectAndSaveUsedAnimations(const QString &animationsFolder, ilo::F
         // over and none of them keeps the save from being written.
         const QString path = folder.filePath(fileName);
         const auto copy = pictures.constFind(id);
-        QByteArray text = store.presetFileText(preset);
-        if (copy != pictures.cend())
-            text = presetTextShowingPicture(text, folder.filePath(copy->fileName));
-        if (!batch.add(path, text))
+        const QString shown = copy != pictures.cend() ? folder.filePath(copy->fileName) : QString();
+        // The file is made where it is written, off the GUI thread for a long save (its icon
+        // takes a while), from a copy of the preset that no other thread changes meanwhile.
+        const std::shared_ptr<const Core::AnimationPreset> detached =
+            ilo::PresetFileStore::detachedCopy(preset);
+        const bool added =
+            detached ? batch.addLater(path,
+                                      [detached, shown] {
+                                          Core::PresetLibrary none;
+                                          QByteArray text =
+                                              ilo::PresetFileStore(none).presetFileText(*detached);
+                                          return shown.isEmpty()
+                                                     ? text
+                                                     : presetTextShowingPicture(text, shown);
+                                      })
+                     : batch.addLater(path, shown.isEmpty()
+                                                ? store.presetFileText(preset)
+                                                : presetTextShowingPicture(
+                                                      store.presetFileText(preset), shown));
+        if (!added)
             continue;
         if (written)
             written->insert(id, path);

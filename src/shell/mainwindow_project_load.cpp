@@ -19,6 +19,7 @@
 #include "platform/framememory.h"
 #include "shell/artnetcomponents.h"
 #include "shell/missingvideonotice.h"
+#include "shell/project/leftoversweep.h"
 #include "shell/project/projectfile.h"
 #include "shell/project/projectreferences.h"
 #include "shell/project/savefailure.h"
@@ -40,6 +41,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSet>
+#include <QStatusBar>
 #include <QDateTime>
 #include <QEvent>
 #include <QFileInfo>
@@ -447,6 +449,9 @@ bool MainWindow::loadProject(const QString &path)
         m_renderThread->start(QThread::InheritPriority);
     markProjectSaved();
     tellMissingProjectVideos();
+    // What an ended run left while it wrote into this folder goes now.
+    if (const QString told = ilo::project::sweepProjectFolder(currentProjectFolder); !told.isEmpty())
+        statusBar()->showMessage(told, ilo::project::kLeftoverMessageMs);
     m_rebaselineAfterRestore = !m_deferredSceneRestore.isNull();
     // The copy auto start opens follows the project that plays.
     if (m_autoStartCopy)

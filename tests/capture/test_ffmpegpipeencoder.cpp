@@ -4,6 +4,7 @@
 #include "capture/ffmpegpipeencoder.h"
 
 #include "../common/filebytes.h"
+#include "../common/stagingnames.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -100,7 +101,7 @@ private slots:
         QVERIFY(encoder.write(solid(QSize(64, 48), Qt::white), 7));
         QVERIFY2(encoder.finish(&error), qPrintable(error));
 
-        QVERIFY(!QFile::exists(out + QStringLiteral(".part")));
+        QCOMPARE(testutil::stagingEntriesIn(QFileInfo(out).path()), QStringList());
         const QJsonObject stream = probe(out);
         QCOMPARE(stream.value(QStringLiteral("codec_name")).toString(), QStringLiteral("h264"));
         QCOMPARE(stream.value(QStringLiteral("width")).toInt(), 64);
@@ -139,7 +140,7 @@ private slots:
             QVERIFY(!encoder.finish(&error));
         }
         QVERIFY(!QFile::exists(out));
-        QVERIFY(!QFile::exists(out + QStringLiteral(".part")));
+        QCOMPARE(testutil::stagingEntriesIn(QFileInfo(out).path()), QStringList());
     }
 
     // A file that bears the name the recording is written under first is not the encoder's: it
@@ -189,7 +190,7 @@ private slots:
         QVERIFY(encoder.write(solid(QSize(64, 48), Qt::red), 3));
         QVERIFY(!encoder.finish(&error));
         QVERIFY(error.startsWith(QStringLiteral("The temporary file could not be moved:")));
-        QVERIFY(!QFile::exists(out + QStringLiteral(".part")));
+        QCOMPARE(testutil::stagingEntriesIn(QFileInfo(out).path()), QStringList());
         QVERIFY(QFileInfo(out).isDir());
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
     }
@@ -248,7 +249,7 @@ private slots:
         QVERIFY(!encoder.write(solid(QSize(1920, 1080), Qt::red), 6));
         QVERIFY(encoder.lastError().startsWith(QStringLiteral("ffmpeg is not accepting frames.")));
         encoder.abort();
-        QVERIFY(!QFile::exists(out + QStringLiteral(".part")));
+        QCOMPARE(testutil::stagingEntriesIn(QFileInfo(out).path()), QStringList());
     }
 };
 

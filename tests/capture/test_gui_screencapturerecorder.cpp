@@ -233,7 +233,7 @@ private slots:
         QVERIFY(showsQuadrants(done.first().at(2).value<QImage>(), 0));
 
         const QString path = done.first().at(0).toString();
-        QVERIFY(!QFile::exists(path + QStringLiteral(".part")));
+        QCOMPARE(testutil::stagingEntriesIn(QFileInfo(path).path()), QStringList());
         const QJsonObject stream = probe(path);
         QCOMPARE(stream.value(QStringLiteral("codec_name")).toString(), QStringLiteral("h264"));
         QCOMPARE(stream.value(QStringLiteral("width")).toInt(), 200);
@@ -483,3 +483,4 @@ int main(int argc, char *argv[])
     return QTest::qExec(&test, argc, argv);
 }
 #include "test_gui_screencapturerecorder.moc"
+#include "../common/stagingnames.h"

@@ -36,6 +36,7 @@
 #include "welcomeproject.h"
 
 #include "../common/namedchild.h"
+#include "../common/stagingnames.h"
 #include "ownhome.h"
 
 #include <QApplication>
@@ -397,9 +398,10 @@ qint64 nowNs()
     return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
+// The folder a copy is written into before it takes the AutoSave folder's place.
 bool isScratchName(const QString &name)
 {
-    return name.startsWith(QLatin1String("AutoSave-"));
+    return name.startsWith(QLatin1String("AutoSave.")) && ilo::staging::isStagingName(name);
 }
 
 // What a write of the copy left behind when it was ended part-way: its folder being written, or

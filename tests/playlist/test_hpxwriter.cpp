@@ -6,6 +6,7 @@
 #include "playlist/render/hpxwriter.h"
 
 #include "../common/filebytes.h"
+#include "../common/stagingnames.h"
 
 #include "core/model/artnet.h"
 
@@ -170,7 +171,7 @@ private slots:
         HpxWriter writer(format(0, true));
         QString error;
         QVERIFY(writer.openOutputs({final}, error));
-        QVERIFY(QFile::exists(final + QStringLiteral(".part")));
+        QVERIFY(!testutil::partFileOf(final).isEmpty());
         for (qint64 n = 0; n < 40; ++n) {
             UniverseBuffers map;
             map.insert(universeKey({10, 0, 0, 5}, 1, 2, 3), ledBuffer(quint8(n)));
@@ -182,7 +183,7 @@ private slots:
                  QStringList{QStringLiteral("Show_Stage.hpx: GPS header OK (40 frames, 1 universes, "
                                             "33 FPS), 1.47 KB, checksum verified")});
 
-        const QByteArray bytes = readAll(final + QStringLiteral(".part"));
+        const QByteArray bytes = readAll(testutil::partFileOf(final));
         QCOMPARE(bytes.size(), 143 + 40 * 34);
         RecordGroupHeader expected =
             HpxRecorder::groupHeader({liveUniverse(ledBuffer())}, 0, 0, 33);
@@ -194,7 +195,7 @@ private slots:
         QVERIFY2(writer.commit(replaced, error), qPrintable(error));
         QCOMPARE(replaced, QStringList{final});
         QCOMPARE(readAll(final), bytes);
-        QVERIFY(!QFile::exists(final + QStringLiteral(".part")));
+        QCOMPARE(testutil::stagingEntriesIn(QFileInfo(final).path()), QStringList());
     }
 
     // A rendered file read by a walker that shares no code with the program: packets each
@@ -314,7 +315,7 @@ private slots:
         QVERIFY2(writer.verify(frames, nullptr, error), qPrintable(error));
 
         const int record = device == 1 ? 46 : 34; // used length 13, raised to 14
-        const QByteArray busy = readAll(finals.at(0) + QStringLiteral(".part"));
+        const QByteArray busy = readAll(testutil::partFileOf(finals.at(0)));
         QCOMPARE(busy.size(), 143 + frames * universes * record);
         const int described = std::min(universes, 64);
         QCOMPARE(qFromLittleEndian<qint64>(busy.constData()), qint64(described) * record);
@@ -326,7 +327,7 @@ private slots:
         // Frame 31 at the job's 33 fps carries 1, whatever rate the header names.
         QCOMPARE(le16(busy, 143 + 31 * universes * record + record - 2), quint16(1));
 
-        const QByteArray idle = readAll(finals.at(1) + QStringLiteral(".part"));
+        const QByteArray idle = readAll(testutil::partFileOf(finals.at(1)));
         QCOMPARE(idle.size(), 143);
         QCOMPARE(int(quint8(idle.at(12))), 0);
         QCOMPARE(qFromLittleEndian<qint64>(idle.constData()), qint64(0));
@@ -442,7 +443,8 @@ private slots:
             QVERIFY(writer.writeFrame(n, {map}, error));
         }
         QVERIFY(writer.finishOutputs(10, error));
-        const QString part = final + QStringLiteral(".part");
+        const QString part = testutil::partFileOf(final);
+        QVERIFY(!part.isEmpty());
         QByteArray bytes = readAll(part);
         QCOMPARE(bytes.size(), 330); // 10 frames of one 33-byte record
         if (damage == "byte")
@@ -492,7 +494,8 @@ private slots:
         HpxWriter writer(format(0, false));
         QString error;
         QVERIFY2(writer.openOutputs({final}, error), qPrintable(error));
-        QCOMPARE(writer.partFiles(), QStringList{final + QStringLiteral(".2.part")});
+        QCOMPARE(writer.partFiles(), QStringList{testutil::partFileOf(final)});
+        QVERIFY(writer.partFiles().first() != taken);
         UniverseBuffers map;
         map.insert(universeKey({10, 0, 0, 5}, 1, 2, 3), ledBuffer(7));
         QVERIFY2(writer.writeFrame(0, {map}, error), qPrintable(error));
@@ -513,7 +516,7 @@ private slots:
         QString error;
         QVERIFY(!writer.openOutputs({QStringLiteral("/nonexistent-folder/x/Show.hpx")}, error));
         QVERIFY(error.startsWith(QStringLiteral("Could not open the file for writing:\n"
-                                                "/nonexistent-folder/x/Show.hpx.part\n")));
+                                                "/nonexistent-folder/x/Show.hpx\n")));
     }
 };
 

@@ -5,6 +5,7 @@
 #include "playlist/render/mp4writer.h"
 
 #include "../common/filebytes.h"
+#include "../common/stagingnames.h"
 #include "../simulation/videoprobe.h"
 
 #include <QFile>
@@ -89,7 +90,8 @@ private slots:
         Mp4Writer writer(job, &cancel);
         QString error;
         QVERIFY2(writer.open(error), qPrintable(error));
-        QCOMPARE(writer.partPath(), final + QStringLiteral(".part"));
+        QVERIFY(!writer.partPath().isEmpty());
+        QCOMPARE(writer.partPath(), testutil::partFileOf(final));
 
         const int frames = 45;
         for (int n = 0; n < frames; ++n) {
@@ -116,7 +118,7 @@ private slots:
         QStringList replaced;
         QVERIFY2(writer.commit(replaced, error), qPrintable(error));
         QCOMPARE(replaced, QStringList{final});
-        QVERIFY(!QFile::exists(final + QStringLiteral(".part")));
+        QCOMPARE(testutil::stagingEntriesIn(dir.path()), QStringList());
 
         QCOMPARE(videoprobe::videoCodec(final), QStringLiteral("h264"));
         QCOMPARE(pixelFormat(final), QStringLiteral("yuv420p"));
@@ -227,7 +229,7 @@ private slots:
         QVERIFY2(error.section(QLatin1Char('\n'), 1).trimmed().size() > 0,
                  "the message carries ffmpeg's own words");
         writer.discard();
-        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("show.mp4.part"))));
+        QCOMPARE(testutil::stagingEntriesIn(dir.path()), QStringList());
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("show.mp4"))));
     }
 
@@ -250,7 +252,8 @@ private slots:
         Mp4Writer writer(twoGroupJob(dir.path(), QSize(96, 48)), nullptr);
         QString error;
         QVERIFY2(writer.open(error), qPrintable(error));
-        QCOMPARE(writer.partPath(), final + QStringLiteral(".2.part"));
+        QCOMPARE(writer.partPath(), testutil::partFileOf(final));
+        QVERIFY(writer.partPath() != taken);
         for (int n = 0; n < 3; ++n)
             QVERIFY2(writer.writeFrame({solid(Qt::red), solid(Qt::blue)}, error), qPrintable(error));
         QVERIFY2(writer.finish(error), qPrintable(error));

@@ -9,6 +9,8 @@
 #include "animation/ianimation.h"
 #include "engine/frameedit/frameprocessor.h"
 
+#include "../common/stagingnames.h"
+
 #include <QMutex>
 #include <QSet>
 #include <QOffscreenSurface>
@@ -212,7 +214,7 @@ private slots:
         QCOMPARE(run.result.files, QStringList{final});
         QCOMPARE(run.result.totalBytes, QFileInfo(final).size());
         QCOMPARE(run.result.verification.size(), 1);
-        QVERIFY(!QFile::exists(final + QStringLiteral(".part")));
+        QCOMPARE(testutil::stagingEntriesIn(dir.path()), QStringList());
         // The missing image is never loaded: the check before the first frame turned it down,
         // and the result names it.
         QCOMPARE(renderer.imageLoads(), 2);

@@ -15,6 +15,8 @@
 #include "live/groupsceneitem.h"
 #include "playlist/render/renderjob.h"
 
+#include "../common/stagingnames.h"
+
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
@@ -313,7 +315,7 @@ private slots:
                  qPrintable(progress->findChild<QLabel *>("label_Details")->text()));
         const QString final = dir.filePath(QStringLiteral("night.hpx"));
         QVERIFY(QFileInfo(final).size() > 0);
-        QVERIFY(!QFileInfo::exists(final + QStringLiteral(".part")));
+        QCOMPARE(testutil::stagingEntriesIn(dir.path()), QStringList());
         QVERIFY(!f.window->isVisible());
 
         QTest::mouseClick(progress->findChild<QPushButton *>("btn_Close"), Qt::LeftButton);
@@ -333,7 +335,7 @@ private slots:
         QCOMPARE(f.window->renderProgress()->findChild<QLabel *>("label_Title")->text(),
                  QStringLiteral("Render cancelled"));
         QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("second.hpx"))));
-        QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("second.hpx.part"))));
+        QCOMPARE(testutil::stagingEntriesIn(dir.path()), QStringList());
         f.window->renderProgress()->close();
         QVERIFY(!f.window->activeRenderer());
         QVERIFY(f.window->isVisible());

@@ -22,6 +22,8 @@
 #include "scheduling/window/schedulinginfowindow.h"
 #include "scheduling/window/schedulingsettingswindow.h"
 
+#include "../common/stagingnames.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -31,6 +33,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -259,7 +262,7 @@ void TestPlaylistRenderWalk::recordingAndVideoFromTheMenu()
     // The recording on disk: five frames of the two universes, 2 LEDs x RGB each, stamped as
     // a 33 fps recording.
     const QString hpx = QDir(out).filePath(QStringLiteral("night.final.hpx"));
-    QVERIFY(!QFile::exists(hpx + QStringLiteral(".part")));
+    QCOMPARE(testutil::stagingEntriesIn(out), QStringList());
     const QList<Record> records = readRecords(hpx);
     QCOMPARE(records.size(), 10);
     for (int i = 0; i < records.size(); ++i) {
@@ -491,8 +494,11 @@ void TestPlaylistRenderWalk::recordingCutShortByTheDiskSaysWhy()
     QCOMPARE(title, QStringLiteral("Render failed"));
     const QString details =
         w->renderProgress()->findChild<QLabel *>("label_Details")->text();
-    const QString part = QDir(out).filePath(QStringLiteral("playlist_render.hpx.part"));
-    QVERIFY2(details.contains(part), qPrintable(details));
+    // The file named is the render's part file beside the final one.
+    const QRegularExpression part(QRegularExpression::escape(
+                                      QDir(out).filePath(QStringLiteral("playlist_render.hpx.halvora-")))
+                                  + QStringLiteral("[0-9a-f]{8}-[0-9a-z]{6}\\.part"));
+    QVERIFY2(part.match(details).hasMatch(), qPrintable(details));
     QVERIFY2(details.contains(QString::fromLocal8Bit(strerror(EFBIG))), qPrintable(details));
     QCOMPARE(QDir(out).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList());

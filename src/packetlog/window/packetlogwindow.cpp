@@ -1,6 +1,7 @@
 #include "packetlogwindow.h"
 
 #include "packetlog/logfiles.h"
+#include "forms/longwork.h"
 #include "packetlog/packetfilter.h"
 #include "packetlog/packetjournal.h"
 #include "packetlog/packetlogmodel.h"
@@ -805,9 +806,34 @@ bool PacketLogWindow::saveTo(const QString &path, SaveWhat what)
     const LogFormat format = formatFromPath(path);
     // An opened file is saved as it was read; the capture says what it lost.
     const Losses lost = m_loadedFromFile && what == SaveWhat::Shown ? Losses{} : losses();
-    const bool ok = source.path.isEmpty()
-                        ? exportRecords(source.records, path, format, &error, lost)
-                        : exportLog(source.path, path, format, &error, lost);
+    // A log of millions of packets is written on a thread of its own behind the one progress
+    // window, with Cancel: the window answers meanwhile. What the capture delivers meanwhile is
+    // not part of this file: the export takes the packets there are now.
+    const qint64 total = source.path.isEmpty()
+                             ? qint64(source.records.size())
+                             : QFileInfo(source.path).size() / qint64(sizeof(PacketRecord));
+    ilo::forms::LongWorkTexts texts;
+    texts.title = tr("Saving the Network Log");
+    texts.where = tr("Writing the network log into %1").arg(QDir::toNativeSeparators(path));
+    texts.count = [](qint64 done, qint64 all) {
+        return tr("%1 of %2 packets").arg(done).arg(all);
+    };
+    bool cancelled = false;
+    const ExportSource &from = source;
+    const bool ok = ilo::forms::runLongWork(
+        [&from, &path, format, &error, lost, total](std::atomic<qint64> &done,
+                                                  const std::atomic<bool> &cancel) {
+            ExportWatch watch;
+            watch.written = &done;
+            watch.cancel = &cancel;
+            watch.limit = total;
+            return from.path.isEmpty()
+                       ? exportRecords(from.records, path, format, &error, lost, watch)
+                       : exportLog(from.path, path, format, &error, lost, watch);
+        },
+        total, texts, isVisible() ? this : nullptr, &cancelled);
+    if (!ok && cancelled)
+        return false; // the file is as it was, and the user knows why
     if (!ok) {
         ilo::showFileProblem(this, tr("Save Network Log"),
                              tr("The network log could not be saved."), path, error);

@@ -67,7 +67,7 @@ bool HpxWriter::openOutputs(const QStringList &finalPaths, QString &error)
         output.partPath = ilo::makePartFile(output.finalPath, &why);
         if (output.partPath.isEmpty()) {
             error = Texts::tr("Could not open the file for writing:\n%1\n%2")
-                        .arg(output.finalPath + QStringLiteral(".part"), why);
+                        .arg(output.finalPath, why);
             return false;
         }
         m_partFiles.append(output.partPath);
@@ -283,8 +283,7 @@ bool HpxWriter::commit(QStringList &replaced, QString &error)
     replaced.clear();
     for (const HpxOutput &output : std::as_const(m_outputs)) {
         // rename(2) replaces the final in one step; the old file is never deleted first.
-        if (std::rename(QFile::encodeName(output.partPath).constData(),
-                        QFile::encodeName(output.finalPath).constData()) != 0) {
+        if (!ilo::movePartFileIn(output.partPath, output.finalPath)) {
             error = Texts::tr("Could not replace %1 with the rendered file.").arg(output.finalPath);
             return false;
         }

@@ -126,7 +126,7 @@ bool Mp4Writer::open(QString &error)
     m_partPath = ilo::makePartFile(m_finalPath, &why);
     if (m_partPath.isEmpty()) {
         error = Mp4Texts::tr("Could not open the file for writing:\n%1\n%2")
-                    .arg(m_finalPath + QStringLiteral(".part"), why);
+                    .arg(m_finalPath, why);
         return false;
     }
     m_partFiles.append(m_partPath);
@@ -309,8 +309,7 @@ bool Mp4Writer::commit(QStringList &replaced, QString &error)
     if (!m_partFiles.contains(m_partPath))
         return true;
     // rename(2) replaces the final in one step; the old file is never deleted first.
-    if (std::rename(QFile::encodeName(m_partPath).constData(),
-                    QFile::encodeName(m_finalPath).constData()) != 0) {
+    if (!ilo::movePartFileIn(m_partPath, m_finalPath)) {
         error = Mp4Texts::tr("Could not replace %1 with the rendered file.").arg(m_finalPath);
         return false;
     }

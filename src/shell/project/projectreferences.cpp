@@ -343,7 +343,7 @@ bool addMovedFile(ilo::FileBatch &batch, const MovedFile &moved, const ProjectMo
             QJsonParseError error;
             const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
             if (error.error == QJsonParseError::NoError && document.isObject())
-                return batch.add(moved.target,
+                return batch.addLater(moved.target,
                                  QJsonDocument(playlistMovedTo(document.object(), move))
                                      .toJson(QJsonDocument::Indented));
         }

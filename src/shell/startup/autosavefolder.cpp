@@ -3,6 +3,7 @@
 #include "core/util/safefilename.h"
 #include "platform/programfolders.h"
 #include "platform/safewrite.h"
+#include "platform/stagingentries.h"
 #include "platform/writtenentries.h"
 
 #include <QDebug>
@@ -104,8 +105,10 @@ bool placeNewFolder(const QString &target, const QString &prepared, QString *err
     // Never onto an entry that is there: a rename would replace an empty folder of that name.
     if (::renameat2(AT_FDCWD, QFile::encodeName(prepared).constData(), AT_FDCWD,
                     QFile::encodeName(target).constData(), RENAME_NOREPLACE)
-        == 0)
+        == 0) {
+        ilo::staging::reachedStep(ilo::staging::Step::Swapped, target);
         return true;
+    }
     setError(error, ilo::systemErrorText(errno));
     return false;
 }

@@ -6,6 +6,7 @@
 #include "forms/keyboardfocus.h"
 #include "forms/keyboardrules.h"
 #include "forms/numberfields.h"
+#include "platform/stagingentries.h"
 #include "shell/language/languagemanager.h"
 #include "shell/startup/darkpalette.h"
 #include "shell/startup/listroom.h"
@@ -41,6 +42,9 @@ void ProgramWindows::prepareApplication()
 ProgramWindows::ProgramWindows(const QStringList &arguments)
     : m_host(m_window), m_welcome(&m_host)
 {
+    // What ended runs left while they wrote (staged documents, part files, staging folders, scratch
+    // files) goes before anything is opened; what cannot be removed is named in the log.
+    ilo::staging::sweepAtStart();
     // It asks the update server first (when one is set) and opens the project named on the
     // command line, or the autosave with auto start on, or shows itself.
     m_window.setProjectManagerHook([this] { m_welcome.showFromMainWindow(); });

@@ -6,6 +6,7 @@
 #include "platform/processend.h"
 #include "platform/programfolders.h"
 #include "platform/safewrite.h"
+#include "platform/stagingentries.h"
 #include "platform/writtenentries.h"
 
 #include <QCoreApplication>
@@ -22,8 +23,6 @@
 #include <QNetworkRequest>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTemporaryDir>
-#include <QTemporaryFile>
 #include <QTimer>
 
 #include <cstdio>
@@ -32,8 +31,7 @@ bool ElevatedUpdateApplier::IsDirWritable(const QString &folder)
 {
     // A file of a name of its own, made new and taken away again: no file of the folder is
     // emptied or removed by the test.
-    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral("test_permission_file-XXXXXX.tmp")));
-    return probe.open();
+    return ilo::staging::canWriteIn(folder);
 }
 
 bool ElevatedUpdateApplier::CopyDirectoryRecursive(const QString &source, const QString &target)

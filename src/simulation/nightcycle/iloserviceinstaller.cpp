@@ -7,6 +7,7 @@
 
 #include "platform/programfolders.h"
 #include "platform/safewrite.h"
+#include "platform/stagingentries.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,7 +23,6 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStorageInfo>
-#include <QTemporaryFile>
 #include <QThread>
 #include <QTimer>
 
@@ -128,8 +128,7 @@ bool IloServiceInstaller::isDirWritable(const QString &dir)
 {
     if (dir.isEmpty() || !QDir().mkpath(dir))
         return false;
-    QTemporaryFile probe(QDir(dir).filePath(QStringLiteral(".ilo_write_test_XXXXXX")));
-    return probe.open();
+    return ilo::staging::canWriteIn(dir);
 }
 
 QString IloServiceInstaller::preferredInstallRoot()

@@ -1,0 +1,83 @@
+#pragma once
+
+// How many descriptors a process holds at most while a step runs: a thread of its own counts the
+// entries of /proc/self/fd every millisecond (a batch that holds one per file it writes shows at
+// once). And the longest time the GUI thread left a 10 ms timer waiting while a step ran.
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <dirent.h>
+#include <thread>
+
+namespace testutil {
+
+// The descriptors the process holds now (the count's own excluded); -1 without /proc.
+inline int openDescriptors()
+{
+    DIR *dir = ::opendir("/proc/self/fd");
+    if (!dir)
+        return -1;
+    int count = 0;
+    while (const dirent *entry = ::readdir(dir)) {
+        if (entry->d_name[0] != '.')
+            ++count;
+    }
+    ::closedir(dir);
+    return count - 1;
+}
+
+class DescriptorPeak
+{
+public:
+    DescriptorPeak()
+        : m_sampler([this] {
+              while (!m_stop.load()) {
+                  m_peak.store(std::max(m_peak.load(), openDescriptors()));
+                  std::this_thread::sleep_for(std::chrono::milliseconds(1));
+              }
+          })
+    {
+    }
+    ~DescriptorPeak() { stop(); }
+    // Stops counting; the most seen since the start.
+    int stop()
+    {
+        m_stop.store(true);
+        if (m_sampler.joinable())
+            m_sampler.join();
+        return m_peak.load();
+    }
+
+private:
+    std::atomic<bool> m_stop{false};
+    std::atomic<int> m_peak{0};
+    std::thread m_sampler;
+};
+
+// The longest wait of a 10 ms timer of the GUI thread while it lives.
+class GuiStall
+{
+public:
+    GuiStall()
+    {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            m_longest = std::max(m_longest, m_clock.restart());
+        });
+        m_clock.start();
+        m_timer.start();
+    }
+    qint64 longestMs() const { return std::max(m_longest, m_clock.elapsed()); }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_longest = 0;
+};
+
+} // namespace testutil
