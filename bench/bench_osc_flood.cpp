@@ -13,8 +13,9 @@
 //                              during the flood
 //   longest output gap G ms    the longest time the node heard no ArtDmx
 // and, on lines of their own starting with "#", the lowest and highest count of ArtDmx in a
-// second, what the program dropped, the process's processor time before, during and after the
-// flood and its resident memory, and the threads' shares of a core. It fails (status 1) when no
+// second, what the program dropped and what the system dropped at its socket, the process's
+// processor time before, during and after the flood and its resident memory, and the threads'
+// shares of a core. It fails (status 1) when no
 // frame reached the wire.
 //
 // The stranger's messages change the show itself (they put other animations on the sides, with
@@ -318,7 +319,9 @@ int main(int argc, char **argv)
     const auto [lowest, highest] = node.secondCounts(start, end);
     out() << "# " << stranger.sent() << " OSC messages in "
           << QString::number(double(end - start) / 1000.0, 'f', 1) << " s; the program dropped "
-          << window->oscListener()->droppedCount() << Qt::endl;
+          << window->oscListener()->droppedCount() << ", the system "
+          << window->oscListener()->systemDroppedCount() << " at its socket (a full receive buffer)"
+          << Qt::endl;
     out() << "longest GUI stall " << longest << " ms" << Qt::endl;
     out() << "output rate " << QString::number(wire, 'f', 1) << " fps" << Qt::endl;
     out() << "longest output gap " << node.longestGapMs(start, after) << " ms" << Qt::endl;

@@ -6188,6 +6188,10 @@ Bis zum Neustart bleiben alle Fenster, Meldungen und Fragen in der Sprache %2, d
         <source>Messages refused from computers off the adapter's network: %1.</source>
         <translation>Abgewiesene Nachrichten von Computern außerhalb des Netzes des Adapters: %1.</translation>
     </message>
+    <message>
+        <source>Messages the system dropped before they were read (they came faster than they can be read): %1.</source>
+        <translation>Nachrichten, die das System verworfen hat, bevor sie gelesen wurden (sie kamen schneller, als sie gelesen werden können): %1.</translation>
+    </message>
 </context>
 <context>
     <name>MissingVideoNotice</name>

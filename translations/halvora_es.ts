@@ -6188,6 +6188,10 @@ Hasta que se reinicie, todas las ventanas, mensajes y preguntas siguen en %2, pa
         <source>Messages refused from computers off the adapter's network: %1.</source>
         <translation>Mensajes rechazados de equipos fuera de la red del adaptador: %1.</translation>
     </message>
+    <message>
+        <source>Messages the system dropped before they were read (they came faster than they can be read): %1.</source>
+        <translation>Mensajes que el sistema descartó antes de leerlos (llegaron más rápido de lo que se pueden leer): %1.</translation>
+    </message>
 </context>
 <context>
     <name>MissingVideoNotice</name>

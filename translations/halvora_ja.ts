@@ -6189,6 +6189,10 @@ Until it is restarted, every window, message and question stays in %2, so that n
         <source>Messages refused from computers off the adapter's network: %1.</source>
         <translation>アダプターのネットワーク外のコンピューターから拒否されたメッセージ: %1。</translation>
     </message>
+    <message>
+        <source>Messages the system dropped before they were read (they came faster than they can be read): %1.</source>
+        <translation>読み取られる前にシステムが破棄したメッセージ (読み取れる速さを超えて届きました): %1。</translation>
+    </message>
 </context>
 <context>
     <name>MissingVideoNotice</name>

@@ -6187,6 +6187,10 @@ Yeniden başlatılana kadar tüm pencereler, iletiler ve sorular %2 dilinde kal�
         <source>Messages refused from computers off the adapter's network: %1.</source>
         <translation>Bağdaştırıcının ağı dışındaki bilgisayarlardan reddedilen iletiler: %1.</translation>
     </message>
+    <message>
+        <source>Messages the system dropped before they were read (they came faster than they can be read): %1.</source>
+        <translation>Okunmadan önce sistemin attığı iletiler (okunabileceklerinden daha hızlı geldiler): %1.</translation>
+    </message>
 </context>
 <context>
     <name>MissingVideoNotice</name>

@@ -1,5 +1,7 @@
 #include "osc.h"
 
+#include "socketdrops.h"
+
 #include "oscdecoder.h"
 
 #include <QDebug>
@@ -82,6 +84,7 @@ void OSC::listenOn(quint16 listenPort, const QHostAddress &address)
 void OSC::stopListening()
 {
     // A socket whose bind failed does not bind again; every bind starts from a socket of its own.
+    m_systemDroppedClosed += ilo::osc::udpReceiveDrops(udpSocket->socketDescriptor());
     udpSocket->close();
     udpSocket->deleteLater();
     udpSocket = new QUdpSocket(this);
@@ -93,6 +96,11 @@ void OSC::stopListening()
 QHostAddress OSC::boundAddress() const
 {
     return isListening ? udpSocket->localAddress() : QHostAddress();
+}
+
+quint64 OSC::systemDroppedCount() const
+{
+    return m_systemDroppedClosed + ilo::osc::udpReceiveDrops(udpSocket->socketDescriptor());
 }
 
 void OSC::onReadyRead()
@@ -152,12 +160,14 @@ void OSC::logDrops()
         << QStringLiteral("OSC: %1 messages came faster than they can be applied and were "
                           "dropped (the newest value of each key is applied once a frame, at most "
                           "%2 keys), and %3 came from senders off the adapter's network, since "
-                          "the last note; %4 and %5 in all.")
+                          "the last note; %4 and %5 in all; the system dropped %6 before they "
+                          "were read (the socket's receive buffer full).")
                .arg(dropped - m_droppedLogged)
                .arg(ilo::osc::OscInbox::kMaxKeys)
                .arg(m_refusedSenders - m_refusedLogged)
                .arg(dropped)
-               .arg(m_refusedSenders);
+               .arg(m_refusedSenders)
+               .arg(systemDroppedCount());
     m_droppedLogged = dropped;
     m_refusedLogged = m_refusedSenders;
     m_sinceDropLog.start();

@@ -77,6 +77,9 @@ public:
     // was made, and datagrams refused because their sender lies off the admitted networks.
     quint64 droppedCount() const { return m_inbox.counts().dropped(); }
     quint64 refusedSenderCount() const { return m_refusedSenders; }
+    // What the system dropped at the listening sockets (their receive buffer full) in this run:
+    // datagrams that came while the GUI thread did not read. Reads the system's table.
+    quint64 systemDroppedCount() const;
     const ilo::osc::OscInbox::Counts &inboxCounts() const { return m_inbox.counts(); }
 
 signals:
@@ -112,4 +115,5 @@ private:
     QElapsedTimer m_sinceDropLog;
     quint64 m_droppedLogged = 0;
     quint64 m_refusedLogged = 0;
+    quint64 m_systemDroppedClosed = 0; // by the sockets closed before this one
 };

@@ -206,6 +206,11 @@ QString MainWindow::oscDropsText() const
     if (const quint64 refused = m_osc->refusedSenderCount())
         text += QLatin1Char(' ')
                 + tr("Messages refused from computers off the adapter's network: %1.").arg(refused);
+    if (const quint64 system = m_osc->systemDroppedCount())
+        text += QLatin1Char(' ')
+                + tr("Messages the system dropped before they were read (they came faster than "
+                     "they can be read): %1.")
+                      .arg(system);
     return text;
 }
 
