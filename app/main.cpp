@@ -42,16 +42,19 @@ int main(int argc, char *argv[])
     ilo::FrameProcessorSupply::setPreparesAhead(true);
     ProgramWindows::prepareApplication();
     // A start while the user's program runs asks first: the running copy in front, or another.
-    if (!Startup::goOnBesideRunningCopy())
+    // The decision lives as long as the process: the lock it holds, or the notice of another copy.
+    Startup::RunningCopy runningCopy;
+    if (runningCopy.role() == Startup::RunningCopy::Role::Leave)
         return 0;
 
     // The main window owns the shared state and every long-lived component; the welcome window
     // opens, creates and closes projects in it.
     ProgramWindows windows(QCoreApplication::arguments());
-    const Startup::RunningCopy answersLaterStarts([&windows] { windows.bringToFront(); });
+    runningCopy.setBringToFront([&windows] { windows.bringToFront(); });
     // What starting up freed (a project opened meanwhile asks again and moves this on).
     ilo::platform::releaseFreedMemorySoon(5000);
     const int code = QApplication::exec();
+    runningCopy.setBringToFront({}); // the windows go next
     // What closing writes is written by now. The windows and their threads are torn down next;
     // a thread that does not end holds the process no longer than this.
     ilo::platform::setRunExitCode(code);

@@ -2048,6 +2048,14 @@ Stimmen Sie zu?</translation>
         <translation>Die letzte Aufnahme enthält Universes, die nicht gesendet wurden, ihr Node antwortete nicht: %1.</translation>
     </message>
     <message>
+        <source>Nothing was sent or recorded while the program could not run, and a recording never skips time. Start a new recording to go on.</source>
+        <translation>Solange das Programm nicht laufen konnte, wurde nichts gesendet oder aufgenommen, und eine Aufnahme überspringt nie Zeit. Starten Sie eine neue Aufnahme, um weiterzumachen.</translation>
+    </message>
+    <message>
+        <source>The computer was paused for %1 s (suspended, or the program was stopped or too busy to run); the take ends here.</source>
+        <translation>Der Computer war %1 s lang angehalten (im Ruhezustand, oder das Programm war gestoppt oder zu beschäftigt, um zu laufen); die Aufnahme endet hier.</translation>
+    </message>
+    <message>
         <source>Part of this recording was not sent, the node did not answer for a while; it answers again: %1.</source>
         <translation>Ein Teil dieser Aufnahme wurde nicht gesendet, der Knoten hat eine Zeit lang nicht geantwortet; er antwortet wieder: %1.</translation>
     </message>
@@ -7556,6 +7564,10 @@ Das eigene Paketprotokoll von Halvora ILO funktioniert auch ohne und läuft bere
         <source>%1 of %2 packets</source>
         <translation>%1 von %2 Paketen</translation>
     </message>
+    <message>
+        <source>%1 captured in all: the table keeps the newest, a save holds every one</source>
+        <translation>%1 insgesamt aufgezeichnet: die Tabelle behält die neuesten, ein Speichern enthält alle</translation>
+    </message>
 </context>
 <context>
     <name>PatchFile</name>
@@ -9853,6 +9865,18 @@ Sie werden nach einem Update automatisch heruntergeladen.</translation>
     <message>
         <source>Start Another Copy</source>
         <translation>Weitere Kopie starten</translation>
+    </message>
+    <message>
+        <source>Halvora ILO is running, but it did not answer.</source>
+        <translation>Halvora ILO läuft, hat aber nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>It may be busy. Bring its window to the front from the task bar, or start the program again to open another copy.</source>
+        <translation>Es ist vielleicht beschäftigt. Holen Sie sein Fenster über die Taskleiste nach vorn, oder starten Sie das Programm erneut, um eine weitere Kopie zu öffnen.</translation>
+    </message>
+    <message>
+        <source>Halvora ILO (another copy is running)</source>
+        <translation>Halvora ILO (eine andere Kopie läuft)</translation>
     </message>
 </context>
 <context>

@@ -2048,6 +2048,14 @@ Do you approve?</source>
         <translation>La última grabación contiene universos que no se enviaron, su nodo no respondió: %1.</translation>
     </message>
     <message>
+        <source>Nothing was sent or recorded while the program could not run, and a recording never skips time. Start a new recording to go on.</source>
+        <translation>Mientras el programa no pudo ejecutarse no se envió ni se grabó nada, y una grabación nunca se salta tiempo. Inicie una nueva grabación para continuar.</translation>
+    </message>
+    <message>
+        <source>The computer was paused for %1 s (suspended, or the program was stopped or too busy to run); the take ends here.</source>
+        <translation>El equipo estuvo en pausa durante %1 s (suspendido, o el programa estaba detenido o demasiado ocupado para ejecutarse); la toma termina aquí.</translation>
+    </message>
+    <message>
         <source>Part of this recording was not sent, the node did not answer for a while; it answers again: %1.</source>
         <translation>Parte de esta grabación no se envió, el nodo no respondió durante un tiempo; vuelve a responder: %1.</translation>
     </message>
@@ -7556,6 +7564,10 @@ El registro de paquetes propio de Halvora ILO funciona sin esto y ya está en ma
         <source>%1 of %2 packets</source>
         <translation>%1 de %2 paquetes</translation>
     </message>
+    <message>
+        <source>%1 captured in all: the table keeps the newest, a save holds every one</source>
+        <translation>%1 capturados en total: la tabla conserva los más recientes, al guardar se incluyen todos</translation>
+    </message>
 </context>
 <context>
     <name>PatchFile</name>
@@ -9853,6 +9865,18 @@ Se descargan automáticamente tras una actualización.</translation>
     <message>
         <source>Start Another Copy</source>
         <translation>Iniciar otra copia</translation>
+    </message>
+    <message>
+        <source>Halvora ILO is running, but it did not answer.</source>
+        <translation>Halvora ILO se está ejecutando, pero no ha respondido.</translation>
+    </message>
+    <message>
+        <source>It may be busy. Bring its window to the front from the task bar, or start the program again to open another copy.</source>
+        <translation>Puede que esté ocupado. Traiga su ventana al frente desde la barra de tareas o inicie el programa de nuevo para abrir otra copia.</translation>
+    </message>
+    <message>
+        <source>Halvora ILO (another copy is running)</source>
+        <translation>Halvora ILO (se está ejecutando otra copia)</translation>
     </message>
 </context>
 <context>

@@ -2048,6 +2048,14 @@ Do you approve?</source>
         <translation>前回の記録には送信されなかったユニバースが含まれます (ノードが応答しませんでした): %1。</translation>
     </message>
     <message>
+        <source>Nothing was sent or recorded while the program could not run, and a recording never skips time. Start a new recording to go on.</source>
+        <translation>プログラムが動作できなかった間は何も送信・録画されておらず、録画は時間を飛ばしません。続けるには新しい録画を開始してください。</translation>
+    </message>
+    <message>
+        <source>The computer was paused for %1 s (suspended, or the program was stopped or too busy to run); the take ends here.</source>
+        <translation>コンピューターが %1 秒間停止していました（スリープ、またはプログラムが停止していたか、処理が追いつきませんでした）。このテイクはここで終わります。</translation>
+    </message>
+    <message>
         <source>Part of this recording was not sent, the node did not answer for a while; it answers again: %1.</source>
         <translation>この録画の一部は送信されませんでした。ノードがしばらく応答しませんでしたが、再び応答しています: %1。</translation>
     </message>
@@ -7557,6 +7565,10 @@ Halvora ILO 自身のパケットログはこれがなくても動作し、す�
         <source>%1 of %2 packets</source>
         <translation>%1 / %2 パケット</translation>
     </message>
+    <message>
+        <source>%1 captured in all: the table keeps the newest, a save holds every one</source>
+        <translation>合計 %1 件をキャプチャ：表には最新のものだけが残り、保存するとすべてが含まれます</translation>
+    </message>
 </context>
 <context>
     <name>PatchFile</name>
@@ -9854,6 +9866,18 @@ They are downloaded automatically after an update.</source>
     <message>
         <source>Start Another Copy</source>
         <translation>別のコピーを起動</translation>
+    </message>
+    <message>
+        <source>Halvora ILO is running, but it did not answer.</source>
+        <translation>Halvora ILO は実行中ですが、応答がありませんでした。</translation>
+    </message>
+    <message>
+        <source>It may be busy. Bring its window to the front from the task bar, or start the program again to open another copy.</source>
+        <translation>処理中の可能性があります。タスクバーからウィンドウを前面に表示するか、プログラムをもう一度起動して別のコピーを開いてください。</translation>
+    </message>
+    <message>
+        <source>Halvora ILO (another copy is running)</source>
+        <translation>Halvora ILO（別のコピーが実行中）</translation>
     </message>
 </context>
 <context>

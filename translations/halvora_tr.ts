@@ -2047,6 +2047,14 @@ Onaylıyor musunuz?</translation>
         <translation>Son kayıt gönderilmeyen universe'ler içeriyor, node'ları yanıt vermedi: %1.</translation>
     </message>
     <message>
+        <source>Nothing was sent or recorded while the program could not run, and a recording never skips time. Start a new recording to go on.</source>
+        <translation>Program çalışamadığı sürece hiçbir şey gönderilmedi veya kaydedilmedi ve bir kayıt asla zaman atlamaz. Devam etmek için yeni bir kayıt başlatın.</translation>
+    </message>
+    <message>
+        <source>The computer was paused for %1 s (suspended, or the program was stopped or too busy to run); the take ends here.</source>
+        <translation>Bilgisayar %1 sn duraklatıldı (uyku kipinde, ya da program durdurulmuş veya çalışamayacak kadar meşgul); kayıt burada biter.</translation>
+    </message>
+    <message>
         <source>Part of this recording was not sent, the node did not answer for a while; it answers again: %1.</source>
         <translation>Bu kaydın bir kısmı gönderilmedi, düğüm bir süre yanıt vermedi; yeniden yanıt veriyor: %1.</translation>
     </message>
@@ -7555,6 +7563,10 @@ Halvora ILO'nun kendi paket günlüğü bunsuz da çalışır ve zaten çalış�
         <source>%1 of %2 packets</source>
         <translation>%1 / %2 paket</translation>
     </message>
+    <message>
+        <source>%1 captured in all: the table keeps the newest, a save holds every one</source>
+        <translation>Toplam %1 yakalandı: tablo en yenileri tutar, kaydetme hepsini içerir</translation>
+    </message>
 </context>
 <context>
     <name>PatchFile</name>
@@ -9852,6 +9864,18 @@ Bir güncellemeden sonra otomatik olarak indirilirler.</translation>
     <message>
         <source>Start Another Copy</source>
         <translation>Başka Bir Kopya Başlat</translation>
+    </message>
+    <message>
+        <source>Halvora ILO is running, but it did not answer.</source>
+        <translation>Halvora ILO çalışıyor, ancak yanıt vermedi.</translation>
+    </message>
+    <message>
+        <source>It may be busy. Bring its window to the front from the task bar, or start the program again to open another copy.</source>
+        <translation>Meşgul olabilir. Penceresini görev çubuğundan öne getirin ya da başka bir kopya açmak için programı yeniden başlatın.</translation>
+    </message>
+    <message>
+        <source>Halvora ILO (another copy is running)</source>
+        <translation>Halvora ILO (başka bir kopya çalışıyor)</translation>
     </message>
 </context>
 <context>

@@ -189,7 +189,7 @@ QString framesStatsText(const Core &core, qint64 windowTarget)
 QString durationStatsText(const Core &core)
 {
     return QCoreApplication::translate("ArtNetRecordWindow", "Duration: %1")
-        .arg(formatDuration(core.recordCoveredMs.load()));
+        .arg(formatDuration(core.recordFileMs.load()));
 }
 
 QString chaoticStopText(const Core &core)
@@ -304,6 +304,17 @@ QString recordStopText(const RecordFailure &failure, qint64 keptFrames, QString 
                                            "The recording stopped because \"%1\" holds the output.")
                    .arg(failure.reason)
                + u' ' + keptFramesText(keptFrames);
+    case RecordStopReason::ProgramStopped:
+        *detail = QCoreApplication::translate(
+            "ArtNetRecordWindow",
+            "Nothing was sent or recorded while the program could not run, and a recording never "
+            "skips time. Start a new recording to go on.");
+        return QCoreApplication::translate(
+                   "ArtNetRecordWindow",
+                   "The computer was paused for %1 s (suspended, or the program was stopped or "
+                   "too busy to run); the take ends here.")
+                   .arg(std::max<qint64>(1, (failure.stoppedMs + 500) / 1000))
+               + u' ' + keptFramesText(keptFrames);
     case RecordStopReason::AppendFailed:
         break;
     }
@@ -348,6 +359,7 @@ void resetRequest(Core &core)
     core.recordTargetFrames.store(0);
     core.recordedFrames.store(0);
     core.recordCoveredMs.store(0);
+    core.recordFileMs.store(0);
     core.recordEarlierFramesMin.store(0);
     core.recordEarlierFramesMax.store(0);
     core.periodCycleRecording.store(false);

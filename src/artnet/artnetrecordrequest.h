@@ -61,8 +61,7 @@ QString targetPreviewText(const Core &core, int mode, int count, bool autoShift)
 // The frames label during and after a recording; windowTarget is the target taken at the start.
 // A recording added to the end of earlier takes also says what the files hold now.
 QString framesStatsText(const Core &core, qint64 windowTarget);
-// "Duration: ..." for the time the frames recorded so far cover, as they were recorded (a busy
-// output records fewer frames a second than the frame rate asks for).
+// "Duration: ..." for the time the take's file holds: its frames at the take's frame rate.
 QString durationStatsText(const Core &core);
 // The text of the message shown once when a period recording gave up on a chaotic animation.
 QString chaoticStopText(const Core &core);

@@ -646,7 +646,8 @@ void ArtNetRecordWindow::showFailureOnce()
     const QString text = recordStopText(failure, m_core->recordedFrames.load(), &detail);
     showEndReason(detail.isEmpty() ? text : text + QStringLiteral("\n") + detail);
     if (failure.why == ilo::RecordStopReason::NothingToRecord
-        || failure.why == ilo::RecordStopReason::EndedByCommand)
+        || failure.why == ilo::RecordStopReason::EndedByCommand
+        || failure.why == ilo::RecordStopReason::ProgramStopped)
         notify(this, ilo::DialogSeam::Icon::Warning, tr("Recording Stopped"), text);
     else
         ilo::showFileProblem(this, tr("Recording Stopped"), text, failure.file, detail);

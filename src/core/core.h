@@ -168,6 +168,12 @@ public:
     void setLivenessTargets(const QSet<QString> &targets);
     void forgetSilentDevices(qint64 nowMs);
     int livenessEntryCount() const;
+    // The program could not run for stoppedMs, up to now (the computer was suspended, the
+    // process stopped): replies could not be read meanwhile, so that time counts against no
+    // node. Every node seen before the stop began is taken as last seen when it began (so is the
+    // polls' liveness window); one seen since stays as it is.
+    void discountStoppedTime(qint64 stoppedMs);
+    void discountStoppedTime(qint64 stoppedMs, qint64 nowMs);
 
     // The network adapter chosen for Art-Net. Written only through setSelectedAdapter, which
     // takes the liveness lock, because the output thread reads them. The adapter's address is
@@ -337,6 +343,9 @@ public:
     // The time the frames recorded so far cover, as the render thread timed them (a busy output
     // records fewer frames a second than targetFPS asks for).
     std::atomic<qint64> recordCoveredMs{0};
+    // The time the take's file holds: its frames at the take's frame rate, what any player plays
+    // and what the record window shows.
+    std::atomic<qint64> recordFileMs{0};
     // Whole frames the record files held before the running or last recording was added to their
     // end: the fewest and the most over its files (0 and 0 for new files).
     std::atomic<qint64> recordEarlierFramesMin{0};

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace PacketLog {
@@ -41,6 +42,10 @@ void CaptureScratch::stop()
 {
     m_keeping = false;
     m_count = 0;
+    m_held.clear();
+    m_held.shrink_to_fit();
+    m_writtenUpTo = std::numeric_limits<qint64>::min();
+    m_late = 0;
     m_problem.clear();
     m_file.close();
     m_file.setFileName(QString());
@@ -54,9 +59,43 @@ void CaptureScratch::append(const QList<PacketRecord> &records)
     m_count += records.size();
     if (!m_problem.isEmpty())
         return;
-    const qint64 bytes = qint64(records.size()) * qint64(sizeof(PacketRecord));
-    const qint64 written =
-        m_file.write(reinterpret_cast<const char *>(records.constData()), bytes);
+    const auto earlier = [](const PacketRecord &a, const PacketRecord &b) {
+        return a.timestamp < b.timestamp;
+    };
+    // Into the waiting records by time; equal times keep the order they came in.
+    // Records mostly come in time order: those need no sorting (nor its buffers).
+    const qsizetype before = qsizetype(m_held.size());
+    m_held.insert(m_held.end(), records.cbegin(), records.cend());
+    const auto middle = m_held.begin() + before;
+    if (!std::is_sorted(middle, m_held.end(), earlier))
+        std::stable_sort(middle, m_held.end(), earlier);
+    if (before > 0 && earlier(*middle, *(middle - 1)))
+        std::inplace_merge(m_held.begin(), middle, m_held.end(), earlier);
+    // What can no longer be overtaken goes to the stream: records older than the wait, and the
+    // oldest beyond the records it may hold.
+    const qint64 horizon = m_held.back().timestamp - kReorderMs;
+    auto ready = std::upper_bound(m_held.begin(), m_held.end(), horizon,
+                                  [](qint64 time, const PacketRecord &r) { return time < r.timestamp; });
+    if (m_held.end() - ready > kReorderRecords)
+        ready = m_held.end() - kReorderRecords;
+    const qsizetype out = ready - m_held.begin();
+    if (out == 0)
+        return;
+    for (qsizetype i = 0; i < out && m_held[size_t(i)].timestamp < m_writtenUpTo; ++i)
+        ++m_late;
+    write(m_held.data(), out);
+    if (!m_problem.isEmpty())
+        return; // given up: nothing waits any more
+    m_writtenUpTo = std::max(m_writtenUpTo, m_held[size_t(out - 1)].timestamp);
+    m_held.erase(m_held.begin(), ready);
+}
+
+void CaptureScratch::write(const PacketRecord *records, qsizetype count)
+{
+    if (!m_problem.isEmpty())
+        return;
+    const qint64 bytes = qint64(count) * qint64(sizeof(PacketRecord));
+    const qint64 written = m_file.write(reinterpret_cast<const char *>(records), bytes);
     if (written == bytes)
         return;
     // A write cut short (the folder filled up) leaves no error on the file: the system's reason
@@ -66,10 +105,17 @@ void CaptureScratch::append(const QList<PacketRecord> &records)
                                                   : qt_error_string(reason));
 }
 
+QList<PacketRecord> CaptureScratch::tail() const
+{
+    return QList<PacketRecord>(m_held.cbegin(), m_held.cend());
+}
+
 void CaptureScratch::giveUp(const QString &reason)
 {
     // A stream that lacks records is never read: its room goes back to the folder at once.
     m_problem = reason;
+    m_held.clear();
+    m_held.shrink_to_fit();
     m_file.close();
     m_file.setFileName(QString());
     m_scratch.reset();

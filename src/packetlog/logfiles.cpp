@@ -470,8 +470,9 @@ bool importHlog(const QString &path, QList<PacketRecord> *records, QString *erro
 namespace {
 
 // Converts the raw stream `source` into the target format.
-bool exportStream(QIODevice &source, const QString &target, LogFormat format,
-                  const Losses &losses, QString *error, const ExportWatch &watch)
+// `watch.limit` bounds what is read of the source; `tail` follows it whole.
+bool exportStream(QIODevice &source, const QList<PacketRecord> &tail, const QString &target,
+                  LogFormat format, const Losses &losses, QString *error, const ExportWatch &watch)
 {
     // Written beside the target and moved in when complete (a full disk shows at the write).
     ilo::StagedFile out(target);
@@ -503,20 +504,18 @@ bool exportStream(QIODevice &source, const QString &target, LogFormat format,
         break;
     }
     PcapngPackets packets;
-    PacketRecord r;
     qint64 lastTimestamp = 0;
     qint64 count = 0;
     // How often the watch is told and asked.
     constexpr qint64 kWatchEvery = 4096;
-    while (w.ok() && (watch.limit < 0 || count < watch.limit) && readRecord(source, r)) {
+    bool cancelled = false;
+    const auto put = [&](const PacketRecord &r) {
         if (++count % kWatchEvery == 0) {
             if (watch.written)
                 watch.written->store(count);
             if (watch.cancel && watch.cancel->load()) {
-                if (error)
-                    *error = ilo::systemErrorText(ECANCELED);
-                out.discard();
-                return false;
+                cancelled = true;
+                return;
             }
         }
         lastTimestamp = r.timestamp;
@@ -528,6 +527,20 @@ bool exportStream(QIODevice &source, const QString &target, LogFormat format,
         case LogFormat::Csv: w.write(csvLine(r).toUtf8()); break;
         case LogFormat::Text: w.write(textLines(r).toUtf8()); break;
         }
+    };
+    PacketRecord r;
+    qint64 read = 0;
+    while (!cancelled && w.ok() && (watch.limit < 0 || read < watch.limit) && readRecord(source, r)) {
+        ++read;
+        put(r);
+    }
+    for (qsizetype i = 0; !cancelled && w.ok() && i < tail.size(); ++i)
+        put(tail.at(i));
+    if (cancelled) {
+        if (error)
+            *error = ilo::systemErrorText(ECANCELED);
+        out.discard();
+        return false;
     }
     // The formats with room for it say what the log lacks: the native file and the CSV rows
     // have none (their readers take every record, or every row, as one).
@@ -551,7 +564,7 @@ bool exportStream(QIODevice &source, const QString &target, LogFormat format,
 } // namespace
 
 bool exportLog(const QString &rawSource, const QString &target, LogFormat format, QString *error,
-               const Losses &losses, const ExportWatch &watch)
+               const Losses &losses, const ExportWatch &watch, const QList<PacketRecord> &tail)
 {
     QFile source(rawSource);
     if (!source.open(QIODevice::ReadOnly)) {
@@ -559,7 +572,7 @@ bool exportLog(const QString &rawSource, const QString &target, LogFormat format
             *error = source.errorString();
         return false;
     }
-    return exportStream(source, target, format, losses, error, watch);
+    return exportStream(source, tail, target, format, losses, error, watch);
 }
 
 bool exportRecords(const QList<PacketRecord> &records, const QString &target, LogFormat format,
@@ -572,7 +585,7 @@ bool exportRecords(const QList<PacketRecord> &records, const QString &target, Lo
     QBuffer source;
     source.setData(bytes);
     source.open(QIODevice::ReadOnly);
-    return exportStream(source, target, format, losses, error, watch);
+    return exportStream(source, {}, target, format, losses, error, watch);
 }
 
 } // namespace PacketLog

@@ -35,7 +35,7 @@ struct ExportWatch
 {
     std::atomic<qint64> *written = nullptr;   // the records written so far; may be null
     const std::atomic<bool> *cancel = nullptr; // once true the export stops and keeps nothing
-    qint64 limit = -1;                         // records taken at most (-1: all the source has)
+    qint64 limit = -1;                         // records taken at most of the source (-1: all)
 };
 
 // `losses`: the packets lost before they became records of the log. Where the format has room
@@ -43,8 +43,10 @@ struct ExportWatch
 // isb_osdrop, with the account as its comment), the text after its last line. The native file
 // and the CSV have none.
 // A cancelled export fails with the system's text for ECANCELED and leaves the target as it was.
+// `tail`: records written after those read from rawSource (a capture's newest, still in memory).
 bool exportLog(const QString &rawSource, const QString &target, LogFormat format,
-               QString *error = nullptr, const Losses &losses = {}, const ExportWatch &watch = {});
+               QString *error = nullptr, const Losses &losses = {}, const ExportWatch &watch = {},
+               const QList<PacketRecord> &tail = {});
 // The same from records held in memory.
 bool exportRecords(const QList<PacketRecord> &records, const QString &target, LogFormat format,
                    QString *error = nullptr, const Losses &losses = {},

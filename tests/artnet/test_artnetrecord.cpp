@@ -225,9 +225,12 @@ private slots:
         Core core;
         core.recordedFrames = 66;
         core.recordCoveredMs = 2000;
+        core.recordFileMs = 2000;
         QCOMPARE(durationStatsText(core), QStringLiteral("Duration: 00:00:02.000"));
-        core.recordCoveredMs = 3520; // the output fell behind: the time the frames cover
-        QCOMPARE(durationStatsText(core), QStringLiteral("Duration: 00:00:03.520"));
+        // The output fell behind (the frames span more time as recorded): the duration is the
+        // time the file holds, what a player plays.
+        core.recordCoveredMs = 3520;
+        QCOMPARE(durationStatsText(core), QStringLiteral("Duration: 00:00:02.000"));
         QCOMPARE(framesStatsText(core, 0), QStringLiteral("Frames: 66"));
         QCOMPARE(framesStatsText(core, 330), QStringLiteral("Frames: 66 / 330"));
         core.periodDetection = true;

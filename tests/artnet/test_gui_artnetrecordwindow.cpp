@@ -148,7 +148,7 @@ private slots:
         file.write(QByteArray(1536, '\0'));
         file.close();
         f.core.recordedFrames = 66;
-        f.core.recordCoveredMs = 2000; // the time the render thread timed them at
+        f.core.recordFileMs = 2000; // the time the file holds
         f.core.recording = false;
         QTRY_COMPARE(f.recordButton()->text(), QStringLiteral("Start Record"));
         QVERIFY(!f.recordButton()->isChecked());

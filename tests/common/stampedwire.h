@@ -56,6 +56,29 @@ public:
         m_bound = true;
         m_reader = std::thread([this] { read(); });
     }
+    // The same on a socket bound already (a node's in a namespace of its own, see
+    // tests/e2e/nodenamespace.h); the wire takes it over. `other` gets every datagram that is
+    // no ArtDmx, with its sender, on the reader's thread (a node's polls, to answer them).
+    using OtherDatagram = std::function<void(const QByteArray &datagram, const sockaddr_in &from)>;
+    explicit StampedWire(int boundSocket, OtherDatagram other = {}) : m_other(std::move(other))
+    {
+        m_socket = boundSocket;
+        if (m_socket < 0)
+            return;
+        const int on = 1;
+        ::setsockopt(m_socket, SOL_SOCKET, SO_TIMESTAMPNS, &on, sizeof on);
+        const timeval wake{0, 50000};
+        ::setsockopt(m_socket, SOL_SOCKET, SO_RCVTIMEO, &wake, sizeof wake);
+        m_bound = true;
+        m_reader = std::thread([this] { read(); });
+    }
+    // Sends a datagram from the wire's own socket (a node's reply from its own address).
+    bool sendTo(const QByteArray &datagram, const sockaddr_in &to) const
+    {
+        return ::sendto(m_socket, datagram.constData(), size_t(datagram.size()), 0,
+                        reinterpret_cast<const sockaddr *>(&to), sizeof to)
+               == datagram.size();
+    }
     ~StampedWire()
     {
         m_stop.store(true);
@@ -120,7 +143,10 @@ private:
         char control[CMSG_SPACE(sizeof(timespec))];
         while (!m_stop.load()) {
             iovec part{data, sizeof data};
+            sockaddr_in from{};
             msghdr message{};
+            message.msg_name = &from;
+            message.msg_namelen = sizeof from;
             message.msg_iov = &part;
             message.msg_iovlen = 1;
             message.msg_control = control;
@@ -137,8 +163,11 @@ private:
                 }
             }
             const auto dmx = parseArtDmx(QByteArray(data, int(size)));
-            if (!dmx)
+            if (!dmx) {
+                if (m_other)
+                    m_other(QByteArray(data, int(size)), from);
                 continue;
+            }
             const std::lock_guard<std::mutex> lock(m_mutex);
             if (m_frames.size() >= kKept)
                 m_frames.remove(0, kKept / 2);
@@ -147,6 +176,7 @@ private:
     }
 
     static constexpr qsizetype kKept = 200000;
+    OtherDatagram m_other;
     int m_socket = -1;
     bool m_bound = false;
     std::atomic<bool> m_stop{false};

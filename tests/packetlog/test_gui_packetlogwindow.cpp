@@ -2,6 +2,7 @@
 #include "core/core.h"
 #include "engine/render/artdmxoutput.h"
 #include "foreignreaders.h"
+#include "packetlog/capturescratch.h"
 #include "packetlog/logfiles.h"
 #include "packetlog/packetjournal.h"
 #include "packetlog/packetlogmodel.h"
@@ -37,6 +38,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 
+#include <cmath>
 #include <functional>
 
 #include <sched.h>
@@ -899,6 +901,86 @@ private slots:
         QCOMPARE(int(messages().size()), shown);
     }
 
+    // The program's own records and the frames adapter capture takes reach the window by
+    // different paths, the frames a few hundred milliseconds later although they are older.
+    // The saved capture stands in time order in every format, whether saved while it still runs
+    // (its newest records still waiting) or after Stop; and past the table's cap the status line
+    // says how many the capture holds, not only the rows the table keeps.
+    void theSavedCaptureIsInTimeOrder_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("whileCapturing");
+        QTest::newRow("native, stopped") << QStringLiteral("order.hlog") << false;
+        QTest::newRow("pcapng, stopped") << QStringLiteral("order.pcapng") << false;
+        QTest::newRow("CSV, stopped") << QStringLiteral("order.csv") << false;
+        QTest::newRow("native, while capturing") << QStringLiteral("order.hlog") << true;
+        QTest::newRow("pcapng, while capturing") << QStringLiteral("order.pcapng") << true;
+    }
+    void theSavedCaptureIsInTimeOrder()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, whileCapturing);
+        model()->setRecordCap(40, 20);
+        QTest::mouseClick(button("btnStart"), Qt::LeftButton);
+        child<QCheckBox>("chkLogEvery")->setChecked(true);
+        constexpr int kOwn = 90;
+        int captured = 0;
+        for (int i = 0; i < kOwn; ++i) {
+            const QByteArray dmx = recordfactory::artDmx(48, quint16(i));
+            journal->logSend(QHostAddress(QStringLiteral("10.99.0.2")), 6454, dmx.constData(), 48, 48);
+            if (i % 3 == 2) {
+                // The same datagram seen on the wire, as the adapter's delay delivers it.
+                PacketRecord frame = recordfactory::record(dmx);
+                frame.byCapture = 1;
+                frame.srcIp = recordfactory::ip("10.99.0.1");
+                frame.wireLength = 14 + 20 + 8 + 48;
+                frame.timestamp = QDateTime::currentMSecsSinceEpoch() - 300;
+                journal->appendCaptured(frame);
+                ++captured;
+            }
+            QTest::qWait(10);
+        }
+        const qint64 all = kOwn + captured;
+        QTRY_COMPARE(model()->firstNumber() - 1 + model()->totalCount(), all);
+        QVERIFY(model()->totalCount() <= 40);
+        QTRY_VERIFY2(window->statusText().contains(
+                         QStringLiteral("%1 captured in all").arg(all)),
+                     qPrintable(window->statusText()));
+        if (!whileCapturing)
+            QTest::mouseClick(button("btnStop"), Qt::LeftButton);
+
+        seam->fileAnswers.enqueue({path(name)});
+        QTest::mouseClick(button("btnSave"), Qt::LeftButton);
+        QCOMPARE(messages().last().title, QStringLiteral("Log Saved"));
+        QList<qint64> times; // ms, in the file's order
+        if (name.endsWith(QLatin1String(".hlog"))) {
+            QList<PacketRecord> saved;
+            QString error;
+            QVERIFY2(importHlog(path(name), &saved, &error), qPrintable(error));
+            for (const PacketRecord &r : std::as_const(saved))
+                times.append(r.timestamp);
+        } else if (name.endsWith(QLatin1String(".pcapng"))) {
+            QCOMPARE(analyser::complaints(path(name)), QString());
+            for (const QString &line : analyser::fields(path(name), {QStringLiteral("frame.time_epoch")}))
+                times.append(qint64(std::llround(line.toDouble() * 1000.0)));
+        } else {
+            const foreignreaders::Reading csv = foreignreaders::readCsv(path(name));
+            QVERIFY2(csv.ok, qPrintable(csv.problem));
+            const QJsonArray rows = csv.json.array();
+            for (int i = 1; i < rows.size(); ++i)
+                times.append(QDateTime::fromString(rows.at(i).toArray().at(0).toString(),
+                                                   QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))
+                                 .toMSecsSinceEpoch());
+        }
+        QCOMPARE(times.size(), all);
+        for (int i = 1; i < times.size(); ++i)
+            QVERIFY2(times.at(i) >= times.at(i - 1),
+                     qPrintable(QStringLiteral("packet %1 at %2 ms after packet %3 at %4 ms")
+                                    .arg(i + 1).arg(times.at(i)).arg(i).arg(times.at(i - 1))));
+        if (whileCapturing)
+            QTest::mouseClick(button("btnStop"), Qt::LeftButton);
+    }
+
     // The capture cannot be kept apart in full (its folder filled up): a live save past the
     // table's cap writes the rows the table holds, says plainly what the file lacks, and leaves
     // the capture unsaved, so closing still asks about it.
@@ -916,12 +998,14 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         model()->setRecordCap(40, 20);
         QTest::mouseClick(button("btnStart"), Qt::LeftButton);
-        const int captured = 400; // 118 KiB of records: more than the folder holds
+        // More than the folder holds (400 records are 118 KiB) once the newest records, which
+        // wait in memory for their place in time, are past.
+        const int captured = CaptureScratch::kReorderRecords + 400;
         for (int i = 0; i < captured; ++i) {
             const QByteArray dmx = recordfactory::artDmx(60, quint16(i));
             journal->logReceive(QHostAddress("10.99.0.8"), 6454, dmx.constData(),
                                 int(dmx.size()));
-            if (i % 10 == 9)
+            if (i % 10 == 9 || i == captured - 1)
                 QTRY_COMPARE(model()->firstNumber() - 1 + model()->totalCount(), qint64(i + 1));
         }
         QTest::mouseClick(button("btnStop"), Qt::LeftButton);

@@ -3,6 +3,7 @@
 // window says is compared with what the files hold. A gate in a group's display target holds the
 // render thread inside a recorded pass, so a stop can be clicked while a frame is in flight.
 
+#include "artnet/artnetrecordrequest.h"
 #include "artnet/artnetrecordwindow.h"
 #include "core/core.h"
 #include "core/model/recording.h"
@@ -32,6 +33,7 @@
 #include <QtEndian>
 
 #include <atomic>
+#include <cmath>
 #include <functional>
 #include <cerrno>
 #include <cstring>
@@ -386,9 +388,9 @@ private slots:
     }
 
     // The output fell behind its frame rate (here every frame comes 50 ms after the one before,
-    // at 33 frames a second asked for): the duration is the time the take covers, not its
-    // frames at the asked rate.
-    void theDurationIsTheTimeTheTakeCovers()
+    // at 33 frames a second asked for): the duration is the time the file holds, its frames at
+    // the take's rate, as every player plays it; the time the frames spanned stays beside it.
+    void theDurationIsTheFiles()
     {
         std::atomic<qint64> now{1000};
         Bench bench(false, 3, [&now] { return now.fetch_add(50); });
@@ -399,7 +401,73 @@ private slots:
         QTRY_VERIFY(!bench.window->isFinishingFiles());
         QCOMPARE(framesIn(bytesOf(bench.file(false)), false), qint64(10));
         QCOMPARE(bench.child<QLabel>("lbl_Duration")->text(),
-                 QStringLiteral("Duration: 00:00:00.500"));
+                 QStringLiteral("Duration: 00:00:00.303"));
+        QCOMPARE(bench.core.recordCoveredMs.load(), qint64(500));
+        QVERIFY(bench.stops().isEmpty());
+    }
+
+    // The program could not run for a while during the take (the computer suspended, the
+    // process stopped): here the eleventh frame comes that long after the tenth. A take never
+    // hides time: past a few frames it ends before that frame, with its reason, and what the
+    // window says is what the file holds; a late frame of a busy machine changes nothing.
+    void aStopEndsTheTake_data()
+    {
+        QTest::addColumn<bool>("perGroup");
+        QTest::addColumn<int>("stopMs");
+        QTest::addColumn<int>("toldSeconds"); // 0: the take goes on
+        QTest::newRow("0.9 s late, one file") << false << 900 << 0;
+        QTest::newRow("0.9 s late, one file per group") << true << 900 << 0;
+        QTest::newRow("1.1 s, one file") << false << 1100 << 1;
+        QTest::newRow("5 s, one file") << false << 5000 << 5;
+        QTest::newRow("5 s, one file per group") << true << 5000 << 5;
+        QTest::newRow("60 s, one file") << false << 60000 << 60;
+        QTest::newRow("60 s, one file per group") << true << 60000 << 60;
+        QTest::newRow("462 s, one file") << false << 462000 << 462;
+    }
+    void aStopEndsTheTake()
+    {
+        QFETCH(bool, perGroup);
+        QFETCH(int, stopMs);
+        QFETCH(int, toldSeconds);
+        constexpr qint64 kFramesBefore = 10;
+        constexpr qint64 kTarget = 30;
+        std::atomic<qint64> frame{0};
+        Bench bench(perGroup, 3, [&frame, stopMs] {
+            const qint64 n = frame.fetch_add(1);
+            return 1000 + n * 30 + (n >= kFramesBefore ? stopMs : 0);
+        });
+        bench.child<QComboBox>("cBox_LengthMode")->setCurrentIndex(3); // Frame Count
+        bench.child<QSpinBox>("sBox_Count")->setValue(int(kTarget));
+        QTest::mouseClick(bench.record(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!bench.record()->isChecked(), 30000);
+        QTRY_VERIFY(!bench.window->isFinishingFiles());
+        const qint64 kept = toldSeconds > 0 ? kFramesBefore : kTarget;
+        QCOMPARE(framesIn(bytesOf(bench.file(perGroup)), perGroup), kept);
+        QCOMPARE(bench.framesLabel(), QStringLiteral("Frames: %1 / %2").arg(kept).arg(kTarget));
+        QCOMPARE(bench.child<QLabel>("lbl_Duration")->text(),
+                 QStringLiteral("Duration: %1").arg(ilo::artnetrecord::formatDuration(
+                     qint64(std::llround(double(kept) * 1000.0 / 33.0)))));
+        if (toldSeconds == 0) {
+            QVERIFY(bench.stops().isEmpty());
+            return;
+        }
+        QTRY_COMPARE(bench.stops().size(), 1);
+        const QString told = bench.stops().first().text;
+        QVERIFY2(told.startsWith(
+                     QStringLiteral("The computer was paused for %1 s").arg(toldSeconds)),
+                 qPrintable(told));
+        QVERIFY2(told.contains(QStringLiteral("The %1 whole frames recorded before are kept.")
+                                   .arg(kFramesBefore)),
+                 qPrintable(told));
+        QVERIFY(bench.child<QLabel>("lbl_EndReason")->text().startsWith(told));
+        QVERIFY(bench.child<QLabel>("lbl_EndReason")->isVisible());
+        ilo::RecordFailure failure;
+        {
+            QMutexLocker lock(&bench.core.parameterMutex);
+            failure = bench.core.recordFailure;
+        }
+        QCOMPARE(failure.why, ilo::RecordStopReason::ProgramStopped);
+        QCOMPARE(failure.stoppedMs, qint64(stopMs));
     }
 };
 

@@ -81,6 +81,28 @@ int Core::livenessEntryCount() const
     return int(deviceLastSeen.size());
 }
 
+void Core::discountStoppedTime(qint64 stoppedMs)
+{
+    discountStoppedTime(stoppedMs, QDateTime::currentMSecsSinceEpoch());
+}
+
+void Core::discountStoppedTime(qint64 stoppedMs, qint64 nowMs)
+{
+    if (stoppedMs <= 0)
+        return;
+    const qint64 stopBegan = nowMs - stoppedMs;
+    // Its age when the stop began, never a time still to come.
+    const auto atStopBegan = [&](qint64 &seen) {
+        if (seen <= stopBegan)
+            seen = std::min(seen + stoppedMs, nowMs);
+    };
+    const QWriteLocker locker(&deviceLivenessLock);
+    for (auto it = deviceLastSeen.begin(); it != deviceLastSeen.end(); ++it)
+        atStopBegan(it.value());
+    if (livenessWindowStartMs >= 0)
+        atStopBegan(livenessWindowStartMs);
+}
+
 void Core::setManualDeviceIps(const QSet<QString> &ips)
 {
     const QWriteLocker locker(&deviceLivenessLock);

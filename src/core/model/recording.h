@@ -59,6 +59,8 @@ enum class RecordStopReason : quint8 {
     OutputHeld,       // a command holds the output (the patch editor, the test mode): `reason`
                       // names it
     FrameRateChanged, // the output frame rate is no longer that of the first frame
+    ProgramStopped,   // the program could not run for longer than a few frames (a suspend, a
+                      // stopped process): `stoppedMs` says how long
 };
 
 // Why a live recording ended early: the record file it happened on and, for a failed append, the
@@ -72,6 +74,7 @@ struct RecordFailure {
     RecordStopReason why = RecordStopReason::AppendFailed;
     RecordLayoutSummary earlier;
     RecordLayoutSummary came;
+    qint64 stoppedMs = 0; // ProgramStopped: the time the program could not run
 };
 
 // The records of a recording file, shared by the live recorder and the playlist renderer so that

@@ -2,25 +2,14 @@
 
 #include "core/core.h"
 #include "core/model/devices.h"
+#include "engine/render/stoppedtime.h"
 
 #include <QDebug>
 #include <QMutexLocker>
 
-#include <chrono>
 #include <cmath>
 
 namespace ilo {
-
-namespace {
-
-qint64 steadyMs()
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
-} // namespace
 
 RecordRequest HpxFrameRecorder::requestFromCore(const Core &core)
 {
@@ -86,7 +75,9 @@ void HpxFrameRecorder::ensureStarted()
     }
     m_recorder.start(request);
     m_firstFrameMs = 0;
+    m_frameBegun = false;
     m_core->recordCoveredMs.store(0);
+    m_core->recordFileMs.store(0);
     m_core->recordEarlierFramesMin.store(0);
     m_core->recordEarlierFramesMax.store(0);
     m_core->recordClock.store(0);
@@ -110,9 +101,24 @@ void HpxFrameRecorder::publishState()
     }
 }
 
+void HpxFrameRecorder::beginFrame()
+{
+    if (m_frameBegun || !m_recorder.isActive())
+        return;
+    m_frameBegun = true;
+    m_frameMs = m_clockMs ? m_clockMs() : bootClockMs();
+    if (m_recorder.recordedFrameCount() == 0)
+        return;
+    const int fps = m_recorder.takeFrameRate();
+    const qint64 interval = m_frameMs - m_lastFrameMs;
+    if (interval > stoppedTimeLimitMs(fps))
+        m_recorder.endProgramStopped(interval - 1000 / std::max(1, fps));
+}
+
 bool HpxFrameRecorder::allowFrame(const UniverseMap &map)
 {
     ensureStarted();
+    beginFrame();
     const bool allowed = m_recorder.isActive()
         && m_recorder.periodicAllowsFrame(recordUniverses(map)) && m_recorder.isActive();
     if (!allowed)
@@ -139,6 +145,12 @@ qint64 HpxFrameRecorder::coveredMs(qint64 frames, qint64 firstMs, qint64 lastMs,
     return qint64(std::llround(double(lastMs - firstMs) * double(frames) / double(frames - 1)));
 }
 
+qint64 HpxFrameRecorder::fileMs(qint64 frames, int fps)
+{
+    return qint64(std::llround(double(std::max<qint64>(0, frames)) * 1000.0
+                               / double(std::max(1, fps))));
+}
+
 bool HpxFrameRecorder::endFrame()
 {
     // A first frame without a single record: the output carries no channel (a patch without
@@ -148,8 +160,10 @@ bool HpxFrameRecorder::endFrame()
         m_recorder.endNothingToRecord();
     const int fps = std::max(0, m_core->targetFPS.load());
     const bool whole = m_recorder.finishFrame(fps);
+    m_frameBegun = false;
     if (whole) {
-        const qint64 now = m_clockMs ? m_clockMs() : steadyMs();
+        const qint64 now = m_frameMs;
+        m_lastFrameMs = now;
         const qint64 frames = m_recorder.recordedFrameCount();
         if (frames == 1) {
             m_firstFrameMs = now;
@@ -157,6 +171,7 @@ bool HpxFrameRecorder::endFrame()
             m_core->recordEarlierFramesMax.store(m_recorder.earlierFramesMax());
         }
         m_core->recordCoveredMs.store(coveredMs(frames, m_firstFrameMs, now, fps));
+        m_core->recordFileMs.store(fileMs(frames, m_recorder.takeFrameRate()));
     }
     publishState();
     return whole;
@@ -165,6 +180,7 @@ bool HpxFrameRecorder::endFrame()
 void HpxFrameRecorder::recordGroup(const Group &group, const UniverseMap &groupMap)
 {
     ensureStarted();
+    beginFrame();
     int device = 0;
     {
         QMutexLocker lock(&m_core->parameterMutex);
@@ -180,6 +196,8 @@ void HpxFrameRecorder::recordGroup(const Group &group, const UniverseMap &groupM
 void HpxFrameRecorder::endPass()
 {
     m_recorder.dropUnfinishedFrame();
+    // A frame taken back is timed again when the next one begins.
+    m_frameBegun = false;
 }
 
 } // namespace ilo

@@ -548,6 +548,19 @@ void HpxRecorder::endNothingToRecord()
     fail(failure);
 }
 
+void HpxRecorder::endProgramStopped(qint64 stoppedMs)
+{
+    if (!m_active)
+        return;
+    qWarning().noquote() << "[RECORD] The program could not run for" << stoppedMs
+                         << "ms - the recording stops after" << m_frameCount << "whole frame(s).";
+    RecordFailure failure;
+    failure.file = m_firstLayout.isEmpty() ? m_request.filePath : m_firstLayout.firstKey();
+    failure.why = RecordStopReason::ProgramStopped;
+    failure.stoppedMs = stoppedMs;
+    fail(failure);
+}
+
 bool HpxRecorder::finishFrame(int framesPerSecond)
 {
     const bool fits = m_active && frameFitsTheRecording(framesPerSecond);

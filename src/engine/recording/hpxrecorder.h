@@ -128,6 +128,10 @@ public:
     // Ends the recording because the output carries nothing that could be recorded; the frame
     // in progress is not counted.
     void endNothingToRecord();
+    // Ends the recording because the program could not run for stoppedMs since its last frame:
+    // the file's time values would run on over that time as if it had not passed. The frame in
+    // progress is not counted.
+    void endProgramStopped(qint64 stoppedMs);
     // Takes the frame in progress back: what it appended is cut off every file it reached (a
     // file it made is removed), what it held back is dropped, and it is not counted. For a frame
     // whose pass ended before its output step (the output was held meanwhile); nothing happens

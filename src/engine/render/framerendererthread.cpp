@@ -262,6 +262,8 @@ bool FrameRendererThread::CheckThreadStates()
     ++m_safePointVisits;
     m_refusedAtVisit = -1;
     QElapsedTimer parked;
+    if ((m_held || m_pauseRequests > 0) && !m_stopRequested)
+        ++m_parks;
     while ((m_held || m_pauseRequests > 0) && !m_stopRequested) {
         if (!parked.isValid())
             parked.start();
@@ -276,6 +278,17 @@ bool FrameRendererThread::CheckThreadStates()
         m_parkedSincePace = true;
     m_atSafePoint = false;
     return !m_stopRequested;
+}
+
+void FrameRendererThread::noteRunning()
+{
+    const int fps = m_core->targetFPS > 0 ? m_core->targetFPS.load() : 33;
+    const qint64 stoppedMs = m_stopWatch.ran(m_hooks.passClockMs(), fps);
+    if (stoppedMs <= 0)
+        return;
+    qCInfo(lcEngine).noquote() << "[RENDERER] The program could not run for" << stoppedMs
+                               << "ms; no node's silence counts that time.";
+    m_core->discountStoppedTime(stoppedMs);
 }
 
 void FrameRendererThread::sleepUntil(const QDeadlineTimer &deadline)
@@ -297,8 +310,11 @@ bool FrameRendererThread::sleepToDeadline(qint64 dueNs)
     // late, and no pause waits for a pass.
     for (;;) {
         sleepUntil(deadline);
+        const qint64 parks = m_parks;
         if (!CheckThreadStates())
             return false;
+        if (m_parks != parks)
+            m_stopWatch.waited(m_hooks.passClockMs()); // held or paused: the program ran
         if (deadline.hasExpired())
             return true;
     }
@@ -436,6 +452,7 @@ void FrameRendererThread::run()
     ilo::FramePacer pacer;
     // A run that starts while the output is held parks before its first pass: nothing is sent.
     const bool firstPass = CheckThreadStates();
+    m_stopWatch = {};
     while (firstPass) {
         // During a lock-step export a pass runs only on a grant, at the clock granted with it;
         // otherwise it is a free pass, even when lock-step went on meanwhile.
@@ -444,10 +461,17 @@ void FrameRendererThread::run()
         const bool exportPass = takeExportGrant(exportClock, grant);
         if (m_stopFlag.load())
             break;
+        if (exportPass)
+            m_stopWatch.waited(m_hooks.passClockMs()); // it came when the exporter granted it
+        else
+            noteRunning();
         applyExportState(exportPass, exportClock);
         renderChosenMode();
+        const qint64 parks = m_parks;
         if (!CheckThreadStates())
             break;
+        if (m_parks != parks)
+            m_stopWatch.waited(m_hooks.passClockMs());
         if (exportPass) {
             // Every granted pass is answered, rendered or not, so the exporter never waits.
             pacer.reset();

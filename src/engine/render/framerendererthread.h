@@ -12,6 +12,7 @@
 #include "passprogress.h"
 #include "renderhooks.h"
 #include "scheduledplaylistdata.h"
+#include "stoppedtime.h"
 
 #include "engine/transitions/opaquemix.h"
 
@@ -295,6 +296,9 @@ private:
     // While lock-step is on, waits for the exporter's grant and takes it together with the
     // export clock and the grant's serial; false when lock-step is off (a free pass) or stopping.
     bool takeExportGrant(double &clock, quint64 &grant);
+    // The loop runs now: time since it last ran that the program could not run is found and
+    // counts against no node (Core::discountStoppedTime).
+    void noteRunning();
     // Sleeps until the deadline; a pause request or Stop ends the sleep early.
     void sleepUntil(const QDeadlineTimer &deadline);
     // Sleeps until dueNs (the precise monotonic clock), parking at the safe point whenever a
@@ -403,6 +407,11 @@ private:
     // last refused (-1: none refused since the loop last came there).
     qint64 m_safePointVisits = 0;
     qint64 m_refusedAtVisit = -1;
+    // How often the loop parked at its safe point in this run (render thread only).
+    qint64 m_parks = 0;
+    // The intervals between the loop's passes, which tell time the program could not run (see
+    // noteRunning); render thread only.
+    ilo::StoppedTimeWatch m_stopWatch;
     // From start() until the loop has ended: a loop that has ended reaches no safe point, so a
     // pause asked for while its thread winds down must not wait for one.
     bool m_loopActive = false;

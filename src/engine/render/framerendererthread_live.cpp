@@ -362,6 +362,8 @@ bool FrameRendererThread::sendPass(const ilo::UniverseMap &map)
 {
     if (m_passExporting)
         return false;
+    // A stop during the pass is found before its frame is judged by the nodes' liveness.
+    noteRunning();
     return m_core->outputGate.send(ilo::OutputGate::Sender::Show,
                                    [&] { m_output.flush(map, passRecordsFrame()); });
 }

@@ -1,4 +1,5 @@
 #include "renderhooks.h"
+#include "stoppedtime.h"
 
 #include "animation/animationfactory.h"
 #include "engine/transitions/scenetransitions.h"
@@ -90,6 +91,10 @@ void RenderHooks::fillDefaults()
     }
     if (!wallClockMs)
         wallClockMs = [] { return QDateTime::currentMSecsSinceEpoch(); };
+    if (!passClockMs)
+        passClockMs = &bootClockMs;
+    if (!recordClockMs)
+        recordClockMs = passClockMs;
 }
 
 } // namespace ilo

@@ -42,8 +42,13 @@ struct RenderHooks {
     // The wall-clock time in ms with which the kept side pictures of the shown group are stamped
     // and judged fresh; defaults to QDateTime::currentMSecsSinceEpoch.
     std::function<qint64()> wallClockMs;
+    // The clock in ms (any origin, running on through a suspend) on which the loop times its
+    // passes, to find time the program could not run; defaults to the boot clock. Called on the
+    // render thread as a pass begins and as it sends.
+    std::function<qint64()> passClockMs;
     // The clock in ms (any origin) with which the frames of a live recording are timed, for the
-    // time a take covers; defaults to a monotonic clock. Called once per recorded frame.
+    // time a take covers and the intervals that end it; defaults to passClockMs. Called once per
+    // recorded frame.
     std::function<qint64()> recordClockMs;
     // Called on the render thread when a lock-step export ends and when the loop ends, so that
     // export readers can be dropped. Defaults to nothing.

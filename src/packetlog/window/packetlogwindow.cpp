@@ -522,6 +522,11 @@ QString PacketLogWindow::statusText() const
                       .arg(captured);
     if (m_model->visibleCount() != m_model->totalCount())
         text += QStringLiteral("  ") + tr("(%1 shown)").arg(m_model->visibleCount());
+    // The table keeps the newest rows up to its cap; a save of the capture holds them all.
+    if (!m_loadedFromFile && m_delivered.count() > m_model->totalCount())
+        text += separator
+                + tr("%1 captured in all: the table keeps the newest, a save holds every one")
+                      .arg(m_delivered.count());
     if (m_model->problemCount() > 0)
         text += separator + tr("%1 failed / not sent").arg(m_model->problemCount());
     const Losses lost = losses();
@@ -771,8 +776,13 @@ bool PacketLogWindow::exportSource(SaveWhat what, ExportSource *source, QString 
     } else if (m_delivered.count() != 0) {
         QString problem;
         source->path = m_delivered.pathForReading(&problem);
-        if (!source->path.isEmpty())
+        if (!source->path.isEmpty()) {
+            // The capture goes on meanwhile: the save takes what the stream holds now and the
+            // newest records still waiting to join it.
+            source->pathRecords = m_delivered.streamCount();
+            source->tail = m_delivered.tail();
             return true;
+        }
         // The capture could not be kept apart in full (its folder is full or cannot be
         // written). A live log falls back to the rows the table holds and says what they lack.
         if (m_loadedFromFile) {
@@ -809,9 +819,8 @@ bool PacketLogWindow::saveTo(const QString &path, SaveWhat what)
     // A log of millions of packets is written on a thread of its own behind the one progress
     // window, with Cancel: the window answers meanwhile. What the capture delivers meanwhile is
     // not part of this file: the export takes the packets there are now.
-    const qint64 total = source.path.isEmpty()
-                             ? qint64(source.records.size())
-                             : QFileInfo(source.path).size() / qint64(sizeof(PacketRecord));
+    const qint64 total = source.path.isEmpty() ? qint64(source.records.size())
+                                               : source.pathRecords + source.tail.size();
     ilo::forms::LongWorkTexts texts;
     texts.title = tr("Saving the Network Log");
     texts.where = tr("Writing the network log into %1").arg(QDir::toNativeSeparators(path));
@@ -826,10 +835,10 @@ bool PacketLogWindow::saveTo(const QString &path, SaveWhat what)
             ExportWatch watch;
             watch.written = &done;
             watch.cancel = &cancel;
-            watch.limit = total;
+            watch.limit = from.path.isEmpty() ? total : from.pathRecords;
             return from.path.isEmpty()
                        ? exportRecords(from.records, path, format, &error, lost, watch)
-                       : exportLog(from.path, path, format, &error, lost, watch);
+                       : exportLog(from.path, path, format, &error, lost, watch, from.tail);
         },
         total, texts, isVisible() ? this : nullptr, &cancelled);
     if (!ok && cancelled)

@@ -94,6 +94,8 @@ private:
     struct ExportSource
     {
         QString path;
+        qint64 pathRecords = 0;     // what is read of the file at path
+        QList<PacketRecord> tail;   // read after them
         QList<PacketRecord> records;
         // What the export lacks of the capture; empty when it is whole. A live log whose
         // capture could not be kept apart in full falls back to the rows the table holds.
