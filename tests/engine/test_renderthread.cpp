@@ -9,6 +9,7 @@
 #include "rendertestkit.h"
 #include "testutil.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QThread>
 #include <QNetworkDatagram>
@@ -262,6 +263,36 @@ private slots:
                                            .arg(granted.load())
                                            .arg(ms)));
         QVERIFY2(pace.atNs > 0, "no span of the pace was worked out");
+    }
+
+    // A hold that comes while the loop sleeps out its period parks it there; however long it
+    // holds, the program ran all along: no node's silence is excused by it.
+    void aHoldDuringThePacingSleepIsNoStop()
+    {
+        CountingLoop loop(2); // a period of 500 ms: the hold comes during its sleep
+        FrameRendererThread &thread = loop.thread;
+        std::atomic<int> &passes = loop.passes;
+        std::atomic<qint64> clockMs{1'000'000};
+        ilo::RenderHooks hooks = countingHooks(passes);
+        hooks.passClockMs = [&clockMs] { return clockMs.load(); };
+        thread.setHooks(hooks);
+        const QString ip = QStringLiteral("10.99.0.2");
+        const qint64 seen = QDateTime::currentMSecsSinceEpoch() - 20000;
+        loop.core.updateDeviceLiveliness(ip, seen);
+        ilo::OutputHold hold(&thread, &loop.core.outputGate);
+        thread.start();
+        QTRY_VERIFY_WITH_TIMEOUT(passes.load() >= 2, 10000);
+        QTest::qWait(100); // into the next period's sleep
+        hold.hold(ilo::OutputHold::Reason::TestMode, QString());
+        QVERIFY(thread.pauseAndWait(1000));
+        thread.releasePause();
+        const int heldAt = passes.load();
+        clockMs += 10000; // held for 10 s
+        hold.release(ilo::OutputHold::Reason::TestMode);
+        QTRY_VERIFY_WITH_TIMEOUT(passes.load() >= heldAt + 4, 10000);
+        thread.Stop();
+        QVERIFY(thread.wait(2000));
+        QCOMPARE(loop.core.deviceLastSeen.value(ip), seen);
     }
 
     void lockStepExportRendersOnePassPerGrantAndStopWakesIt()
