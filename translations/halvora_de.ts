@@ -5671,14 +5671,6 @@ entfernen</translation>
         <translation>Videoquelle auswählen</translation>
     </message>
     <message>
-        <source>Image Files (*.png *.jpg *.jpeg *.bmp)</source>
-        <translation>Bilddateien (*.png *.jpg *.jpeg *.bmp)</translation>
-    </message>
-    <message>
-        <source>Video Files (*.mp4 *.avi *.mov *.mkv)</source>
-        <translation>Videodateien (*.mp4 *.avi *.mov *.mkv)</translation>
-    </message>
-    <message>
         <source>Source '%1' added successfully.</source>
         <translation>Quelle „%1“ wurde hinzugefügt.</translation>
     </message>
@@ -5717,14 +5709,6 @@ entfernen</translation>
     <message>
         <source>Open Media Source</source>
         <translation>Medienquelle öffnen</translation>
-    </message>
-    <message>
-        <source>All Media Files (*.png *.jpg *.jpeg *.bmp *.mp4 *.avi *.mov *.mkv);;Image Files (*.png *.jpg *.jpeg *.bmp);;Video Files (*.mp4 *.avi *.mov *.mkv)</source>
-        <translation>Alle Mediendateien (*.png *.jpg *.jpeg *.bmp *.mp4 *.avi *.mov *.mkv);;Bilddateien (*.png *.jpg *.jpeg *.bmp);;Videodateien (*.mp4 *.avi *.mov *.mkv)</translation>
-    </message>
-    <message>
-        <source>Unsupported file format: .%1</source>
-        <translation>Nicht unterstütztes Dateiformat: .%1</translation>
     </message>
     <message>
         <source>Select Project Location</source>
@@ -6189,6 +6173,22 @@ Bis zum Neustart bleiben alle Fenster, Meldungen und Fragen in der Sprache %2, d
         <translation>Es gibt keine frühere Kopie: Der nächste automatische Start öffnet kein Projekt.</translation>
     </message>
     <message>
+        <source>Image Files (%1)</source>
+        <translation>Bilddateien (%1)</translation>
+    </message>
+    <message>
+        <source>Video Files (%1)</source>
+        <translation>Videodateien (%1)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>All Media Files (%1);;Image Files (%2);;Video Files (%3);;All Files (*)</source>
+        <translation>Alle Mediendateien (%1);;Bilddateien (%2);;Videodateien (%3);;Alle Dateien (*)</translation>
+    </message>
+    <message>
         <source>Messages dropped because they came faster than they can be applied (the newest value of each setting is applied once a frame): %1.</source>
         <translation>Verworfene Nachrichten, weil sie schneller kamen, als sie angewendet werden können (der neueste Wert jeder Einstellung wird einmal pro Bild angewendet): %1.</translation>
     </message>
@@ -6202,6 +6202,69 @@ Bis zum Neustart bleiben alle Fenster, Meldungen und Fragen in der Sprache %2, d
     </message>
 </context>
 <context>
+    <name>MediaFile</name>
+    <message>
+        <source>%1 cannot be played as a video: %2.</source>
+        <translation>%1 kann nicht als Video abgespielt werden: %2.</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>die Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>die Datei kann nicht gelesen werden (%1)</translation>
+    </message>
+    <message>
+        <source>it holds no picture</source>
+        <translation>sie enthält kein Bild</translation>
+    </message>
+    <message>
+        <source>its pictures do not decode</source>
+        <translation>ihre Bilder lassen sich nicht dekodieren</translation>
+    </message>
+    <message>
+        <source>its pictures do not decode (%1)</source>
+        <translation>ihre Bilder lassen sich nicht dekodieren (%1)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be played as a sound: it cannot be read.</source>
+        <translation>%1 kann nicht als Ton abgespielt werden: die Datei kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be played as a sound: it cannot be read (%2).</source>
+        <translation>%1 kann nicht als Ton abgespielt werden: die Datei kann nicht gelesen werden (%2).</translation>
+    </message>
+    <message>
+        <source>%1 cannot be played as a sound: it holds no sound.</source>
+        <translation>%1 kann nicht als Ton abgespielt werden: sie enthält keinen Ton.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be played as a sound: its sound does not decode.</source>
+        <translation>%1 kann nicht als Ton abgespielt werden: ihr Ton lässt sich nicht dekodieren.</translation>
+    </message>
+    <message>
+        <source>it is not there</source>
+        <translation>sie ist nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>The video %1 was not found.</source>
+        <translation>Das Video %1 wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>The sound %1 was not found.</source>
+        <translation>Der Ton %1 wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: the program plays pictures, videos and sounds, and its name does not say which it is.</source>
+        <translation>%1 kann nicht hinzugefügt werden: Das Programm spielt Bilder, Videos und Töne ab, und der Dateiname sagt nicht, was davon die Datei ist.</translation>
+    </message>
+    <message>
+        <source>Unsupported file format: .%1</source>
+        <translation>Nicht unterstütztes Dateiformat: .%1</translation>
+    </message>
+</context>
+<context>
     <name>MissingVideoNotice</name>
     <message>
         <source>Video file not found: %1</source>
@@ -6210,6 +6273,14 @@ Bis zum Neustart bleiben alle Fenster, Meldungen und Fragen in der Sprache %2, d
     <message>
         <source>These videos play as black until their files are back in place:</source>
         <translation>Diese Videos bleiben schwarz, bis ihre Dateien wieder an ihrem Platz sind:</translation>
+    </message>
+    <message>
+        <source>Video does not play: %1</source>
+        <translation>Video lässt sich nicht abspielen: %1</translation>
+    </message>
+    <message>
+        <source>These videos play as black, as their files cannot be played:</source>
+        <translation>Diese Videos bleiben schwarz, da ihre Dateien nicht abgespielt werden können:</translation>
     </message>
 </context>
 <context>
@@ -9460,10 +9531,6 @@ Möchten Sie die Playlist zuerst speichern?</translation>
         <translation>Quelle hinzufügen</translation>
     </message>
     <message>
-        <source>Supported Files (*.hanim *.png *.jpg *.jpeg *.bmp *.mp4 *.avi *.mov *.mkv *.mp3 *.wav);;Animation Files (*.hanim);;Image Files (*.png *.jpg *.jpeg *.bmp);;Video Files (*.mp4 *.avi *.mov *.mkv);;Audio Files (*.mp3 *.wav)</source>
-        <translation>Unterstützte Dateien (*.hanim *.png *.jpg *.jpeg *.bmp *.mp4 *.avi *.mov *.mkv *.mp3 *.wav);;Animationsdateien (*.hanim);;Bilddateien (*.png *.jpg *.jpeg *.bmp);;Videodateien (*.mp4 *.avi *.mov *.mkv);;Audiodateien (*.mp3 *.wav)</translation>
-    </message>
-    <message>
         <source>The animation file could not be opened: %1</source>
         <translation>Die Animationsdatei konnte nicht geöffnet werden: %1</translation>
     </message>
@@ -9474,14 +9541,6 @@ Möchten Sie die Playlist zuerst speichern?</translation>
     <message>
         <source>The animation file could not be loaded: %1</source>
         <translation>Die Animationsdatei konnte nicht geladen werden: %1</translation>
-    </message>
-    <message>
-        <source>The audio file could not be read or is corrupted.</source>
-        <translation>Die Audiodatei konnte nicht gelesen werden oder ist beschädigt.</translation>
-    </message>
-    <message>
-        <source>Unsupported file format: .%1</source>
-        <translation>Nicht unterstütztes Dateiformat: .%1</translation>
     </message>
     <message>
         <source>'%1' is already in the list.</source>
@@ -9597,6 +9656,18 @@ Möchten Sie die Playlist zuerst speichern?</translation>
     <message>
         <source>Sources added: %1</source>
         <translation>Quellen hinzugefügt: %1</translation>
+    </message>
+    <message>
+        <source>Supported Files (%1);;Animation Files (%2);;Image Files (%3);;Video Files (%4);;Audio Files (%5);;All Files (*)</source>
+        <translation>Unterstützte Dateien (%1);;Animationsdateien (%2);;Bilddateien (%3);;Videodateien (%4);;Audiodateien (%5);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Not added:</source>
+        <translation>Nicht hinzugefügt:</translation>
+    </message>
+    <message>
+        <source>The audio file %1 could not be read or is corrupted.</source>
+        <translation>Die Audiodatei %1 konnte nicht gelesen werden oder ist beschädigt.</translation>
     </message>
 </context>
 <context>
@@ -12026,8 +12097,8 @@ Diese Dateien wurden durch diesen Rendervorgang bereits ersetzt:
         <translation>Bild auswählen</translation>
     </message>
     <message>
-        <source>Image Files (*.png *.jpg *.jpeg *.bmp)</source>
-        <translation>Bilddateien (*.png *.jpg *.jpeg *.bmp)</translation>
+        <source>Image Files (%1)</source>
+        <translation>Bilddateien (%1)</translation>
     </message>
 </context>
 <context>

@@ -5671,14 +5671,6 @@ de la lista</translation>
         <translation>Seleccionar fuente de vídeo</translation>
     </message>
     <message>
-        <source>Image Files (*.png *.jpg *.jpeg *.bmp)</source>
-        <translation>Archivos de imagen (*.png *.jpg *.jpeg *.bmp)</translation>
-    </message>
-    <message>
-        <source>Video Files (*.mp4 *.avi *.mov *.mkv)</source>
-        <translation>Archivos de vídeo (*.mp4 *.avi *.mov *.mkv)</translation>
-    </message>
-    <message>
         <source>Source '%1' added successfully.</source>
         <translation>Fuente «%1» añadida correctamente.</translation>
     </message>
@@ -5717,14 +5709,6 @@ de la lista</translation>
     <message>
         <source>Open Media Source</source>
         <translation>Abrir fuente multimedia</translation>
-    </message>
-    <message>
-        <source>All Media Files (*.png *.jpg *.jpeg *.bmp *.mp4 *.avi *.mov *.mkv);;Image Files (*.png *.jpg *.jpeg *.bmp);;Video Files (*.mp4 *.avi *.mov *.mkv)</source>
-        <translation>Todos los archivos multimedia (*.png *.jpg *.jpeg *.bmp *.mp4 *.avi *.mov *.mkv);;Archivos de imagen (*.png *.jpg *.jpeg *.bmp);;Archivos de vídeo (*.mp4 *.avi *.mov *.mkv)</translation>
-    </message>
-    <message>
-        <source>Unsupported file format: .%1</source>
-        <translation>Formato de archivo no compatible: .%1</translation>
     </message>
     <message>
         <source>Select Project Location</source>
@@ -6189,6 +6173,22 @@ Hasta que se reinicie, todas las ventanas, mensajes y preguntas siguen en %2, pa
         <translation>No hay ninguna copia anterior: el próximo inicio automático no abrirá ningún proyecto.</translation>
     </message>
     <message>
+        <source>Image Files (%1)</source>
+        <translation>Archivos de imagen (%1)</translation>
+    </message>
+    <message>
+        <source>Video Files (%1)</source>
+        <translation>Archivos de vídeo (%1)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>All Media Files (%1);;Image Files (%2);;Video Files (%3);;All Files (*)</source>
+        <translation>Todos los archivos multimedia (%1);;Archivos de imagen (%2);;Archivos de vídeo (%3);;Todos los archivos (*)</translation>
+    </message>
+    <message>
         <source>Messages dropped because they came faster than they can be applied (the newest value of each setting is applied once a frame): %1.</source>
         <translation>Mensajes descartados porque llegaron más rápido de lo que se pueden aplicar (el valor más reciente de cada ajuste se aplica una vez por fotograma): %1.</translation>
     </message>
@@ -6202,6 +6202,69 @@ Hasta que se reinicie, todas las ventanas, mensajes y preguntas siguen en %2, pa
     </message>
 </context>
 <context>
+    <name>MediaFile</name>
+    <message>
+        <source>%1 cannot be played as a video: %2.</source>
+        <translation>%1 no se puede reproducir como vídeo: %2.</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>no se puede leer</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>no se puede leer (%1)</translation>
+    </message>
+    <message>
+        <source>it holds no picture</source>
+        <translation>no contiene imagen</translation>
+    </message>
+    <message>
+        <source>its pictures do not decode</source>
+        <translation>sus imágenes no se pueden decodificar</translation>
+    </message>
+    <message>
+        <source>its pictures do not decode (%1)</source>
+        <translation>sus imágenes no se pueden decodificar (%1)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be played as a sound: it cannot be read.</source>
+        <translation>%1 no se puede reproducir como sonido: no se puede leer.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be played as a sound: it cannot be read (%2).</source>
+        <translation>%1 no se puede reproducir como sonido: no se puede leer (%2).</translation>
+    </message>
+    <message>
+        <source>%1 cannot be played as a sound: it holds no sound.</source>
+        <translation>%1 no se puede reproducir como sonido: no contiene sonido.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be played as a sound: its sound does not decode.</source>
+        <translation>%1 no se puede reproducir como sonido: su sonido no se puede decodificar.</translation>
+    </message>
+    <message>
+        <source>it is not there</source>
+        <translation>no existe</translation>
+    </message>
+    <message>
+        <source>The video %1 was not found.</source>
+        <translation>No se encontró el vídeo %1.</translation>
+    </message>
+    <message>
+        <source>The sound %1 was not found.</source>
+        <translation>No se encontró el sonido %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: the program plays pictures, videos and sounds, and its name does not say which it is.</source>
+        <translation>%1 no se puede añadir: el programa reproduce imágenes, vídeos y sonidos, y su nombre no indica cuál es.</translation>
+    </message>
+    <message>
+        <source>Unsupported file format: .%1</source>
+        <translation>Formato de archivo no compatible: .%1</translation>
+    </message>
+</context>
+<context>
     <name>MissingVideoNotice</name>
     <message>
         <source>Video file not found: %1</source>
@@ -6210,6 +6273,14 @@ Hasta que se reinicie, todas las ventanas, mensajes y preguntas siguen en %2, pa
     <message>
         <source>These videos play as black until their files are back in place:</source>
         <translation>Estos vídeos se reproducen en negro hasta que sus archivos vuelvan a su sitio:</translation>
+    </message>
+    <message>
+        <source>Video does not play: %1</source>
+        <translation>El vídeo no se reproduce: %1</translation>
+    </message>
+    <message>
+        <source>These videos play as black, as their files cannot be played:</source>
+        <translation>Estos vídeos se muestran en negro, porque sus archivos no se pueden reproducir:</translation>
     </message>
 </context>
 <context>
@@ -9460,10 +9531,6 @@ Do you want to save the playlist first?</source>
         <translation>Añadir fuente</translation>
     </message>
     <message>
-        <source>Supported Files (*.hanim *.png *.jpg *.jpeg *.bmp *.mp4 *.avi *.mov *.mkv *.mp3 *.wav);;Animation Files (*.hanim);;Image Files (*.png *.jpg *.jpeg *.bmp);;Video Files (*.mp4 *.avi *.mov *.mkv);;Audio Files (*.mp3 *.wav)</source>
-        <translation>Archivos compatibles (*.hanim *.png *.jpg *.jpeg *.bmp *.mp4 *.avi *.mov *.mkv *.mp3 *.wav);;Archivos de animación (*.hanim);;Archivos de imagen (*.png *.jpg *.jpeg *.bmp);;Archivos de vídeo (*.mp4 *.avi *.mov *.mkv);;Archivos de audio (*.mp3 *.wav)</translation>
-    </message>
-    <message>
         <source>The animation file could not be opened: %1</source>
         <translation>No se pudo abrir el archivo de animación: %1</translation>
     </message>
@@ -9474,14 +9541,6 @@ Do you want to save the playlist first?</source>
     <message>
         <source>The animation file could not be loaded: %1</source>
         <translation>No se pudo cargar el archivo de animación: %1</translation>
-    </message>
-    <message>
-        <source>The audio file could not be read or is corrupted.</source>
-        <translation>No se pudo leer el archivo de audio o está dañado.</translation>
-    </message>
-    <message>
-        <source>Unsupported file format: .%1</source>
-        <translation>Formato de archivo no compatible: .%1</translation>
     </message>
     <message>
         <source>'%1' is already in the list.</source>
@@ -9597,6 +9656,18 @@ Do you want to save the playlist first?</source>
     <message>
         <source>Sources added: %1</source>
         <translation>Fuentes añadidas: %1</translation>
+    </message>
+    <message>
+        <source>Supported Files (%1);;Animation Files (%2);;Image Files (%3);;Video Files (%4);;Audio Files (%5);;All Files (*)</source>
+        <translation>Archivos compatibles (%1);;Archivos de animación (%2);;Archivos de imagen (%3);;Archivos de vídeo (%4);;Archivos de audio (%5);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Not added:</source>
+        <translation>No añadidos:</translation>
+    </message>
+    <message>
+        <source>The audio file %1 could not be read or is corrupted.</source>
+        <translation>No se pudo leer el archivo de audio %1 o está dañado.</translation>
     </message>
 </context>
 <context>
@@ -12026,8 +12097,8 @@ Estos archivos ya fueron reemplazados por este renderizado:
         <translation>Seleccione una imagen</translation>
     </message>
     <message>
-        <source>Image Files (*.png *.jpg *.jpeg *.bmp)</source>
-        <translation>Archivos de imagen (*.png *.jpg *.jpeg *.bmp)</translation>
+        <source>Image Files (%1)</source>
+        <translation>Archivos de imagen (%1)</translation>
     </message>
 </context>
 <context>

@@ -5671,14 +5671,6 @@ AI サービスのダウンロードサーバーが設定されていないた�
         <translation>動画ソースを選択</translation>
     </message>
     <message>
-        <source>Image Files (*.png *.jpg *.jpeg *.bmp)</source>
-        <translation>画像ファイル (*.png *.jpg *.jpeg *.bmp)</translation>
-    </message>
-    <message>
-        <source>Video Files (*.mp4 *.avi *.mov *.mkv)</source>
-        <translation>動画ファイル (*.mp4 *.avi *.mov *.mkv)</translation>
-    </message>
-    <message>
         <source>Source '%1' added successfully.</source>
         <translation>ソース「%1」を追加しました。</translation>
     </message>
@@ -5717,14 +5709,6 @@ AI サービスのダウンロードサーバーが設定されていないた�
     <message>
         <source>Open Media Source</source>
         <translation>メディアソースを開く</translation>
-    </message>
-    <message>
-        <source>All Media Files (*.png *.jpg *.jpeg *.bmp *.mp4 *.avi *.mov *.mkv);;Image Files (*.png *.jpg *.jpeg *.bmp);;Video Files (*.mp4 *.avi *.mov *.mkv)</source>
-        <translation>すべてのメディアファイル (*.png *.jpg *.jpeg *.bmp *.mp4 *.avi *.mov *.mkv);;画像ファイル (*.png *.jpg *.jpeg *.bmp);;動画ファイル (*.mp4 *.avi *.mov *.mkv)</translation>
-    </message>
-    <message>
-        <source>Unsupported file format: .%1</source>
-        <translation>サポートされていないファイル形式です: .%1</translation>
     </message>
     <message>
         <source>Select Project Location</source>
@@ -6190,6 +6174,22 @@ Until it is restarted, every window, message and question stays in %2, so that n
         <translation>以前のコピーはありません。次回の自動起動ではプロジェクトは開かれません。</translation>
     </message>
     <message>
+        <source>Image Files (%1)</source>
+        <translation>画像ファイル (%1)</translation>
+    </message>
+    <message>
+        <source>Video Files (%1)</source>
+        <translation>動画ファイル (%1)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>All Media Files (%1);;Image Files (%2);;Video Files (%3);;All Files (*)</source>
+        <translation>すべてのメディアファイル (%1);;画像ファイル (%2);;動画ファイル (%3);;すべてのファイル (*)</translation>
+    </message>
+    <message>
         <source>Messages dropped because they came faster than they can be applied (the newest value of each setting is applied once a frame): %1.</source>
         <translation>適用できる速さを超えて届いたため破棄されたメッセージ（各設定の最新の値が1フレームに1回適用されます）: %1。</translation>
     </message>
@@ -6203,6 +6203,69 @@ Until it is restarted, every window, message and question stays in %2, so that n
     </message>
 </context>
 <context>
+    <name>MediaFile</name>
+    <message>
+        <source>%1 cannot be played as a video: %2.</source>
+        <translation>%1 は動画として再生できません: %2。</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>読み込めません</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>読み込めません (%1)</translation>
+    </message>
+    <message>
+        <source>it holds no picture</source>
+        <translation>映像が含まれていません</translation>
+    </message>
+    <message>
+        <source>its pictures do not decode</source>
+        <translation>映像をデコードできません</translation>
+    </message>
+    <message>
+        <source>its pictures do not decode (%1)</source>
+        <translation>映像をデコードできません (%1)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be played as a sound: it cannot be read.</source>
+        <translation>%1 は音声として再生できません: 読み込めません。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be played as a sound: it cannot be read (%2).</source>
+        <translation>%1 は音声として再生できません: 読み込めません (%2)。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be played as a sound: it holds no sound.</source>
+        <translation>%1 は音声として再生できません: 音声が含まれていません。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be played as a sound: its sound does not decode.</source>
+        <translation>%1 は音声として再生できません: 音声をデコードできません。</translation>
+    </message>
+    <message>
+        <source>it is not there</source>
+        <translation>見つかりません</translation>
+    </message>
+    <message>
+        <source>The video %1 was not found.</source>
+        <translation>動画 %1 が見つかりません。</translation>
+    </message>
+    <message>
+        <source>The sound %1 was not found.</source>
+        <translation>音声 %1 が見つかりません。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: the program plays pictures, videos and sounds, and its name does not say which it is.</source>
+        <translation>%1 は追加できません: このプログラムは画像・動画・音声を再生しますが、ファイル名からどれか分かりません。</translation>
+    </message>
+    <message>
+        <source>Unsupported file format: .%1</source>
+        <translation>サポートされていないファイル形式です: .%1</translation>
+    </message>
+</context>
+<context>
     <name>MissingVideoNotice</name>
     <message>
         <source>Video file not found: %1</source>
@@ -6211,6 +6274,14 @@ Until it is restarted, every window, message and question stays in %2, so that n
     <message>
         <source>These videos play as black until their files are back in place:</source>
         <translation>これらのビデオは、ファイルが元の場所に戻るまで黒で再生されます:</translation>
+    </message>
+    <message>
+        <source>Video does not play: %1</source>
+        <translation>再生できない動画: %1</translation>
+    </message>
+    <message>
+        <source>These videos play as black, as their files cannot be played:</source>
+        <translation>これらの動画はファイルを再生できないため黒で表示されます:</translation>
     </message>
 </context>
 <context>
@@ -9461,10 +9532,6 @@ Do you want to save the playlist first?</source>
         <translation>ソースを追加</translation>
     </message>
     <message>
-        <source>Supported Files (*.hanim *.png *.jpg *.jpeg *.bmp *.mp4 *.avi *.mov *.mkv *.mp3 *.wav);;Animation Files (*.hanim);;Image Files (*.png *.jpg *.jpeg *.bmp);;Video Files (*.mp4 *.avi *.mov *.mkv);;Audio Files (*.mp3 *.wav)</source>
-        <translation>対応ファイル (*.hanim *.png *.jpg *.jpeg *.bmp *.mp4 *.avi *.mov *.mkv *.mp3 *.wav);;アニメーションファイル (*.hanim);;画像ファイル (*.png *.jpg *.jpeg *.bmp);;動画ファイル (*.mp4 *.avi *.mov *.mkv);;オーディオファイル (*.mp3 *.wav)</translation>
-    </message>
-    <message>
         <source>The animation file could not be opened: %1</source>
         <translation>アニメーションファイルを開けませんでした: %1</translation>
     </message>
@@ -9475,14 +9542,6 @@ Do you want to save the playlist first?</source>
     <message>
         <source>The animation file could not be loaded: %1</source>
         <translation>アニメーションファイルを読み込めませんでした: %1</translation>
-    </message>
-    <message>
-        <source>The audio file could not be read or is corrupted.</source>
-        <translation>オーディオファイルを読み込めないか、破損しています。</translation>
-    </message>
-    <message>
-        <source>Unsupported file format: .%1</source>
-        <translation>サポートされていないファイル形式です: .%1</translation>
     </message>
     <message>
         <source>'%1' is already in the list.</source>
@@ -9598,6 +9657,18 @@ Do you want to save the playlist first?</source>
     <message>
         <source>Sources added: %1</source>
         <translation>追加したソース：%1</translation>
+    </message>
+    <message>
+        <source>Supported Files (%1);;Animation Files (%2);;Image Files (%3);;Video Files (%4);;Audio Files (%5);;All Files (*)</source>
+        <translation>対応ファイル (%1);;アニメーションファイル (%2);;画像ファイル (%3);;動画ファイル (%4);;オーディオファイル (%5);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>Not added:</source>
+        <translation>追加されなかったファイル:</translation>
+    </message>
+    <message>
+        <source>The audio file %1 could not be read or is corrupted.</source>
+        <translation>オーディオファイル %1 を読み込めないか、破損しています。</translation>
     </message>
 </context>
 <context>
@@ -12027,8 +12098,8 @@ These files were already replaced by this render:
         <translation>画像を選択</translation>
     </message>
     <message>
-        <source>Image Files (*.png *.jpg *.jpeg *.bmp)</source>
-        <translation>画像ファイル (*.png *.jpg *.jpeg *.bmp)</translation>
+        <source>Image Files (%1)</source>
+        <translation>画像ファイル (%1)</translation>
     </message>
 </context>
 <context>

@@ -5670,14 +5670,6 @@ Kaldır</translation>
         <translation>Video Kaynağı Seç</translation>
     </message>
     <message>
-        <source>Image Files (*.png *.jpg *.jpeg *.bmp)</source>
-        <translation>Resim Dosyaları (*.png *.jpg *.jpeg *.bmp)</translation>
-    </message>
-    <message>
-        <source>Video Files (*.mp4 *.avi *.mov *.mkv)</source>
-        <translation>Video Dosyaları (*.mp4 *.avi *.mov *.mkv)</translation>
-    </message>
-    <message>
         <source>Source '%1' added successfully.</source>
         <translation>Kaynak '%1' başarıyla eklendi.</translation>
     </message>
@@ -5716,14 +5708,6 @@ Kaldır</translation>
     <message>
         <source>Open Media Source</source>
         <translation>Medya Kaynağı Aç</translation>
-    </message>
-    <message>
-        <source>All Media Files (*.png *.jpg *.jpeg *.bmp *.mp4 *.avi *.mov *.mkv);;Image Files (*.png *.jpg *.jpeg *.bmp);;Video Files (*.mp4 *.avi *.mov *.mkv)</source>
-        <translation>Tüm Medya Dosyaları (*.png *.jpg *.jpeg *.bmp *.mp4 *.avi *.mov *.mkv);;Resim Dosyaları (*.png *.jpg *.jpeg *.bmp);;Video Dosyaları (*.mp4 *.avi *.mov *.mkv)</translation>
-    </message>
-    <message>
-        <source>Unsupported file format: .%1</source>
-        <translation>Desteklenmeyen dosya biçimi: .%1</translation>
     </message>
     <message>
         <source>Select Project Location</source>
@@ -6188,6 +6172,22 @@ Yeniden başlatılana kadar tüm pencereler, iletiler ve sorular %2 dilinde kal�
         <translation>Önceki bir kopya yok: bir sonraki otomatik başlatma hiçbir proje açmaz.</translation>
     </message>
     <message>
+        <source>Image Files (%1)</source>
+        <translation>Resim Dosyaları (%1)</translation>
+    </message>
+    <message>
+        <source>Video Files (%1)</source>
+        <translation>Video Dosyaları (%1)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Tüm Dosyalar (*)</translation>
+    </message>
+    <message>
+        <source>All Media Files (%1);;Image Files (%2);;Video Files (%3);;All Files (*)</source>
+        <translation>Tüm Medya Dosyaları (%1);;Resim Dosyaları (%2);;Video Dosyaları (%3);;Tüm Dosyalar (*)</translation>
+    </message>
+    <message>
         <source>Messages dropped because they came faster than they can be applied (the newest value of each setting is applied once a frame): %1.</source>
         <translation>Uygulanabileceklerinden hızlı geldikleri için atılan iletiler (her ayarın en yeni değeri kare başına bir kez uygulanır): %1.</translation>
     </message>
@@ -6201,6 +6201,69 @@ Yeniden başlatılana kadar tüm pencereler, iletiler ve sorular %2 dilinde kal�
     </message>
 </context>
 <context>
+    <name>MediaFile</name>
+    <message>
+        <source>%1 cannot be played as a video: %2.</source>
+        <translation>%1 video olarak oynatılamıyor: %2.</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>okunamıyor</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>okunamıyor (%1)</translation>
+    </message>
+    <message>
+        <source>it holds no picture</source>
+        <translation>görüntü içermiyor</translation>
+    </message>
+    <message>
+        <source>its pictures do not decode</source>
+        <translation>görüntüleri çözülemiyor</translation>
+    </message>
+    <message>
+        <source>its pictures do not decode (%1)</source>
+        <translation>görüntüleri çözülemiyor (%1)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be played as a sound: it cannot be read.</source>
+        <translation>%1 ses olarak oynatılamıyor: okunamıyor.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be played as a sound: it cannot be read (%2).</source>
+        <translation>%1 ses olarak oynatılamıyor: okunamıyor (%2).</translation>
+    </message>
+    <message>
+        <source>%1 cannot be played as a sound: it holds no sound.</source>
+        <translation>%1 ses olarak oynatılamıyor: ses içermiyor.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be played as a sound: its sound does not decode.</source>
+        <translation>%1 ses olarak oynatılamıyor: sesi çözülemiyor.</translation>
+    </message>
+    <message>
+        <source>it is not there</source>
+        <translation>mevcut değil</translation>
+    </message>
+    <message>
+        <source>The video %1 was not found.</source>
+        <translation>%1 videosu bulunamadı.</translation>
+    </message>
+    <message>
+        <source>The sound %1 was not found.</source>
+        <translation>%1 sesi bulunamadı.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: the program plays pictures, videos and sounds, and its name does not say which it is.</source>
+        <translation>%1 eklenemiyor: program resim, video ve ses oynatır; dosyanın adı hangisi olduğunu söylemiyor.</translation>
+    </message>
+    <message>
+        <source>Unsupported file format: .%1</source>
+        <translation>Desteklenmeyen dosya biçimi: .%1</translation>
+    </message>
+</context>
+<context>
     <name>MissingVideoNotice</name>
     <message>
         <source>Video file not found: %1</source>
@@ -6209,6 +6272,14 @@ Yeniden başlatılana kadar tüm pencereler, iletiler ve sorular %2 dilinde kal�
     <message>
         <source>These videos play as black until their files are back in place:</source>
         <translation>Bu videolar, dosyaları yerine dönene kadar siyah oynatılır:</translation>
+    </message>
+    <message>
+        <source>Video does not play: %1</source>
+        <translation>Video oynatılamıyor: %1</translation>
+    </message>
+    <message>
+        <source>These videos play as black, as their files cannot be played:</source>
+        <translation>Bu videolar, dosyaları oynatılamadığı için siyah görünür:</translation>
     </message>
 </context>
 <context>
@@ -9459,10 +9530,6 @@ Do you want to save the playlist first?</source>
         <translation>Kaynak Ekle</translation>
     </message>
     <message>
-        <source>Supported Files (*.hanim *.png *.jpg *.jpeg *.bmp *.mp4 *.avi *.mov *.mkv *.mp3 *.wav);;Animation Files (*.hanim);;Image Files (*.png *.jpg *.jpeg *.bmp);;Video Files (*.mp4 *.avi *.mov *.mkv);;Audio Files (*.mp3 *.wav)</source>
-        <translation>Desteklenen Dosyalar (*.hanim *.png *.jpg *.jpeg *.bmp *.mp4 *.avi *.mov *.mkv *.mp3 *.wav);;Animasyon Dosyaları (*.hanim);;Resim Dosyaları (*.png *.jpg *.jpeg *.bmp);;Video Dosyaları (*.mp4 *.avi *.mov *.mkv);;Ses Dosyaları (*.mp3 *.wav)</translation>
-    </message>
-    <message>
         <source>The animation file could not be opened: %1</source>
         <translation>Animasyon dosyası açılamadı: %1</translation>
     </message>
@@ -9473,14 +9540,6 @@ Do you want to save the playlist first?</source>
     <message>
         <source>The animation file could not be loaded: %1</source>
         <translation>Animasyon dosyası yüklenemedi: %1</translation>
-    </message>
-    <message>
-        <source>The audio file could not be read or is corrupted.</source>
-        <translation>Ses dosyası okunamadı veya bozuk.</translation>
-    </message>
-    <message>
-        <source>Unsupported file format: .%1</source>
-        <translation>Desteklenmeyen dosya biçimi: .%1</translation>
     </message>
     <message>
         <source>'%1' is already in the list.</source>
@@ -9596,6 +9655,18 @@ Do you want to save the playlist first?</source>
     <message>
         <source>Sources added: %1</source>
         <translation>Eklenen kaynaklar: %1</translation>
+    </message>
+    <message>
+        <source>Supported Files (%1);;Animation Files (%2);;Image Files (%3);;Video Files (%4);;Audio Files (%5);;All Files (*)</source>
+        <translation>Desteklenen Dosyalar (%1);;Animasyon Dosyaları (%2);;Resim Dosyaları (%3);;Video Dosyaları (%4);;Ses Dosyaları (%5);;Tüm Dosyalar (*)</translation>
+    </message>
+    <message>
+        <source>Not added:</source>
+        <translation>Eklenmeyenler:</translation>
+    </message>
+    <message>
+        <source>The audio file %1 could not be read or is corrupted.</source>
+        <translation>%1 ses dosyası okunamadı veya bozuk.</translation>
     </message>
 </context>
 <context>
@@ -12025,8 +12096,8 @@ Bu dosyalar bu render tarafından zaten değiştirildi:
         <translation>Bir Görüntü Seçin</translation>
     </message>
     <message>
-        <source>Image Files (*.png *.jpg *.jpeg *.bmp)</source>
-        <translation>Görüntü Dosyaları (*.png *.jpg *.jpeg *.bmp)</translation>
+        <source>Image Files (%1)</source>
+        <translation>Görüntü Dosyaları (%1)</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "presetlibrarylayout.h"
 
+#include "core/util/mediafile.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QStringList>
@@ -98,13 +100,15 @@ int presetTileColumns(int viewportWidth, double windowWidth)
 
 AnimationType mediaSourceTypeForFile(const QString &fileName)
 {
-    static const QStringList images = {"png", "jpg", "jpeg", "bmp"};
-    static const QStringList videos = {"mp4", "avi", "mov", "mkv"};
-    const QString suffix = QFileInfo(fileName).suffix().toLower();
-    if (images.contains(suffix))
+    switch (media::kindOfFile(fileName)) {
+    case media::MediaKind::Picture:
         return 16;
-    if (videos.contains(suffix))
+    case media::MediaKind::Video:
         return 118;
+    case media::MediaKind::Sound:
+    case media::MediaKind::Unknown:
+        break;
+    }
     return 0;
 }
 

@@ -55,8 +55,8 @@ struct TileCursor {
     void newRowIfStarted();
 };
 
-// Media files the Add Source tile accepts, by lower-cased suffix: 16 for images, 118 for videos,
-// 0 for anything else.
+// Media files the Add Source tile accepts, by suffix (ilo::media::kindOfFile): 16 for pictures,
+// 118 for videos, 0 for anything else.
 AnimationType mediaSourceTypeForFile(const QString &fileName);
 // A source's preset name: the file name up to its first dot ("show.final.mp4" gives "show").
 QString mediaSourceName(const QString &fileName);

@@ -25,13 +25,24 @@ namespace ilo::platform {
 std::optional<QByteArray> runMediaTool(const QString &program, const QStringList &args,
                                        int timeoutMs, const std::atomic<bool> *cancel)
 {
-    if (program.isEmpty())
+    MediaToolRun run = runMediaToolCapturing(program, args, timeoutMs, cancel);
+    if (!run.ok())
         return std::nullopt;
+    return std::move(run.out);
+}
+
+MediaToolRun runMediaToolCapturing(const QString &program, const QStringList &args,
+                                   int timeoutMs, const std::atomic<bool> *cancel)
+{
+    MediaToolRun run;
+    if (program.isEmpty())
+        return run;
     QProcess process;
     process.setProcessChannelMode(QProcess::SeparateChannels);
     process.start(program, args, QIODevice::ReadOnly);
     if (!process.waitForStarted(3000))
-        return std::nullopt;
+        return run;
+    run.started = true;
     process.closeWriteChannel();
     QElapsedTimer clock;
     clock.start();
@@ -42,13 +53,15 @@ std::optional<QByteArray> runMediaTool(const QString &program, const QStringList
         if (left <= 0 || cancelled) {
             process.kill();
             process.waitForFinished(1000);
-            return std::nullopt;
+            return run;
         }
         process.waitForFinished(int(std::min<qint64>(left, kSliceMs)));
     }
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return std::nullopt;
-    return process.readAllStandardOutput();
+    run.finished = process.exitStatus() == QProcess::NormalExit;
+    run.exitCode = process.exitCode();
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
 }
 
 QString mediaFileArgument(const QString &path)

@@ -23,6 +23,18 @@ namespace ilo::platform {
 std::optional<QByteArray> runMediaTool(const QString &program, const QStringList &args,
                                        int timeoutMs, const std::atomic<bool> *cancel = nullptr);
 
+// The same run with what the tool said on either channel, for callers that tell its reason.
+struct MediaToolRun {
+    bool started = false;
+    bool finished = false; // ran to its end in time (not killed, not crashed)
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+    bool ok() const { return finished && exitCode == 0; }
+};
+MediaToolRun runMediaToolCapturing(const QString &program, const QStringList &args,
+                                   int timeoutMs, const std::atomic<bool> *cancel = nullptr);
+
 // "file:<absolute path>": a name that starts with a dash or holds a colon stays a file.
 QString mediaFileArgument(const QString &path);
 

@@ -4,6 +4,7 @@
 
 #include "core/params/presets_media.h"
 #include "core/util/jsonfile.h"
+#include "core/util/mediafile.h"
 #include "core/util/projectpaths.h"
 
 #include <QCoreApplication>
@@ -241,8 +242,17 @@ bool fault(const BlockMedia &media, BlockProblem &problem)
         return true;
     }
     file.close();
-    if (media.video)
-        return false;
+    if (media.video) {
+        // What the players would make of it, as ffprobe reads it: looked at once for each state
+        // of the file, off this thread; until the look is in, the video plays.
+        const std::optional<media::VideoStream> known = media::knownVideo(media.path);
+        if (!known || known->ok())
+            return false;
+        const media::VideoStream &stream = *known;
+        problem.fault = MediaFault::Undecodable;
+        problem.reason = stream.reason;
+        return true;
+    }
     problem.reason = decodedPictures().problem(media.path, info);
     if (problem.reason.isEmpty())
         return false;

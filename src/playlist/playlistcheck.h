@@ -13,14 +13,16 @@
 //   live scenes and says why, the editor does not open it. A key that is missing is read
 //   leniently, as every reader of the format reads it; a key that is there with a value of
 //   another kind is a fault.
-// - A block's file. A picture or video block whose file is not there, cannot be read, or (a
-//   picture) does not decode shows nothing wherever it plays, as a render draws nothing for it;
-//   the rest of the playlist plays on. The verdict names the block (its name, layer and start)
-//   and its file.
+// - A block's file. A picture or video block whose file is not there, cannot be read, or does
+//   not decode (a picture as the program reads it, a video as ffprobe reads it up to its first
+//   picture, ilo::media) shows nothing wherever it plays, as a render draws nothing for it; the
+//   rest of the playlist plays on. The verdict names the block (its name, layer and start) and
+//   its file.
 //
 // Files are looked at when asked: a block's file that goes away while it plays is found at the
 // next check, and so is one that comes back. A picture is decoded once for each state of its file
-// (path, size, time of change), so checking often stays cheap.
+// (path, size, time of change), so checking often stays cheap; a video is looked at once for each
+// state off the checking thread, and found at the first check after the look.
 
 #include "engine/playlist/blockparams.h"
 

@@ -428,8 +428,9 @@ private:
     // Inserts a new preset into the library under the renderer's pause; false (and a message)
     // when the renderer did not pause in time.
     bool insertPresetPaused(std::unique_ptr<ilo::AnimationPreset> preset);
-    // Adds one file of "Add Source" as a source tile; false (after saying why) when it is not.
-    bool addSourceFile(const QString &file);
+    // Adds one file as a source; false when it was not, with the reason in `refusal` (empty when
+    // it was already told, as a busy output is).
+    bool addSourceFile(const QString &file, QString *refusal);
     void startAudioExtraction(const QUuid &presetId, const QString &videoPath, double durationSec);
     void applyExtractedAudio(const QUuid &presetId, const QString &path,
                              const QList<double> &waveform);

@@ -33,8 +33,6 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTimer>
-#include <QVideoFrame>
-#include <QVideoSink>
 
 bool PlaylistWindow::isPlaying() const { return playbackTimer && playbackTimer->isActive(); }
 
@@ -196,16 +194,15 @@ QImage PlaylistWindow::previewImageFrame(const QString &path, const QSize &size)
 
 namespace {
 
-// Whether a decoded frame is the one for `targetMs` (within the 40 ms the still preview lets a
-// player stand off its target). A frame without times, or a target at or past the file's end
-// (where the last frame stays), is taken as it is.
-bool frameShowsTime(const QVideoFrame &frame, qint64 targetMs, qint64 durationMs)
+// Whether a frame from `frameMs` in the file is the one for `targetMs` (within the 40 ms the
+// still preview lets a player stand off its target; a frame is taken to last up to 100 ms). A
+// frame without a time, or a target at or past the file's end (where the last frame stays), is
+// taken as it is.
+bool frameShowsTime(qint64 frameMs, qint64 targetMs, qint64 durationMs)
 {
-    if (frame.startTime() < 0 || (durationMs > 0 && targetMs >= durationMs))
+    if (frameMs < 0 || (durationMs > 0 && targetMs >= durationMs))
         return true;
-    const qint64 start = frame.startTime() / 1000;
-    const qint64 end = frame.endTime() > frame.startTime() ? frame.endTime() / 1000 : start + 100;
-    return targetMs >= start - 40 && targetMs <= end + 40;
+    return targetMs >= frameMs - 40 && targetMs <= frameMs + 100 + 40;
 }
 
 } // namespace
@@ -220,15 +217,13 @@ QImage PlaylistWindow::previewVideoFrame(ilo::VideoPreset *preset, const QUuid &
     videoContextPresets.insert(context, preset->id);
     const std::shared_ptr<ilo::VideoInstance> instance = preset->getInstance(context);
     std::shared_ptr<QMediaPlayer> player;
-    std::shared_ptr<QVideoSink> sink;
     std::shared_ptr<QAudioOutput> audio;
     if (instance) {
         QMutexLocker lock(&instance->playersMutex);
         player = instance->player;
-        sink = instance->sink;
         audio = instance->audioOutput;
     }
-    if (!player || !sink) {
+    if (!player) {
         videoFramePending = true;
         return lastVideoFrames.value(context);
     }
@@ -252,21 +247,21 @@ QImage PlaylistWindow::previewVideoFrame(ilo::VideoPreset *preset, const QUuid &
         ilo::seekVideoPlayer(*player, target);
         player->play();
     }
-    const QVideoFrame frame = sink->videoFrame();
-    if (frame.isValid()) {
-        const QImage picture = frame.toImage();
-        if (!picture.isNull()) {
-            const QImage scaled =
-                picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                    .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-            lastVideoFrames.insert(context, scaled);
-            // After a seek the player may report the new position while its sink still holds
-            // the frame from before it (on a busy machine for a good while): that frame is shown
-            // for now, and the still preview asks again until the frame of the cursor arrives.
-            if (!playbackTimer->isActive() && !frameShowsTime(frame, target, player->duration()))
-                videoFramePending = true;
-            return scaled;
-        }
+    // The picture of the frame the player shows, as every player's feed makes it
+    // (core/params/videoframefeed.h).
+    const ilo::VideoFrameSnapshot::State shown = instance->snapshot->state();
+    if (!shown.frame.isNull()) {
+        const QImage scaled =
+            shown.frame.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        lastVideoFrames.insert(context, scaled);
+        // After a seek the player may report the new position while the picture is still the
+        // frame from before it (on a busy machine for a good while): that frame is shown for
+        // now, and the still preview asks again until the frame of the cursor arrives.
+        if (!playbackTimer->isActive()
+            && !frameShowsTime(shown.frameMs, target, player->duration()))
+            videoFramePending = true;
+        return scaled;
     }
     videoFramePending = true;
     return lastVideoFrames.value(context);

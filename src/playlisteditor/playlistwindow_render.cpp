@@ -169,9 +169,13 @@ bool PlaylistWindow::buildRenderJob(const PlaylistRender::RenderRequest &request
     }
 
     if (job.format == PlaylistRender::Mp4) {
+        // Each group's picture is drawn as its LEDs read it, the whole picture with its own
+        // shape, centred in its place (as the monitor shows it fitted): the monitor's fill mode
+        // stretches the picture to the monitor for a look at it, never the video it renders.
         job.videoSize = QSize(evenAtMost(resolution.width()), evenAtMost(resolution.height()));
         const QRectF canvas(QPointF(0, 0), QSizeF(job.videoSize));
-        const QRectF square = previewItem->getRenderedFrameRect(QRectF(0, 0, 1000, 1000));
+        const QRectF square =
+            previewItem->getRenderedFrameRect(QRectF(0, 0, 1000, 1000), Qt::KeepAspectRatio);
         const double cellAspect =
             square.height() > 1e-6 ? square.width() / square.height() : 16.0 / 9.0;
         job.monitorLayout = request.videoGroup < 0 && job.groups.size() > 1;
@@ -187,7 +191,8 @@ bool PlaylistWindow::buildRenderJob(const PlaylistRender::RenderRequest &request
                 group.cellRect = QRectF(canvas.x() + (j % columns) * cellWidth,
                                         canvas.y() + (j / columns) * cellHeight, cellWidth,
                                         cellHeight);
-                group.targetRect = previewItem->getRenderedFrameRect(group.cellRect);
+                group.targetRect =
+                    previewItem->getRenderedFrameRect(group.cellRect, Qt::KeepAspectRatio);
                 group.inVideo = true;
             }
         } else {
@@ -198,7 +203,7 @@ bool PlaylistWindow::buildRenderJob(const PlaylistRender::RenderRequest &request
                     continue;
                 group.inVideo = true;
                 group.cellRect = canvas;
-                group.targetRect = previewItem->getRenderedFrameRect(canvas);
+                group.targetRect = previewItem->getRenderedFrameRect(canvas, Qt::KeepAspectRatio);
             }
         }
         bool anyInVideo = false;

@@ -12,6 +12,7 @@
 #include "animation/animationfactory.h"
 #include "animation/ianimation.h"
 #include "core/params/presets_media.h"
+#include "core/util/mediafile.h"
 #include "core/util/picturefile.h"
 #include "engine/audio/audioplaybackengine.h"
 #include "engine/render/framerendererthread.h"
@@ -231,30 +232,56 @@ void PlaylistWindow::onAddSourceClicked()
 {
     if (!core)
         return;
+    using ilo::media::MediaKind;
+    using ilo::media::dialogPatterns;
+    const QString pictures = dialogPatterns(MediaKind::Picture);
+    const QString videos = dialogPatterns(MediaKind::Video);
+    const QString sounds = dialogPatterns(MediaKind::Sound);
     ilo::DialogSeam::FileRequest request;
     request.parent = this;
     request.caption = tr("Add Source");
-    request.filter = tr("Supported Files (*.hanim *.png *.jpg *.jpeg *.bmp *.mp4 *.avi *.mov *.mkv "
-                        "*.mp3 *.wav);;Animation Files (*.hanim);;Image Files (*.png *.jpg *.jpeg "
-                        "*.bmp);;Video Files (*.mp4 *.avi *.mov *.mkv);;Audio Files (*.mp3 *.wav)");
-    // Every file chosen (or typed, each name in quotes) is added, in the order given; each one
-    // that cannot be says why, and the last word names what was added.
+    request.filter = tr("Supported Files (%1);;Animation Files (%2);;Image Files (%3);;Video "
+                        "Files (%4);;Audio Files (%5);;All Files (*)")
+                         .arg(QStringLiteral("*.hanim ") + pictures + QLatin1Char(' ') + videos
+                                  + QLatin1Char(' ') + sounds,
+                              QStringLiteral("*.hanim"), pictures, videos, sounds);
+    // Every file chosen (or typed, each name in quotes) goes through the same check, in the
+    // order given, whether one was chosen or many: one word at the end names what was added and
+    // each file that was not, with the reason.
     QStringList added;
+    QStringList refused;
     for (const QString &file : ilo::dialogs().openFileNames(request)) {
-        if (!file.isEmpty() && addSourceFile(file))
+        if (file.isEmpty())
+            continue;
+        QString refusal;
+        if (addSourceFile(file, &refusal))
             added.append(QFileInfo(file).fileName());
+        else if (!refusal.isEmpty())
+            refused.append(refusal);
     }
+    QStringList lines;
     if (added.size() == 1)
-        Core::ShowMessage(tr("Source '%1' added.").arg(added.first()));
+        lines << tr("Source '%1' added.").arg(added.first());
     else if (added.size() > 1)
-        Core::ShowMessage(tr("Sources added: %1").arg(added.join(QStringLiteral(", "))));
+        lines << tr("Sources added: %1").arg(added.join(QStringLiteral(", ")));
+    if (refused.size() == 1 && added.isEmpty())
+        lines << refused.first();
+    else if (!refused.isEmpty())
+        lines << tr("Not added:") + QLatin1Char('\n') + refused.join(QLatin1Char('\n'));
+    if (!lines.isEmpty())
+        Core::ShowMessage(lines.join(QLatin1Char('\n')));
 }
 
-bool PlaylistWindow::addSourceFile(const QString &file)
+bool PlaylistWindow::addSourceFile(const QString &file, QString *refusal)
 {
     const QString fileName = QFileInfo(file).fileName();
     using ilo::sources::SourceKind;
     const SourceKind kind = ilo::sources::sourceKindForFile(file);
+    const auto refuse = [refusal](const QString &why) {
+        if (refusal)
+            *refusal = why;
+        return false;
+    };
 
     QUuid id;
     std::unique_ptr<ilo::AnimationPreset> created;
@@ -262,16 +289,12 @@ bool PlaylistWindow::addSourceFile(const QString &file)
     switch (kind) {
     case SourceKind::PresetFile: {
         QFile in(file);
-        if (!in.open(QIODevice::ReadOnly)) {
-            Core::ShowMessage(tr("The animation file could not be opened: %1").arg(fileName));
-            return false;
-        }
+        if (!in.open(QIODevice::ReadOnly))
+            return refuse(tr("The animation file could not be opened: %1").arg(fileName));
         const QJsonObject doc = QJsonDocument::fromJson(in.readAll()).object();
         const QUuid fileId(doc.value(QStringLiteral("presetId")).toString());
-        if (fileId.isNull()) {
-            Core::ShowMessage(tr("Invalid animation file (missing preset id): %1").arg(fileName));
-            return false;
-        }
+        if (fileId.isNull())
+            return refuse(tr("Invalid animation file (missing preset id): %1").arg(fileName));
         id = fileId;
         // An image preset whose picture does not decode is refused as a picture file is, before
         // anything is loaded into the library.
@@ -280,41 +303,40 @@ bool PlaylistWindow::addSourceFile(const QString &file)
                 const QString picture =
                     image->params.imagePath.isEmpty() ? image->filePath : image->params.imagePath;
                 if (const QString problem = ilo::pictureDecodeProblem(picture);
-                    !problem.isEmpty()) {
-                    Core::ShowMessage(problem);
-                    return false;
-                }
+                    !problem.isEmpty())
+                    return refuse(problem);
             }
         } else {
             if (const QString problem =
                     ilo::PresetFileStore(core->presetLibrary).pictureProblemOfFile(file);
-                !problem.isEmpty()) {
-                Core::ShowMessage(problem);
-                return false;
-            }
+                !problem.isEmpty())
+                return refuse(problem);
             id = core->presetFileLoader ? core->presetFileLoader(file) : QUuid();
         }
-        if (id.isNull() || !findPreset(id)) {
-            Core::ShowMessage(tr("The animation file could not be loaded: %1").arg(fileName));
-            return false;
-        }
+        if (id.isNull() || !findPreset(id))
+            return refuse(tr("The animation file could not be loaded: %1").arg(fileName));
         break;
     }
     case SourceKind::Image: {
-        if (const QString problem = ilo::pictureDecodeProblem(file); !problem.isEmpty()) {
-            Core::ShowMessage(problem);
-            return false;
-        }
+        if (const QString problem =
+                ilo::media::playProblem(file, ilo::media::MediaKind::Picture);
+            !problem.isEmpty())
+            return refuse(problem);
         auto image = std::make_unique<Core::ImagePreset>();
         image->params.imagePath = file;
         created = std::move(image);
         break;
     }
     case SourceKind::Video: {
+        // ffprobe in its own process, bounded: the GUI never waits in an event loop of its own.
+        const ilo::media::VideoStream stream = ilo::media::probeVideo(file);
+        if (!stream.ok())
+            return refuse(stream.problem);
         auto video = std::make_unique<Core::VideoPreset>();
         video->params.videoPath = file;
-        // ffprobe in its own process, bounded: the GUI never waits in an event loop of its own.
-        const double seconds = ilo::sources::probeDurationSec(file, 5000);
+        const double seconds = stream.durationSec > 0.0
+                                   ? stream.durationSec
+                                   : ilo::sources::probeDurationSec(file, 5000);
         if (seconds > 0.0) {
             video->params.knownLength =
                 QTime(0, 0).addMSecs(int(std::min(seconds * 1000.0, 86399999.0)));
@@ -333,10 +355,9 @@ bool PlaylistWindow::addSourceFile(const QString &file)
         audio->isAudioSource = true;
         audio->iconPath = QStringLiteral(":/icons/mp3_icon.png");
         AudioPlaybackEngine engine;
-        if (!engine.loadFile(file)) {
-            Core::ShowMessage(tr("The audio file could not be read or is corrupted."));
-            return false;
-        }
+        // The sound plays through this engine's decoder: what it cannot read is refused.
+        if (!engine.loadFile(file))
+            return refuse(tr("The audio file %1 could not be read or is corrupted.").arg(fileName));
         audio->durationSec = engine.getDurationSeconds();
         audio->waveform =
             engine.generateWaveform(ilo::sources::waveformPoints(audio->durationSec));
@@ -344,9 +365,7 @@ bool PlaylistWindow::addSourceFile(const QString &file)
         break;
     }
     case SourceKind::Unsupported:
-        Core::ShowMessage(
-            tr("Unsupported file format: .%1").arg(QFileInfo(file).suffix().toLower()));
-        return false;
+        return refuse(ilo::media::playProblem(file));
     }
 
     if (created) {
@@ -359,10 +378,8 @@ bool PlaylistWindow::addSourceFile(const QString &file)
             startAudioExtraction(id, file, videoSeconds);
     }
 
-    if (sourceTile(id)) {
-        Core::ShowMessage(tr("'%1' is already in the list.").arg(fileName));
-        return false;
-    }
+    if (sourceTile(id))
+        return refuse(tr("'%1' is already in the list.").arg(fileName));
     const ilo::AnimationPreset *preset = findPreset(id);
     const bool hasPicture = !preset->iconPath.isEmpty()
                             && !preset->iconPath.startsWith(QLatin1Char(':'))

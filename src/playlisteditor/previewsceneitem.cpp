@@ -176,9 +176,14 @@ QRectF PreviewSceneItem::cellRectForGroup(const QString &name) const
 
 QRectF PreviewSceneItem::getRenderedFrameRect(const QRectF &cell) const
 {
+    return getRenderedFrameRect(cell, m_scaleMode);
+}
+
+QRectF PreviewSceneItem::getRenderedFrameRect(const QRectF &cell, Qt::AspectRatioMode mode) const
+{
     QSizeF size = frameImageSize().isValid() ? QSizeF(frameImageSize())
                                              : QSizeF(1000.0 * m_aspectRatio, 1000.0);
-    size.scale(cell.size(), m_scaleMode);
+    size.scale(cell.size(), mode);
     return QRectF(cell.left() + (cell.width() - size.width()) / 2.0,
                   cell.top() + (cell.height() - size.height()) / 2.0, size.width(), size.height());
 }

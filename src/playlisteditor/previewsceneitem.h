@@ -48,6 +48,8 @@ public:
     QList<QString> visibleCellNames() const;
     QRectF cellRectForGroup(const QString &name) const;
     QRectF getRenderedFrameRect(const QRectF &cell) const;
+    // The same rectangle with the frame scaled by `mode` instead of the item's own scale mode.
+    QRectF getRenderedFrameRect(const QRectF &cell, Qt::AspectRatioMode mode) const;
 
 public slots:
     void setFrames(const QMap<QString, QImage> &frames);

@@ -1,5 +1,7 @@
 #include "sourcemedia.h"
 
+#include "core/util/mediafile.h"
+
 #include "engine/audio/audioplaybackengine.h"
 #include "platform/mediatools.h"
 #include "platform/safewrite.h"
@@ -18,18 +20,18 @@ namespace ilo::sources {
 
 SourceKind sourceKindForFile(const QString &path)
 {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == QLatin1String("hanim"))
+    if (QFileInfo(path).suffix().toLower() == QLatin1String("hanim"))
         return SourceKind::PresetFile;
-    for (const char *s : {"png", "jpg", "jpeg", "bmp"})
-        if (suffix == QLatin1String(s))
-            return SourceKind::Image;
-    for (const char *s : {"mp4", "avi", "mov", "mkv"})
-        if (suffix == QLatin1String(s))
-            return SourceKind::Video;
-    for (const char *s : {"mp3", "wav"})
-        if (suffix == QLatin1String(s))
-            return SourceKind::Audio;
+    switch (media::kindOfFile(path)) {
+    case media::MediaKind::Picture:
+        return SourceKind::Image;
+    case media::MediaKind::Video:
+        return SourceKind::Video;
+    case media::MediaKind::Sound:
+        return SourceKind::Audio;
+    case media::MediaKind::Unknown:
+        break;
+    }
     return SourceKind::Unsupported;
 }
 

@@ -15,7 +15,7 @@ namespace ilo::sources {
 
 enum class SourceKind { PresetFile, Image, Video, Audio, Unsupported };
 
-// By the file's suffix, compared in lower case.
+// By the file's suffix, compared in lower case: ".hanim", else the kinds of ilo::media.
 SourceKind sourceKindForFile(const QString &path);
 
 // 4 while the panel is 100 px wide or less, else width / 68, at least 1.

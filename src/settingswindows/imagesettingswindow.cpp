@@ -1,6 +1,7 @@
 #include "imagesettingswindow.h"
 
 #include "stylesheet.h"
+#include "core/util/mediafile.h"
 #include "core/util/picturefile.h"
 #include "platform/dialogseam.h"
 
@@ -118,7 +119,8 @@ void ImageSettingsWindow::onImgPathButtonClicked()
     DialogSeam::FileRequest request;
     request.parent = this;
     request.caption = tr("Select an Image");
-    request.filter = tr("Image Files (*.png *.jpg *.jpeg *.bmp)");
+    request.filter =
+        tr("Image Files (%1)").arg(ilo::media::dialogPatterns(ilo::media::MediaKind::Picture));
     const QString path = dialogs().openFileName(request);
     if (path.isEmpty())
         return; // cancelled

@@ -5,7 +5,7 @@
 #include "ui_mainwindow.h"
 
 #include "core/core.h"
-#include "core/util/picturefile.h"
+#include "core/util/mediafile.h"
 #include "engine/render/framerendererthread.h"
 #include "engine/video/videocommand.h"
 #include "live/thumbnailservice.h"
@@ -14,6 +14,8 @@
 #include "live/scenesides.h"
 #include "presets/presetfile.h"
 #include "platform/ilolog.h"
+
+#include <algorithm>
 
 #include <QDebug>
 #include <QFileInfo>
@@ -52,8 +54,10 @@ void MainWindow::addNewMediaSourceFromFileDialog(ilo::AnimationType mediaType)
     ilo::DialogSeam::FileRequest request;
     request.parent = this;
     request.caption = image ? tr("Select Image Source") : tr("Select Video Source");
-    request.filter = image ? tr("Image Files (*.png *.jpg *.jpeg *.bmp)")
-                           : tr("Video Files (*.mp4 *.avi *.mov *.mkv)");
+    request.filter =
+        (image ? tr("Image Files (%1)").arg(ilo::media::dialogPatterns(ilo::media::MediaKind::Picture))
+               : tr("Video Files (%1)").arg(ilo::media::dialogPatterns(ilo::media::MediaKind::Video)))
+        + QStringLiteral(";;") + tr("All Files (*)");
     const QString file = ilo::dialogs().openFileName(request);
     if (file.isEmpty())
         return;
@@ -62,12 +66,14 @@ void MainWindow::addNewMediaSourceFromFileDialog(ilo::AnimationType mediaType)
 
 void MainWindow::addMediaSource(const QString &file, ilo::AnimationType type)
 {
-    if (type == Core::ImagePreset::kType) {
-        const QString problem = ilo::pictureDecodeProblem(file);
-        if (!problem.isEmpty()) {
-            Core::ShowMessage(problem);
-            return;
-        }
+    // The one check of what plays (ilo::media), for a picture and for a video alike: a file that
+    // would only show black is never "added successfully".
+    const ilo::media::MediaKind kind = type == Core::ImagePreset::kType
+                                           ? ilo::media::MediaKind::Picture
+                                           : ilo::media::MediaKind::Video;
+    if (const QString problem = ilo::media::playProblem(file, kind); !problem.isEmpty()) {
+        Core::ShowMessage(problem);
+        return;
     }
     std::unique_ptr<ilo::AnimationPreset> preset;
     if (type == Core::ImagePreset::kType) {
@@ -77,8 +83,10 @@ void MainWindow::addMediaSource(const QString &file, ilo::AnimationType type)
     } else {
         auto video = std::make_unique<Core::VideoPreset>();
         video->params.videoPath = file;
-        // Bounded wait for the length (5 s); a video without one keeps the default.
-        const qint64 ms = ilo::PresetFileStore::probeVideoDurationMs(file, 5000);
+        // The look of the check above gave the length (kept for this state of the file); a
+        // video without one keeps the default.
+        const double seconds = ilo::media::probeVideo(file).durationSec;
+        const qint64 ms = seconds > 0.0 ? qint64(std::min(seconds * 1000.0, 86399999.0)) : -1;
         if (ms > 0)
             video->params.knownLength = QTime(0, 0).addMSecs(int(ms));
         preset = std::move(video);

@@ -2,6 +2,7 @@
 // a side of the selected scene.
 
 #include "mainwindow.h"
+#include "core/util/mediafile.h"
 
 #include "ui_mainwindow.h"
 
@@ -420,15 +421,16 @@ void MainWindow::addMediaSourceFromTile()
     ilo::DialogSeam::FileRequest request;
     request.parent = this;
     request.caption = tr("Open Media Source");
-    request.filter = tr("All Media Files (*.png *.jpg *.jpeg *.bmp *.mp4 *.avi *.mov *.mkv);;"
-                        "Image Files (*.png *.jpg *.jpeg *.bmp);;"
-                        "Video Files (*.mp4 *.avi *.mov *.mkv)");
+    const QString pictures = ilo::media::dialogPatterns(ilo::media::MediaKind::Picture);
+    const QString videos = ilo::media::dialogPatterns(ilo::media::MediaKind::Video);
+    request.filter = tr("All Media Files (%1);;Image Files (%2);;Video Files (%3);;All Files (*)")
+                         .arg(pictures + QLatin1Char(' ') + videos, pictures, videos);
     const QString file = ilo::dialogs().openFileName(request);
     if (file.isEmpty())
         return;
     const ilo::AnimationType type = ilo::mediaSourceTypeForFile(file);
     if (type == 0) {
-        Core::ShowMessage(tr("Unsupported file format: .%1").arg(QFileInfo(file).suffix().toLower()));
+        Core::ShowMessage(ilo::media::playProblem(file));
         return;
     }
     addMediaSource(file, type);

@@ -4,6 +4,7 @@
 #include <QEvent>
 
 #include "core/core.h"
+#include "core/params/playersource.h"
 #include "core/params/videoseek.h"
 
 #include <QAudioDevice>
@@ -182,7 +183,7 @@ private slots:
         QCOMPARE(instance->currentPath, first);
         runPostedWork();
         QMediaPlayer *player = instance->player.get();
-        QCOMPARE(player->source(), QUrl::fromLocalFile(first));
+        QCOMPARE(ilo::playerFile(*player), first);
         QCOMPARE(player->loops(), int(QMediaPlayer::Infinite));
         QCOMPARE(instance->audioOutput->volume(), 1.0f);
         QTRY_COMPARE(player->playbackState(), QMediaPlayer::PlayingState);
@@ -202,7 +203,7 @@ private slots:
         setVideo(preset.params, second, 50);
         QCOMPARE(preset.getInstance(context), instance);
         runPostedWork();
-        QCOMPARE(player->source(), QUrl::fromLocalFile(second));
+        QCOMPARE(ilo::playerFile(*player), second);
         QCOMPARE(instance->audioOutput->volume(), 0.5f);
         QTRY_COMPARE(player->playbackState(), QMediaPlayer::PlayingState);
 

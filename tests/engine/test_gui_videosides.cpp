@@ -3,7 +3,7 @@
 // clock.
 
 #include "engine/render/framerendererthread.h"
-#include "engine/video/exportvideoreader.h"
+#include "core/params/exportvideoreader.h"
 
 #include "core/core.h"
 

@@ -1,5 +1,5 @@
 #include "engine/audio/ffmpeglocator.h"
-#include "engine/video/exportvideoreader.h"
+#include "core/params/exportvideoreader.h"
 
 #include <QDir>
 #include <QFile>

@@ -146,7 +146,10 @@ private slots:
         QTest::newRow("avi") << "a.avi" << 118 << "a";
         QTest::newRow("mov") << "a.MOV" << 118 << "a";
         QTest::newRow("mkv") << "a.mkv" << 118 << "a";
-        QTest::newRow("webm refused") << "a.webm" << 0 << "a";
+        QTest::newRow("webm") << "a.webm" << 118 << "a";
+        QTest::newRow("gif") << "a.GIF" << 16 << "a";
+        QTest::newRow("swf refused") << "a.swf" << 0 << "a";
+        QTest::newRow("sound refused") << "a.m4a" << 0 << "a";
         QTest::newRow("no suffix") << "/v/clip" << 0 << "clip";
     }
 

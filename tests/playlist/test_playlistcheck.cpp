@@ -7,6 +7,7 @@
 #include "playlist/playlistcheck.h"
 
 #include "core/params/presets_media.h"
+#include "core/util/mediafile.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -16,6 +17,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -30,6 +33,26 @@ bool write(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// A second of a small clip, made by ffmpeg (its index at the end, as ffmpeg writes it); empty
+// when it cannot be made.
+QByteArray clipBytes()
+{
+    static const QByteArray bytes = [] {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("made.mp4"));
+        QProcess ffmpeg;
+        ffmpeg.start(QStandardPaths::findExecutable(QStringLiteral("ffmpeg")),
+                     {"-v", "error", "-f", "lavfi", "-i", "color=c=red:s=32x32:r=10:d=1", "-c:v",
+                      "mpeg4", path});
+        QFile made(path);
+        return ffmpeg.waitForFinished(30000) && ffmpeg.exitCode() == 0
+                       && made.open(QIODevice::ReadOnly)
+                   ? made.readAll()
+                   : QByteArray();
+    }();
+    return bytes;
 }
 
 // A picture whose pixels all differ, so its file has room to be cut or spoilt.
@@ -170,6 +193,10 @@ private slots:
             };
             row("a picture") << QStringLiteral("png") << false << false << QString();
             row("a video") << QStringLiteral("mp4") << true << false << QString();
+            row("an undecodable video") << QStringLiteral("garbage") << true << true
+                                        << QStringLiteral("its video file cannot be decoded");
+            row("a video cut short") << QStringLiteral("cut") << true << true
+                                     << QStringLiteral("its video file cannot be decoded");
             row("a missing picture") << QStringLiteral("none") << false << true
                                      << QStringLiteral("its picture file is missing");
             row("a missing video") << QStringLiteral("none") << true << true
@@ -198,14 +225,18 @@ private slots:
                                  ? QString()
                                  : dir.filePath(video ? QStringLiteral("clip.mp4")
                                                       : QStringLiteral("logo.png"));
-        if (media == QLatin1String("png"))
-            QVERIFY(write(path, pngBytes()));
-        else if (media == QLatin1String("mp4"))
-            QVERIFY(write(path, QByteArray(64, '\0'))); // videos are only looked for, not decoded
+        const QByteArray whole = video ? clipBytes() : pngBytes();
+        if (video && whole.isEmpty())
+            QSKIP("ffmpeg is needed to make the clip");
+        if (media == QLatin1String("png") || media == QLatin1String("mp4"))
+            QVERIFY(write(path, whole));
         else if (media == QLatin1String("garbage"))
             QVERIFY(write(path, QByteArray("this is no picture at all")));
         else if (media == QLatin1String("cut"))
-            QVERIFY(write(path, pngBytes().left(pngBytes().size() / 2)));
+            QVERIFY(write(path, whole.left(whole.size() / 2)));
+        // A video is looked at off the checking thread; the check tells once the look is in.
+        if (video && QFileInfo(path).isFile())
+            QTRY_VERIFY_WITH_TIMEOUT(ilo::media::knownVideo(path).has_value(), 15000);
         else if (media == QLatin1String("folder"))
             QVERIFY(QDir().mkpath(path));
 

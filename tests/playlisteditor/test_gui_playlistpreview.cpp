@@ -23,6 +23,7 @@
 #include "animation/animationfactory.h"
 #include "core/model/artnet.h"
 #include "core/params/presets_convert.h"
+#include "core/params/presets_media.h"
 #include "foreignreaders.h"
 
 #include <QApplication>
@@ -40,6 +41,9 @@
 #include <array>
 #include <QPainter>
 #include <QPaintEvent>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -575,6 +579,7 @@ private slots:
     void lateTicksLeaveNoCursorBehind();
     void playingRepaintsTheWindowOncePerTick();
     void stillVideoIsRetriedMuted();
+    void aFileThatHoldsNoVideoIsNamed();
 
 private:
     // Waits until the preview clock ticked `count` more times (deadline 30 s).
@@ -1538,17 +1543,33 @@ void TestPlaylistPreview::stillVideoIsRetriedMuted()
     Preview p;
     p.window->Show();
     QVERIFY(QTest::qWaitForWindowExposed(p.window.get()));
-    // A video whose file never delivers a frame (it is there, but holds no video): the still
-    // preview asks again every 80 ms, at most 40 times, through its own muted player context.
-    // (A file that is not there is not asked for at all: the block shows nothing.)
+    // A video whose pictures never come: a real clip whose frames the player does not hand over
+    // as they are (4:4:4), decoded apart by an ffmpeg that never writes a frame (a stand-in put
+    // first on the PATH). The still preview asks again every 80 ms, at most 40 times, through
+    // its own muted player context.
+    const QString clip = p.dir.filePath(QStringLiteral("nothing.mp4"));
+    QProcess make;
+    make.start(QStandardPaths::findExecutable(QStringLiteral("ffmpeg")),
+               {"-v", "error", "-f", "lavfi", "-i", "color=c=red:s=64x48:r=10:d=3", "-c:v",
+                "libx264", "-pix_fmt", "yuv444p", clip});
+    if (!make.waitForFinished(30000) || make.exitCode() != 0)
+        QSKIP("ffmpeg with libx264 is needed to make the clip");
+    const QString tools = p.dir.filePath(QStringLiteral("tools"));
+    QVERIFY(QDir().mkpath(tools));
+    {
+        QFile silent(QDir(tools).filePath(QStringLiteral("ffmpeg")));
+        QVERIFY(silent.open(QIODevice::WriteOnly));
+        silent.write("#!/bin/sh\nexec sleep 60\n");
+        silent.close();
+        QVERIFY(silent.setPermissions(silent.permissions() | QFileDevice::ExeOwner));
+    }
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(tools) + ':' + path);
+    const auto restorePath = qScopeGuard([path] { qputenv("PATH", path); });
+
     auto video = std::make_unique<ilo::VideoPreset>();
     video->name = QStringLiteral("nothing");
-    video->filePath = p.dir.filePath(QStringLiteral("nothing.mp4"));
-    {
-        QFile file(video->filePath);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray(4096, 'x'));
-    }
+    video->filePath = clip;
     video->params.videoPath = video->filePath;
     video->durationSec = 3.0;
     const QUuid id = QUuid::createUuid();
@@ -1566,10 +1587,52 @@ void TestPlaylistPreview::stillVideoIsRetriedMuted()
         QMutexLocker lock(&instance->playersMutex);
         QVERIFY(instance->audioOutput);
         QVERIFY(instance->audioOutput->isMuted());
+        QVERIFY(instance->feed);
+        QCOMPARE(instance->feed->route(), ilo::VideoFrameFeed::Route::OwnDecoder);
     }
     QTest::qWait(300);
     QCOMPARE(p.window->previewRetryCount(), 40);
     // The frame of group A stays black where the video would be.
+    QCOMPARE(p.frameOf(QStringLiteral("A")).pixelColor(200, 200), QColor(Qt::black));
+    p.window.reset();
+    p.core.presetLibrary.clear();
+    QTest::qWait(200);
+}
+
+void TestPlaylistPreview::aFileThatHoldsNoVideoIsNamed()
+{
+    Preview p;
+    p.window->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(p.window.get()));
+    // A file named as a video that holds none: the block is named on the monitor, with the
+    // reason, and draws nothing; it is not asked for again and again.
+    auto video = std::make_unique<ilo::VideoPreset>();
+    video->name = QStringLiteral("nothing");
+    video->filePath = p.dir.filePath(QStringLiteral("nothing.mp4"));
+    {
+        QFile file(video->filePath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(4096, 'x'));
+    }
+    video->params.videoPath = video->filePath;
+    video->durationSec = 3.0;
+    const QUuid id = QUuid::createUuid();
+    video->id = id;
+    p.core.presetLibrary[id] = std::move(video);
+    p.load({Preview::block(id, 1, 0, 0.0, 3.0)});
+    p.window->ruler()->setCursorPos(1.0);
+    const auto notice = [&p] {
+        return p.window->findChild<QLabel *>(QStringLiteral("previewMediaNotice"));
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(notice() && notice()->isVisible()
+                                 && notice()->text().contains(QStringLiteral("nothing.mp4")),
+                             15000);
+    QVERIFY2(notice()->text().contains(QStringLiteral("cannot be decoded")),
+             qPrintable(notice()->text()));
+    const int retries = p.window->previewRetryCount();
+    QTest::qWait(1500);
+    QVERIFY2(p.window->previewRetryCount() <= retries,
+             qPrintable(QString::number(p.window->previewRetryCount())));
     QCOMPARE(p.frameOf(QStringLiteral("A")).pixelColor(200, 200), QColor(Qt::black));
     p.window.reset();
     p.core.presetLibrary.clear();

@@ -337,7 +337,8 @@ private slots:
         b.write("RIFF....WAVEnonsense");
         b.close();
         f.addSource(broken);
-        QCOMPARE(f.messages(), QStringList({"The audio file could not be read or is corrupted."}));
+        QCOMPARE(f.messages(),
+                 QStringList({"The audio file broken.wav could not be read or is corrupted."}));
         f.addSource(m_files.filePath(QStringLiteral("preset.hnm")));
         QCOMPARE(f.messages(), QStringList({"Unsupported file format: .hnm"}));
         f.addSource(m_files.filePath(QStringLiteral("missing.hanim")));

@@ -58,7 +58,8 @@ private slots:
         QCOMPARE(script->records.size(), 1);
         const ilo::DialogSeam::FileRequest &asked = script->records.at(0).file;
         QCOMPARE(asked.caption, QStringLiteral("Select an Image"));
-        QCOMPARE(asked.filter, QStringLiteral("Image Files (*.png *.jpg *.jpeg *.bmp)"));
+        QCOMPARE(asked.filter,
+                 QStringLiteral("Image Files (*.png *.jpg *.jpeg *.bmp *.gif *.webp *.tif *.tiff)"));
         QCOMPARE(asked.directory, QString());
         QCOMPARE(asked.parent, window.get());
         QCOMPARE(params->imageParams.imagePath, sunset);

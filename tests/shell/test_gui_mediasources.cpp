@@ -159,16 +159,20 @@ private slots:
         QTest::newRow("image") << QByteArray("actionAdd_Image_Source")
                                << QStringLiteral("Photo.JPG")
                                << QStringLiteral("Select Image Source | Image Files (*.png *.jpg "
-                                                 "*.jpeg *.bmp)")
+                                                 "*.jpeg *.bmp *.gif *.webp *.tif *.tiff);;All "
+                                                 "Files (*)")
                                << QStringLiteral("Photo") << 16;
         QTest::newRow("video") << QByteArray("actionAdd_Video_Source")
                                << QStringLiteral("show.final.mp4")
-                               << QStringLiteral("Select Video Source | Video Files (*.mp4 *.avi "
-                                                 "*.mov *.mkv)")
+                               << QStringLiteral("Select Video Source | Video Files (*.mp4 *.m4v "
+                                                 "*.mov *.avi *.mkv *.webm *.mpg *.mpeg *.ts *.mts "
+                                                 "*.m2ts *.wmv *.flv *.ogv *.mxf *.3gp);;All Files "
+                                                 "(*)")
                                << QStringLiteral("show") << 118;
         QTest::newRow("image dialog cancelled")
             << QByteArray("actionAdd_Image_Source") << QString()
-            << QStringLiteral("Select Image Source | Image Files (*.png *.jpg *.jpeg *.bmp)")
+            << QStringLiteral("Select Image Source | Image Files (*.png *.jpg *.jpeg *.bmp *.gif "
+                              "*.webp *.tif *.tiff);;All Files (*)")
             << QString() << 0;
     }
 

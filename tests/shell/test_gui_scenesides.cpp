@@ -542,9 +542,9 @@ private slots:
         AnimationBlockItem *add = window.tilePairs().first().second;
         const size_t before = window.core().presetLibrary.size();
 
-        m_texts = QStringList{dir.filePath(QStringLiteral("clip.webm"))};
+        m_texts = QStringList{dir.filePath(QStringLiteral("clip.swf"))};
         clickTile(window, QUuid(), false);
-        QCOMPARE(m_messages, (QStringList{"Open Media Source", "Unsupported file format: .webm"}));
+        QCOMPARE(m_messages, (QStringList{"Open Media Source", "Unsupported file format: .swf"}));
         QCOMPARE(window.core().presetLibrary.size(), before);
 
         m_messages.clear();

@@ -1,8 +1,10 @@
 #include "presets_media.h"
 
 #include "playersound.h"
+#include "playersource.h"
 #include "videoseek.h"
 
+#include "platform/framememory.h"
 #include "platform/ilolog.h"
 
 #include <QAudioOutput>
@@ -41,15 +43,33 @@ void postToGuiThread(Work &&work)
     QMetaObject::invokeMethod(app, std::forward<Work>(work), Qt::QueuedConnection);
 }
 
+// Set and called on the GUI thread only.
+UnplayableVideoListener &unplayableVideoListener()
+{
+    static UnplayableVideoListener listener;
+    return listener;
+}
+
 void createPlayers(const std::shared_ptr<VideoInstance> &instance)
 {
     auto player = std::make_shared<QMediaPlayer>();
     auto sink = std::make_shared<QVideoSink>();
     auto audio = std::make_shared<QAudioOutput>();
+    auto feed = std::make_shared<VideoFrameFeed>(instance->snapshot);
     attachPlayerSound(*player, audio.get());
     player->setVideoSink(sink.get());
     instance->snapshot->clear();
-    connectVideoSnapshot(player.get(), sink.get(), instance->snapshot);
+    connectVideoSnapshot(player.get(), sink.get(), instance->snapshot, feed);
+    // What the player itself cannot open is told, with its own words.
+    QMediaPlayer *const told = player.get();
+    QObject::connect(told, &QMediaPlayer::errorOccurred, told,
+                     [told](QMediaPlayer::Error error, const QString &message) {
+                         const QString file = playerFile(*told);
+                         if (error == QMediaPlayer::NoError || file.isEmpty()
+                             || !QFileInfo(file).isFile())
+                             return;
+                         tellUnplayableVideo(file, message);
+                     });
     // The players loop their file without end. This Qt's FFmpeg backend takes the loop count but
     // stops at the file's end, still saying it plays, and the scene would freeze on the last
     // frame: a player that reaches the end while it should loop starts again from the start.
@@ -85,13 +105,17 @@ void createPlayers(const std::shared_ptr<VideoInstance> &instance)
     std::shared_ptr<QMediaPlayer> oldPlayer;
     std::shared_ptr<QVideoSink> oldSink;
     std::shared_ptr<QAudioOutput> oldAudio;
+    std::shared_ptr<VideoFrameFeed> oldFeed;
     {
         QMutexLocker lock(&instance->playersMutex);
         oldPlayer = std::exchange(instance->player, player);
         oldSink = std::exchange(instance->sink, sink);
         oldAudio = std::exchange(instance->audioOutput, audio);
+        oldFeed = std::exchange(instance->feed, feed);
         instance->creationPending = false;
     }
+    if (oldFeed)
+        oldFeed->stop();
     // The old player no longer speaks for this place: its last signals must not reach the snapshot.
     if (oldSink)
         oldSink->disconnect(oldSink.get());
@@ -107,12 +131,13 @@ void createPlayers(const std::shared_ptr<VideoInstance> &instance)
 struct Players {
     std::shared_ptr<QMediaPlayer> player;
     std::shared_ptr<QAudioOutput> audioOutput;
+    std::shared_ptr<VideoFrameFeed> feed;
 };
 
 Players playersOf(const VideoInstance &instance)
 {
     QMutexLocker lock(&instance.playersMutex);
-    return {instance.player, instance.audioOutput};
+    return {instance.player, instance.audioOutput, instance.feed};
 }
 
 // Set and called on the GUI thread only.
@@ -122,7 +147,8 @@ MissingVideoListener &missingVideoListener()
     return listener;
 }
 
-void setSourceAndPlay(const std::shared_ptr<VideoInstance> &instance, const QUrl &url, float volume)
+void setSourceAndPlay(const std::shared_ptr<VideoInstance> &instance, const QString &file,
+                      float volume)
 {
     const Players players = instance ? playersOf(*instance) : Players();
     if (!players.player || !players.audioOutput) {
@@ -130,18 +156,20 @@ void setSourceAndPlay(const std::shared_ptr<VideoInstance> &instance, const QUrl
         return;
     }
     QMediaPlayer &player = *players.player;
-    if (url.isValid()) {
-        const bool reload = player.source() != url || player.mediaStatus() == QMediaPlayer::NoMedia;
+    if (!file.isEmpty()) {
+        const bool reload =
+            playerFile(player) != file || player.mediaStatus() == QMediaPlayer::NoMedia;
         if (reload) {
             // A file that was moved or deleted would play as black: it is told, once here.
-            const QString file = url.toLocalFile();
-            if (!file.isEmpty() && !QFileInfo(file).isFile()) {
+            if (!QFileInfo(file).isFile()) {
                 qWarning().noquote() << "Video file not found:" << file;
                 if (missingVideoListener())
                     missingVideoListener()(file);
             }
             player.stop();
-            player.setSource(url);
+            if (players.feed)
+                players.feed->setFile(file);
+            setPlayerFile(player, file);
             player.setLoops(QMediaPlayer::Infinite);
             player.play();
         } else if (player.playbackState() != QMediaPlayer::PlayingState) {
@@ -162,6 +190,9 @@ void stopPlayer(const std::shared_ptr<VideoInstance> &instance)
 {
     if (const auto player = playersOf(*instance).player)
         player->stop();
+    // The player's decoded frames are freed; the heaps keep freed memory for the next frames
+    // (platform/framememory.h), so it is handed back once the player's work is over.
+    platform::releaseFreedMemorySoon();
 }
 
 void pausePlayer(const std::shared_ptr<VideoInstance> &instance)
@@ -176,21 +207,31 @@ void tearDown(const std::shared_ptr<VideoInstance> &instance)
     std::shared_ptr<QMediaPlayer> player;
     std::shared_ptr<QVideoSink> sink;
     std::shared_ptr<QAudioOutput> audio;
+    std::shared_ptr<VideoFrameFeed> feed;
     {
         QMutexLocker lock(&instance->playersMutex);
         player = std::exchange(instance->player, nullptr);
         sink = std::exchange(instance->sink, nullptr);
         audio = std::exchange(instance->audioOutput, nullptr);
+        feed = std::exchange(instance->feed, nullptr);
     }
+    if (feed)
+        feed->stop();
+    if (sink)
+        sink->disconnect(sink.get());
     if (player) {
+        player->disconnect(player.get());
         player->stop();
-        player->setSource(QUrl());
+        setPlayerFile(*player, QString());
         player->setVideoSink(nullptr);
         player->setAudioOutput(nullptr);
     }
     instance->snapshot->clear();
     // The player goes first so that it never outlives the outputs it points to.
     player.reset();
+    // The player's decoded frames are freed; the heaps keep freed memory for the next frames
+    // (platform/framememory.h), so it is handed back once the player's work is over.
+    platform::releaseFreedMemorySoon();
 }
 
 bool hasPlayer(const VideoInstance &instance)
@@ -301,8 +342,7 @@ std::shared_ptr<VideoInstance> VideoPreset::getInstance(const QString &context)
     const float volume = playerVolumeOf(params);
     if (path != instance->currentPath) {
         instance->currentPath = path;
-        const QUrl url = path.isEmpty() ? QUrl() : QUrl::fromLocalFile(path);
-        postToGuiThread([instance, url, volume] { setSourceAndPlay(instance, url, volume); });
+        postToGuiThread([instance, path, volume] { setSourceAndPlay(instance, path, volume); });
     } else {
         postToGuiThread([instance, volume] { setVolume(instance, volume); });
     }
@@ -312,6 +352,17 @@ std::shared_ptr<VideoInstance> VideoPreset::getInstance(const QString &context)
 void setMissingVideoListener(MissingVideoListener listener)
 {
     missingVideoListener() = std::move(listener);
+}
+
+void setUnplayableVideoListener(UnplayableVideoListener listener)
+{
+    unplayableVideoListener() = std::move(listener);
+}
+
+void tellUnplayableVideo(const QString &path, const QString &reason)
+{
+    if (unplayableVideoListener())
+        unplayableVideoListener()(path, reason);
 }
 
 void VideoPreset::stopContext(const QString &context)

@@ -4,6 +4,7 @@
 // The video preset owns a registry of players, one set per place that shows the video.
 
 #include "presets.h"
+#include "videoframefeed.h"
 #include "videoframesnapshot.h"
 
 #include <QList>
@@ -47,11 +48,14 @@ struct AudioPreset final : AnimationPreset {
 
 // The players of one place that shows a video ("Main_Left", "Shift_Right", "PLPV_<block id>").
 // The players are created, driven and destroyed on the GUI thread only; playersMutex guards the
-// three pointers and creationPending against the threads that read them.
+// four pointers and creationPending against the threads that read them. Every player is given
+// its file through ilo::setPlayerFile (playersource.h) and its frames reach the snapshot through
+// its feed.
 struct VideoInstance {
     std::shared_ptr<QMediaPlayer> player;
     std::shared_ptr<QVideoSink> sink;
     std::shared_ptr<QAudioOutput> audioOutput;
+    std::shared_ptr<VideoFrameFeed> feed;
     QString currentPath;
     bool creationPending = false;
     mutable QMutex playersMutex;
@@ -95,5 +99,13 @@ struct VideoPreset final : AnimationPreset {
 // listener for the program (the main window's missing-video notice); an empty one tells nobody.
 using MissingVideoListener = std::function<void(const QString &path)>;
 void setMissingVideoListener(MissingVideoListener listener);
+
+// Told on the GUI thread when a player's file is there but does not play (cut short, no picture,
+// nothing decodes it), with the reason in the program's language: once each time a player is
+// given the file. One listener for the program, as above.
+using UnplayableVideoListener = std::function<void(const QString &path, const QString &reason)>;
+void setUnplayableVideoListener(UnplayableVideoListener listener);
+// Tells the listener (GUI thread).
+void tellUnplayableVideo(const QString &path, const QString &reason);
 
 } // namespace ilo

@@ -1,9 +1,13 @@
 #include "videoframesnapshot.h"
 
+#include "videoframefeed.h"
+
 #include <QMediaPlayer>
 #include <QMutexLocker>
 #include <QVideoFrame>
 #include <QVideoSink>
+
+#include <utility>
 
 namespace ilo {
 
@@ -13,11 +17,15 @@ VideoFrameSnapshot::State VideoFrameSnapshot::state() const
     return m_state;
 }
 
-void VideoFrameSnapshot::setFrame(const QImage &frame)
+void VideoFrameSnapshot::setFrame(const QImage &frame, qint64 frameMs)
 {
+    QImage previous;
     QMutexLocker lock(&m_mutex);
-    m_state.frame = frame;
+    // The picture replaced is let go of outside the lock.
+    previous = std::exchange(m_state.frame, frame);
+    m_state.frameMs = frame.isNull() ? -1 : frameMs;
     ++m_state.frameSerial;
+    lock.unlock();
 }
 
 void VideoFrameSnapshot::setPosition(qint64 ms)
@@ -47,25 +55,19 @@ void VideoFrameSnapshot::clear()
 }
 
 void connectVideoSnapshot(QMediaPlayer *player, QVideoSink *sink,
-                          const std::shared_ptr<VideoFrameSnapshot> &snapshot)
+                          const std::shared_ptr<VideoFrameSnapshot> &snapshot,
+                          const std::shared_ptr<VideoFrameFeed> &feed)
 {
-    if (!player || !sink || !snapshot)
+    if (!player || !sink || !snapshot || !feed)
         return;
+    // The sink hands each frame over on the player's decoding thread. Taken there, at once, a
+    // frame is converted (or its time passed on) before the next one is decoded; a connection
+    // queued to the GUI thread would keep every decoded frame until the GUI got to it, and a
+    // player decoding faster than the GUI converts (4K at 60 frames a second) would pile up
+    // gigabytes of frames.
     QObject::connect(sink, &QVideoSink::videoFrameChanged, sink,
-                     [snapshot](const QVideoFrame &frame) {
-                         QImage picture;
-                         if (frame.isValid()) {
-                             picture = frame.toImage();
-                             if (!picture.isNull()
-                                 && picture.format() != QImage::Format_ARGB32_Premultiplied)
-                                 picture = picture.convertToFormat(
-                                     QImage::Format_ARGB32_Premultiplied);
-                         }
-                         snapshot->setFrame(picture);
-                         // The shown frame's own time is the most exact position there is.
-                         if (frame.isValid() && frame.startTime() >= 0)
-                             snapshot->setPosition(frame.startTime() / 1000);
-                     });
+                     [feed](const QVideoFrame &frame) { feed->frameArrived(frame); },
+                     Qt::DirectConnection);
     QObject::connect(player, &QMediaPlayer::positionChanged, player,
                      [snapshot](qint64 ms) { snapshot->setPosition(ms); });
     QObject::connect(player, &QMediaPlayer::durationChanged, player,

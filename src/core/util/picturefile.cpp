@@ -7,8 +7,29 @@
 
 namespace ilo {
 
+void allowLargePictures()
+{
+    if (QImageReader::allocationLimit() < kPictureAllocationLimitMb)
+        QImageReader::setAllocationLimit(kPictureAllocationLimitMb);
+}
+
+} // namespace ilo
+
+namespace {
+// Every program that links the pictures' reader reads large pictures from its start.
+void allowLargePicturesAtStart()
+{
+    ilo::allowLargePictures();
+}
+} // namespace
+
+Q_CONSTRUCTOR_FUNCTION(allowLargePicturesAtStart)
+
+namespace ilo {
+
 QString pictureDecodeProblem(const QString &path)
 {
+    allowLargePictures();
     const QString name = QFileInfo(path).fileName();
     if (!QFileInfo(path).isFile())
         return QCoreApplication::translate("PictureFile", "The picture %1 was not found.").arg(name);

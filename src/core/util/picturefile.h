@@ -9,6 +9,12 @@
 
 namespace ilo {
 
+// Qt refuses to decode a picture whose pixels take more than 256 MB (a 12 000 × 12 000 PNG is a
+// valid picture of 576 MB): the program's own limit is this, in megabytes, for every picture it
+// reads. Set for the process before the first picture is read; calling again does nothing.
+inline constexpr int kPictureAllocationLimitMb = 2048;
+void allowLargePictures();
+
 // Empty when the file decodes as a picture; otherwise the sentence to tell the user (the file's
 // name and the reason), in the program's language.
 QString pictureDecodeProblem(const QString &path);

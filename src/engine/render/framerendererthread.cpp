@@ -7,7 +7,7 @@
 #include "engine/frameedit/frameprocessor.h"
 #include "engine/frameedit/frameprocessorsupply.h"
 #include "engine/recording/hpxframerecorder.h"
-#include "engine/video/exportvideoreader.h"
+#include "core/params/exportvideoreader.h"
 #include "platform/ilolog.h"
 #include "platform/processend.h"
 #include "platform/threadpriority.h"

@@ -5,7 +5,7 @@
 
 #include "capture/livescreensource.h"
 #include "core/core.h"
-#include "engine/video/exportvideoreader.h"
+#include "core/params/exportvideoreader.h"
 
 #include <QDateTime>
 #include <QMutexLocker>

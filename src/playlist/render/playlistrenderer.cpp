@@ -8,7 +8,7 @@
 #include "engine/frameedit/frameprocessor.h"
 #include "engine/playlist/playlistlayer.h"
 #include "engine/render/ledtargets.h"
-#include "engine/video/exportvideoreader.h"
+#include "core/params/exportvideoreader.h"
 
 #include <QDateTime>
 #include <QFileInfo>

@@ -1,6 +1,7 @@
 #include "backgroundaudiowidget.h"
 
 #include "core/params/playersound.h"
+#include "core/params/playersource.h"
 #include "platform/dialogseam.h"
 
 #include <QAudioOutput>
@@ -9,7 +10,6 @@
 #include <QLineEdit>
 #include <QMediaPlayer>
 #include <QPushButton>
-#include <QUrl>
 #include <QVBoxLayout>
 
 BackgroundAudioWidget::BackgroundAudioWidget(QWidget *parent, QMediaPlayer *sharedPlayer)
@@ -42,12 +42,12 @@ BackgroundAudioWidget::~BackgroundAudioWidget() = default;
 void BackgroundAudioWidget::attachPlayer()
 {
     player->setLoops(QMediaPlayer::Infinite);
-    if (!player->source().isEmpty() || pathEdit->text().isEmpty())
-        pathEdit->setText(player->source().toLocalFile());
+    if (!ilo::playerFile(*player).isEmpty() || pathEdit->text().isEmpty())
+        pathEdit->setText(ilo::playerFile(*player));
     else
-        player->setSource(QUrl::fromLocalFile(pathEdit->text()));
+        ilo::setPlayerFile(*player, pathEdit->text());
     connect(player, &QMediaPlayer::sourceChanged, pathEdit,
-            [this](const QUrl &source) { pathEdit->setText(source.toLocalFile()); });
+            [this] { pathEdit->setText(ilo::playerFile(*player)); });
 }
 
 void BackgroundAudioWidget::shareWith(BackgroundAudioWidget *other)
@@ -59,9 +59,9 @@ void BackgroundAudioWidget::shareWith(BackgroundAudioWidget *other)
     connect(pathEdit, &QLineEdit::textChanged, other->pathEdit, &QLineEdit::setText);
     // A playing box follows a file chosen in the other one.
     connect(pathEdit, &QLineEdit::textChanged, this, [this](const QString &file) {
-        if (player && player->source().toLocalFile() != file) {
+        if (player && ilo::playerFile(*player) != file) {
             player->stop();
-            player->setSource(file.isEmpty() ? QUrl() : QUrl::fromLocalFile(file));
+            ilo::setPlayerFile(*player, file);
         }
     });
 }
@@ -89,7 +89,7 @@ void BackgroundAudioWidget::browse()
         return;
     if (player) {
         player->stop();
-        player->setSource(QUrl::fromLocalFile(file));
+        ilo::setPlayerFile(*player, file);
     }
     pathEdit->setText(file);
 }
@@ -98,7 +98,7 @@ void BackgroundAudioWidget::clear()
 {
     if (player) {
         player->stop();
-        player->setSource(QUrl());
+        ilo::setPlayerFile(*player, QString());
     }
     pathEdit->clear();
 }

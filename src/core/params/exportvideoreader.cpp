@@ -1,6 +1,6 @@
 #include "exportvideoreader.h"
 
-#include "engine/audio/ffmpeglocator.h"
+#include "platform/mediatools.h"
 
 #include <QDebug>
 #include <QElapsedTimer>
@@ -19,6 +19,8 @@ constexpr int kReadTimeoutMs = 5000;
 // A running decoder that gives nothing for this long is given up on.
 constexpr int kStallLimitMs = 60000;
 constexpr int kStopTimeoutMs = 2000;
+// The longest a wait runs before the cancel flag is looked at again.
+constexpr int kWaitSliceMs = 100;
 
 int evenAtLeastTwo(int value)
 {
@@ -27,11 +29,18 @@ int evenAtLeastTwo(int value)
 
 } // namespace
 
-ExportVideoReader::ExportVideoReader(const QString &path, double fps, const QSize &size)
+ExportVideoReader::ExportVideoReader(const QString &path, double fps, const QSize &size,
+                                     const std::atomic_bool *cancel)
     : m_path(path)
     , m_fps(fps > 0.0 ? fps : 30.0)
     , m_size(evenAtLeastTwo(size.width()), evenAtLeastTwo(size.height()))
+    , m_cancel(cancel)
 {
+}
+
+double ExportVideoReader::lastFrameSec() const
+{
+    return m_framesRead > 0 ? m_startSec + double(m_framesRead - 1) / m_fps : -1.0;
 }
 
 ExportVideoReader::~ExportVideoReader()
@@ -68,7 +77,7 @@ bool ExportVideoReader::openAt(double seconds)
     const QStringList arguments{
         QStringLiteral("-v"), QStringLiteral("error"),
         QStringLiteral("-ss"), QString::number(seconds, 'f', 3),
-        QStringLiteral("-i"), m_path,
+        QStringLiteral("-i"), ilo::platform::mediaFileArgument(m_path),
         QStringLiteral("-an"), QStringLiteral("-sn"),
         QStringLiteral("-vf"),
         QStringLiteral("fps=%1,scale=%2:%3:flags=bilinear")
@@ -82,6 +91,11 @@ bool ExportVideoReader::openAt(double seconds)
     m_process = std::make_unique<QProcess>();
     m_process->setStandardErrorFile(QProcess::nullDevice());
     m_process->setStandardInputFile(QProcess::nullDevice());
+    if (cancelled()) {
+        m_process.reset();
+        m_ended = true;
+        return false;
+    }
     m_process->start(decoder, arguments, QIODevice::ReadOnly);
     ++m_decoderStarts;
     if (!m_process->waitForStarted(kStartTimeoutMs)) {
@@ -113,10 +127,10 @@ bool ExportVideoReader::readOne()
             quiet.restart();
             continue;
         }
-        if (m_process->state() != QProcess::Running)
+        if (m_process->state() != QProcess::Running || cancelled())
             break;
-        if (!m_process->waitForReadyRead(kReadTimeoutMs) && m_process->bytesAvailable() == 0
-            && quiet.elapsed() >= kStallLimitMs) {
+        if (!m_process->waitForReadyRead(m_cancel ? kWaitSliceMs : kReadTimeoutMs)
+            && m_process->bytesAvailable() == 0 && quiet.elapsed() >= kStallLimitMs) {
             qWarning().noquote() << "[ExportVideoReader] ffmpeg gave no frame for"
                                  << kStallLimitMs / 1000 << "s; the video stays on its last frame:"
                                  << m_path;
@@ -124,7 +138,9 @@ bool ExportVideoReader::readOne()
         }
     }
     if (frame.size() < frameBytes) {
-        m_ended = true;
+        // A cancelled read is no end of the stream: the decoder is simply left.
+        if (!cancelled())
+            m_ended = true;
         return false;
     }
     const QImage rgba(reinterpret_cast<const uchar *>(frame.constData()), m_size.width(),
@@ -148,7 +164,7 @@ QImage ExportVideoReader::frameAt(double seconds)
             return m_lastFrame;
         target = 0;
     }
-    while (!m_ended && target >= m_framesRead && readOne()) {
+    while (!m_ended && !cancelled() && target >= m_framesRead && readOne()) {
     }
     return m_lastFrame;
 }

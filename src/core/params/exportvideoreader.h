@@ -3,12 +3,15 @@
 // Frames of a video file at any requested time, decoded by an ffmpeg process into raw RGBA at a
 // fixed frame rate and size. Small forward steps read on from the running decoder; a step back
 // or a jump of more than two seconds restarts it at the new position. Used where time follows
-// an export clock instead of the wall clock, so media players cannot be used.
+// an export clock instead of the wall clock, so media players cannot be used, and by a player
+// whose decoder hands over frames that do not hold what their format says
+// (core/params/videoframefeed.h), which follows the player's time with it.
 
 #include <QImage>
 #include <QSize>
 #include <QString>
 
+#include <atomic>
 #include <memory>
 
 class QProcess;
@@ -18,8 +21,11 @@ namespace ilo {
 class ExportVideoReader
 {
 public:
-    // fps 0 or less means 30; width and height are lowered to even numbers, at least 2.
-    ExportVideoReader(const QString &path, double fps, const QSize &size);
+    // fps 0 or less means 30; width and height are lowered to even numbers, at least 2. Once
+    // `cancel` (may be null) is set, every wait ends within a tenth of a second and no more
+    // frames are read.
+    ExportVideoReader(const QString &path, double fps, const QSize &size,
+                      const std::atomic_bool *cancel = nullptr);
     ~ExportVideoReader();
     ExportVideoReader(const ExportVideoReader &) = delete;
     ExportVideoReader &operator=(const ExportVideoReader &) = delete;
@@ -37,10 +43,13 @@ public:
     QSize size() const { return m_size; }
     // Decoder processes started so far (each open at a position counts once).
     int decoderStarts() const { return m_decoderStarts; }
+    // The time in the file of the last frame read; below 0 before the first.
+    double lastFrameSec() const;
 
 private:
     bool openAt(double seconds);
     bool readOne();
+    bool cancelled() const { return m_cancel && m_cancel->load(); }
 
     QString m_path;
     double m_fps = 30.0;
@@ -51,6 +60,7 @@ private:
     QImage m_lastFrame;
     bool m_ended = false;
     int m_decoderStarts = 0;
+    const std::atomic_bool *m_cancel = nullptr;
 };
 
 } // namespace ilo
