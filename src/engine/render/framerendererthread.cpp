@@ -261,20 +261,28 @@ bool FrameRendererThread::CheckThreadStates()
     QMutexLocker lock(&m_stateMutex);
     ++m_safePointVisits;
     m_refusedAtVisit = -1;
+    // A park of a frame's period or more stops the passes following the rate: a hold, or one
+    // pause that long. Short pauses for model changes do not, however closely they follow one
+    // another (each ends with the loop woken, though the next may come before it runs on).
     QElapsedTimer parked;
+    qint64 longestWaitNs = 0;
+    bool held = false;
     if ((m_held || m_pauseRequests > 0) && !m_stopRequested)
         ++m_parks;
     while ((m_held || m_pauseRequests > 0) && !m_stopRequested) {
         if (!parked.isValid())
             parked.start();
+        held = held || m_held;
         m_atSafePoint = true;
         m_parked.wakeAll();
+        QElapsedTimer wait;
+        wait.start();
         m_resume.wait(&m_stateMutex);
+        longestWaitNs = std::max(longestWaitNs, wait.nsecsElapsed());
     }
-    // A park of a frame's period or more stops the passes following the rate (a hold); a short
-    // pause for a model change does not.
+    const double periodNs = 1e9 / std::max(1, m_core->targetFPS.load());
     if (parked.isValid()
-        && double(parked.nsecsElapsed()) >= 1e9 / std::max(1, m_core->targetFPS.load()))
+        && (double(longestWaitNs) >= periodNs || (held && double(parked.nsecsElapsed()) >= periodNs)))
         m_parkedSincePace = true;
     m_atSafePoint = false;
     return !m_stopRequested;
