@@ -15,8 +15,8 @@
 // and, on lines of their own starting with "#", the lowest and highest count of ArtDmx in a
 // second, what the program dropped and what the system dropped at its socket, the process's
 // processor time before, during and after the flood and its resident memory, and the threads'
-// shares of a core. It fails (status 1) when no
-// frame reached the wire.
+// shares of a core. It fails (status 1, with a line "bench_osc_flood: FAILED: ...") when the
+// stranger sent nothing or no frame reached the wire during the flood.
 //
 // The stranger's messages change the show itself (they put other animations on the sides, with
 // other settings and frame edits), and what that show costs to draw is the show's: with
@@ -31,6 +31,7 @@
 
 #include "../tests/common/oscflood.h"
 #include "../tests/engine/rendertestkit.h"
+#include "benchsupport.h"
 
 #include "artnet/artnetadaptorwindow.h"
 #include "core/core.h"
@@ -336,11 +337,11 @@ int main(int argc, char **argv)
           << threadShares(threadsAtStart, threadsAtEnd, double(end - start) / 1000.0) << Qt::endl;
     out() << "# threads 2 s after: " << threadShares(threadsAfter, threadsLater, 1.0) << Qt::endl;
 
+    // The flood was sent and the show went on: without either the figures measure nothing.
+    bench::Expectations expect("bench_osc_flood");
+    expect.require(stranger.sent() > 0, QStringLiteral("the stranger sent no message"));
+    expect.require(wire > 0.0, QStringLiteral("no frame reached the wire during the flood"));
     window.reset();
     node.stop();
-    if (wire <= 0.0) {
-        out() << "no frame reached the wire during the flood" << Qt::endl;
-        return 1;
-    }
-    return 0;
+    return expect.status();
 }
