@@ -8,6 +8,9 @@
 #include <QDialogButtonBox>
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QStyledItemDelegate>
+#include <QLocale>
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -76,7 +79,65 @@ void keepButtonsWhole(QMessageBox &box, int minimumWidth)
 // (forms/dialogsinsight.h) cannot see it, and a window manager minimises it away with its window.
 constexpr QFileDialog::Options kFileDialogOptions = QFileDialog::DontUseNativeDialog;
 
+// The file dialog's sizes and dates in the conventions of the interface's language (the
+// default locale the language manager sets): Qt's file model writes them in the system's, so a
+// German computer would show German dates in an English interface. The types follow the default
+// locale by themselves. A delegate of the dialog's views, so the model the dialog reads typed
+// names against stays its own.
+class InterfaceLocaleColumns : public QStyledItemDelegate
+{
+public:
+    explicit InterfaceLocaleColumns(QObject *parent) : QStyledItemDelegate(parent)
+    {
+        setObjectName(QStringLiteral("interfaceLocaleColumns"));
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const QString shown = fileDialogShownText(index);
+        if (!shown.isNull())
+            option->text = shown;
+    }
+};
+
+// One file dialog of the program: what the user chose, nothing when the dialog was cancelled.
+QStringList runFileDialog(const ilo::DialogSeam::FileRequest &request, QFileDialog::FileMode mode,
+                          QFileDialog::AcceptMode accept, QFileDialog::Options extra = {})
+{
+    QFileDialog dialog(request.parent, request.caption, ilo::dialogStartPath(request),
+                       request.filter);
+    dialog.setOptions(kFileDialogOptions | extra);
+    dialog.setFileMode(mode);
+    dialog.setAcceptMode(accept);
+    if (request.selectedFilter && !request.selectedFilter->isEmpty())
+        dialog.selectNameFilter(*request.selectedFilter);
+    dialog.setItemDelegate(new InterfaceLocaleColumns(&dialog));
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    if (request.selectedFilter)
+        *request.selectedFilter = dialog.selectedNameFilter();
+    return dialog.selectedFiles();
+}
+
 } // namespace
+
+QString fileDialogShownText(const QModelIndex &index)
+{
+    const auto *files = qobject_cast<const QFileSystemModel *>(index.model());
+    if (!files || !index.isValid())
+        return {};
+    switch (index.column()) {
+    case 1:
+        return files->isDir(index) ? QString()
+                                   : QLocale().formattedDataSize(files->size(index));
+    case 3:
+        return QLocale().toString(files->lastModified(index), QLocale::ShortFormat);
+    default:
+        return index.data().toString();
+    }
+}
 
 // The seam's button values are those of QMessageBox::StandardButton.
 static_assert(unsigned(ilo::DialogSeam::Ok) == unsigned(QMessageBox::Ok));
@@ -111,36 +172,30 @@ ilo::DialogSeam::Button WidgetsDialogSeam::message(const Message &request)
 QString WidgetsDialogSeam::openFileName(const FileRequest &request)
 {
     return onGuiThread([&request] {
-        return QFileDialog::getOpenFileName(request.parent, request.caption,
-                                            ilo::dialogStartPath(request), request.filter,
-                                            nullptr, kFileDialogOptions);
+        return runFileDialog(request, QFileDialog::ExistingFile, QFileDialog::AcceptOpen).value(0);
     });
 }
 
 QStringList WidgetsDialogSeam::openFileNames(const FileRequest &request)
 {
     return onGuiThread([&request] {
-        return QFileDialog::getOpenFileNames(request.parent, request.caption,
-                                             ilo::dialogStartPath(request), request.filter,
-                                             nullptr, kFileDialogOptions);
+        return runFileDialog(request, QFileDialog::ExistingFiles, QFileDialog::AcceptOpen);
     });
 }
 
 QString WidgetsDialogSeam::saveFileName(const FileRequest &request)
 {
     return onGuiThread([&request] {
-        return QFileDialog::getSaveFileName(request.parent, request.caption,
-                                            ilo::dialogStartPath(request), request.filter,
-                                            request.selectedFilter, kFileDialogOptions);
+        return runFileDialog(request, QFileDialog::AnyFile, QFileDialog::AcceptSave).value(0);
     });
 }
 
 QString WidgetsDialogSeam::existingDirectory(const FileRequest &request)
 {
     return onGuiThread([&request] {
-        return QFileDialog::getExistingDirectory(request.parent, request.caption,
-                                                 ilo::dialogStartPath(request),
-                                                 kFileDialogOptions | QFileDialog::ShowDirsOnly);
+        return runFileDialog(request, QFileDialog::Directory, QFileDialog::AcceptOpen,
+                             QFileDialog::ShowDirsOnly)
+            .value(0);
     });
 }
 

@@ -2,6 +2,12 @@
 
 #include "platform/dialogseam.h"
 
+class QModelIndex;
+
+// What the program's file dialogs show in a cell of their file list: sizes and dates in the
+// conventions of the interface's language (the default locale), whatever the system's are.
+QString fileDialogShownText(const QModelIndex &index);
+
 // The program's dialog seam: real message boxes and file dialogs.
 class WidgetsDialogSeam : public ilo::DialogSeam
 {

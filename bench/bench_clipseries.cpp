@@ -1,12 +1,13 @@
 // A series of simulation clips as a user records them over an evening: each version of the
-// simulation window (realistic, classic) records N clips of S seconds at 1920 x 1080, each in a
+// simulation window (realistic, classic) records N clips of S seconds at 1920 x 1080 (or the
+// size that --size gives), each in a
 // session of its own (Record / Export, Record Clip, Save and Finish) through the real encoder,
 // for a grid of 1000 LEDs, with the heap kept as the program keeps it. For each clip it prints
 // the seconds it took, the process's peak resident memory during it (VmHWM after a clear_refs
 // reset) and its resident memory once the session has ended; then how far the last clip's peak
 // lies above the first's. Needs a display (Xvfb) and ffmpeg.
 //
-//   bench_clipseries [--clips N] [--seconds S]
+//   bench_clipseries [--clips N] [--seconds S] [--size WxH]
 
 #include "benchsupport.h"
 #include "core/core.h"
@@ -100,11 +101,21 @@ int main(int argc, char *argv[])
                                          QStringLiteral("N"), QStringLiteral("10"));
     const QCommandLineOption secondsOption(QStringLiteral("seconds"), QStringLiteral("seconds of each clip"),
                                            QStringLiteral("S"), QStringLiteral("5"));
+    const QCommandLineOption sizeOption(QStringLiteral("size"), QStringLiteral("size of each clip"),
+                                        QStringLiteral("WxH"), QStringLiteral("1920x1080"));
     parser.addOption(clipsOption);
     parser.addOption(secondsOption);
+    parser.addOption(sizeOption);
     parser.process(app);
     const int clips = std::max(1, parser.value(clipsOption).toInt());
     const int seconds = std::clamp(parser.value(secondsOption).toInt(), 1, 59);
+    const QStringList size = parser.value(sizeOption).split(QLatin1Char('x'));
+    const int width = size.value(0).toInt();
+    const int height = size.value(1).toInt();
+    if (size.size() != 2 || width < 16 || height < 16) {
+        QTextStream(stderr) << "--size wants WIDTHxHEIGHT, e.g. 1920x1080\n";
+        return 2;
+    }
     if (locateMediaTool().isEmpty()) {
         QTextStream(stderr) << "ffmpeg not found\n";
         return 1;
@@ -143,8 +154,8 @@ int main(int argc, char *argv[])
             record->trigger();
             SimulationExportDialog *dialog = session->dialog();
             dialog->keepAspectBox()->setChecked(false);
-            dialog->widthField()->setText(QStringLiteral("1920"));
-            dialog->heightField()->setText(QStringLiteral("1080"));
+            dialog->widthField()->setText(QString::number(width));
+            dialog->heightField()->setText(QString::number(height));
             dialog->durationField()->setTime(QTime(0, 0, seconds));
             const QString file = dir.filePath(QStringLiteral("%1 %2.mp4").arg(name).arg(clip));
             dialog->locationField()->setText(file);

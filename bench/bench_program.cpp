@@ -32,7 +32,10 @@
 // kept from an earlier run of the same size and groups), --animation NAME (Circle), --load N
 // (stress-ng --cpu N beside it, 0: one per processor), --windows shown|minimised|both (both: one
 // window each; needs a window manager), --cpus LIST (the program under taskset), --window-size
-// WxH.
+// WxH, --all-groups and --overlay-fill (the show as made), --network-log [--log-every-packet],
+// --live-window, --simulation (windows opened in the running program), --load-shared,
+// --unprivileged, --screenshot FILE.png. Each thread's line also gives the time it waited for a
+// processor while runnable (schedstat) and how often it slept.
 // It ends with status 1, each reason on a line "bench_program: FAILED: ...", when what it
 // measures did not happen: a universe missing on the wire, no light on universe 0 (the preview's
 // red picture: less than 255), the editor or the preview not started, the windows not minimised,
@@ -44,9 +47,12 @@
 #include "core/params/catalogue.h"
 #include "core/params/rootpresets.h"
 #include "live/animationblockitem.h"
+#include "live/groupsceneitem.h"
+#include "live/scenecarouselview.h"
 #include "patch/patchcodec.h"
 #include "patch/patchfile.h"
 #include "patch/channelaccounting.h"
+#include "packetlog/window/packetlogwindow.h"
 #include "patcheditor/patchwindow.h"
 #include "platform/scripteddialogseam.h"
 #include "scheduling/window/schedulingwindow.h"
@@ -71,6 +77,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QListWidget>
+#include <QScreen>
+#include <QMenu>
+#include <QMenuBar>
 #include <QUuid>
 #include <QProcess>
 #include <QPushButton>
@@ -209,6 +218,62 @@ void movesOfAFreshWindow(PlaylistClicks *clicks, FaderMoves *fader)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// How a user opens the Network Log and starts it, found in a main window of a given size:
+// "Configuration" on the menu bar (window coordinates), the Down presses in its menu that reach
+// "Network Log", and in a Network Log window of `logSize` its Start button and its "Log every data
+// packet" box (window coordinates).
+struct LogClicks {
+    QSize windowSize;
+    QPoint menu;
+    int downs = 0;
+    QSize logSize;
+    QPoint start;
+    QPoint logEvery;
+    // The buttons that move the scene view into the live window and that open the simulation
+    // (main window coordinates).
+    QPoint liveWindow;
+    QPoint simulation;
+};
+
+LogClicks toolClicksOfAFreshWindow()
+{
+    LogClicks clicks;
+    auto window = std::make_unique<MainWindow>();
+    window->show();
+    QTest::qWait(500);
+    clicks.windowSize = window->size();
+    QMenuBar *bar = window->menuBar();
+    QMenu *menu = window->form()->menuArt_Net;
+    QAction *log = window->form()->actionNetwork_Log;
+    clicks.menu = bar->mapTo(window.get(), bar->actionGeometry(menu->menuAction()).center());
+    QPushButton *live = window->form()->btn_expandScene;
+    clicks.liveWindow = live->mapTo(window.get(), live->rect().center());
+    QPushButton *simulation = window->simulationButton();
+    clicks.simulation = simulation->mapTo(window.get(), simulation->rect().center());
+    // The keyboard walks the menu's shown, enabled entries.
+    for (QAction *action : menu->actions()) {
+        if (action->isSeparator() || !action->isVisible() || !action->isEnabled())
+            continue;
+        ++clicks.downs;
+        if (action == log)
+            break;
+    }
+    log->trigger();
+    QTest::qWait(500);
+    if (QWidget *logWindow = window->packetLogWindow()) {
+        clicks.logSize = logWindow->size();
+        if (auto *start = logWindow->findChild<QPushButton *>(QStringLiteral("btnStart")))
+            clicks.start = start->mapTo(logWindow, start->rect().center());
+        if (auto *every = logWindow->findChild<QCheckBox *>(QStringLiteral("chkLogEvery")))
+            clicks.logEvery = every->mapTo(logWindow, QPoint(8, every->height() / 2));
+        logWindow->hide();
+    }
+    window->hide();
+    window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return clicks;
+}
+
 // Where a user clicks in the playlist editor (window coordinates of an editor of `editorSize`):
 // the open button of the row of the playlist to play, then the play button.
 struct EditorClicks {
@@ -223,6 +288,14 @@ struct ShowPlan {
     int groups = 0; // 0: one group playing `animation`
     QString animation = QStringLiteral("Circle");
     QString resolution = QStringLiteral("640x480");
+    // With groups: every group plays `animation` (no fade) instead of the dear types.
+    bool everyGroup = false;
+    // With groups: "All Groups" plays `animation` too and is the group shown.
+    bool allGroupsShown = false;
+    // The shown group's overlay dragged over the whole picture of its tile.
+    bool overlayFill = false;
+    // The dear types' show, its first group fading: the fader is set in the running program.
+    bool fading() const { return groups > 0 && !everyGroup; }
 };
 
 bool clickTab(QTabWidget *tabs, const QString &text)
@@ -329,6 +402,41 @@ private:
     }
 };
 
+// Stretches the shown group's overlay over the whole picture of its tile, as a user does: a press
+// just inside the handle at its bottom right corner, a drag in steps onto the picture's bottom
+// right corner, a release (its top left corner lies on the picture's already). True once the
+// overlay covers the picture.
+bool dragOverlayOverPicture(MainWindow &window)
+{
+    SceneCarouselView *view = window.carousel();
+    GroupSceneItem *overlay = view ? view->getActiveGroupItem() : nullptr;
+    if (!overlay || !overlay->isVisible()) {
+        out() << "no overlay to stretch over the picture" << Qt::endl;
+        return false;
+    }
+    QTest::qWait(300);
+    const QRectF frame = overlay->providedFrameBounds();
+    QWidget *port = view->viewport();
+    const QPoint corner = view->mapFromScene(overlay->mapToScene(overlay->getGeometry().bottomRight()));
+    // Grabbed between the rotation and the resize radius; the corner follows at that distance.
+    const QPoint grip(5, 5);
+    const QPoint from = corner - grip;
+    const QPoint to = view->mapFromScene(frame.bottomRight()) - grip;
+    QTest::mousePress(port, Qt::LeftButton, {}, from);
+    for (int step = 1; step <= 8; ++step) {
+        QTest::mouseMove(port, from + (to - from) * step / 8);
+        QTest::qWait(30);
+    }
+    QTest::mouseRelease(port, Qt::LeftButton, {}, to);
+    QTest::qWait(300);
+    const QRectF covered = overlay->mapToScene(overlay->getGeometry()).boundingRect();
+    out() << "# overlay stretched over the picture: " << covered.width() << " x "
+          << covered.height() << " of " << frame.width() << " x " << frame.height() << Qt::endl;
+    const auto near = [](double a, double b) { return std::abs(a - b) <= 3.0; };
+    return near(covered.left(), frame.left()) && near(covered.top(), frame.top())
+           && near(covered.right(), frame.right()) && near(covered.bottom(), frame.bottom());
+}
+
 QString makeProject(const QString &folder, const ShowPlan &plan, PlaylistClicks *clicks,
                     FaderMoves *fader)
 {
@@ -389,6 +497,20 @@ QString makeProject(const QString &folder, const ShowPlan &plan, PlaylistClicks 
         clickTab(tabs, QStringLiteral("Bench"));
         if (!clickTile(*window, plan.animation, true))
             return {};
+    } else if (plan.everyGroup) {
+        // The last group first, so the first one ends up selected, unless All Groups is shown.
+        for (int g = groups - 1; g >= 0; --g) {
+            const QString name =
+                groups == 1 ? QStringLiteral("Bench") : QStringLiteral("Bench %1").arg(g + 1);
+            if (!clickTab(tabs, name) || !clickTile(*window, plan.animation, true))
+                return {};
+        }
+        if (plan.allGroupsShown
+            && (!clickTab(tabs, QStringLiteral("All Groups"))
+                || !clickTile(*window, plan.animation, true)))
+            return {};
+        out() << "# every group plays " << plan.animation << "; shown: "
+              << tabs->tabText(tabs->currentIndex()) << Qt::endl;
     } else {
         // The last group first, so the first one ends up selected: the shown group fades.
         for (int g = groups - 1; g >= 0; --g) {
@@ -406,6 +528,8 @@ QString makeProject(const QString &folder, const ShowPlan &plan, PlaylistClicks 
         }
     }
 
+    if (plan.overlayFill && !dragOverlayOverPicture(*window))
+        return {};
     QCheckBox *enable = window->artNet()->adaptorWindow()->getArtNetEnableCbox();
     if (!enable->isChecked())
         enable->click();
@@ -413,7 +537,7 @@ QString makeProject(const QString &folder, const ShowPlan &plan, PlaylistClicks 
         return {};
     *clicks = playlistClicks(*window);
     *fader = faderMoves(*window);
-    if (plan.groups > 0) {
+    if (plan.fading()) {
         // The moves that set the running program's fader, tried on this window first.
         QSlider *slider = window->form()->horizontalSlider;
         QComboBox *list = window->form()->comboBox;
@@ -577,6 +701,8 @@ private:
 struct ThreadTimes {
     QString name;
     double seconds = 0.0; // user + system
+    double waiting = 0.0; // seconds runnable but waiting for a processor (schedstat)
+    qint64 switches = 0;  // voluntary context switches: the thread slept
 };
 
 std::map<qint64, ThreadTimes> threadTimes(qint64 pid)
@@ -599,6 +725,16 @@ std::map<qint64, ThreadTimes> threadTimes(qint64 pid)
         ThreadTimes times;
         times.name = QString::fromUtf8(comm.readAll()).trimmed();
         times.seconds = (fields[11].toDouble() + fields[12].toDouble()) / tick;
+        QFile schedstat(tasks.filePath(tid + QStringLiteral("/schedstat")));
+        if (schedstat.open(QIODevice::ReadOnly))
+            times.waiting = schedstat.readAll().split(' ').value(1).toDouble() / 1e9;
+        QFile status(tasks.filePath(tid + QStringLiteral("/status")));
+        if (status.open(QIODevice::ReadOnly)) {
+            for (const QByteArray &line : status.readAll().split('\n')) {
+                if (line.startsWith("voluntary_ctxt_switches:"))
+                    times.switches = line.mid(24).trimmed().toLongLong();
+            }
+        }
         result[tid.toLongLong()] = times;
     }
     return result;
@@ -643,34 +779,44 @@ void printWindow(qint64 pid, const std::map<qint64, ThreadTimes> &before,
                  const std::map<qint64, ThreadTimes> &after, double seconds)
 {
     // Per thread name: the summed processor time of its threads (a thread that started inside
-    // the window counts from zero).
-    std::map<QString, std::pair<double, int>> byName;
-    double gui = 0.0;
+    // the window counts from zero), the time they waited for a processor while runnable, and
+    // how often they slept.
+    struct Row {
+        double used = 0.0;
+        double waiting = 0.0;
+        qint64 sleeps = 0;
+        int threads = 0;
+    };
+    std::map<QString, Row> byName;
+    Row gui;
     double total = 0.0;
     for (const auto &[tid, times] : after) {
         const auto it = before.find(tid);
-        const double used = times.seconds - (it != before.end() ? it->second.seconds : 0.0);
+        const bool known = it != before.end();
+        Row &entry = tid == pid ? gui : byName[times.name];
+        const double used = times.seconds - (known ? it->second.seconds : 0.0);
+        entry.used += used;
+        entry.waiting += times.waiting - (known ? it->second.waiting : 0.0);
+        entry.sleeps += times.switches - (known ? it->second.switches : 0);
+        entry.threads += 1;
         total += used;
-        if (tid == pid) {
-            gui = used;
-            continue;
-        }
-        auto &entry = byName[times.name];
-        entry.first += used;
-        entry.second += 1;
     }
+    const auto line = [seconds](const QString &name, const Row &row) {
+        return QStringLiteral("%1\t%2\t%3\t%4\t%5\n").arg(name, -24)
+            .arg(row.used / seconds * 100.0, 0, 'f', 1).arg(row.threads)
+            .arg(row.waiting / seconds * 1000.0, 0, 'f', 0)
+            .arg(double(row.sleeps) / seconds, 0, 'f', 0);
+    };
     out() << QStringLiteral("%1\t%2\t%3\n").arg(QStringLiteral("process"), -24)
                  .arg(total / seconds * 100.0, 0, 'f', 1).arg(after.size());
-    out() << QStringLiteral("%1\t%2\t1\n").arg(QStringLiteral("GUI thread"), -24)
-                 .arg(gui / seconds * 100.0, 0, 'f', 1);
-    std::vector<std::pair<QString, std::pair<double, int>>> rows(byName.begin(), byName.end());
+    out() << line(QStringLiteral("GUI thread"), gui);
+    std::vector<std::pair<QString, Row>> rows(byName.begin(), byName.end());
     std::sort(rows.begin(), rows.end(),
-              [](const auto &a, const auto &b) { return a.second.first > b.second.first; });
-    for (const auto &[name, entry] : rows) {
-        if (entry.first / seconds < 0.001)
+              [](const auto &a, const auto &b) { return a.second.used > b.second.used; });
+    for (const auto &[name, row] : rows) {
+        if (row.used / seconds < 0.001)
             continue;
-        out() << QStringLiteral("%1\t%2\t%3\n").arg(name, -24)
-                     .arg(entry.first / seconds * 100.0, 0, 'f', 1).arg(entry.second);
+        out() << line(name, row);
     }
 }
 
@@ -852,7 +998,10 @@ bool playPreview(const QString &editor, const EditorClicks &clicks)
 QString mainWindowOf(qint64 pid)
 {
     for (const QString &id : visibleWindows(pid)) {
-        if (xdotool({QStringLiteral("getwindowname"), id}).startsWith(QStringLiteral("Halvora ILO")))
+        // The live window's title begins alike.
+        const QString name = xdotool({QStringLiteral("getwindowname"), id});
+        if (name.startsWith(QStringLiteral("Halvora ILO"))
+            && !name.endsWith(QStringLiteral("Live Output")))
             return id;
     }
     return {};
@@ -885,6 +1034,92 @@ bool minimiseWindows(qint64 pid)
     for (const QString &id : titledShown())
         out() << "# still shown: " << xdotool({QStringLiteral("getwindowname"), id}) << Qt::endl;
     return titledShown().isEmpty();
+}
+
+// Opens a window of the running program with a click on a button of its main window (the live
+// window's beside the picture, the simulation's). Returns the window that opened (an X id),
+// empty when none did.
+QString openWindowByButton(qint64 pid, const LogClicks &clicks, const QPoint &button)
+{
+    QString main;
+    QElapsedTimer showing;
+    showing.start();
+    while ((main = mainWindowOf(pid)).isEmpty() && showing.elapsed() < 60000)
+        QTest::qWait(500);
+    if (main.isEmpty() || button.isNull())
+        return {};
+    xdotool({QStringLiteral("windowsize"), QStringLiteral("--sync"), main,
+             QString::number(clicks.windowSize.width()), QString::number(clicks.windowSize.height())});
+    QTest::qWait(1000);
+    const QStringList before = visibleWindows(pid);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        clickIn(main, button);
+        QElapsedTimer opening;
+        opening.start();
+        while (opening.elapsed() < 10000) {
+            for (const QString &id : visibleWindows(pid)) {
+                if (!before.contains(id) && !xdotool({QStringLiteral("getwindowname"), id}).isEmpty())
+                    return id;
+            }
+            QTest::qWait(300);
+        }
+    }
+    return {};
+}
+
+// Opens the Network Log of the running program as a user would (Configuration on the menu bar,
+// the keyboard down to "Network Log", Return), clicks its Start button and, with `everyPacket`,
+// ticks "Log every data packet". Returns the Network Log's window (an X id), empty when none
+// opened.
+QString openNetworkLog(qint64 pid, const LogClicks &clicks, bool everyPacket)
+{
+    QString main;
+    QElapsedTimer showing;
+    showing.start();
+    while ((main = mainWindowOf(pid)).isEmpty() && showing.elapsed() < 60000)
+        QTest::qWait(500);
+    if (main.isEmpty() || clicks.downs == 0 || clicks.start.isNull())
+        return {};
+    const auto logWindow = [pid] {
+        for (const QString &id : visibleWindows(pid)) {
+            if (xdotool({QStringLiteral("getwindowname"), id}) == QLatin1String("Network Log"))
+                return id;
+        }
+        return QString();
+    };
+    xdotool({QStringLiteral("windowsize"), QStringLiteral("--sync"), main,
+             QString::number(clicks.windowSize.width()), QString::number(clicks.windowSize.height())});
+    // Other windows opened before may lie over its menu bar and hold the keyboard.
+    xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), main});
+    QTest::qWait(1000);
+    QString log;
+    // On a busy machine the menu may open after the keys were sent: tried up to three times.
+    for (int attempt = 0; attempt < 3 && log.isEmpty(); ++attempt) {
+        xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+        clickIn(main, clicks.menu);
+        QTest::qWait(1000 * (attempt + 1));
+        for (int i = 0; i < clicks.downs; ++i) {
+            xdotool({QStringLiteral("key"), QStringLiteral("Down")});
+            QTest::qWait(150);
+        }
+        xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+        QElapsedTimer opening;
+        opening.start();
+        while ((log = logWindow()).isEmpty() && opening.elapsed() < 10000)
+            QTest::qWait(300);
+    }
+    if (log.isEmpty())
+        return {};
+    xdotool({QStringLiteral("windowsize"), QStringLiteral("--sync"), log,
+             QString::number(clicks.logSize.width()), QString::number(clicks.logSize.height())});
+    QTest::qWait(1000);
+    clickIn(log, clicks.start);
+    QTest::qWait(1000);
+    if (everyPacket) {
+        clickIn(log, clicks.logEvery);
+        QTest::qWait(500);
+    }
+    return log;
 }
 
 // Drags the fader's handle to 50 and scrolls the transition list to "Crossfade" in the main
@@ -986,10 +1221,46 @@ int main(int argc, char **argv)
         QStringLiteral("Bring the program's main window to this size before measuring (its "
                        "carousel and overlay grow with it)."),
         QStringLiteral("WxH"));
+    const QCommandLineOption screenshotOption(
+        QStringLiteral("screenshot"),
+        QStringLiteral("Save a picture of the display (ffmpeg's x11grab) as the first measured "
+                       "window begins."),
+        QStringLiteral("FILE.png"));
+    const QCommandLineOption liveWindowOption(
+        QStringLiteral("live-window"),
+        QStringLiteral("Move the scene view into the live window (its button beside the picture) "
+                       "in the running program."));
+    const QCommandLineOption simulationOption(
+        QStringLiteral("simulation"),
+        QStringLiteral("Open the simulation window (its button) in the running program."));
+    const QCommandLineOption loadSharedOption(
+        QStringLiteral("load-shared"),
+        QStringLiteral("With --load: stress-ng in the program's own session and on its processors "
+                       "(--cpus), as when one terminal starts both."));
+    const QCommandLineOption unprivilegedOption(
+        QStringLiteral("unprivileged"),
+        QStringLiteral("Run the program without the right to raise a thread's priority "
+                       "(CAP_SYS_NICE dropped), as a user's program runs."));
+    const QCommandLineOption allGroupsOption(
+        QStringLiteral("all-groups"),
+        QStringLiteral("With --groups and --animation: \"All Groups\" plays the animation too and "
+                       "is the group shown."));
+    const QCommandLineOption overlayFillOption(
+        QStringLiteral("overlay-fill"),
+        QStringLiteral("Stretch the shown group's LED overlay over the whole picture (a drag of "
+                       "its corner) before the project is saved."));
+    const QCommandLineOption networkLogOption(
+        QStringLiteral("network-log"),
+        QStringLiteral("Open the Network Log in the running program and start it."));
+    const QCommandLineOption logEveryOption(
+        QStringLiteral("log-every-packet"),
+        QStringLiteral("With --network-log: tick \"Log every data packet\"."));
     parser.addOptions({universesOption, groupsOption, resolutionOption, secondsOption, warmupOption,
                        minutesOption, playlistOption, programOption, keepOption, projectOption,
                        previewOption, animationOption, loadOption, windowsOption, cpusOption,
-                       windowSizeOption});
+                       windowSizeOption, allGroupsOption, overlayFillOption, networkLogOption,
+                       logEveryOption, screenshotOption, liveWindowOption, simulationOption,
+                       loadSharedOption, unprivilegedOption});
     parser.addPositionalArgument(QStringLiteral("FILE.hpn"),
                                  QStringLiteral("The playlist --preview plays (optional)."));
     parser.process(app);
@@ -1002,6 +1273,13 @@ int main(int argc, char **argv)
         ? std::clamp(parser.value(groupsOption).toInt(), 1, universes) : 0;
     plan.resolution = parser.value(resolutionOption);
     plan.animation = parser.value(animationOption);
+    plan.everyGroup = plan.groups > 0 && parser.isSet(animationOption);
+    plan.allGroupsShown = plan.everyGroup && parser.isSet(allGroupsOption);
+    plan.overlayFill = parser.isSet(overlayFillOption);
+    if (parser.isSet(allGroupsOption) && !plan.everyGroup) {
+        out() << "--all-groups takes --groups and --animation" << Qt::endl;
+        return 2;
+    }
     const QString windowsState = parser.value(windowsOption);
     if (!QStringList{QStringLiteral("shown"), QStringLiteral("minimised"), QStringLiteral("both")}
              .contains(windowsState)) {
@@ -1032,6 +1310,10 @@ int main(int argc, char **argv)
         return 1;
     if (parser.isSet(projectOption))
         movesOfAFreshWindow(&clicks, &fader);
+    const bool networkLog = parser.isSet(networkLogOption);
+    const bool liveWindow = parser.isSet(liveWindowOption);
+    const bool simulation = parser.isSet(simulationOption);
+    const LogClicks logClicks = networkLog || liveWindow || simulation ? toolClicksOfAFreshWindow() : LogClicks{};
     const bool preview = parser.isSet(previewOption);
     const bool editorOpen = preview || parser.isSet(playlistOption);
     EditorClicks editorClicks;
@@ -1049,6 +1331,9 @@ int main(int argc, char **argv)
     out() << "# project of " << universes << " universes";
     if (plan.groups > 0)
         out() << " in " << plan.groups << " groups";
+    if (plan.everyGroup)
+        out() << ", every group playing " << plan.animation
+              << (plan.allGroupsShown ? ", All Groups shown" : "");
     out() << " made in " << clock.elapsed() / 1000.0 << " s: " << project << Qt::endl;
 
     WireCounter wire;
@@ -1059,11 +1344,17 @@ int main(int argc, char **argv)
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.setStandardOutputFile(QDir(home.path()).filePath(QStringLiteral("program.out")));
-    if (parser.isSet(cpusOption)) // taskset runs the program in its place (the same process)
-        child.start(QStringLiteral("taskset"),
-                    {QStringLiteral("-c"), parser.value(cpusOption), program, project});
-    else
-        child.start(program, {project});
+    // taskset and setpriv run the program in their place (the same process). Without the right
+    // to raise a thread's priority (setpriv drops CAP_SYS_NICE) it runs as a user's program does.
+    QStringList command{program, project};
+    if (parser.isSet(unprivilegedOption) && ::geteuid() == 0)
+        command = QStringList{QStringLiteral("setpriv"), QStringLiteral("--bounding-set"),
+                              QStringLiteral("-sys_nice"), QStringLiteral("--inh-caps"),
+                              QStringLiteral("-sys_nice")} + command;
+    if (parser.isSet(cpusOption))
+        command = QStringList{QStringLiteral("taskset"), QStringLiteral("-c"),
+                              parser.value(cpusOption)} + command;
+    child.start(command.first(), command.mid(1));
     if (!child.waitForStarted(10000)) {
         out() << "the program did not start" << Qt::endl;
         return 1;
@@ -1081,7 +1372,7 @@ int main(int argc, char **argv)
     out() << "# first ArtDmx after " << clock.elapsed() / 1000.0 << " s" << Qt::endl;
     // What the figures stand on; each condition not met is one line and ends the run with 1.
     bench::Expectations expect("bench_program");
-    if (plan.groups > 0) {
+    if (plan.fading()) {
         QString id;
         QElapsedTimer showing;
         showing.start();
@@ -1099,6 +1390,25 @@ int main(int argc, char **argv)
             expect.require(playPreview(editor, editorClicks),
                            QStringLiteral("the preview was not started (no playlist row or play "
                                           "button to click)"));
+    }
+    // The tool windows, opened in a main window of the size their clicks were found at.
+    for (const auto &[wanted, button, name] :
+         {std::make_tuple(simulation, logClicks.simulation, QStringLiteral("simulation")),
+          std::make_tuple(liveWindow, logClicks.liveWindow, QStringLiteral("live window"))}) {
+        if (!wanted)
+            continue;
+        const QString opened = openWindowByButton(pid, logClicks, button);
+        if (expect.require(!opened.isEmpty(), QStringLiteral("the %1 did not open").arg(name)))
+            out() << "# " << name << " shown: "
+                  << xdotool({QStringLiteral("getwindowgeometry"), opened})
+                         .split(QLatin1Char('\n')).value(2).trimmed() << Qt::endl;
+    }
+    if (networkLog) {
+        const QString log = openNetworkLog(pid, logClicks, parser.isSet(logEveryOption));
+        expect.require(!log.isEmpty(), QStringLiteral("the Network Log did not open"));
+        if (!log.isEmpty())
+            out() << "# Network Log shown and started"
+                  << (parser.isSet(logEveryOption) ? ", every data packet logged" : "") << Qt::endl;
     }
     if (parser.isSet(windowSizeOption)) {
         const QStringList wh = parser.value(windowSizeOption).split(QLatin1Char('x'));
@@ -1118,29 +1428,40 @@ int main(int argc, char **argv)
         }
     }
     // The busy computer: other processes on every processor, in a session of their own as
-    // another user's work would be (the kernel shares the processors between sessions first).
+    // another user's work would be (the kernel shares the processors between sessions first);
+    // with --load-shared in the program's own session and on its processors (--cpus), as when one
+    // terminal or script starts both, so that each of its threads weighs as much as a worker.
     QProcess load;
+    const bool loadShared = parser.isSet(loadSharedOption);
     if (parser.isSet(loadOption)) {
         int workers = parser.value(loadOption).toInt();
         if (workers <= 0)
             workers = int(std::max(1L, ::sysconf(_SC_NPROCESSORS_ONLN)));
         load.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         load.setStandardOutputFile(QProcess::nullDevice());
-        load.start(QStringLiteral("setsid"),
-                   {QStringLiteral("stress-ng"), QStringLiteral("--cpu"), QString::number(workers),
-                    QStringLiteral("--quiet")});
+        const QStringList stress{QStringLiteral("stress-ng"), QStringLiteral("--cpu"),
+                                 QString::number(workers), QStringLiteral("--quiet")};
+        if (!loadShared)
+            load.start(QStringLiteral("setsid"), stress);
+        else if (parser.isSet(cpusOption))
+            load.start(QStringLiteral("taskset"),
+                       QStringList{QStringLiteral("-c"), parser.value(cpusOption)} + stress);
+        else
+            load.start(stress.first(), stress.mid(1));
         if (!expect.require(load.waitForStarted(10000),
                             QStringLiteral("stress-ng could not be started (install stress-ng)")))
             return expect.status();
         QTest::qWait(1000);
         expect.require(load.state() == QProcess::Running,
                        QStringLiteral("stress-ng ended at once (is it installed?)"));
-        out() << "# load: stress-ng --cpu " << workers << Qt::endl;
+        out() << "# load: stress-ng --cpu " << workers
+              << (loadShared ? ", in the program's session and on its processors" : "") << Qt::endl;
     }
     const auto stopLoad = [&load] {
         if (load.state() == QProcess::NotRunning)
             return;
-        // setsid runs stress-ng in its place (same process), whose workers end with it.
+        // setsid and taskset run stress-ng in their place (same process), whose workers end
+        // with it.
         load.terminate();
         if (!load.waitForFinished(10000)) {
             load.kill();
@@ -1154,6 +1475,19 @@ int main(int argc, char **argv)
     // the live output, so it sends nothing.
     const bool sends = preview || !editorOpen;
 
+    if (parser.isSet(screenshotOption)) {
+        QProcess grab;
+        const QSize screen = QGuiApplication::primaryScreen()->size();
+        grab.start(QStringLiteral("ffmpeg"),
+                   {QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-y"),
+                    QStringLiteral("-f"), QStringLiteral("x11grab"), QStringLiteral("-video_size"),
+                    QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height()),
+                    QStringLiteral("-i"), qEnvironmentVariable("DISPLAY"),
+                    QStringLiteral("-frames:v"), QStringLiteral("1"),
+                    parser.value(screenshotOption)});
+        expect.require(grab.waitForFinished(30000) && grab.exitCode() == 0,
+                       QStringLiteral("no picture of the display (ffmpeg)"));
+    }
     const auto window = [&](double length) {
         const auto countsBefore = wire.counts();
         wire.resetLargest();
@@ -1197,7 +1531,7 @@ int main(int argc, char **argv)
             if (plan.groups > 0)
                 out() << plan.groups << " groups, ";
             out() << QString::number(wall, 'f', 1) << " s window\n";
-            out() << "thread\t% of a core\tthreads\n";
+            out() << "thread\t% of a core\tthreads\tms/s waiting for a processor\tsleeps/s\n";
             printWindow(pid, tb, ta, wall);
             out() << "VmRSS MiB\t" << QString::number(statusMiB(pid, "VmRSS"), 'f', 1)
                   << "\nVmHWM MiB\t" << QString::number(statusMiB(pid, "VmHWM"), 'f', 1)

@@ -14,6 +14,7 @@ PACKAGES=(
   iso-codes  # the translated country and state names of the scheduling window
   xvfb xauth fonts-dejavu-core
   openbox wmctrl xdotool
+  libsm-dev libice-dev  # a desktop session manager in the tests of a session's end
   fonts-ipafont-gothic  # Japanese glyphs for the Japanese interface; the built-in font covers Latin scripts
   pulseaudio
   iproute2 util-linux

@@ -2774,10 +2774,6 @@ Stimmen Sie zu?</translation>
         <translation>Name</translation>
     </message>
     <message>
-        <source>New Corvane</source>
-        <translation>Neue Corvane</translation>
-    </message>
-    <message>
         <source>Target Group</source>
         <translation>Zielgruppe</translation>
     </message>
@@ -3535,10 +3531,6 @@ Der Testversand sendet nur an Geräte, deren Kästchen „Aktiv“ in der Gerät
     <message>
         <source>Fixture Name</source>
         <translation>Fixture-Name</translation>
-    </message>
-    <message>
-        <source>New Fixture</source>
-        <translation>Neues Fixture</translation>
     </message>
     <message>
         <source>Target Group</source>
@@ -6021,10 +6013,6 @@ ausblenden</translation>
         <translation>Animation</translation>
     </message>
     <message>
-        <source>%1 (Custom)</source>
-        <translation>%1 (angepasst)</translation>
-    </message>
-    <message>
         <source>The patch "%1" replaces the patch of the project "%2".</source>
         <translation>Der Patch „%1“ ersetzt den Patch des Projekts „%2“.</translation>
     </message>
@@ -6173,6 +6161,14 @@ Bis zum Neustart bleiben alle Fenster, Meldungen und Fragen in der Sprache %2, d
         <translation>Es gibt keine frühere Kopie: Der nächste automatische Start öffnet kein Projekt.</translation>
     </message>
     <message>
+        <source>Files Not Written</source>
+        <translation>Dateien nicht geschrieben</translation>
+    </message>
+    <message>
+        <source>Halvora ILO could not write these files of its own as it closed:</source>
+        <translation>Halvora ILO konnte beim Beenden diese eigenen Dateien nicht schreiben:</translation>
+    </message>
+    <message>
         <source>Image Files (%1)</source>
         <translation>Bilddateien (%1)</translation>
     </message>
@@ -6187,6 +6183,10 @@ Bis zum Neustart bleiben alle Fenster, Meldungen und Fragen in der Sprache %2, d
     <message>
         <source>All Media Files (%1);;Image Files (%2);;Video Files (%3);;All Files (*)</source>
         <translation>Alle Mediendateien (%1);;Bilddateien (%2);;Videodateien (%3);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Another save is still running.</source>
+        <translation>Ein anderer Speichervorgang läuft noch.</translation>
     </message>
     <message>
         <source>Messages dropped because they came faster than they can be applied (the newest value of each setting is applied once a frame): %1.</source>
@@ -6709,6 +6709,21 @@ Dies kann nicht rückgängig gemacht werden. Anschließend wird das neue Paket (
     </message>
 </context>
 <context>
+    <name>OlderCopyNotice</name>
+    <message>
+        <source>Auto start opened an older copy of the show: %1 was saved later, on %2.</source>
+        <translation>Der Autostart hat eine ältere Kopie der Show geöffnet: %1 wurde später gespeichert, am %2.</translation>
+    </message>
+    <message>
+        <source>The show was copied for the next automatic start before its project was last saved:
+%1
+Open that project to play it as saved; while auto start is on, it is kept for the next start.</source>
+        <translation>Die Show wurde für den nächsten automatischen Start kopiert, bevor ihr Projekt zuletzt gespeichert wurde:
+%1
+Öffnen Sie dieses Projekt, um es so zu spielen, wie es gespeichert ist; solange der Autostart eingeschaltet ist, wird es für den nächsten Start aufbewahrt.</translation>
+    </message>
+</context>
+<context>
     <name>OpenWindow</name>
     <message>
         <source>version: %1</source>
@@ -7126,6 +7141,33 @@ Dies ist eine Warnschwelle, keine feste Grenze.</translation>
     <message>
         <source>Network</source>
         <translation>Netzwerk</translation>
+    </message>
+</context>
+<context>
+    <name>OwnFiles</name>
+    <message>
+        <source>The list of recent projects</source>
+        <translation>Die Liste der zuletzt verwendeten Projekte</translation>
+    </message>
+    <message>
+        <source>The settings</source>
+        <translation>Die Einstellungen</translation>
+    </message>
+    <message>
+        <source>The patch editor's recovery copy</source>
+        <translation>Die Wiederherstellungskopie des Patch-Editors</translation>
+    </message>
+    <message>
+        <source>The AutoSave copy of the project</source>
+        <translation>Die AutoSave-Kopie des Projekts</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2 (%3). It stays as it was.</source>
+        <translation>%1 konnte nicht geschrieben werden: %2 (%3). Sie bleibt, wie sie war.</translation>
+    </message>
+    <message>
+        <source>access denied</source>
+        <translation>Zugriff verweigert</translation>
     </message>
 </context>
 <context>
@@ -8523,10 +8565,6 @@ Ihre Originaldatei wurde nicht verändert.</translation>
         <translation>Zur selben Corvane hinzufügen (%1 Kan.)</translation>
     </message>
     <message>
-        <source> - overflow</source>
-        <translation> - Überlauf</translation>
-    </message>
-    <message>
         <source>Channels</source>
         <translation>Kanäle</translation>
     </message>
@@ -9808,6 +9846,14 @@ Möchten Sie die Playlist zuerst speichern?</translation>
         <source>Project Name</source>
         <translation>Projektname</translation>
     </message>
+    <message>
+        <source>Not found</source>
+        <translation>Nicht gefunden</translation>
+    </message>
+    <message>
+        <source>The project file is not at %1 any more: it was moved, renamed or deleted, or its drive is not attached. Opening it offers to remove it from the list.</source>
+        <translation>Die Projektdatei liegt nicht mehr unter %1: Sie wurde verschoben, umbenannt oder gelöscht, oder ihr Laufwerk ist nicht angeschlossen. Beim Öffnen wird angeboten, sie aus der Liste zu entfernen.</translation>
+    </message>
 </context>
 <context>
     <name>QAbstractFileIconProvider</name>
@@ -10556,20 +10602,28 @@ Sollen die vorhandenen Prioritäten geändert werden?</translation>
         <translation>Die beiden Prioritäten werden getauscht.</translation>
     </message>
     <message>
-        <source>Scheduling "%1": the playlist %2 cannot be read, so the outputs show the live scenes. %3 File: %4</source>
-        <translation>Zeitplanung „%1“: Die Playlist %2 kann nicht gelesen werden, daher zeigen die Ausgänge die Live-Szenen. %3 Datei: %4</translation>
-    </message>
-    <message>
-        <source>Scheduling "%1": in the playlist %2, a block shows nothing; the rest plays on. %3</source>
-        <translation>Zeitplanung „%1“: In der Playlist %2 zeigt ein Block nichts; der Rest läuft weiter. %3</translation>
-    </message>
-    <message>
-        <source>Scheduling "%1": in the playlist %2, %3 blocks show nothing; the rest plays on. The first: %4</source>
-        <translation>Zeitplanung „%1“: In der Playlist %2 zeigen %3 Blöcke nichts; der Rest läuft weiter. Der erste: %4</translation>
-    </message>
-    <message>
         <source>In the playlist %1 these blocks show nothing until their files can be shown:</source>
         <translation>In der Playlist %1 zeigen diese Blöcke nichts, bis ihre Dateien gezeigt werden können:</translation>
+    </message>
+    <message>
+        <source>The scheduled playlist %1 cannot be read</source>
+        <translation>Die geplante Playlist %1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>%1, so the outputs show the live scenes (scheduling "%2"). %3 File: %4</source>
+        <translation>%1, daher zeigen die Ausgänge die Live-Szenen (Zeitplanung „%2“). %3 Datei: %4</translation>
+    </message>
+    <message>
+        <source>Block %1 of the scheduled playlist %2 shows nothing</source>
+        <translation>Block %1 der geplanten Playlist %2 zeigt nichts</translation>
+    </message>
+    <message>
+        <source>Block %1 and %2 more of the scheduled playlist %3 show nothing</source>
+        <translation>Block %1 und %2 weitere der geplanten Playlist %3 zeigen nichts</translation>
+    </message>
+    <message>
+        <source>%1: %2. The rest plays on (scheduling "%3").</source>
+        <translation>%1: %2. Der Rest läuft weiter (Zeitplanung „%3“).</translation>
     </message>
 </context>
 <context>
@@ -11499,20 +11553,28 @@ verbindung</translation>
         <source> (Auto Spill)</source>
         <translation> (Auto-Überlauf)</translation>
     </message>
+    <message>
+        <source>New Corvane</source>
+        <translation>Neue Corvane</translation>
+    </message>
+    <message>
+        <source>New Fixture</source>
+        <translation>Neues Fixture</translation>
+    </message>
+    <message>
+        <source> (Custom)</source>
+        <translation> (angepasst)</translation>
+    </message>
+    <message>
+        <source> - overflow</source>
+        <translation> - Überlauf</translation>
+    </message>
 </context>
 <context>
     <name>SunHints</name>
     <message>
         <source>No city is set, so there is no sunrise or sunset to follow: this side keeps its stored time, %1. Choose a city in the time settings.</source>
         <translation>Es ist keine Stadt gewählt, also gibt es keinen Sonnenaufgang und keinen Sonnenuntergang, nach dem sich der Zeitplan richten kann: Diese Seite behält ihre gespeicherte Zeit, %1. Wählen Sie in den Zeiteinstellungen eine Stadt.</translation>
-    </message>
-    <message>
-        <source>Midnight sun in %1 on %2: the sun neither rises nor sets, so this side keeps its stored time, %3.</source>
-        <translation>Mitternachtssonne in %1 am %2: Die Sonne geht weder auf noch unter, also behält diese Seite ihre gespeicherte Zeit, %3.</translation>
-    </message>
-    <message>
-        <source>Polar night in %1 on %2: the sun neither rises nor sets, so this side keeps its stored time, %3.</source>
-        <translation>Polarnacht in %1 am %2: Die Sonne geht weder auf noch unter, also behält diese Seite ihre gespeicherte Zeit, %3.</translation>
     </message>
     <message>
         <source>%1, no city set</source>
@@ -11525,6 +11587,66 @@ verbindung</translation>
     <message>
         <source>%1, polar night</source>
         <translation>%1, Polarnacht</translation>
+    </message>
+    <message>
+        <source>so the slot plays the whole day</source>
+        <translation>also spielt der Zeitplan den ganzen Tag</translation>
+    </message>
+    <message>
+        <source>so the slot does not play that day</source>
+        <translation>also spielt der Zeitplan an diesem Tag nicht</translation>
+    </message>
+    <message>
+        <source>so the slot plays from midnight</source>
+        <translation>also spielt der Zeitplan ab Mitternacht</translation>
+    </message>
+    <message>
+        <source>so the slot plays to the end of the day</source>
+        <translation>also spielt der Zeitplan bis zum Ende des Tages</translation>
+    </message>
+    <message>
+        <source>Midnight sun in %1 on %2: the sun neither rises nor sets, %3.</source>
+        <translation>Mitternachtssonne in %1 am %2: Die Sonne geht weder auf noch unter, %3.</translation>
+    </message>
+    <message>
+        <source>Polar night in %1 on %2: the sun neither rises nor sets, %3.</source>
+        <translation>Polarnacht in %1 am %2: Die Sonne geht weder auf noch unter, %3.</translation>
+    </message>
+    <message>
+        <source>%1, midnight sun: all day</source>
+        <translation>%1, Mitternachtssonne: ganztägig</translation>
+    </message>
+    <message>
+        <source>%1, midnight sun: skipped</source>
+        <translation>%1, Mitternachtssonne: entfällt</translation>
+    </message>
+    <message>
+        <source>%1, polar night: all day</source>
+        <translation>%1, Polarnacht: ganztägig</translation>
+    </message>
+    <message>
+        <source>%1, polar night: skipped</source>
+        <translation>%1, Polarnacht: entfällt</translation>
+    </message>
+    <message>
+        <source>polar night</source>
+        <translation>Polarnacht</translation>
+    </message>
+    <message>
+        <source>midnight sun</source>
+        <translation>Mitternachtssonne</translation>
+    </message>
+    <message>
+        <source>Does not play from %1 to %2 (%3 days, %4).</source>
+        <translation>Spielt nicht vom %1 bis %2 (%3 Tage, %4).</translation>
+    </message>
+    <message>
+        <source>Plays the whole day from %1 to %2 (%3 days, %4).</source>
+        <translation>Spielt ganztägig vom %1 bis %2 (%3 Tage, %4).</translation>
+    </message>
+    <message>
+        <source>%1, skipped on %2 days</source>
+        <translation>%1, entfällt an %2 Tagen</translation>
     </message>
 </context>
 <context>

@@ -2774,10 +2774,6 @@ Do you approve?</source>
         <translation>Nombre</translation>
     </message>
     <message>
-        <source>New Corvane</source>
-        <translation>Nuevo Corvane</translation>
-    </message>
-    <message>
         <source>Target Group</source>
         <translation>Grupo de destino</translation>
     </message>
@@ -3535,10 +3531,6 @@ La emisión de prueba solo envía datos a los dispositivos cuya casilla «Estado
     <message>
         <source>Fixture Name</source>
         <translation>Nombre del fixture</translation>
-    </message>
-    <message>
-        <source>New Fixture</source>
-        <translation>Nuevo fixture</translation>
     </message>
     <message>
         <source>Target Group</source>
@@ -6021,10 +6013,6 @@ fondo</translation>
         <translation>Animación</translation>
     </message>
     <message>
-        <source>%1 (Custom)</source>
-        <translation>%1 (personalizado)</translation>
-    </message>
-    <message>
         <source>The patch "%1" replaces the patch of the project "%2".</source>
         <translation>El patch «%1» sustituye al patch del proyecto «%2».</translation>
     </message>
@@ -6173,6 +6161,14 @@ Hasta que se reinicie, todas las ventanas, mensajes y preguntas siguen en %2, pa
         <translation>No hay ninguna copia anterior: el próximo inicio automático no abrirá ningún proyecto.</translation>
     </message>
     <message>
+        <source>Files Not Written</source>
+        <translation>Archivos no escritos</translation>
+    </message>
+    <message>
+        <source>Halvora ILO could not write these files of its own as it closed:</source>
+        <translation>Halvora ILO no pudo escribir estos archivos propios al cerrarse:</translation>
+    </message>
+    <message>
         <source>Image Files (%1)</source>
         <translation>Archivos de imagen (%1)</translation>
     </message>
@@ -6187,6 +6183,10 @@ Hasta que se reinicie, todas las ventanas, mensajes y preguntas siguen en %2, pa
     <message>
         <source>All Media Files (%1);;Image Files (%2);;Video Files (%3);;All Files (*)</source>
         <translation>Todos los archivos multimedia (%1);;Archivos de imagen (%2);;Archivos de vídeo (%3);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Another save is still running.</source>
+        <translation>Todavía se está realizando otro guardado.</translation>
     </message>
     <message>
         <source>Messages dropped because they came faster than they can be applied (the newest value of each setting is applied once a frame): %1.</source>
@@ -6709,6 +6709,21 @@ Esta acción no se puede deshacer. Después se descargará el nuevo paquete (%5)
     </message>
 </context>
 <context>
+    <name>OlderCopyNotice</name>
+    <message>
+        <source>Auto start opened an older copy of the show: %1 was saved later, on %2.</source>
+        <translation>El inicio automático abrió una copia anterior del espectáculo: %1 se guardó después, el %2.</translation>
+    </message>
+    <message>
+        <source>The show was copied for the next automatic start before its project was last saved:
+%1
+Open that project to play it as saved; while auto start is on, it is kept for the next start.</source>
+        <translation>El espectáculo se copió para el próximo inicio automático antes de que su proyecto se guardara por última vez:
+%1
+Abra ese proyecto para reproducirlo tal como se guardó; mientras el inicio automático esté activado, se guarda para el próximo inicio.</translation>
+    </message>
+</context>
+<context>
     <name>OpenWindow</name>
     <message>
         <source>version: %1</source>
@@ -7126,6 +7141,33 @@ Es un umbral de aviso, no un límite estricto.</translation>
     <message>
         <source>Network</source>
         <translation>Red</translation>
+    </message>
+</context>
+<context>
+    <name>OwnFiles</name>
+    <message>
+        <source>The list of recent projects</source>
+        <translation>La lista de proyectos recientes</translation>
+    </message>
+    <message>
+        <source>The settings</source>
+        <translation>La configuración</translation>
+    </message>
+    <message>
+        <source>The patch editor's recovery copy</source>
+        <translation>La copia de recuperación del editor de patch</translation>
+    </message>
+    <message>
+        <source>The AutoSave copy of the project</source>
+        <translation>La copia AutoSave del proyecto</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2 (%3). It stays as it was.</source>
+        <translation>%1 no se pudo escribir: %2 (%3). Se queda como estaba.</translation>
+    </message>
+    <message>
+        <source>access denied</source>
+        <translation>acceso denegado</translation>
     </message>
 </context>
 <context>
@@ -8523,10 +8565,6 @@ El archivo original no se ha modificado.</translation>
         <translation>Añadir al mismo Corvane (%1 can.)</translation>
     </message>
     <message>
-        <source> - overflow</source>
-        <translation> - desbordamiento</translation>
-    </message>
-    <message>
         <source>Channels</source>
         <translation>Canales</translation>
     </message>
@@ -9808,6 +9846,14 @@ Do you want to save the playlist first?</source>
         <source>Project Name</source>
         <translation>Nombre del proyecto</translation>
     </message>
+    <message>
+        <source>Not found</source>
+        <translation>No encontrado</translation>
+    </message>
+    <message>
+        <source>The project file is not at %1 any more: it was moved, renamed or deleted, or its drive is not attached. Opening it offers to remove it from the list.</source>
+        <translation>El archivo del proyecto ya no está en %1: se movió, se cambió de nombre o se eliminó, o su unidad no está conectada. Al abrirlo se ofrece quitarlo de la lista.</translation>
+    </message>
 </context>
 <context>
     <name>QAbstractFileIconProvider</name>
@@ -10499,7 +10545,7 @@ Esta acción no se puede deshacer.</translation>
     </message>
     <message>
         <source>Playlist</source>
-        <translation>Playlist</translation>
+        <translation>Lista</translation>
     </message>
     <message>
         <source>New Scheduling 1</source>
@@ -10556,20 +10602,28 @@ Would you like to change the existing priorities?</source>
         <translation>Se intercambiarán las dos prioridades.</translation>
     </message>
     <message>
-        <source>Scheduling "%1": the playlist %2 cannot be read, so the outputs show the live scenes. %3 File: %4</source>
-        <translation>Programación «%1»: la lista de reproducción %2 no se puede leer, por lo que las salidas muestran las escenas en vivo. %3 Archivo: %4</translation>
-    </message>
-    <message>
-        <source>Scheduling "%1": in the playlist %2, a block shows nothing; the rest plays on. %3</source>
-        <translation>Programación «%1»: en la lista de reproducción %2, un bloque no muestra nada; el resto se sigue reproduciendo. %3</translation>
-    </message>
-    <message>
-        <source>Scheduling "%1": in the playlist %2, %3 blocks show nothing; the rest plays on. The first: %4</source>
-        <translation>Programación «%1»: en la lista de reproducción %2, %3 bloques no muestran nada; el resto se sigue reproduciendo. El primero: %4</translation>
-    </message>
-    <message>
         <source>In the playlist %1 these blocks show nothing until their files can be shown:</source>
         <translation>En la lista de reproducción %1 estos bloques no muestran nada hasta que sus archivos se puedan mostrar:</translation>
+    </message>
+    <message>
+        <source>The scheduled playlist %1 cannot be read</source>
+        <translation>La lista de reproducción programada %1 no se puede leer</translation>
+    </message>
+    <message>
+        <source>%1, so the outputs show the live scenes (scheduling "%2"). %3 File: %4</source>
+        <translation>%1, por lo que las salidas muestran las escenas en vivo (programación «%2»). %3 Archivo: %4</translation>
+    </message>
+    <message>
+        <source>Block %1 of the scheduled playlist %2 shows nothing</source>
+        <translation>El bloque %1 de la lista de reproducción programada %2 no muestra nada</translation>
+    </message>
+    <message>
+        <source>Block %1 and %2 more of the scheduled playlist %3 show nothing</source>
+        <translation>El bloque %1 y %2 más de la lista de reproducción programada %3 no muestran nada</translation>
+    </message>
+    <message>
+        <source>%1: %2. The rest plays on (scheduling "%3").</source>
+        <translation>%1: %2. El resto se sigue reproduciendo (programación «%3»).</translation>
     </message>
 </context>
 <context>
@@ -11462,7 +11516,7 @@ Would you like to change the existing priorities?</source>
     </message>
     <message>
         <source>Speed</source>
-        <translation>Tempo</translation>
+        <translation>Veloc.</translation>
     </message>
     <message>
         <source>Audio
@@ -11499,20 +11553,28 @@ de audio</translation>
         <source> (Auto Spill)</source>
         <translation> (desbordamiento automático)</translation>
     </message>
+    <message>
+        <source>New Corvane</source>
+        <translation>Nuevo Corvane</translation>
+    </message>
+    <message>
+        <source>New Fixture</source>
+        <translation>Nuevo fixture</translation>
+    </message>
+    <message>
+        <source> (Custom)</source>
+        <translation> (personalizado)</translation>
+    </message>
+    <message>
+        <source> - overflow</source>
+        <translation> - desbordamiento</translation>
+    </message>
 </context>
 <context>
     <name>SunHints</name>
     <message>
         <source>No city is set, so there is no sunrise or sunset to follow: this side keeps its stored time, %1. Choose a city in the time settings.</source>
         <translation>No hay ninguna ciudad elegida, así que no hay amanecer ni atardecer que seguir: este lado mantiene su hora guardada, %1. Elija una ciudad en los ajustes de hora.</translation>
-    </message>
-    <message>
-        <source>Midnight sun in %1 on %2: the sun neither rises nor sets, so this side keeps its stored time, %3.</source>
-        <translation>Sol de medianoche en %1 el %2: el sol ni sale ni se pone, así que este lado mantiene su hora guardada, %3.</translation>
-    </message>
-    <message>
-        <source>Polar night in %1 on %2: the sun neither rises nor sets, so this side keeps its stored time, %3.</source>
-        <translation>Noche polar en %1 el %2: el sol ni sale ni se pone, así que este lado mantiene su hora guardada, %3.</translation>
     </message>
     <message>
         <source>%1, no city set</source>
@@ -11525,6 +11587,66 @@ de audio</translation>
     <message>
         <source>%1, polar night</source>
         <translation>%1, noche polar</translation>
+    </message>
+    <message>
+        <source>so the slot plays the whole day</source>
+        <translation>así que la programación suena todo el día</translation>
+    </message>
+    <message>
+        <source>so the slot does not play that day</source>
+        <translation>así que la programación no suena ese día</translation>
+    </message>
+    <message>
+        <source>so the slot plays from midnight</source>
+        <translation>así que la programación suena desde medianoche</translation>
+    </message>
+    <message>
+        <source>so the slot plays to the end of the day</source>
+        <translation>así que la programación suena hasta el final del día</translation>
+    </message>
+    <message>
+        <source>Midnight sun in %1 on %2: the sun neither rises nor sets, %3.</source>
+        <translation>Sol de medianoche en %1 el %2: el sol ni sale ni se pone, %3.</translation>
+    </message>
+    <message>
+        <source>Polar night in %1 on %2: the sun neither rises nor sets, %3.</source>
+        <translation>Noche polar en %1 el %2: el sol ni sale ni se pone, %3.</translation>
+    </message>
+    <message>
+        <source>%1, midnight sun: all day</source>
+        <translation>%1, sol de medianoche: todo el día</translation>
+    </message>
+    <message>
+        <source>%1, midnight sun: skipped</source>
+        <translation>%1, sol de medianoche: se omite</translation>
+    </message>
+    <message>
+        <source>%1, polar night: all day</source>
+        <translation>%1, noche polar: todo el día</translation>
+    </message>
+    <message>
+        <source>%1, polar night: skipped</source>
+        <translation>%1, noche polar: se omite</translation>
+    </message>
+    <message>
+        <source>polar night</source>
+        <translation>noche polar</translation>
+    </message>
+    <message>
+        <source>midnight sun</source>
+        <translation>sol de medianoche</translation>
+    </message>
+    <message>
+        <source>Does not play from %1 to %2 (%3 days, %4).</source>
+        <translation>No suena del %1 al %2 (%3 días, %4).</translation>
+    </message>
+    <message>
+        <source>Plays the whole day from %1 to %2 (%3 days, %4).</source>
+        <translation>Suena todo el día del %1 al %2 (%3 días, %4).</translation>
+    </message>
+    <message>
+        <source>%1, skipped on %2 days</source>
+        <translation>%1, se omite %2 días</translation>
     </message>
 </context>
 <context>

@@ -2774,10 +2774,6 @@ Do you approve?</source>
         <translation>名前</translation>
     </message>
     <message>
-        <source>New Corvane</source>
-        <translation>新規 Corvane</translation>
-    </message>
-    <message>
         <source>Target Group</source>
         <translation>対象グループ</translation>
     </message>
@@ -3535,10 +3531,6 @@ Test broadcast only sends data to devices whose 'State' checkbox is ticked in th
     <message>
         <source>Fixture Name</source>
         <translation>灯体名</translation>
-    </message>
-    <message>
-        <source>New Fixture</source>
-        <translation>新規灯体</translation>
     </message>
     <message>
         <source>Target Group</source>
@@ -6022,10 +6014,6 @@ Background</source>
         <translation>アニメーション</translation>
     </message>
     <message>
-        <source>%1 (Custom)</source>
-        <translation>%1 (カスタム)</translation>
-    </message>
-    <message>
         <source>The patch "%1" replaces the patch of the project "%2".</source>
         <translation>パッチ「%1」がプロジェクト「%2」のパッチを置き換えます。</translation>
     </message>
@@ -6174,6 +6162,14 @@ Until it is restarted, every window, message and question stays in %2, so that n
         <translation>以前のコピーはありません。次回の自動起動ではプロジェクトは開かれません。</translation>
     </message>
     <message>
+        <source>Files Not Written</source>
+        <translation>書き込めなかったファイル</translation>
+    </message>
+    <message>
+        <source>Halvora ILO could not write these files of its own as it closed:</source>
+        <translation>Halvora ILO は終了時に次の自身のファイルを書き込めませんでした:</translation>
+    </message>
+    <message>
         <source>Image Files (%1)</source>
         <translation>画像ファイル (%1)</translation>
     </message>
@@ -6188,6 +6184,10 @@ Until it is restarted, every window, message and question stays in %2, so that n
     <message>
         <source>All Media Files (%1);;Image Files (%2);;Video Files (%3);;All Files (*)</source>
         <translation>すべてのメディアファイル (%1);;画像ファイル (%2);;動画ファイル (%3);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>Another save is still running.</source>
+        <translation>別の保存がまだ実行中です。</translation>
     </message>
     <message>
         <source>Messages dropped because they came faster than they can be applied (the newest value of each setting is applied once a frame): %1.</source>
@@ -6710,6 +6710,21 @@ This cannot be undone. The new package (%5) will then be downloaded.</source>
     </message>
 </context>
 <context>
+    <name>OlderCopyNotice</name>
+    <message>
+        <source>Auto start opened an older copy of the show: %1 was saved later, on %2.</source>
+        <translation>自動起動で古いショーのコピーが開かれました: %1 はその後 %2 に保存されています。</translation>
+    </message>
+    <message>
+        <source>The show was copied for the next automatic start before its project was last saved:
+%1
+Open that project to play it as saved; while auto start is on, it is kept for the next start.</source>
+        <translation>このショーは、プロジェクトが最後に保存される前に次回の自動起動用にコピーされたものです:
+%1
+保存されたとおりに再生するには、そのプロジェクトを開いてください。自動起動が有効な間、次回の起動のために保持されます。</translation>
+    </message>
+</context>
+<context>
     <name>OpenWindow</name>
     <message>
         <source>version: %1</source>
@@ -7127,6 +7142,33 @@ This is a warning threshold, not a hard limit.</source>
     <message>
         <source>Network</source>
         <translation>ネットワーク</translation>
+    </message>
+</context>
+<context>
+    <name>OwnFiles</name>
+    <message>
+        <source>The list of recent projects</source>
+        <translation>最近使ったプロジェクトの一覧</translation>
+    </message>
+    <message>
+        <source>The settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>The patch editor's recovery copy</source>
+        <translation>パッチエディターの復元用コピー</translation>
+    </message>
+    <message>
+        <source>The AutoSave copy of the project</source>
+        <translation>プロジェクトの AutoSave コピー</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2 (%3). It stays as it was.</source>
+        <translation>%1 を書き込めませんでした: %2（%3）。以前のままです。</translation>
+    </message>
+    <message>
+        <source>access denied</source>
+        <translation>アクセスが拒否されました</translation>
     </message>
 </context>
 <context>
@@ -8524,10 +8566,6 @@ Your original file was not changed.</source>
         <translation>同じ Corvane に追加 (%1 ch)</translation>
     </message>
     <message>
-        <source> - overflow</source>
-        <translation> - オーバーフロー</translation>
-    </message>
-    <message>
         <source>Channels</source>
         <translation>チャンネル</translation>
     </message>
@@ -9809,6 +9847,14 @@ Do you want to save the playlist first?</source>
         <source>Project Name</source>
         <translation>プロジェクト名</translation>
     </message>
+    <message>
+        <source>Not found</source>
+        <translation>見つかりません</translation>
+    </message>
+    <message>
+        <source>The project file is not at %1 any more: it was moved, renamed or deleted, or its drive is not attached. Opening it offers to remove it from the list.</source>
+        <translation>プロジェクトファイルは %1 にありません。移動、名前の変更、削除されたか、ドライブが接続されていません。開くとリストから削除するか確認します。</translation>
+    </message>
 </context>
 <context>
     <name>QAbstractFileIconProvider</name>
@@ -10557,20 +10603,28 @@ Would you like to change the existing priorities?</source>
         <translation>2 つの優先度が入れ替わります。</translation>
     </message>
     <message>
-        <source>Scheduling "%1": the playlist %2 cannot be read, so the outputs show the live scenes. %3 File: %4</source>
-        <translation>スケジュール「%1」: プレイリスト %2 を読み込めないため、出力にはライブシーンが表示されています。%3 ファイル: %4</translation>
-    </message>
-    <message>
-        <source>Scheduling "%1": in the playlist %2, a block shows nothing; the rest plays on. %3</source>
-        <translation>スケジュール「%1」: プレイリスト %2 に表示されないブロックがあります。残りは再生を続けます。%3</translation>
-    </message>
-    <message>
-        <source>Scheduling "%1": in the playlist %2, %3 blocks show nothing; the rest plays on. The first: %4</source>
-        <translation>スケジュール「%1」: プレイリスト %2 の %3 個のブロックが表示されません。残りは再生を続けます。最初のブロック: %4</translation>
-    </message>
-    <message>
         <source>In the playlist %1 these blocks show nothing until their files can be shown:</source>
         <translation>プレイリスト %1 の次のブロックは、ファイルを表示できるようになるまで何も表示しません:</translation>
+    </message>
+    <message>
+        <source>The scheduled playlist %1 cannot be read</source>
+        <translation>スケジュールされたプレイリスト %1 を読み込めません</translation>
+    </message>
+    <message>
+        <source>%1, so the outputs show the live scenes (scheduling "%2"). %3 File: %4</source>
+        <translation>%1。そのため出力にはライブシーンが表示されています（スケジュール「%2」）。%3 ファイル: %4</translation>
+    </message>
+    <message>
+        <source>Block %1 of the scheduled playlist %2 shows nothing</source>
+        <translation>ブロック %1（スケジュールされたプレイリスト %2）は何も表示しません</translation>
+    </message>
+    <message>
+        <source>Block %1 and %2 more of the scheduled playlist %3 show nothing</source>
+        <translation>ブロック %1 ほか %2 個（スケジュールされたプレイリスト %3）は何も表示しません</translation>
+    </message>
+    <message>
+        <source>%1: %2. The rest plays on (scheduling "%3").</source>
+        <translation>%1: %2。残りは再生を続けます（スケジュール「%3」）。</translation>
     </message>
 </context>
 <context>
@@ -11500,20 +11554,28 @@ Connection</source>
         <source> (Auto Spill)</source>
         <translation> (自動オーバーフロー)</translation>
     </message>
+    <message>
+        <source>New Corvane</source>
+        <translation>新規 Corvane</translation>
+    </message>
+    <message>
+        <source>New Fixture</source>
+        <translation>新規灯体</translation>
+    </message>
+    <message>
+        <source> (Custom)</source>
+        <translation> (カスタム)</translation>
+    </message>
+    <message>
+        <source> - overflow</source>
+        <translation> - オーバーフロー</translation>
+    </message>
 </context>
 <context>
     <name>SunHints</name>
     <message>
         <source>No city is set, so there is no sunrise or sunset to follow: this side keeps its stored time, %1. Choose a city in the time settings.</source>
         <translation>都市が設定されていないため、従う日の出も日の入りもありません。この側は保存された時刻 %1 のままです。時刻設定で都市を選んでください。</translation>
-    </message>
-    <message>
-        <source>Midnight sun in %1 on %2: the sun neither rises nor sets, so this side keeps its stored time, %3.</source>
-        <translation>%2 の %1 は白夜です。太陽が昇りも沈みもしないため、この側は保存された時刻 %3 のままです。</translation>
-    </message>
-    <message>
-        <source>Polar night in %1 on %2: the sun neither rises nor sets, so this side keeps its stored time, %3.</source>
-        <translation>%2 の %1 は極夜です。太陽が昇りも沈みもしないため、この側は保存された時刻 %3 のままです。</translation>
     </message>
     <message>
         <source>%1, no city set</source>
@@ -11526,6 +11588,66 @@ Connection</source>
     <message>
         <source>%1, polar night</source>
         <translation>%1、極夜</translation>
+    </message>
+    <message>
+        <source>so the slot plays the whole day</source>
+        <translation>スケジュールは終日再生されます</translation>
+    </message>
+    <message>
+        <source>so the slot does not play that day</source>
+        <translation>スケジュールはその日再生されません</translation>
+    </message>
+    <message>
+        <source>so the slot plays from midnight</source>
+        <translation>スケジュールは午前 0 時から再生されます</translation>
+    </message>
+    <message>
+        <source>so the slot plays to the end of the day</source>
+        <translation>スケジュールはその日の終わりまで再生されます</translation>
+    </message>
+    <message>
+        <source>Midnight sun in %1 on %2: the sun neither rises nor sets, %3.</source>
+        <translation>%2 の %1 は白夜です。太陽が昇りも沈みもしないため、%3。</translation>
+    </message>
+    <message>
+        <source>Polar night in %1 on %2: the sun neither rises nor sets, %3.</source>
+        <translation>%2 の %1 は極夜です。太陽が昇りも沈みもしないため、%3。</translation>
+    </message>
+    <message>
+        <source>%1, midnight sun: all day</source>
+        <translation>%1、白夜: 終日</translation>
+    </message>
+    <message>
+        <source>%1, midnight sun: skipped</source>
+        <translation>%1、白夜: 休止</translation>
+    </message>
+    <message>
+        <source>%1, polar night: all day</source>
+        <translation>%1、極夜: 終日</translation>
+    </message>
+    <message>
+        <source>%1, polar night: skipped</source>
+        <translation>%1、極夜: 休止</translation>
+    </message>
+    <message>
+        <source>polar night</source>
+        <translation>極夜</translation>
+    </message>
+    <message>
+        <source>midnight sun</source>
+        <translation>白夜</translation>
+    </message>
+    <message>
+        <source>Does not play from %1 to %2 (%3 days, %4).</source>
+        <translation>%1 から %2 まで再生しません（%3 日、%4）。</translation>
+    </message>
+    <message>
+        <source>Plays the whole day from %1 to %2 (%3 days, %4).</source>
+        <translation>%1 から %2 まで終日再生します（%3 日、%4）。</translation>
+    </message>
+    <message>
+        <source>%1, skipped on %2 days</source>
+        <translation>%1、%2 日休止</translation>
     </message>
 </context>
 <context>

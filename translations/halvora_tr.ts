@@ -2773,10 +2773,6 @@ Onaylıyor musunuz?</translation>
         <translation>Ad</translation>
     </message>
     <message>
-        <source>New Corvane</source>
-        <translation>Yeni Corvane</translation>
-    </message>
-    <message>
         <source>Target Group</source>
         <translation>Hedef Grup</translation>
     </message>
@@ -3534,10 +3530,6 @@ Test yayını yalnızca cihaz tablosunda 'Durum' kutusu işaretli cihazlara veri
     <message>
         <source>Fixture Name</source>
         <translation>Fikstür Adı</translation>
-    </message>
-    <message>
-        <source>New Fixture</source>
-        <translation>Yeni Fikstür</translation>
     </message>
     <message>
         <source>Target Group</source>
@@ -6020,10 +6012,6 @@ gizle</translation>
         <translation>Animasyon</translation>
     </message>
     <message>
-        <source>%1 (Custom)</source>
-        <translation>%1 (Özel)</translation>
-    </message>
-    <message>
         <source>The patch "%1" replaces the patch of the project "%2".</source>
         <translation>"%1" patch'i, "%2" projesinin patch'inin yerini alır.</translation>
     </message>
@@ -6172,6 +6160,14 @@ Yeniden başlatılana kadar tüm pencereler, iletiler ve sorular %2 dilinde kal�
         <translation>Önceki bir kopya yok: bir sonraki otomatik başlatma hiçbir proje açmaz.</translation>
     </message>
     <message>
+        <source>Files Not Written</source>
+        <translation>Yazılamayan dosyalar</translation>
+    </message>
+    <message>
+        <source>Halvora ILO could not write these files of its own as it closed:</source>
+        <translation>Halvora ILO kapanırken kendi dosyalarından şunları yazamadı:</translation>
+    </message>
+    <message>
         <source>Image Files (%1)</source>
         <translation>Resim Dosyaları (%1)</translation>
     </message>
@@ -6186,6 +6182,10 @@ Yeniden başlatılana kadar tüm pencereler, iletiler ve sorular %2 dilinde kal�
     <message>
         <source>All Media Files (%1);;Image Files (%2);;Video Files (%3);;All Files (*)</source>
         <translation>Tüm Medya Dosyaları (%1);;Resim Dosyaları (%2);;Video Dosyaları (%3);;Tüm Dosyalar (*)</translation>
+    </message>
+    <message>
+        <source>Another save is still running.</source>
+        <translation>Başka bir kaydetme işlemi hâlâ sürüyor.</translation>
     </message>
     <message>
         <source>Messages dropped because they came faster than they can be applied (the newest value of each setting is applied once a frame): %1.</source>
@@ -6708,6 +6708,21 @@ Bu işlem geri alınamaz. Ardından yeni paket (%5) indirilecek.</translation>
     </message>
 </context>
 <context>
+    <name>OlderCopyNotice</name>
+    <message>
+        <source>Auto start opened an older copy of the show: %1 was saved later, on %2.</source>
+        <translation>Otomatik başlatma gösterinin daha eski bir kopyasını açtı: %1 daha sonra, %2 tarihinde kaydedildi.</translation>
+    </message>
+    <message>
+        <source>The show was copied for the next automatic start before its project was last saved:
+%1
+Open that project to play it as saved; while auto start is on, it is kept for the next start.</source>
+        <translation>Gösteri, projesi son kez kaydedilmeden önce bir sonraki otomatik başlatma için kopyalandı:
+%1
+Kaydedildiği gibi oynatmak için o projeyi açın; otomatik başlatma açıkken bir sonraki başlatma için saklanır.</translation>
+    </message>
+</context>
+<context>
     <name>OpenWindow</name>
     <message>
         <source>version: %1</source>
@@ -7125,6 +7140,33 @@ Bu kesin bir sınır değil, bir uyarı eşiğidir.</translation>
     <message>
         <source>Network</source>
         <translation>Ağ</translation>
+    </message>
+</context>
+<context>
+    <name>OwnFiles</name>
+    <message>
+        <source>The list of recent projects</source>
+        <translation>Son projeler listesi</translation>
+    </message>
+    <message>
+        <source>The settings</source>
+        <translation>Ayarlar</translation>
+    </message>
+    <message>
+        <source>The patch editor's recovery copy</source>
+        <translation>Patch düzenleyicinin kurtarma kopyası</translation>
+    </message>
+    <message>
+        <source>The AutoSave copy of the project</source>
+        <translation>Projenin AutoSave kopyası</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2 (%3). It stays as it was.</source>
+        <translation>%1 yazılamadı: %2 (%3). Olduğu gibi kalıyor.</translation>
+    </message>
+    <message>
+        <source>access denied</source>
+        <translation>erişim reddedildi</translation>
     </message>
 </context>
 <context>
@@ -8522,10 +8564,6 @@ Your original file was not changed.</source>
         <translation>Aynı Corvane'e ekle (%1 kanal)</translation>
     </message>
     <message>
-        <source> - overflow</source>
-        <translation> - taşma</translation>
-    </message>
-    <message>
         <source>Channels</source>
         <translation>Kanallar</translation>
     </message>
@@ -9807,6 +9845,14 @@ Do you want to save the playlist first?</source>
         <source>Project Name</source>
         <translation>Proje Adı</translation>
     </message>
+    <message>
+        <source>Not found</source>
+        <translation>Bulunamadı</translation>
+    </message>
+    <message>
+        <source>The project file is not at %1 any more: it was moved, renamed or deleted, or its drive is not attached. Opening it offers to remove it from the list.</source>
+        <translation>Proje dosyası artık %1 konumunda değil: taşındı, yeniden adlandırıldı ya da silindi veya sürücüsü bağlı değil. Açmak, onu listeden kaldırmayı önerir.</translation>
+    </message>
 </context>
 <context>
     <name>QAbstractFileIconProvider</name>
@@ -10555,20 +10601,28 @@ Mevcut öncelikler değiştirilsin mi?</translation>
         <translation>İki öncelik yer değiştirecek.</translation>
     </message>
     <message>
-        <source>Scheduling "%1": the playlist %2 cannot be read, so the outputs show the live scenes. %3 File: %4</source>
-        <translation>"%1" zamanlaması: %2 çalma listesi okunamıyor, bu yüzden çıkışlar canlı sahneleri gösteriyor. %3 Dosya: %4</translation>
-    </message>
-    <message>
-        <source>Scheduling "%1": in the playlist %2, a block shows nothing; the rest plays on. %3</source>
-        <translation>"%1" zamanlaması: %2 çalma listesinde bir blok hiçbir şey göstermiyor; geri kalanı çalmaya devam ediyor. %3</translation>
-    </message>
-    <message>
-        <source>Scheduling "%1": in the playlist %2, %3 blocks show nothing; the rest plays on. The first: %4</source>
-        <translation>"%1" zamanlaması: %2 çalma listesinde %3 blok hiçbir şey göstermiyor; geri kalanı çalmaya devam ediyor. İlki: %4</translation>
-    </message>
-    <message>
         <source>In the playlist %1 these blocks show nothing until their files can be shown:</source>
         <translation>%1 çalma listesinde bu bloklar, dosyaları gösterilebilene kadar hiçbir şey göstermiyor:</translation>
+    </message>
+    <message>
+        <source>The scheduled playlist %1 cannot be read</source>
+        <translation>Zamanlanmış çalma listesi %1 okunamıyor</translation>
+    </message>
+    <message>
+        <source>%1, so the outputs show the live scenes (scheduling "%2"). %3 File: %4</source>
+        <translation>%1, bu yüzden çıkışlar canlı sahneleri gösteriyor ("%2" zamanlaması). %3 Dosya: %4</translation>
+    </message>
+    <message>
+        <source>Block %1 of the scheduled playlist %2 shows nothing</source>
+        <translation>Blok %1 (zamanlanmış çalma listesi %2) hiçbir şey göstermiyor</translation>
+    </message>
+    <message>
+        <source>Block %1 and %2 more of the scheduled playlist %3 show nothing</source>
+        <translation>Blok %1 ve %2 blok daha (zamanlanmış çalma listesi %3) hiçbir şey göstermiyor</translation>
+    </message>
+    <message>
+        <source>%1: %2. The rest plays on (scheduling "%3").</source>
+        <translation>%1: %2. Geri kalanı çalmaya devam ediyor ("%3" zamanlaması).</translation>
     </message>
 </context>
 <context>
@@ -11498,20 +11552,28 @@ Bağlantısı</translation>
         <source> (Auto Spill)</source>
         <translation> (Otomatik Taşma)</translation>
     </message>
+    <message>
+        <source>New Corvane</source>
+        <translation>Yeni Corvane</translation>
+    </message>
+    <message>
+        <source>New Fixture</source>
+        <translation>Yeni Fikstür</translation>
+    </message>
+    <message>
+        <source> (Custom)</source>
+        <translation> (Özel)</translation>
+    </message>
+    <message>
+        <source> - overflow</source>
+        <translation> - taşma</translation>
+    </message>
 </context>
 <context>
     <name>SunHints</name>
     <message>
         <source>No city is set, so there is no sunrise or sunset to follow: this side keeps its stored time, %1. Choose a city in the time settings.</source>
         <translation>Şehir seçilmedi, bu yüzden izlenecek bir gün doğumu ya da gün batımı yok: bu taraf kayıtlı saatini, %1, korur. Zaman ayarlarından bir şehir seçin.</translation>
-    </message>
-    <message>
-        <source>Midnight sun in %1 on %2: the sun neither rises nor sets, so this side keeps its stored time, %3.</source>
-        <translation>%2 tarihinde %1 için gece yarısı güneşi: güneş ne doğar ne batar, bu yüzden bu taraf kayıtlı saatini, %3, korur.</translation>
-    </message>
-    <message>
-        <source>Polar night in %1 on %2: the sun neither rises nor sets, so this side keeps its stored time, %3.</source>
-        <translation>%2 tarihinde %1 için kutup gecesi: güneş ne doğar ne batar, bu yüzden bu taraf kayıtlı saatini, %3, korur.</translation>
     </message>
     <message>
         <source>%1, no city set</source>
@@ -11524,6 +11586,66 @@ Bağlantısı</translation>
     <message>
         <source>%1, polar night</source>
         <translation>%1, kutup gecesi</translation>
+    </message>
+    <message>
+        <source>so the slot plays the whole day</source>
+        <translation>bu yüzden zamanlama bütün gün çalar</translation>
+    </message>
+    <message>
+        <source>so the slot does not play that day</source>
+        <translation>bu yüzden zamanlama o gün çalmaz</translation>
+    </message>
+    <message>
+        <source>so the slot plays from midnight</source>
+        <translation>bu yüzden zamanlama gece yarısından itibaren çalar</translation>
+    </message>
+    <message>
+        <source>so the slot plays to the end of the day</source>
+        <translation>bu yüzden zamanlama gün sonuna kadar çalar</translation>
+    </message>
+    <message>
+        <source>Midnight sun in %1 on %2: the sun neither rises nor sets, %3.</source>
+        <translation>%2 tarihinde %1 için gece yarısı güneşi: güneş ne doğar ne batar, %3.</translation>
+    </message>
+    <message>
+        <source>Polar night in %1 on %2: the sun neither rises nor sets, %3.</source>
+        <translation>%2 tarihinde %1 için kutup gecesi: güneş ne doğar ne batar, %3.</translation>
+    </message>
+    <message>
+        <source>%1, midnight sun: all day</source>
+        <translation>%1, gece yarısı güneşi: bütün gün</translation>
+    </message>
+    <message>
+        <source>%1, midnight sun: skipped</source>
+        <translation>%1, gece yarısı güneşi: atlanır</translation>
+    </message>
+    <message>
+        <source>%1, polar night: all day</source>
+        <translation>%1, kutup gecesi: bütün gün</translation>
+    </message>
+    <message>
+        <source>%1, polar night: skipped</source>
+        <translation>%1, kutup gecesi: atlanır</translation>
+    </message>
+    <message>
+        <source>polar night</source>
+        <translation>kutup gecesi</translation>
+    </message>
+    <message>
+        <source>midnight sun</source>
+        <translation>gece yarısı güneşi</translation>
+    </message>
+    <message>
+        <source>Does not play from %1 to %2 (%3 days, %4).</source>
+        <translation>%1 ile %2 arasında çalmaz (%3 gün, %4).</translation>
+    </message>
+    <message>
+        <source>Plays the whole day from %1 to %2 (%3 days, %4).</source>
+        <translation>%1 ile %2 arasında bütün gün çalar (%3 gün, %4).</translation>
+    </message>
+    <message>
+        <source>%1, skipped on %2 days</source>
+        <translation>%1, %2 gün atlanır</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "core/util/safefilename.h"
 #include "unreachednodes.h"
 #include "platform/ilolog.h"
+#include "core/util/shownnumber.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -89,9 +90,9 @@ QString formatFileSize(qint64 bytes)
     const double value = double(bytes);
     for (const Unit &unit : units) {
         if (value >= unit.size)
-            return QStringLiteral("%1 %2").arg(value / unit.size, 0, 'f', 2).arg(QLatin1String(unit.name));
+            return QStringLiteral("%1 %2").arg(ilo::shownNumber(value / unit.size, 2)).arg(QLatin1String(unit.name));
     }
-    return QStringLiteral("%1 B").arg(value, 0, 'f', 2);
+    return QStringLiteral("%1 B").arg(ilo::shownNumber(value, 2));
 }
 
 QString countSuffix(int mode)

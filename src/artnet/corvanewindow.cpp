@@ -5,6 +5,7 @@
 #include "artnet/portaddress.h"
 #include "artnet/spinboxrangehint.h"
 #include "core/model/artnet.h"
+#include "core/util/storednames.h"
 #include "forms/roomfortexts.h"
 #include "forms/keyboardrules.h"
 #include "artnet/targetipcombo.h"
@@ -83,6 +84,8 @@ CorvaneWindow::CorvaneWindow(Core *core, QWidget *parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::CorvaneWindow>()), m_core(core)
 {
     ui->setupUi(this);
+    // The proposed name in the interface's language; it is stored in English (newCorvaneName).
+    ui->txt_Name->setText(ilo::storednames::shown(QString::fromLatin1(ilo::storednames::kNewCorvane)));
     // Return presses the window's one action.
     ilo::forms::markDefaultButton(ui->btn_AddnClose);
     ilo::setAddressFieldFixed(ui->txt_IP, true);

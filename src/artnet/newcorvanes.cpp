@@ -1,6 +1,7 @@
 #include "artnet/newcorvanes.h"
 
 #include "artnet/portaddress.h"
+#include "core/util/storednames.h"
 
 #include <algorithm>
 
@@ -8,8 +9,9 @@ namespace ilo {
 
 QString newCorvaneName(const QString &typed)
 {
-    const QString name = typed.trimmed();
-    return name.isEmpty() ? QStringLiteral("New Corvane") : name;
+    // The proposed name as the window shows it is stored as the program's own, in English.
+    const QString name = storednames::stored(typed.trimmed());
+    return name.isEmpty() ? QString::fromLatin1(storednames::kNewCorvane) : name;
 }
 
 Corvane makeNewCorvane(int portNumber, const QString &name, const QList<int> &target)

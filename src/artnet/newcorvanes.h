@@ -13,7 +13,9 @@ namespace ilo {
 // Ranges of more Corvanes than this are added only after the user agreed.
 constexpr int kCorvaneRangeAskAbove = 512;
 
-// The typed name without surrounding white space; "New Corvane" when nothing is left.
+// The typed name without surrounding white space, as stored (storednames.h: the proposed
+// "New Corvane" shown in the interface's language is stored in English); "New Corvane" when
+// nothing is left.
 QString newCorvaneName(const QString &typed);
 
 // A Corvane at the port number (masked to 15 bits).

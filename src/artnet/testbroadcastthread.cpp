@@ -65,8 +65,13 @@ void TestBroadcastThread::stop()
 
 void TestBroadcastThread::setTestModeEnable(bool on)
 {
-    if (testModeEnable.exchange(on) && !on)
-        leavePending.store(true);
+    {
+        // Under the nap's mutex, so that a thread about to wait for the switch cannot miss it.
+        std::lock_guard<std::mutex> lock(m_napMutex);
+        if (testModeEnable.exchange(on) && !on)
+            leavePending.store(true);
+    }
+    m_napWake.notify_all();
 }
 
 void TestBroadcastThread::setTestType(bool counting)
@@ -165,6 +170,16 @@ bool TestBroadcastThread::nap(int ms)
     return !stopRequested.load(std::memory_order_relaxed);
 }
 
+bool TestBroadcastThread::waitForTestMode()
+{
+    std::unique_lock<std::mutex> lock(m_napMutex);
+    m_napWake.wait(lock, [this] {
+        return stopRequested.load(std::memory_order_relaxed) || testModeEnable.load()
+            || leavePending.load();
+    });
+    return !stopRequested.load(std::memory_order_relaxed);
+}
+
 bool TestBroadcastThread::testActive() const
 {
     return core->artnetEnabled.load(std::memory_order_relaxed) && testModeEnable.load();
@@ -200,7 +215,12 @@ void TestBroadcastThread::run()
         if (!testModeEnable.load() && leavePending.exchange(false))
             emit testModeLeft(); // every blackout of the test is out
         if (!active) {
-            nap(kIdlePollMs);
+            // With the test off the thread sleeps until it is switched on (or a stop); with the
+            // test on but Art-Net output off it looks again now and then.
+            if (testModeEnable.load())
+                nap(kIdlePollMs);
+            else
+                waitForTestMode();
             continue;
         }
         if (testType.load() == SimpleColor) {
@@ -306,13 +326,12 @@ TestBroadcastThread::PassEnd TestBroadcastThread::countingPass()
                 break;
             }
             bool stepped = false;
-            if (action == Back) {
-                current = (current - 1 < first) ? end - 1 : current - 1;
-                counterAction.store(Pause);
-                stepped = true;
-            } else if (action == Front) {
-                current = (current + 1 >= end) ? first : current + 1;
-                counterAction.store(Pause);
+            if (action == Back || action == Front) {
+                current = action == Back ? (current - 1 < first ? end - 1 : current - 1)
+                                         : (current + 1 >= end ? first : current + 1);
+                // Only the step made is taken back: one asked for meanwhile stays.
+                ChannelCounterActions made = action;
+                counterAction.compare_exchange_strong(made, Pause);
                 stepped = true;
             }
             if (action == Pause && !stepped) {
@@ -341,8 +360,12 @@ TestBroadcastThread::PassEnd TestBroadcastThread::countingPass()
         }
         sendBlackout(row, n);
     }
-    if (restart && countingStartRequest.load(std::memory_order_acquire) < 0)
-        counterAction.store(Pause);
+    // A reset pauses at the start. Only the reset itself is replaced: a step asked for while
+    // the reset was under way (its blackouts take a few milliseconds) is made in the next pass.
+    if (restart && countingStartRequest.load(std::memory_order_acquire) < 0) {
+        ChannelCounterActions reset = Reset;
+        counterAction.compare_exchange_strong(reset, Pause);
+    }
     return countedAny ? PassEnd::Next : PassEnd::Idle;
 }
 

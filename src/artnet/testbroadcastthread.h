@@ -113,6 +113,9 @@ private:
     bool countingStillWanted() const;
     // Sleeps up to ms milliseconds; returns false at once when a stop was requested.
     bool nap(int ms);
+    // Sleeps until test mode is switched on, its leaving is still to be told, or a stop was
+    // requested (then false).
+    bool waitForTestMode();
 
     Core *core; // not owned
     std::atomic<bool> testModeEnable{false};

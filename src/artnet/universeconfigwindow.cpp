@@ -6,6 +6,7 @@
 #include "artnet/spinboxrangehint.h"
 #include "artnet/targetipcombo.h"
 #include "core/core.h"
+#include "core/util/storednames.h"
 
 #include <QLabel>
 #include <QScopedValueRollback>
@@ -58,7 +59,7 @@ void UniverseConfigWindow::SetParams(int grpIndex, int fixIndex, int corIndex)
     const QSignalBlocker ipBlocker(ui->txt_IP);
     const QScopedValueRollback<bool> loading(m_loading, true);
 
-    ui->txt_CorvaneName->setText(name);
+    ui->txt_CorvaneName->setText(ilo::storednames::shown(name));
     // Unblocked on purpose: a box that changes writes its value back and brings the port number
     // in step; the loading flag holds back settingsChanged.
     ui->sBox_Universe->setValue(universe);
@@ -206,7 +207,9 @@ void UniverseConfigWindow::on_txt_IP_textEdited(const QString &text)
 void UniverseConfigWindow::on_txt_CorvaneName_textEdited(const QString &text)
 {
     if (ilo::editCorvane(*m_core, m_groupIndex, m_corvaneIndex,
-                         [&text](ilo::Corvane &corvane) { corvane.name = text; }))
+                         [&text](ilo::Corvane &corvane) {
+                             corvane.name = ilo::storednames::stored(text);
+                         }))
         emit UniverseNameChanged(m_groupIndex, m_fixtureIndex, m_corvaneIndex);
     finishUserEdit();
 }

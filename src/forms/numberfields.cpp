@@ -9,12 +9,12 @@
 #include <QEvent>
 #include <QIntValidator>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPointer>
 #include <QSpinBox>
 #include <QTimer>
-#include <QToolTip>
 #include <QValidator>
 
 namespace ilo::forms {
@@ -22,6 +22,51 @@ namespace ilo::forms {
 namespace {
 
 constexpr const char *kAdoptedProperty = "iloNumberField";
+// How long the note of a refused fraction stays.
+constexpr int kNoteMs = 6000;
+
+// The one note of a refused fraction, a window of its own owned by the window of the field it
+// last spoke of. Its look is its own style sheet, which wins over every style sheet around it:
+// a tool tip would mix the colours of the sheets around the field (the main window's blue tip
+// text over a panel's dark grey).
+class FractionNote : public QLabel
+{
+public:
+    static constexpr Qt::WindowFlags kFlags = Qt::ToolTip | Qt::FramelessWindowHint;
+
+    explicit FractionNote(QWidget *owner) : QLabel(owner, kFlags)
+    {
+        setObjectName(QStringLiteral("numberFieldNote"));
+        setAttribute(Qt::WA_ShowWithoutActivating);
+        setStyleSheet(QStringLiteral(
+            "QLabel#numberFieldNote { color: rgb(255, 255, 255); background-color: rgb(30, 30, 30);"
+            " border: 1px solid rgb(240, 130, 32); padding: 4px; }"));
+        m_expiry.setSingleShot(true);
+        m_expiry.setInterval(kNoteMs);
+        QObject::connect(&m_expiry, &QTimer::timeout, this, &QWidget::hide);
+    }
+
+    void showBelow(QWidget *field, const QString &text)
+    {
+        if (parentWidget() != field->window())
+            setParent(field->window(), kFlags);
+        setText(text);
+        adjustSize();
+        move(field->mapToGlobal(QPoint(0, field->height())));
+        show();
+        raise();
+        m_expiry.start();
+    }
+
+private:
+    QTimer m_expiry;
+};
+
+QPointer<FractionNote> &fractionNote()
+{
+    static QPointer<FractionNote> note;
+    return note;
+}
 
 bool isDecimalMark(QChar c)
 {
@@ -110,6 +155,28 @@ public:
 
     // What a line edit held when its text was last a number it takes.
     QString lastAcceptable() const { return m_lastAcceptable; }
+
+    // The text with the fraction of its number cut off: the prefix, the whole number typed
+    // before the first decimal mark ("0" when no digit came before it) and the suffix.
+    QString withoutFraction(const QString &text) const
+    {
+        const NumberPart part = numberPart(text);
+        const QString point = locale().decimalPoint();
+        int cut = part.to;
+        for (int i = part.from; i < part.to; ++i) {
+            if (isDecimalMark(text.at(i)) || QStringView(text).mid(i).startsWith(point)) {
+                cut = i;
+                break;
+            }
+        }
+        QString whole = text.mid(part.from, cut - part.from).trimmed();
+        bool digit = false;
+        for (const QChar c : std::as_const(whole))
+            digit = digit || c.isDigit();
+        if (!digit)
+            whole = QStringLiteral("0");
+        return text.left(part.from) + whole + text.mid(part.to);
+    }
 
 private:
     QLocale locale() const
@@ -205,8 +272,11 @@ QString keptText(QWidget *field)
     return {};
 }
 
-// At the end of an edit that holds a fraction in a whole-number field: a line edit goes back
-// to the last whole number it held (a spin box does so itself), and a tool tip says why.
+// At the end of an edit that holds a fraction in a whole-number field, one rule for every such
+// field, whether it reads its value while it is typed into or only at the end: the fraction is
+// cut off and the field reads the whole number typed before the mark as if it had been typed
+// so ("30.5" is 30, ",5" is 0); one it does not take (outside its range) leaves the field as a
+// whole number out of range leaves it. A tool tip says what it kept, and why.
 void refuseFraction(QWidget *field)
 {
     const TypedNumberValidator *rule = ruleOf(field);
@@ -215,14 +285,23 @@ void refuseFraction(QWidget *field)
     QLineEdit *edit = editOf(field);
     if (!edit || !rule->holdsFraction(edit->text()))
         return;
+    // Runs before the field's own handling of the key or the focus change, which then reads the
+    // whole number.
+    QString whole = rule->withoutFraction(edit->text());
+    int position = int(whole.size());
+    const bool taken = rule->validate(whole, position) == QValidator::Acceptable;
     if (edit == field)
-        edit->setText(rule->lastAcceptable());
-    // The spin box reads its text after this event; the tip names what it kept.
+        edit->setText(taken ? whole : rule->lastAcceptable());
+    else
+        edit->setText(whole);
+    // The spin box reads its text after this event; the note names what it kept.
     QTimer::singleShot(0, field, [field = QPointer<QWidget>(field)] {
         if (!field || !field->isVisible())
             return;
-        QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())),
-                           NumberFields::wholeNumbersText(keptText(field)), field);
+        QPointer<FractionNote> &note = fractionNote();
+        if (!note)
+            note = new FractionNote(field->window());
+        note->showBelow(field, NumberFields::wholeNumbersText(keptText(field)));
     });
 }
 
@@ -269,6 +348,17 @@ QString NumberFields::wholeNumbersText(const QString &kept)
     return tr("Only whole numbers go here; it keeps %1.").arg(kept);
 }
 
+QWidget *NumberFields::note()
+{
+    return fractionNote();
+}
+
+QString NumberFields::noteText()
+{
+    const FractionNote *note = fractionNote();
+    return note && note->isVisible() ? note->text() : QString();
+}
+
 bool NumberFields::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
@@ -278,6 +368,8 @@ bool NumberFields::eventFilter(QObject *watched, QEvent *event)
             adopt(static_cast<QWidget *>(watched));
         break;
     case QEvent::KeyPress: {
+        if (FractionNote *note = fractionNote(); note && note->isVisible())
+            note->hide();
         const int key = static_cast<QKeyEvent *>(event)->key();
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && watched->isWidgetType()
             && watched->property(kAdoptedProperty).toBool())

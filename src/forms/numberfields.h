@@ -9,9 +9,11 @@
 // - No group separator is read: a "." or "," is never a thousands separator ("1.505" is 1.505,
 //   not 1505), and a locale's other group separator (a space, an apostrophe) is refused.
 // - A whole-number field (a QSpinBox, a QDoubleSpinBox without decimals, a line edit with a
-//   QIntValidator) refuses a fraction: "37,5" is not read as 375. The text stays as typed until
-//   the edit ends; then the box keeps the whole number it last read and a tool tip says that
-//   only whole numbers go there.
+//   QIntValidator or a QDoubleValidator without decimals) refuses a fraction: "37,5" is not read
+//   as 375. The text stays as typed until the edit ends; then the fraction is cut off, the field
+//   reads the whole number typed before the mark as if it had been typed so ("37,5" is 37 and
+//   ",5" is 0, whether the field reads while it is typed into or only at the end), and a note
+//   below the field says that only whole numbers go there and what the field kept.
 //
 // The filter adopts each QSpinBox and QDoubleSpinBox however it was made (Designer forms, the
 // settings windows' row tables, code, item delegates' editors) when it is polished, and each line
@@ -44,8 +46,14 @@ public:
     // Adopts a number field now (the filter does it when the field is polished); other widgets
     // are left alone.
     static void adopt(QWidget *field);
-    // What a whole-number field's tool tip says when it refused a fraction.
+    // What a whole-number field's note says when it refused a fraction.
     static QString wholeNumbersText(const QString &kept);
+    // The note shown below a field that refused a fraction: a small window of its own with a
+    // look of its own (light text on a dark ground, whatever style sheets the field's windows
+    // carry), hidden again after a few seconds or at the next key. Null until a note was shown;
+    // noteText() is empty while none is shown.
+    static QWidget *note();
+    static QString noteText();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -60,6 +60,18 @@ qint64 LivePictureRate::nowMs()
     return QDeadlineTimer::current(Qt::PreciseTimer).deadline();
 }
 
+std::function<bool()> LivePictureRate::refreshGate()
+{
+    return [lastShownMs = qint64(0)]() mutable {
+        const qint64 now = nowMs();
+        LivePictureRate *rate = current();
+        if (rate && rate->waitBeforeShowing(lastShownMs, now) > 0)
+            return false;
+        lastShownMs = now;
+        return true;
+    };
+}
+
 int LivePictureRate::periodMs() const
 {
     const int fps = m_fps ? m_fps() : 0;

@@ -65,6 +65,11 @@ public:
     // The monotonic clock the hand-overs use, in milliseconds.
     static qint64 nowMs();
 
+    // For a view refreshed on a timer of its own (GUI thread): each call answers whether a
+    // refresh is due now under the current rate, as a hand-over would show its picture; a true
+    // answer counts as shown. Without a rate every call is due.
+    static std::function<bool()> refreshGate();
+
 private:
     int periodMs() const;
 

@@ -4,6 +4,7 @@
 
 #include "core/core.h"
 #include "core/util/switchpair.h"
+#include "core/util/shownnumber.h"
 
 #include <QPixmap>
 #include <QResizeEvent>
@@ -76,7 +77,7 @@ void SpeedWindow::onSliderChanged(int value, bool left)
 {
     const double factor = quantisedSpeedFactor(value);
     (left ? ui->lbl_SpeedValLeft : ui->lbl_SpeedValRight)
-        ->setText(QString::number(factor, 'f', 1));
+        ->setText(ilo::shownNumber(factor, 1));
     const SpeedTarget &target = left ? leftTarget : rightTarget;
     if (target.isBound())
         target.write(factor);
@@ -101,11 +102,11 @@ void SpeedWindow::bindSide(const SpeedTarget &target, bool left)
         slider->setEnabled(true);
         const QSignalBlocker block(slider);
         slider->setValue(sliderValueForFactor(*value));
-        label->setText(QString::number(*value, 'f', 1));
+        label->setText(ilo::shownNumber(*value, 1));
     } else {
         slider->setEnabled(false);
         slider->setValue(0);
-        label->setText(QStringLiteral("1.0"));
+        label->setText(ilo::shownNumber(1.0, 1));
     }
 }
 

@@ -35,7 +35,9 @@ void CaptureScratch::start()
         m_problem = m_file.errorString();
         m_file.setFileName(QString());
         m_scratch.reset();
+        return;
     }
+    m_held.reserve(size_t(kReorderRecords + kPieceRecords));
 }
 
 void CaptureScratch::stop()
@@ -57,15 +59,21 @@ void CaptureScratch::append(const QList<PacketRecord> &records)
     if (!m_keeping || records.isEmpty())
         return;
     m_count += records.size();
-    if (!m_problem.isEmpty())
-        return;
+    // A large batch (a busy window takes many at once) goes in by pieces, so the waiting
+    // records never grow past the bound by more than a piece.
+    for (qsizetype at = 0; at < records.size() && m_problem.isEmpty(); at += kPieceRecords)
+        takeIn(records.constData() + at, std::min(kPieceRecords, records.size() - at));
+}
+
+void CaptureScratch::takeIn(const PacketRecord *records, qsizetype count)
+{
     const auto earlier = [](const PacketRecord &a, const PacketRecord &b) {
         return a.timestamp < b.timestamp;
     };
     // Into the waiting records by time; equal times keep the order they came in.
     // Records mostly come in time order: those need no sorting (nor its buffers).
     const qsizetype before = qsizetype(m_held.size());
-    m_held.insert(m_held.end(), records.cbegin(), records.cend());
+    m_held.insert(m_held.end(), records, records + count);
     const auto middle = m_held.begin() + before;
     if (!std::is_sorted(middle, m_held.end(), earlier))
         std::stable_sort(middle, m_held.end(), earlier);

@@ -61,7 +61,10 @@ public:
     QString pathForReading(QString *error);
 
 private:
+    static constexpr qsizetype kPieceRecords = 1024; // a batch goes in by pieces of this size
+
     void giveUp(const QString &reason);
+    void takeIn(const PacketRecord *records, qsizetype count);
     void write(const PacketRecord *records, qsizetype count);
 
     std::unique_ptr<ilo::ScratchFile> m_scratch; // the stream's file, held while it is kept

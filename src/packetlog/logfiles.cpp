@@ -550,7 +550,21 @@ bool exportStream(QIODevice &source, const QList<PacketRecord> &tail, const QStr
         else if (format == LogFormat::Text)
             w.write((u'\n' + lossesText(losses) + u'\n').toUtf8());
     }
-    if (!w.flush() || !out.commit()) {
+    if (!w.flush() || !out.finish()) {
+        if (error)
+            *error = out.reason();
+        out.discard();
+        return false;
+    }
+    // The flush to the disk can take longer than the writes (a large file on a busy disk): a
+    // Cancel pressed meanwhile still leaves the target as it was.
+    if (watch.cancel && watch.cancel->load()) {
+        if (error)
+            *error = ilo::systemErrorText(ECANCELED);
+        out.discard();
+        return false;
+    }
+    if (!out.commit()) {
         if (error)
             *error = out.reason();
         out.discard();

@@ -172,9 +172,13 @@ void PacketLogModel::appendRecords(const QList<PacketRecord> &batch)
 {
     if (batch.isEmpty())
         return;
-    if (qint64(m_records.size()) + batch.size() > m_recordCap) {
+    const qint64 over = qint64(m_records.size()) + batch.size() - m_recordCap;
+    if (over > 0) {
         beginResetModel();
-        const int dropped = int(qMin<qint64>(m_trimStep, m_records.size()));
+        // At least a trim step, and as many as the batch needs: the table stays within the room
+        // reserved for its cap, so a large batch (a busy window takes in seldom) never makes the
+        // list move into a larger block while the old one is still held.
+        const int dropped = int(qMin<qint64>(qMax<qint64>(m_trimStep, over), m_records.size()));
         for (int i = 0; i < dropped; ++i)
             m_captured -= m_records.at(i).byCapture ? 1 : 0;
         dropFront(m_records, dropped);

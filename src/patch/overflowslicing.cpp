@@ -1,6 +1,7 @@
 #include "overflowslicing.h"
 
 #include "channelaccounting.h"
+#include "core/util/storednames.h"
 
 #include <QCoreApplication>
 #include <QSet>
@@ -23,7 +24,7 @@ QString addressText(const SlicePiece &piece)
 
 QString shownName(const QString &name)
 {
-    return name.isEmpty() ? SliceTexts::tr("(unnamed)") : name;
+    return name.isEmpty() ? SliceTexts::tr("(unnamed)") : storednames::shown(name);
 }
 
 const char *const kTableStart =
@@ -34,7 +35,10 @@ const char *const kTableStart =
 
 QString overflowCorvaneName(const QString &source)
 {
-    return source + SliceTexts::tr(" - overflow");
+    // Every cut of a fixture starts from the Corvane the cut before made: its name already
+    // carries the ending, and gains no second one.
+    const QString ending = QString::fromLatin1(storednames::kOverflow);
+    return source.endsWith(ending) ? source : source + ending;
 }
 
 SliceLimitSource sliceLimitSource(int device, int option)
@@ -217,7 +221,7 @@ QString slicePreviewMarkup(const SlicePlan &plan, int maxRows)
                                "<td style=\"color:#FFFFFF; text-align:right;\">&nbsp;%4&nbsp;</td>"
                                "<td style=\"color:#FFFFFF; text-align:right;\">&nbsp;%5</td></tr>")
                     .arg(piece.isNew ? QStringLiteral("#5FD36B") : QStringLiteral("#FFFFFF"),
-                         (piece.isNew ? piece.name : shownName(piece.name)).toHtmlEscaped(),
+                         (piece.isNew ? storednames::shown(piece.name) : shownName(piece.name)).toHtmlEscaped(),
                          addressText(piece), SliceTexts::tr("%1 px").arg(piece.ledCount),
                          SliceTexts::tr("ch %1 - %2").arg(piece.firstChannel).arg(piece.lastChannel));
     }

@@ -14,7 +14,7 @@ namespace ilo {
 
 // One Corvane's share of the fixture.
 struct SlicePiece {
-    // The Corvane's name; a new one takes the source's name and the overflow suffix per step
+    // The Corvane's name; a new one takes the source's name with the overflow ending, once
     // (overflowCorvaneName).
     QString name;
     int net = 0;
@@ -35,9 +35,11 @@ struct SlicePlan {
     bool isCut() const { return pieces.size() > 1; }
 };
 
-// The name of an overflow Corvane made from `source`: the source's name with the overflow suffix
-// in the language shown when it is made. It is an ordinary name from then on: stored as it was
-// made and renamed by the user like any other.
+// The name of an overflow Corvane made from `source`: the source's name with the ending
+// " - overflow" (stored in English, shown translated: storednames.h), which a name that has it
+// already does not take again, so the overflow Corvanes of one fixture share one name however
+// many there are (the tree tells them apart by their port). It is an ordinary name from then
+// on, renamed by the user like any other.
 QString overflowCorvaneName(const QString &source);
 
 // The plan for adding fixture to Corvane target of group (whose Corvanes are corvanes) when the

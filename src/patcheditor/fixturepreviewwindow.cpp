@@ -1,6 +1,7 @@
 #include "fixturepreviewwindow.h"
 
 #include "live/view3d/scenecarouselview3d.h"
+#include "core/util/shownnumber.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -159,7 +160,7 @@ QString FixturePreviewWindow::infoText(const ilo::Fixture &f, const QList<QPoint
         return text;
     const double end = f.arcEndAngle + (f.arcStartAngle >= f.arcEndAngle ? 360.0 : 0.0);
     text += tr("    Arc: %1deg  R: %2")
-                .arg(end - f.arcStartAngle, 0, 'f', 1)
+                .arg(ilo::shownNumber(end - f.arcStartAngle, 1))
                 .arg(f.arcRadius, 0, 'g', -1);
     const int m = std::min(int(centers.size()), std::max(1, int(f.countX)));
     double smallest = std::numeric_limits<double>::max();
@@ -169,8 +170,8 @@ QString FixturePreviewWindow::infoText(const ilo::Fixture &f, const QList<QPoint
     }
     if (m >= 2)
         text += tr("    Min gap: %1 / LED %2 %3")
-                    .arg(smallest, 0, 'f', 2)
-                    .arg(pitch, 0, 'f', 2)
+                    .arg(ilo::shownNumber(smallest, 2))
+                    .arg(ilo::shownNumber(pitch, 2))
                     .arg(pitch > smallest + 1e-6 ? tr("(OVERLAP)") : tr("(OK)"));
     return text;
 }

@@ -37,6 +37,10 @@ FixtureWindow::FixtureWindow(Core *coreArg, QWidget *parent)
     : QMainWindow(parent), ui(new Ui::FixtureWindow), core(coreArg)
 {
     ui->setupUi(this);
+    // The proposed name in the interface's language; it is stored in English
+    // (getUpdatedFixtureData).
+    ui->txt_FixtureName->setText(
+        ilo::storednames::shown(QString::fromLatin1(ilo::storednames::kNewFixture)));
     // Return presses the window's one action.
     ilo::forms::markDefaultButton(ui->btn_AddnClose);
     giveTextsRoom();

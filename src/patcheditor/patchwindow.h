@@ -206,6 +206,9 @@ public:
     QList<QVector3D> buildLed3DPositions() const;
     QList<ImageOverlayItem *> getOverlayItems() const;
     QList<LedItem *> getSelectedLedItems() const;
+    // Select All on the canvas: every fixture that can be selected (a locked one cannot), as a
+    // rubber band over the whole canvas selects them.
+    void selectAllFixtures();
     QString patchFilePathValue() const { return patchFilePath; }
     FixtureWindow *fixtureDefinitionWindow() const { return fixtureWindow; }
     LedSettingsWindow *ledSettings() const { return ledSettingsWindow; }

@@ -7,6 +7,7 @@
 #include "patch/patchautosave.h"
 #include "patch/patchfile.h"
 #include "platform/dialogseam.h"
+#include "platform/ownfilewrites.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -152,10 +153,13 @@ void PatchWindow::performAutosave()
         || (fingerprint == m_checkpointFingerprint && hasAutosaveCheckpoint()))
         return;
     QString error;
-    if (autosave::writeCheckpointText(path, buildPatchCompactText(true), &error))
+    if (autosave::writeCheckpointText(path, buildPatchCompactText(true), &error)) {
         m_checkpointFingerprint = fingerprint;
-    else
-        qCDebug(lcPatchEditor) << "autosave skipped:" << error;
+        ilo::ownfiles::succeeded(ilo::ownfiles::Kind::PatchCheckpoint);
+    } else {
+        // Logged at every tick, told once (the editor's status line) until one is written.
+        ilo::ownfiles::failed(ilo::ownfiles::Kind::PatchCheckpoint, path, error);
+    }
 }
 
 bool PatchWindow::loadAutosaveCheckpoint()

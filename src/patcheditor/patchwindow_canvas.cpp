@@ -156,6 +156,18 @@ void PatchWindow::rebuildFixtureLayerList()
     }
 }
 
+void PatchWindow::selectAllFixtures()
+{
+    if (!scene)
+        return;
+    for (const LedItemS &entry : std::as_const(ledItems)) {
+        if (entry.item && entry.item->isVisible()
+            && entry.item->flags().testFlag(QGraphicsItem::ItemIsSelectable))
+            entry.item->setSelected(true);
+    }
+    scheduleSelectionUiRefresh(true);
+}
+
 QList<LedItem *> PatchWindow::getSelectedLedItems() const
 {
     QList<LedItem *> out;

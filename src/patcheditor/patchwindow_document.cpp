@@ -210,10 +210,15 @@ void PatchWindow::loadPatchFromJsonObj(const QJsonObject &object)
     if (core) {
         if (document.projectParams) {
             QMutexLocker lock(&core->parameterMutex);
-            // The patch's folder is not part of the document.
+            // The patch's folder is not part of the document. Its name follows the project it
+            // belongs to (Save As, a project opened or made) and is no edit: a step taken back
+            // keeps the name the project has now.
             const QString location = core->currentPatchProjectParams.location;
+            const QString name = core->currentPatchProjectParams.projectName;
             core->currentPatchProjectParams = *document.projectParams;
             core->currentPatchProjectParams.location = location;
+            if (restoring)
+                core->currentPatchProjectParams.projectName = name;
         }
         for (const Core::Group &group : document.groups)
             core->groups.append(group);

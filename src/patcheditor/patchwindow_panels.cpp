@@ -94,7 +94,10 @@ QString PatchWindow::corvaneTreeText(const Core::Corvane &corvane)
         if (fixture)
             count += int(fixture->fixtureType != 0 ? fixture->kinetics.size() : fixture->leds.size());
     }
-    return QStringLiteral("%1 (%2) | P: %3").arg(corvane.name).arg(count).arg(corvane.PortNo);
+    return QStringLiteral("%1 (%2) | P: %3")
+        .arg(ilo::storednames::shown(corvane.name))
+        .arg(count)
+        .arg(corvane.PortNo);
 }
 
 void PatchWindow::updateTreeWidgetTexts()

@@ -202,5 +202,12 @@ void PatchWindow::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    // A field or list with the focus takes Select All itself; what reaches the window selects
+    // the canvas's fixtures.
+    if (event->matches(QKeySequence::SelectAll)) {
+        selectAllFixtures();
+        event->accept();
+        return;
+    }
     QMainWindow::keyPressEvent(event);
 }

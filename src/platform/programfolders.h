@@ -3,8 +3,8 @@
 // The folders the program keeps for itself under the user's documents folder, and the rule that
 // keeps a user's file out of them.
 //
-// The autosave (Documents/IloV2/AutoSave) is replaced at every close, and while auto start is on
-// whenever the show changed; it is written beside itself ("AutoSave-XXXXXX") and the two change
+// The autosave (Documents/IloV2/AutoSave) is replaced at every close and shutdown, and while
+// auto start is on at every save and whenever the show changed; it is written beside itself ("AutoSave-XXXXXX") and the two change
 // places ("AutoSave.previous" then holds the previous one), which carries over every entry the
 // program did not write (writtenentries.h). The copies kept after failed saves live in
 // Documents/IloV2/FailedSaveCopy, staged in ".copy-XXXXXX" inside it. An update unpacks into Documents/IloV2/UpdateTemp and leaves its

@@ -601,4 +601,52 @@ bool ScratchFolder::record(QString *error)
     return writeList(m_path, m_recorded->list, error);
 }
 
+// ---------------------------------------------------------------- the swap in two steps
+
+bool exchangeWrittenFolder(const QString &target, const QString &prepared, QString *error)
+{
+    const auto fail = [error](int number) {
+        if (error)
+            *error = systemErrorText(number);
+        return false;
+    };
+    if (!QFileInfo(prepared).isDir())
+        return fail(QFileInfo::exists(prepared) ? ENOTDIR : ENOENT);
+    const QString aside = target + QStringLiteral(".previous");
+    // Without a folder in place, or with one aside still (which goes first), as a whole swap.
+    if (!isThere(target) || isThere(aside))
+        return replaceWrittenFolder(target, prepared, error);
+    // As the whole swap does: the new folder waits under the set-aside name and the two change
+    // places in one step, the previous folder lying aside from then on.
+    if (::rename(QFile::encodeName(prepared).constData(), QFile::encodeName(aside).constData())
+        != 0)
+        return fail(errno);
+    if (::renameat2(AT_FDCWD, QFile::encodeName(aside).constData(), AT_FDCWD,
+                    QFile::encodeName(target).constData(), RENAME_EXCHANGE)
+        != 0) {
+        const int reason = errno;
+        ::rename(QFile::encodeName(aside).constData(), QFile::encodeName(prepared).constData());
+        // A file system that cannot exchange two entries: as a whole swap.
+        if (reason == EINVAL || reason == ENOSYS || reason == ENOTSUP)
+            return replaceWrittenFolder(target, prepared, error);
+        return fail(reason);
+    }
+    // What is not the program's goes on into the new folder here, beside the other writers.
+    Retirement(aside, target).carryOver();
+    return true;
+}
+
+bool removeWrittenAside(const QString &target)
+{
+    const QString aside = target + QStringLiteral(".previous");
+    if (!isThere(aside))
+        return true;
+    Retirement previous(aside, target);
+    previous.carryOver();
+    if (previous.removeOwn())
+        return true;
+    qWarning() << "What could not be moved out of the previous folder stays in" << aside;
+    return false;
+}
+
 } // namespace ilo

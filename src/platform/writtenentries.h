@@ -87,6 +87,15 @@ bool emptyWrittenFolder(const QString &folder);
 // Removes one entry of folder (a file, or a folder with what in it is the program's) when it is
 // the program's, and takes it off the list. True when it is gone.
 bool removeWrittenEntry(const QString &folder, const QString &relativePath);
+// replaceWrittenFolder in two steps, for a folder that other writers write into on one thread:
+// exchangeWrittenFolder, on that thread, puts `prepared` in place in one step and carries every
+// entry of the previous folder that is not the program's into it, the previous folder then lying
+// aside as "<target>.previous"; removeWrittenAside, later, on any thread, takes the program's
+// entries of it away (what a long list of files costs), as the whole swap does. True when nothing
+// is left aside. A folder aside when the next exchange comes goes first, on the exchange's thread.
+bool exchangeWrittenFolder(const QString &target, const QString &prepared,
+                           QString *error = nullptr);
+bool removeWrittenAside(const QString &target);
 
 // A new folder of a unique name, made beside the template's place: a template ".../AutoSave-XXXXXX"
 // gives ".../AutoSave.halvora-<owner>-<random>" (stagingentries.h), which the start sweeps once

@@ -248,8 +248,9 @@ public:
     QString projectFolder() const { return projectIsOpen() ? *projectDirectory : QString(); }
     // The project went to another folder and took its playlists along (each moved file with its
     // copy): a playlist open from one of them is the copy's from now on, so an edit never
-    // reaches the old file.
-    void playlistsMoved(const QHash<QString, QString> &moved);
+    // reaches the old file. `wasSaved`: the timeline was as its file holds it before the move;
+    // the copy reads its media from the new folder as the blocks now name them, so it still is.
+    void playlistsMoved(const QHash<QString, QString> &moved, bool wasSaved);
     // Takes the recent playlists list ("list_Playlists") that the owner made, places it in the
     // "Playlist List" area and keeps it with the layout; the owner connects its open request to
     // openProjectFile and its refresh to recentPlaylistsChanged.

@@ -560,13 +560,15 @@ QString PlaylistWindow::askPlaylistSavePath()
 
 void PlaylistWindow::on_btn_Save_clicked() { saveCurrentProject(); }
 
-void PlaylistWindow::playlistsMoved(const QHash<QString, QString> &movedFiles)
+void PlaylistWindow::playlistsMoved(const QHash<QString, QString> &movedFiles, bool wasSaved)
 {
     const QString moved = movedFiles.value(
         QDir::cleanPath(QFileInfo(currentPlaylistPath).absoluteFilePath()), currentPlaylistPath);
     if (currentPlaylistPath.isEmpty() || moved == currentPlaylistPath)
         return;
     currentPlaylistPath = moved;
+    if (wasSaved)
+        m_savedTimeline = timelineDigest();
     updateRecentProjects(moved);
     emit recentPlaylistsChanged();
 }

@@ -80,6 +80,20 @@ int NOAASunCalc::sunStaysUpOrDown(int year, int month, int day, double latitude,
     return event.cosH > 1.0 ? -1 : 0;
 }
 
+bool NOAASunCalc::calculateEvent(int year, int month, int day, double latitude, double longitude,
+                                 bool sunrise, double &hours)
+{
+    const int N = dayOfYear(year, month, day);
+    const double lngHour = longitude / 15.0;
+    const SunEvent event = sunEvent(N + ((sunrise ? 6.0 : 18.0) - lngHour) / 24.0, latitude);
+    if (!std::isfinite(event.cosH) || event.cosH > 1.0 || event.cosH < -1.0)
+        return false;
+    const double H = sunrise ? (360.0 - radToDeg(std::acos(event.cosH))) / 15.0
+                             : radToDeg(std::acos(event.cosH)) / 15.0;
+    hours = universalTime(H, event, lngHour);
+    return true;
+}
+
 bool NOAASunCalc::calculateSunriseSunset(int year, int month, int day, double latitude,
                                          double longitude, double &sunriseHours,
                                          double &sunsetHours)
@@ -116,10 +130,11 @@ SideSun sideSun(const SchedulingSchedule &s, bool startSide, const QDate &date)
         return SideSun::NoPlace;
     if (!date.isValid())
         return SideSun::Manual;
-    double rise = 0.0;
-    double set = 0.0;
-    if (NOAASunCalc::calculateSunriseSunset(date.year(), date.month(), date.day(), s.latitude,
-                                            s.longitude, rise, set))
+    // The side's own event decides: on the first or last day of a polar night or a midnight
+    // sun the sun may still rise but no longer set (or the other way round).
+    double hours = 0.0;
+    if (NOAASunCalc::calculateEvent(date.year(), date.month(), date.day(), s.latitude,
+                                    s.longitude, mode == SchedulingSchedule::Sunrise, hours))
         return SideSun::SunTime;
     const int stays = NOAASunCalc::sunStaysUpOrDown(date.year(), date.month(), date.day(),
                                                     s.latitude, s.longitude,
@@ -140,12 +155,10 @@ QDateTime sunMoment(const QDate &date, SchedulingSchedule::SolsticeType mode, in
         return {};
     if (timeZoneId.isEmpty() || !QTimeZone::isTimeZoneIdAvailable(timeZoneId))
         return {};
-    double sunrise = 0.0;
-    double sunset = 0.0;
-    if (!NOAASunCalc::calculateSunriseSunset(date.year(), date.month(), date.day(), latitude,
-                                             longitude, sunrise, sunset))
+    double hours = 0.0;
+    if (!NOAASunCalc::calculateEvent(date.year(), date.month(), date.day(), latitude, longitude,
+                                     mode == SchedulingSchedule::Sunrise, hours))
         return {};
-    const double hours = mode == SchedulingSchedule::Sunrise ? sunrise : sunset;
     const int ms = int(hours * 3600.0 * 1000.0);
     return QDateTime(date, QTime::fromMSecsSinceStartOfDay(ms), Qt::UTC)
         .addSecs(qint64(offsetMinutes) * 60 % 86400);
@@ -198,6 +211,51 @@ QTime localEndTime(const SchedulingSchedule &s, const QDate &date)
                          s.longitude, zoneOfPlace(s));
 }
 
+namespace {
+
+// `waited`: the sun's state (up) that the side's event brings about for a start side, or that
+// lasts until the event for an end side.
+SideOnDay sideOnDay(const SchedulingSchedule &s, bool startSide, const QDate &date)
+{
+    SideOnDay side;
+    side.sun = sideSun(s, startSide, date);
+    if (side.sun != SideSun::MidnightSun && side.sun != SideSun::PolarNight) {
+        side.time = startSide ? localStartTime(s, date) : localEndTime(s, date);
+        return side;
+    }
+    const bool sunrise =
+        (startSide ? s.startSolstice : s.endSolstice) == SchedulingSchedule::Sunrise;
+    // A start opens once the sun is as its event leaves it (up after a sunrise); an end holds
+    // the window open while the sun is as it is before the event (down before a sunrise).
+    const bool wantsSunUp = startSide ? sunrise : !sunrise;
+    const bool sunUp = side.sun == SideSun::MidnightSun;
+    side.kind = sunUp == wantsSunUp ? SideOnDay::Kind::AllDay : SideOnDay::Kind::Never;
+    return side;
+}
+
+} // namespace
+
+SideOnDay startOnDay(const SchedulingSchedule &s, const QDate &date)
+{
+    return sideOnDay(s, true, date);
+}
+
+SideOnDay endOnDay(const SchedulingSchedule &s, const QDate &date)
+{
+    return sideOnDay(s, false, date);
+}
+
+DayPlay dayPlay(const SchedulingSchedule &s, const QDate &date)
+{
+    const SideOnDay start = startOnDay(s, date);
+    const SideOnDay end = endOnDay(s, date);
+    if (start.kind == SideOnDay::Kind::Never || end.kind == SideOnDay::Kind::Never)
+        return DayPlay::Skipped;
+    if (start.kind == SideOnDay::Kind::AllDay && end.kind == SideOnDay::Kind::AllDay)
+        return DayPlay::WholeDay;
+    return DayPlay::Window;
+}
+
 QTime startSideTime(const SchedulingSchedule &s)
 {
     return localStartTime(s, s.startDate);
@@ -212,9 +270,12 @@ bool effectiveStartEnd(const SchedulingSchedule &s, QDateTime &start, QDateTime 
 {
     if (s.playForever)
         return false;
-    start = QDateTime(s.startDate, startSideTime(s), Qt::LocalTime);
+    const SideOnDay first = startOnDay(s, s.startDate);
+    start = QDateTime(s.startDate,
+                      first.kind == SideOnDay::Kind::AllDay ? QTime(0, 0) : startSideTime(s),
+                      Qt::LocalTime);
     // On a last day whose window ends before it starts, the show plays on over midnight up to
-    // the next morning's end time.
+    // the next morning's end time; one open to the day's end ends at its last moment.
     QDate endDay = s.endDate;
     if (endDay.isValid()) {
         const QTime from = localStartTime(s, endDay);
@@ -222,7 +283,11 @@ bool effectiveStartEnd(const SchedulingSchedule &s, QDateTime &start, QDateTime 
         if (from.isValid() && to.isValid() && to < from)
             endDay = endDay.addDays(1);
     }
-    end = QDateTime(endDay, localEndTime(s, endDay), Qt::LocalTime);
+    const SideOnDay last = endOnDay(s, endDay);
+    end = QDateTime(endDay,
+                    last.kind == SideOnDay::Kind::AllDay ? QTime(23, 59, 59, 999)
+                                                         : localEndTime(s, endDay),
+                    Qt::LocalTime);
     return start.isValid() && end.isValid();
 }
 

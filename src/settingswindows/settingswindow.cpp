@@ -1,6 +1,7 @@
 #include "settingswindow.h"
 
 #include "stylesheet.h"
+#include "core/util/shownnumber.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,6 +16,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
@@ -34,10 +36,14 @@ QString valueText(double value, char format, int precision)
     switch (format) {
     case 'd':
         return QString::number(qint64(std::lround(value)));
-    case 'g':
-        return QString::number(value, 'g', 6);
+    case 'g': {
+        // Shown the interface's way, as the rows' number fields show theirs.
+        QLocale locale;
+        locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+        return locale.toString(value, 'g', 6);
+    }
     default:
-        return QString::number(value, 'f', precision);
+        return ilo::shownNumber(value, precision);
     }
 }
 

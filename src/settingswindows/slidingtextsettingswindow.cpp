@@ -1,6 +1,7 @@
 #include "slidingtextsettingswindow.h"
 
 #include "stylesheet.h"
+#include "core/util/shownnumber.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -176,9 +177,9 @@ void SlidingTextSettingsWindow::updateUIFromSettings()
     m_perpOffset.slider->setValue(s.perpOffset);
     m_perpOffset.value->setText(QString::number(s.perpOffset));
     m_widthScale.slider->setValue(int(s.widthScale * 100));
-    m_widthScale.value->setText(QString::number(s.widthScale, 'f', 2));
+    m_widthScale.value->setText(ilo::shownNumber(s.widthScale, 2));
     m_heightScale.slider->setValue(int(s.heightScale * 100));
-    m_heightScale.value->setText(QString::number(s.heightScale, 'f', 2));
+    m_heightScale.value->setText(ilo::shownNumber(s.heightScale, 2));
     // An empty family is the application's font; the field keeps what it holds until a pick.
     m_font->setCurrentFont(s.fontFamily.isEmpty() ? QFont() : QFont(s.fontFamily));
     m_text->setText(s.text);
@@ -209,11 +210,11 @@ void SlidingTextSettingsWindow::setupConnections()
     });
     connect(m_widthScale.slider, &QSlider::valueChanged, this, [this](int v) {
         write([v](SlidingTextSettings &s) { s.widthScale = v / 100.0; });
-        m_widthScale.value->setText(QString::number(v / 100.0, 'f', 2));
+        m_widthScale.value->setText(ilo::shownNumber(v / 100.0, 2));
     });
     connect(m_heightScale.slider, &QSlider::valueChanged, this, [this](int v) {
         write([v](SlidingTextSettings &s) { s.heightScale = v / 100.0; });
-        m_heightScale.value->setText(QString::number(v / 100.0, 'f', 2));
+        m_heightScale.value->setText(ilo::shownNumber(v / 100.0, 2));
     });
     connect(m_font, &QFontComboBox::currentFontChanged, this, [this](const QFont &font) {
         const QString family = font.family();

@@ -1,5 +1,7 @@
 #include "appoptions.h"
 
+#include "platform/ownfilewrites.h"
+
 #include <QSettings>
 
 #include <algorithm>
@@ -56,19 +58,25 @@ int corvaneChannelLimit()
 
 void setPatchAutosaveEnabled(bool enabled)
 {
-    store().setValue(QLatin1String(Keys::PatchAutosaveEnabled), enabled);
+    QSettings settings = store();
+    settings.setValue(QLatin1String(Keys::PatchAutosaveEnabled), enabled);
+    ilo::ownfiles::keepSettings(settings);
 }
 
 void setPatchAutosaveMinutes(int minutes)
 {
-    store().setValue(QLatin1String(Keys::PatchAutosaveMinutes),
-                     std::clamp(minutes, kMinPatchAutosaveMinutes, kMaxPatchAutosaveMinutes));
+    QSettings settings = store();
+    settings.setValue(QLatin1String(Keys::PatchAutosaveMinutes),
+                      std::clamp(minutes, kMinPatchAutosaveMinutes, kMaxPatchAutosaveMinutes));
+    ilo::ownfiles::keepSettings(settings);
 }
 
 void setCorvaneChannelLimit(int limit)
 {
-    store().setValue(QLatin1String(Keys::CorvaneChannelLimit),
-                     std::clamp(limit, kMinCorvaneChannelLimit, kMaxCorvaneChannelLimit));
+    QSettings settings = store();
+    settings.setValue(QLatin1String(Keys::CorvaneChannelLimit),
+                      std::clamp(limit, kMinCorvaneChannelLimit, kMaxCorvaneChannelLimit));
+    ilo::ownfiles::keepSettings(settings);
 }
 
 QString networkAdapterName()
@@ -86,6 +94,7 @@ void setNetworkAdapter(const QString &name, const QString &address)
     QSettings settings = store();
     settings.setValue(QLatin1String(Keys::NetworkAdapterName), name);
     settings.setValue(QLatin1String(Keys::NetworkAdapterAddress), address);
+    ilo::ownfiles::keepSettings(settings);
 }
 
 namespace {
@@ -125,6 +134,7 @@ void setOscListenChoice(const ilo::OscListenChoice &choice)
         settings.remove(QLatin1String(Keys::OscAdapterName));
         settings.remove(QLatin1String(Keys::OscAdapterAddress));
     }
+    ilo::ownfiles::keepSettings(settings);
 }
 
 } // namespace AppOptions

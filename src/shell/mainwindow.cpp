@@ -25,6 +25,8 @@
 #include "shell/windows/aboutwindow.h"
 #include "shell/windows/feedbackwindow.h"
 #include "simulation/abstractsimulationwindow.h"
+#include "patcheditor/patchwindow.h"
+#include "platform/ownfilewrites.h"
 
 #include <QAction>
 #include <QDebug>
@@ -33,6 +35,10 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QApplication>
+#include <QStatusBar>
+#include <QTimer>
+#include <QLabel>
 
 MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
 {
@@ -44,6 +50,10 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     // Its windows minimised while it was away come back with it.
     new ilo::forms::BackWithMainWindow(this);
     setupMenus();
+    // A file of the program's own that cannot be written is told on the status line of the
+    // window the user works in.
+    ilo::ownfiles::forgetTold();
+    ilo::ownfiles::setTeller([this](const QString &text) { tellOnFrontStatusLine(text); });
     // The form's second tab only shows how group tabs look; groups bring their own tabs.
     ui->tabWidget->removeTab(1);
 
@@ -226,8 +236,53 @@ void MainWindow::writeFilesOfTheTeardown()
         m_simulationWindow->writePendingFiles();
 }
 
+void MainWindow::tellOnFrontStatusLine(const QString &text)
+{
+    // The program's window the user works in: the active one (the welcome window, the patch
+    // editor, the playlist editor), not a small window it opened; else the patch editor while
+    // it stands in for this one, else this one.
+    QMainWindow *front = qobject_cast<QMainWindow *>(QApplication::activeWindow());
+    if (front && (!front->isVisible() || (front->parentWidget() && front->parentWidget() != this)))
+        front = nullptr;
+    if (!front && m_patchWindow && m_patchWindow->isVisible() && !isVisible())
+        front = m_patchWindow;
+    if (!front && isVisible())
+        front = this;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (front)
+            break;
+        if (window->isVisible())
+            front = qobject_cast<QMainWindow *>(window);
+    }
+    if (!front)
+        return;
+    // A line of its own beside the passing messages, so the next one ("Project saved") does not
+    // take its place; it goes after a while.
+    QStatusBar *bar = front->statusBar();
+    auto *notice = bar->findChild<QLabel *>(QStringLiteral("ownFilesNotice"));
+    if (!notice) {
+        notice = new QLabel(bar);
+        notice->setObjectName(QStringLiteral("ownFilesNotice"));
+        notice->setStyleSheet(QStringLiteral(
+            "background: transparent; color: rgb(255, 90, 70); font-weight: bold;"));
+        notice->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        notice->setMinimumWidth(0);
+        bar->addPermanentWidget(notice, 1);
+        auto *expiry = new QTimer(notice);
+        expiry->setObjectName(QStringLiteral("ownFilesNoticeExpiry"));
+        expiry->setSingleShot(true);
+        connect(expiry, &QTimer::timeout, notice, &QWidget::hide);
+    }
+    notice->setText(text);
+    notice->setToolTip(text);
+    notice->show();
+    if (auto *expiry = notice->findChild<QTimer *>(QStringLiteral("ownFilesNoticeExpiry")))
+        expiry->start(kOwnFileNoticeMs);
+}
+
 MainWindow::~MainWindow()
 {
+    ilo::ownfiles::setTeller({});
     // Colours still on their way to the overlays reach no half-destroyed window.
     for (Core::Group &group : m_core.groups) {
         if (group.displayItem)

@@ -59,6 +59,8 @@ struct SaveFailure;
 }
 namespace Startup {
 class AutoStartCopy;
+struct AutoSaveContent;
+struct AutoSaveJob;
 }
 namespace PacketLog {
 class PacketJournal;
@@ -68,6 +70,9 @@ class PacketLogWindow;
 class AbstractSimulationWindow;
 class AboutWindow;
 class QDir;
+namespace ilo::ownfiles {
+class Collected;
+}
 class ReleaseNoteWindow;
 class AnimationBlockItem;
 class ArtNetComponents;
@@ -81,6 +86,7 @@ class PatchWindow;
 class PatchStartWindow;
 class UnsentChannelsNotice;
 class MissingVideoNotice;
+class OlderCopyNotice;
 class UnansweringNodesNotice;
 class NetworkWatchNotice;
 class QLabel;
@@ -146,6 +152,7 @@ public:
     // The status bar's notice of channels a plain Art-Net patch cannot send.
     UnsentChannelsNotice *unsentChannelsNotice() const { return m_unsentChannelsNotice; }
     MissingVideoNotice *missingVideoNotice() const { return m_missingVideoNotice; }
+    OlderCopyNotice *olderCopyNotice() const { return m_olderCopyNotice; }
     UnansweringNodesNotice *unansweringNodesNotice() const { return m_unansweringNodesNotice; }
     NetworkWatchNotice *networkWatchNotice() const { return m_networkWatchNotice; }
     QLabel *scheduledPlaylistNotice() const { return m_scheduledPlaylistNotice; }
@@ -267,6 +274,15 @@ public:
         const QString &animationsFolder, ilo::FileBatch &batch,
         const QHash<QUuid, ilo::project::PictureCopy> &pictures,
         QHash<QUuid, QString> *written = nullptr);
+    // The preset files collectAndSaveUsedAnimations writes, composed in memory for the copy for
+    // the next automatic start: each one's path, text and index entry, in library order.
+    struct AnimationFile {
+        QString path;
+        QByteArray text;
+        SavedAnimInfo info;
+    };
+    QList<AnimationFile> composeAnimationFiles(
+        const QString &animationsFolder, const QHash<QUuid, ilo::project::PictureCopy> &pictures);
     QStringList collectVideoSourcePaths() const;
     bool writeHproj(const QString &path, const QList<SavedAnimInfo> &index,
                     const QStringList &videos, const QString &patchFileName,
@@ -351,17 +367,30 @@ public:
     void setProjectManagerHook(std::function<void()> hook);
     // Writes the open project as "autosave" and presetParams.json into Documents/IloV2/AutoSave:
     // everything goes into a fresh folder first, which then replaces the previous autosave.
-    // Written as the program ends (the copy's timers end with it); a copy that could not be
-    // written is told before the program ends.
+    // Written as the program ends, before it goes on (the copy's timers end with it); a copy
+    // that could not be written is told before the program ends (in the log for a shutdown).
     void AutoSave();
     // Applies presetParams.json of the autosave (Art-Net output, adapter, device table).
     void AutoStartPreset();
     void AutoStartRun();
+    // After an automatic start opened the copy: says when the copy is older than its project.
+    void tellOlderAutoStartCopy();
     void refreshAutoStartMenuState();
     // Auto start was switched on (here or in the welcome window): the copy it opens is written
     // now, from the open project (shell/startup/autostartcopy.h says when else it is written).
     void autoStartSwitchedOn();
     Startup::AutoStartCopy *autoStartCopy() const { return m_autoStartCopy; }
+    // The system asks the program to end (a shutdown's SIGTERM, the desktop session's end):
+    // the show closes through its own close without a question, the copy for the next automatic
+    // start written and none of the user's files; a window or question open then is closed
+    // first, a save under way ends first. `why` names who asked, for the log.
+    void endForShutdown(const QString &why);
+    bool endingForShutdown() const { return m_endingForShutdown; }
+    // The desktop session ends (its manager asks to keep the program's data): the copy for the
+    // next automatic start is written now, while the show goes on.
+    void keepCopyForSessionEnd();
+    // The show is up: a request of the whole application to quit ends it (see endForShutdown).
+    bool showIsUp() const;
     // ---- OSC remote control (mainwindow_osc.cpp) ----
     OSC *oscListener() const { return m_osc; }
     // Puts the root preset of `type` on a side (group and scene from 0; side 0 left, else right).
@@ -733,7 +762,9 @@ private:
     QTimer *m_autoShiftFadeTimer = nullptr;
     // mainwindow_presets.cpp
     void setupAnimationTabs();
-    void clearAnimationTiles();
+    // Takes every tile and separator out of the library grids: the tiles are handed back by what
+    // they show (tileKey), the separators go.
+    QHash<QString, TilePair> takeAnimationTiles();
     // The Add Source tile: asks for an image or video file and adds it as a source preset.
     void addMediaSourceFromTile();
     // Adds an image (16) or video (118) preset for the file to the library.
@@ -799,9 +830,14 @@ private:
     // While a save writes the project into another folder: the folder its files are in now,
     // which the save carries them from (ilo::project::planProjectMove). Empty otherwise.
     QString m_filesFolder;
-    // The autosave itself; stopOutput first for a close. False with the reason when the project
-    // could not be written into it.
-    bool writeAutoSave(bool stopOutput, QString *reason = nullptr);
+    // The copy for the next automatic start, composed as it would be written now (the output
+    // stopped first for a close): the project as "autosave", its pictures, presetParams.json.
+    Startup::AutoSaveJob composeAutoSaveCopy(bool stopOutput);
+    // The open project's documents as a save of it as `name` into folder would write them, and
+    // the pictures it would carry there, into content; the open project keeps its place. False
+    // with the reason when the project cannot be composed now.
+    bool composeProjectCopy(const QString &folder, const QString &name,
+                            Startup::AutoSaveContent *content, QString *reason);
     // What the autosave keeps beside the project (presetParams.json): Art-Net output, adapter
     // and the device table as they are now.
     QByteArray autoSaveParams();
@@ -813,6 +849,17 @@ private:
     // Tells the user that the copy for the next automatic start could not be written: in the
     // status line while the show runs, in a message (OK only) when the program ends.
     void tellAutoStartCopyFailed(bool closing, const QString &reason);
+    // The program's own files that could not be written as it closed (ownfilewrites.h): one
+    // message, OK only.
+    void tellOwnFilesNotWritten(const QStringList &texts);
+    // The status line of the window the user works in (the patch editor while it is in front).
+    void tellOnFrontStatusLine(const QString &text);
+    // Around the writes of closing: what the program's own files could not take is collected,
+    // and told in one message once the window closed (else on its status line).
+    void beginClosingWrites();
+    void endClosingWrites(bool closed);
+    std::unique_ptr<ilo::ownfiles::Collected> m_closingOwnFiles;
+    static constexpr int kOwnFileNoticeMs = 30000;
     Startup::AutoStartCopy *m_autoStartCopy = nullptr;
     QString m_failureHeadline;
     QString m_failureDetails;
@@ -863,6 +910,7 @@ private:
     PatchWindow *m_patchWindow = nullptr;
     UnsentChannelsNotice *m_unsentChannelsNotice = nullptr;
     MissingVideoNotice *m_missingVideoNotice = nullptr;
+    OlderCopyNotice *m_olderCopyNotice = nullptr;
     UnansweringNodesNotice *m_unansweringNodesNotice = nullptr;
     NetworkWatchNotice *m_networkWatchNotice = nullptr;
     // Tells the notice the open project's videos (of video sources and scene sides) whose files
@@ -939,9 +987,12 @@ private:
     void initializeSchedulingWindow();
     // The one entry point for the scheduling slots and "Play From Scheduling": Core, the
     // scheduling page (blocks, the shown slot, the check box), the overview table and the
-    // evaluation, which hands the winner's playlist to the render thread anew.
+    // evaluation, which hands the winner's playlist to the render thread anew. `beyond` holds
+    // the document's scheduling elements past the program's slots, kept as read and written
+    // back after the slots at every save of this project.
     void applySchedulingSlots(const std::array<ilo::Scheduling_S, Core::kSchedulingCount> &table,
-                              bool playFromScheduling);
+                              bool playFromScheduling, const QJsonArray &beyond = QJsonArray());
+    QJsonArray m_schedulingsBeyondSlots;
     SchedulingWindow *m_schedulingWindow = nullptr;
     SchedulingInfoWindow *m_schedulingInfoWindow = nullptr;
     // The playlist the scheduling page handed to the render thread last, its groups' LED places
@@ -1007,6 +1058,8 @@ private:
     std::array<QGridLayout *, 6> m_leftGrids{};
     std::array<QGridLayout *, 6> m_rightGrids{};
     QList<TilePair> m_tilePairs;
+    // What each pair of m_tilePairs shows (tileKey): a rebuild keeps the pairs that show the same.
+    QList<QString> m_tileKeys;
     QSet<QString> m_removedAnimationFiles;
 
     // Derived presets (mainwindow_derived.cpp, mainwindow_presetfiles.cpp).
@@ -1060,6 +1113,11 @@ private:
     void endEveryOtherWindow();
     // Set by File > Exit once its question was answered: the close that follows asks nothing.
     bool m_exitConfirmed = false;
+    // Set once the system asked the program to end: the close asks nothing (endForShutdown).
+    bool m_endingForShutdown = false;
+    static constexpr int kShutdownRetryMs = 50;
+    static constexpr int kShutdownAttempts = 1200; // a minute
+    void closeForShutdown(int attempt);
     // The answer File > Exit took: after No the close writes none of the user's files (the
     // presets' own files included).
     bool m_exitKeepsFilesAsTheyAre = false;
@@ -1082,6 +1140,8 @@ private:
     void initializeOsc();
     bool oscAddressesDisplayedScene(int group, int scene) const;
     void queueOscRefresh();
+    // Runs a refresh that waits for its turn now (before a save takes the edits).
+    void flushOscRefresh();
     void runOscRefresh();
     void startRenderThreadForOsc();
     void showOscSelection(int group, int scene, const QUuid &id, bool left);

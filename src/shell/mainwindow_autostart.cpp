@@ -1,6 +1,8 @@
-// The autosave written when the program closes or updates, and while auto start is on whenever
-// the show changed (shell/startup/autostartcopy.h says when); its reading at an automatic start,
-// and the Configuration menu's auto-start switch.
+// The autosave written when the program closes, ends for a shutdown or updates, and while auto
+// start is on whenever the show changed or was saved (shell/startup/autostartcopy.h says when):
+// composed here on the GUI thread, written off it (shell/startup/autosavewriter.h); its reading
+// at an automatic start, with the word when it is older than its project, and the Configuration
+// menu's auto-start switch.
 
 #include "shell/mainwindow.h"
 
@@ -12,13 +14,21 @@
 #include "shell/artnetcomponents.h"
 #include "engine/render/outputhold.h"
 #include "platform/dialogseam.h"
+#include "platform/ownfilewrites.h"
 #include "patcheditor/patchwindow.h"
+#include "shell/oldercopynotice.h"
+#include "shell/project/picturecopies.h"
+#include "shell/project/projectfile.h"
+#include "shell/project/projectreferences.h"
+#include "shell/startup/autosavecontent.h"
 #include "shell/startup/autosavefolder.h"
 #include "shell/startup/autostartcopy.h"
 #include "shell/welcome/openwindow.h"
 #include "ui_mainwindow.h"
+#include "core/util/projectpaths.h"
 #include "platform/ilolog.h"
 #include "platform/writtenentries.h"
+#include "presets/presetfile.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,6 +37,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QScopedValueRollback>
+#include <QSet>
 #include <QStatusBar>
 #include <QTemporaryDir>
 
@@ -35,8 +49,6 @@ void MainWindow::AutoSave()
     // Closing writes the copy whatever the switch says; one it could not write is told there.
     if (m_autoStartCopy)
         m_autoStartCopy->closing(true);
-    else
-        writeAutoSave(true);
 }
 
 void MainWindow::closeWithoutAutoSave()
@@ -45,56 +57,158 @@ void MainWindow::closeWithoutAutoSave()
         m_autoStartCopy->closing(false);
 }
 
-bool MainWindow::writeAutoSave(bool stopOutput, QString *reason)
+Startup::AutoSaveJob MainWindow::composeAutoSaveCopy(bool stopOutput)
 {
-    const QString target = Startup::autoSaveFolder();
-    QDir().mkpath(QFileInfo(target).path());
+    Startup::AutoSaveJob job;
+    job.target = Startup::autoSaveFolder();
+    QDir().mkpath(QFileInfo(job.target).path());
 
-    // The new autosave is written beside the old one and replaces it only when complete, so a
-    // failed save never leaves the user without the previous autosave. What it holds is listed as
-    // the program's, so the swap knows what else of the previous one to carry over.
-    ilo::ScratchFolder prepared(target + QStringLiteral("-XXXXXX"));
-    bool projectSaved = false;
+    // The new copy is written beside the old one and replaces it only when complete, so a
+    // failed copy never leaves the user without the previous one. Its documents name the folder
+    // they are written into, as a save names its own.
+    job.prepared = std::make_unique<ilo::ScratchFolder>(job.target + QStringLiteral("-XXXXXX"));
     QString why;
-    if (!prepared.isValid()) {
-        why = prepared.errorString();
-        qWarning() << "AutoSave: no folder for the new autosave beside" << target << ":" << why;
-    } else {
-        projectSaved = writeProjectCopy(prepared.path(),
-                                        QString::fromLatin1(Startup::kAutoSaveProjectName), &why);
+    if (!job.prepared->isValid()) {
+        why = job.prepared->errorString();
+        qWarning() << "AutoSave: no folder for the new autosave beside" << job.target << ":" << why;
+    } else if (!composeProjectCopy(job.prepared->path(),
+                                   QString::fromLatin1(Startup::kAutoSaveProjectName),
+                                   &job.content, &why)) {
+        job.content.documents.clear();
+        job.content.media.clear();
     }
+    job.content.projectReason = why;
 
     // For a close the Art-Net side is read once the output has stopped.
     if (stopOutput)
         stopRenderThreadForClosing();
-    const QByteArray params = autoSaveParams();
+    job.content.presetParams = autoSaveParams();
 
-    // With the project saved, presetParams.json goes into the new folder, which then takes the
-    // old one's place; otherwise the previous autosave project stays and only the file changes.
-    QString paramsFolder = target;
-    if (projectSaved)
-        paramsFolder = prepared.path();
-    else
-        qWarning() << "AutoSave: the project was not saved; the previous autosave stays.";
-    QString error;
-    const QString paramsName = QString::fromLatin1(Startup::kPresetParamsFileName);
-    if (!Startup::writeFileAtomically(QDir(paramsFolder).filePath(paramsName), params, &error))
-        qWarning() << "Settings file could not be written:" << error;
-    else if (!projectSaved && !ilo::recordWrittenEntries(paramsFolder, {paramsName}, &error))
-        qWarning() << "AutoSave: the list of what it wrote could not be written:" << error;
-    // Unlisted, what it wrote would count as the user's at the next swap: kept, never lost.
-    if (prepared.isValid() && !prepared.record(&error))
-        qWarning() << "AutoSave: the list of what it wrote could not be written:" << error;
-    if (projectSaved && Startup::replaceFolder(target, prepared.path(), &error)) {
-        prepared.release();
-    } else if (projectSaved) {
-        qWarning() << "AutoSave: the new autosave could not replace the previous one:" << error;
-        projectSaved = false;
-        why = error;
+    // Where the copy comes from, so that a start can tell a copy older than its project.
+    if (currentProjectFolder != QLatin1String("NaN") && currentProjectName != QLatin1String("NaN")) {
+        if (ilo::project::isSameDirectory(currentProjectFolder, job.target))
+            job.content.originIsTheCopy = true;
+        else
+            job.content.origin = QDir(currentProjectFolder)
+                                     .filePath(currentProjectName + QStringLiteral(".hproj"));
     }
-    if (reason)
-        *reason = why;
-    return projectSaved;
+    return job;
+}
+
+namespace {
+
+// A preset file's text whose image preset shows the picture at path (as a project save names a
+// picture's copy).
+QByteArray presetTextNamingPicture(const QByteArray &text, const QString &path)
+{
+    QJsonObject document = QJsonDocument::fromJson(text).object();
+    QJsonObject settings = document.value(QStringLiteral("settings")).toObject();
+    settings.insert(QStringLiteral("imgPath"), path);
+    document.insert(QStringLiteral("settings"), settings);
+    return QJsonDocument(document).toJson(QJsonDocument::Indented);
+}
+
+} // namespace
+
+QList<MainWindow::AnimationFile>
+MainWindow::composeAnimationFiles(const QString &animationsFolder,
+                                  const QHash<QUuid, ilo::project::PictureCopy> &pictures)
+{
+    // The files collectAndSaveUsedAnimations writes for a save, by the same rules and names.
+    const QHash<QString, QUuid> claims =
+        ilo::project::animationFileClaims(m_core.presetLibrary, animationsFolder);
+    QSet<QString> handedOut;
+    QList<AnimationFile> files;
+    QList<QUuid> ids;
+    for (const auto &[id, preset] : m_core.presetLibrary) {
+        // An audio file added to a playlist travels in the playlists, not in a preset file.
+        if (preset && !preset->isRoot && preset->type != Core::AudioPreset::kType)
+            ids.append(id);
+    }
+    const QDir folder(animationsFolder);
+    const ilo::PresetFileStore store(m_core.presetLibrary, presetFileHooks());
+    for (const QUuid &id : ids) {
+        const auto it = m_core.presetLibrary.find(id);
+        if (it == m_core.presetLibrary.end())
+            continue;
+        const Core::AnimationPreset &preset = *it->second;
+        const QString fileName =
+            ilo::project::projectAnimationFileName(preset, animationsFolder, handedOut, claims);
+        const QString path = folder.filePath(fileName);
+        const auto copy = pictures.constFind(id);
+        QByteArray text = store.presetFileText(preset);
+        if (copy != pictures.cend())
+            text = presetTextNamingPicture(text, folder.filePath(copy->fileName));
+        files.append({path, text, {id, preset.type, QStringLiteral("Animations/") + fileName}});
+    }
+    return files;
+}
+
+bool MainWindow::composeProjectCopy(const QString &folder, const QString &name,
+                                    Startup::AutoSaveContent *content, QString *reason)
+{
+    // One save at a time, and none with a patch still coming in: the copy is taken later.
+    if (m_writingProject) {
+        *reason = tr("Another save is still running.");
+        return false;
+    }
+    const QScopedValueRollback writing(m_writingProject, true);
+    if (!m_patchWindow) {
+        *reason = tr("The patch editor is not available.");
+        return false;
+    }
+    if (m_patchWindow->isLoading()) {
+        *reason = tr("A patch is being loaded.");
+        return false;
+    }
+    if (!preserveModifiedRootAnimations()) {
+        *reason = tr("The renderer is busy. Please try saving again.");
+        return false;
+    }
+    commitDerivedPresetEdits(-1);
+
+    // Composed as a save of the project into `folder` under `name` would write it, while the
+    // open project keeps its place.
+    const QScopedValueRollback keptFolder(currentProjectFolder, folder);
+    const QScopedValueRollback keptName(currentProjectName, name);
+    const QScopedValueRollback keptCoreFolder(m_core.projectFolder);
+    const QDir dir(folder);
+    const QString animationsFolder = dir.filePath(QStringLiteral("Animations"));
+
+    // Every picture travels with the copy, each in a copy of its own in "Animations" that its
+    // preset names (the writer takes over those the previous copy holds unchanged).
+    QList<ilo::project::Picture> pictures;
+    for (const auto &[id, preset] : m_core.presetLibrary) {
+        if (!preset || preset->isRoot || preset->type != Core::ImagePreset::kType)
+            continue;
+        const QString path = static_cast<const Core::ImagePreset &>(*preset).params.imagePath;
+        if (!ilo::projectpaths::isInside(path, folder))
+            pictures.append({id, path});
+    }
+    const QHash<QUuid, ilo::project::PictureCopy> pictureCopies =
+        ilo::project::planPictureCopies(pictures, animationsFolder);
+    for (const auto &[id, preset] : m_core.presetLibrary) {
+        const auto copy = pictureCopies.constFind(id);
+        if (copy != pictureCopies.cend() && !copy->source.isEmpty())
+            content->media.append({QStringLiteral("Animations/") + copy->fileName, copy->source});
+    }
+
+    QList<SavedAnimInfo> index;
+    for (const AnimationFile &file : composeAnimationFiles(animationsFolder, pictureCopies)) {
+        content->documents.append({dir.relativeFilePath(file.path), file.text});
+        index.append(file.info);
+    }
+    // The copy carries its pictures inside the patch and adopts nothing.
+    content->documents.append({name + QStringLiteral(".hpatch"),
+                               QJsonDocument(m_patchWindow->buildPatchJson(true))
+                                   .toJson(QJsonDocument::Indented)});
+    const QString projectFile = dir.filePath(name + QStringLiteral(".hproj"));
+    const QJsonObject document = ilo::project::projectDocument(
+        projectFile, index, collectVideoSourcePaths(), name + QStringLiteral(".hpatch"),
+        ilo::project::stateStoredIn(captureCoreStateForProject(), folder));
+    content->documents.append(
+        {name + QStringLiteral(".hproj"), QJsonDocument(document).toJson(QJsonDocument::Indented)});
+    return true;
 }
 
 QByteArray MainWindow::autoSaveParams()
@@ -124,6 +238,10 @@ void MainWindow::initializeAutoStartCopy()
                && !(m_patchWindow && m_patchWindow->isLoading()) && !sceneRestorePending()
                && !(m_outputHold && m_outputHold->isHeld());
     };
+    hooks.saving = [this] { return m_writingProject; };
+    hooks.openIsTheCopy = [this] {
+        return ilo::project::isSameDirectory(currentProjectFolder, Startup::autoSaveFolder());
+    };
     hooks.state = [this] {
         QCryptographicHash hash(QCryptographicHash::Sha256);
         hash.addData(projectFingerprint());
@@ -131,13 +249,21 @@ void MainWindow::initializeAutoStartCopy()
         return hash.result();
     };
     // The show goes on while its copy is written; for a close the output stops first.
-    hooks.write = [this](Startup::AutoStartCopy::Moment moment, QString *reason) {
-        return writeAutoSave(moment == Startup::AutoStartCopy::Moment::Closing, reason);
+    hooks.compose = [this](Startup::AutoStartCopy::Moment moment) {
+        return composeAutoSaveCopy(moment == Startup::AutoStartCopy::Moment::Closing);
     };
     hooks.failed = [this](Startup::AutoStartCopy::Moment moment, const QString &reason) {
         tellAutoStartCopyFailed(moment == Startup::AutoStartCopy::Moment::Closing, reason);
     };
     m_autoStartCopy = new Startup::AutoStartCopy(std::move(hooks), this);
+    // A new copy in place is no older than its project.
+    connect(m_autoStartCopy, &Startup::AutoStartCopy::copyWritten, this, [this](bool written) {
+        if (!written)
+            return;
+        ilo::ownfiles::succeeded(ilo::ownfiles::Kind::AutoSaveCopy);
+        if (m_olderCopyNotice)
+            m_olderCopyNotice->clearNotice();
+    });
 }
 
 void MainWindow::tellAutoStartCopyFailed(bool closing, const QString &reason)
@@ -148,9 +274,15 @@ void MainWindow::tellAutoStartCopyFailed(bool closing, const QString &reason)
             tr("The show could not be kept for the next automatic start: %1").arg(reason), 20000);
         return;
     }
-    // The copy matters to the next automatic start only; with auto start off the log tells.
-    if (!OpenWindow::isAutoStartEnabled())
+    // A shutdown waits on no question: the log has told it.
+    if (m_endingForShutdown)
         return;
+    // With auto start off the copy waits for auto start to be switched on (which writes it
+    // anew): it is told with the program's other files not written as it closes.
+    if (!OpenWindow::isAutoStartEnabled()) {
+        ilo::ownfiles::failed(ilo::ownfiles::Kind::AutoSaveCopy, Startup::autoSaveFolder(), reason);
+        return;
+    }
     const QString earlierCopy = QDir(Startup::autoSaveFolder())
                                     .filePath(QString::fromLatin1(Startup::kAutoSaveProjectName)
                                               + QStringLiteral(".hproj"));
@@ -216,6 +348,12 @@ void MainWindow::AutoStartPreset()
         if (m_artNet->controller())
             m_artNet->controller()->refreshManualDeviceTargetIps();
     }
+}
+
+void MainWindow::tellOlderAutoStartCopy()
+{
+    if (m_olderCopyNotice)
+        m_olderCopyNotice->autoStartOpened(Startup::autoSaveFolder());
 }
 
 void MainWindow::AutoStartRun()

@@ -5,10 +5,12 @@
 #include "shell/mainwindow.h"
 
 #include "core/core.h"
+#include "platform/processend.h"
 #include "engine/render/framerendererthread.h"
 #include "packetlog/window/packetlogwindow.h"
 #include "playlisteditor/playlistwindow.h"
 #include "platform/dialogseam.h"
+#include "platform/ownfilewrites.h"
 #include "shell/startup/autostartcopy.h"
 #include "shell/welcome/openwindow.h"
 #include "ui_mainwindow.h"
@@ -97,19 +99,21 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // already, before it saved and stopped anything: what the capture took in while its later
     // questions were up is not asked about again, where a Cancel would keep a window whose
     // project was saved and whose output was stopped.
-    if (!m_exitConfirmed && m_packetLogWindow && !m_packetLogWindow->confirmDiscardIfNeeded()) {
+    if (!m_exitConfirmed && !m_endingForShutdown && m_packetLogWindow
+        && !m_packetLogWindow->confirmDiscardIfNeeded()) {
         m_exitConfirmed = false;
         event->ignore();
         return;
     }
     // So may an unsaved playlist timeline (File > Exit asked already).
-    if (!updateQuitPrepared && !m_exitConfirmed && m_playlistWindow
+    if (!updateQuitPrepared && !m_exitConfirmed && !m_endingForShutdown && m_playlistWindow
         && !m_playlistWindow->confirmCloseWithTimeline()) {
         event->ignore();
         return;
     }
     // A running export is told about before anything is asked or saved (File > Exit asked).
-    if (!updateQuitPrepared && !m_exitConfirmed && !confirmExportEndsWithTheProgram()) {
+    if (!updateQuitPrepared && !m_exitConfirmed && !m_endingForShutdown
+        && !confirmExportEndsWithTheProgram()) {
         event->ignore();
         return;
     }
@@ -120,7 +124,13 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // After No nothing the user keeps in files is written: not the project, not the patch and
     // not the presets' own files.
     bool writeUserFiles = true;
-    if (updateQuitPrepared || m_exitConfirmed) {
+    if (m_endingForShutdown && !updateQuitPrepared) {
+        // The system ends the program: nothing is asked and none of the user's files is
+        // written; the copy for the next automatic start keeps the show as it is.
+        writeUserFiles = false;
+        writeAutoSave = true;
+        stopRenderThreadForClosing();
+    } else if (updateQuitPrepared || m_exitConfirmed) {
         // Asked already (File > Exit) or quitting for an update: no second question.
         writeUserFiles = updateQuitPrepared || !m_exitKeepsFilesAsTheyAre;
         stopRenderThreadForClosing();
@@ -148,6 +158,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     m_exitConfirmed = false;
     m_exitKeepsFilesAsTheyAre = false;
     QMainWindow::closeEvent(event);
+    beginClosingWrites();
     if (writeAutoSave)
         AutoSave();
     if (event->isAccepted()) {
@@ -158,8 +169,49 @@ void MainWindow::closeEvent(QCloseEvent *event)
         saveWindowGeometryForNextRun();
         if (writeUserFiles)
             flushDerivedPresetFiles(derivedFiles);
+        endClosingWrites(true);
         endEveryOtherWindow();
+    } else {
+        endClosingWrites(false);
     }
+}
+
+void MainWindow::beginClosingWrites()
+{
+    // The program's own files written as it closes (the AutoSave copy, the settings) that
+    // cannot be written are told in one message: no status line outlives the window.
+    if (!m_closingOwnFiles)
+        m_closingOwnFiles = std::make_unique<ilo::ownfiles::Collected>();
+}
+
+void MainWindow::endClosingWrites(bool closed)
+{
+    if (!m_closingOwnFiles)
+        return;
+    const QStringList notWritten = m_closingOwnFiles->texts();
+    m_closingOwnFiles.reset();
+    if (closed) {
+        tellOwnFilesNotWritten(notWritten);
+        return;
+    }
+    // The window stays: its status line tells them.
+    for (const QString &text : notWritten)
+        tellOnFrontStatusLine(text);
+}
+
+void MainWindow::tellOwnFilesNotWritten(const QStringList &texts)
+{
+    if (texts.isEmpty())
+        return;
+    ilo::DialogSeam::Message message;
+    message.parent = isVisible() ? this : nullptr;
+    message.icon = ilo::DialogSeam::Icon::Warning;
+    message.title = tr("Files Not Written");
+    message.text = tr("Halvora ILO could not write these files of its own as it closed:");
+    message.informativeText = texts.join(QLatin1Char('\n'));
+    message.buttons = ilo::DialogSeam::Ok;
+    message.defaultButton = ilo::DialogSeam::Ok;
+    ilo::dialogs().message(message);
 }
 
 bool MainWindow::confirmExportEndsWithTheProgram()
@@ -220,6 +272,7 @@ void MainWindow::on_actionExit_triggered()
             break;
         }
     }
+    beginClosingWrites();
     if (writeAutoSave)
         AutoSave();
     else
@@ -232,6 +285,7 @@ void MainWindow::on_actionExit_triggered()
     if (!close()) {
         m_exitConfirmed = false;
         m_exitKeepsFilesAsTheyAre = false;
+        endClosingWrites(false);
         if (m_autoStartCopy)
             m_autoStartCopy->closingCancelled();
     }
@@ -241,7 +295,7 @@ void MainWindow::saveWindowGeometryForNextRun()
 {
     QSettings settings = windowSettings();
     settings.setValue(kGeometryKey, saveGeometry());
-    settings.sync();
+    ilo::ownfiles::keepSettings(settings);
 }
 
 void MainWindow::restoreWindowGeometryFromLastRun()
@@ -305,4 +359,62 @@ bool MainWindow::prepareForUpdateQuit()
     AutoSave();
     updateQuitPrepared = true;
     return true;
+}
+
+bool MainWindow::showIsUp() const
+{
+    return isVisible() && !updateQuitPrepared;
+}
+
+void MainWindow::endForShutdown(const QString &why)
+{
+    if (m_endingForShutdown)
+        return;
+    // Without a project nothing is kept: the run just ends (the copy stays as it was).
+    if (!isVisible() && currentProjectFolder == kNoProject && currentProjectName == kNoProject) {
+        qWarning().noquote() << why << "asks the program to end; no project is open.";
+        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        return;
+    }
+    qWarning().noquote() << why
+                         << "asks the program to end: it closes without a question; the show "
+                            "is kept for the next automatic start, the project's files stay "
+                            "as they were saved.";
+    m_endingForShutdown = true;
+    closeForShutdown(0);
+}
+
+void MainWindow::closeForShutdown(int attempt)
+{
+    // What waits on the user first: a menu, then every question or window that holds the
+    // program (its answer is Cancel, as its close gives); a save under way ends first.
+    const auto again = [this, attempt] {
+        QTimer::singleShot(kShutdownRetryMs, this, [this, attempt] { closeForShutdown(attempt + 1); });
+    };
+    if (attempt >= kShutdownAttempts)
+        ilo::platform::endProcessNow(QStringLiteral(
+            "The program could not close in time after it was asked to end; it ends now."));
+    if (QWidget *popup = QApplication::activePopupWidget()) {
+        popup->close();
+        again();
+        return;
+    }
+    if (QWidget *modal = QApplication::activeModalWidget()) {
+        if (!modal->close())
+            modal->hide();
+        again();
+        return;
+    }
+    if (m_writingProject) {
+        again();
+        return;
+    }
+    if (!close())
+        again();
+}
+
+void MainWindow::keepCopyForSessionEnd()
+{
+    if (m_autoStartCopy)
+        m_autoStartCopy->sessionEnds();
 }

@@ -161,6 +161,9 @@ bool MainWindow::derivedInstanceIsLive(int side)
 
 bool MainWindow::commitDerivedPresetEdits(int side)
 {
+    // An edit from a desk whose refresh still waits for its turn is marked first: what plays is
+    // what a save (or the copy for the next automatic start) keeps.
+    flushOscRefresh();
     std::array<bool, 2> commit{};
     for (int s = 0; s < 2; ++s) {
         DerivedEditor &editor = m_derivedEditors[size_t(s)];

@@ -532,6 +532,14 @@ void MainWindow::queueOscRefresh()
     m_oscRefreshTimer->start(int(std::clamp<qint64>(m_oscRefreshGapMs - since, 0, m_oscRefreshGapMs)));
 }
 
+void MainWindow::flushOscRefresh()
+{
+    if (!m_oscRefreshTimer || !m_oscRefreshTimer->isActive())
+        return;
+    m_oscRefreshTimer->stop();
+    runOscRefresh();
+}
+
 void MainWindow::runOscRefresh()
 {
     m_sinceOscRefresh.start();

@@ -7,6 +7,7 @@
 
 #include "core/params/presets_media.h"
 #include "core/util/picturefile.h"
+#include "core/util/storednames.h"
 #include "engine/render/framerendererthread.h"
 #include "live/derivedpresets.h"
 #include "live/presetkeeping.h"
@@ -55,10 +56,13 @@ void MainWindow::addCurrentAnimationAsPreset(bool left)
     request.parent = this;
     request.title = tr("Animation Name");
     request.label = tr("Enter a name for the animation:");
-    request.text = tr("%1 (Custom)").arg(base);
-    const std::optional<QString> answer = ilo::dialogs().textInput(request);
+    // Proposed in the interface's language, kept in English: the name as shown is stored as the
+    // program's own.
+    request.text = ilo::shownPresetName(base + QLatin1String(ilo::storednames::kCustom));
+    std::optional<QString> answer = ilo::dialogs().textInput(request);
     if (!answer || answer->trimmed().isEmpty())
         return;
+    answer = ilo::storednames::stored(answer->trimmed());
 
     // The dialog ran an event loop: the group and scene are looked up again.
     const auto groupIt = std::find_if(m_core.groups.begin(), m_core.groups.end(),

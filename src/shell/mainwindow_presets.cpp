@@ -47,15 +47,31 @@ const char *const kSeparatorStyle =
 
 // Empties a grid; the widgets go once the events in flight are handled, so a tile whose click
 // started a rebuild outlives its own handler.
-void emptyGrid(QGridLayout *grid)
+// A widget leaves the library: hidden at once, deleted once the events that may still name it
+// have run.
+void dropWidget(QWidget *widget)
+{
+    widget->hide();
+    widget->deleteLater();
+}
+
+// Takes every item out of a grid; the widgets in `keep` stay as they are (children of the page),
+// the others go.
+void emptyGrid(QGridLayout *grid, const QSet<QWidget *> &keep)
 {
     while (QLayoutItem *item = grid->takeAt(0)) {
-        if (QWidget *widget = item->widget()) {
-            widget->hide();
-            widget->deleteLater();
-        }
+        if (QWidget *widget = item->widget(); widget && !keep.contains(widget))
+            dropWidget(widget);
         delete item;
     }
+}
+
+// What a tile shows: its preset, type, name and icon file (a tile showing the same is kept when
+// the tiles are laid out again).
+QString tileKey(const QUuid &id, ilo::AnimationType type, const QString &text, const QString &icon)
+{
+    return id.toString(QUuid::WithoutBraces) + QLatin1Char(' ') + QString::number(type)
+           + QLatin1Char(' ') + icon + QLatin1Char(' ') + text;
 }
 
 } // namespace
@@ -110,13 +126,30 @@ AnimationBlockItem *MainWindow::makeTile(const QUuid &id, ilo::AnimationType typ
     return tile;
 }
 
-void MainWindow::clearAnimationTiles()
+QHash<QString, MainWindow::TilePair> MainWindow::takeAnimationTiles()
 {
+    QHash<QString, TilePair> tiles;
+    QSet<QWidget *> keep;
+    for (qsizetype i = 0; i < m_tilePairs.size(); ++i) {
+        const TilePair &pair = m_tilePairs.at(i);
+        const QString key = m_tileKeys.value(i);
+        if (key.isEmpty() || tiles.contains(key) || !pair.first || !pair.second) {
+            for (AnimationBlockItem *tile : {pair.first, pair.second}) {
+                if (tile)
+                    dropWidget(tile);
+            }
+            continue;
+        }
+        tiles.insert(key, pair);
+        keep << pair.first << pair.second;
+    }
     for (int i = 0; i < ilo::kPresetCategoryCount; ++i) {
-        emptyGrid(m_leftGrids[size_t(i)]);
-        emptyGrid(m_rightGrids[size_t(i)]);
+        emptyGrid(m_leftGrids[size_t(i)], keep);
+        emptyGrid(m_rightGrids[size_t(i)], keep);
     }
     m_tilePairs.clear();
+    m_tileKeys.clear();
+    return tiles;
 }
 
 QString MainWindow::tileLayoutKey(const ilo::PresetTileOrder &order, int columnsLeft,
@@ -187,7 +220,10 @@ void MainWindow::displayAnimationButtons()
     ++m_animationLayoutPasses;
     const int leftScroll = ui->scrArea_LeftAnimItems->verticalScrollBar()->value();
     const int rightScroll = ui->scrArea_RightAnimItems->verticalScrollBar()->value();
-    clearAnimationTiles();
+    // The tiles that show what they showed before are laid out again where they now belong;
+    // only new or changed presets get new tiles (each is styled as it is made, which is most of
+    // a rebuild's time), and the tiles of presets that went are dropped at the end.
+    QHash<QString, TilePair> spare = takeAnimationTiles();
     m_tileLayoutKey = key;
     m_animColumnsLeft = columnsLeft;
     m_animColumnsRight = columnsRight;
@@ -195,14 +231,15 @@ void MainWindow::displayAnimationButtons()
     std::array<ilo::TileCursor, 6> rightCursor{};
 
     const QPixmap add = ilo::PresetIconCache::icon(QStringLiteral(":/icons/add-icon.png"));
-    const auto place = [&](int category, AnimationBlockItem *left, AnimationBlockItem *right) {
+    const auto place = [&](int category, const TilePair &pair, const QString &tile) {
         ilo::TileCursor &lc = leftCursor[size_t(category)];
         ilo::TileCursor &rc = rightCursor[size_t(category)];
-        m_leftGrids[size_t(category)]->addWidget(left, lc.row, lc.column);
-        m_rightGrids[size_t(category)]->addWidget(right, rc.row, rc.column);
+        m_leftGrids[size_t(category)]->addWidget(pair.first, lc.row, lc.column);
+        m_rightGrids[size_t(category)]->addWidget(pair.second, rc.row, rc.column);
         lc.advance(m_animColumnsLeft);
         rc.advance(m_animColumnsRight);
-        m_tilePairs.append(TilePair(left, right));
+        m_tilePairs.append(pair);
+        m_tileKeys.append(tile);
     };
     const auto leftPage = [this](int category) {
         return m_leftGrids[size_t(category)]->parentWidget();
@@ -210,9 +247,25 @@ void MainWindow::displayAnimationButtons()
     const auto rightPage = [this](int category) {
         return m_rightGrids[size_t(category)]->parentWidget();
     };
-    place(ilo::CategoryImported,
-          makeTile(QUuid(), 1, tr("Add Source"), add, leftPage(ilo::CategoryImported)),
-          makeTile(QUuid(), 1, tr("Add Source"), add, rightPage(ilo::CategoryImported)));
+    // The pair that shows `tile`: the one that showed it before, or a new one.
+    const auto pairFor = [&](const QString &tile, int category, const QUuid &id,
+                             ilo::AnimationType type, const QString &text, const QPixmap &icon) {
+        if (const auto kept = spare.constFind(tile); kept != spare.cend()) {
+            const TilePair pair = kept.value();
+            spare.erase(kept);
+            return pair;
+        }
+        return TilePair(makeTile(id, type, text, icon, leftPage(category)),
+                        makeTile(id, type, text, icon, rightPage(category)));
+    };
+    {
+        const QString text = tr("Add Source");
+        const QString tile = tileKey(QUuid(), 1, text, QString());
+        const TilePair pair = pairFor(tile, ilo::CategoryImported, QUuid(), 1, text, add);
+        pair.first->setClickedState(false);
+        pair.second->setClickedState(false);
+        place(ilo::CategoryImported, pair, tile);
+    }
 
     const auto layoutList = [&](const QList<QUuid> &ids) {
         for (qsizetype i = 0; i < ids.size(); ++i) {
@@ -227,17 +280,20 @@ void MainWindow::displayAnimationButtons()
                 continue;
             const ilo::AnimationPreset &preset = *it->second;
             const int category = getCategoryFromType(preset.type);
-            // Decoded once and shared by both libraries and every rebuild of them.
-            QPixmap icon = ilo::PresetIconCache::icon(Core::presetIconPath(&preset));
-            if (icon.isNull())
-                icon = ilo::PresetIconCache::icon(QStringLiteral(":/icons/default-icon.png"));
-            AnimationBlockItem *left =
-                makeTile(id, preset.type, preset.name, icon, leftPage(category));
-            AnimationBlockItem *right =
-                makeTile(id, preset.type, preset.name, icon, rightPage(category));
-            left->setClickedState(id == leftSelected);
-            right->setClickedState(id == rightSelected);
-            place(category, left, right);
+            const QString iconPath = Core::presetIconPath(&preset);
+            const QString tile = tileKey(id, preset.type, preset.name,
+                                         ilo::PresetIconCache::stamp(iconPath));
+            QPixmap icon;
+            if (!spare.contains(tile)) {
+                // Decoded once and shared by both libraries and every rebuild of them.
+                icon = ilo::PresetIconCache::icon(iconPath);
+                if (icon.isNull())
+                    icon = ilo::PresetIconCache::icon(QStringLiteral(":/icons/default-icon.png"));
+            }
+            const TilePair pair = pairFor(tile, category, id, preset.type, preset.name, icon);
+            pair.first->setClickedState(id == leftSelected);
+            pair.second->setClickedState(id == rightSelected);
+            place(category, pair, tile);
         }
     };
     layoutList(order.roots);
@@ -265,6 +321,10 @@ void MainWindow::displayAnimationButtons()
                  m_animColumnsRight);
     }
     layoutList(order.users);
+    for (const TilePair &pair : std::as_const(spare)) {
+        dropWidget(pair.first);
+        dropWidget(pair.second);
+    }
 
     m_leftLibrary->updateGeometry();
     m_rightLibrary->updateGeometry();

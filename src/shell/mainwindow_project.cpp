@@ -8,6 +8,7 @@
 #include "patcheditor/patchwindow.h"
 #include "playlisteditor/playlistwindow.h"
 #include "platform/dialogseam.h"
+#include "platform/ownfilewrites.h"
 #include "shell/project/leftoversweep.h"
 #include "shell/project/picturecopies.h"
 #include "shell/project/projectfile.h"
@@ -15,6 +16,7 @@
 #include "shell/project/savefailure.h"
 #include "shell/recentplaylists/recentprojectslist.h"
 #include "shell/startup/autosavefolder.h"
+#include "shell/startup/autostartcopy.h"
 #include "shell/windows/copyprogress.h"
 
 #include "platform/safewrite.h"
@@ -365,6 +367,9 @@ void MainWindow::finishSavedProject(const QString &folder, const QString &name)
     markProjectSaved();
     statusBar()->showMessage(tr("Project saved: %1").arg(QDir::toNativeSeparators(projectFile)),
                              kSavedMessageMs);
+    // The next automatic start plays the show as saved.
+    if (m_autoStartCopy)
+        m_autoStartCopy->projectSaved();
 }
 
 namespace {
@@ -599,6 +604,10 @@ MainWindow::SaveOutcome MainWindow::writeProjectFolder(const QString &folder, co
         return SaveOutcome::Refused;
     }
 
+    // Whether the playlist open in the editor is as its file holds it, asked before the media
+    // the blocks name move along with the project.
+    const bool playlistWasSaved = moving && target == SaveTarget::Project && m_playlistWindow
+                                  && !m_playlistWindow->hasUnsavedTimeline();
     ilo::project::ReferenceRelocation relocation(m_core);
     if (moving)
         relocation.apply(move, media);
@@ -686,7 +695,7 @@ MainWindow::SaveOutcome MainWindow::writeProjectFolder(const QString &folder, co
                 if (moved.source.endsWith(QStringLiteral(".hpn"), Qt::CaseInsensitive))
                     movedPlaylists.insert(moved.source, moved.target);
             if (m_playlistWindow)
-                m_playlistWindow->playlistsMoved(movedPlaylists);
+                m_playlistWindow->playlistsMoved(movedPlaylists, playlistWasSaved);
             // The recent playlists list names the playlists' copies beside the originals,
             // which stay where they were.
             QString why;
@@ -847,10 +856,12 @@ void MainWindow::updateRecentProjects()
     if (currentProjectName == kAutosave)
         return;
     QString error;
-    if (!ilo::project::updateRecentProjectsFile(recentProjectsFilePath(), currentProjectName,
-                                                currentProjectFolder,
-                                                QDateTime::currentDateTime(), &error))
-        qWarning() << "updateRecentProjects: cannot write" << recentProjectsFilePath() << error;
+    if (ilo::project::updateRecentProjectsFile(recentProjectsFilePath(), currentProjectName,
+                                               currentProjectFolder, QDateTime::currentDateTime(),
+                                               &error))
+        ilo::ownfiles::succeeded(ilo::ownfiles::Kind::RecentProjects);
+    else
+        ilo::ownfiles::failed(ilo::ownfiles::Kind::RecentProjects, recentProjectsFilePath(), error);
 }
 
 void MainWindow::updateProjectWindowTitle(const QString &folder)

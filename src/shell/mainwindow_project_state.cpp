@@ -17,9 +17,11 @@
 #include "shell/project/projectreferences.h"
 #include "shell/project/projectstate.h"
 #include "core/util/projectpaths.h"
+#include "platform/ilolog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDebug>
 #include <QMutexLocker>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -63,6 +65,7 @@ QJsonObject MainWindow::captureCoreStateForProject() const
         sources.adapterName = ArtNetController::adapterNameAt(adapters, adapters->currentIndex());
     }
     const QRectF frame = carouselFrameRect();
+    sources.schedulingsBeyondSlots = m_schedulingsBeyondSlots;
     sources.gsiOf = [frame](const Core::Group &group) {
         return group.displayItem ? ilo::project::gsiToJson(overlayOf(*group.displayItem), frame)
                                  : QJsonObject();
@@ -227,11 +230,18 @@ bool MainWindow::restoreCoreStateFromProject(const QJsonObject &state)
     std::array<ilo::Scheduling_S, Core::kSchedulingCount> table;
     for (int j = 0; j < Core::kSchedulingCount; ++j)
         table[size_t(j)] = ilo::scheduling::numberedDefaultSlot(j);
-    project::restoreSchedulings(table, state, int(m_core.groups.size()));
+    // A document written elsewhere may hold more than the program's slots: those past them are
+    // kept as they are and written back at the next save, never dropped.
+    QJsonArray beyond;
+    project::restoreSchedulings(table, state, int(m_core.groups.size()), &beyond);
+    if (!beyond.isEmpty())
+        qCInfo(lcShell) << "The project holds" << Core::kSchedulingCount + beyond.size()
+                        << "schedulings; the first" << Core::kSchedulingCount
+                        << "are shown and played, the rest are kept in the file";
     // A playlist of the project's own folder is the one in the folder the project is in now.
     const ilo::projectpaths::DocumentPlace place = openProjectPlace();
     for (ilo::Scheduling_S &slot : table)
         slot.playlistFilePath = place.resolve(slot.playlistFilePath);
-    applySchedulingSlots(table, out.playFromScheduling);
+    applySchedulingSlots(table, out.playFromScheduling, beyond);
     return true;
 }

@@ -26,6 +26,7 @@
 #include <QSignalBlocker>
 #include <QStackedWidget>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -185,6 +186,17 @@ void MainWindow::initializeSchedulingWindow()
             [this, page, overview](const QString &text) {
                 m_scheduledPlaylistNotice->setText(text);
                 m_scheduledPlaylistNotice->setToolTip(page->scheduledPlaylistProblemDetails());
+                // Whatever else the status bar shows beside it (a passing message, the other
+                // notices), the line keeps room for what it is about: the playlist or the
+                // block that shows nothing, named at its beginning.
+                const QString lead = page->scheduledPlaylistProblemLead();
+                const int room = lead.isEmpty()
+                                     ? 0
+                                     : m_scheduledPlaylistNotice->fontMetrics().horizontalAdvance(
+                                           lead + QStringLiteral(": "))
+                                           + 2 * m_scheduledPlaylistNotice->margin() + 4;
+                m_scheduledPlaylistNotice->setMinimumWidth(
+                    std::min(room, std::max(0, statusBar()->width() - 40)));
                 m_scheduledPlaylistNotice->setVisible(!text.isEmpty());
                 overview->populateTable();
             });
@@ -230,8 +242,9 @@ void MainWindow::handleSchedulingActivateStateChanged(int index, bool active)
 }
 
 void MainWindow::applySchedulingSlots(const std::array<ilo::Scheduling_S, Core::kSchedulingCount> &table,
-                                      bool playFromScheduling)
+                                      bool playFromScheduling, const QJsonArray &beyond)
 {
+    m_schedulingsBeyondSlots = beyond;
     // Names are kept as stored: the program's own names are in English and the windows show
     // them in the language the program speaks.
     m_core.schedulings = table;

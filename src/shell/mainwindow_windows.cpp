@@ -4,6 +4,7 @@
 
 #include "engine/render/framerendererthread.h"
 #include "forms/showinfront.h"
+#include "live/livepicturerate.h"
 #include "shell/appoptions.h"
 #include "shell/networkwatchnotice.h"
 #include "packetlog/pcapcapture.h"
@@ -14,6 +15,7 @@
 #include "presets/presetfile.h"
 #include "shell/recentplaylists/editorrecentplaylists.h"
 #include "shell/missingvideonotice.h"
+#include "shell/oldercopynotice.h"
 #include "shell/unansweringnodesnotice.h"
 #include "shell/unsentchannelsnotice.h"
 #include "ui_mainwindow.h"
@@ -43,6 +45,10 @@ void MainWindow::initializePatchEditor()
     m_missingVideoNotice->setObjectName(QStringLiteral("missingVideoNotice"));
     statusBar()->addPermanentWidget(m_missingVideoNotice);
     m_missingVideoNotice->hide();
+    m_olderCopyNotice = new OlderCopyNotice(this);
+    m_olderCopyNotice->setObjectName(QStringLiteral("olderCopyNotice"));
+    statusBar()->addPermanentWidget(m_olderCopyNotice);
+    m_olderCopyNotice->hide();
     m_unansweringNodesNotice = new UnansweringNodesNotice(m_core.outputReach, this);
     m_unansweringNodesNotice->setObjectName(QStringLiteral("unansweringNodesNotice"));
     statusBar()->addPermanentWidget(m_unansweringNodesNotice);
@@ -98,6 +104,8 @@ void MainWindow::showPacketLogWindow()
                 && r.srcIp != 0)
                 watch->heardArtDmx(r.srcIp, r.universe, ilo::DestinationGate::nowMs());
         });
+        // The live table is painted as seldom as the live pictures while the output falls behind.
+        m_packetLogWindow->setRefreshDue(LivePictureRate::refreshGate());
     }
     ilo::forms::showInFront(m_packetLogWindow);
 }

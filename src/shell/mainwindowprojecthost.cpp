@@ -66,6 +66,7 @@ void MainWindowProjectHost::applyAutoStartState()
 {
     m_window.AutoStartPreset();
     m_window.AutoStartRun();
+    m_window.tellOlderAutoStartCopy();
 }
 
 void MainWindowProjectHost::autoStartSwitchedOn()

@@ -125,8 +125,6 @@ ApartmentSettings settingsOf(float amplitude, float frequency, double zoom)
 
 } // namespace
 
-Q_DECLARE_METATYPE(ApartmentSettings)
-Q_DECLARE_METATYPE(AudioFrameData)
 
 class TestApartmentLookalike : public QObject
 {

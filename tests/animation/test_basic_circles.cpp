@@ -2,6 +2,10 @@
 
 #include "basicframes.h"
 
+#include "animation/basic/circleanimations.h"
+
+#include <QPainter>
+
 #include <cmath>
 
 using namespace basicframes;
@@ -50,6 +54,67 @@ private slots:
         if (cx + radius + 5 < 300) {
             QCOMPARE(at(image, cx + radius + 5, cy), kBlack);
         }
+    }
+
+    // The disc is filled without the background under the pixels it covers whole, and a disc
+    // over the whole picture without the painter: the bytes are those of the background filled
+    // first and the disc painted over it, for every size, place and colour, over a whole cycle.
+    void circleGivesThePaintersBytes_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QPoint>("offset");
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<QColor>("colour");
+        const QColor red(230, 20, 40);
+        const QColor dim(10, 20, 30);
+        const QColor clear(0, 0, 0, 0);
+        const QColor half(40, 80, 120, 128);
+        QTest::newRow("640x480") << QSize(640, 480) << QPoint() << kBlack << kWhite;
+        QTest::newRow("1280x720 red on dim") << QSize(1280, 720) << QPoint() << dim << red;
+        QTest::newRow("odd size") << QSize(333, 211) << QPoint() << kBlack << red;
+        QTest::newRow("off centre") << QSize(640, 480) << QPoint(150, -80) << dim << kWhite;
+        QTest::newRow("centre outside") << QSize(640, 480) << QPoint(-900, 300) << kBlack << kWhite;
+        QTest::newRow("clear background") << QSize(320, 240) << QPoint() << clear << red;
+        QTest::newRow("half background") << QSize(320, 240) << QPoint(7, 3) << half << kWhite;
+        QTest::newRow("one pixel") << QSize(1, 1) << QPoint() << kBlack << kWhite;
+        QTest::newRow("a line") << QSize(7, 3) << QPoint() << dim << red;
+    }
+    void circleGivesThePaintersBytes()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QPoint, offset);
+        QFETCH(QColor, background);
+        QFETCH(QColor, colour);
+        ilo::CircleSettings settings;
+        settings.bgColor = background;
+        settings.circleColor = colour;
+        settings.centerOffset = offset;
+        CircleAnimation circle(settings);
+        const int w = size.width();
+        const int h = size.height();
+        const double maxD = std::sqrt(double(w) * w + double(h) * h) * 1.2;
+        const double cycle = 2.0 * maxD / 300.0; // seconds from one empty picture to the next
+        const int steps = 240;
+        int wholeCovers = 0;
+        for (int i = 0; i <= steps; ++i) {
+            const double time = cycle * i / steps + 0.0013;
+            const double f = std::fmod(time * 300.0, 2.0 * maxD);
+            const double d = f <= maxD ? f : 2.0 * maxD - f;
+            QImage expected(size, QImage::Format_ARGB32_Premultiplied);
+            expected.fill(background);
+            {
+                QPainter painter(&expected);
+                painter.setRenderHint(QPainter::Antialiasing);
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(colour);
+                painter.drawEllipse(QPointF(w / 2.0, h / 2.0) + QPointF(offset), d / 2.0, d / 2.0);
+            }
+            const QImage got = circle.renderFrame(size, time, 1.0, AudioFrameData());
+            QVERIFY2(got == expected, qPrintable(QStringLiteral("at %1 s (diameter %2)").arg(time).arg(d)));
+            wholeCovers += got.pixel(0, 0) == colour.rgba() && got.pixel(w - 1, h - 1) == colour.rgba();
+        }
+        if (size.width() > 100 && offset.isNull())
+            QVERIFY(wholeCovers > 0); // the cycle passed through discs over the whole picture
     }
 
     void circleVanishesAtTheEndOfACycle()

@@ -154,8 +154,6 @@ CyberPlexusSettings withNodes(int nodes, float frequency, float amplitude)
 
 } // namespace
 
-Q_DECLARE_METATYPE(CyberPlexusSettings)
-Q_DECLARE_METATYPE(AudioFrameData)
 
 class TestCyberPlexusSameBytes : public QObject
 {

@@ -8,11 +8,16 @@
 #include "testutil.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
 #include <QNetworkDatagram>
 #include <QUdpSocket>
 #include <QTest>
 #include <QEvent>
 #include <QMutexLocker>
+#include <QSignalSpy>
+
+#include <atomic>
 
 using ilo::DeviceManagerEntry;
 
@@ -124,6 +129,25 @@ class TestTestBroadcast : public QObject
     {
         QMutexLocker lock(&core->deviceTableMutex);
         core->devices[index].isEnabled = on;
+    }
+    // The test thread's voluntary context switches so far (each time it slept and woke), -1
+    // when it is not found among this process's threads.
+    static qint64 testThreadWakeUps()
+    {
+        const QDir tasks(QStringLiteral("/proc/self/task"));
+        for (const QString &tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile comm(tasks.filePath(tid + QStringLiteral("/comm")));
+            if (!comm.open(QIODevice::ReadOnly) || !comm.readAll().startsWith("TestBroadcast"))
+                continue;
+            QFile status(tasks.filePath(tid + QStringLiteral("/status")));
+            if (!status.open(QIODevice::ReadOnly))
+                return -1;
+            for (const QByteArray &line : status.readAll().split('\n')) {
+                if (line.startsWith("voluntary_ctxt_switches:"))
+                    return line.mid(24).trimmed().toLongLong();
+            }
+        }
+        return -1;
     }
     // Play, and wait until frames flow.
     void playUntilFramesArrive(QUdpSocket &socket)
@@ -397,6 +421,77 @@ private slots:
         thread->start();
         QCOMPARE(countedChannel(receive(*nodeA, 1, testutil::kWireWaitMs).value(0)), 2);
         QCOMPARE(stray(*nodeA), 0); // paused after the step
+    }
+
+    // A step the user asks for while a reset is under way (its blackouts take a few
+    // milliseconds, and a thread woken at once by the test's switch is often in them when the
+    // next click lands) is made once the reset is done, not replaced by the reset's pause. The
+    // step is asked for from the thread itself, the moment the reset is told, so the request
+    // always lands inside the reset; for each step kind.
+    void aStepAskedForDuringAResetIsMade_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("counted"); // channel of the next counting frame
+        QTest::newRow("back") << int(TestBroadcastThread::Back) << 4;
+        QTest::newRow("front") << int(TestBroadcastThread::Front) << 2;
+    }
+    void aStepAskedForDuringAResetIsMade()
+    {
+        QFETCH(int, step);
+        QFETCH(int, counted);
+        DeviceManagerEntry r = row(kNodeA, 2, 5, true);
+        r.testCountStart = 1;
+        setRows({r});
+        thread->setTestType(true);
+        thread->setCountingMsleep(60000);
+        thread->setTestModeEnable(true);
+        thread->start();
+        playUntilFramesArrive(*nodeA);
+        QCOMPARE(countedChannel(receive(*nodeA, 1).value(0)), 1);
+
+        std::atomic<bool> armed{true};
+        TestBroadcastThread *broadcast = thread.get();
+        const QMetaObject::Connection during = connect(
+            broadcast, &TestBroadcastThread::currentAddressChanged, broadcast,
+            [&armed, broadcast, step](int) {
+                if (armed.exchange(false))
+                    broadcast->setCounterAction(TestBroadcastThread::ChannelCounterActions(step));
+            },
+            Qt::DirectConnection);
+        thread->setCounterAction(TestBroadcastThread::Reset);
+        // The reset's blackouts (one as it is seen, one as the row's loop ends), then the step.
+        const QList<QByteArray> got = receive(*nodeA, 7, testutil::kWireWaitMs);
+        disconnect(during);
+        QVERIFY(!armed.load());
+        QCOMPARE(got.size(), 7);
+        for (int i = 0; i < 6; ++i)
+            QVERIFY2(isBlackout(got.at(i)), qPrintable(QStringLiteral("datagram %1").arg(i)));
+        QCOMPARE(countedChannel(got.at(6)), counted);
+        QCOMPARE(stray(*nodeA), 0); // paused after the step
+    }
+
+    // With the test off the thread sleeps until it is switched on: the switch wakes it at once,
+    // and what it sends first is the test the window set up.
+    void switchingTheTestOnWakesTheThread()
+    {
+        setRows({row(kNodeA, 1, 4, true)});
+        thread->setTestType(true);
+        thread->start();
+        QCOMPARE(stray(*nodeA), 0);
+        // Asleep: it does not wake while nothing is asked of it (it looked every 40 ms).
+        const qint64 before = testThreadWakeUps();
+        QVERIFY(before >= 0);
+        QCOMPARE(stray(*nodeA, 400), 0);
+        QVERIFY2(testThreadWakeUps() - before <= 1,
+                 qPrintable(QStringLiteral("%1 wake-ups in 400 ms with the test off")
+                                .arg(testThreadWakeUps() - before)));
+        thread->setCounterAction(TestBroadcastThread::Front);
+        thread->setTestModeEnable(true);
+        QCOMPARE(countedChannel(receive(*nodeA, 1, testutil::kWireWaitMs).value(0)), 1);
+        QSignalSpy left(thread.get(), &TestBroadcastThread::testModeLeft);
+        thread->setTestModeEnable(false);
+        QVERIFY(skipPastBlackout(*nodeA));
+        QTRY_COMPARE_WITH_TIMEOUT(left.count(), 1, testutil::kWireWaitMs);
     }
 
     void startRequestRestartsAtTheRequestedRow()

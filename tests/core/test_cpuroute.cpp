@@ -8,7 +8,6 @@
 
 using namespace ilo;
 
-Q_DECLARE_METATYPE(ilo::CpuRoute)
 
 class TestCpuRoute : public QObject
 {

@@ -1,7 +1,8 @@
 // The copy an automatic start opens (Documents/IloV2/AutoSave) meets a full disk at every moment
 // it is due (Startup::AutoStartCopy::kMoments): when a project is opened, when auto start is
-// switched on, at a tick of the periodic autosave and when the program ends, by every way it
-// ends (File > Exit and the window's own close, nothing edited, Yes and No). Documents/IloV2 is
+// switched on, at a tick of the periodic autosave, when the project is saved, when the desktop
+// session ends and when the program ends, by every way it ends (File > Exit and the window's own
+// close, nothing edited, Yes and No). Documents/IloV2 is
 // a 9 MB tmpfs filled to the last byte once a good copy lies there. Every case logs the failure
 // with its reason and tells the user: the status line while the show runs; when the program
 // ends, one message with OK only that names the failure and says that the next automatic start
@@ -146,6 +147,8 @@ void TestAutoStartCopyFull::aCopyThatCannotBeWrittenIsTold_data()
     add("project opened", {Moment::Opened, Way::None, QString(), false});
     add("auto start switched on", {Moment::TurnedOn, Way::None, QString(), false});
     add("periodic tick", {Moment::Tick, Way::None, QString(), false});
+    add("File > Save", {Moment::Saved, Way::None, QString(), false});
+    add("the desktop session ends", {Moment::SessionEnd, Way::None, QString(), false});
     add("File > Exit, nothing edited", {Moment::Closing, Way::Exit, QString(), false});
     add("File > Exit, Yes", {Moment::Closing, Way::Exit, QStringLiteral("Yes"), false});
     add("File > Exit, No, after a failed tick",
@@ -236,6 +239,22 @@ void TestAutoStartCopyFull::aCopyThatCannotBeWrittenIsTold()
         changeTheShow(*window, 1);
         tick();
         break;
+    case Moment::Saved:
+        // The project's own folder has room: the project is saved, its copy is not.
+        changeTheShow(*window, 1);
+        chooseMenuEntry(*window, window->form()->menuFile, window->form()->actionSave);
+        QVERIFY(!window->hasUnsavedChanges());
+        QVERIFY(QTest::qWaitFor([&] { return !written.isEmpty(); }, kWaitMs));
+        QCOMPARE(written.takeLast().at(0).toBool(), false);
+        break;
+    case Moment::SessionEnd:
+        // What the session manager's request to keep the program's data runs.
+        changeTheShow(*window, 1);
+        window->keepCopyForSessionEnd();
+        QCOMPARE(written.size(), 1);
+        QCOMPARE(written.takeLast().at(0).toBool(), false);
+        QVERIFY(window->isVisible());
+        break;
     case Moment::Closing:
         if (!row.answer.isEmpty())
             changeTheShow(*window, 1);
@@ -292,7 +311,7 @@ void TestAutoStartCopyFull::aCopyThatCannotBeWrittenIsTold()
 
     // The earlier copy stays as it was; No wrote nothing into the project's folder.
     QCOMPARE(digestOf(autoSaveFolder()), earlier);
-    if (row.answer == QLatin1String("No"))
+    if (row.answer == QLatin1String("No") || row.moment == Moment::SessionEnd)
         QCOMPARE(digestOf(folder), project);
     window.reset();
     disk.empty();

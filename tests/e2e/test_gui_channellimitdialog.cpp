@@ -148,9 +148,10 @@ private slots:
         fixtures->close();
     }
 
-    // The Corvane that takes a strip's overflow is named in the language shown when it is made,
-    // and keeps that name afterwards, as any name the user gives.
-    void overflowNameIsMadeInTheLanguageShown_data()
+    // The Corvane that takes a strip's overflow is named as the program names it, stored in
+    // English whatever language is shown when it is made, and shown in the language the program
+    // speaks (the patch tree).
+    void overflowNameIsStoredInEnglishAndShownTranslated_data()
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("name");
@@ -160,7 +161,7 @@ private slots:
         QTest::newRow("ja") << QStringLiteral("ja") << QStringLiteral("Strip - オーバーフロー");
         QTest::newRow("tr") << QStringLiteral("tr") << QStringLiteral("Strip - taşma");
     }
-    void overflowNameIsMadeInTheLanguageShown()
+    void overflowNameIsStoredInEnglishAndShownTranslated()
     {
         QFETCH(QString, language);
         QFETCH(QString, name);
@@ -180,9 +181,11 @@ private slots:
         });
         fixtures->close();
         QCOMPARE(int(core.groups[0].corvanes.size()), 2);
-        QCOMPARE(core.groups[0].corvanes[1]->name, name);
+        QCOMPARE(core.groups[0].corvanes[1]->name, QStringLiteral("Strip - overflow"));
+        const QString row = editor.groupsTreeWidget()->topLevelItem(0)->child(1)->text(0);
+        QVERIFY2(row.startsWith(name + QStringLiteral(" (")), qPrintable(row));
         QVERIFY(LanguageManager::instance()->setLanguage(QStringLiteral("en")));
-        QCOMPARE(core.groups[0].corvanes[1]->name, name);
+        QCOMPARE(core.groups[0].corvanes[1]->name, QStringLiteral("Strip - overflow"));
     }
 
     // One text, one translation: the LED list's label of an LED's DMX address ("Ch.Add",

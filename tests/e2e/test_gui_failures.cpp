@@ -5,8 +5,8 @@
 // system's reason), the program open with its document as it was (but a network log cut inside a
 // record opens its whole records and says how many bytes were left out), and for a write the
 // previous file as it was with nothing half-written beside it. A file the program keeps for itself (the
-// recent projects list) tells its failure, file and reason, in the log instead, and nothing is
-// said to the user. A live recording meets a disk that fills while it runs: it stops at the first
+// recent projects list) tells its failure, file and reason, in the log and on the status line
+// of the window in front, with no box to answer. A live recording meets a disk that fills while it runs: it stops at the first
 // append that fails, says so once with file and reason, and its file keeps the frames it counts,
 // whole. A write or read that joins the program joins these tables.
 //
@@ -712,8 +712,17 @@ void TestFailures::writesThatFail()
     QString told;
     const QList<ilo::DialogSeam::Message> messages = toldSince(first);
     if (c.logged) {
-        // Nothing said to the user, least of all that it was saved.
+        // No box, least of all one that says it was saved; the status line tells it.
         QVERIFY2(messages.isEmpty(), qPrintable(messages.value(0).text));
+        QStringList notices;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (auto *notice = window->findChild<QLabel *>(QStringLiteral("ownFilesNotice")))
+                if (notice->isVisible())
+                    notices << notice->text();
+        }
+        QVERIFY2(notices.size() == 1 && notices.first().contains(native(c.named))
+                     && notices.first().contains(QString::fromLocal8Bit(strerror(error))),
+                 qPrintable(notices.join(QStringLiteral(" | "))));
     } else if (c.toldInProgressWindow) {
         told = renderMessage(show.window->playlistWindow());
         QVERIFY2(messages.isEmpty(), qPrintable(messages.value(0).text));

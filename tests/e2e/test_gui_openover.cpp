@@ -64,6 +64,7 @@
 #include <QTest>
 #include <QFile>
 #include <QFileInfo>
+#include <vector>
 
 using testutil::namedChild;
 
@@ -147,15 +148,20 @@ public:
     {
         QImage image(size, QImage::Format_ARGB32_Premultiplied);
         // Red runs along x, green along y, blue is the same everywhere: one red per column.
-        QList<int> reds(size.width());
-        for (int x = 0; x < size.width(); ++x)
-            reds[x] = (x * 255 / qMax(1, size.width() - 1) + int(m_tint & 0xff)) & 0xff;
+        // The reds and the blue are laid out once and each row adds its green (this test's
+        // code compiles without optimisation, and this runs for every frame of a show).
         const int blue = (m_blue + int((m_tint >> 16) & 0xff)) & 0xff;
+        const int width = size.width();
+        std::vector<QRgb> reds(size_t(qMax(0, width)));
+        for (int x = 0; x < width; ++x)
+            reds[size_t(x)] = qRgb((x * 255 / qMax(1, width - 1) + int(m_tint & 0xff)) & 0xff, 0, blue);
         for (int y = 0; y < size.height(); ++y) {
             auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
             const int green = (y * 255 / qMax(1, size.height() - 1) + int((m_tint >> 8) & 0xff)) & 0xff;
-            for (int x = 0; x < size.width(); ++x)
-                line[x] = qRgb(reds[x], green, blue);
+            const QRgb greenBits = QRgb(green) << 8;
+            const QRgb *red = reds.data();
+            for (int x = 0; x < width; ++x)
+                line[x] = red[x] | greenBits;
         }
         return image;
     }

@@ -31,6 +31,7 @@
 #include "privatenetwork.h"
 #include "scheduling/window/schedulingwindow.h"
 #include "shell/artnetcomponents.h"
+#include "shell/startup/autostartcopy.h"
 #include "shell/welcome/openwindow.h"
 
 #include "welcomeproject.h"
@@ -220,10 +221,13 @@ int runShow(const QByteArray &mode, int argc, char *argv[])
         // The operator switches auto start on from the Configuration menu.
         window.form()->actionEnable_Auto_Start->trigger();
     } else if (mode == "saving") {
-        // Once the opened copy is written again, the schedule off and the live scene coloured
-        // from a desk; the periodic autosave (its interval shortened) writes that; then copies
-        // are written one after the other, something that does not show changed before each.
-        waitForCopies(1);
+        // Once the opening has settled (the copy it opened plays as it is and is not written
+        // again), the schedule off and the live scene coloured from a desk; the periodic
+        // autosave (its interval shortened) writes that; then copies are written one after the
+        // other, something that does not show changed before each.
+        Startup::AutoStartCopy *copy = window.autoStartCopy();
+        if (!QTest::qWaitFor([copy] { return !copy->pending(); }, 60000))
+            say("error: the opening did not settle");
         clickPlayFromScheduling(window);
         if (!sendOsc("/ilo/group/1/scene/1/side/0/type/29/color/primary", 255, 128, 0))
             say("error: OSC not sent");
@@ -242,7 +246,7 @@ int runShow(const QByteArray &mode, int argc, char *argv[])
             return 1;
         }
         period->start(200);
-        waitForCopies(2);
+        waitForCopies(1);
         noteEachTick(*period, window);
         period->start(0);
         say("looping");

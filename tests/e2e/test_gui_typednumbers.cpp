@@ -9,11 +9,13 @@
 // read as a number is found from the window itself, and "150.5" and "150,5" (or another number
 // with a fraction inside the field's range) are typed into it key by key and confirmed with
 // Return. A field with decimals holds the number; a whole-number field refuses the fraction and
-// holds the whole number before it, never the number with the mark dropped (1505). Every Designer
+// holds the whole number before it, whether it reads the digits as they come or only at the end
+// (never the number it held before, never the number with the mark dropped, 1505), and the
+// note that says so reads clearly in its window (a contrast of 4.5:1 at least). Every Designer
 // form's number field must be met on the way. CTest runs the walk twice, with LC_ALL set to
-// de_DE.UTF-8 and to tr_TR.UTF-8; run by hand, a system locale that writes "." for the decimal
-// point is replaced by German. With no language chosen, the interface speaks English whatever the
-// system locale.
+// de_DE.UTF-8 and to tr_TR.UTF-8 with the interface in that language (run by hand, in German),
+// whose conventions the fields show. With no language chosen, the interface speaks English
+// whatever the system locale.
 
 #include "shell/startup/programwindows.h"
 
@@ -46,7 +48,10 @@
 #include <QDirIterator>
 #include <QDoubleSpinBox>
 #include <QDoubleValidator>
+#include <QHash>
+#include <QImage>
 #include <QIntValidator>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -83,6 +88,57 @@ std::optional<double> wholePartFor(double minimum, double maximum)
 QString numberText(double whole)
 {
     return QString::number(qint64(whole));
+}
+
+// The note a whole-number field shows when it refused a fraction: the one visible small window
+// of text that says so.
+QLabel *shownNote()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        auto *label = qobject_cast<QLabel *>(widget);
+        if (label && label->isVisible() && label->windowFlags().testFlag(Qt::ToolTip)
+            && label->text().startsWith(
+                ilo::forms::NumberFields::wholeNumbersText(QString()).left(12)))
+            return label;
+    }
+    return nullptr;
+}
+
+double luminance(QColor colour)
+{
+    const auto channel = [](double c) {
+        c /= 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.red()) + 0.7152 * channel(colour.green())
+           + 0.0722 * channel(colour.blue());
+}
+
+// The contrast of a picture of text, as readability guidelines measure it (1 to 21): its most
+// frequent colour is the ground, the text the colour inside the border that stands out most.
+double textContrast(const QImage &picture)
+{
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            ++counts[picture.pixel(x, y)];
+    QRgb ground = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            ground = it.key();
+        }
+    }
+    const double lg = luminance(QColor(ground));
+    double best = 1.0;
+    for (int y = 4; y < picture.height() - 4; ++y) {
+        for (int x = 4; x < picture.width() - 4; ++x) {
+            const double l = luminance(QColor(picture.pixel(x, y)));
+            best = std::max(best, (std::max(l, lg) + 0.05) / (std::min(l, lg) + 0.05));
+        }
+    }
+    return best;
 }
 
 // Types into every number field of the windows it is shown and lists what read wrongly.
@@ -316,12 +372,18 @@ private:
                 // kept after today): the mark met another number than the one typed.
                 m_changedByWindow << where;
             } else if (wholeNumbers) {
-                // Refused: the field keeps what it held before the mark.
-                if (!same(value, beforeMark)
-                    || !std::all_of(reported.cbegin(), reported.cend(),
-                                    [&](double one) { return same(one, beforeMark); }))
-                    m_failures << where + QStringLiteral(": \"%1\" gave %2, not %3 kept")
-                                              .arg(typed).arg(value).arg(beforeMark) + report;
+                // Refused: the fraction is cut off and the field holds the whole number typed
+                // before the mark, whether it read the digits as they came or reads at the end
+                // (a window may bring what it was given to its own steps afterwards: the field
+                // reported the whole number first).
+                const bool readWhole = same(value, *whole)
+                                       || (!reported.isEmpty() && same(reported.first(), *whole));
+                if (!readWhole
+                    || std::any_of(reported.cbegin(), reported.cend(),
+                                   [&](double one) { return same(one, typedNumber); }))
+                    m_failures << where + QStringLiteral(": \"%1\" gave %2, not %3")
+                                              .arg(typed).arg(value).arg(*whole) + report;
+                checkNote(field, where);
             } else if (!same(value, typedNumber)
                        && std::none_of(reported.cbegin(), reported.cend(),
                                        [&](double one) { return same(one, typedNumber); })) {
@@ -334,10 +396,40 @@ private:
         restore(before);
     }
 
+    // The note a whole-number field shows after it refused a fraction must be readable in its
+    // window: the text stands out from its ground by a contrast of at least 4.5 to 1. Looked
+    // at once per window.
+    void checkNote(QWidget *field, const QString &where)
+    {
+        const QString window = QLatin1String(field->window()->metaObject()->className())
+                               + field->window()->objectName();
+        // A window that closed with the Return (its default button) shows no note.
+        if (m_notesSeen.contains(window) || !field->isVisible())
+            return;
+        QLabel *note = nullptr;
+        (void)QTest::qWaitFor([&note] {
+            note = shownNote();
+            return note && note->width() > 20;
+        }, 2000);
+        if (!note) {
+            m_failures << where + QStringLiteral(": no note said why the fraction was refused");
+            return;
+        }
+        m_notesSeen.insert(window);
+        const double ratio = textContrast(note->grab().toImage());
+        if (ratio < 4.5)
+            m_failures << where + QStringLiteral(": its note reads %1:1 against its ground")
+                                      .arg(ratio, 0, 'f', 2);
+    }
+
     QStringList m_failures;
     QStringList m_changedByWindow;
     QSet<QString> m_names;
+    QSet<QString> m_notesSeen;
     int m_typed = 0;
+
+public:
+    int notesSeen() const { return int(m_notesSeen.size()); }
 };
 
 // The number fields of every Designer form: "form: widget" for each QSpinBox and QDoubleSpinBox.
@@ -369,10 +461,13 @@ class TestTypedNumbers : public QObject
 private slots:
     void initTestCase()
     {
-        // Numbers are written the other way round from English here.
-        if (QLocale::system().decimalPoint() != QLatin1String(","))
-            QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
-        QVERIFY(QLocale().decimalPoint() == QLatin1String(","));
+        // Numbers are written the other way round from English here: the walk speaks the
+        // system's language (German by hand), whose conventions the windows then show.
+        m_language = QLocale::system().decimalPoint() == QLatin1String(",")
+                         ? QLocale::system().name().left(2)
+                         : QStringLiteral("de");
+        if (!LanguageManager::isSupported(m_language))
+            m_language = QStringLiteral("de");
     }
 
     void init()
@@ -400,6 +495,8 @@ private slots:
 
     void everyNumberFieldReadsBothDecimalMarks()
     {
+        QVERIFY(LanguageManager::instance()->setLanguage(m_language));
+        QVERIFY(QLocale().decimalPoint() == QLatin1String(","));
         Typist typist;
         {
             ProgramWindows program(QStringList{QStringLiteral("halvora-ilo")});
@@ -540,6 +637,8 @@ private slots:
         QVERIFY2(failures.isEmpty(),
                  qPrintable(QStringLiteral("%1 fields read wrongly (listed above)").arg(failures.size())));
         QVERIFY(typist.typed() > 100);
+        // Notes were looked at in the windows of the walk.
+        QVERIFY2(typist.notesSeen() >= 8, qPrintable(QString::number(typist.notesSeen())));
         for (const QString &changed : typist.changedByWindow())
             qInfo().noquote() << "changed by its window while typed:" << changed;
         qInfo("%d typings", typist.typed());
@@ -548,6 +647,7 @@ private slots:
 private:
     ilo::ScriptedDialogSeam *m_seam = nullptr;
     std::unique_ptr<ilo::ScopedDialogSeam> m_scope;
+    QString m_language;
 };
 
 int main(int argc, char *argv[])

@@ -93,13 +93,18 @@ QWidget *expectedFirstInput(QWidget *window)
 }
 
 // A tool window counts as active while its parent is: the keys go to the one that is.
-bool activate(QWidget *window)
+// A window shown again on a display without a window manager does not get the focus back from
+// the X server however long one asks (five seconds a window went that way): with `byHand` the
+// application makes it its active window itself after a second, as a window manager would.
+bool activate(QWidget *window, bool byHand = false)
 {
     for (int attempt = 0; attempt < 5 && QApplication::activeWindow() != window; ++attempt) {
         window->activateWindow();
         QTest::qWaitForWindowActive(window, 2000);
         for (int wait = 0; wait < 20 && QApplication::activeWindow() != window; ++wait)
             QTest::qWait(50);
+        if (byHand && QApplication::activeWindow() != window)
+            QApplication::setActiveWindow(window);
     }
     return QApplication::activeWindow() == window;
 }
@@ -217,7 +222,7 @@ public:
                 m_findings << QStringLiteral("%1 (%2): not shown again").arg(nameOf(window), step);
                 continue;
             }
-            activate(window);
+            activate(window, true);
             QTest::qWait(50);
             checkFocus(window, step + QStringLiteral(", shown again"));
         }

@@ -18,6 +18,7 @@
 
 #include <atomic>
 #include <memory>
+#include <vector>
 
 namespace rendertestkit {
 
@@ -30,11 +31,19 @@ public:
     QImage renderFrame(QSize size, double, double, const AudioFrameData &) override
     {
         QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        // Every row is the first one with its own green: the reds and the blue are laid out
+        // once (the window tests compile their own code without optimisation, and this runs for
+        // every frame of a show).
+        const int width = size.width();
+        std::vector<QRgb> reds(size_t(qMax(0, width)));
+        for (int x = 0; x < width; ++x)
+            reds[size_t(x)] = qRgb(x * 255 / qMax(1, width - 1), 0, m_blue);
         for (int y = 0; y < size.height(); ++y) {
             auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-            for (int x = 0; x < size.width(); ++x)
-                line[x] = qRgb(x * 255 / qMax(1, size.width() - 1),
-                               y * 255 / qMax(1, size.height() - 1), m_blue);
+            const QRgb green = QRgb(y * 255 / qMax(1, size.height() - 1)) << 8;
+            const QRgb *red = reds.data();
+            for (int x = 0; x < width; ++x)
+                line[x] = red[x] | green;
         }
         return image;
     }

@@ -18,7 +18,6 @@ struct CircleCase {
 
 } // namespace
 
-Q_DECLARE_METATYPE(CircleCase)
 
 class TestDrawnOpaque : public QObject
 {

@@ -238,6 +238,40 @@ private slots:
                  qPrintable(QStringLiteral("%1 colour sets in %2 ms").arg(shownAt.size()).arg(elapsed)));
     }
 
+    // A view on a timer of its own asks the gate at each refresh: held back, at most one refresh
+    // per interval is due; kept up, and without a rate, every one.
+    void aRefreshGateFollowsTheRate()
+    {
+        const std::function<bool()> alone = LivePictureRate::refreshGate();
+        for (int i = 0; i < 10; ++i)
+            QVERIFY(alone());
+        int permille = 0;
+        const std::unique_ptr<LivePictureRate> rate = rateHeldBack(&permille);
+        const std::function<bool()> due = LivePictureRate::refreshGate();
+        QList<qint64> dueAt;
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 1200) {
+            if (due())
+                dueAt << LivePictureRate::nowMs();
+            QTest::qWait(5);
+        }
+        QVERIFY2(dueAt.size() >= 2, qPrintable(QStringLiteral("%1 refreshes").arg(dueAt.size())));
+        for (int i = 1; i < dueAt.size(); ++i)
+            QVERIFY2(dueAt[i] - dueAt[i - 1] >= PictureRateRule::kFloorMs - 1,
+                     qPrintable(QStringLiteral("%1 ms between two refreshes")
+                                    .arg(dueAt[i] - dueAt[i - 1])));
+        QVERIFY2(dueAt.size() <= clock.elapsed() / PictureRateRule::kFloorMs + 1,
+                 qPrintable(QStringLiteral("%1 refreshes in %2 ms").arg(dueAt.size()).arg(clock.elapsed())));
+
+        permille = 1000;
+        for (int i = 0; i < 2 * PictureRateRule::kLooksToRecover; ++i)
+            rate->look(nowNs());
+        QCOMPARE(rate->intervalMs(), 0);
+        for (int i = 0; i < 10; ++i)
+            QVERIFY(due());
+    }
+
     // Without a rate (a window that has none, or it is gone) every hand-over is shown at once.
     void withoutARateEveryPictureIsShown()
     {

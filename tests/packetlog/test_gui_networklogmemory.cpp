@@ -106,8 +106,8 @@ private slots:
                                      == kPackets,
                                  10000);
         QCOMPARE(journal.droppedCount(), qint64(0));
-        // A batch past the cap is taken whole after the trim (a busy machine's batches are
-        // larger), so the table may hold a little more than its cap.
+        // The trim makes room for a whole batch within the cap; only a batch larger than the cap
+        // itself would leave the table holding more.
         const qint64 rows = std::max<qint64>(held, window->model()->totalCount());
         const qint64 peak = statusBytes("VmHWM:");
         const qint64 table = rows * qint64(sizeof(PacketLog::PacketRecord) + sizeof(int));

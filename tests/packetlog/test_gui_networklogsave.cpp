@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -115,13 +116,19 @@ private slots:
         });
         look.start(20);
         testutil::GuiStall stall;
+        QElapsedTimer saving;
+        saving.start();
         QTest::mouseClick(button("btnSaveAs"), Qt::LeftButton);
+        const qint64 savedInMs = saving.elapsed();
         const qint64 longest = stall.longestMs();
         look.stop();
         qInfo() << "longest stall" << longest << "ms";
         QVERIFY2(longest < kStallBoundMs,
                  qPrintable(QStringLiteral("the window did not answer for %1 ms").arg(longest)));
-        QVERIFY(windowShown);
+        // A quiet machine may write the whole file before the window's moment comes (400 ms);
+        // a save that lasts longer than that and a look of the timer more shows it.
+        QVERIFY2(windowShown || savedInMs < 400 + 2 * 50 + 20,
+                 qPrintable(QStringLiteral("a save of %1 ms showed no progress window").arg(savedInMs)));
         QCOMPARE(m_seam->messages().size(), 1);
         QCOMPARE(m_seam->messages().first().title, QStringLiteral("Log Saved"));
 
@@ -137,7 +144,9 @@ private slots:
     // Cancel in the progress window: no file, nothing left beside it, the window goes on.
     void aCancelledSaveLeavesNoFile()
     {
-        const QString file = m_folder.filePath(QStringLiteral("cancelled.pcapng"));
+        // As text: the slowest of the formats to write, so the save outlasts the window's delay
+        // on any machine (a pcapng of a million packets can be written in less).
+        const QString file = m_folder.filePath(QStringLiteral("cancelled.txt"));
         m_seam->fileAnswers.enqueue({file});
         QTimer press;
         connect(&press, &QTimer::timeout, this, [] {

@@ -137,7 +137,6 @@ QList<QList<Arrival>> liveBatches(int frames, int universes, int lag, int spread
 
 } // namespace
 
-Q_DECLARE_METATYPE(QList<QList<Arrival>>)
 
 class TestPacketLogModel : public QObject
 {

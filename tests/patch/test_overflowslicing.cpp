@@ -47,7 +47,7 @@ private slots:
         QTest::newRow("400 RGB at 512")
             << 400 << 0 << 512
             << QStringList{"N@0/0/0:0+170 ch 1-510", "*N - overflow@0/0/1:170+170 ch 1-510",
-                           "*N - overflow - overflow@0/0/2:340+60 ch 1-180"};
+                           "*N - overflow@0/0/2:340+60 ch 1-180"};
         QTest::newRow("20 RGB on 1000 of 1024")
             << 20 << 1000 << 1024
             << QStringList{"N@0/0/0:0+8 ch 1001-1024", "*N - overflow@0/0/1:8+12 ch 1-36"};
@@ -57,6 +57,11 @@ private slots:
             << 2 << 0 << 2
             << QStringList{"N@0/0/0:0+1 ch 1-3", "*N - overflow@0/0/1:1+1 ch 1-3"};
         QTest::newRow("fits") << 4 << 0 << 12 << QStringList{"N@0/0/0:0+4 ch 1-12"};
+        // Sixteen universes' worth: every new Corvane has the one name, the 16th as the 2nd.
+        QStringList sixteen{"N@0/0/0:0+170 ch 1-510"};
+        for (int i = 1; i < 16; ++i)
+            sixteen << QStringLiteral("*N - overflow@0/0/%1:%2+170 ch 1-510").arg(i).arg(170 * i);
+        QTest::newRow("16 universes") << 16 * 170 << 0 << 512 << sixteen;
     }
 
     void plans()
@@ -95,7 +100,7 @@ private slots:
         QTest::newRow("400 RGB on an empty Corvane at 512")
             << 400 << 0 << 512
             << QStringList{"N | 170 px | ch 1 - 510", "N - overflow | 170 px | ch 1 - 510",
-                           "N - overflow - overflow | 60 px | ch 1 - 180"};
+                           "N - overflow | 60 px | ch 1 - 180"};
         QTest::newRow("an LED over the limit")
             << 2 << 0 << 2 << QStringList{"N | 1 px | ch 1 - 3", "N - overflow | 1 px | ch 1 - 3"};
         // The whole strip goes to one new Corvane: nothing is spread, nothing previewed.

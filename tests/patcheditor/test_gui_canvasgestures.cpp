@@ -1,7 +1,8 @@
 // Mouse gestures on the patch canvas, driven through the view's viewport as a user would: snapped
 // moves, keep-aspect resizes (also rotated), rotation past 360 degrees, Ctrl-drag copies and an
 // image resize. Every gesture is one labelled undo step; undo and redo bring back the snapshot
-// (images included), with both Redo key sequences.
+// (images included), with both Redo key sequences. Select All (Ctrl+A) on the canvas selects
+// every fixture a rubber band could select, and leaves a field that has the focus its own.
 
 #include "editordocs.h"
 
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QJsonDocument>
 #include <QMouseEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
@@ -49,6 +51,8 @@ private slots:
     void rotationWrapsPast360();
     void ctrlDragCopiesOnceFromFourPixels();
     void imageCornerResizeKeepsAspect();
+    void selectAllTakesEveryFixture_data();
+    void selectAllTakesEveryFixture();
 
 private:
     // Loads the document, shows the window and puts scene point `centre` at the middle of the
@@ -155,6 +159,77 @@ void TestGuiCanvasGestures::checkOneUndoStep(const QString &label, const QByteAr
     m_window->performRedo();
     QCOMPARE(m_window->currentPatchSnapshot(), after);
     QCOMPARE(stack->count(), 1);
+}
+
+void TestGuiCanvasGestures::selectAllTakesEveryFixture_data()
+{
+    QTest::addColumn<int>("fixtures");
+    QTest::addColumn<QList<int>>("locked");
+    QTest::addColumn<bool>("preselectOne");
+    QTest::addColumn<bool>("focusInField");
+    QTest::newRow("one fixture") << 1 << QList<int>{} << false << false;
+    QTest::newRow("five fixtures") << 5 << QList<int>{} << false << false;
+    QTest::newRow("five fixtures, one already selected") << 5 << QList<int>{} << true << false;
+    QTest::newRow("five fixtures, two locked") << 5 << QList<int>{1, 3} << false << false;
+    QTest::newRow("the grid size field has the focus") << 5 << QList<int>{} << false << true;
+}
+
+void TestGuiCanvasGestures::selectAllTakesEveryFixture()
+{
+    QFETCH(int, fixtures);
+    QFETCH(QList<int>, locked);
+    QFETCH(bool, preselectOne);
+    QFETCH(bool, focusInField);
+    ilo::PatchDocument document = stageDocument(fixtures);
+    for (int i = 0; i < fixtures; ++i) {
+        ilo::PatchCanvasItem record = itemAt(i, QPointF(150 * i, 0));
+        record.locked = locked.contains(i);
+        document.ledItems << record;
+    }
+    open(json(document), QPointF(150 * fixtures / 2.0, 40));
+    if (preselectOne) {
+        press(QPointF(150 * (fixtures - 1) + 60, 40));
+        release(QPointF(150 * (fixtures - 1) + 60, 40));
+        QTRY_COMPARE(m_window->getSelectedLedItems().size(), 1);
+    }
+    const QByteArray before = m_window->currentPatchSnapshot();
+    const int steps = m_window->undoStack()->count();
+    auto *grid = m_window->findChild<QSpinBox *>(QStringLiteral("sbox_GridSize"));
+    QVERIFY(grid);
+    if (focusInField) {
+        grid->setFocus();
+        QTRY_VERIFY(grid->hasFocus());
+    } else {
+        m_view->setFocus();
+        QTRY_VERIFY(m_view->hasFocus());
+    }
+    QTest::keySequence(QApplication::focusWidget(), QKeySequence(QKeySequence::SelectAll));
+
+    QList<int> expected;
+    if (!focusInField) {
+        for (int i = 0; i < fixtures; ++i) {
+            if (!locked.contains(i))
+                expected << i;
+        }
+    }
+    QList<int> selected;
+    for (int i = 0; i < fixtures; ++i) {
+        if (item(i)->isSelected())
+            selected << i;
+    }
+    if (focusInField) {
+        // The field selects its own text; the canvas keeps what it had.
+        QVERIFY(grid->findChild<QLineEdit *>()->hasSelectedText());
+        QCOMPARE(selected.size(), preselectOne ? 1 : 0);
+    } else {
+        QCOMPARE(selected, expected);
+        QTRY_COMPARE(m_window->getSelectedLedItems().size(), expected.size());
+        for (int i : expected)
+            QTRY_VERIFY(item(i)->getSelectedItemState());
+    }
+    // Selecting changes no patch and makes no undo step.
+    QCOMPARE(m_window->currentPatchSnapshot(), before);
+    QCOMPARE(m_window->undoStack()->count(), steps);
 }
 
 void TestGuiCanvasGestures::snappedMoveLandsOnTheGrid()

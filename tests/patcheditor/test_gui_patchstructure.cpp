@@ -114,12 +114,12 @@ private slots:
         // Channels as a node counts them: from 1.
         QCOMPARE(info.count(QStringLiteral("&nbsp;ch 1 - 510<")), 2);
         QVERIFY(info.contains(QStringLiteral("&nbsp;ch 1 - 180<")));
-        QVERIFY(info.contains(QStringLiteral("N - overflow - overflow</td><td style=\"color:#8C8C8C;\">&nbsp;0 / 0 / 2&nbsp;")));
+        QVERIFY(info.contains(QStringLiteral("N - overflow</td><td style=\"color:#8C8C8C;\">&nbsp;0 / 0 / 2&nbsp;")));
 
         const Core::Group &group = m_core->groups[0];
         QCOMPARE(int(group.corvanes.size()), 3);
         const QStringList names{QStringLiteral("N"), QStringLiteral("N - overflow"),
-                                QStringLiteral("N - overflow - overflow")};
+                                QStringLiteral("N - overflow")};
         const int ledCounts[3] = {170, 170, 60};
         for (int i = 0; i < 3; ++i) {
             const Core::Corvane &corvane = *group.corvanes[size_t(i)];
@@ -133,7 +133,7 @@ private slots:
         }
         // The settings panel shows the last new Corvane; its row carries the device count.
         QCOMPARE(m_window->groupsTreeWidget()->topLevelItem(0)->child(2)->text(0),
-                 QStringLiteral("N - overflow - overflow (60) | P: 2"));
+                 QStringLiteral("N - overflow (60) | P: 2"));
         QCOMPARE(m_window->getLedItems().size(), 3); // the document's empty fixture has no item
         QCOMPARE(m_window->undoStack()->count(), 1);
         QCOMPARE(m_window->undoStack()->text(0), QStringLiteral("Add Fixture"));

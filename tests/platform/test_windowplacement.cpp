@@ -2,7 +2,6 @@
 
 #include <QTest>
 
-Q_DECLARE_METATYPE(ilo::WindowPlacement)
 
 // Where a window opens: worked out by hand for a 1366 × 768 screen whose free area leaves a
 // 30-pixel panel at the top.

@@ -1,8 +1,9 @@
-// A sunrise or sunset side that has no sun time says so, and plays from the time it keeps: a
-// slot with no city (no place to compute for: never a sunrise at 0°N 0°E), and Tromsø in the
-// midnight sun of June and the polar night of December, where the sun neither rises nor sets.
-// The overview marks the start or end and explains it in the cell's tool tip, the time settings
-// say it in place of the zone, and the selection starts and ends the slot at the times shown.
+// A sunrise or sunset side that has no sun time says so: a slot with no city (no place to compute
+// for: never a sunrise at 0°N 0°E) plays from the time it keeps; in Tromsø in the midnight sun of
+// June and the polar night of December, where the sun neither rises nor sets, a slot plays the
+// whole day or not at all as the sun stays. The overview marks the start or end with what the
+// slot does and explains it in the cell's tool tip (with every such day of the slot's range),
+// the time settings say it in place of the zone, and the selection does what is shown.
 // A slot with no city stores no time zone, and one read with a zone but no city drops it.
 
 #include "scheduling/window/schedulinginfowindow.h"
@@ -19,6 +20,7 @@
 #include <QJsonObject>
 #include <QCheckBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
 
@@ -147,36 +149,71 @@ private slots:
                  qPrintable(ui->lbl_TimeZone->text()));
     }
 
+    // A day slot (sunrise to sunset) under the midnight sun plays the whole day, and in the
+    // polar night not at all; a night slot (sunset to sunrise) the other way round. The cells
+    // say so, and the selection does so.
     void polarDaysAreTold_data()
     {
         QTest::addColumn<QDate>("day");
-        QTest::addColumn<QString>("mark");
+        QTest::addColumn<bool>("nightSlot");
+        QTest::addColumn<QString>("startShown");
+        QTest::addColumn<QString>("endShown");
         QTest::addColumn<QString>("words");
-        QTest::newRow("midnight sun") << QDate(2025, 6, 21) << QStringLiteral("midnight sun")
-                                      << QStringLiteral("Midnight sun in Tromsø on 2025-06-21");
-        QTest::newRow("polar night") << QDate(2025, 12, 21) << QStringLiteral("polar night")
-                                     << QStringLiteral("Polar night in Tromsø on 2025-12-21");
+        QTest::addColumn<bool>("plays");
+        QTest::newRow("day slot, midnight sun")
+            << QDate(2025, 6, 21) << false << QStringLiteral("00:00, midnight sun: all day")
+            << QStringLiteral("23:59, midnight sun: all day")
+            << QStringLiteral("Midnight sun in Tromsø on 2025-06-21: the sun neither rises nor "
+                              "sets, so the slot plays the whole day.")
+            << true;
+        QTest::newRow("day slot, polar night")
+            << QDate(2025, 12, 21) << false << QStringLiteral("12:00, polar night: skipped")
+            << QStringLiteral("13:00, polar night: skipped")
+            << QStringLiteral("Polar night in Tromsø on 2025-12-21: the sun neither rises nor "
+                              "sets, so the slot does not play that day.")
+            << false;
+        QTest::newRow("night slot, polar night")
+            << QDate(2025, 12, 21) << true << QStringLiteral("00:00, polar night: all day")
+            << QStringLiteral("23:59, polar night: all day")
+            << QStringLiteral("Polar night in Tromsø on 2025-12-21: the sun neither rises nor "
+                              "sets, so the slot plays the whole day.")
+            << true;
+        QTest::newRow("night slot, midnight sun")
+            << QDate(2025, 6, 21) << true << QStringLiteral("12:00, midnight sun: skipped")
+            << QStringLiteral("13:00, midnight sun: skipped")
+            << QStringLiteral("Midnight sun in Tromsø on 2025-06-21: the sun neither rises nor "
+                              "sets, so the slot does not play that day.")
+            << false;
     }
 
     void polarDaysAreTold()
     {
         QFETCH(QDate, day);
-        QFETCH(QString, mark);
+        QFETCH(bool, nightSlot);
+        QFETCH(QString, startShown);
+        QFETCH(QString, endShown);
         QFETCH(QString, words);
+        QFETCH(bool, plays);
         Fixture f;
         sunSlot(f.core.schedulings[0], day);
+        if (nightSlot) {
+            f.core.schedulings[0].schedule.startSolstice = ilo::SchedulingSchedule::Sunset;
+            f.core.schedulings[0].schedule.endSolstice = ilo::SchedulingSchedule::Sunrise;
+        }
         tromso(f.core.schedulings[0].schedule);
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(f.overview.get()));
         const QString date = day.toString(QStringLiteral("yyyy-MM-dd"));
-        QCOMPARE(f.cell(0, kStartColumn)->text(), QStringLiteral("%1 12:00, %2").arg(date, mark));
-        QCOMPARE(f.cell(0, kEndColumn)->text(), QStringLiteral("%1 13:00, %2").arg(date, mark));
+        QCOMPARE(f.cell(0, kStartColumn)->text(), date + QLatin1Char(' ') + startShown);
+        QCOMPARE(f.cell(0, kEndColumn)->text(), date + QLatin1Char(' ') + endShown);
         for (int column : {kStartColumn, kEndColumn})
             QVERIFY2(f.cell(0, column)->toolTip().startsWith(words),
                      qPrintable(f.cell(0, column)->toolTip()));
-        QCOMPARE(f.activeAt(QDateTime(day, QTime(11, 59))), -1);
-        QCOMPARE(f.activeAt(QDateTime(day, QTime(12, 1))), 0);
-        QCOMPARE(f.activeAt(QDateTime(day, QTime(13, 1))), -1);
+        for (const QTime &time : {QTime(0, 5), QTime(11, 59), QTime(12, 1), QTime(13, 1), QTime(23, 55)})
+            QCOMPARE(f.activeAt(QDateTime(day, time)), plays ? 0 : -1);
+        if (nightSlot)
+            return;
+        const QString mark = startShown.section(QStringLiteral(", "), 1);
 
         SchedulingSettingsWindow *settings = f.openSettings(0);
         QVERIFY(settings);
@@ -187,6 +224,91 @@ private slots:
         QVERIFY2(ui->lbl_TimeZone->toolTip().startsWith(words), qPrintable(ui->lbl_TimeZone->toolTip()));
         QVERIFY2(ui->lbl_TimeZone->text().endsWith(QStringLiteral(", ") + mark),
                  qPrintable(ui->lbl_TimeZone->text()));
+    }
+
+    // A slot over many months: the days the sun leaves out are counted on its start and named
+    // in both cells' tips, with the days it plays whole; the selection agrees on every day.
+    void polarDaysInASlotsRangeAreTold_data()
+    {
+        QTest::addColumn<bool>("nightSlot");
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<QDate>("to");
+        QTest::addColumn<QString>("skippedWhy");
+        QTest::addColumn<QString>("wholeWhy");
+        QTest::newRow("night slot over the summer") << true << QDate(2025, 3, 1)
+                                                    << QDate(2025, 9, 30)
+                                                    << QStringLiteral("midnight sun") << QString();
+        QTest::newRow("day slot over the winter") << false << QDate(2025, 10, 1)
+                                                  << QDate(2026, 2, 28)
+                                                  << QStringLiteral("polar night") << QString();
+        QTest::newRow("night slot over the winter") << true << QDate(2025, 10, 1)
+                                                    << QDate(2026, 2, 28) << QString()
+                                                    << QStringLiteral("polar night");
+    }
+
+    void polarDaysInASlotsRangeAreTold()
+    {
+        QFETCH(bool, nightSlot);
+        QFETCH(QDate, from);
+        QFETCH(QDate, to);
+        QFETCH(QString, skippedWhy);
+        QFETCH(QString, wholeWhy);
+        Fixture f;
+        ilo::Scheduling_S &slot = f.core.schedulings[0];
+        sunSlot(slot, from);
+        slot.schedule.endDate = to;
+        if (nightSlot) {
+            slot.schedule.startSolstice = ilo::SchedulingSchedule::Sunset;
+            slot.schedule.endSolstice = ilo::SchedulingSchedule::Sunrise;
+        }
+        tromso(slot.schedule);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.overview.get()));
+        const QString tip = f.cell(0, kStartColumn)->toolTip();
+        QCOMPARE(f.cell(0, kEndColumn)->toolTip().section(QLatin1Char('\n'), 1),
+                 tip.section(QLatin1Char('\n'), 1));
+        // Each day of the range: what the selection does, every five minutes.
+        int silentDays = 0;
+        int wholeDays = 0;
+        for (QDate day = from; day <= to; day = day.addDays(1)) {
+            bool any = false;
+            bool all = true;
+            for (int minute = 0; minute < 24 * 60; minute += 5) {
+                const bool on =
+                    f.activeAt(QDateTime(day, QTime::fromMSecsSinceStartOfDay(minute * 60000))) == 0;
+                any = any || on;
+                all = all && on;
+            }
+            silentDays += any ? 0 : 1;
+            wholeDays += all ? 1 : 0;
+        }
+        static const QRegularExpression line(
+            QStringLiteral("(Does not play|Plays the whole day) from (\\S+) to (\\S+) \\((\\d+) days, ([^)]+)\\)\\."));
+        int toldSilent = 0;
+        int toldWhole = 0;
+        for (auto it = line.globalMatch(tip); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            const int days = m.captured(4).toInt();
+            QCOMPARE(QDate::fromString(m.captured(2), Qt::ISODate).daysTo(
+                         QDate::fromString(m.captured(3), Qt::ISODate)) + 1, qint64(days));
+            if (m.captured(1).startsWith(QLatin1String("Does"))) {
+                toldSilent += days;
+                QCOMPARE(m.captured(5), skippedWhy);
+            } else {
+                toldWhole += days;
+                QCOMPARE(m.captured(5), wholeWhy);
+            }
+        }
+        QVERIFY2(skippedWhy.isEmpty() == (toldSilent == 0), qPrintable(tip));
+        QVERIFY2(wholeWhy.isEmpty() == (toldWhole == 0), qPrintable(tip));
+        // The overview tells the days the selection leaves silent or plays whole (a day whose
+        // window a sun time opens may still fill the day when the nights around it do).
+        QCOMPARE(toldSilent, silentDays);
+        QVERIFY2(toldWhole <= wholeDays, qPrintable(tip));
+        if (toldSilent > 0)
+            QVERIFY2(f.cell(0, kStartColumn)->text().endsWith(
+                         QStringLiteral(", skipped on %1 days").arg(toldSilent)),
+                     qPrintable(f.cell(0, kStartColumn)->text()));
     }
 
     // A slot nobody set up ends at a sunrise with no city: it carries no mark until it is set

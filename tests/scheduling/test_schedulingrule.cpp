@@ -38,6 +38,8 @@ private slots:
     void rule();
     void sunWindows_data();
     void sunWindows();
+    void polarDays_data();
+    void polarDays();
 };
 
 void TestSchedulingRule::defaultsNeverPlay()
@@ -234,16 +236,9 @@ void TestSchedulingRule::sunWindows_data()
         << -33.8688 << 151.2093 << sydney << QByteArray("UTC") << june1 << september30
         << utc(9, 20, 19, 46, 11) << false;
 
-    // Tromsø: the sun does not set from late May to late July. A slot inside polar summer keeps
-    // its typed 23:00 and 01:00 (Oslo time); an August slot follows the sun again.
+    // Tromsø: the sun does not set from late May to late July; an August slot follows the sun
+    // again (the midnight sun itself is polarDays' table).
     const QByteArray oslo("Europe/Oslo");
-    const QDate july10(2025, 7, 10);
-    QTest::newRow("Tromsø polar summer: stored start") << 69.6492 << 18.9553 << oslo << oslo
-                                                      << june1 << july10
-                                                      << utc(6, 21, 21, 0, 0) << true;
-    QTest::newRow("Tromsø polar summer: stored end") << 69.6492 << 18.9553 << oslo << oslo
-                                                    << june1 << july10
-                                                    << utc(6, 21, 23, 0, 0) << false;
     const QDate august1(2025, 8, 1);
     const QDate august31(2025, 8, 31);
     QTest::newRow("Tromsø 20 August sunset") << 69.6492 << 18.9553 << oslo << oslo << august1
@@ -285,6 +280,108 @@ void TestSchedulingRule::sunWindows()
     QCOMPARE(before.timeSpec(), Qt::LocalTime);
     QCOMPARE(ilo::scheduling::scheduleCovers(s, before), !opens);
     QCOMPARE(ilo::scheduling::scheduleCovers(s, after), opens);
+}
+
+// Where the sun neither rises nor sets, a sun side is no time but the sun's state the whole day:
+// a night slot (sunset to sunrise) plays through the polar night and not at all under the
+// midnight sun, a day slot (sunrise to sunset) the other way round, and a slot with one manual
+// side plays from or up to its time. Every tick of five minutes over the whole month is looked
+// at, in the place's own zone, in the north and in the south.
+void TestSchedulingRule::polarDays_data()
+{
+    using Mode = ilo::SchedulingSchedule::SolsticeType;
+    QTest::addColumn<double>("latitude");
+    QTest::addColumn<double>("longitude");
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<int>("startMode");
+    QTest::addColumn<int>("endMode");
+    QTest::addColumn<QDate>("first"); // the month looked at: every day the sun stays
+    QTest::addColumn<QString>("plays"); // "always", "never", or "from HH:mm" / "to HH:mm"
+
+    const int sunset = Mode::Sunset;
+    const int sunrise = Mode::Sunrise;
+    const int manual = Mode::Manual;
+    const QDate december(2025, 12, 1);
+    const QDate june(2025, 6, 1);
+    struct Place {
+        const char *name;
+        double latitude;
+        double longitude;
+        QByteArray zone;
+        QDate night;
+        QDate midnightSun;
+    };
+    // Longyearbyen's polar night lasts from November to January, its midnight sun from April to
+    // August; McMurdo's the other way round.
+    const Place places[] = {
+        {"Longyearbyen", 78.2232, 15.6267, "Arctic/Longyearbyen", december, june},
+        {"McMurdo", -77.8419, 166.6863, "Antarctica/McMurdo", june, december},
+    };
+    for (const Place &place : places) {
+        const auto row = [&](const char *what, int start, int end, const QDate &month,
+                             const QString &plays) {
+            QTest::addRow("%s, %s", place.name, what)
+                << place.latitude << place.longitude << place.zone << start << end << month
+                << plays;
+        };
+        row("night slot, polar night", sunset, sunrise, place.night, QStringLiteral("always"));
+        row("night slot, midnight sun", sunset, sunrise, place.midnightSun, QStringLiteral("never"));
+        row("day slot, polar night", sunrise, sunset, place.night, QStringLiteral("never"));
+        row("day slot, midnight sun", sunrise, sunset, place.midnightSun, QStringLiteral("always"));
+        row("22:00 to sunrise, polar night", manual, sunrise, place.night, QStringLiteral("always"));
+        row("sunset to 06:00, polar night", sunset, manual, place.night, QStringLiteral("to 06:00"));
+        // The sun never sets: the window opened at 06:00 on the slot's first day stays open.
+        row("06:00 to sunset, midnight sun", manual, sunset, place.midnightSun,
+            QStringLiteral("always"));
+        row("22:00 to sunrise, midnight sun", manual, sunrise, place.midnightSun,
+            QStringLiteral("never"));
+    }
+}
+
+void TestSchedulingRule::polarDays()
+{
+    QFETCH(double, latitude);
+    QFETCH(double, longitude);
+    QFETCH(QByteArray, zone);
+    QFETCH(int, startMode);
+    QFETCH(int, endMode);
+    QFETCH(QDate, first);
+    QFETCH(QString, plays);
+
+    const testutil::LocalZone local(zone);
+    ilo::SchedulingSchedule s;
+    // The slot runs a week before and after the month, so the month's first morning may end a
+    // window opened before it.
+    s.startDate = first.addDays(-7);
+    s.endDate = first.addMonths(1).addDays(7);
+    s.startSolstice = ilo::SchedulingSchedule::SolsticeType(startMode);
+    s.endSolstice = ilo::SchedulingSchedule::SolsticeType(endMode);
+    s.manualStartTime = QTime(22, 0);
+    s.manualEndTime = QTime(6, 0);
+    if (startMode == ilo::SchedulingSchedule::Manual && endMode == ilo::SchedulingSchedule::Sunset)
+        s.manualStartTime = QTime(6, 0);
+    s.latitude = latitude;
+    s.longitude = longitude;
+    s.timeZoneId = zone;
+    s.city = QStringLiteral("the place");
+    s.activeDays.fill(true);
+
+    QStringList wrong;
+    const QDate last = first.addMonths(1);
+    for (QDateTime tick(first, QTime(0, 0), Qt::LocalTime); tick.date() < last;
+         tick = tick.addSecs(5 * 60)) {
+        bool expected = false;
+        if (plays == QLatin1String("always"))
+            expected = true;
+        else if (plays.startsWith(QLatin1String("to ")))
+            expected = tick.time() <= QTime::fromString(plays.mid(3), QStringLiteral("HH:mm"));
+        else if (plays.startsWith(QLatin1String("from ")))
+            expected = tick.time() >= QTime::fromString(plays.mid(5), QStringLiteral("HH:mm"));
+        if (ilo::scheduling::scheduleCovers(s, tick) != expected && wrong.size() < 5)
+            wrong << tick.toString(Qt::ISODate) + (expected ? QStringLiteral(" silent")
+                                                            : QStringLiteral(" plays"));
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral(", "))));
 }
 
 QTEST_GUILESS_MAIN(TestSchedulingRule)

@@ -294,8 +294,6 @@ QString mp4Stream(const QString &path)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Input)
-Q_DECLARE_METATYPE(Player)
 
 class TestBrokenPlaylists : public QObject
 {
@@ -795,8 +793,12 @@ void TestBrokenPlaylists::aVideoMovedAwayWhileItPlaysIsDarkEverywhereUntilItIsBa
     heard = m_node->settlesOn(kBlack);
     QVERIFY2(near(heard, kBlack), qPrintable(colourText(heard)));
     QTRY_VERIFY(notice->isVisible());
-    QVERIFY2(notice->text().contains(told) && notice->text().contains(mediaPath),
+    // The line names the block first, then what is wrong; its tip lists the block's line whole.
+    QVERIFY2(notice->text().contains(made.secondLabel)
+                 && notice->text().contains(QStringLiteral(": its video file is missing"))
+                 && notice->text().contains(mediaPath),
              qPrintable(notice->text()));
+    QVERIFY2(notice->toolTip().contains(told), qPrintable(notice->toolTip()));
     QLabel *cell = overviewLabel();
     QVERIFY(cell);
     QCOMPARE(cell->objectName(), QStringLiteral("playlistSilentBlocks"));

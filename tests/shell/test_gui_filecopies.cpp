@@ -17,7 +17,9 @@
 #include "platform/dialogseam.h"
 #include "platform/safewrite.h"
 #include "shell/mainwindow.h"
+#include "shell/startup/autostartcopy.h"
 #include "shell/update/updaterinstaller.h"
+#include "shell/welcome/openwindow.h"
 #include "shell/windows/copyprogress.h"
 #include "simulation/export/simexportfiles.h"
 
@@ -33,6 +35,7 @@
 #include <QMutexLocker>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -271,6 +274,8 @@ public:
              &TestFileCopies::saveSimulationVideo},
             {"an update's files copied into their folder", "src/shell/update/updaterinstaller.cpp",
              &TestFileCopies::copyUpdateFiles},
+            {"the copy for the next automatic start: a picture of the project",
+             "src/shell/startup/autosavecontent.cpp", &TestFileCopies::autoStartCopyOfAPicture},
         };
         return paths;
     }
@@ -328,6 +333,29 @@ private:
         run.growth = largefiles::peakGrowth([&] { chooseFileMenuEntry(window, "actionSave"); });
         QVERIFY2(m_seam->messages.isEmpty(), qPrintable(m_seam->details.join('\n')));
         run.copies << QDir(window.projectFolder()).filePath(QStringLiteral("Animations/plan.bmp"));
+    }
+
+    void autoStartCopyOfAPicture(const QString &base, CopyRun &run)
+    {
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        newProject(window, base, QStringLiteral("Show"));
+        run.source = QDir(window.projectFolder()).filePath(QStringLiteral("Animations/plan.bmp"));
+        QVERIFY(largefiles::makeFile(run.source, kLarge, kDense, 14,
+                                     largefiles::bmpHeader(8192, 8192)));
+        addImagePreset(window.core(), run.source);
+        Startup::AutoStartCopy *copy = window.autoStartCopy();
+        QSignalSpy written(copy, &Startup::AutoStartCopy::copyWritten);
+        // Auto start switched on: the copy it opens is written, off the GUI thread.
+        run.growth = largefiles::peakGrowth([&] {
+            window.findChild<QAction *>(QStringLiteral("actionEnable_Auto_Start"))->trigger();
+            QVERIFY(QTest::qWaitFor([&] { return !written.isEmpty() && !copy->writing(); },
+                                    120000));
+        });
+        QVERIFY(OpenWindow::saveAutoStartSetting(false));
+        QVERIFY(!written.isEmpty() && written.last().at(0).toBool());
+        run.copies << QDir(documents()).filePath(QStringLiteral("IloV2/AutoSave/Animations/plan.bmp"));
     }
 
     void failedSaveAsWithAVideo(const QString &base, CopyRun &run)

@@ -44,6 +44,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonObject>
 #include <QMutexLocker>
 #include <QProcess>
@@ -343,7 +344,8 @@ const QList<TestInterruptedWrites::Writer> &TestInterruptedWrites::writers()
          },
          {}, false},
         {"the copy for the next automatic start",
-         {"src/shell/mainwindow_autostart.cpp", "src/shell/startup/autosavefolder.cpp"},
+         {"src/shell/mainwindow_autostart.cpp", "src/shell/startup/autosavefolder.cpp",
+          "src/shell/startup/autosavecontent.cpp"},
          {S::Made, S::Copying, S::Written, S::Swapped},
          [](Step step, const QString &path) {
              // The swap of the folder, not a file's move inside the folder it is written in.
@@ -818,7 +820,13 @@ class TestInterruptedWritesRun : public TestInterruptedWrites
 
     // Outside the home, which the rows restore (the temporary-files folder is in it).
     QTemporaryDir m_pristine{outsideTemp() + QStringLiteral("/ilo-pristine-XXXXXX")};
-    QString m_preparedFor;  // the row whose state the pristine copy holds
+    // Per row, prepared once for every test function: what the write starts from and what an
+    // uninterrupted write leaves.
+    struct Prepared {
+        Snapshot before;
+        Snapshot after;
+    };
+    QHash<int, Prepared> m_prepared;
     Snapshot m_before;
     Snapshot m_after;
 
@@ -826,14 +834,23 @@ class TestInterruptedWritesRun : public TestInterruptedWrites
 
     const Writer &writer(int index) const { return writers().at(index); }
 
+    // The pristine copy of the row's starting state.
+    QString rowPristine(int index) const
+    {
+        return m_pristine.filePath(QStringLiteral("row-%1").arg(index));
+    }
+
     // The row's starting state in the home and its pristine copy, and what an uninterrupted
     // write leaves.
     void prepareRow(int index)
     {
-        const Writer &row = writer(index);
-        if (m_preparedFor == QLatin1String(row.name))
+        const auto prepared = m_prepared.constFind(index);
+        if (prepared != m_prepared.cend()) {
+            m_before = prepared->before;
+            m_after = prepared->after;
             return;
-        m_preparedFor.clear();
+        }
+        const Writer &row = writer(index);
         // The project rows start from the same project, made once by the program's windows.
         const bool project = row.callers.contains(QStringLiteral("src/shell/mainwindow_project.cpp"))
                              || row.callers.contains(QStringLiteral("src/shell/mainwindow_autostart.cpp"));
@@ -852,7 +869,7 @@ class TestInterruptedWritesRun : public TestInterruptedWrites
         }
         QDir().mkpath(base());
         QVERIFY(row.prepare(base()));
-        const QString pristine = m_pristine.filePath(QStringLiteral("row"));
+        const QString pristine = rowPristine(index);
         QVERIFY(keepPristine(pristine));
         m_before = snapshot(row.entriesOnly);
         const ChildRun whole = startChild(QLatin1String(row.name), Stop::Never, base());
@@ -867,7 +884,7 @@ class TestInterruptedWritesRun : public TestInterruptedWrites
             QVERIFY2(!carried.match(it.key()).hasMatch(), qPrintable(QStringLiteral("kept aside: ") + it.key()));
         QVERIFY2(stagingBelowHome().isEmpty(), qPrintable(stagingBelowHome().join(", ")));
         QVERIFY(restoreHome(pristine));
-        m_preparedFor = QLatin1String(row.name);
+        m_prepared.insert(index, {m_before, m_after});
     }
 
     void followUp(const Writer &row)
@@ -904,7 +921,7 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         const Writer &writer = this->writer(row);
-        QVERIFY(restoreHome(m_pristine.filePath(QStringLiteral("row"))));
+        QVERIFY(restoreHome(rowPristine(row)));
         const ChildRun ended = startChild(QLatin1String(writer.name), Stop(stop), base());
         QVERIFY2(ended.reached, qPrintable(QStringLiteral("the step did not come: ") + ended.output));
         nextStart(base());
@@ -933,7 +950,7 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         const Writer &writer = this->writer(row);
-        QVERIFY(restoreHome(m_pristine.filePath(QStringLiteral("row"))));
+        QVERIFY(restoreHome(rowPristine(row)));
         for (int kill = 0; kill < 20; ++kill) {
             const Stop stop = writer.stops.at(kill % writer.stops.size());
             const ChildRun ended = startChild(QLatin1String(writer.name), stop, base());

@@ -374,12 +374,20 @@ private slots:
         }));
         QCOMPARE(clicked, 1);
 
-        // A new name, a new preset or a changed icon builds the tiles anew.
+        // A new name, a new preset or a changed icon lays the tiles out anew: the renamed
+        // preset gets new tiles, the others keep theirs (each tile is styled as it is made).
+        const QPointer<AnimationBlockItem> oldWhite = tileOf(window, white, true);
+        AnimationBlockItem *const oldRainbow = tileOf(window, rainbow, false);
         window.core().presetLibrary.at(white)->name = QStringLiteral("Plain White");
         window.displayAnimationButtons();
         QCOMPARE(window.animationLayoutPasses(), passes + 1);
         QCOMPARE(tileOf(window, white, true)->text(), QStringLiteral("Plain White"));
+        QVERIFY(tileOf(window, white, true) != oldWhite);
+        QCOMPARE(tileOf(window, rainbow, false), oldRainbow);
+        QCOMPARE(window.tilePairs().size(), before.size());
         QVERIFY(tileOf(window, rainbow, false)->isClicked());
+        // The renamed preset's old tiles leave the library.
+        QTRY_VERIFY(oldWhite.isNull());
         window.core().groups.removeFirst();
         window.core().selectedGroupIndex = -1;
     }

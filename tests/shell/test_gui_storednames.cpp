@@ -72,7 +72,16 @@ private slots:
             for (const QString &name :
                  {QString::fromLatin1(ilo::storednames::kNewScheduling).arg(17),
                   QStringLiteral("Simple Color") + QLatin1String(ilo::storednames::kAutoSaved),
-                  QStringLiteral("Truss Left") + QLatin1String(ilo::storednames::kAutoSpill)})
+                  QStringLiteral("Truss Left") + QLatin1String(ilo::storednames::kAutoSpill),
+                  QString::fromLatin1(ilo::storednames::kNewCorvane),
+                  QString::fromLatin1(ilo::storednames::kNewFixture),
+                  QStringLiteral("Circle") + QLatin1String(ilo::storednames::kCustom),
+                  QStringLiteral("Out 1") + QLatin1String(ilo::storednames::kOverflow),
+                  // Endings on endings, and on a program's name.
+                  QStringLiteral("Circle") + QLatin1String(ilo::storednames::kCustom)
+                      + QLatin1String(ilo::storednames::kAutoSaved),
+                  QString::fromLatin1(ilo::storednames::kNewCorvane)
+                      + QLatin1String(ilo::storednames::kOverflow)})
                 QTest::addRow("%s, %s", qPrintable(language.code), qPrintable(name))
                     << language.code << name;
         }

@@ -9,6 +9,8 @@
 #include "httptestserver.h"
 #include "platform/scripteddialogseam.h"
 #include "privatenetwork.h"
+#include "shell/language/languagemanager.h"
+#include "shell/update/releasenotes.h"
 #include "shell/update/updatecheckservice.h"
 #include "shell/update/updaterinstaller.h"
 #include "ownhome.h"
@@ -26,6 +28,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QLabel>
+#include <QScopeGuard>
 #include <QTest>
 #include <QIODevice>
 
@@ -177,6 +181,54 @@ private slots:
         QVERIFY(log.at(1).startsWith(QStringLiteral("[session] installed=3.1.0-rv039  autoStart=no")));
         QCOMPARE(window.checkForUpdatesActions().size(), 2);
         QCOMPARE(host.help->actions().indexOf(window.checkForUpdatesActions().at(0)), 0);
+    }
+
+    // The welcome window's version label speaks the interface language ("versión: …",
+    // "sürüm: …"); the check and the release-notes download use the program's own version, so a
+    // server that answers the installed version offers nothing in any language.
+    void installedVersionInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << "en";
+        QTest::newRow("German") << "de";
+        QTest::newRow("Spanish") << "es";
+        QTest::newRow("Japanese") << "ja";
+        QTest::newRow("Turkish") << "tr";
+    }
+    void installedVersionInEveryLanguage()
+    {
+        QFETCH(QString, language);
+        QVERIFY(LanguageManager::instance()->setLanguage(language));
+        auto english = qScopeGuard([] { LanguageManager::instance()->setLanguage("en"); });
+        const QByteArray notesPath = "/UpdateFiles/ilo/versions/3.1.0/r0.3.9/releaseNotes.txt";
+        m_server.setResource(notesPath, "notes", "n1");
+        QSettings().setValue(QLatin1String(ReleaseNotes::kDownloadServerSetting),
+                             m_server.url().toString());
+        auto noNotesServer = qScopeGuard([] {
+            QSettings().remove(QLatin1String(ReleaseNotes::kDownloadServerSetting));
+            QFile::remove(ReleaseNotes::filePath());
+        });
+        QFile::remove(ReleaseNotes::filePath());
+        answerWith(R"({"version":"3.1.0","revision":"039"})");
+        m_seam->messageAnswers.enqueue(ilo::DialogSeam::No);
+        Host host;
+        OpenWindow window(&host);
+        const QString label = window.form()->lbl_version->text();
+        QCOMPARE(label, QCoreApplication::translate("OpenWindow", "version: %1")
+                            .arg(QStringLiteral("3.1.0-rv039")));
+        if (language == QLatin1String("es"))
+            QCOMPARE(label, QStringLiteral("versión: 3.1.0-rv039"));
+        if (language == QLatin1String("tr"))
+            QCOMPARE(label, QStringLiteral("sürüm: 3.1.0-rv039"));
+        QCOMPARE(window.startupCheckState(), UpdateCheck::State::UpToDate);
+        QVERIFY(m_seam->messages().isEmpty());
+        QVERIFY(!window.openUpdateNotice());
+        const QStringList log = logMessages();
+        QVERIFY(!log.isEmpty());
+        QVERIFY2(log.at(0).startsWith(QStringLiteral("[startup] UP-TO-DATE  installed=3.1.0-rv039")),
+                 qPrintable(log.at(0)));
+        QCOMPARE(window.updateCheckService()->installedText(), QStringLiteral("3.1.0-rv039"));
+        QTRY_COMPARE(m_server.requestsFor(notesPath).size(), 1);
     }
 
     // Without a server setting nothing is sent at start-up; the check is recorded as failed.

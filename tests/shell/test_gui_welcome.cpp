@@ -20,6 +20,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -271,22 +272,25 @@ private slots:
         OpenWindow window(&host);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QCOMPARE(rowNames(window), (QStringList{"Gamma", "Beta", "Alpha"}));
-        for (int k = 0; k < 3; ++k) {
+        // "Gone" has no file: its row is there, marked, so it does not drop out unseen.
+        QCOMPARE(rowNames(window), (QStringList{"Gone", "Gamma", "Beta", "Alpha"}));
+        QVERIFY(window.rows().at(0)->isMissing());
+        for (int k = 0; k < 4; ++k) {
             ProjetItemWindow *row = window.rows().at(k);
             QCOMPARE(row->geometry(), QRect(2, 2 + 62 * k, 301 - 5, 61));
             QCOMPARE(row->form()->pushButton->pos(), QPoint(row->width() - 25, 3));
             QCOMPARE(row->form()->pushButton_2->size(), row->size());
         }
-        QCOMPARE(window.form()->scrAreaProjects->widget()->height(), 62 * 3 + 2);
+        QCOMPARE(window.form()->scrAreaProjects->widget()->height(), 62 * 4 + 2);
         // The rows lie wholly inside the list's content.
         QVERIFY(window.form()->scrAreaProjects->widgetResizable());
         QVERIFY(window.form()->scrAreaProjects->widget()->width() >= 290);
-        QCOMPARE(window.rows().at(0)->hprojFilePath(), c);
-        QCOMPARE(window.rows().at(1)->form()->lbl_directory->text(), m_projects);
+        QCOMPARE(window.rows().at(1)->hprojFilePath(), c);
+        QVERIFY(!window.rows().at(1)->isMissing());
+        QCOMPARE(window.rows().at(2)->form()->lbl_directory->text(), m_projects);
 
         // One click selects at once and opens 100 ms later behind the splash.
-        ProjetItemWindow *beta = window.rows().at(1);
+        ProjetItemWindow *beta = window.rows().at(2);
         QTest::mouseClick(beta->form()->pushButton_2, Qt::LeftButton);
         QCOMPARE(window.selectedRow(), beta);
         QVERIFY(beta->form()->centralwidget->styleSheet().contains(QStringLiteral("rgb(35, 60, 85)")));
@@ -330,7 +334,7 @@ private slots:
         makeProject(m_projects, "Show");
         makeProject(other, "Show");
         makeProject(m_projects, "Alpha");
-        // The newest entry has no file: it gets no row, so rows and entries are shifted.
+        // The newest entry has no file: its row is marked; two rows name the same project.
         writeRecent({entry("Show", m_projects, "01.02.2025 10:00"),
                      entry("Show", other, "02.02.2025 10:00"),
                      entry("Alpha", m_projects, "03.02.2025 10:00"),
@@ -339,13 +343,13 @@ private slots:
         OpenWindow window(&host);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QCOMPARE(rowNames(window), (QStringList{"Alpha", "Show", "Show"}));
-        ProjetItemWindow *middle = window.rows().at(1);
+        QCOMPARE(rowNames(window), (QStringList{"Missing", "Alpha", "Show", "Show"}));
+        ProjetItemWindow *middle = window.rows().at(2);
         QCOMPARE(middle->folderPath(), other);
         QTest::mouseClick(middle->form()->pushButton, Qt::LeftButton);
-        QCOMPARE(window.rows().size(), 2);
-        QCOMPARE(window.rows().at(1)->geometry().topLeft(), QPoint(2, 2 + 62));
-        QCOMPARE(window.form()->scrAreaProjects->widget()->height(), 62 * 2 + 2);
+        QCOMPARE(window.rows().size(), 3);
+        QCOMPARE(window.rows().at(2)->geometry().topLeft(), QPoint(2, 2 + 62 * 2));
+        QCOMPARE(window.form()->scrAreaProjects->widget()->height(), 62 * 3 + 2);
         QVERIFY(host.loaded.isEmpty());
 
         QFile file(recentFile());
@@ -359,6 +363,65 @@ private slots:
         QVERIFY(left.contains("Show@" + m_projects));
         QVERIFY(left.contains("Missing@" + m_projects));
         QVERIFY(left.contains("Alpha@" + m_projects));
+    }
+
+    // A project that moved or went stays in the list, marked "Not found" with its path in the
+    // row's tip, also when the list is read again; opening it asks whether to remove it (No
+    // keeps it), and its "X" removes it from the file.
+    void missingProjectsStayListedAndMarked_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("its folder moved") << "move folder";
+        QTest::newRow("its folder deleted") << "delete folder";
+        QTest::newRow("its file deleted") << "delete file";
+        QTest::newRow("its file renamed") << "rename file";
+    }
+    void missingProjectsStayListedAndMarked()
+    {
+        QFETCH(QString, how);
+        ilo::ScopedDialogSeam scope(std::make_unique<ilo::ScriptedDialogSeam>());
+        auto &seam = static_cast<ilo::ScriptedDialogSeam &>(ilo::dialogs());
+        const QString folder = m_projects + QStringLiteral("/Tour");
+        const QString path = makeProject(folder, "Tour");
+        makeProject(m_projects, "Home");
+        writeRecent({entry("Home", m_projects, "01.02.2025 10:00"),
+                     entry("Tour", folder, "02.02.2025 10:00")});
+        if (how == QLatin1String("move folder"))
+            QVERIFY(QDir().rename(folder, m_projects + QStringLiteral("/Tour moved ") + QString::number(QDateTime::currentMSecsSinceEpoch())));
+        else if (how == QLatin1String("delete folder"))
+            QVERIFY(QDir(folder).removeRecursively());
+        else if (how == QLatin1String("delete file"))
+            QVERIFY(QFile::remove(path));
+        else
+            QVERIFY(QFile::rename(path, folder + QStringLiteral("/Tour 2.hproj")));
+        for (int pass = 0; pass < 2; ++pass) {
+            ScriptedHost host;
+            OpenWindow window(&host);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QCOMPARE(rowNames(window), (QStringList{"Tour", "Home"}));
+            ProjetItemWindow *gone = window.rows().at(0);
+            QVERIFY(gone->isMissing());
+            QVERIFY(!window.rows().at(1)->isMissing());
+            QCOMPARE(gone->form()->lbl_Date->text(), QStringLiteral("Not found"));
+            QVERIFY2(gone->toolTip().contains(QDir::toNativeSeparators(path)),
+                     qPrintable(gone->toolTip()));
+            if (pass == 0) {
+                // Opening it asks; No keeps it, in the window and in the file.
+                seam.messageAnswers.enqueue(ilo::DialogSeam::No);
+                QTest::mouseClick(gone->form()->pushButton_2, Qt::LeftButton);
+                QTRY_COMPARE(seam.messages().size(), 1);
+                QCOMPARE(seam.messages().at(0).title, QStringLiteral("Project Not Found"));
+                QCOMPARE(window.rows().size(), 2);
+                QCOMPARE(RecentProjects::read(recentFile()).size(), 2);
+                QVERIFY(host.loaded.isEmpty());
+            } else {
+                QTest::mouseClick(gone->form()->pushButton, Qt::LeftButton);
+                QCOMPARE(rowNames(window), QStringList{"Home"});
+                QCOMPARE(RecentProjects::read(recentFile()).size(), 1);
+            }
+        }
+        QFile::remove(folder + QStringLiteral("/Tour 2.hproj"));
     }
 
     void vanishedProjectAsksToRemoveItsRow()

@@ -470,7 +470,12 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("base");
         QTest::newRow("separators") << "Red / Blue: Wave" << "Red_Blue_Wave";
-        QTest::newRow("non-ASCII") << QString::fromUtf8("\xc3\x9c" "ber") << "_ber";
+        // Letters of every script stay.
+        QTest::newRow("non-ASCII") << QString::fromUtf8("\xc3\x9c" "ber") << QString::fromUtf8("\xc3\x9c" "ber");
+        QTest::newRow("Turkish") << QStringLiteral("Çiçek") << QStringLiteral("Çiçek");
+        QTest::newRow("decomposed letters keep their marks")
+            << QStringLiteral("C\u0327ic\u0327ek") << QStringLiteral("C\u0327ic\u0327ek");
+        QTest::newRow("an emoji between words") << QStringLiteral("Sky 🎆 Fire") << "Sky_Fire";
         QTest::newRow("dots and hyphens stay") << "a.b-c" << "a.b-c";
         QTest::newRow("climbing") << "../../etc" << ".._.._etc";
     }

@@ -63,7 +63,6 @@ struct Arc {
 
 } // namespace
 
-Q_DECLARE_METATYPE(Arc)
 
 namespace {
 

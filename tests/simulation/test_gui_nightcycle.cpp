@@ -348,9 +348,13 @@ private slots:
         QTest::mouseClick(simulation.box, Qt::LeftButton);
         QVERIFY(simulation.box->isChecked());
         QTRY_VERIFY(m_server.requestsFor(version).size() > checks);
+        // The check began before its request arrived, so it would give up within its time-out
+        // from now; the wait goes a second and a half past that.
+        QElapsedTimer sinceTheRequest;
+        sinceTheRequest.start();
         QTest::mouseClick(simulation.box, Qt::LeftButton);
         QVERIFY(!simulation.box->isChecked());
-        QTest::qWait(2 * tuning.updateCheckTimeoutMs);
+        QTest::qWait(int(tuning.updateCheckTimeoutMs + 1500 - sinceTheRequest.elapsed()));
         QVERIFY(!simulation.box->isChecked());
         QVERIFY(simulation.dialog() == nullptr || !simulation.dialog()->isVisible());
         QVERIFY(!simulation.controller->isActive());

@@ -47,7 +47,6 @@ struct Definition {
 
 } // namespace
 
-Q_DECLARE_METATYPE(Definition)
 
 namespace {
 

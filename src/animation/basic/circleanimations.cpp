@@ -6,6 +6,7 @@
 #include "animation/raster/discpainter.h"
 
 #include <QPainter>
+#include <QRect>
 
 #include <algorithm>
 #include <climits>
@@ -31,6 +32,58 @@ QImage newCircleFrame(QSize size)
     return QImage(size.expandedTo(QSize(0, 0)), QImage::Format_ARGB32_Premultiplied);
 }
 
+// How far inside the circle a pixel must lie to be covered whole by the painter's antialiased
+// fill: the outline it fills is the circle flattened into lines, a fraction of a pixel inside
+// the true circle.
+constexpr double kWholeCoverMargin = 2.0;
+
+// Whether every pixel of a w × h picture lies whole inside the circle.
+bool coversWholePicture(QPointF centre, double radius, int w, int h)
+{
+    const double inner = radius - kWholeCoverMargin;
+    if (!(inner > 0.0))
+        return false;
+    const double dx = std::max(std::abs(centre.x()), std::abs(w - centre.x()));
+    const double dy = std::max(std::abs(centre.y()), std::abs(h - centre.y()));
+    return dx * dx + dy * dy <= inner * inner;
+}
+
+// Fills the picture with `background` except the pixels of the largest whole-pixel square that
+// lies whole inside the circle (the disc then covers them).
+void fillAroundInnerSquare(QImage &image, const QColor &background, QPointF centre, double radius)
+{
+    const int w = image.width();
+    const int h = image.height();
+    const double half = (radius - kWholeCoverMargin) / std::sqrt(2.0);
+    QRect square;
+    if (half > 1.0 && std::isfinite(half)) {
+        const double left = std::ceil(centre.x() - half);
+        const double top = std::ceil(centre.y() - half);
+        const double right = std::floor(centre.x() + half);
+        const double bottom = std::floor(centre.y() + half);
+        const auto clampTo = [](double v, int most) { return int(std::clamp(v, 0.0, double(most))); };
+        square = QRect(QPoint(clampTo(left, w), clampTo(top, h)),
+                       QPoint(clampTo(right, w) - 1, clampTo(bottom, h) - 1));
+    }
+    if (square.isEmpty()) {
+        image.fill(background);
+        return;
+    }
+    // The pixel value fill() writes for the colour.
+    QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
+    probe.fill(background);
+    const quint32 value = *reinterpret_cast<const quint32 *>(probe.constBits());
+    for (int y = 0; y < h; ++y) {
+        auto *row = reinterpret_cast<quint32 *>(image.scanLine(y));
+        if (y < square.top() || y > square.bottom()) {
+            std::fill(row, row + w, value);
+            continue;
+        }
+        std::fill(row, row + square.left(), value);
+        std::fill(row + square.right() + 1, row + w, value);
+    }
+}
+
 } // namespace
 
 // ---- Circle ----
@@ -47,7 +100,6 @@ QImage CircleAnimation::renderFrame(QSize size, double time, double scale,
     QImage image = newCircleFrame(size);
     if (image.isNull())
         return image;
-    image.fill(m_settings.bgColor);
 
     const int w = image.width();
     const int h = image.height();
@@ -72,6 +124,19 @@ QImage CircleAnimation::renderFrame(QSize size, double time, double scale,
     c = audioTint(c, time, scale, audio);
 
     const QPointF centre = QPointF(w / 2.0, h / 2.0) + QPointF(m_settings.centerOffset);
+    // A filled disc of an opaque colour writes that colour, whatever lies under it, into every
+    // pixel it covers whole: those pixels need no background first, and a disc that covers the
+    // whole picture needs neither background nor painter.
+    const bool solidDisc = !m_settings.outline && c.alpha() == 255 && std::isfinite(d);
+    if (solidDisc && coversWholePicture(centre, d / 2.0, w, h)) {
+        image.fill(c);
+        m_lastFrameOpaque = m_settings.bgColor.alpha() == 255;
+        return image;
+    }
+    if (solidDisc)
+        fillAroundInnerSquare(image, m_settings.bgColor, centre, d / 2.0);
+    else
+        image.fill(m_settings.bgColor);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     if (m_settings.outline) {

@@ -58,6 +58,31 @@ QString safeFileNamePart(const QString &text)
     return cleaned;
 }
 
+QString safeFileStem(const QString &text)
+{
+    QString stem;
+    stem.reserve(text.size());
+    qsizetype bytes = 0;
+    bool inRun = false;
+    for (const char32_t c : text.toUcs4()) {
+        const QChar::Category category = QChar::category(c);
+        const bool kept = QChar::isLetterOrNumber(c) || category == QChar::Mark_NonSpacing
+                          || category == QChar::Mark_SpacingCombining
+                          || category == QChar::Mark_Enclosing || c == U'_' || c == U'-'
+                          || c == U'.';
+        if (!kept && inRun)
+            continue;
+        inRun = !kept;
+        const QString piece = kept ? QString::fromUcs4(&c, 1) : QStringLiteral("_");
+        const qsizetype size = piece.toUtf8().size();
+        if (bytes + size > kMaxFileStemBytes)
+            break;
+        stem += piece;
+        bytes += size;
+    }
+    return stem;
+}
+
 QString safeBareFileName(const QString &name)
 {
     // Both separators count, so a name written on another system cannot climb out either.

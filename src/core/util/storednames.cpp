@@ -10,9 +10,15 @@ namespace {
 constexpr const char *kNumbered[] = {
     QT_TRANSLATE_NOOP("StoredNames", "New Scheduling %1"),
 };
+constexpr const char *kWhole[] = {
+    QT_TRANSLATE_NOOP("StoredNames", "New Corvane"),
+    QT_TRANSLATE_NOOP("StoredNames", "New Fixture"),
+};
 constexpr const char *kEndings[] = {
     QT_TRANSLATE_NOOP("StoredNames", " (Auto-saved)"),
     QT_TRANSLATE_NOOP("StoredNames", " (Auto Spill)"),
+    QT_TRANSLATE_NOOP("StoredNames", " (Custom)"),
+    QT_TRANSLATE_NOOP("StoredNames", " - overflow"),
 };
 
 QString translated(const char *source)
@@ -38,25 +44,41 @@ int numberIn(const QString &name, const QString &pattern)
     return ok && number > 0 && QString::number(number) == digits ? number : 0;
 }
 
-// The name with one form of a program's name replaced by the other (from stored to shown, or
-// back); the name itself when it holds none.
+// The name with every form of a program's name replaced by the other (from stored to shown, or
+// back): the endings from the last one inwards ("Circle (Custom) (Auto-saved)"), then what is
+// left when it is a numbered or a whole name; the name itself when it holds none.
 QString swapped(const QString &name, bool toShown)
 {
+    QString rest = name;
+    QString endings;
+    for (bool found = true; found;) {
+        found = false;
+        for (const char *source : kEndings) {
+            const QString english = QString::fromLatin1(source);
+            const QString local = translated(source);
+            const QString &from = toShown ? english : local;
+            if (rest.size() > from.size() && rest.endsWith(from)) {
+                rest.chop(from.size());
+                endings.prepend(toShown ? local : english);
+                found = true;
+                break;
+            }
+        }
+    }
     for (const char *source : kNumbered) {
         const QString english = QString::fromLatin1(source);
         const QString local = translated(source);
-        const int number = numberIn(name, toShown ? english : local);
+        const int number = numberIn(rest, toShown ? english : local);
         if (number > 0)
-            return (toShown ? local : english).arg(number);
+            return (toShown ? local : english).arg(number) + endings;
     }
-    for (const char *source : kEndings) {
+    for (const char *source : kWhole) {
         const QString english = QString::fromLatin1(source);
         const QString local = translated(source);
-        const QString &from = toShown ? english : local;
-        if (name.size() > from.size() && name.endsWith(from))
-            return name.left(name.size() - from.size()) + (toShown ? local : english);
+        if (rest == (toShown ? english : local))
+            return (toShown ? local : english) + endings;
     }
-    return name;
+    return rest + endings;
 }
 
 } // namespace

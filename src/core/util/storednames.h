@@ -5,9 +5,11 @@
 // by a German session reads the same in a Turkish one. The names are
 //
 // - numbered names: "New Scheduling <n>" (a scheduling slot nobody named);
+// - whole names proposed where something is made: "New Corvane", "New Fixture";
 // - endings added to a name: " (Auto-saved)" (the copy of an edited root preset kept at a save,
-//   which also names its preset file) and " (Auto Spill)" (the fixture made for an LED that no
-//   longer fit its Corvane).
+//   which also names its preset file), " (Auto Spill)" (the fixture made for an LED that no
+//   longer fit its Corvane), " (Custom)" (the name proposed for a scene side kept as a preset)
+//   and " - overflow" (a Corvane that takes what did not fit its source's channel limit).
 //
 // shown() gives a stored name as the windows show it; stored() gives back what to store for a
 // name a user typed or confirmed as shown (the shown form of a program's name is stored as the
@@ -20,9 +22,14 @@ namespace ilo::storednames {
 
 // The numbered name of slots (%1 the number from 1), as stored.
 inline constexpr char kNewScheduling[] = "New Scheduling %1";
+// The whole names, as stored.
+inline constexpr char kNewCorvane[] = "New Corvane";
+inline constexpr char kNewFixture[] = "New Fixture";
 // The endings, as stored.
 inline constexpr char kAutoSaved[] = " (Auto-saved)";
 inline constexpr char kAutoSpill[] = " (Auto Spill)";
+inline constexpr char kCustom[] = " (Custom)";
+inline constexpr char kOverflow[] = " - overflow";
 
 QString shown(const QString &stored);
 QString stored(const QString &typed);

@@ -114,7 +114,10 @@ PacketLogWindow::PacketLogWindow(PacketJournal *journal, QWidget *parent)
         connect(m_journal, &PacketJournal::recordsReady, this, &PacketLogWindow::onRecordsReady);
     m_flushTimer = new QTimer(this);
     m_flushTimer->setInterval(33);
-    connect(m_flushTimer, &QTimer::timeout, this, &PacketLogWindow::flushPending);
+    connect(m_flushTimer, &QTimer::timeout, this, [this] {
+        if (!m_pending.isEmpty() && (!m_refreshDue || m_refreshDue()))
+            flushPending();
+    });
     m_flushTimer->start();
     m_statusTimer = new QTimer(this);
     m_statusTimer->setInterval(500);
@@ -451,6 +454,11 @@ void PacketLogWindow::onAdapterChanged()
 void PacketLogWindow::onRecordsReady(const QList<PacketRecord> &batch)
 {
     m_pending.append(batch);
+}
+
+void PacketLogWindow::setRefreshDue(std::function<bool()> due)
+{
+    m_refreshDue = std::move(due);
 }
 
 void PacketLogWindow::flushPending()

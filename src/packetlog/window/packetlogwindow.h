@@ -11,6 +11,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -42,6 +44,12 @@ public:
 
     // True when the caller may go on and drop the journal's unsaved capture.
     bool confirmDiscardIfNeeded();
+
+    // The live table takes the records that arrived at each refresh (every 33 ms); `due` (GUI
+    // thread, asked at each refresh with records waiting) may hold them back for a later one, as
+    // the live pictures are held back while the output falls behind. A save takes every record
+    // regardless.
+    void setRefreshDue(std::function<bool()> due);
 
     PacketLogModel *model() const { return m_model; }
     PcapCapture *capture() const { return m_capture; }
@@ -136,6 +144,7 @@ private:
     QTimer *m_statusTimer = nullptr;
     QTimer *m_filterTimer = nullptr;
     QTimer *m_flushTimer = nullptr;
+    std::function<bool()> m_refreshDue;
     QList<PacketRecord> m_pending;
     QString m_currentFile;
     bool m_loadedFromFile = false;

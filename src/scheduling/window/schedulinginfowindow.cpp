@@ -440,6 +440,16 @@ void SchedulingInfoWindow::fillStartEndCells(int row)
             endText = ilo::scheduling::markedSunSide(s, false, s.endDate, endText);
             startHint = ilo::scheduling::sunHint(s, true, s.startDate);
             endHint = ilo::scheduling::sunHint(s, false, s.endDate);
+            // Days in between that the sun leaves out (or gives whole) are told too: the start
+            // says how many are left out, both tips say which.
+            const int skipped = ilo::scheduling::skippedDays(s);
+            if (skipped > 0 && startHint.isEmpty() && endHint.isEmpty())
+                startText = ilo::scheduling::markedSkippedDays(skipped, startText);
+            const QString days = ilo::scheduling::sunDaysSummary(s);
+            if (!days.isEmpty()) {
+                startHint = (startHint.isEmpty() ? tip : startHint) + QLatin1Char('\n') + days;
+                endHint = (endHint.isEmpty() ? tip : endHint) + QLatin1Char('\n') + days;
+            }
         }
         startTip = startHint.isEmpty() ? tip : startHint;
         endTip = endHint.isEmpty() ? tip : endHint;

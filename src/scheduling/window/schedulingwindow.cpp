@@ -443,7 +443,7 @@ void SchedulingWindow::evaluateActiveScheduling()
             handedOverFile.clear();
             playingVerdict = ilo::playlistcheck::Verdict();
             playingBlocks.clear();
-            setPlaylistProblem(QString(), QString());
+            setPlaylistProblem(QString(), QString(), QString());
             handOver(ilo::scheduling::HpnPlaylistData());
         }
         return;
@@ -528,41 +528,51 @@ void SchedulingWindow::tellPlayingVerdict(int index)
                              : QString();
     const QString file = QFileInfo(playingVerdict.file).fileName();
     const QString path = QDir::toNativeSeparators(playingVerdict.file);
+    // What the line must show whatever shares the status bar with it, comes first: the playlist
+    // that cannot be read, or the block that shows nothing; the slot and the rest follow.
     if (!playingVerdict.playable()) {
-        const QString text = tr("Scheduling \"%1\": the playlist %2 cannot be read, so the "
-                                "outputs show the live scenes. %3 File: %4")
-                                 .arg(name, file, sentence(playingVerdict.fileProblem), path);
-        setPlaylistProblem(text, text);
+        const QString lead = tr("The scheduled playlist %1 cannot be read").arg(file);
+        const QString text = tr("%1, so the outputs show the live scenes (scheduling \"%2\"). %3 "
+                                "File: %4")
+                                 .arg(lead, name, sentence(playingVerdict.fileProblem), path);
+        setPlaylistProblem(text, text, lead);
         return;
     }
     const QStringList lines = playingVerdict.blockLines();
     if (lines.isEmpty()) {
-        setPlaylistProblem(QString(), QString());
+        setPlaylistProblem(QString(), QString(), QString());
         return;
     }
-    const QString text =
+    const ilo::playlistcheck::BlockProblem &first = playingVerdict.blocks.first();
+    const QString label = first.block.label;
+    // The first block's line without its label: what is wrong with it, and its file.
+    const QString what = lines.first().startsWith(label + QStringLiteral(": "))
+                             ? lines.first().mid(label.size() + 2)
+                             : lines.first();
+    const QString lead =
         lines.size() == 1
-            ? tr("Scheduling \"%1\": in the playlist %2, a block shows nothing; the rest plays "
-                 "on. %3")
-                  .arg(name, file, lines.first())
-            : tr("Scheduling \"%1\": in the playlist %2, %3 blocks show nothing; the rest plays "
-                 "on. The first: %4")
-                  .arg(name, file)
-                  .arg(lines.size())
-                  .arg(lines.first());
+            ? tr("Block %1 of the scheduled playlist %2 shows nothing").arg(label, file)
+            : tr("Block %1 and %2 more of the scheduled playlist %3 show nothing")
+                  .arg(label)
+                  .arg(lines.size() - 1)
+                  .arg(file);
+    const QString text = tr("%1: %2. The rest plays on (scheduling \"%3\").")
+                             .arg(lead, what, name);
     const QString details = tr("In the playlist %1 these blocks show nothing until their files "
                                "can be shown:")
                                 .arg(path)
                             + QLatin1Char('\n') + lines.join(QLatin1Char('\n'));
-    setPlaylistProblem(text, details);
+    setPlaylistProblem(text, details, lead);
 }
 
-void SchedulingWindow::setPlaylistProblem(const QString &text, const QString &details)
+void SchedulingWindow::setPlaylistProblem(const QString &text, const QString &details,
+                                          const QString &lead)
 {
     if (text == playlistProblem && details == playlistProblemDetails)
         return;
     playlistProblem = text;
     playlistProblemDetails = details;
+    playlistProblemLead = lead;
     emit scheduledPlaylistProblemChanged(text);
 }
 

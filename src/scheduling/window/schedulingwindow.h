@@ -77,6 +77,9 @@ public:
     QString scheduledPlaylistProblem() const { return playlistProblem; }
     // The same with every block named, one a line (the notice's tool tip).
     QString scheduledPlaylistProblemDetails() const { return playlistProblemDetails; }
+    // The beginning of the line that names what is wrong (the playlist, or the block that shows
+    // nothing): the notice keeps room for it whatever shares the status bar.
+    QString scheduledPlaylistProblemLead() const { return playlistProblemLead; }
     // The check of the playing playlist as the show took it.
     const ilo::playlistcheck::Verdict &scheduledPlaylistVerdict() const { return playingVerdict; }
     void deleteScheduling(int index);
@@ -127,7 +130,7 @@ private:
     // Checks the playing playlist's pictures and videos again, as the library holds them now.
     void checkPlayingMedia(int index);
     void tellPlayingVerdict(int index);
-    void setPlaylistProblem(const QString &text, const QString &details);
+    void setPlaylistProblem(const QString &text, const QString &details, const QString &lead);
     // The block reader for the playlist document `root` read from path: its blocks' files
     // resolved for the project it belongs to (projectpaths.h).
     ilo::scheduling::BlockReader readerFor(const QString &path, const QJsonObject &root) const;
@@ -154,6 +157,7 @@ private:
     Clock clock;
     QString playlistProblem;
     QString playlistProblemDetails;
+    QString playlistProblemLead;
     QString editLook; // the form's looks of the name and priority fields
     QString spinLook;
 };

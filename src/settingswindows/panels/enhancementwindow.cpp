@@ -4,15 +4,30 @@
 #include "panelstyles.h"
 #include "ui_enhancementwindow.h"
 
+#include "core/util/shownnumber.h"
+
 #include <QGridLayout>
 #include <QPushButton>
 #include <QSignalBlocker>
+
+namespace {
+
+// A contrast or gamma factor as its label shows it; one that counts as 1 shows as 1.
+QString factorText(double factor)
+{
+    return ilo::shownNumber(ilo::panels::filterFactorShownAsOne(factor) ? 1.0 : factor, 2);
+}
+
+} // namespace
 
 EnhancementWindow::EnhancementWindow(QWidget *parent, ilo::forms::Placement placement)
     : QMainWindow(parent), ui(std::make_unique<Ui::EnhancementWindow>())
 {
     ilo::forms::applyPlacement(this, placement);
     ui->setupUi(this);
+    // The form's "1.0" is no number of the interface's language.
+    ui->lbl_ContValue->setText(factorText(1.0));
+    ui->lbl_GammaValue->setText(factorText(1.0));
 
     // The form's widgets go into a grid: value label over slider over name label per column;
     // the wide right margin leaves room for the reset button.
@@ -165,10 +180,6 @@ void EnhancementWindow::updateWidgets(ilo::FilterParams params)
     ui->lbl_GreenValue->setText(QString::number(params.green_channel));
     ui->lbl_BlueValue->setText(QString::number(params.blue_channel));
     ui->lbl_BrightValue->setText(QString::number(params.brightness));
-    const auto factorText = [](double factor) {
-        return ilo::panels::filterFactorShownAsOne(factor) ? QStringLiteral("1.00")
-                                                           : QString::number(factor, 'f', 2);
-    };
     ui->lbl_ContValue->setText(factorText(params.contrast));
     ui->lbl_GammaValue->setText(factorText(params.gamma));
 }

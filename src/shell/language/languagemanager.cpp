@@ -1,11 +1,13 @@
 #include "languagemanager.h"
 
+#include "platform/ownfilewrites.h"
 #include "scheduling/placenames.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QSettings>
 #include <QTranslator>
 
@@ -116,7 +118,10 @@ bool LanguageManager::chooseForNextStart(const QString &code)
             return false;
         }
     }
-    appSettings().setValue(QLatin1String(kLanguageKey), code);
+    QSettings settings = appSettings();
+    settings.setValue(QLatin1String(kLanguageKey), code);
+    // The choice is for the next start: settings that cannot be written are told now.
+    ilo::ownfiles::keepSettings(settings);
     return true;
 }
 
@@ -131,6 +136,7 @@ bool LanguageManager::install(const QString &code)
     if (code == QLatin1String("en")) {
         removeTranslators();
         ilo::scheduling::PlaceNames::setLanguage(code);
+        QLocale::setDefault(interfaceLocale(code));
         return true;
     }
 
@@ -160,7 +166,17 @@ bool LanguageManager::install(const QString &code)
     QCoreApplication::installTranslator(m_programTranslator);
     // Place names come from the system's catalogues of the same language.
     ilo::scheduling::PlaceNames::setLanguage(code);
+    QLocale::setDefault(interfaceLocale(code));
     return true;
+}
+
+QLocale LanguageManager::interfaceLocale(const QString &code)
+{
+    const QLocale language(code);
+    const QLocale system = QLocale::system();
+    // The user's own conventions where the system speaks the interface's language (English in
+    // the United Kingdom keeps its dates); the language's own elsewhere.
+    return system.language() == language.language() ? system : language;
 }
 
 void LanguageManager::removeTranslators()

@@ -11,6 +11,7 @@
 // is stored for the next start. GUI thread only.
 
 #include <QList>
+#include <QLocale>
 #include <QObject>
 #include <QString>
 
@@ -54,6 +55,11 @@ public:
     bool setLanguage(const QString &code);
     // The language the program speaks: installed at the start, kept until it ends.
     QString currentCode() const { return m_code; }
+    // The conventions numbers, dates, sizes and file types are shown in while the interface
+    // speaks that language, whatever language the system speaks: the system's own locale when
+    // it is of that language, else the language's. Installing a language makes it the default
+    // locale, so every window (and the file dialogs) shows numbers one way, the interface's.
+    static QLocale interfaceLocale(const QString &code);
 
     // The Languages menu's choice: stored for the next start, nothing installed. False for an
     // unsupported code or a catalogue that does not load; the stored choice then stays.

@@ -1,6 +1,7 @@
 #include "shell/project/projectfile.h"
 
 #include "core/params/presets_media.h"
+#include "core/util/safefilename.h"
 #include "platform/safewrite.h"
 #include "platform/sharedfileupdate.h"
 
@@ -11,7 +12,6 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonParseError>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <numeric>
@@ -105,10 +105,10 @@ bool holdsProject(const QString &folder, const QString &name)
 
 QString sanitizedAnimationBaseName(const AnimationPreset &preset)
 {
-    static const QRegularExpression unsafe(QStringLiteral("[^A-Za-z0-9_\\-\\.]+"));
-    QString base = preset.name.isEmpty() ? preset.id.toString(QUuid::WithoutBraces) : preset.name;
-    base.replace(unsafe, QStringLiteral("_"));
-    return base;
+    // Letters of every script stay: a preset named in Turkish, Greek or Japanese keeps its name
+    // in its file's.
+    const QString base = ilo::safeFileStem(preset.name);
+    return base.isEmpty() ? preset.id.toString(QUuid::WithoutBraces) : base;
 }
 
 QUuid presetIdInFile(const QString &path)

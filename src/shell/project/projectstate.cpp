@@ -333,11 +333,14 @@ QJsonObject schedulingToJson(const Scheduling_S &slot)
                        {QStringLiteral("schedule"), scheduling::scheduleToJson(slot.schedule)}};
 }
 
-QJsonArray schedulingsToJson(const std::array<Scheduling_S, kSchedulingSlotCount> &table)
+QJsonArray schedulingsToJson(const std::array<Scheduling_S, kSchedulingSlotCount> &table,
+                             const QJsonArray &beyond)
 {
     QJsonArray array;
     for (const Scheduling_S &slot : table)
         array.append(schedulingToJson(slot));
+    for (const QJsonValue &element : beyond)
+        array.append(element);
     return array;
 }
 
@@ -367,8 +370,10 @@ void restoreScheduling(Scheduling_S &slot, const QJsonObject &o, int index, int 
 }
 
 int restoreSchedulings(std::array<Scheduling_S, kSchedulingSlotCount> &table,
-                       const QJsonObject &document, int groupCount)
+                       const QJsonObject &document, int groupCount, QJsonArray *beyond)
 {
+    if (beyond)
+        *beyond = QJsonArray();
     if (!document.contains(QStringLiteral("schedulings"))
         && !document.contains(QStringLiteral("playlists")))
         return -1;
@@ -378,6 +383,10 @@ int restoreSchedulings(std::array<Scheduling_S, kSchedulingSlotCount> &table,
     const int count = std::min<int>(kSchedulingSlotCount, int(array.size()));
     for (int j = 0; j < count; ++j)
         restoreScheduling(table[size_t(j)], array.at(j).toObject(), j, groupCount);
+    if (beyond) {
+        for (qsizetype j = kSchedulingSlotCount; j < array.size(); ++j)
+            beyond->append(array.at(j));
+    }
     return count;
 }
 
@@ -416,7 +425,8 @@ QJsonObject captureCoreState(Core &core, const CaptureSources &sources)
     state.insert(QStringLiteral("artnetChannelMode"), core.artnetChannelMode.load());
     state.insert(QStringLiteral("recordChannelMode"), core.recordChannelMode.load());
     state.insert(QStringLiteral("artnet_adapter_name"), sources.adapterName);
-    state.insert(QStringLiteral("schedulings"), schedulingsToJson(core.schedulings));
+    state.insert(QStringLiteral("schedulings"),
+                 schedulingsToJson(core.schedulings, sources.schedulingsBeyondSlots));
     state.insert(QStringLiteral("manualDevices"), manualDevicesToJson(core));
     return state;
 }
@@ -432,6 +442,10 @@ QJsonObject comparableCoreState(QJsonObject state)
     QJsonArray groups = state.value(QStringLiteral("groups")).toArray();
     for (qsizetype i = 0; i < groups.size(); ++i) {
         QJsonObject group = groups.at(i).toObject();
+        // Whether the carousel shows the scene expanded is the view's, which the window sets
+        // itself each time it shows a group (after the patch editor, say): no edit.
+        group.remove(QStringLiteral("sceneIsExpanded"));
+        groups.replace(i, group);
         QJsonObject gsi = group.value(QStringLiteral("gsi")).toObject();
         const QJsonObject norm = gsi.value(QStringLiteral("norm")).toObject();
         if (norm.isEmpty())

@@ -71,14 +71,19 @@ int boundedGroupIndex(int value, int groupCount);
 
 // ---- scheduling slots ----
 QJsonObject schedulingToJson(const Scheduling_S &slot);
-QJsonArray schedulingsToJson(const std::array<Scheduling_S, kSchedulingSlotCount> &table);
+// The slots in order, then `beyond` unchanged: the elements past the program's slots that the
+// document was read with (a file written elsewhere may hold more), so a save loses none.
+QJsonArray schedulingsToJson(const std::array<Scheduling_S, kSchedulingSlotCount> &table,
+                             const QJsonArray &beyond = QJsonArray());
 // Fills slot `index` from its object (older key names accepted). A "targetGroupIndex" outside
 // 0 .. groupCount - 1 becomes -1 (no group).
 void restoreScheduling(Scheduling_S &slot, const QJsonObject &object, int index, int groupCount);
 // "schedulings" (or "playlists"): at most 150 elements restored, the rest of the slots keep
-// their content. Returns how many slots were restored; -1 when neither key is present.
+// their content. Returns how many slots were restored; -1 when neither key is present. The
+// elements past the slots go to `beyond` as they are (emptied when there are none).
 int restoreSchedulings(std::array<Scheduling_S, kSchedulingSlotCount> &table,
-                       const QJsonObject &document, int groupCount);
+                       const QJsonObject &document, int groupCount,
+                       QJsonArray *beyond = nullptr);
 
 // ---- the whole document ----
 // What the capture takes from the windows rather than from Core.
@@ -89,11 +94,14 @@ struct CaptureSources {
     QString adapterName;
     // The "gsi" object of a group; empty objects when not given.
     std::function<QJsonObject(const Group &group)> gsiOf;
+    // The document's scheduling elements past the program's slots, written back after them.
+    QJsonArray schedulingsBeyondSlots;
 };
 QJsonObject captureCoreState(Core &core, const CaptureSources &sources);
 // The document as far as the user made it, for telling whether a project changed: an overlay's
 // geometry relative to the picture (its "norm", to a millionth) rather than in the pixels of
-// the window's present size, which a resized or maximised main window changes.
+// the window's present size, which a resized or maximised main window changes; without the
+// carousel's expanded view of each group, which the window sets as it shows a group.
 QJsonObject comparableCoreState(QJsonObject state);
 
 // Older top-level key names: "playFromScheduling" or else "playFromPlaylist".

@@ -39,8 +39,21 @@ void ProgramWindows::prepareApplication()
     Core::registerHprojFileAssociation();
 }
 
+namespace {
+
+Startup::ProgramShutdown::Hooks shutdownHooks(MainWindow &window)
+{
+    Startup::ProgramShutdown::Hooks hooks;
+    hooks.showUp = [&window] { return window.showIsUp(); };
+    hooks.end = [&window](const QString &why) { window.endForShutdown(why); };
+    hooks.sessionEnds = [&window] { window.keepCopyForSessionEnd(); };
+    return hooks;
+}
+
+} // namespace
+
 ProgramWindows::ProgramWindows(const QStringList &arguments)
-    : m_host(m_window), m_welcome(&m_host)
+    : m_host(m_window), m_welcome(&m_host), m_shutdown(shutdownHooks(m_window))
 {
     // What ended runs left while they wrote (staged documents, part files, staging folders, scratch
     // files) goes before anything is opened; what cannot be removed is named in the log.

@@ -3,10 +3,13 @@
 // The program's windows as one run builds them: the live control window that owns the shared
 // state, its project host and the welcome window over it. Building it starts the run the way
 // the program starts: it opens the project named in the arguments, or the autosave with auto
-// start on, or shows the welcome window.
+// start on, or shows the welcome window. While it lives, a request of the system to end the
+// program (SIGTERM, the desktop session's end) closes it as its own close does, without a
+// question (shell/startup/programshutdown.h).
 
 #include "shell/mainwindow.h"
 #include "shell/mainwindowprojecthost.h"
+#include "shell/startup/programshutdown.h"
 #include "shell/welcome/openwindow.h"
 
 #include <QStringList>
@@ -32,4 +35,5 @@ private:
     MainWindow m_window;
     MainWindowProjectHost m_host;
     OpenWindow m_welcome;
+    Startup::ProgramShutdown m_shutdown;
 };

@@ -1,6 +1,7 @@
 #include "releasenotes.h"
 
 #include "platform/safewrite.h"
+#include "shell/shellversion.h"
 
 #include <QDebug>
 #include <QDir>
@@ -12,6 +13,11 @@
 #include <QStandardPaths>
 
 namespace ReleaseNotes {
+
+InstalledVersion installedVersion()
+{
+    return {QLatin1String(ShellVersion::kVersion), QLatin1String(ShellVersion::kRevision), true};
+}
 
 InstalledVersion parseVersionLabel(const QString &label)
 {

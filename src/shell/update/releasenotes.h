@@ -21,13 +21,18 @@ namespace ReleaseNotes {
 
 constexpr const char *kDownloadServerSetting = "update/downloadServer";
 
-// The installed version and revision as the welcome window's label shows them
-// ("version: 3.1.0-rv039" gives 3.1.0 and 039); empty when the label has no "-".
+// A version and its revision ("3.1.0" and "039").
 struct InstalledVersion {
     QString version;
     QString revision;
     bool known = false;
 };
+// The program's own version and revision (ShellVersion), whatever language its labels speak:
+// the update check and the release-notes download compare and ask with this, never with a
+// shown text.
+InstalledVersion installedVersion();
+// A label in the form "version: 3.1.0-rv039" read back into 3.1.0 and 039; unknown when the
+// label has no "-".
 InstalledVersion parseVersionLabel(const QString &label);
 
 // Documents/IloV2/releaseNotes.txt; its existence means the notes are here.

@@ -5,6 +5,7 @@
 
 #include "core/core.h"
 #include "platform/dialogseam.h"
+#include "platform/ownfilewrites.h"
 #include "platform/filemessages.h"
 #include "shell/shellversion.h"
 #include "shell/startup/autostartsettings.h"
@@ -156,7 +157,9 @@ void OpenWindow::SearchProjects()
     recentProjects = RecentProjects::read(RecentProjects::filePath());
 
     QWidget *content = ui->scrAreaProjects->widget();
-    for (const QString &file : RecentProjects::visibleProjectFiles(recentProjects)) {
+    // A project whose file is not where the list says gets its row all the same, marked: the
+    // user sees it is missing, and its row offers to remove it.
+    for (const QString &file : RecentProjects::listedProjectFiles(recentProjects)) {
         auto *row = new ProjetItemWindow(content);
         row->setWindowFlags(Qt::Widget);
         row->setProjectInfo(file);
@@ -384,8 +387,14 @@ void OpenWindow::onDeleteProjectItem(ProjetItemWindow *item)
     // The file is changed under the lock every writer of the list takes: an entry another
     // running copy added since this window read the list stays.
     QJsonArray stored;
-    if (!RecentProjects::removeFromFile(RecentProjects::filePath(), item->hprojFilePath(), &stored))
+    QString reason;
+    if (!RecentProjects::removeFromFile(RecentProjects::filePath(), item->hprojFilePath(), &stored,
+                                        &reason)) {
+        ilo::ownfiles::failed(ilo::ownfiles::Kind::RecentProjects, RecentProjects::filePath(),
+                              reason);
         return;
+    }
+    ilo::ownfiles::succeeded(ilo::ownfiles::Kind::RecentProjects);
     recentProjects = stored;
     if (item == selectedItem)
         selectedItem = nullptr;

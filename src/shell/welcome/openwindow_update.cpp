@@ -96,7 +96,8 @@ QString OpenWindow::getCurrVersion() const
 
 bool OpenWindow::splitInstalledVersion(QString &version, QString &revision) const
 {
-    const ReleaseNotes::InstalledVersion installed = ReleaseNotes::parseVersionLabel(getCurrVersion());
+    // The label is translated ("versión: …", "sürüm: …"); the program knows its own version.
+    const ReleaseNotes::InstalledVersion installed = ReleaseNotes::installedVersion();
     if (!installed.known)
         return false;
     version = installed.version;
@@ -166,7 +167,7 @@ bool OpenWindow::CheckVersion()
 {
     QString version;
     QString revision;
-    if (!ReleaseNotes::parseVersionLabel(getCurrVersion()).known)
+    if (!ReleaseNotes::installedVersion().known)
         return true;
     const QString answer = DomainQuery(QStringLiteral("check_latest"));
     if (answer == QLatin1String(kNoAnswer) || answer.isEmpty()) {
@@ -515,7 +516,7 @@ void OpenWindow::downloadReleaseNote()
                 releaseNoteWindow->showReleaseNotes();
         });
     }
-    releaseNotesDownload->start(ReleaseNotes::parseVersionLabel(getCurrVersion()));
+    releaseNotesDownload->start(ReleaseNotes::installedVersion());
 }
 
 bool OpenWindow::isInternetAvailable()

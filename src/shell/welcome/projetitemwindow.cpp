@@ -3,6 +3,7 @@
 #include "ui_projetitemwindow.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QTimer>
 
@@ -13,6 +14,8 @@ const QString kItemSelectedStyle = QStringLiteral(
     "32); border-radius: 5px; }");
 const QString kItemNormalStyle =
     QStringLiteral("QWidget#centralwidget { background-color: rgb(25, 25, 25); border: none; }");
+// A project whose file is not there: its name and mark in red, on the row's own ground.
+const QString kMissingStyle = QStringLiteral("color: rgb(255, 90, 70); background: transparent;");
 
 } // namespace
 
@@ -35,7 +38,19 @@ void ProjetItemWindow::setProjectInfo(const QString &path)
     m_folder = info.path();
     ui->lbl_ProjectName->setText(m_name);
     ui->lbl_directory->setText(m_folder);
-    ui->lbl_Date->setText(info.lastModified().toString(QStringLiteral("dd.MM.yyyy HH:mm")));
+    m_missing = !info.isFile();
+    if (m_missing) {
+        ui->lbl_Date->setText(tr("Not found"));
+        ui->lbl_Date->setStyleSheet(kMissingStyle);
+        ui->lbl_ProjectName->setStyleSheet(kMissingStyle);
+        setToolTip(tr("The project file is not at %1 any more: it was moved, renamed or deleted, "
+                      "or its drive is not attached. Opening it offers to remove it from the "
+                      "list.")
+                       .arg(QDir::toNativeSeparators(path)));
+    } else {
+        ui->lbl_Date->setText(info.lastModified().toString(QStringLiteral("dd.MM.yyyy HH:mm")));
+        setToolTip(QString());
+    }
 }
 
 void ProjetItemWindow::setSelected(bool selected)

@@ -1,7 +1,8 @@
 #pragma once
 
 // One row of the welcome window's recent-projects list: the project's name, folder and the time
-// its file last changed. One click selects the row and opens it 100 ms later; "X" removes it.
+// its file last changed, or "Not found" in red when the file is not there. One click selects the
+// row and opens it 100 ms later (a missing one asks whether to remove it); "X" removes it.
 
 #include <QMainWindow>
 
@@ -24,6 +25,8 @@ public:
     QString hprojFilePath() const { return m_path; }
     QString projectName() const { return m_name; }
     QString folderPath() const { return m_folder; }
+    // The project file was not there when the row was made.
+    bool isMissing() const { return m_missing; }
     Ui::ProjetItemWindow *form() const { return ui; }
 
 signals:
@@ -44,4 +47,5 @@ private:
     QString m_path;
     QString m_name;
     QString m_folder;
+    bool m_missing = false;
 };

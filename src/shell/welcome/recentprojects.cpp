@@ -131,6 +131,14 @@ QStringList visibleProjectFiles(const QJsonArray &ordered)
     return files;
 }
 
+QStringList listedProjectFiles(const QJsonArray &ordered)
+{
+    QStringList files;
+    for (int i = ordered.size() - 1; i >= 0; --i)
+        files.append(projectFilePath(ordered.at(i).toObject()));
+    return files;
+}
+
 int removeProject(QJsonArray &list, const QString &projectFile)
 {
     const QString wanted = cleanAbsolute(projectFile);

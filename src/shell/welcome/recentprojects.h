@@ -43,6 +43,10 @@ QString projectFilePath(const QJsonObject &entry);
 // The project files to show, newest first, leaving out entries whose file is gone (they stay
 // in the list).
 QStringList visibleProjectFiles(const QJsonArray &ordered);
+// Every entry's project file, newest first, also those whose file is gone (moved, renamed,
+// deleted, or on a drive not attached): the welcome window shows them marked, so none drops out
+// of the list unseen.
+QStringList listedProjectFiles(const QJsonArray &ordered);
 
 // Removes every entry whose project file is the given one (the same folder and project name,
 // compared as clean absolute paths) and returns how many went.

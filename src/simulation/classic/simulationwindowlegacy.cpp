@@ -5,6 +5,7 @@
 #include "simulation/export/simulationexportsession.h"
 #include "simulation/feed/simviewgeometry.h"
 #include "simulation/nightcycle/nightcyclecontroller.h"
+#include "core/util/shownnumber.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -203,7 +204,7 @@ void SimulationWindowLegacy::buildLayout()
     for (QSlider *slider : m_sliders)
         connect(slider, &QSlider::valueChanged, this, &SimulationWindowLegacy::onControlsChanged);
     connect(glView, &SimulationGLWidgetLegacy::frameRendered, this, [this](double ms) {
-        renderTimeLabel->setText(tr("Render: %1 ms").arg(QString::number(ms, 'f', 2)));
+        renderTimeLabel->setText(tr("Render: %1 ms").arg(ilo::shownNumber(ms, 2)));
     });
     connect(nightCycle, &NightCycleController::backgroundChanged, glView,
             &SimulationGLWidgetLegacy::setBackground);

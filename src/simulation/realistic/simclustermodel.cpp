@@ -2,6 +2,7 @@
 
 #include "fixtures/ledfixturelibrary.h"
 #include "simsettingsjson.h"
+#include "core/util/shownnumber.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -285,8 +286,8 @@ bool SimClusterModel::clipFrameConverts(bool limitChecked, double seconds)
 QString SimClusterModel::formatPower(double watts)
 {
     if (watts >= 1000.0)
-        return QStringLiteral("%1 kW").arg(QString::number(watts / 1000.0, 'f', 2));
-    return QStringLiteral("%1 W").arg(QString::number(watts, 'f', watts < 10.0 ? 2 : 0));
+        return QStringLiteral("%1 kW").arg(ilo::shownNumber(watts / 1000.0, 2));
+    return QStringLiteral("%1 W").arg(ilo::shownNumber(watts, watts < 10.0 ? 2 : 0));
 }
 
 QString SimClusterModel::loadLabelText() const
@@ -319,7 +320,7 @@ QString SimClusterModel::loadLabelText() const
     if (powerLine && m_lastStats.ledCount >= 1) {
         lines << QCoreApplication::translate("SimClusterModel", "Load ≈ %1 · %2 A @ %3 V (peak %4)")
                      .arg(formatPower(m_lastStats.watts))
-                     .arg(QString::number(m_lastStats.amps, 'f', 1))
+                     .arg(ilo::shownNumber(m_lastStats.amps, 1))
                      .arg(QString::number(voltage, 'f', 0))
                      .arg(formatPower(m_peakPowerW));
     }

@@ -5,6 +5,7 @@
 #include "simulation/nightcycle/nightcyclecontroller.h"
 #include "simsettingsjson.h"
 #include "simulationglwidget.h"
+#include "core/util/shownnumber.h"
 
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
@@ -223,7 +224,7 @@ SimulationWindow::SimulationWindow(Core *coreState, QWidget *parent)
     renderTimeLabel->setStyleSheet(QStringLiteral("color: #777; font-size: 10px; margin-top: 10px;"));
     renderTimeLabel->setAlignment(Qt::AlignCenter);
     connect(glView, &SimulationGLWidget::frameRendered, this, [this](double ms) {
-        renderTimeLabel->setText(tr("Render: %1 ms").arg(QString::number(ms, 'f', 2)));
+        renderTimeLabel->setText(tr("Render: %1 ms").arg(ilo::shownNumber(ms, 2)));
     });
 
     auto *mainRow = new QHBoxLayout;

@@ -154,7 +154,6 @@ std::vector<ModelLine> randomLines(QSize size, double minLength, double maxLengt
 
 } // namespace
 
-Q_DECLARE_METATYPE(ilo::CpuRoute)
 
 class TestStripLinePainterModel : public QObject
 {

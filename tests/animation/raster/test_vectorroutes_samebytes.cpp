@@ -215,8 +215,6 @@ QImage plusShapes(QSize size)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Drawing)
-Q_DECLARE_METATYPE(ilo::CpuRoute)
 
 class TestVectorRoutesSameBytes : public QObject
 {
