@@ -1616,6 +1616,17 @@
     </message>
 </context>
 <context>
+    <name>ArtNetController</name>
+    <message>
+        <source>%1 (not present)</source>
+        <translation>%1 (nicht vorhanden)</translation>
+    </message>
+    <message>
+        <source>The adapter chosen for the show is not present. The output waits for it and takes it as soon as it is there.</source>
+        <translation>Der für die Show gewählte Adapter ist nicht vorhanden. Die Ausgabe wartet auf ihn und nimmt ihn, sobald er da ist.</translation>
+    </message>
+</context>
+<context>
     <name>ArtNetRecordWindow</name>
     <message>
         <source>Channel Mode:</source>
@@ -2043,6 +2054,10 @@ Stimmen Sie zu?</translation>
     <message>
         <source>The computer was paused for %1 s (suspended, or the program was stopped or too busy to run); the take ends here.</source>
         <translation>Der Computer war %1 s lang angehalten (im Ruhezustand, oder das Programm war gestoppt oder zu beschäftigt, um zu laufen); die Aufnahme endet hier.</translation>
+    </message>
+    <message>
+        <source>Part of this recording was not sent, the node did not answer for a while; it answers again: %1.</source>
+        <translation>Ein Teil dieser Aufnahme wurde nicht gesendet, der Knoten hat eine Zeit lang nicht geantwortet; er antwortet wieder: %1.</translation>
     </message>
 </context>
 <context>
@@ -6173,6 +6188,18 @@ Bis zum Neustart bleiben alle Fenster, Meldungen und Fragen in der Sprache %2, d
         <source>Another save is still running.</source>
         <translation>Ein anderer Speichervorgang läuft noch.</translation>
     </message>
+    <message>
+        <source>Messages dropped because they came faster than they can be applied (the newest value of each setting is applied once a frame): %1.</source>
+        <translation>Verworfene Nachrichten, weil sie schneller kamen, als sie angewendet werden können (der neueste Wert jeder Einstellung wird einmal pro Bild angewendet): %1.</translation>
+    </message>
+    <message>
+        <source>Messages refused from computers off the adapter's network: %1.</source>
+        <translation>Abgewiesene Nachrichten von Computern außerhalb des Netzes des Adapters: %1.</translation>
+    </message>
+    <message>
+        <source>Messages the system dropped before they were read (they came faster than they can be read): %1.</source>
+        <translation>Nachrichten, die das System verworfen hat, bevor sie gelesen wurden (sie kamen schneller, als sie gelesen werden können): %1.</translation>
+    </message>
 </context>
 <context>
     <name>MediaFile</name>
@@ -6254,6 +6281,29 @@ Bis zum Neustart bleiben alle Fenster, Meldungen und Fragen in der Sprache %2, d
     <message>
         <source>These videos play as black, as their files cannot be played:</source>
         <translation>Diese Videos bleiben schwarz, da ihre Dateien nicht abgespielt werden können:</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkWatchNotice</name>
+    <message>
+        <source>The Art-Net adapter %1 is not present: the output waits for it.</source>
+        <translation>Der Art-Net-Adapter %1 ist nicht vorhanden: Die Ausgabe wartet auf ihn.</translation>
+    </message>
+    <message>
+        <source>The node %1 now answers at %2; the show still sends to %3.</source>
+        <translation>Der Knoten %1 antwortet jetzt unter %2; die Show sendet weiter an %3.</translation>
+    </message>
+    <message>
+        <source>Another controller sends to universe %1 from %2.</source>
+        <translation>Ein anderer Controller sendet von %2 an Universum %1.</translation>
+    </message>
+    <message>
+        <source>Another controller sends to universe %1: the node at %2 merges its data with the show's.</source>
+        <translation>Ein anderer Controller sendet an Universum %1: Der Knoten unter %2 mischt seine Daten mit denen der Show.</translation>
+    </message>
+    <message>
+        <source>(%1 more in the tool tip)</source>
+        <translation>(%1 weitere im Tooltip)</translation>
     </message>
 </context>
 <context>

@@ -1616,6 +1616,17 @@
     </message>
 </context>
 <context>
+    <name>ArtNetController</name>
+    <message>
+        <source>%1 (not present)</source>
+        <translation>%1 (no presente)</translation>
+    </message>
+    <message>
+        <source>The adapter chosen for the show is not present. The output waits for it and takes it as soon as it is there.</source>
+        <translation>El adaptador elegido para el espectáculo no está presente. La salida lo espera y lo toma en cuanto esté.</translation>
+    </message>
+</context>
+<context>
     <name>ArtNetRecordWindow</name>
     <message>
         <source>Channel Mode:</source>
@@ -2043,6 +2054,10 @@ Do you approve?</source>
     <message>
         <source>The computer was paused for %1 s (suspended, or the program was stopped or too busy to run); the take ends here.</source>
         <translation>El equipo estuvo en pausa durante %1 s (suspendido, o el programa estaba detenido o demasiado ocupado para ejecutarse); la toma termina aquí.</translation>
+    </message>
+    <message>
+        <source>Part of this recording was not sent, the node did not answer for a while; it answers again: %1.</source>
+        <translation>Parte de esta grabación no se envió, el nodo no respondió durante un tiempo; vuelve a responder: %1.</translation>
     </message>
 </context>
 <context>
@@ -6173,6 +6188,18 @@ Hasta que se reinicie, todas las ventanas, mensajes y preguntas siguen en %2, pa
         <source>Another save is still running.</source>
         <translation>Todavía se está realizando otro guardado.</translation>
     </message>
+    <message>
+        <source>Messages dropped because they came faster than they can be applied (the newest value of each setting is applied once a frame): %1.</source>
+        <translation>Mensajes descartados porque llegaron más rápido de lo que se pueden aplicar (el valor más reciente de cada ajuste se aplica una vez por fotograma): %1.</translation>
+    </message>
+    <message>
+        <source>Messages refused from computers off the adapter's network: %1.</source>
+        <translation>Mensajes rechazados de equipos fuera de la red del adaptador: %1.</translation>
+    </message>
+    <message>
+        <source>Messages the system dropped before they were read (they came faster than they can be read): %1.</source>
+        <translation>Mensajes que el sistema descartó antes de leerlos (llegaron más rápido de lo que se pueden leer): %1.</translation>
+    </message>
 </context>
 <context>
     <name>MediaFile</name>
@@ -6254,6 +6281,29 @@ Hasta que se reinicie, todas las ventanas, mensajes y preguntas siguen en %2, pa
     <message>
         <source>These videos play as black, as their files cannot be played:</source>
         <translation>Estos vídeos se muestran en negro, porque sus archivos no se pueden reproducir:</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkWatchNotice</name>
+    <message>
+        <source>The Art-Net adapter %1 is not present: the output waits for it.</source>
+        <translation>El adaptador Art-Net %1 no está presente: la salida lo espera.</translation>
+    </message>
+    <message>
+        <source>The node %1 now answers at %2; the show still sends to %3.</source>
+        <translation>El nodo %1 responde ahora en %2; el espectáculo sigue enviando a %3.</translation>
+    </message>
+    <message>
+        <source>Another controller sends to universe %1 from %2.</source>
+        <translation>Otro controlador envía al universo %1 desde %2.</translation>
+    </message>
+    <message>
+        <source>Another controller sends to universe %1: the node at %2 merges its data with the show's.</source>
+        <translation>Otro controlador envía al universo %1: el nodo en %2 mezcla sus datos con los del espectáculo.</translation>
+    </message>
+    <message>
+        <source>(%1 more in the tool tip)</source>
+        <translation>(%1 más en la información emergente)</translation>
     </message>
 </context>
 <context>

@@ -1616,6 +1616,17 @@
     </message>
 </context>
 <context>
+    <name>ArtNetController</name>
+    <message>
+        <source>%1 (not present)</source>
+        <translation>%1（存在しません）</translation>
+    </message>
+    <message>
+        <source>The adapter chosen for the show is not present. The output waits for it and takes it as soon as it is there.</source>
+        <translation>ショー用に選んだアダプターが存在しません。出力はそれを待ち、現れ次第使用します。</translation>
+    </message>
+</context>
+<context>
     <name>ArtNetRecordWindow</name>
     <message>
         <source>Channel Mode:</source>
@@ -2043,6 +2054,10 @@ Do you approve?</source>
     <message>
         <source>The computer was paused for %1 s (suspended, or the program was stopped or too busy to run); the take ends here.</source>
         <translation>コンピューターが %1 秒間停止していました（スリープ、またはプログラムが停止していたか、処理が追いつきませんでした）。このテイクはここで終わります。</translation>
+    </message>
+    <message>
+        <source>Part of this recording was not sent, the node did not answer for a while; it answers again: %1.</source>
+        <translation>この録画の一部は送信されませんでした。ノードがしばらく応答しませんでしたが、再び応答しています: %1。</translation>
     </message>
 </context>
 <context>
@@ -6174,6 +6189,18 @@ Until it is restarted, every window, message and question stays in %2, so that n
         <source>Another save is still running.</source>
         <translation>別の保存がまだ実行中です。</translation>
     </message>
+    <message>
+        <source>Messages dropped because they came faster than they can be applied (the newest value of each setting is applied once a frame): %1.</source>
+        <translation>適用できる速さを超えて届いたため破棄されたメッセージ（各設定の最新の値が1フレームに1回適用されます）: %1。</translation>
+    </message>
+    <message>
+        <source>Messages refused from computers off the adapter's network: %1.</source>
+        <translation>アダプターのネットワーク外のコンピューターから拒否されたメッセージ: %1。</translation>
+    </message>
+    <message>
+        <source>Messages the system dropped before they were read (they came faster than they can be read): %1.</source>
+        <translation>読み取られる前にシステムが破棄したメッセージ (読み取れる速さを超えて届きました): %1。</translation>
+    </message>
 </context>
 <context>
     <name>MediaFile</name>
@@ -6255,6 +6282,29 @@ Until it is restarted, every window, message and question stays in %2, so that n
     <message>
         <source>These videos play as black, as their files cannot be played:</source>
         <translation>これらの動画はファイルを再生できないため黒で表示されます:</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkWatchNotice</name>
+    <message>
+        <source>The Art-Net adapter %1 is not present: the output waits for it.</source>
+        <translation>Art-Net アダプター %1 が存在しません: 出力はそれを待っています。</translation>
+    </message>
+    <message>
+        <source>The node %1 now answers at %2; the show still sends to %3.</source>
+        <translation>ノード %1 は現在 %2 で応答しています。ショーは引き続き %3 に送信しています。</translation>
+    </message>
+    <message>
+        <source>Another controller sends to universe %1 from %2.</source>
+        <translation>別のコントローラーが %2 からユニバース %1 に送信しています。</translation>
+    </message>
+    <message>
+        <source>Another controller sends to universe %1: the node at %2 merges its data with the show's.</source>
+        <translation>別のコントローラーがユニバース %1 に送信しています: %2 のノードがそのデータをショーのデータと合成しています。</translation>
+    </message>
+    <message>
+        <source>(%1 more in the tool tip)</source>
+        <translation>（ツールチップにさらに %1 件）</translation>
     </message>
 </context>
 <context>

@@ -1616,6 +1616,17 @@
     </message>
 </context>
 <context>
+    <name>ArtNetController</name>
+    <message>
+        <source>%1 (not present)</source>
+        <translation>%1 (mevcut değil)</translation>
+    </message>
+    <message>
+        <source>The adapter chosen for the show is not present. The output waits for it and takes it as soon as it is there.</source>
+        <translation>Gösteri için seçilen bağdaştırıcı mevcut değil. Çıkış onu bekler ve gelir gelmez kullanır.</translation>
+    </message>
+</context>
+<context>
     <name>ArtNetRecordWindow</name>
     <message>
         <source>Channel Mode:</source>
@@ -2042,6 +2053,10 @@ Onaylıyor musunuz?</translation>
     <message>
         <source>The computer was paused for %1 s (suspended, or the program was stopped or too busy to run); the take ends here.</source>
         <translation>Bilgisayar %1 sn duraklatıldı (uyku kipinde, ya da program durdurulmuş veya çalışamayacak kadar meşgul); kayıt burada biter.</translation>
+    </message>
+    <message>
+        <source>Part of this recording was not sent, the node did not answer for a while; it answers again: %1.</source>
+        <translation>Bu kaydın bir kısmı gönderilmedi, düğüm bir süre yanıt vermedi; yeniden yanıt veriyor: %1.</translation>
     </message>
 </context>
 <context>
@@ -6172,6 +6187,18 @@ Yeniden başlatılana kadar tüm pencereler, iletiler ve sorular %2 dilinde kal�
         <source>Another save is still running.</source>
         <translation>Başka bir kaydetme işlemi hâlâ sürüyor.</translation>
     </message>
+    <message>
+        <source>Messages dropped because they came faster than they can be applied (the newest value of each setting is applied once a frame): %1.</source>
+        <translation>Uygulanabileceklerinden hızlı geldikleri için atılan iletiler (her ayarın en yeni değeri kare başına bir kez uygulanır): %1.</translation>
+    </message>
+    <message>
+        <source>Messages refused from computers off the adapter's network: %1.</source>
+        <translation>Bağdaştırıcının ağı dışındaki bilgisayarlardan reddedilen iletiler: %1.</translation>
+    </message>
+    <message>
+        <source>Messages the system dropped before they were read (they came faster than they can be read): %1.</source>
+        <translation>Okunmadan önce sistemin attığı iletiler (okunabileceklerinden daha hızlı geldiler): %1.</translation>
+    </message>
 </context>
 <context>
     <name>MediaFile</name>
@@ -6253,6 +6280,29 @@ Yeniden başlatılana kadar tüm pencereler, iletiler ve sorular %2 dilinde kal�
     <message>
         <source>These videos play as black, as their files cannot be played:</source>
         <translation>Bu videolar, dosyaları oynatılamadığı için siyah görünür:</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkWatchNotice</name>
+    <message>
+        <source>The Art-Net adapter %1 is not present: the output waits for it.</source>
+        <translation>Art-Net bağdaştırıcısı %1 mevcut değil: çıkış onu bekliyor.</translation>
+    </message>
+    <message>
+        <source>The node %1 now answers at %2; the show still sends to %3.</source>
+        <translation>%1 düğümü artık %2 adresinden yanıt veriyor; gösteri hâlâ %3 adresine gönderiyor.</translation>
+    </message>
+    <message>
+        <source>Another controller sends to universe %1 from %2.</source>
+        <translation>Başka bir denetleyici %2 adresinden %1 evrenine gönderiyor.</translation>
+    </message>
+    <message>
+        <source>Another controller sends to universe %1: the node at %2 merges its data with the show's.</source>
+        <translation>Başka bir denetleyici %1 evrenine gönderiyor: %2 adresindeki düğüm verilerini gösterininkilerle birleştiriyor.</translation>
+    </message>
+    <message>
+        <source>(%1 more in the tool tip)</source>
+        <translation>(araç ipucunda %1 tane daha)</translation>
     </message>
 </context>
 <context>

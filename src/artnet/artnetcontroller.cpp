@@ -13,6 +13,7 @@
 #include <QReadLocker>
 #include <QTimer>
 #include <QNetworkDatagram>
+#include <QNetworkInterface>
 #include <QUdpSocket>
 #include <QtEndian>
 
@@ -53,6 +54,9 @@ ArtNetController::ArtNetController(Core &core, QObject *parent)
             &ArtNetController::onAdaptersUpdated);
     m_publishTimer->setSingleShot(true);
     connect(m_publishTimer, &QTimer::timeout, this, &ArtNetController::publishNodeList);
+    m_relistTimer = new QTimer(this);
+    m_relistTimer->setSingleShot(true);
+    connect(m_relistTimer, &QTimer::timeout, this, &ArtNetController::startAdapterListing);
 }
 
 void ArtNetController::setClock(std::function<qint64()> nowMs)
@@ -80,6 +84,8 @@ void ArtNetController::initialArtNetProtocol()
 {
     // A socket left from an earlier call would keep port 6454 and its readers alive.
     deleteArtNetSocket();
+    if (m_localAddresses.isEmpty())
+        noteLocalAddresses(QNetworkInterface::allInterfaces());
 
     auto *socket = new QUdpSocket(this);
     socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, kReceiveBufferBytes);
@@ -188,6 +194,7 @@ void ArtNetController::sendArtNetPoll()
             return;
     }
     pruneStaleArtPollReplies();
+    followPatchedNodes();
 
     QHostAddress broadcast;
     {
@@ -226,6 +233,28 @@ void ArtNetController::pruneStaleArtPollReplies()
 {
     if (m_core.artPollReplies.dropSilent(m_nowMs()))
         nodeListChanged(true);
+}
+
+void ArtNetController::followPatchedNodes()
+{
+    // What the show sends to: its entries in the liveness map always stay, and a node of it
+    // that answers elsewhere is told.
+    QSet<quint32> patched;
+    QSet<QString> targets;
+    for (const QHostAddress &target : configuredTargets()) {
+        bool ipv4 = false;
+        const quint32 address = target.toIPv4Address(&ipv4);
+        if (!ipv4 || address == 0)
+            continue;
+        patched.insert(address);
+        targets.insert(QHostAddress(address).toString());
+    }
+    const qint64 now = m_nowMs();
+    m_core.setLivenessTargets(targets);
+    m_core.forgetSilentDevices(now);
+    const bool changed = m_whereabouts.setPatched(patched);
+    if (m_whereabouts.age(now) || changed)
+        m_core.networkWatch.setMovedNodes(m_whereabouts.moves());
 }
 
 void ArtNetController::nodeListChanged(bool removed)
@@ -273,12 +302,12 @@ void ArtNetController::drainArtNetSocket(QUdpSocket *socket)
 {
     if (!socket)
         return;
-    std::array<char, Core::artnet_reply_s::kSize> buffer{};
+    // Room for a whole ArtDmx (another controller's is logged as it came), and for a reply.
+    std::array<char, 1024> buffer{};
     // The rest waits for the next pass of the event loop: the socket notifies again while
     // datagrams are pending.
     for (int handled = 0; handled < kMaxDatagramsPerRead && socket->hasPendingDatagrams();
          ++handled) {
-        buffer.fill(0);
         // The datagram with the address it was sent to (a broadcast, or this computer's own).
         const QNetworkDatagram datagram = socket->receiveDatagram(qint64(buffer.size()));
         if (!datagram.isValid())
@@ -296,6 +325,9 @@ void ArtNetController::drainArtNetSocket(QUdpSocket *socket)
                                             ? quint16(datagram.destinationPort())
                                             : socket->localPort();
 
+        if (noteArtDmx(QByteArrayView(buffer.data(), read), sender, senderPort, destination,
+                       destinationPort))
+            continue;
         std::optional<Core::artnet_reply_s> reply =
             ilo::parseArtPollReply(QByteArrayView(buffer.data(), read));
         if (!reply) {
@@ -308,12 +340,14 @@ void ArtNetController::drainArtNetSocket(QUdpSocket *socket)
                                   << sender.toString();
             continue;
         }
+        // A node is a host of the adapter's networks: a reply whose source is a network's own
+        // address or its broadcast address was written by someone who is not there.
         sender = ipv4Of(sender);
-        if (sender.isNull() || !m_core.isAddressOnSelectedSubnet(sender))
+        if (sender.isNull() || !m_core.isNodeAddress(sender))
             continue;
 
         const QHostAddress reported(reply->ipAddress());
-        if (reply->ipAddress() == 0 || !m_core.isAddressOnSelectedSubnet(reported))
+        if (reply->ipAddress() == 0 || !m_core.isNodeAddress(reported))
             reply->setIpAddress(sender.toIPv4Address());
 
         if (m_core.packetJournal)
@@ -321,7 +355,7 @@ void ArtNetController::drainArtNetSocket(QUdpSocket *socket)
                                              ipv4Of(destination), destinationPort);
         // Only the sender proved to be there; the address a reply names is a claim anyone can
         // make, also for a node that went away or for this computer.
-        m_core.updateDeviceLiveliness(sender.toString());
+        m_core.updateDeviceLiveliness(sender.toString(), m_nowMs());
         processArtNetReply(*reply, sender.toIPv4Address());
     }
     // What came while the buffer was full never becomes a row: the log counts it as lost.
@@ -329,9 +363,46 @@ void ArtNetController::drainArtNetSocket(QUdpSocket *socket)
         m_core.packetJournal->noteReceiveDrops(socket->socketDescriptor());
 }
 
+bool ArtNetController::noteArtDmx(QByteArrayView datagram, const QHostAddress &sender,
+                                  quint16 senderPort, const QHostAddress &destination,
+                                  quint16 destinationPort)
+{
+    constexpr int kArtDmxHeader = 18;
+    if (datagram.size() < kArtDmxHeader
+        || std::memcmp(datagram.data(), ilo::artnet::kPacketId.data(), ilo::artnet::kIdSize) != 0
+        || qFromLittleEndian<quint16>(datagram.data() + ilo::artnet::kIdSize)
+               != ilo::artnet::OpDmx)
+        return false;
+    const QHostAddress from = ipv4Of(sender);
+    bool ipv4 = false;
+    const quint32 address = from.toIPv4Address(&ipv4);
+    // This program's own broadcasts come back to its socket.
+    if (!ipv4 || m_localAddresses.contains(address) || from.isLoopback())
+        return true;
+    const auto *bytes = reinterpret_cast<const quint8 *>(datagram.data());
+    const quint16 portAddress = quint16(bytes[14] | ((bytes[15] & 0x7F) << 8));
+    m_core.networkWatch.heardArtDmx(address, portAddress, ilo::DestinationGate::nowMs());
+    if (m_core.packetJournal)
+        m_core.packetJournal->logReceive(from, senderPort, datagram.data(), int(datagram.size()),
+                                         ipv4Of(destination), destinationPort);
+    return true;
+}
+
 void ArtNetController::processArtNetReply(const Core::artnet_reply_s &reply, quint32 sender)
 {
     using Change = ilo::NodeTable::Change;
+    if (m_whereabouts.heard(reply, sender, m_nowMs()))
+        m_core.networkWatch.setMovedNodes(m_whereabouts.moves());
+    // A node of the show that merges the data of more than one controller on a port: another
+    // controller sends to that universe.
+    for (int port = 0; port < reply.numPorts(); ++port) {
+        if (reply.portCanOutput(port) && reply.portMergesData(port))
+            m_core.networkWatch.heardMerging(
+                sender,
+                quint16(((reply.netSwitch() & 0x7F) << 8) | ((reply.subSwitch() & 0x0F) << 4)
+                        | (reply.swOut(port) & 0x0F)),
+                ilo::DestinationGate::nowMs());
+    }
     const Change change = m_core.artPollReplies.accept(reply, sender, m_nowMs());
     if (change == Change::Refused) {
         if (!std::exchange(m_tableFullTold, true))

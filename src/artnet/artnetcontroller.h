@@ -15,16 +15,21 @@
 
 #include "adapterchoice.h"
 #include "core/core.h"
+#include "core/model/nodewhereabouts.h"
 
+#include <QByteArrayView>
 #include <QElapsedTimer>
+#include <QHostAddress>
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 
 #include <functional>
 
 class QComboBox;
+class QNetworkInterface;
 class QTimer;
 class QAbstractSocket;
 class QUdpSocket;
@@ -84,6 +89,17 @@ public:
     QList<QHostAddress> configuredTargets() const;
     // The adapter the sockets were last bound for, and its IPv4 text ("0.0.0.0" without one).
     QString currentAdapterName() const { return m_currentAdapterName; }
+    // The adapter chosen for the show, what a save keeps: the operator's choice in this run,
+    // else the project's, else the one the program picked. A chosen adapter that is not present
+    // stays chosen: the combos list it as missing, the output waits for it (the sockets bound
+    // for no adapter), the list is read again every kMissingAdapterRelistMs, and the adapter
+    // is taken as soon as it is there. Empty while none is.
+    QString chosenAdapterName() const;
+    QString missingAdapterName() const { return m_missingAdapterName; }
+    static constexpr int kMissingAdapterRelistMs = 2000;
+    // The adapter an item of an adapter combo stands for (its data; its text without).
+    static QString adapterNameAt(const QComboBox *box, int index);
+    static int indexOfAdapter(const QComboBox *box, const QString &name);
     QString adapterIpText() const { return m_adapterIpText; }
 
     // The UDP port the Art-Net socket listens on (6454); takes effect at the next
@@ -138,13 +154,24 @@ private:
     void deletePollSenderSocket();
     // The device manager wants a rescan: always, or only while it is shown.
     void rescanDevices(bool onlyWhenVisible);
+    // At every poll: what the show sends to now, for the liveness map's bound and the nodes
+    // that answer elsewhere.
+    void followPatchedNodes();
+    // An ArtDmx read from the Art-Net socket: another controller's is noted in the network
+    // watch and logged; false for a datagram that is no ArtDmx.
+    bool noteArtDmx(QByteArrayView datagram, const QHostAddress &sender, quint16 senderPort,
+                    const QHostAddress &destination, quint16 destinationPort);
     // One ArtPoll sent from the socket, with what its write returned.
     void logSend(const QAbstractSocket &socket, const QHostAddress &target, qint64 written);
     // One poll on the Art-Net socket through its destination gate (udpSendMutex held), logged.
     void pollThroughGate(QUdpSocket &socket, const QHostAddress &target);
     bool isDeviceManagerSender(const QObject *sender) const;
-    // Makes text current in both adapter combos without letting them signal.
-    void selectAdapterQuietly(const QString &text);
+    // Makes the adapter current in both adapter combos without letting them signal.
+    void selectAdapterQuietly(const QString &name);
+    // The chosen adapter that is not present ("" for none): told, and waited for.
+    void setMissingAdapter(const QString &name);
+    // This computer's IPv4 addresses now, as the interfaces give them.
+    void noteLocalAddresses(const QList<QNetworkInterface> &interfaces);
     // Reads the interface called name into Core's adapter state and adapterIpText.
     void applyAdapterAddresses(const QString &name);
     // The adapter a new list should apply: the pending saved one when listed, else
@@ -172,4 +199,13 @@ private:
     QString m_currentAdapterName;
     QString m_adapterIpText;
     quint16 m_listenPort = 6454;
+    bool m_boundWhileMissing = false;
+    QString m_missingAdapterName;
+    QString m_missingListed;
+    QList<QString> m_listedNames;
+    bool m_listedOnce = false;
+    QTimer *m_relistTimer = nullptr;
+    // This computer's IPv4 addresses, as of the last adapter change: ArtDmx from them is ours.
+    QSet<quint32> m_localAddresses;
+    ilo::NodeWhereabouts m_whereabouts;
 };

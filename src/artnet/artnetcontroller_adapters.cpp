@@ -16,26 +16,35 @@
 
 namespace {
 
-constexpr auto kExactMatch = Qt::MatchExactly | Qt::MatchCaseSensitive;
-
-QList<QString> itemTexts(const QComboBox *box)
-{
-    QList<QString> texts;
-    if (!box)
-        return texts;
-    texts.reserve(box->count());
-    for (int i = 0; i < box->count(); ++i)
-        texts.append(box->itemText(i));
-    return texts;
-}
-
-void refill(QComboBox *box, const QList<QString> &names)
+// The adapter's name is each item's data; an adapter that is chosen but not present is listed
+// last, its name marked as such.
+void refill(QComboBox *box, const QList<QString> &names, const QString &missing)
 {
     if (!box)
         return;
     const QSignalBlocker blocker(box);
     box->clear();
-    box->addItems(names);
+    for (const QString &name : names)
+        box->addItem(name, name);
+    if (!missing.isEmpty()) {
+        box->addItem(ArtNetController::tr("%1 (not present)").arg(missing), missing);
+        box->setItemData(box->count() - 1,
+                         ArtNetController::tr("The adapter chosen for the show is not present. "
+                                              "The output waits for it and takes it as soon as "
+                                              "it is there."),
+                         Qt::ToolTipRole);
+    }
+}
+
+QList<QString> itemNames(const QComboBox *box)
+{
+    QList<QString> names;
+    if (!box)
+        return names;
+    names.reserve(box->count());
+    for (int i = 0; i < box->count(); ++i)
+        names.append(ArtNetController::adapterNameAt(box, i));
+    return names;
 }
 
 void setIndexQuietly(QComboBox *box, int index)
@@ -91,11 +100,37 @@ void ArtNetController::setPendingAdapterName(const QString &name)
     m_adapterChosenByUser = false;
 }
 
-void ArtNetController::selectAdapterQuietly(const QString &text)
+QString ArtNetController::adapterNameAt(const QComboBox *box, int index)
+{
+    if (!box || index < 0 || index >= box->count())
+        return {};
+    const QVariant name = box->itemData(index);
+    return name.isValid() ? name.toString() : box->itemText(index);
+}
+
+int ArtNetController::indexOfAdapter(const QComboBox *box, const QString &name)
+{
+    if (!box || name.isEmpty())
+        return -1;
+    for (int i = 0; i < box->count(); ++i) {
+        if (adapterNameAt(box, i) == name)
+            return i;
+    }
+    return -1;
+}
+
+QString ArtNetController::chosenAdapterName() const
+{
+    if (!m_adapterChosenByUser && !m_pendingAdapterName.isEmpty())
+        return m_pendingAdapterName;
+    return m_currentAdapterName;
+}
+
+void ArtNetController::selectAdapterQuietly(const QString &name)
 {
     for (QComboBox *box : {m_adapterWindowCombo.data(), m_deviceManagerCombo.data()}) {
         if (box)
-            setIndexQuietly(box, box->findText(text, kExactMatch));
+            setIndexQuietly(box, indexOfAdapter(box, name));
     }
 }
 
@@ -104,10 +139,14 @@ bool ArtNetController::restoreAdapterSelection(const QString &name)
     if (name.isEmpty())
         return false;
     QComboBox *const windowCombo = m_adapterWindowCombo;
-    const int index = windowCombo ? windowCombo->findText(name, kExactMatch) : -1;
+    const int index = indexOfAdapter(windowCombo, name);
     setPendingAdapterName(name);
-    if (index < 0)
+    // Not listed now: the next list shows it, present or waited for.
+    if (index < 0 || name == m_missingAdapterName) {
+        if (m_listedOnce)
+            onAdaptersUpdated(m_listedNames);
         return false;
+    }
     selectAdapterQuietly(name);
     m_adapterRestoreInProgress = true;
     onAdapterChanged(index);
@@ -117,35 +156,75 @@ bool ArtNetController::restoreAdapterSelection(const QString &name)
 
 void ArtNetController::onAdaptersUpdated(const QList<QString> &names)
 {
+    m_listedNames = names;
+    m_listedOnce = true;
+    noteLocalAddresses(QNetworkInterface::allInterfaces());
     QComboBox *const windowCombo = m_adapterWindowCombo;
-    const QString previousText = windowCombo ? windowCombo->currentText() : QString();
+    const QString previous = adapterNameAt(windowCombo, windowCombo ? windowCombo->currentIndex() : -1);
 
-    if (names.isEmpty() || itemTexts(windowCombo) != names) {
-        refill(m_adapterWindowCombo, names);
-        refill(m_deviceManagerCombo, names);
+    // An adapter chosen for the show (by the operator in this run, or by the project) stays
+    // chosen while it is not present: it is listed as missing, the output waits for it, and the
+    // list is looked at again until it is there. Only while none is chosen does the program
+    // pick one.
+    const QString chosen = chosenAdapterName();
+    const bool chosenForTheShow = m_adapterChosenByUser || !m_pendingAdapterName.isEmpty();
+    const QString missing = chosenForTheShow && !chosen.isEmpty() && !names.contains(chosen)
+                                ? chosen
+                                : QString();
+    setMissingAdapter(missing);
+
+    if (names.isEmpty() || itemNames(windowCombo) != names || m_missingListed != missing) {
+        refill(m_adapterWindowCombo, names, missing);
+        refill(m_deviceManagerCombo, names, missing);
+        m_missingListed = missing;
         // The refill leaves the combos on their first entry; show the adapter the sockets are
         // bound for again, as long as it is still listed.
-        if (!m_currentAdapterName.isEmpty() && names.contains(m_currentAdapterName))
+        if (!m_currentAdapterName.isEmpty()
+            && (names.contains(m_currentAdapterName) || m_currentAdapterName == missing))
             selectAdapterQuietly(m_currentAdapterName);
     }
-    if (!windowCombo || names.isEmpty())
-        return;
-    // The operator's choice in this run stands as long as its adapter is listed.
-    if (m_adapterChosenByUser && names.contains(m_currentAdapterName))
+    if (!windowCombo || (names.isEmpty() && missing.isEmpty()))
         return;
 
-    const QString wanted = adapterToApply(names);
-    const int index = wanted.isEmpty() ? -1 : windowCombo->findText(wanted, kExactMatch);
+    if (!missing.isEmpty() && m_currentAdapterName == missing) {
+        if (m_boundWhileMissing)
+            return; // still waited for: nothing to bind again
+        // It went away: the sockets are bound again now (for no adapter), and once more when
+        // it is back, whatever address it has then.
+        m_boundWhileMissing = true;
+    }
+    const QString wanted = chosenForTheShow && !chosen.isEmpty() ? chosen : adapterToApply(names);
+    const int index = indexOfAdapter(windowCombo, wanted);
     if (index < 0) {
-        if (!previousText.isEmpty() && windowCombo->findText(previousText, kExactMatch) >= 0)
-            selectAdapterQuietly(previousText);
+        if (indexOfAdapter(windowCombo, previous) >= 0)
+            selectAdapterQuietly(previous);
         return;
     }
-    // Applied as a restore: nothing is rebound when the sockets are bound for it already.
+    // Applied as a restore: nothing is rebound when the sockets are bound for it already (and
+    // it was present then).
     selectAdapterQuietly(wanted);
     m_adapterRestoreInProgress = true;
     onAdapterChanged(index);
     m_adapterRestoreInProgress = false;
+}
+
+void ArtNetController::setMissingAdapter(const QString &name)
+{
+    if (name != m_missingAdapterName) {
+        if (!name.isEmpty())
+            qCWarning(lcArtNet).noquote()
+                << "The Art-Net adapter" << name
+                << "chosen for the show is not present; the output waits for it.";
+        else if (!m_missingAdapterName.isEmpty())
+            qCDebug(lcArtNet).noquote() << "The Art-Net adapter" << m_missingAdapterName
+                                        << "is there again.";
+        m_missingAdapterName = name;
+        m_core.networkWatch.setMissingAdapter(name);
+    }
+    if (name.isEmpty())
+        m_relistTimer->stop();
+    else if (!m_relistTimer->isActive())
+        m_relistTimer->start(kMissingAdapterRelistMs);
 }
 
 QString ArtNetController::adapterToApply(const QList<QString> &names) const
@@ -194,11 +273,12 @@ void ArtNetController::onAdapterChanged(int index)
     if (origin && other && other->currentIndex() != index)
         setIndexQuietly(other, index);
 
-    const QString name = source ? source->currentText() : QString();
+    const QString name = source ? adapterNameAt(source, source->currentIndex()) : QString();
     {
         const QMutexLocker lock(&m_core.udpSendMutex);
         if (!name.isEmpty() && name == m_currentAdapterName && m_core.artnetSocket
-            && m_core.artnetSocket->state() == QAbstractSocket::BoundState)
+            && m_core.artnetSocket->state() == QAbstractSocket::BoundState
+            && !m_boundWhileMissing)
             return;
     }
 
@@ -210,6 +290,8 @@ void ArtNetController::onAdapterChanged(int index)
     applyAdapterAddresses(name);
 
     m_core.artPollReplies.clear();
+    m_whereabouts.clear();
+    m_core.networkWatch.setMovedNodes({});
     // Said at once; what was waiting to be said was about the table just emptied.
     m_publishTimer->stop();
     m_removedSincePublish = false;
@@ -230,8 +312,11 @@ void ArtNetController::applyAdapterAddresses(const QString &name)
 {
     QNetworkInterface chosen;
     const QList<QNetworkInterface> interfaces = QNetworkInterface::allInterfaces();
+    noteLocalAddresses(interfaces);
     for (const QNetworkInterface &iface : interfaces) {
-        if (iface.humanReadableName() == name) {
+        // An adapter the last list did not show is missing, whatever the system says now: the
+        // next list takes it.
+        if (iface.humanReadableName() == name && name != m_missingAdapterName) {
             chosen = iface;
             break;
         }
@@ -266,6 +351,20 @@ void ArtNetController::applyAdapterAddresses(const QString &name)
         }
     }
     m_core.setSelectedAdapter(address, broadcast, prefixLength, otherSubnets);
+    // Bound for an adapter that is not there (or has no address yet): bound again once it is.
+    m_boundWhileMissing = chosenEntry < 0;
+}
+
+void ArtNetController::noteLocalAddresses(const QList<QNetworkInterface> &interfaces)
+{
+    m_localAddresses.clear();
+    for (const QNetworkInterface &iface : interfaces) {
+        const QList<QNetworkAddressEntry> entries = iface.addressEntries();
+        for (const QNetworkAddressEntry &entry : entries) {
+            if (entry.ip().protocol() == QAbstractSocket::IPv4Protocol)
+                m_localAddresses.insert(entry.ip().toIPv4Address());
+        }
+    }
 }
 
 void ArtNetController::refreshManualDeviceTargetIps()

@@ -455,14 +455,20 @@ QString unsentOutputText(const Core &core)
         "devices.");
 }
 
-QString unsentToNodesText(const QList<UnreachedUniverse> &universes, bool running)
+QString unsentToNodesText(const QList<UnreachedUniverse> &inTake,
+                          const QList<UnreachedUniverse> &now, bool running)
 {
-    if (universes.isEmpty())
+    if (running && !now.isEmpty())
+        return QCoreApplication::translate("ArtNetRecordWindow",
+                                           "Recorded but not sent, the node does not answer: %1.")
+            .arg(unreachedNodesText(now));
+    if (inTake.isEmpty())
         return QString();
-    const QString nodes = unreachedNodesText(universes);
+    const QString nodes = unreachedNodesText(inTake);
     return running ? QCoreApplication::translate(
                          "ArtNetRecordWindow",
-                         "Recorded but not sent, the node does not answer: %1.")
+                         "Part of this recording was not sent, the node did not answer for a "
+                         "while; it answers again: %1.")
                          .arg(nodes)
                    : QCoreApplication::translate(
                          "ArtNetRecordWindow",

@@ -111,9 +111,12 @@ void stopRecordingWithReason(Core &core, const QString &reason);
 // off): the frames are recorded but not sent. Empty while the output sends.
 QString unsentOutputText(const Core &core);
 // What the record window says of the universes a recording holds that did not reach their node
-// (it did not answer; Core::outputReach): while the recording runs, and after it until the next
-// start. Empty when every universe was sent.
-QString unsentToNodesText(const QList<UnreachedUniverse> &universes, bool running);
+// (it did not answer; Core::outputReach): while the recording runs, those that do not reach it
+// now (`now`), or, once every node answers again, that part of the take was not sent; after it
+// until the next start, every universe of the take that was not sent (`inTake`). Empty when
+// every universe was sent.
+QString unsentToNodesText(const QList<UnreachedUniverse> &inTake,
+                          const QList<UnreachedUniverse> &now, bool running);
 // Ends a running recording because `command` (its name as the user sees it) is about to hold the
 // output: nothing would be sent while it does, and the file would skip that time unnoticed. The
 // Record window says so, with the frames kept, as for a recording the render thread ended. False

@@ -581,7 +581,9 @@ QString ArtNetRecordWindow::noticeText() const
         if (!off.isEmpty())
             return off;
     }
-    return unsentToNodesText(m_core->outputReach.unsentInTake(), running);
+    // While it runs, the notice follows the nodes: what does not reach its node now.
+    return unsentToNodesText(m_core->outputReach.unsentInTake(), m_core->outputReach.unreached(),
+                             running);
 }
 
 void ArtNetRecordWindow::showNotice(const QString &text)

@@ -2,6 +2,8 @@
 
 #include <QNetworkInterface>
 
+#include <algorithm>
+
 NetworkAdapterExplorer::NetworkAdapterExplorer(QObject *parent)
     : QThread(parent)
 {
@@ -12,8 +14,16 @@ QList<QString> NetworkAdapterExplorer::adapterNames()
     QList<QString> names;
     const QList<QNetworkInterface> interfaces = QNetworkInterface::allInterfaces();
     names.reserve(interfaces.size());
-    for (const QNetworkInterface &iface : interfaces)
-        names.append(iface.humanReadableName());
+    for (const QNetworkInterface &iface : interfaces) {
+        const QList<QNetworkAddressEntry> entries = iface.addressEntries();
+        const bool ipv4 = std::any_of(entries.cbegin(), entries.cend(),
+                                      [](const QNetworkAddressEntry &entry) {
+                                          return entry.ip().protocol()
+                                                 == QAbstractSocket::IPv4Protocol;
+                                      });
+        if (ipv4)
+            names.append(iface.humanReadableName());
+    }
     return names;
 }
 

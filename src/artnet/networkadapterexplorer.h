@@ -1,7 +1,8 @@
 #pragma once
 
 // Lists the computer's network adapters on its own thread, so a slow interface query never
-// holds up the windows.
+// holds up the windows. Only adapters with an IPv4 address are offered: a bridge's ports and
+// other links without one reach no node the program could talk to.
 
 #include <QList>
 #include <QString>
@@ -14,8 +15,8 @@ class NetworkAdapterExplorer : public QThread
 public:
     explicit NetworkAdapterExplorer(QObject *parent = nullptr);
 
-    // The human-readable names of all interfaces in the order the system lists them, loopback,
-    // down and virtual ones included.
+    // The human-readable names of the interfaces that have an IPv4 address, in the order the
+    // system lists them, loopback, down and virtual ones included.
     static QList<QString> adapterNames();
 
 signals:

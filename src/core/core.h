@@ -160,6 +160,14 @@ public:
     void startLivenessWindow();
     void startLivenessWindow(qint64 nowMs);
     void setAddressUnreachable(const QString &ip, bool unreachable);
+    // The liveness map stays bounded whatever strangers send: the addresses the show sends to
+    // (setLivenessTargets, from the patch and the device table) always get their entry; any
+    // other sender only while fewer than kMaxLivenessEntries are kept, and its entry goes once
+    // it has not answered for a liveness window (forgetSilentDevices, at every poll).
+    static constexpr int kMaxLivenessEntries = 1024;
+    void setLivenessTargets(const QSet<QString> &targets);
+    void forgetSilentDevices(qint64 nowMs);
+    int livenessEntryCount() const;
     // The program could not run for stoppedMs, up to now (the computer was suspended, the
     // process stopped): replies could not be read meanwhile, so that time counts against no
     // node. Every node seen before the stop began is taken as last seen when it began (so is the
@@ -179,6 +187,11 @@ public:
                             int prefixLength, const QList<AdapterSubnet> &otherSubnets = {});
     QHostAddress resolveBroadcastTarget(const QHostAddress &target) const;
     bool isAddressOnSelectedSubnet(const QHostAddress &address) const;
+    // Whether a datagram from `sender` can come from a node of the chosen adapter: an IPv4
+    // address on its subnets that is not the network address or the broadcast address of the
+    // subnet it lies on (those are no host, whoever writes them as the source), nor a
+    // multicast, limited broadcast or unspecified address.
+    bool isNodeAddress(const QHostAddress &sender) const;
 
     // Patch channel arithmetic, kinetic and device texts, address conversion.
     static int channelModeLength(int mode, quint16 length);
@@ -279,6 +292,7 @@ public:
     QSet<QString> manualDeviceIps;                 // guarded by deviceLivenessLock
     qint64 livenessWindowStartMs = -1;             // guarded by deviceLivenessLock; -1: no poll yet
     QSet<QString> unreachableAddresses;            // guarded by deviceLivenessLock
+    QSet<QString> livenessTargets;                 // guarded by deviceLivenessLock
     QList<DeviceManagerEntry> devices;             // guarded by deviceTableMutex
     QMutex deviceTableMutex;
     QMutex udpSendMutex; // held around every datagram sent on artnetSocket and while it is replaced
@@ -286,6 +300,8 @@ public:
     ilo::DestinationGate artnetGate;
     // The universes the live output does not get to their node (its own lock).
     ilo::OutputReach outputReach;
+    // Other controllers on the show's universes, moved nodes, a missing adapter (its own lock).
+    ilo::NetworkWatch networkWatch;
     // Whether the show and the test broadcast may send now (written by the output's hold only).
     ilo::OutputGate outputGate;
 

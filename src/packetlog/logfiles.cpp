@@ -33,7 +33,8 @@ QString sourceText(const PacketRecord &r)
 
 QString destinationText(const PacketRecord &r)
 {
-    return r.direction == Direction::In ? QStringLiteral("ILO") : ipToString(r.dstIp);
+    return r.direction == Direction::In && !r.passesBy() ? QStringLiteral("ILO")
+                                                         : ipToString(r.dstIp);
 }
 
 QString outcomeColumn(Outcome o)

@@ -120,8 +120,9 @@ QVariant PacketLogModel::data(const QModelIndex &index, int role) const
             return record->direction == Direction::In ? ipToString(record->srcIp)
                                                       : thisComputer(*record);
         case 3:
-            return record->direction == Direction::In ? thisComputer(*record)
-                                                      : ipToString(record->dstIp);
+            return record->direction == Direction::In && !record->passesBy()
+                       ? thisComputer(*record)
+                       : ipToString(record->dstIp);
         case 4: return protocolName(*record);
         case 5: return int(record->wireLength);
         case 6: return cachedInfo(recordIndex);

@@ -68,13 +68,20 @@ struct PacketRecord
     // and their ipProtocol 255 stands for ARP; in a record that names its kind, 255 is an IPv4
     // packet of that protocol number like any other.
     quint8 frameKind = 0;
-    quint8 padding[1] = {};
+    // 1 for a frame the capture saw on its way to another host: its destination is not this
+    // computer (another controller's ArtDmx to a node). Logs written before it was kept hold 0
+    // there, which reads as a frame to this computer, as those logs showed it.
+    quint8 toAnotherHost = 0;
 
     enum FrameKind : quint8 {
         UnknownFrame = 0,
         ArpFrame = 1,
         Ipv4Frame = 2,
     };
+
+    // Whether the record's destination is another host than this computer (a captured frame
+    // passing by); received datagrams of the program's own socket were sent to it.
+    bool passesBy() const { return byCapture && direction == Direction::In && toAnotherHost; }
 
     // Whether the record is an ARP frame (not an IPv4 packet).
     bool isArp() const
@@ -142,7 +149,7 @@ static_assert(offsetof(PacketRecord, skipReason) == 36);
 static_assert(offsetof(PacketRecord, data) == 37);
 static_assert(offsetof(PacketRecord, frameHeaderLength) == 293);
 static_assert(offsetof(PacketRecord, frameKind) == 294);
-static_assert(offsetof(PacketRecord, padding) == 295);
+static_assert(offsetof(PacketRecord, toAnotherHost) == 295);
 static_assert(sizeof(Direction) == 1 && sizeof(Outcome) == 1 && sizeof(SkipReason) == 1);
 
 } // namespace PacketLog

@@ -158,6 +158,9 @@ bool decodeFrame(qint64 seconds, qint64 microseconds, quint32 capturedLength, qu
         return false;
     }
     r.direction = (r.srcIp == localIpv4) ? Direction::Out : Direction::In;
+    // Broadcasts reach this computer too; a frame for another host only passes by.
+    const bool broadcast = (bytes[0] & 0x01) != 0; // the Ethernet destination is a group
+    r.toAnotherHost = r.direction == Direction::In && r.dstIp != localIpv4 && !broadcast ? 1 : 0;
     // At most 18 + 60 + 8: the headers of the frame are no part of the payload's length.
     r.frameHeaderLength = quint8(payload);
     const quint32 payloadLength = end - payload;
@@ -248,7 +251,7 @@ bool PcapCapture::start(const Device &device, QString *error, bool *permissionDe
     }
     if (isRunning())
         return true;
-    auto *thread = new PcapThread(this, m_journal, device.name, device.ipv4);
+    auto *thread = new PcapThread(this, m_journal, device.name, device.ipv4, m_tap);
     if (thread->open()) {
         m_thread = thread;
         m_running.store(true, std::memory_order_release);
@@ -288,10 +291,11 @@ qint64 PcapCapture::capturedCount() const
 }
 
 PcapThread::PcapThread(PcapCapture *capture, PacketJournal *journal, const QString &deviceName,
-                       quint32 localIpv4)
+                       quint32 localIpv4, std::shared_ptr<PcapCapture::FrameTap> tap)
     : QThread(capture)
     , m_capture(capture)
     , m_journal(journal)
+    , m_tap(std::move(tap))
     , m_deviceName(deviceName)
     , m_localIpv4(localIpv4)
 {
@@ -349,6 +353,8 @@ void PcapThread::handleFrame(qint64 seconds, qint64 microseconds, quint32 captur
         return;
     m_journal->appendCaptured(record);
     m_captured.fetch_add(1, std::memory_order_relaxed);
+    if (m_tap && *m_tap)
+        (*m_tap)(record);
 }
 
 void PcapThread::run()

@@ -13,6 +13,8 @@
 #include <QThread>
 
 #include <atomic>
+#include <functional>
+#include <memory>
 
 namespace PacketLog {
 
@@ -44,6 +46,11 @@ public:
     static QList<Device> listDevices();
     static bool findDeviceForIPv4(quint32 address, Device *out);
 
+    // Called on the capture thread with every record it makes (set before start; shared with
+    // the threads started after). It must be quick and thread-safe.
+    using FrameTap = std::function<void(const PacketRecord &record)>;
+    void setFrameTap(FrameTap tap) { m_tap = std::make_shared<FrameTap>(std::move(tap)); }
+
     bool start(const Device &device, QString *error = nullptr, bool *permissionDenied = nullptr);
     // Always returns: a thread that has not ended after kStopWaitMs is left to finish on its
     // own and deletes itself then.
@@ -55,6 +62,7 @@ public:
 
 private:
     PacketJournal *m_journal;
+    std::shared_ptr<FrameTap> m_tap;
     PcapThread *m_thread = nullptr;
     std::atomic<bool> m_running{false};
 };
@@ -64,7 +72,7 @@ class PcapThread : public QThread
     Q_OBJECT
 public:
     PcapThread(PcapCapture *capture, PacketJournal *journal, const QString &deviceName,
-               quint32 localIpv4);
+               quint32 localIpv4, std::shared_ptr<PcapCapture::FrameTap> tap = {});
     ~PcapThread() override;
 
     bool open();
@@ -82,6 +90,7 @@ protected:
 private:
     PcapCapture *m_capture;
     PacketJournal *m_journal;
+    std::shared_ptr<PcapCapture::FrameTap> m_tap;
     QString m_deviceName;
     quint32 m_localIpv4;
     QMutex m_handleMutex; // between the closing reader and a stop request

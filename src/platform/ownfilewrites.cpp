@@ -1,6 +1,6 @@
 #include "ownfilewrites.h"
 
-#include "safewrite.h"
+#include "stagingentries.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -83,11 +83,11 @@ bool keepSettings(QSettings &settings)
     // QSettings says no more than that: a byte written beside the file says why.
     const QString path = settings.fileName();
     QString reason;
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    const QString probe = QFileInfo(path).absolutePath() + QStringLiteral("/.ilo-settings-probe");
-    if (ilo::writeFileSafely(probe, QByteArrayLiteral("x"), &reason))
+    const QString folder = QFileInfo(path).absolutePath();
+    QDir().mkpath(folder);
+    // A probe of a staging name, so a run killed meanwhile leaves nothing the next start keeps.
+    if (ilo::staging::canWriteIn(folder, &reason))
         reason.clear();
-    QFile::remove(probe);
     if (reason.isEmpty())
         reason = QCoreApplication::translate("OwnFiles", "access denied");
     failed(Kind::Settings, path, reason);

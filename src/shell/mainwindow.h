@@ -26,6 +26,7 @@
 #include "capture/screencaptureselector.h"
 
 #include <QMainWindow>
+#include <QElapsedTimer>
 #include <QEventLoopLocker>
 #include <QHash>
 #include <QPair>
@@ -87,12 +88,14 @@ class UnsentChannelsNotice;
 class MissingVideoNotice;
 class OlderCopyNotice;
 class UnansweringNodesNotice;
+class NetworkWatchNotice;
 class QLabel;
 class PlaylistWindow;
 class FaceDirectionButton;
 class _3DSceneCarouselView;
 class FeedBackWindow;
 class FrameRendererThread;
+class RendererPauseGuard;
 class LiveWindow;
 class QAction;
 class QIcon;
@@ -151,6 +154,7 @@ public:
     MissingVideoNotice *missingVideoNotice() const { return m_missingVideoNotice; }
     OlderCopyNotice *olderCopyNotice() const { return m_olderCopyNotice; }
     UnansweringNodesNotice *unansweringNodesNotice() const { return m_unansweringNodesNotice; }
+    NetworkWatchNotice *networkWatchNotice() const { return m_networkWatchNotice; }
     QLabel *scheduledPlaylistNotice() const { return m_scheduledPlaylistNotice; }
     PlaylistWindow *playlistWindow() const { return m_playlistWindow; }
     QPushButton *playlistButton() const { return m_playlistButton; }
@@ -409,8 +413,9 @@ public:
     // Binds the OSC listener where the stored choice says (AppOptions::oscListenChoice), after
     // closing what it listened on; at start and whenever the Options window changes the choice.
     void applyOscListenChoice();
-    // What the listener does now, in words for the Options window.
+    // What the listener does now, in words for the Options window, with what it dropped.
     QString oscListenStatus() const;
+    QString oscDropsText() const;
     // What a user can set the field of the type's settings to: what the type's settings window
     // offers, together with the speed panel's range for the type's speed field. Every parameter
     // key's value is brought into it; nullopt when nothing offers the field.
@@ -911,6 +916,7 @@ private:
     MissingVideoNotice *m_missingVideoNotice = nullptr;
     OlderCopyNotice *m_olderCopyNotice = nullptr;
     UnansweringNodesNotice *m_unansweringNodesNotice = nullptr;
+    NetworkWatchNotice *m_networkWatchNotice = nullptr;
     // Tells the notice the open project's videos (of video sources and scene sides) whose files
     // are not there.
     void tellMissingProjectVideos();
@@ -1122,13 +1128,17 @@ private:
     std::function<void()> m_projectManagerHook;
     // OSC remote control (mainwindow_osc.cpp): the listener and the panel refresh that follows
     // remote edits of the displayed scene, run at most once per event-loop turn and per
-    // kOscRefreshMs for all of them (a fader streaming values rebuilds nothing per message).
+    // kOscRefreshMs for all of them (a fader streaming values rebuilds nothing per message), and
+    // less often while a refresh costs more than a fifth of that (up to kOscRefreshLongestMs).
     static constexpr int kOscRefreshMs = 40;
+    static constexpr int kOscRefreshLongestMs = 1000;
     struct OscRefresh {
         std::array<bool, 2> editor{};
         std::array<bool, 2> colours{};
+        std::array<bool, 2> audio{};
         bool filters = false;
         bool speed = false;
+        bool sceneButtons = false;
         std::array<ilo::DerivedBinding, 2> edited{}; // the side entry a message changed
     };
     void initializeOsc();
@@ -1139,8 +1149,21 @@ private:
     void runOscRefresh();
     void startRenderThreadForOsc();
     void showOscSelection(int group, int scene, const QUuid &id, bool left);
+    // One batch of remote commands (OSC::commandsBegin to commandsEnd): its structural changes
+    // (a preset put on a side) share one pause of the output, taken at the first of them; once
+    // the pause was refused, the batch's other structural changes are dropped at once.
+    void beginOscBatch();
+    void endOscBatch();
+    bool oscBatchPause();
+    auto oscBatchScope();
     OSC *m_osc = nullptr;
     QTimer *m_oscRefreshTimer = nullptr;
+    QElapsedTimer m_sinceOscRefresh;
+    qint64 m_oscRefreshGapMs = kOscRefreshMs;
     OscRefresh m_oscRefresh;
     int m_oscEditorRebuilds = 0;
+    bool m_oscBatchOpen = false;
+    bool m_oscBatchRefused = false;
+    bool m_oscBatchSelected = false;
+    std::unique_ptr<RendererPauseGuard> m_oscBatchPause;
 };

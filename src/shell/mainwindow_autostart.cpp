@@ -219,8 +219,7 @@ QByteArray MainWindow::autoSaveParams()
         artnetState =
             m_artNet->adaptorWindow()->getArtNetEnableCbox()->checkState() == Qt::Checked;
         const QComboBox *adapters = m_artNet->adaptorWindow()->getNetworkAdapterCbox();
-        if (adapters->count() > 0)
-            adapterName = adapters->currentText();
+        adapterName = ArtNetController::adapterNameAt(adapters, adapters->currentIndex());
     }
     return Startup::presetParamsJson(artnetState, adapterName,
                                      ilo::deviceManagerDevicesToJson(m_core));

@@ -1,8 +1,10 @@
 // OSC remote control: the listener on UDP port 8000 and the handlers that put presets on scene
-// sides and set their parameters. Handlers run on the GUI thread inside the listener's signals.
-// Field writes go under Core::parameterMutex; a new instance entry in a side's map goes in under
-// a renderer pause (a pause that times out drops the message). Panels follow remote edits of the
-// displayed scene once per event-loop turn, however many messages arrived in it.
+// sides and set their parameters. Handlers run on the GUI thread inside the listener's signals,
+// one batch of commands at a time (at most once per frame period, osc/osc.h). Field writes go
+// under Core::parameterMutex; a preset put on a side (a new instance entry in its map, another
+// selected preset) goes in under a renderer pause, one for the whole batch (a pause that times
+// out drops the batch's other such commands). Panels follow remote edits of the displayed scene
+// once per kOscRefreshMs, however many messages arrived meanwhile.
 // Nothing from the network stores what a user could not set: a group, scene or side that does
 // not exist drops the message, and every number is brought into the range of the control that
 // offers it (remoteFieldRange for parameter keys; the filter, audio, frame and fade controls for
@@ -33,6 +35,7 @@
 #include <QDebug>
 #include <QDoubleSpinBox>
 #include <QMutexLocker>
+#include <QScopeGuard>
 #include <QSlider>
 #include <QTimer>
 
@@ -105,12 +108,57 @@ void MainWindow::initializeOsc()
 {
     m_oscRefreshTimer = new QTimer(this);
     m_oscRefreshTimer->setSingleShot(true);
-    m_oscRefreshTimer->setInterval(kOscRefreshMs);
     connect(m_oscRefreshTimer, &QTimer::timeout, this, &MainWindow::runOscRefresh);
     m_osc = new OSC(this);
+    // The inbox is applied once per output frame.
+    m_osc->setFramePeriod([this] { return 1000 / std::max(1, m_core.targetFPS.load()); });
+    connect(m_osc, &OSC::commandsBegin, this, &MainWindow::beginOscBatch);
+    connect(m_osc, &OSC::commandsEnd, this, &MainWindow::endOscBatch);
     connect(m_osc, &OSC::animParamChanged, this, &MainWindow::handleAnimParam);
     connect(m_osc, &OSC::presetSelectByName, this, &MainWindow::handlePresetSelectByName);
     applyOscListenChoice();
+}
+
+void MainWindow::beginOscBatch()
+{
+    m_oscBatchOpen = true;
+    m_oscBatchRefused = false;
+    m_oscBatchSelected = false;
+}
+
+void MainWindow::endOscBatch()
+{
+    m_oscBatchPause.reset();
+    m_oscBatchOpen = false;
+    if (std::exchange(m_oscBatchSelected, false))
+        startRenderThreadForOsc();
+}
+
+bool MainWindow::oscBatchPause()
+{
+    if (m_oscBatchRefused)
+        return false;
+    if (m_oscBatchPause)
+        return true;
+    auto pause = std::make_unique<RendererPauseGuard>(m_renderThread);
+    if (!pause->reachedSafePoint()) {
+        m_oscBatchRefused = true;
+        return false;
+    }
+    m_oscBatchPause = std::move(pause);
+    return true;
+}
+
+// A handler called on its own (not inside the listener's batch) is a batch of its own.
+auto MainWindow::oscBatchScope()
+{
+    const bool own = !m_oscBatchOpen;
+    if (own)
+        beginOscBatch();
+    return qScopeGuard([this, own] {
+        if (own)
+            endOscBatch();
+    });
 }
 
 void MainWindow::applyOscListenChoice()
@@ -120,6 +168,7 @@ void MainWindow::applyOscListenChoice()
     const QList<ilo::AdapterAddress> adapters = choice.mode == ilo::OscListenMode::OneAdapter
                                                     ? ilo::currentAdapterAddresses()
                                                     : QList<ilo::AdapterAddress>();
+    m_osc->setAdmittedNetworks(ilo::oscAdmittedNetworks(choice, adapters));
     m_osc->listenOn(OSC::kPort, ilo::oscListenAddress(choice, adapters));
 }
 
@@ -128,10 +177,13 @@ QString MainWindow::oscListenStatus() const
     const ilo::OscListenChoice choice = AppOptions::oscListenChoice();
     if (m_osc->listening()) {
         const QHostAddress bound = m_osc->boundAddress();
+        QString status;
         if (bound == QHostAddress::Any || bound == QHostAddress::AnyIPv6
             || bound == QHostAddress::AnyIPv4)
-            return tr("Listening on every address, port %1.").arg(OSC::kPort);
-        return tr("Listening on %1 only, port %2.").arg(bound.toString()).arg(OSC::kPort);
+            status = tr("Listening on every address, port %1.").arg(OSC::kPort);
+        else
+            status = tr("Listening on %1 only, port %2.").arg(bound.toString()).arg(OSC::kPort);
+        return status + oscDropsText();
     }
     if (choice.mode == ilo::OscListenMode::Off)
         return tr("Remote control is off: no port is open.");
@@ -139,7 +191,27 @@ QString MainWindow::oscListenStatus() const
         return tr("Not listening: port %1 could not be opened (%2).")
             .arg(OSC::kPort)
             .arg(m_osc->bindError());
-    return tr("Not listening: the adapter %1 is not present.").arg(choice.adapterName);
+    return tr("Not listening: the adapter %1 is not present.").arg(choice.adapterName)
+           + oscDropsText();
+}
+
+QString MainWindow::oscDropsText() const
+{
+    QString text;
+    if (const quint64 dropped = m_osc->droppedCount())
+        text += QLatin1Char(' ')
+                + tr("Messages dropped because they came faster than they can be applied (the "
+                     "newest value of each setting is applied once a frame): %1.")
+                      .arg(dropped);
+    if (const quint64 refused = m_osc->refusedSenderCount())
+        text += QLatin1Char(' ')
+                + tr("Messages refused from computers off the adapter's network: %1.").arg(refused);
+    if (const quint64 system = m_osc->systemDroppedCount())
+        text += QLatin1Char(' ')
+                + tr("Messages the system dropped before they were read (they came faster than "
+                     "they can be read): %1.")
+                      .arg(system);
+    return text;
 }
 
 std::optional<ilo::ValueRange> MainWindow::remoteFieldRange(ilo::AnimationType type,
@@ -173,6 +245,7 @@ void MainWindow::startRenderThreadForOsc()
 
 bool MainWindow::handleOSC(int group, int scene, int side, int type)
 {
+    const auto batch = oscBatchScope();
     ilo::PanelData *panel = sidePanel(m_core, group, scene, side);
     if (!panel)
         return true;
@@ -182,8 +255,7 @@ bool MainWindow::handleOSC(int group, int scene, int side, int type)
         return true;
     const bool left = side == 0;
     {
-        const RendererPauseGuard pause(m_renderThread);
-        if (!pause.reachedSafePoint()) {
+        if (!oscBatchPause()) {
             qCDebug(lcShell) << "OSC: the output did not pause in time; type switch dropped";
             return false;
         }
@@ -202,23 +274,29 @@ bool MainWindow::handleOSC(int group, int scene, int side, int type)
 }
 
 // After a remote preset selection: the side's editors follow when the addressed scene is shown,
-// the scene buttons when its group is, and the output starts.
+// the scene buttons when its group is (both at the next panel refresh), and the output starts at
+// the end of the batch.
 void MainWindow::showOscSelection(int group, int scene, const QUuid &id, bool left)
 {
+    Q_UNUSED(id)
     if (oscAddressesDisplayedScene(group, scene)) {
-        openSettingsWindowForPreset(id, left);
-        updateAnimationButtonSelection();
-        updateColorPanelForSelectedAnimation(left);
-        updateGroupProfileTargets();
-        refreshFramePanels();
+        const size_t side = left ? 0 : 1;
+        m_oscRefresh.editor[side] = true;
+        m_oscRefresh.colours[side] = true;
+        m_oscRefresh.speed = true;
+        m_oscRefresh.filters = true;
+        queueOscRefresh();
     }
-    if (group == m_core.selectedGroupIndex.load())
-        refreshSceneButtonAnimationStates();
-    startRenderThreadForOsc();
+    if (group == m_core.selectedGroupIndex.load()) {
+        m_oscRefresh.sceneButtons = true;
+        queueOscRefresh();
+    }
+    m_oscBatchSelected = true;
 }
 
 void MainWindow::handlePresetSelectByName(int gID, int sID, int side, const QString &name)
 {
+    const auto batch = oscBatchScope();
     const int group = gID - 1;
     const int scene = sID - 1;
     if (group < 0 || scene < 0)
@@ -239,8 +317,7 @@ void MainWindow::handlePresetSelectByName(int gID, int sID, int side, const QStr
         return;
     const bool left = side == 0;
     {
-        const RendererPauseGuard pause(m_renderThread);
-        if (!pause.reachedSafePoint()) {
+        if (!oscBatchPause()) {
             qCDebug(lcShell) << "OSC: the output did not pause in time; preset selection dropped";
             return;
         }
@@ -401,8 +478,8 @@ void MainWindow::handleAudioParam(int side, const QString &key, float value)
                                            : m_core.reactionSettings.second,
                                  audioKey, value, range);
     }
-    if (AudioReactionWindow *panel = audioReactionPanel(side == 0))
-        panel->updateUI();
+    m_oscRefresh.audio[side == 0 ? 0 : 1] = true;
+    queueOscRefresh();
     qCDebug(lcShell) << "Audio Param Applied -> Side:" << side << "Param:" << key << "Val:" << value;
 }
 
@@ -449,8 +526,10 @@ void MainWindow::handleFadeParam(int group, int scene, int side, int type, const
 
 void MainWindow::queueOscRefresh()
 {
-    if (!m_oscRefreshTimer->isActive())
-        m_oscRefreshTimer->start();
+    if (m_oscRefreshTimer->isActive())
+        return;
+    const qint64 since = m_sinceOscRefresh.isValid() ? m_sinceOscRefresh.elapsed() : m_oscRefreshGapMs;
+    m_oscRefreshTimer->start(int(std::clamp<qint64>(m_oscRefreshGapMs - since, 0, m_oscRefreshGapMs)));
 }
 
 void MainWindow::flushOscRefresh()
@@ -463,6 +542,13 @@ void MainWindow::flushOscRefresh()
 
 void MainWindow::runOscRefresh()
 {
+    m_sinceOscRefresh.start();
+    // What a refresh costs sets the pace: rebuilding a side's settings window for every type a
+    // controller streams would otherwise take the whole GUI thread. At most a fifth of it.
+    const auto paced = qScopeGuard([this] {
+        m_oscRefreshGapMs = std::clamp<qint64>(4 * m_sinceOscRefresh.elapsed(), kOscRefreshMs,
+                                               kOscRefreshLongestMs);
+    });
     const OscRefresh pending = std::exchange(m_oscRefresh, OscRefresh());
     const int selected = m_core.selectedGroupIndex.load();
     const ilo::Group *group =
@@ -485,6 +571,14 @@ void MainWindow::runOscRefresh()
         refreshFramePanels();
     if (pending.editor[0] || pending.editor[1])
         updateAnimationButtonSelection();
+    for (int side = 0; side < 2; ++side) {
+        if (!pending.audio[size_t(side)])
+            continue;
+        if (AudioReactionWindow *panel = audioReactionPanel(side == 0))
+            panel->updateUI();
+    }
+    if (pending.sceneButtons)
+        refreshSceneButtonAnimationStates();
     // The edit mark comes after the editor was bound again: the edit belongs to the preset the
     // editor now shows when that is still the entry the message changed.
     for (int side = 0; side < 2; ++side) {

@@ -62,7 +62,8 @@ QJsonObject MainWindow::captureCoreStateForProject() const
     if (m_artNet && m_artNet->adaptorWindow()) {
         sources.artnetEnabled = m_artNet->adaptorWindow()->getArtNetEnableCbox()->isChecked();
         const QComboBox *adapters = m_artNet->adaptorWindow()->getNetworkAdapterCbox();
-        sources.adapterName = adapters->count() > 0 ? adapters->currentText() : QString();
+        // By the item's data: an adapter that is chosen but not present is shown so marked.
+        sources.adapterName = ArtNetController::adapterNameAt(adapters, adapters->currentIndex());
     }
     const QRectF frame = carouselFrameRect();
     sources.schedulingsBeyondSlots = m_schedulingsBeyondSlots;

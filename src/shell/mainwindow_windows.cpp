@@ -6,6 +6,8 @@
 #include "forms/showinfront.h"
 #include "live/livepicturerate.h"
 #include "shell/appoptions.h"
+#include "shell/networkwatchnotice.h"
+#include "packetlog/pcapcapture.h"
 #include "packetlog/window/packetlogwindow.h"
 #include "patcheditor/patchstartwindow.h"
 #include "patcheditor/patchwindow.h"
@@ -51,6 +53,11 @@ void MainWindow::initializePatchEditor()
     m_unansweringNodesNotice->setObjectName(QStringLiteral("unansweringNodesNotice"));
     statusBar()->addPermanentWidget(m_unansweringNodesNotice);
     m_unansweringNodesNotice->hide();
+    m_networkWatchNotice = new NetworkWatchNotice(m_core.networkWatch, &ilo::DestinationGate::nowMs,
+                                                  this);
+    m_networkWatchNotice->setObjectName(QStringLiteral("networkWatchNotice"));
+    statusBar()->addPermanentWidget(m_networkWatchNotice);
+    m_networkWatchNotice->hide();
 }
 
 // Made once at start-up and again for every new or opened project.
@@ -89,6 +96,14 @@ void MainWindow::showPacketLogWindow()
 {
     if (!m_packetLogWindow) {
         m_packetLogWindow = new PacketLog::PacketLogWindow(m_core.packetJournal, this);
+        // What the capture sees of other controllers' ArtDmx on the wire (to the nodes, which
+        // the program's own socket never hears) is told as what its socket hears.
+        ilo::NetworkWatch *watch = &m_core.networkWatch;
+        m_packetLogWindow->capture()->setFrameTap([watch](const PacketLog::PacketRecord &r) {
+            if (r.artnetOpcode == PacketLog::kOpArtDmx && r.direction == PacketLog::Direction::In
+                && r.srcIp != 0)
+                watch->heardArtDmx(r.srcIp, r.universe, ilo::DestinationGate::nowMs());
+        });
         // The live table is painted as seldom as the live pictures while the output falls behind.
         m_packetLogWindow->setRefreshDue(LivePictureRate::refreshGate());
     }

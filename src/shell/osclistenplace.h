@@ -7,6 +7,7 @@
 
 #include <QHostAddress>
 #include <QList>
+#include <QPair>
 #include <QString>
 
 namespace ilo {
@@ -26,10 +27,12 @@ struct OscListenChoice {
     }
 };
 
-// One IPv4 address of one adapter.
+// One IPv4 address of one adapter, with the prefix length of its network (-1: not known, the
+// address alone).
 struct AdapterAddress {
     QString adapterName;
     QHostAddress address;
+    int prefixLength = -1;
 };
 
 // Every IPv4 address of every adapter that is up, loopback ones included (a controller on this
@@ -41,5 +44,12 @@ QList<AdapterAddress> currentAdapterAddresses();
 // first IPv4 address, else the chosen address when another adapter holds it now; a null address
 // (no socket at all) when remote control is off or the adapter is gone.
 QHostAddress oscListenAddress(const OscListenChoice &choice, const QList<AdapterAddress> &now);
+
+// The networks (address, prefix length) a sender must lie on for the listener of `choice`: for
+// one adapter every IPv4 network of the adapter that holds the address oscListenAddress binds
+// (a computer on another adapter's network, which can send to that address too, is no sender
+// of it); empty (every sender) for every address, and when nothing is bound.
+QList<QPair<QHostAddress, int>> oscAdmittedNetworks(const OscListenChoice &choice,
+                                                    const QList<AdapterAddress> &now);
 
 } // namespace ilo

@@ -334,8 +334,7 @@ private slots:
         QTest::addColumn<QString>("applied");
         QTest::newRow("second in the list") << "ilo0" << "ilo0";
         QTest::newRow("first in the list") << "lo" << "lo";
-        // Not listed: the default applies (the first adapter up that is not a loopback).
-        QTest::newRow("not listed") << "gone0" << "ilo0";
+        // Not listed: aMissingPendingAdapterStaysChosen.
     }
     void pendingAdapterIsRestored()
     {
@@ -353,6 +352,41 @@ private slots:
         recorder->clear();
         controller->onAdaptersUpdated(kNames); // the same list again: nothing to do
         QVERIFY(pollTargets().isEmpty());
+    }
+
+    // The project's adapter is not listed: it stays chosen (listed as missing, what a save
+    // keeps), the output waits for it with its sockets bound for no adapter, and nothing is
+    // bound again while it stays missing; the first list that shows it applies it.
+    void aMissingPendingAdapterStaysChosen()
+    {
+        controller->setPendingAdapterName(QStringLiteral("ilo0"));
+        controller->onAdaptersUpdated({QStringLiteral("lo")});
+        QCOMPARE(controller->currentAdapterName(), QStringLiteral("ilo0"));
+        QCOMPARE(controller->chosenAdapterName(), QStringLiteral("ilo0"));
+        QCOMPARE(controller->missingAdapterName(), QStringLiteral("ilo0"));
+        QVERIFY(!controller->adapterChosenByUser());
+        QCOMPARE(windowCombo->count(), 2);
+        QCOMPARE(windowCombo->currentIndex(), 1);
+        QCOMPARE(managerCombo->currentIndex(), 1);
+        QCOMPARE(ArtNetController::adapterNameAt(windowCombo, 1), QStringLiteral("ilo0"));
+        QCOMPARE(windowCombo->currentText(), QStringLiteral("ilo0 (not present)"));
+        QCOMPARE(core->networkWatch.report(0).missingAdapter, QStringLiteral("ilo0"));
+        QCOMPARE(adapterState().address, QStringLiteral("0.0.0.0"));
+        QCOMPARE(core->artnetSocket->state(), QAbstractSocket::BoundState);
+
+        recorder->clear();
+        controller->onAdaptersUpdated({QStringLiteral("lo")}); // still missing: nothing to do
+        QVERIFY(pollTargets().isEmpty());
+        QCOMPARE(controller->currentAdapterName(), QStringLiteral("ilo0"));
+
+        controller->onAdaptersUpdated(kNames); // there: taken
+        QCOMPARE(controller->currentAdapterName(), QStringLiteral("ilo0"));
+        QVERIFY(controller->missingAdapterName().isEmpty());
+        QVERIFY(core->networkWatch.report(0).missingAdapter.isEmpty());
+        QCOMPARE(windowCombo->count(), 2);
+        QCOMPARE(windowCombo->currentText(), QStringLiteral("ilo0"));
+        QCOMPARE(adapterState().address, QStringLiteral("10.77.0.1"));
+        QCOMPARE(pollTargets(), (QStringList{"10.77.0.255", "255.255.255.255"}));
     }
 
     void operatorChoiceOutlastsThePendingName()

@@ -314,26 +314,31 @@ private slots:
     void foreignDatagramsAreIgnored_data()
     {
         QTest::addColumn<QByteArray>("datagram");
+        // Another controller's ArtDmx is no node either, but it is logged and noted (the live
+        // window tells it when it sends to one of the show's universes).
+        QTest::addColumn<bool>("otherController");
         QByteArray poll = kPollBytes;
         QByteArray wrongId = replyDatagram({});
         wrongId[0] = 'a';
         QByteArray dmx = replyDatagram({});
         dmx[9] = char(0x50);
-        QTest::newRow("ArtPoll") << poll;
-        QTest::newRow("wrong id") << wrongId;
-        QTest::newRow("ArtDmx op code") << dmx;
-        QTest::newRow("reply too short for its port fields") << replyDatagram({}).left(100);
+        QTest::newRow("ArtPoll") << poll << false;
+        QTest::newRow("wrong id") << wrongId << false;
+        QTest::newRow("ArtDmx op code") << dmx << true;
+        QTest::newRow("reply too short for its port fields") << replyDatagram({}).left(100) << false;
     }
     void foreignDatagramsAreIgnored()
     {
         QFETCH(QByteArray, datagram);
+        QFETCH(bool, otherController);
         start();
         FakeNode node(QStringLiteral("10.99.0.5"));
         node.send(datagram);
         barrier();
         QCOMPARE(nodeIps(), QStringList{"10.99.0.200"});
         QVERIFY(!hasLiveness(QStringLiteral("10.99.0.5")));
-        QCOMPARE(journalEntries(PacketLog::Direction::In).size(), 1);
+        QCOMPARE(journalEntries(PacketLog::Direction::In).size(), otherController ? 2 : 1);
+        QCOMPARE(core->networkWatch.keptSenders(), otherController ? 1 : 0);
     }
 
     // One entry per (sender, BindIndex), each reply replacing it whole: a node that changes

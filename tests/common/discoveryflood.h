@@ -6,7 +6,10 @@
 //     universe 0, short name "Real") and counts the ArtDmx of universe 0 it hears, per 100 ms;
 //   - a stranger at 10.77.0.3: on request it sends ArtPollReply at a given rate for a given
 //     time, each claiming one of K made-up nodes on the subnet (10.77.1.2 and up), each node
-//     with its own BindIndex (1..255, round), short name and four output ports.
+//     with its own BindIndex (1..255, round), short name and four output ports;
+//   - for tests of what others do on the network: a socket at 10.77.0.4 (another controller), a
+//     socket at 10.77.0.5 (the address the real node may move to), and a raw socket that writes
+//     datagrams with any source address (runInPeers runs a command in the peers' namespace).
 // The sockets are made in the peers' namespace and keep it; both peers run on threads of their
 // own with plain sockets, so a busy GUI thread never slows them. Call start() from main before
 // any thread exists. Used by the flood test (tests/e2e) and bench/bench_discovery_flood.
@@ -27,8 +30,10 @@
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace discoveryflood {
@@ -46,9 +51,17 @@ inline qint64 nowMs()
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
+constexpr const char *kControllerAddress = "10.77.0.4";
+constexpr const char *kMovedAddress = "10.77.0.5";
+
 struct Sockets {
     int node = -1;
     int stranger = -1;
+    int controller = -1;     // 10.77.0.4:6454
+    int moved = -1;          // 10.77.0.5:6454
+    int raw = -1;            // IPv4 with its own headers (IPPROTO_RAW)
+    int peersNamespace = -1; // kept open for runInPeers
+    int homeNamespace = -1;
     bool valid() const { return node >= 0 && stranger >= 0; }
 };
 
@@ -100,19 +113,38 @@ inline Sockets start()
     if (linked && ::setns(peers, CLONE_NEWNET) == 0) {
         if (privatenetwork::run({"ip", "addr", "add", "10.77.0.2/16", "brd", "+", "dev", "flood-b"})
             && privatenetwork::run({"ip", "addr", "add", "10.77.0.3/16", "brd", "+", "dev", "flood-b"})
+            && privatenetwork::run({"ip", "addr", "add", "10.77.0.4/16", "brd", "+", "dev", "flood-b"})
+            && privatenetwork::run({"ip", "addr", "add", "10.77.0.5/16", "brd", "+", "dev", "flood-b"})
             && privatenetwork::run({"ip", "link", "set", "flood-b", "up"})) {
             // The node takes the broadcast polls too; replies leave from its address, the
             // first of the link.
             sockets.node = boundSocket("0.0.0.0");
             sockets.stranger = boundSocket(kStrangerAddress);
+            sockets.controller = boundSocket(kControllerAddress);
+            sockets.moved = boundSocket(kMovedAddress);
+            sockets.raw = ::socket(AF_INET, SOCK_RAW | SOCK_CLOEXEC, IPPROTO_RAW);
         }
         if (::setns(home, CLONE_NEWNET) != 0)
             sockets = Sockets();
+    }
+    if (peers >= 0 && sockets.valid()) {
+        sockets.peersNamespace = peers;
+        sockets.homeNamespace = home;
+        return sockets;
     }
     if (peers >= 0)
         ::close(peers);
     ::close(home);
     return sockets;
+}
+
+// Runs a command in the peers' namespace, from the calling thread (which comes back to its own).
+inline bool runInPeers(const Sockets &sockets, std::initializer_list<const char *> args)
+{
+    if (sockets.peersNamespace < 0 || ::setns(sockets.peersNamespace, CLONE_NEWNET) != 0)
+        return false;
+    const bool done = privatenetwork::run(args);
+    return ::setns(sockets.homeNamespace, CLONE_NEWNET) == 0 && done;
 }
 
 // An ArtPollReply of 239 bytes claiming `ip`, with `name`, the BindIndex and output ports on the
@@ -147,7 +179,13 @@ class RealNode
 public:
     static constexpr int kBucketMs = 100;
 
-    explicit RealNode(int fd) : m_fd(fd), m_start(nowMs()), m_buckets(36000) {}
+    // Arrival times kept for the gaps between ArtDmx: over 40 minutes at 40 frames a second.
+    static constexpr size_t kKeptArrivals = 100000;
+
+    explicit RealNode(int fd)
+        : m_fd(fd), m_start(nowMs()), m_buckets(36000), m_arrivals(kKeptArrivals)
+    {
+    }
     ~RealNode() { stop(); }
     RealNode(const RealNode &) = delete;
     RealNode &operator=(const RealNode &) = delete;
@@ -165,6 +203,12 @@ public:
     }
     quint64 dmxCount() const { return m_dmx.load(); }
     int pollsAnswered() const { return m_polls.load(); }
+    // The node answers the polls through `fd` (a socket bound to another address: the node
+    // took that address), or through its own socket again with -1.
+    void answerFrom(int fd) { m_answerFrom = fd; }
+    // The node says it merges the data of more than one controller on its port.
+    void setMerging(bool merging) { m_merging = merging; }
+    void setAnswering(bool answering) { m_answering = answering; }
     // ArtDmx of universe 0 per second over [fromMs, toMs) of nowMs().
     double rate(qint64 fromMs, qint64 toMs) const
     {
@@ -176,6 +220,42 @@ public:
         for (qint64 b = first; b < last; ++b)
             count += m_buckets[size_t(b)].load();
         return double(count) * 1000.0 / double((last - first) * kBucketMs);
+    }
+    // The longest time without an ArtDmx of universe 0 within [fromMs, toMs) of nowMs(): from
+    // fromMs to the first, between two, and from the last to toMs.
+    qint64 longestGapMs(qint64 fromMs, qint64 toMs) const
+    {
+        const size_t count = std::min(m_arrivalCount.load(), m_arrivals.size());
+        qint64 previous = fromMs;
+        qint64 longest = 0;
+        for (size_t i = 0; i < count; ++i) {
+            const qint64 at = m_arrivals[i].load();
+            if (at < fromMs)
+                continue;
+            if (at >= toMs)
+                break;
+            longest = std::max(longest, at - previous);
+            previous = at;
+        }
+        return std::max(longest, toMs - previous);
+    }
+    // The lowest and the highest count of ArtDmx of universe 0 in any whole second of
+    // [fromMs, toMs), counted from fromMs.
+    std::pair<int, int> secondCounts(qint64 fromMs, qint64 toMs) const
+    {
+        const size_t count = std::min(m_arrivalCount.load(), m_arrivals.size());
+        int lowest = -1;
+        int highest = 0;
+        for (qint64 at = fromMs; at + 1000 <= toMs; at += 1000) {
+            int inSecond = 0;
+            for (size_t i = 0; i < count; ++i) {
+                const qint64 t = m_arrivals[i].load();
+                inSecond += t >= at && t < at + 1000 ? 1 : 0;
+            }
+            lowest = lowest < 0 ? inSecond : std::min(lowest, inSecond);
+            highest = std::max(highest, inSecond);
+        }
+        return {std::max(0, lowest), highest};
     }
     // The lowest rate of any whole second in [fromMs, toMs).
     double lowestSecondRate(qint64 fromMs, qint64 toMs) const
@@ -191,7 +271,7 @@ public:
 private:
     void run()
     {
-        const std::array<unsigned char, 239> answer = reply(kNodeOctets, "Real", 1, {0});
+        std::array<unsigned char, 239> answer = reply(kNodeOctets, "Real", 1, {0});
         unsigned char buffer[1024];
         while (!m_stop) {
             sockaddr_in from{};
@@ -202,13 +282,21 @@ private:
                 continue;
             const int opCode = buffer[8] | (buffer[9] << 8);
             if (opCode == 0x2000) {
+                if (!m_answering)
+                    continue;
                 from.sin_port = htons(6454);
-                ::sendto(m_fd, answer.data(), answer.size(), 0,
+                answer[182] = m_merging ? 0x88 : 0x00; // GoodOutputA: data, merging
+                const int through = m_answerFrom.load();
+                ::sendto(through >= 0 ? through : m_fd, answer.data(), answer.size(), 0,
                          reinterpret_cast<sockaddr *>(&from), sizeof from);
                 ++m_polls;
             } else if (opCode == 0x5000 && n >= 18 && (buffer[14] | ((buffer[15] & 0x7F) << 8)) == 0) {
                 ++m_dmx;
-                const qint64 bucket = (nowMs() - m_start) / kBucketMs;
+                const qint64 now = nowMs();
+                const size_t arrival = m_arrivalCount.fetch_add(1);
+                if (arrival < m_arrivals.size())
+                    m_arrivals[arrival].store(now);
+                const qint64 bucket = (now - m_start) / kBucketMs;
                 if (bucket >= 0 && bucket < qint64(m_buckets.size()))
                     ++m_buckets[size_t(bucket)];
             }
@@ -218,8 +306,13 @@ private:
     int m_fd = -1;
     qint64 m_start = 0;
     std::vector<std::atomic<int>> m_buckets;
+    std::vector<std::atomic<qint64>> m_arrivals;
+    std::atomic<size_t> m_arrivalCount{0};
     std::atomic<quint64> m_dmx{0};
     std::atomic<int> m_polls{0};
+    std::atomic<int> m_answerFrom{-1};
+    std::atomic<bool> m_merging{false};
+    std::atomic<bool> m_answering{true};
     std::atomic<bool> m_stop{false};
     std::thread m_thread;
 };

@@ -1,5 +1,6 @@
 #include "engine/render/framerendererthread.h"
 #include "engine/render/outputhold.h"
+#include "engine/render/outputpace.h"
 #include "engine/render/passprogress.h"
 
 #include "animation/ianimation.h"
@@ -8,6 +9,7 @@
 #include "rendertestkit.h"
 #include "testutil.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QThread>
 #include <QNetworkDatagram>
@@ -224,6 +226,73 @@ private slots:
         QVERIFY(thread.wait(2000));
         // 25 frames take at least 25 periods of 20 ms; the clock hook runs twice per pass.
         QVERIFY2(ms >= 480, qPrintable(QString::number(ms)));
+    }
+
+    // Pauses asked for without a break (a stream of remote edits, each one a short pause) make
+    // no pass of their own: the passes stay at the set rate, however many pauses come.
+    void pausesKeepThePassesAtTheirRate()
+    {
+        CountingLoop loop(50);
+        FrameRendererThread &thread = loop.thread;
+        std::atomic<int> &passes = loop.passes;
+        std::atomic<bool> pausing{true};
+        std::atomic<int> granted{0};
+        thread.start();
+        QTRY_VERIFY_WITH_TIMEOUT(passes.load() >= 2, 10000);
+        QElapsedTimer timer;
+        timer.start();
+        const int first = passes.load();
+        QFuture<void> pauses = QtConcurrent::run([&] {
+            while (pausing.load()) {
+                const RendererPauseGuard guard(&thread);
+                granted += guard.reachedSafePoint() ? 1 : 0;
+                QThread::usleep(500);
+            }
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(passes.load() >= first + 2 * 50, 20000);
+        const qint64 ms = timer.elapsed();
+        // The passes kept their rate: the output's pace says so, short pauses or not.
+        const ilo::OutputPace::Reading pace = thread.outputPace().reading();
+        pausing = false;
+        pauses.waitForFinished();
+        thread.Stop();
+        QVERIFY(thread.wait(2000));
+        QVERIFY(granted.load() > 50);
+        // 50 frames take at least 49 periods of 20 ms; the clock hook runs twice per pass.
+        QVERIFY2(ms >= 970, qPrintable(QStringLiteral("%1 pauses, 50 passes in %2 ms")
+                                           .arg(granted.load())
+                                           .arg(ms)));
+        QVERIFY2(pace.atNs > 0, "no span of the pace was worked out");
+    }
+
+    // A hold that comes while the loop sleeps out its period parks it there; however long it
+    // holds, the program ran all along: no node's silence is excused by it.
+    void aHoldDuringThePacingSleepIsNoStop()
+    {
+        CountingLoop loop(2); // a period of 500 ms: the hold comes during its sleep
+        FrameRendererThread &thread = loop.thread;
+        std::atomic<int> &passes = loop.passes;
+        std::atomic<qint64> clockMs{1'000'000};
+        ilo::RenderHooks hooks = countingHooks(passes);
+        hooks.passClockMs = [&clockMs] { return clockMs.load(); };
+        thread.setHooks(hooks);
+        const QString ip = QStringLiteral("10.99.0.2");
+        const qint64 seen = QDateTime::currentMSecsSinceEpoch() - 20000;
+        loop.core.updateDeviceLiveliness(ip, seen);
+        ilo::OutputHold hold(&thread, &loop.core.outputGate);
+        thread.start();
+        QTRY_VERIFY_WITH_TIMEOUT(passes.load() >= 2, 10000);
+        QTest::qWait(100); // into the next period's sleep
+        hold.hold(ilo::OutputHold::Reason::TestMode, QString());
+        QVERIFY(thread.pauseAndWait(1000));
+        thread.releasePause();
+        const int heldAt = passes.load();
+        clockMs += 10000; // held for 10 s
+        hold.release(ilo::OutputHold::Reason::TestMode);
+        QTRY_VERIFY_WITH_TIMEOUT(passes.load() >= heldAt + 4, 10000);
+        thread.Stop();
+        QVERIFY(thread.wait(2000));
+        QCOMPARE(loop.core.deviceLastSeen.value(ip), seen);
     }
 
     void lockStepExportRendersOnePassPerGrantAndStopWakesIt()

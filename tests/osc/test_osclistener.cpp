@@ -202,6 +202,38 @@ private slots:
                                                   "anim(1, 1, 0, 29, last, 0.25)"));
     }
 
+    // A flood while the event loop does not read: what the socket's receive buffer cannot hold
+    // the system drops, and the listener counts it, so every datagram sent is either offered to
+    // the inbox or counted as dropped before it was read; the count outlives a new bind.
+    void whatTheSystemDropsIsCounted()
+    {
+        constexpr quint16 kFloodPort = 8002;
+        constexpr int kSent = 5000;
+        OSC listener;
+        listener.startListening(kFloodPort);
+        QVERIFY(listener.listening());
+        QCOMPARE(listener.systemDroppedCount(), quint64(0));
+        QUdpSocket sender;
+        for (int i = 0; i < kSent; ++i) {
+            const QByteArray datagram = ilo::osc::encodeMessage(
+                QStringLiteral("/ilo/g/1/s/1/side/0/t/29/parameters/k%1").arg(i).toLatin1(),
+                {{'f', 1.0f, 0, {}}});
+            QCOMPARE(sender.writeDatagram(datagram, QHostAddress(QHostAddress::LocalHost),
+                                          kFloodPort),
+                     qint64(datagram.size()));
+        }
+        const auto accounted = [&listener] {
+            return listener.inboxCounts().offered + listener.systemDroppedCount();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(accounted() >= quint64(kSent), 10000);
+        QCOMPARE(accounted(), quint64(kSent));
+        const quint64 dropped = listener.systemDroppedCount();
+        QVERIFY2(dropped > 0, "the receive buffer held the whole flood");
+        listener.startListening(kFloodPort);
+        QVERIFY(listener.listening());
+        QCOMPARE(listener.systemDroppedCount(), dropped);
+    }
+
     // A port that another program holds exclusively: no remote control, nothing else breaks.
     void aPortTakenElsewhereLeavesTheListenerOff()
     {

@@ -626,9 +626,10 @@ private slots:
     }
 
     // Remote messages that each need the side to switch its animation, arriving while a step
-    // computes past the ceiling: the output is waited for once, not once per message; the loop
-    // that was waited for in vain refuses the next ones at once. Remote messages show no box.
-    // Once the loop has moved on, the next message switches the side as before.
+    // computes past the ceiling: the output is waited for once, not once per message (those of
+    // one frame are one batch); the loop that was waited for in vain refuses the next frame's at
+    // once. Remote messages show no box. Once the loop has moved on, the next message switches
+    // the side as before.
     void oscMessagesWaitOnceForABusyOutput()
     {
         LiveShow show;
@@ -648,7 +649,10 @@ private slots:
             const RefusalCount refusals;
             for (int i = 0; i < kMessages; ++i)
                 sendOsc(kFadePulseRed, 1.0f);
-            QTRY_COMPARE_WITH_TIMEOUT(refusals.waited() + refusals.atOnce(), kMessages, 120000);
+            QTRY_COMPARE_WITH_TIMEOUT(refusals.waited(), 1, 120000);
+            // A message of a later frame, after the wait in vain.
+            sendOsc(kFadePulseRed, 1.0f);
+            QTRY_COMPARE_WITH_TIMEOUT(refusals.atOnce(), 1, 10000);
             QCOMPARE(refusals.waited(), 1);
         }
         QCOMPARE(core.groups.at(0).scenes.at(0).left.selectedPreset, simpleColor);

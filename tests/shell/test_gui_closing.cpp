@@ -758,8 +758,8 @@ private slots:
             QCOMPARE(core.devices.at(2).port, 6454);
         }
 
-        // Values of another type are skipped; a missing adapter leaves the selection; an empty
-        // array empties the table.
+        // Values of another type are skipped; a missing adapter stays chosen (listed as not
+        // present, waited for, and what a save keeps); an empty array empties the table.
         const QJsonObject odd{{QStringLiteral("artnet_state"), QStringLiteral("true")},
                               {QStringLiteral("networkAdapterName"), QStringLiteral("gone0")},
                               {QStringLiteral("deviceManagerDevices"), QJsonArray()}};
@@ -767,8 +767,11 @@ private slots:
                          QJsonDocument(odd).toJson()));
         window.AutoStartPreset();
         QVERIFY(!adaptor->getArtNetEnableCbox()->isChecked());
-        QCOMPARE(adapters->currentText(), QStringLiteral("lo"));
-        QCOMPARE(controller->currentAdapterName(), QStringLiteral("lo"));
+        QCOMPARE(adapters->currentText(), QStringLiteral("gone0 (not present)"));
+        QCOMPARE(ArtNetController::adapterNameAt(adapters, adapters->currentIndex()),
+                 QStringLiteral("gone0"));
+        QCOMPARE(controller->chosenAdapterName(), QStringLiteral("gone0"));
+        QCOMPARE(controller->missingAdapterName(), QStringLiteral("gone0"));
         {
             Core &core = window.core();
             QMutexLocker lock(&core.deviceTableMutex);

@@ -554,8 +554,13 @@ private slots:
             QList<double> expected;
             for (float value : edgeValues(range->minimum, range->maximum)) {
                 sender.send(message(address, value));
-                if (std::isfinite(value))
-                    expected << expectedOf(key.kind, *range, value);
+                if (!std::isfinite(value))
+                    continue;
+                expected << expectedOf(key.kind, *range, value);
+                // A key takes its newest value once a frame: each value waits for the one
+                // before it to be applied.
+                QVERIFY2(waitFor([&] { return readings.size() >= expected.size(); }),
+                         where.constData());
             }
             // NaN and the infinities are dropped unread; the six finite values each leave one.
             QVERIFY2(waitFor([&] { return readings.size() >= 6; }), where.constData());

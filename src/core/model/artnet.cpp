@@ -109,6 +109,22 @@ QString artnet_reply_s::shortName() const
     return QString::fromLatin1(name, length);
 }
 
+QString artnet_reply_s::longName() const
+{
+    const char *name = reinterpret_cast<const char *>(bytes.data() + OffsetLongName);
+    const void *end = std::memchr(name, '\0', kLongNameSize);
+    const int length = end ? int(static_cast<const char *>(end) - name) : kLongNameSize;
+    return QString::fromLatin1(name, length);
+}
+
+quint64 artnet_reply_s::macAddress() const
+{
+    quint64 mac = 0;
+    for (int i = 0; i < 6; ++i)
+        mac = (mac << 8) | bytes[OffsetMac + i];
+    return mac;
+}
+
 int artnet_reply_s::numPorts() const
 {
     return std::min<int>(bytes[OffsetNumPortsLo], kMaxPorts);
@@ -122,6 +138,11 @@ quint8 artnet_reply_s::portType(int port) const
 bool artnet_reply_s::portOutputsData(int port) const
 {
     return port >= 0 && port < kMaxPorts && (bytes[OffsetGoodOutputA + port] & 0x80);
+}
+
+bool artnet_reply_s::portMergesData(int port) const
+{
+    return port >= 0 && port < kMaxPorts && (bytes[OffsetGoodOutputA + port] & 0x08);
 }
 
 bool artnet_reply_s::portReceivesData(int port) const

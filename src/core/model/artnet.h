@@ -164,15 +164,18 @@ struct artnet_reply_s {
         OffsetNetSwitch = 18,  // 1
         OffsetSubSwitch = 19,  // 1
         OffsetShortName = 26,  // 18, zero-terminated Latin-1
+        OffsetLongName = 44,   // 64, zero-terminated Latin-1
         OffsetNumPortsLo = 173,
         OffsetPortTypes = 174, // 4
         OffsetGoodInput = 178, // 4: bit 7, data is received on the input
         OffsetGoodOutputA = 182, // 4: bit 7, data is output on the port
         OffsetSwIn = 186,      // 4
         OffsetSwOut = 190,     // 4
+        OffsetMac = 201,       // 6, most significant byte first
         OffsetBindIndex = 211, // 1: which of a node's replies this is (0 from older nodes)
     };
     static constexpr int kShortNameSize = 18;
+    static constexpr int kLongNameSize = 64;
     static constexpr int kMaxPorts = 4;
     // A reply must reach at least to the end of SwOut, the last field read here.
     static constexpr int kMinSize = OffsetSwOut + kMaxPorts;
@@ -188,6 +191,9 @@ struct artnet_reply_s {
     quint8 netSwitch() const { return bytes[OffsetNetSwitch]; }
     quint8 subSwitch() const { return bytes[OffsetSubSwitch]; }
     QString shortName() const;
+    QString longName() const;
+    // The node's MAC address (48 bits); 0 from nodes that do not give it.
+    quint64 macAddress() const;
     int numPorts() const; // NumPortsLo, at most 4
     quint8 portType(int port) const;
     bool portCanOutput(int port) const { return portType(port) & 0x80; }
@@ -196,6 +202,9 @@ struct artnet_reply_s {
     // declares but drives nothing with, or hears nothing on, says no.
     bool portOutputsData(int port) const;
     bool portReceivesData(int port) const;
+    // The node merges the Art-Net data of more than one controller on the output port
+    // (GoodOutputA, bit 3).
+    bool portMergesData(int port) const;
     quint8 swIn(int port) const;
     quint8 swOut(int port) const;
     // The node's BindIndex: 1 for its root device, 2 and up for the further replies a node

@@ -37,7 +37,48 @@ void Core::updateDeviceLiveliness(const QString &ip)
 void Core::updateDeviceLiveliness(const QString &ip, qint64 nowMs)
 {
     const QWriteLocker locker(&deviceLivenessLock);
+    const auto known = deviceLastSeen.find(ip);
+    if (known != deviceLastSeen.end()) {
+        known.value() = nowMs;
+        return;
+    }
+    if (deviceLastSeen.size() >= kMaxLivenessEntries && !livenessTargets.contains(ip))
+        return; // a stranger's sender while the map is full: it counts as never heard
     deviceLastSeen.insert(ip, nowMs);
+}
+
+void Core::setLivenessTargets(const QSet<QString> &targets)
+{
+    const QWriteLocker locker(&deviceLivenessLock);
+    livenessTargets = targets;
+}
+
+void Core::forgetSilentDevices(qint64 nowMs)
+{
+    {
+        const QReadLocker reading(&deviceLivenessLock);
+        const bool any = std::any_of(deviceLastSeen.cbegin(), deviceLastSeen.cend(),
+                                     [nowMs](qint64 seen) {
+                                         return nowMs - seen >= kDeviceOfflineAfterMs;
+                                     });
+        if (!any)
+            return; // the usual tick: no writer blocks the output
+    }
+    const QWriteLocker locker(&deviceLivenessLock);
+    // A target keeps its entry: it says that the node went silent, which a forgotten one would
+    // no longer say.
+    for (auto it = deviceLastSeen.begin(); it != deviceLastSeen.end();) {
+        if (nowMs - it.value() >= kDeviceOfflineAfterMs && !livenessTargets.contains(it.key()))
+            it = deviceLastSeen.erase(it);
+        else
+            ++it;
+    }
+}
+
+int Core::livenessEntryCount() const
+{
+    const QReadLocker locker(&deviceLivenessLock);
+    return int(deviceLastSeen.size());
 }
 
 void Core::discountStoppedTime(qint64 stoppedMs)
@@ -145,6 +186,35 @@ QHostAddress Core::resolveBroadcastTarget(const QHostAddress &target) const
     if (!adapterBroadcast.isNull() && adapterBroadcast != limitedBroadcast)
         return adapterBroadcast;
     return limitedBroadcast;
+}
+
+bool Core::isNodeAddress(const QHostAddress &sender) const
+{
+    const QHostAddress candidate = plainIPv4(sender);
+    if (candidate.protocol() != QAbstractSocket::IPv4Protocol)
+        return false;
+    const quint32 ip = candidate.toIPv4Address();
+    if (ip == 0 || ip == 0xFFFFFFFFu || (ip >> 28) == 0xE)
+        return false;
+    if (!isAddressOnSelectedSubnet(candidate))
+        return false;
+    const auto hostOf = [ip](const QHostAddress &address, int prefixLength) {
+        // The first and the last address of a subnet name no host (except on /31 and /32).
+        if (prefixLength < 0 || prefixLength > 30
+            || !QHostAddress(ip).isInSubnet(address, prefixLength))
+            return true;
+        const quint32 hostBits = prefixLength == 0 ? 0xFFFFFFFFu : (1u << (32 - prefixLength)) - 1u;
+        return (ip & hostBits) != 0 && (ip & hostBits) != hostBits;
+    };
+    const QReadLocker locker(&deviceLivenessLock);
+    if (adapterAddress.protocol() == QAbstractSocket::IPv4Protocol
+        && !hostOf(adapterAddress, adapterPrefixLength))
+        return false;
+    return std::all_of(adapterOtherSubnets.cbegin(), adapterOtherSubnets.cend(),
+                       [&hostOf](const AdapterSubnet &subnet) {
+                           return subnet.address.protocol() != QAbstractSocket::IPv4Protocol
+                                  || hostOf(subnet.address, subnet.prefixLength);
+                       });
 }
 
 bool Core::isAddressOnSelectedSubnet(const QHostAddress &address) const

@@ -6,6 +6,7 @@
 #include "artnet.h"
 #include "devices.h"
 #include "fadeeffect.h"
+#include "networkwatch.h"
 #include "nodetable.h"
 #include "outputreach.h"
 #include "patch.h"

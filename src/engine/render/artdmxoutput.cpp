@@ -334,6 +334,10 @@ void ArtDmxOutput::flush(const UniverseMap &map, bool recording)
     const bool enabled = core.artnetEnabled.load();
     if (!recording && (!enabled || !core.artnetSocket)) {
         core.outputReach.nothingMeant();
+        if (!m_toldPorts.isEmpty()) {
+            m_toldPorts.clear();
+            core.networkWatch.setSentUniverses({});
+        }
         return;
     }
 
@@ -342,6 +346,7 @@ void ArtDmxOutput::flush(const UniverseMap &map, bool recording)
     const bool meant = enabled && !testMode && core.artnetSocket;
     m_unreached.clear();
     m_attempted.clear();
+    m_sentPorts.clear();
     if (recording && m_recorder && !m_recorder->allowFrame(map)) {
         recording = false;
         core.recording.store(false);
@@ -398,6 +403,7 @@ void ArtDmxOutput::flush(const UniverseMap &map, bool recording)
             const quint32 node = u.target.toIPv4Address(&ipv4);
             if (ipv4 && (m_attempted.isEmpty() || m_attempted.last() != node))
                 m_attempted.append(node); // the map runs in the order of its targets
+            m_sentPorts.append(portAddressOf(u));
             if (batch.isFull())
                 batch.send(core, journal, m_unreached);
         } else if (journal) {
@@ -420,6 +426,12 @@ void ArtDmxOutput::flush(const UniverseMap &map, bool recording)
         core.outputReach.passDone(m_unreached, recording, DestinationGate::nowMs());
     else
         core.outputReach.nothingMeant();
+    // Which universes the show sends, for telling another controller that sends to them too;
+    // told only when it changed (the map runs in the same order every pass).
+    if (m_sentPorts != m_toldPorts) {
+        m_toldPorts = m_sentPorts;
+        core.networkWatch.setSentUniverses(m_toldPorts);
+    }
     // What this pass found of each address it sent to: the liveness of a node that never
     // answered a poll depends on whether its address answers (Core::deviceLiveness).
     for (const quint32 node : std::as_const(m_attempted)) {

@@ -82,6 +82,8 @@ private:
     std::unique_ptr<DatagramBatch> m_batch; // kept between frames: no allocation per frame
     QList<UnreachedUniverse> m_unreached;   // of the pass, kept between frames likewise
     QList<quint32> m_attempted;             // the addresses the pass sent to
+    QList<quint16> m_sentPorts;             // the universes the pass sent
+    QList<quint16> m_toldPorts;             // what Core::networkWatch was last told
 };
 
 } // namespace ilo

@@ -14,6 +14,7 @@
 
 #include <QDebug>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMutexLocker>
 
@@ -260,14 +261,29 @@ bool FrameRendererThread::CheckThreadStates()
     QMutexLocker lock(&m_stateMutex);
     ++m_safePointVisits;
     m_refusedAtVisit = -1;
+    // A park of a frame's period or more stops the passes following the rate: a hold, or one
+    // pause that long. Short pauses for model changes do not, however closely they follow one
+    // another (each ends with the loop woken, though the next may come before it runs on).
+    QElapsedTimer parked;
+    qint64 longestWaitNs = 0;
+    bool held = false;
     if ((m_held || m_pauseRequests > 0) && !m_stopRequested)
         ++m_parks;
     while ((m_held || m_pauseRequests > 0) && !m_stopRequested) {
-        m_parkedSincePace = true;
+        if (!parked.isValid())
+            parked.start();
+        held = held || m_held;
         m_atSafePoint = true;
         m_parked.wakeAll();
+        QElapsedTimer wait;
+        wait.start();
         m_resume.wait(&m_stateMutex);
+        longestWaitNs = std::max(longestWaitNs, wait.nsecsElapsed());
     }
+    const double periodNs = 1e9 / std::max(1, m_core->targetFPS.load());
+    if (parked.isValid()
+        && (double(longestWaitNs) >= periodNs || (held && double(parked.nsecsElapsed()) >= periodNs)))
+        m_parkedSincePace = true;
     m_atSafePoint = false;
     return !m_stopRequested;
 }
@@ -289,6 +305,26 @@ void FrameRendererThread::sleepUntil(const QDeadlineTimer &deadline)
     while (!m_stopRequested && !m_held && m_pauseRequests == 0 && !deadline.hasExpired()) {
         if (!m_resume.wait(&m_stateMutex, deadline))
             break;
+    }
+}
+
+bool FrameRendererThread::sleepToDeadline(qint64 dueNs)
+{
+    QDeadlineTimer deadline(Qt::PreciseTimer);
+    deadline.setPreciseDeadline(0, dueNs, Qt::PreciseTimer);
+    // A pause or a hold that ends the sleep parks here, and the rest of the period is slept
+    // after it: the next pass stays due at its deadline, so however many pauses come (a stream
+    // of remote edits), the output sends neither more frames than its rate nor its next frame
+    // late, and no pause waits for a pass.
+    for (;;) {
+        sleepUntil(deadline);
+        const qint64 parks = m_parks;
+        if (!CheckThreadStates())
+            return false;
+        if (m_parks != parks)
+            m_stopWatch.waited(m_hooks.passClockMs()); // held or paused: the program ran
+        if (deadline.hasExpired())
+            return true;
     }
 }
 
@@ -461,11 +497,8 @@ void FrameRendererThread::run()
         }
         m_pace.notePass(nowNs, 1e9 / fps);
         const qint64 dueNs = pacer.nextDeadline(nowNs, 1e9 / fps);
-        if (dueNs > nowNs) {
-            QDeadlineTimer deadline(Qt::PreciseTimer);
-            deadline.setPreciseDeadline(0, dueNs, Qt::PreciseTimer);
-            sleepUntil(deadline);
-        }
+        if (dueNs > nowNs && !sleepToDeadline(dueNs))
+            break;
     }
     clearExportReaders();
     m_hooks.exportEnded();

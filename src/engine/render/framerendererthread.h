@@ -301,6 +301,9 @@ private:
     void noteRunning();
     // Sleeps until the deadline; a pause request or Stop ends the sleep early.
     void sleepUntil(const QDeadlineTimer &deadline);
+    // Sleeps until dueNs (the precise monotonic clock), parking at the safe point whenever a
+    // pause or a hold comes meanwhile; false when the loop is to stop.
+    bool sleepToDeadline(qint64 dueNs);
     // mixAtLeds: nobody needs the mixed picture beyond its LEDs, so a cross-fade that can be
     // mixed per pixel is left to the sampling (SceneResult::mix).
     SceneResult renderScene(ilo::Scene_S &scene, const QString &leftKey, const QString &rightKey,

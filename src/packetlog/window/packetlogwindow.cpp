@@ -608,7 +608,7 @@ void PacketLogWindow::buildDetailTree(const PacketRecord &r)
     addField(addresses, tr("Source"),
              in ? ipToString(r.srcIp) : QStringLiteral("Halvora ILO"), -1, 0);
     addField(addresses, tr("Destination"),
-             in ? QStringLiteral("Halvora ILO") : ipToString(r.dstIp), -1, 0);
+             in && !r.passesBy() ? QStringLiteral("Halvora ILO") : ipToString(r.dstIp), -1, 0);
     addField(addresses, tr("UDP port"),
              QString::number(r.dstPort != 0 ? r.dstPort : r.srcPort), -1, 0);
     addresses->setExpanded(true);
