@@ -571,6 +571,11 @@ private slots:
                                 .arg(playing >> 20)
                                 .arg(later >> 20)
                                 .arg(before >> 20)));
+#else
+        Q_UNUSED(before);
+        Q_UNUSED(frameBytes);
+        Q_UNUSED(playing);
+        Q_UNUSED(later);
 #endif
     }
 
