@@ -51,13 +51,14 @@ double statusMiB(const QByteArray &key)
 }
 
 // What the session's end hands back to the system has been handed back: the program's release
-// timer (platform/framememory.h) has fired and its job on the pool is done.
-void waitForRelease()
+// timer (platform/framememory.h) has fired and its job on the pool is done. False when that
+// took more than a minute.
+[[nodiscard]] bool waitForRelease()
 {
     const QTimer *timer = qApp->findChild<QTimer *>(QStringLiteral("freedMemoryRelease"));
-    if (timer)
-        QTest::qWaitFor([timer] { return !timer->isActive(); }, 60000);
-    QThreadPool::globalInstance()->waitForDone(60000);
+    if (timer && !QTest::qWaitFor([timer] { return !timer->isActive(); }, 60000))
+        return false;
+    return QThreadPool::globalInstance()->waitForDone(60000);
 }
 
 void resetPeak()
@@ -169,7 +170,9 @@ int main(int argc, char *argv[])
             const double took = clock.nsecsElapsed() / 1e9;
             const double peak = statusMiB("VmHWM:");
             // The session's end gives what it freed back, shortly after.
-            waitForRelease();
+            expect.require(waitForRelease(),
+                           QStringLiteral("%1 clip %2: the freed memory was not released")
+                               .arg(name).arg(clip + 1));
             out << name << '\t' << clip + 1 << '\t' << QString::number(took, 'f', 1) << '\t'
                 << QString::number(peak, 'f', 1) << '\t'
                 << QString::number(statusMiB("VmRSS:"), 'f', 1) << '\n';

@@ -190,7 +190,10 @@ int main(int argc, char **argv)
     auto window = std::make_unique<MainWindow>();
     window->resize(1280, 736);
     window->show();
-    QTest::qWaitForWindowExposed(window.get());
+    if (!QTest::qWaitForWindowExposed(window.get())) {
+        out() << "the main window was not exposed" << Qt::endl;
+        return 1;
+    }
     const QString projects = QDir(home.path()).filePath(QStringLiteral("Projects"));
     QDir().mkpath(projects);
     if (!window->createNewProject(QStringLiteral("Flood"), projects)) {

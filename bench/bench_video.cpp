@@ -87,18 +87,21 @@ bool makeClip(const QString &path, int width, int height, int fps, double second
     return ffmpeg.waitForFinished(600000) && ffmpeg.exitCode() == 0;
 }
 
-void chooseMenuEntry(MainWindow &window, const char *menuName, const char *actionName)
+// False when the menu or its entry is missing, or the menu did not open or close again.
+[[nodiscard]] bool chooseMenuEntry(MainWindow &window, const char *menuName,
+                                   const char *actionName)
 {
     auto *menu = window.findChild<QMenu *>(QLatin1String(menuName));
     auto *entry = window.findChild<QAction *>(QLatin1String(actionName));
     if (!menu || !entry)
-        return;
+        return false;
     QMenuBar *bar = window.menuBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
-    QTest::qWaitFor([menu] { return menu->isVisible(); });
-    QTest::qWaitForWindowExposed(menu);
+    if (!QTest::qWaitFor([menu] { return menu->isVisible(); })
+        || !QTest::qWaitForWindowExposed(menu))
+        return false;
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
-    QTest::qWaitFor([menu] { return !menu->isVisible(); });
+    return QTest::qWaitFor([menu] { return !menu->isVisible(); });
 }
 
 const ilo::AnimationPreset *presetFor(const Core &core, const QString &path)
@@ -110,7 +113,8 @@ const ilo::AnimationPreset *presetFor(const Core &core, const QString &path)
     return nullptr;
 }
 
-bool clickTile(MainWindow &window, const QUuid &id)
+// False when no tile shows the preset.
+[[nodiscard]] bool clickTile(MainWindow &window, const QUuid &id)
 {
     for (const MainWindow::TilePair &pair : window.tilePairs()) {
         AnimationBlockItem *tile = pair.first;
@@ -121,7 +125,8 @@ bool clickTile(MainWindow &window, const QUuid &id)
             if (library->widget(i)->isAncestorOf(tile))
                 QTest::mouseClick(library->tabBar(), Qt::LeftButton, {},
                                   library->tabBar()->tabRect(i).center());
-        QTest::qWaitFor([tile] { return tile->isVisible(); });
+        if (!QTest::qWaitFor([tile] { return tile->isVisible(); }))
+            return false;
         QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
         return true;
     }
@@ -204,7 +209,10 @@ int main(int argc, char *argv[])
     MainWindow window;
     window.resize(1280, 736);
     window.show();
-    QTest::qWaitForWindowExposed(&window);
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        out() << "the main window was not exposed\n";
+        return 1;
+    }
     Core &core = window.core();
     auto *enable = window.artNet()->adaptorWindow()->findChild<QCheckBox *>(
         QStringLiteral("cBox_ArtnetEnable"));
@@ -224,11 +232,17 @@ int main(int argc, char *argv[])
     corvane->fixtures.push_back(std::move(fixture));
     core.groups[0].corvanes.push_back(std::move(corvane));
     emit window.patchWindow()->CreatePatch({core.groups[0].name});
-    QTest::qWaitFor([&core] { return core.groups[0].displayItem != nullptr; }, 10000);
+    if (!QTest::qWaitFor([&core] { return core.groups[0].displayItem != nullptr; }, 10000)) {
+        out() << "the patch made no overlay\n";
+        return 1;
+    }
 
     for (const QString &file : {small, clip}) {
         answers->fileAnswers.enqueue({file});
-        chooseMenuEntry(window, "menuMedia", "actionAdd_Video_Source");
+        if (!chooseMenuEntry(window, "menuMedia", "actionAdd_Video_Source")) {
+            out() << "Media > Add Video Source could not be chosen\n";
+            return 1;
+        }
     }
     const ilo::AnimationPreset *large = presetFor(core, clip);
     const ilo::AnimationPreset *little = presetFor(core, small);
@@ -244,7 +258,10 @@ int main(int argc, char *argv[])
                       tabs->tabBar()->tabRect(window.groupIndexToTabIndex(0)).center());
     QTest::mouseClick(window.sceneButtons()->buttonAt(0), Qt::LeftButton);
     const qint64 before = residentKiB();
-    clickTile(window, large->id);
+    if (!clickTile(window, large->id)) {
+        out() << "the large clip's tile could not be clicked\n";
+        return 1;
+    }
 
     QByteArray last;
     listen(node, warmup * 1000, last);
@@ -268,7 +285,10 @@ int main(int argc, char *argv[])
         position = now;
     }
     const qint64 playing = residentKiB();
-    clickTile(window, little->id);
+    if (!clickTile(window, little->id)) {
+        out() << "the small clip's tile could not be clicked\n";
+        return 1;
+    }
     listen(node, 4000, last);
     const qint64 after = residentKiB();
 

@@ -880,6 +880,10 @@ private:
     void startDeferredSceneRestoration(int activeSceneIndex);
     void restoreSelectedSceneSides();
     QPointer<QTimer> m_deferredSceneRestore;
+    // A new project's first scene opens a moment after File > New; the pending opening belongs
+    // to that project and ends with it.
+    QPointer<QTimer> m_firstSceneOpening;
+    bool firstSceneOpeningPending() const;
 
     Ui::MainWindow *ui = nullptr;
     Core m_core;

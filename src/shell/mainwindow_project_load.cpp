@@ -128,6 +128,11 @@ bool MainWindow::resetForNewProject()
     m_gsiSnapshots.clear();
     if (m_deferredSceneRestore)
         m_deferredSceneRestore->deleteLater();
+    // The project that made it is gone: its first scene no longer opens.
+    if (m_firstSceneOpening) {
+        m_firstSceneOpening->stop();
+        m_firstSceneOpening->deleteLater();
+    }
 
     disconnect(ui->tabWidget, &QTabWidget::currentChanged, this,
                &MainWindow::onGroupTabWidgetChanged);
@@ -280,8 +285,15 @@ bool MainWindow::createNewProject(const QString &name, const QString &folder)
         if (m_sceneButtons)
             m_sceneButtons->setActiveScene(0);
         // Opening the first scene is part of making the project, not a change by the user.
-        QTimer::singleShot(100, this,
-                           [this] { keepSavedAcross([this] { openFirstSceneOfNewProject(); }); });
+        auto *opening = new QTimer(this);
+        opening->setSingleShot(true);
+        opening->setInterval(100);
+        m_firstSceneOpening = opening;
+        connect(opening, &QTimer::timeout, this, [this, opening] {
+            opening->deleteLater();
+            keepSavedAcross([this] { openFirstSceneOfNewProject(); });
+        });
+        opening->start();
     }
     projectProgress(100);
     updateProjectWindowTitle(QString());
@@ -309,6 +321,11 @@ bool MainWindow::createNewProject(const QString &name, const QString &folder)
     if (m_autoStartCopy)
         m_autoStartCopy->projectOpened();
     return true;
+}
+
+bool MainWindow::firstSceneOpeningPending() const
+{
+    return m_firstSceneOpening && m_firstSceneOpening->isActive();
 }
 
 void MainWindow::openFirstSceneOfNewProject()

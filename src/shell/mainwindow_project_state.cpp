@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDebug>
+#include <QJsonArray>
 #include <QMutexLocker>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -71,7 +72,19 @@ QJsonObject MainWindow::captureCoreStateForProject() const
                                  : QJsonObject();
     };
     // The device table is read under its mutex; nothing else is changed.
-    return ilo::project::captureCoreState(const_cast<Core &>(m_core), sources);
+    QJsonObject state = ilo::project::captureCoreState(const_cast<Core &>(m_core), sources);
+    // A save before a new project's first scene has opened stores the project as it is once
+    // made, so the file holds what the project holds a moment later.
+    if (firstSceneOpeningPending() && m_carousel && !m_core.groups.isEmpty()) {
+        QJsonArray groups = state.value(QStringLiteral("groups")).toArray();
+        if (!groups.isEmpty()) {
+            QJsonObject first = groups.at(0).toObject();
+            first.insert(QStringLiteral("sceneIsExpanded"), true);
+            groups.replace(0, first);
+            state.insert(QStringLiteral("groups"), groups);
+        }
+    }
+    return state;
 }
 
 void MainWindow::applyGsiGeometryToGroup(Core::Group &group, const QJsonObject &gsi)

@@ -142,14 +142,17 @@ void say(const QByteArray &line)
     std::fflush(stdout);
 }
 
-// "Play From Scheduling" on the scheduling page, clicked as the operator clicks it.
-void clickPlayFromScheduling(MainWindow &window)
+// "Play From Scheduling" on the scheduling page, clicked as the operator clicks it. False when
+// the page did not show it (nothing is clicked then).
+[[nodiscard]] bool clickPlayFromScheduling(MainWindow &window)
 {
     auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("tab_MidProfile"));
     QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
     QCheckBox *play = window.schedulingWindow()->getPlayFromSchedulingCheckBox();
-    QTest::qWaitFor([play] { return play->isVisible(); }, 60000);
+    if (!QTest::qWaitFor([play] { return play->isVisible(); }, 60000))
+        return false;
     QTest::mouseClick(play, Qt::LeftButton, {}, QPoint(8, play->height() / 2));
+    return true;
 }
 
 // At every tick of the periodic autosave, something that does not show changes before the copy
@@ -211,7 +214,10 @@ int runShow(const QByteArray &mode, int argc, char *argv[])
         say("error: the main window did not open");
         return 1;
     }
-    QTest::qWaitForWindowExposed(&window);
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        say("error: the main window was not exposed");
+        return 1;
+    }
     const auto waitForCopies = [&written](int copies) {
         if (!QTest::qWaitFor([&] { return written >= copies; }, 60000))
             say("error: no copy was written");
@@ -228,7 +234,8 @@ int runShow(const QByteArray &mode, int argc, char *argv[])
         Startup::AutoStartCopy *copy = window.autoStartCopy();
         if (!QTest::qWaitFor([copy] { return !copy->pending(); }, 60000))
             say("error: the opening did not settle");
-        clickPlayFromScheduling(window);
+        if (!clickPlayFromScheduling(window))
+            say("error: \"Play From Scheduling\" did not show");
         if (!sendOsc("/ilo/group/1/scene/1/side/0/type/29/color/primary", 255, 128, 0))
             say("error: OSC not sent");
         Core &core = window.core();
@@ -253,7 +260,8 @@ int runShow(const QByteArray &mode, int argc, char *argv[])
     } else if (mode == "recording") {
         QTest::mouseClick(window.recordButton(), Qt::LeftButton);
         ArtNetRecordWindow *record = window.artNet()->recordWindow();
-        QTest::qWaitForWindowExposed(record);
+        if (!QTest::qWaitForWindowExposed(record))
+            say("error: the record window was not exposed");
         auto *name = testutil::namedChild<QLineEdit>(*record, "lEdit_FileName");
         name->selectAll();
         QTest::keyClicks(name, QStringLiteral("Night"));
@@ -520,7 +528,7 @@ private slots:
             scheduleBlue(window.core());
             if (QTest::currentTestFailed())
                 return;
-            clickPlayFromScheduling(window);
+            QVERIFY2(clickPlayFromScheduling(window), "\"Play From Scheduling\" did not show");
             QVERIFY(window.core().playFromScheduling.load());
             m_node.drain();
             QString heard;

@@ -403,8 +403,8 @@ private:
                      .section(QLatin1Char('\n'), 0, 0);
             return !id.isEmpty();
         };
-        if (!find())
-            QTest::qWaitFor(find, waitMs);
+        if (!find() && !QTest::qWaitFor(find, waitMs))
+            return {};
         return id;
     }
 

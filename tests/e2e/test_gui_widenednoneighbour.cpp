@@ -79,7 +79,9 @@ public:
         for (QWidget *window : QApplication::topLevelWidgets()) {
             if (!windowtour::isTourWindow(window))
                 continue;
-            QTest::qWaitForWindowExposed(window, 2000);
+            // The pass reads the geometry the show laid out; a window still not exposed after
+            // the pause is read as it stands.
+            (void)QTest::qWaitForWindowExposed(window, 2000);
             // The pass runs once the window's own show handling is over.
             QCoreApplication::processEvents();
             scanWindow(window, step);

@@ -100,7 +100,8 @@ bool activate(QWidget *window, bool byHand = false)
 {
     for (int attempt = 0; attempt < 5 && QApplication::activeWindow() != window; ++attempt) {
         window->activateWindow();
-        QTest::qWaitForWindowActive(window, 2000);
+        // One attempt of five: the caller checks what this returns.
+        (void)QTest::qWaitForWindowActive(window, 2000);
         for (int wait = 0; wait < 20 && QApplication::activeWindow() != window; ++wait)
             QTest::qWait(50);
         if (byHand && QApplication::activeWindow() != window)

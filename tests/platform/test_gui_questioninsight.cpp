@@ -88,7 +88,8 @@ private slots:
             boxSeen = true;
             // The user minimises the editor while its question waits.
             editor.showMinimized();
-            QTest::qWaitFor([&] { return watch.minimised; }, 10000);
+            // Checked once the question is answered (watch.minimised); the wait below needs it too.
+            (void)QTest::qWaitFor([&] { return watch.minimised; }, 10000);
             shownAgain = QTest::qWaitFor(
                 [&] {
                     return watch.minimised && !editor.isMinimized() && box->isVisible()

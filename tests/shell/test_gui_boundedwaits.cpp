@@ -363,7 +363,9 @@ int prepareSimulationSave(MainWindow &window)
     if (!simulation)
         return 93;
     // What opening it saved is saved; the per-user copy goes, and a change asks for a save.
-    QTest::qWaitFor([simulation] { return !simulation->stateStore()->savePending(); }, 10000);
+    if (!QTest::qWaitFor([simulation] { return !simulation->stateStore()->savePending(); },
+                         10000))
+        return 95;
     {
         QSettings settings(QStringLiteral("Halvora"), QStringLiteral("HalvoraILO"));
         settings.remove(QStringLiteral("simulation/fixtureState"));
@@ -407,7 +409,8 @@ int runChild(const QString &way, const QString &parent)
             return failed;
     }
     step.stick();
-    QTest::qWaitFor([&step] { return step.computing(); }, 30000);
+    if (!QTest::qWaitFor([&step] { return step.computing(); }, 30000))
+        return 96;
     if (way == QLatin1String("new project, No"))
         scriptedSeam().messageAnswers.enqueue(Button::No);
     QTimer::singleShot(0, &window, [&window] { window.form()->actionExit->trigger(); });

@@ -405,9 +405,11 @@ void TestBrokenPlaylists::cleanup()
     if (!m_window)
         return;
     if (PlaylistRenderProgressWindow *progress = m_editor ? m_editor->renderProgress() : nullptr) {
-        QTest::qWaitFor([progress] {
-            return progress->state() == int(PlaylistRenderProgressWindow::ResultShown);
-        }, 120000);
+        // The rest of the teardown runs either way, so the next test starts clean.
+        if (!QTest::qWaitFor([progress] {
+                return progress->state() == int(PlaylistRenderProgressWindow::ResultShown);
+            }, 120000))
+            QTest::qFail("the playlist render showed no result", __FILE__, __LINE__);
         if (auto *close = progress->findChild<QPushButton *>("btn_Close"))
             QTest::mouseClick(close, Qt::LeftButton);
     }

@@ -1166,6 +1166,65 @@ private slots:
         QVERIFY(!window.hasUnsavedChanges());
     }
 
+    // Where each group's scene was expanded, as a state document tells it.
+    static QString expandedScenes(const QJsonObject &state)
+    {
+        QJsonArray flags;
+        for (const QJsonValue &group : state.value("groups").toArray())
+            flags.append(group.toObject().value("sceneIsExpanded"));
+        return QString::fromUtf8(QJsonDocument(flags).toJson(QJsonDocument::Compact));
+    }
+
+    void firstSceneOpeningKeepsTheSavedFile_data()
+    {
+        QTest::addColumn<bool>("openAnother");
+        QTest::newRow("saved before it opens") << false;
+        QTest::newRow("another project opened before it opens") << true;
+    }
+
+    // A new project's first scene opens a moment after File > New. A save or an Open in that
+    // moment leaves the open project holding what its file holds once the moment has passed.
+    void firstSceneOpeningKeepsTheSavedFile()
+    {
+        QFETCH(bool, openAnother);
+        QTemporaryDir dir;
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QString projectFile;
+        if (openAnother) {
+            // A project saved with its first group's scene not expanded.
+            newProject(window, dir.path(), QStringLiteral("Kept"));
+            QTRY_VERIFY(window.core().groups[0].sceneIsExpanded);
+            projectFile = QDir(window.projectFolder()).filePath("Kept.hproj");
+            QJsonObject project = readJson(projectFile);
+            QJsonObject state = project.value("coreState").toObject();
+            QJsonArray groups = state.value("groups").toArray();
+            QVERIFY(groups.size() >= 2);
+            QJsonObject first = groups.at(0).toObject();
+            first.insert("sceneIsExpanded", false);
+            groups.replace(0, first);
+            state.insert("groups", groups);
+            project.insert("coreState", state);
+            QFile file(projectFile);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(QJsonDocument(project).toJson());
+            file.close();
+            newProject(window, dir.path(), QStringLiteral("Other"));
+            openProject(window, projectFile);
+            QCOMPARE(window.projectName(), QString("Kept"));
+        } else {
+            newProject(window, dir.path(), QStringLiteral("Fresh"));
+            chooseFileMenuEntry(window, action(window, "actionSave"));
+            projectFile = QDir(window.projectFolder()).filePath("Fresh.hproj");
+        }
+        // The moment the first scene takes to open.
+        QTest::qWait(400);
+        QVERIFY(!window.hasUnsavedChanges());
+        QCOMPARE(expandedScenes(window.captureCoreStateForProject()),
+                 expandedScenes(readJson(projectFile).value("coreState").toObject()));
+    }
+
     void brokenProjectFileIsReported()
     {
         QTemporaryDir dir;

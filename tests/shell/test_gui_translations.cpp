@@ -578,7 +578,8 @@ QList<ShownText> toolkitDialogTexts(const QString &folder)
                 }
                 return views.isEmpty();
             };
-            QTest::qWaitFor(listed, 5000);
+            if (!QTest::qWaitFor(listed, 5000))
+                collect.add(step, QStringLiteral("the file lists did not fill"));
             QTest::qWait(200); // the type and size of each entry follow the names
             collect.window(dialog, step);
             for (const QAbstractItemView *view : views) {
