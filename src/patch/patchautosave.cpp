@@ -32,6 +32,15 @@ RunState &runState()
     return state;
 }
 
+// Whether both files hold the same patch document (the same groups, Corvanes and pictures),
+// whatever their text's layout.
+bool samePatch(const QString &one, const QString &two)
+{
+    const PatchFileResult first = readPatchFile(one);
+    const PatchFileResult second = readPatchFile(two);
+    return first.ok() && second.ok() && first.document == second.document;
+}
+
 } // namespace
 
 QString appDataFolder()
@@ -137,7 +146,11 @@ bool recoveryWanted(bool previousSessionUnclean, const QString &checkpointPath,
         return false;
     if (!isUntitled(patchPath)) {
         const QDateTime patch = fileTime(patchPath);
-        if (patch.isValid() && patch >= checkpoint)
+        // A patch file written after the checkpoint does not always hold its edits: a save of
+        // this program clears the checkpoint, but the copy an automatic start opens is written
+        // again (with the patch live control had) when it is opened and at the autosave's ticks.
+        // Only a file that holds the checkpoint's own patch makes it needless.
+        if (patch.isValid() && patch >= checkpoint && samePatch(patchPath, checkpointPath))
             return false;
     }
     return true;

@@ -49,8 +49,9 @@ bool writeCheckpointText(const QString &path, const QByteArray &compactText,
 // The last-modified time of the file, or a null date-time when it does not exist.
 QDateTime fileTime(const QString &path);
 
-// Whether a run that found an unclean end should offer the checkpoint: it exists and is strictly
-// newer than the patch file (when the patch is titled and its file exists).
+// Whether a run that found an unclean end should offer the checkpoint: it exists and the patch
+// file (when the patch is titled and its file exists) is older than it or, written later (the
+// copy an automatic start opens is written again when it opens), holds another patch.
 bool recoveryWanted(bool previousSessionUnclean, const QString &checkpointPath,
                     const QString &patchPath);
 

@@ -23,8 +23,26 @@ struct CopyTexts {
     Q_DECLARE_TR_FUNCTIONS(FileCopy)
 };
 
-// New documents: readable by everyone, writable by the owner (what an editor's save gives).
-constexpr mode_t kNewFileMode = 0644;
+// The process's file creation mask, read without changing it (umask(2) can only be read by
+// setting it, which would race with other threads creating files meanwhile).
+mode_t currentUmask()
+{
+    // The system gives the file no size: it is read whole rather than up to its end.
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        const QList<QByteArray> lines = status.readAll().split('\n');
+        for (const QByteArray &raw : lines) {
+            const QByteArray line = raw.trimmed();
+            if (line.startsWith("Umask:")) {
+                bool ok = false;
+                const uint mask = line.mid(6).trimmed().toUInt(&ok, 8);
+                if (ok)
+                    return mode_t(mask & 0777);
+            }
+        }
+    }
+    return 022;
+}
 
 // A copy hands what it wrote to the disk every this many bytes, and lets go of what reached it.
 constexpr qint64 kWriteBehindBytes = qint64(8) << 20;
@@ -155,7 +173,9 @@ bool StagedFile::open()
         return fail(errno);
     m_descriptor = descriptor;
     m_temporary = staged;
-    const mode_t mode = exists ? (status.st_mode & 07777) : kNewFileMode;
+    // The staged file is made private; what it becomes is the user's file: a replaced one keeps
+    // its mode, a new one gets what any program's new file gets.
+    const mode_t mode = exists ? (status.st_mode & 07777) : userFileMode();
     if (::fchmod(m_descriptor, mode) != 0)
         return fail(errno);
     return true;
@@ -180,7 +200,7 @@ bool StagedFile::write(const char *data, qint64 size)
     return true;
 }
 
-bool StagedFile::writeFrom(const QString &source, const CopyWatch &watch)
+bool StagedFile::writeFrom(const QString &source, const CopyWatch &watch, NewFileMode newMode)
 {
     if (failed() || m_finished || (m_descriptor < 0 && !open()))
         return false;
@@ -193,8 +213,11 @@ bool StagedFile::writeFrom(const QString &source, const CopyWatch &watch)
     if (S_ISDIR(status.st_mode))
         return fail(EISDIR);
     const bool regular = S_ISREG(status.st_mode);
-    if (regular && !m_replacesExisting
-        && ::fchmod(m_descriptor, (status.st_mode & 0777) | S_IWUSR) != 0)
+    // A new copy has its source's permissions, writable by its owner; a copy of the program's
+    // own private file (a scratch recording) is the user's new file like any other.
+    const mode_t mode = newMode == NewFileMode::User ? userFileMode()
+                                                     : mode_t((status.st_mode & 0777) | S_IWUSR);
+    if (regular && !m_replacesExisting && ::fchmod(m_descriptor, mode) != 0)
         return fail(errno);
     // The copy is appended to what was written before it.
     const off_t start = ::lseek(m_descriptor, 0, SEEK_CUR);
@@ -317,6 +340,16 @@ bool writeWhole(QIODevice &device, QByteArrayView bytes)
     return true;
 }
 
+mode_t userFileMode()
+{
+    return 0666 & ~currentUmask();
+}
+
+bool giveUserFileMode(const QString &path)
+{
+    return ::chmod(QFile::encodeName(path).constData(), userFileMode()) == 0;
+}
+
 QString makePartFile(const QString &target, QString *reason)
 {
     const QFileInfo info(target);
@@ -352,10 +385,10 @@ bool writeFileSafely(const QString &path, const QByteArray &bytes, QString *reas
 }
 
 bool copyFileSafely(const QString &source, const QString &target, QString *reason,
-                    const CopyWatch &watch)
+                    const CopyWatch &watch, NewFileMode newMode)
 {
     StagedFile file(target);
-    const bool ok = file.open() && file.writeFrom(source, watch) && file.commit();
+    const bool ok = file.open() && file.writeFrom(source, watch, newMode) && file.commit();
     if (reason)
         *reason = ok ? QString() : file.reason();
     return ok;

@@ -33,6 +33,8 @@
 #include <QList>
 #include <QString>
 
+#include <sys/types.h>
+
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -63,6 +65,10 @@ struct CopyWatch {
 using CopyPieceObserver = std::function<void(const QString &source, qint64 copied)>;
 void setCopyPieceObserver(CopyPieceObserver observer);
 
+// The mode a copy that makes a new file gives it: its source's (a user's picture or video), or
+// userFileMode() (a copy of the program's private scratch file that becomes the user's).
+enum class NewFileMode { Source, User };
+
 // One document on its way to its target. Not copyable; the destructor removes a temporary file
 // that was not moved in.
 class StagedFile
@@ -81,9 +87,11 @@ public:
     bool write(const char *data, qint64 size);
     bool write(const QByteArray &bytes) { return write(bytes.constData(), bytes.size()); }
     // Appends the whole file at source, read in pieces (see above). A new file takes the
-    // source's permissions, writable by its owner. False with the reason when the source cannot
+    // source's permissions, writable by its owner, or with NewFileMode::User userFileMode().
+    // False with the reason when the source cannot
     // be read, changed its size meanwhile, a write failed or the watch cancelled the copy.
-    bool writeFrom(const QString &source, const CopyWatch &watch = {});
+    bool writeFrom(const QString &source, const CopyWatch &watch = {},
+                   NewFileMode newMode = NewFileMode::Source);
     // Flushes to the disk and closes the temporary file; it still waits beside the target.
     bool finish();
     // Finishes when needed and moves the temporary file over the target.
@@ -121,10 +129,18 @@ bool writeFileSafely(const QString &path, const QByteArray &bytes, QString *reas
 // Copies the file at source to target as described above (in pieces, written beside the
 // target and moved over it once complete). False with the reason; the target is then as it was.
 bool copyFileSafely(const QString &source, const QString &target, QString *reason = nullptr,
-                    const CopyWatch &watch = {});
+                    const CopyWatch &watch = {}, NewFileMode newMode = NewFileMode::Source);
 
 // Whether two files hold the same bytes, compared piece by piece.
 bool sameFileBytes(const QString &a, const QString &b);
+
+// The mode a new user's file gets: 0666 less the process's umask (0644 under umask 022). Every
+// staged file that becomes a new user's file gets it, whatever mode its staging name was made
+// with; a file replaced keeps its own.
+mode_t userFileMode();
+// Gives the file at path userFileMode(): for a private file (a scratch recording, 0600) moved in
+// as the user's file. False with errno set.
+bool giveUserFileMode(const QString &path);
 
 // A new, empty file beside target for a writer that fills it over time (a render, an encoder)
 // and moves it over the target once complete: "<target>.halvora-<owner>-<random>.part"

@@ -281,8 +281,11 @@ public:
         QByteArray text;
         SavedAnimInfo info;
     };
+    // namedAnimationsFolder: where the preset files name their pictures' copies (empty: in
+    // animationsFolder).
     QList<AnimationFile> composeAnimationFiles(
-        const QString &animationsFolder, const QHash<QUuid, ilo::project::PictureCopy> &pictures);
+        const QString &animationsFolder, const QHash<QUuid, ilo::project::PictureCopy> &pictures,
+        const QString &namedAnimationsFolder = QString());
     QStringList collectVideoSourcePaths() const;
     bool writeHproj(const QString &path, const QList<SavedAnimInfo> &index,
                     const QStringList &videos, const QString &patchFileName,
@@ -834,10 +837,12 @@ private:
     // stopped first for a close): the project as "autosave", its pictures, presetParams.json.
     Startup::AutoSaveJob composeAutoSaveCopy(bool stopOutput);
     // The open project's documents as a save of it as `name` into folder would write them, and
-    // the pictures it would carry there, into content; the open project keeps its place. False
-    // with the reason when the project cannot be composed now.
+    // the pictures it would carry there, into content; the open project keeps its place. The
+    // documents name namedFolder, where the folder will be once it is in place (empty: folder
+    // itself). False with the reason when the project cannot be composed now.
     bool composeProjectCopy(const QString &folder, const QString &name,
-                            Startup::AutoSaveContent *content, QString *reason);
+                            Startup::AutoSaveContent *content, QString *reason,
+                            const QString &namedFolder = QString());
     // What the autosave keeps beside the project (presetParams.json): Art-Net output, adapter
     // and the device table as they are now.
     QByteArray autoSaveParams();

@@ -65,7 +65,7 @@ Startup::AutoSaveJob MainWindow::composeAutoSaveCopy(bool stopOutput)
 
     // The new copy is written beside the old one and replaces it only when complete, so a
     // failed copy never leaves the user without the previous one. Its documents name the folder
-    // they are written into, as a save names its own.
+    // the copy will be in once in place, never the one it is written into meanwhile.
     job.prepared = std::make_unique<ilo::ScratchFolder>(job.target + QStringLiteral("-XXXXXX"));
     QString why;
     if (!job.prepared->isValid()) {
@@ -73,7 +73,7 @@ Startup::AutoSaveJob MainWindow::composeAutoSaveCopy(bool stopOutput)
         qWarning() << "AutoSave: no folder for the new autosave beside" << job.target << ":" << why;
     } else if (!composeProjectCopy(job.prepared->path(),
                                    QString::fromLatin1(Startup::kAutoSaveProjectName),
-                                   &job.content, &why)) {
+                                   &job.content, &why, job.target)) {
         job.content.documents.clear();
         job.content.media.clear();
     }
@@ -112,7 +112,8 @@ QByteArray presetTextNamingPicture(const QByteArray &text, const QString &path)
 
 QList<MainWindow::AnimationFile>
 MainWindow::composeAnimationFiles(const QString &animationsFolder,
-                                  const QHash<QUuid, ilo::project::PictureCopy> &pictures)
+                                  const QHash<QUuid, ilo::project::PictureCopy> &pictures,
+                                  const QString &namedAnimationsFolder)
 {
     // The files collectAndSaveUsedAnimations writes for a save, by the same rules and names.
     const QHash<QString, QUuid> claims =
@@ -138,14 +139,17 @@ MainWindow::composeAnimationFiles(const QString &animationsFolder,
         const auto copy = pictures.constFind(id);
         QByteArray text = store.presetFileText(preset);
         if (copy != pictures.cend())
-            text = presetTextNamingPicture(text, folder.filePath(copy->fileName));
+            text = presetTextNamingPicture(
+                text, (namedAnimationsFolder.isEmpty() ? folder : QDir(namedAnimationsFolder))
+                          .filePath(copy->fileName));
         files.append({path, text, {id, preset.type, QStringLiteral("Animations/") + fileName}});
     }
     return files;
 }
 
 bool MainWindow::composeProjectCopy(const QString &folder, const QString &name,
-                                    Startup::AutoSaveContent *content, QString *reason)
+                                    Startup::AutoSaveContent *content, QString *reason,
+                                    const QString &namedFolder)
 {
     // One save at a time, and none with a patch still coming in: the copy is taken later.
     if (m_writingProject) {
@@ -194,7 +198,10 @@ bool MainWindow::composeProjectCopy(const QString &folder, const QString &name,
     }
 
     QList<SavedAnimInfo> index;
-    for (const AnimationFile &file : composeAnimationFiles(animationsFolder, pictureCopies)) {
+    const QString named = namedFolder.isEmpty() ? folder : namedFolder;
+    for (const AnimationFile &file :
+         composeAnimationFiles(animationsFolder, pictureCopies,
+                               QDir(named).filePath(QStringLiteral("Animations")))) {
         content->documents.append({dir.relativeFilePath(file.path), file.text});
         index.append(file.info);
     }

@@ -361,18 +361,22 @@ private slots:
                                  .arg(residentLater, 0, 'f', 1)
                                  .arg(excused);
         QVERIFY(m_stranger->sent() >= quint64(kMessagesPerSecond * kFloodSeconds * 0.9));
+        QVERIFY(dropped > 0);
+        QVERIFY2(status.contains(QStringLiteral("dropped")), qPrintable(status));
+#if !defined(__SANITIZE_ADDRESS__)
+        // Under AddressSanitizer every allocation and access costs several times its time and
+        // freed memory waits in a quarantine: the rates, waits and memory are not the program's.
         QVERIFY2(longestBusy < 250, qPrintable(QStringLiteral("busy %1 ms").arg(longestBusy)));
         QVERIFY2(longestStall < 1000, qPrintable(QStringLiteral("%1 ms").arg(longestStall)));
         QVERIFY2(lowest >= fps - 1 && highest <= fps + 1,
                  qPrintable(QStringLiteral("%1 to %2 of %3").arg(lowest).arg(highest).arg(fps)));
         QVERIFY2(longestGap <= 100, qPrintable(QStringLiteral("%1 ms").arg(longestGap)));
         QVERIFY2(growth < kGrowthBoundMiB, qPrintable(QStringLiteral("%1 MiB").arg(growth)));
-        QVERIFY(dropped > 0);
-        QVERIFY2(status.contains(QStringLiteral("dropped")), qPrintable(status));
         QVERIFY2(guiShare < 0.25, qPrintable(QString::number(guiShare)));
         QVERIFY2(processShare < 1.0, qPrintable(QString::number(processShare)));
         QVERIFY2(residentLater - residentAfter < 8.0,
                  qPrintable(QStringLiteral("%1 then %2 MiB").arg(residentAfter).arg(residentLater)));
+#endif
     }
 
     // "Only flood-a": a host of that network is taken, a host of another network of this

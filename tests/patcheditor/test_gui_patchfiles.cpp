@@ -160,7 +160,7 @@ private slots:
     void checkpointsHoldEditsOfTheOpenEditorOnly();
     void checkpointLoadsWhileParked();
     void recoveryIsOfferedOnceAfterAnUncleanEnd();
-    void recoveryNeedsAStrictlyNewerCheckpoint();
+    void recoveryNeedsACheckpointWithEditsTheFileLacks();
     void markerOfAnotherInstanceSurvives();
 
 private:
@@ -872,7 +872,7 @@ void TestGuiPatchFiles::recoveryIsOfferedOnceAfterAnUncleanEnd()
     QCOMPARE(recovered.patchFilePathValue(), QStringLiteral("NaND"));
 }
 
-void TestGuiPatchFiles::recoveryNeedsAStrictlyNewerCheckpoint()
+void TestGuiPatchFiles::recoveryNeedsACheckpointWithEditsTheFileLacks()
 {
     const QString path = m_dir->filePath(QStringLiteral("show.hpatch"));
     {
@@ -886,7 +886,18 @@ void TestGuiPatchFiles::recoveryNeedsAStrictlyNewerCheckpoint()
     const QString checkpoint = path + QStringLiteral(".autosave");
     QVERIFY(QFileInfo::exists(checkpoint));
     const QDateTime stamp = QDateTime::currentDateTime().addSecs(-600);
-    for (int newer : {0, 10}) {
+    const QByteArray edits = bytesOf(checkpoint);
+    // Not newer than the patch file: offered only while it holds edits the file does not (a
+    // file written meanwhile by another writer, such as the copy an automatic start opens, need
+    // not hold them); a checkpoint of the file's own patch is needless.
+    struct Case {
+        int newer;
+        bool sameAsFile;
+        bool offered;
+    };
+    for (const Case &each : {Case{0, true, false}, Case{0, false, true}, Case{10, false, true}}) {
+        const int newer = each.newer;
+        writeBytes(checkpoint, each.sameAsFile ? bytesOf(path) : edits);
         setModified(path, stamp);
         setModified(checkpoint, stamp.addSecs(newer));
         writeBytes(appData() + QStringLiteral("/patch_session.lock"), "crashed");
@@ -898,7 +909,7 @@ void TestGuiPatchFiles::recoveryNeedsAStrictlyNewerCheckpoint()
         m_seam->messageAnswers << ilo::DialogSeam::No;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        if (newer > 0) {
+        if (each.offered) {
             QTRY_COMPARE(m_seam->messages().size(), 1);
         } else {
             QTest::qWait(50);

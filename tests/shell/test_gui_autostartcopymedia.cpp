@@ -45,6 +45,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QMenu>
 #include <QSignalSpy>
@@ -226,6 +228,32 @@ void changeTheShow(MainWindow &window, const QString &mark)
 }
 
 // Whether the copy's project file holds the mark.
+// The pictures the copy's preset files name that are missing or lie outside the copy in place
+// (in a folder it was written into meanwhile, or the user's library).
+QStringList picturesNamedAmiss()
+{
+    QStringList amiss;
+    const QString copy = QFileInfo(autoSaveFolder()).canonicalFilePath();
+    const QDir animations(QDir(autoSaveFolder()).filePath(QStringLiteral("Animations")));
+    for (const QString &name : animations.entryList({QStringLiteral("*.hanim")}, QDir::Files)) {
+        QFile file(animations.filePath(name));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QString picture = QJsonDocument::fromJson(file.readAll())
+                                    .object()
+                                    .value(QStringLiteral("settings"))
+                                    .toObject()
+                                    .value(QStringLiteral("imgPath"))
+                                    .toString();
+        if (picture.isEmpty())
+            continue;
+        if (!QFileInfo(picture).isFile()
+            || !QFileInfo(picture).canonicalFilePath().startsWith(copy + QLatin1Char('/')))
+            amiss.append(name + QStringLiteral(": ") + picture);
+    }
+    return amiss;
+}
+
 bool copyHolds(const QString &mark)
 {
     QFile file(QDir(autoSaveFolder()).filePath(QStringLiteral("autosave.hproj")));
@@ -650,6 +678,8 @@ void TestAutoStartCopyMedia::everyMomentWritesTheCopyAndNoneButASaveTheProject()
 
     // The copy holds the show as it is.
     QVERIFY2(copyHolds(mark), qPrintable(QDir(autoSaveFolder()).entryList().join(' ')));
+    // Its presets name their pictures where the copy is, the first copy too.
+    QCOMPARE(picturesNamedAmiss(), QStringList());
     // Nothing is asked but the question File > Exit asks.
     const QList<ilo::DialogSeam::Message> asked = seam.messages().mid(messagesBefore);
     QCOMPARE(asked.size(), event == int(Event::Moment) && which == int(Moment::Closing) ? 1 : 0);

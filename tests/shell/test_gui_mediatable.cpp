@@ -603,12 +603,21 @@ private slots:
         QTest::qWait(2000);
         QVERIFY2(nodeShows(wanted, &heard, 10000), qPrintable(heard));
         const qint64 later = residentBytes();
+#if !defined(__SANITIZE_ADDRESS__)
+        // AddressSanitizer's allocator keeps freed blocks in a quarantine of its own, so the
+        // process's memory there says nothing about the player's frames.
         QVERIFY2(later - playing < 4 * frameBytes,
                  qPrintable(QStringLiteral("%1 MiB after its first second, %2 MiB 2 s later (%3 "
                                            "MiB before it played)")
                                 .arg(playing >> 20)
                                 .arg(later >> 20)
                                 .arg(before >> 20)));
+#else
+        Q_UNUSED(before);
+        Q_UNUSED(frameBytes);
+        Q_UNUSED(playing);
+        Q_UNUSED(later);
+#endif
     }
 
     // The 4K clip's memory goes back once another clip plays.
@@ -640,6 +649,10 @@ private slots:
                  qPrintable(heard));
         // The heaps hand freed memory back a little after a player stops.
         constexpr qint64 kFewFrames = 4LL * 3840 * 2160 * 3 / 2;
+#if defined(__SANITIZE_ADDRESS__)
+        Q_UNUSED(withLarge);
+        QSKIP("the sanitizer's allocator keeps freed memory in its quarantine");
+#endif
         QTRY_VERIFY2_WITH_TIMEOUT(residentBytes() < smallOnly + kFewFrames,
                                   qPrintable(QStringLiteral("%1 MiB with the small clip, %2 MiB "
                                                             "with the 4K one, %3 MiB after")

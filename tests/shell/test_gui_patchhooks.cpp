@@ -672,6 +672,80 @@ private slots:
         QCOMPARE(offers(), 1);
     }
 
+    // The crashed run's patch file was written again after its checkpoint, as the copy an
+    // automatic start opens is written again when it opens and at the autosave's ticks (with the
+    // patch live control had, not the editor's edits): the checkpoint is offered unless that file
+    // holds the checkpoint's own patch.
+    void aPatchFileWrittenAfterTheCheckpoint_data()
+    {
+        QTest::addColumn<bool>("same");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("another patch") << false << true;
+        QTest::newRow("the checkpoint's patch") << true << false;
+    }
+
+    void aPatchFileWrittenAfterTheCheckpoint()
+    {
+        QFETCH(bool, same);
+        QFETCH(bool, offered);
+        QTemporaryDir dir;
+        const QString folder = QDir(dir.path()).filePath(QStringLiteral("AutoSave"));
+        {
+            MainWindow earlier;
+            QVERIFY(earlier.createNewProject(QStringLiteral("autosave"), folder));
+        }
+        const QString projectPatch = QDir(folder).filePath(QStringLiteral("autosave.hpatch"));
+        const QString marker = ilo::patchautosave::sessionMarkerPath();
+        QVERIFY(!QFileInfo::exists(marker));
+        const QString checkpoint = projectPatch + QStringLiteral(".autosave");
+        const QJsonObject edited = editortest::json(editortest::stageDocument(1, 5));
+        QVERIFY(ilo::writePatchFile(checkpoint, edited, QJsonDocument::Compact));
+        {
+            QFile file(checkpoint);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-120),
+                                     QFileDevice::FileModificationTime));
+        }
+        // Written after the checkpoint, the way a copy's documents are.
+        const QJsonObject inFile =
+            same ? edited : editortest::json(editortest::stageDocument(2, 3));
+        QVERIFY(ilo::writePatchFile(projectPatch, inFile, QJsonDocument::Indented));
+        QVERIFY(ilo::patchautosave::fileTime(projectPatch)
+                > ilo::patchautosave::fileTime(checkpoint));
+        QFile crashed(marker);
+        QVERIFY(crashed.open(QIODevice::WriteOnly));
+        crashed.write(QUuid::createUuid().toString(QUuid::WithoutBraces).toUtf8());
+        crashed.close();
+
+        MainWindow window;
+        showWindow(window);
+        if (window.hasUnsavedChanges())
+            m_seam->messageAnswers.enqueue(ilo::DialogSeam::Discard);
+        m_seam->fileAnswers.enqueue({QDir(folder).filePath(QStringLiteral("autosave.hproj"))});
+        window.form()->actionOpen->trigger();
+        QVERIFY(m_seam->messageAnswers.isEmpty());
+
+        const auto offers = [this] {
+            int n = 0;
+            for (const ilo::DialogSeam::Message &message : m_seam->messages())
+                n += message.title == QStringLiteral("Recover AutoSaved Patch") ? 1 : 0;
+            return n;
+        };
+        m_seam->messageAnswers.enqueue(ilo::DialogSeam::Yes);
+        window.form()->actionPatch_Editor->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(window.patchWindow()));
+        if (offered) {
+            QTRY_COMPARE(offers(), 1);
+            QTRY_COMPARE(window.patchWindow()->getGroupNames(),
+                         QStringList{QStringLiteral("Stage")});
+        } else {
+            QTest::qWait(100);
+            QCOMPARE(offers(), 0);
+            m_seam->messageAnswers.clear();
+        }
+        window.patchWindow()->close();
+    }
+
     // Choosing rows in the patch editor's tree is no change to the project: after a save,
     // clicking through groups, Corvanes and fixtures leaves nothing to save, in the editor and in
     // the project; a real edit is still one.

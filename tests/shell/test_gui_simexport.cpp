@@ -45,9 +45,27 @@
 
 #include <atomic>
 #include <cmath>
+#include <sys/stat.h>
 #include <thread>
 
 namespace {
+
+// The mode bits of the file at path, and what a new file of the user's gets (0666 less the
+// umask).
+mode_t modeOf(const QString &path)
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return 0;
+    return status.st_mode & 07777;
+}
+
+mode_t newUserFileMode()
+{
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
 
 struct SeamLog
 {
@@ -335,6 +353,8 @@ private slots:
         QVERIFY(sim->isVisible());
         QVERIFY(!session->sessionActive());
         QCOMPARE(videoprobe::frameCount(out), 60);
+        // The scratch recording is private; the saved video is the user's file.
+        QCOMPARE(modeOf(out), newUserFileMode());
         QCOMPARE(videoprobe::videoSize(out), QSize(480, 270));
         QCOMPARE(videoprobe::videoCodec(out), QStringLiteral("h264"));
         verifyRunsFreely();
@@ -692,6 +712,7 @@ private slots:
             QCOMPARE(seam.titles.last(), QStringLiteral("Success"));
             QCOMPARE(seam.texts.last(), QStringLiteral("Recording saved successfully!\n%1").arg(writable));
             QCOMPARE(videoprobe::frameCount(writable), 30);
+            QCOMPARE(modeOf(writable), newUserFileMode());
             QCOMPARE(d->getOutputLocation(), writable); // the next save goes there too
         } else {
             QCOMPARE(seam.titles.last(), QStringLiteral("Recording Kept"));
@@ -704,6 +725,7 @@ private slots:
                                                                     : QStringLiteral("clip ");
             QVERIFY2(QFileInfo(kept).fileName().startsWith(name), qPrintable(kept));
             QCOMPARE(videoprobe::frameCount(kept), 30);
+            QCOMPARE(modeOf(kept), newUserFileMode());
         }
         verifyRunsFreely();
 

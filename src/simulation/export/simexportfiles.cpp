@@ -83,8 +83,11 @@ QString keepRecording(const QString &temporary, const QString &destination, cons
         for (int n = 2; QFileInfo::exists(kept); ++n)
             kept = QDir(folder).filePath(QStringLiteral("%1 %2 (%3).mp4").arg(base, stamp).arg(n));
         QFile file(temporary);
-        if (file.rename(kept))
+        if (file.rename(kept)) {
+            // The scratch recording was private; kept, it is the user's video.
+            ilo::giveUserFileMode(kept);
             return kept;
+        }
         reason = file.errorString();
     }
     if (error)
@@ -118,8 +121,9 @@ QString durationText(double seconds)
 
 bool replaceWithCopy(const QString &source, const QString &destination, QString *error)
 {
-    // The copy is written beside the destination, in pieces, and moved over it once complete.
-    return ilo::copyFileSafely(source, destination, error);
+    // The copy is written beside the destination, in pieces, and moved over it once complete;
+    // the private scratch recording becomes the user's video.
+    return ilo::copyFileSafely(source, destination, error, {}, ilo::NewFileMode::User);
 }
 
 } // namespace simexport
