@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QMutex>
 #include <QPushButton>
@@ -19,6 +20,21 @@
 #include <memory>
 
 using namespace ilo::settingswindows;
+
+namespace {
+
+// The picture patterns a dialog offers: those of the program's picture suffixes this Qt reads.
+QString readablePicturePatterns()
+{
+    const QList<QByteArray> readable = QImageReader::supportedImageFormats();
+    QStringList patterns;
+    for (const char *suffix : {"png", "jpg", "jpeg", "bmp", "gif", "webp", "tif", "tiff"})
+        if (readable.contains(suffix))
+            patterns << QStringLiteral("*.") + QLatin1String(suffix);
+    return patterns.join(QLatin1Char(' '));
+}
+
+} // namespace
 
 class ImageSettingsWindowTest : public QObject
 {
@@ -58,8 +74,7 @@ private slots:
         QCOMPARE(script->records.size(), 1);
         const ilo::DialogSeam::FileRequest &asked = script->records.at(0).file;
         QCOMPARE(asked.caption, QStringLiteral("Select an Image"));
-        QCOMPARE(asked.filter,
-                 QStringLiteral("Image Files (*.png *.jpg *.jpeg *.bmp *.gif *.webp *.tif *.tiff)"));
+        QCOMPARE(asked.filter, QStringLiteral("Image Files (%1)").arg(readablePicturePatterns()));
         QCOMPARE(asked.directory, QString());
         QCOMPARE(asked.parent, window.get());
         QCOMPARE(params->imageParams.imagePath, sunset);

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QImageReader>
 #include <QMediaPlayer>
 #include <QMenu>
 #include <QMenuBar>
@@ -27,6 +28,17 @@
 #include <QTest>
 
 namespace {
+
+// The picture patterns a dialog offers: those of the program's picture suffixes this Qt reads.
+QString readablePicturePatterns()
+{
+    const QList<QByteArray> readable = QImageReader::supportedImageFormats();
+    QStringList patterns;
+    for (const char *suffix : {"png", "jpg", "jpeg", "bmp", "gif", "webp", "tif", "tiff"})
+        if (readable.contains(suffix))
+            patterns << QStringLiteral("*.") + QLatin1String(suffix);
+    return patterns.join(QLatin1Char(' '));
+}
 
 // Messages and file dialog captions are recorded; file dialogs answer from a queue.
 class RecordingSeam : public ilo::DialogSeam
@@ -158,9 +170,9 @@ private slots:
 
         QTest::newRow("image") << QByteArray("actionAdd_Image_Source")
                                << QStringLiteral("Photo.JPG")
-                               << QStringLiteral("Select Image Source | Image Files (*.png *.jpg "
-                                                 "*.jpeg *.bmp *.gif *.webp *.tif *.tiff);;All "
+                               << QStringLiteral("Select Image Source | Image Files (%1);;All "
                                                  "Files (*)")
+                                      .arg(readablePicturePatterns())
                                << QStringLiteral("Photo") << 16;
         QTest::newRow("video") << QByteArray("actionAdd_Video_Source")
                                << QStringLiteral("show.final.mp4")
@@ -171,8 +183,8 @@ private slots:
                                << QStringLiteral("show") << 118;
         QTest::newRow("image dialog cancelled")
             << QByteArray("actionAdd_Image_Source") << QString()
-            << QStringLiteral("Select Image Source | Image Files (*.png *.jpg *.jpeg *.bmp *.gif "
-                              "*.webp *.tif *.tiff);;All Files (*)")
+            << QStringLiteral("Select Image Source | Image Files (%1);;All Files (*)")
+                   .arg(readablePicturePatterns())
             << QString() << 0;
     }
 

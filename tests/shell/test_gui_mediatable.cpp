@@ -1,8 +1,10 @@
 // Media as users have them, played by every player the program has. A table of clips made here
 // by ffmpeg (H.264 4:2:0, 4:2:2 and 4:4:4 at 8 and 10 bit, HEVC at 8 and 10 bit, VP9, AV1 where
-// an encoder exists, MPEG-4, MJPEG, ProRes 422 and 4444, 4K at 60 frames a second, a portrait
-// and an odd-sized clip), each in a folder and under a name a user's library holds (letters
-// beyond ASCII, Japanese, an emoji, "%", "#", spaces), is added through the Media menu and played
+// an encoder exists, MPEG-4, MJPEG, ProRes 422, 422 HQ and 4444, 4K at 60 frames a second, a
+// portrait clip, a phone's clip turned by its side data, an odd-sized clip and an untagged 720p
+// clip of saturated hues, where the colour matrix taken for an untagged file shows), each in a
+// folder and under a name a user's library holds (letters beyond ASCII, Cyrillic, Japanese,
+// Arabic-Indic digits, an emoji, "%", "#", spaces), is added through the Media menu and played
 // on a scene side, by a scheduled block, in the playlist editor's preview and in its render.
 // Every frame shows one still picture (a colour gradient), so each LED's colour on a real UDP
 // listener where the patch's node is (and in the render's file) must lie within a small
@@ -11,8 +13,9 @@
 // clip's memory is given back once another clip plays.
 //
 // Files that do not play are told where they are added and where they play: a half-cut MP4,
-// a video cut after it was added, several files added at once; a large picture that is valid
-// (12 000 × 12 000) is added and plays.
+// a video cut after it was added, several files added at once; large pictures that are valid
+// (a phone's 8064 × 6048 JPEG, PNGs of 12 000 × 9000 and 12 000 × 12 000) are added and play. The
+// picture dialog offers the formats this Qt reads.
 
 #include "shell/mainwindow.h"
 
@@ -45,6 +48,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
@@ -105,6 +109,14 @@ struct Medium {
     int fps = 10;
     double seconds = 2.0;
     QString encoder{}; // the encoder it needs
+    // The picture it shows: the gradient, or saturated hues (where the colour matrix a decoder
+    // takes for an untagged file shows).
+    bool hues = false;
+    // Options of a second pass that copies the stream (a phone's turn of the picture).
+    QStringList remux{};
+    // The picture as shown, where it differs from the coded size (a turned picture).
+    QSize shown{};
+    QSize shownSize() const { return shown.isEmpty() ? size : shown; }
 };
 
 QList<Medium> table()
@@ -144,6 +156,13 @@ QList<Medium> table()
         {"4K 60", "4K", "UHD 60p.mp4",
          {"-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-g", "60"},
          {3840, 2160}, 60, 3.0},
+        {"untagged 720p", "Шоу #2 (٢٠٢٦)", "Ёлка Show 🎄.mp4", h264("yuv420p"), {1280, 720}, 10,
+         2.0, {}, true},
+        {"ProRes 422 HQ", "ProRes HQ", "master.mov",
+         {"-c:v", "prores_ks", "-profile:v", "3", "-pix_fmt", "yuv422p10le"}, {1280, 720}, 10, 2.0,
+         {}, true},
+        {"phone turned", "DCIM", "PXL_0002.mp4", h264("yuv420p"), {96, 48}, 10, 2.0, {}, false,
+         {"-metadata:s:v:0", "rotate=90"}, {48, 96}},
     };
     return rows;
 }
@@ -159,6 +178,19 @@ QImage gradient(const QSize &size)
             const int green = 40 + 175 * y / std::max(1, size.height() - 1);
             line[x] = qRgb(red, green, 255 - red);
         }
+    }
+    return picture;
+}
+
+// Fully saturated hues across (red, yellow, green, cyan, blue, magenta), darker down.
+QImage hues(const QSize &size)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(picture.scanLine(y));
+        const int value = 255 - 64 * y / std::max(1, size.height() - 1);
+        for (int x = 0; x < size.width(); ++x)
+            line[x] = QColor::fromHsv(300 * x / std::max(1, size.width() - 1), 255, value).rgb();
     }
     return picture;
 }
@@ -459,7 +491,7 @@ private slots:
             const QString folder = QDir(m_media).filePath(medium.folder);
             QVERIFY(QDir().mkpath(folder));
             const QString still = QDir(folder).filePath(QStringLiteral("still.png"));
-            QVERIFY(gradient(medium.size).save(still));
+            QVERIFY((medium.hues ? hues(medium.size) : gradient(medium.size)).save(still));
             const QString clip = QDir(folder).filePath(medium.file);
             QString err;
             QVERIFY2(run(QStringList{"-v", "error", "-y", "-loop", "1", "-framerate",
@@ -469,7 +501,16 @@ private slots:
                          nullptr, &err),
                      qPrintable(medium.name + QStringLiteral(": ") + err));
             QFile::remove(still);
-            const QImage reference = ffmpegFrame(clip, medium.size);
+            if (!medium.remux.isEmpty()) {
+                const QString coded = clip + QStringLiteral(".coded.mp4");
+                QVERIFY(QFile::rename(clip, coded));
+                QVERIFY2(run(QStringList{"-v", "error", "-y", "-i", coded, "-c", "copy"}
+                                 + medium.remux + QStringList{clip},
+                             nullptr, &err),
+                         qPrintable(medium.name + QStringLiteral(": ") + err));
+                QFile::remove(coded);
+            }
+            const QImage reference = ffmpegFrame(clip, medium.shownSize());
             QVERIFY2(!reference.isNull(), qPrintable(medium.name));
             m_clips.insert(medium.name, clip);
             m_references.insert(medium.name, reference);
@@ -899,20 +940,40 @@ private slots:
         QVERIFY2(notice->text().contains(QStringLiteral("cut later.mp4")), qPrintable(notice->text()));
     }
 
-    // A valid picture of 12 000 × 12 000 is added and plays.
+    void aLargePictureIsAddedAndPlays_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QByteArray>("format");
+        QTest::addColumn<int>("scene");
+        QTest::newRow("PNG 12000x12000") << QStringLiteral("日本/panorama.png")
+                                         << QSize(12000, 12000) << QByteArray("PNG") << 2;
+        QTest::newRow("PNG 12000x9000") << QStringLiteral("Шоу #2 (٢٠٢٦)/плакат 🎄.png")
+                                        << QSize(12000, 9000) << QByteArray("PNG") << 2;
+        QTest::newRow("phone JPEG 8064x6048") << QStringLiteral("DCIM/IMG_20261224.jpg")
+                                              << QSize(8064, 6048) << QByteArray("JPEG") << 2;
+    }
+
+    // A valid picture beyond Qt's own allocation limit (128 MB) is added and plays.
     void aLargePictureIsAddedAndPlays()
     {
-        const QString picture = QDir(m_media).filePath(QStringLiteral("日本/panorama.png"));
+        QFETCH(QString, file);
+        QFETCH(QSize, size);
+        QFETCH(QByteArray, format);
+        QFETCH(int, scene);
+        const QString picture = QDir(m_media).filePath(file);
+        QVERIFY(QDir().mkpath(QFileInfo(picture).absolutePath()));
         {
-            QImage large(12000, 12000, QImage::Format_RGB32);
+            QImage large(size, QImage::Format_RGB32);
             large.fill(QColor(200, 60, 20));
-            QVERIFY(large.save(picture, "PNG", 9));
+            QVERIFY(large.save(picture, format.constData(), format == "PNG" ? 9 : 90));
         }
         const qsizetype before = m_seam->messages().size();
         m_seam->fileAnswers.enqueue({picture});
         chooseMenuEntry(*m_window, "menuMedia", "actionAdd_Image_Source");
         QCOMPARE(messagesSince(before),
-                 QStringList{QStringLiteral("Source 'panorama.png' added successfully.")});
+                 QStringList{QStringLiteral("Source '%1' added successfully.")
+                                 .arg(QFileInfo(picture).fileName())});
         const ilo::AnimationPreset *preset = nullptr;
         for (const auto &[id, entry] : core().presetLibrary)
             if (const auto *image = dynamic_cast<const ilo::ImagePreset *>(entry.get()))
@@ -920,9 +981,10 @@ private slots:
                     preset = entry.get();
         QVERIFY(preset);
         chooseMidTab(*m_window, 0);
-        chooseScene(*m_window, 2);
+        chooseScene(*m_window, scene);
         testutil::clickLibraryTile(*m_window, preset->id);
         QString heard;
+        // A JPEG's colour is the encoder's rounding of it.
         QVERIFY2(nodeShows(QList<QColor>(kLeds, QColor(200, 60, 20)), &heard), qPrintable(heard));
     }
 
@@ -1003,6 +1065,29 @@ private slots:
                      qPrintable(said.first() + QStringLiteral("\nlacks: ") + alone.value(file)));
         }
         editor->close();
+    }
+
+    // The Media menu's picture dialog offers every picture format this Qt reads, and none it
+    // does not (a file of one is refused once chosen, with the reason).
+    void thePictureDialogOffersWhatReads()
+    {
+        m_seam->records.clear();
+        chooseMenuEntry(*m_window, "menuMedia", "actionAdd_Image_Source");
+        QCOMPARE(m_seam->records.size(), qsizetype(1));
+        const QString filter = m_seam->records.first().file.filter;
+        const QList<QByteArray> readable = QImageReader::supportedImageFormats();
+        for (const char *suffix : {"png", "jpg", "jpeg", "bmp", "gif", "webp", "tif", "tiff"}) {
+            const bool offered = filter.contains(QStringLiteral("*.%1 ").arg(QLatin1String(suffix)))
+                                 || filter.contains(QStringLiteral("*.%1)").arg(QLatin1String(suffix)));
+            QVERIFY2(offered == readable.contains(suffix),
+                     qPrintable(QStringLiteral("*.%1 %2 in \"%3\", and this Qt %4 it")
+                                    .arg(QLatin1String(suffix),
+                                         offered ? QStringLiteral("offered")
+                                                 : QStringLiteral("not offered"),
+                                         filter,
+                                         readable.contains(suffix) ? QStringLiteral("reads")
+                                                                   : QStringLiteral("does not read"))));
+        }
     }
 };
 

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QHash>
+#include <QImageReader>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -274,9 +275,14 @@ const QStringList &suffixesOf(MediaKind kind)
 
 QString dialogPatterns(MediaKind kind)
 {
+    // A picture is offered only where this Qt has a reader for its format (its image plugins
+    // differ between installations); one chosen all the same is refused with the reason.
+    const QList<QByteArray> readable =
+        kind == MediaKind::Picture ? QImageReader::supportedImageFormats() : QList<QByteArray>();
     QStringList patterns;
     for (const QString &suffix : suffixesOf(kind))
-        patterns << QStringLiteral("*.") + suffix;
+        if (kind != MediaKind::Picture || readable.contains(suffix.toLatin1()))
+            patterns << QStringLiteral("*.") + suffix;
     return patterns.join(QLatin1Char(' '));
 }
 

@@ -27,7 +27,7 @@ enum class MediaKind { Picture, Video, Sound, Unknown };
 MediaKind kindOfFile(const QString &path);
 // The suffixes of a kind, in lower case, without the dot.
 const QStringList &suffixesOf(MediaKind kind);
-// "*.png *.jpg ..." for a file dialog's filter.
+// "*.png *.jpg ..." for a file dialog's filter: for pictures, those this Qt reads.
 QString dialogPatterns(MediaKind kind);
 
 // What the first video stream of a file is, as FFmpeg decodes it.
