@@ -350,9 +350,14 @@ void ArtNetController::drainArtNetSocket(QUdpSocket *socket)
         if (reply->ipAddress() == 0 || !m_core.isNodeAddress(reported))
             reply->setIpAddress(sender.toIPv4Address());
 
-        if (m_core.packetJournal)
-            m_core.packetJournal->logReceive(sender, senderPort, reply->bytes.data(), int(read),
+        if (m_core.packetJournal) {
+            // The datagram as it came, with the address the reply was given here; the reply's
+            // own bytes are of a fixed size, a datagram may be longer.
+            std::memcpy(buffer.data(), reply->bytes.data(),
+                        size_t(qMin<qint64>(read, qint64(reply->bytes.size()))));
+            m_core.packetJournal->logReceive(sender, senderPort, buffer.data(), int(read),
                                              ipv4Of(destination), destinationPort);
+        }
         // Only the sender proved to be there; the address a reply names is a claim anyone can
         // make, also for a node that went away or for this computer.
         m_core.updateDeviceLiveliness(sender.toString(), m_nowMs());

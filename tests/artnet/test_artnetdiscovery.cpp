@@ -222,12 +222,15 @@ private slots:
         QTest::addColumn<bool>("adapterSelected");
         QTest::addColumn<QString>("reported");
         QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("size"); // of the datagram; a newer node's reply can be longer
 
-        QTest::newRow("zero address") << true << "0.0.0.0" << "10.99.0.5";
-        QTest::newRow("outside the subnet") << true << "192.168.5.5" << "10.99.0.5";
-        QTest::newRow("another address on the subnet") << true << "10.99.0.77" << "10.99.0.77";
-        QTest::newRow("no adapter, zero address") << false << "0.0.0.0" << "10.99.0.5";
-        QTest::newRow("no adapter, any address") << false << "192.168.5.5" << "192.168.5.5";
+        const int plain = Core::artnet_reply_s::kSize;
+        QTest::newRow("zero address") << true << "0.0.0.0" << "10.99.0.5" << plain;
+        QTest::newRow("outside the subnet") << true << "192.168.5.5" << "10.99.0.5" << plain;
+        QTest::newRow("another address on the subnet") << true << "10.99.0.77" << "10.99.0.77" << plain;
+        QTest::newRow("no adapter, zero address") << false << "0.0.0.0" << "10.99.0.5" << plain;
+        QTest::newRow("no adapter, any address") << false << "192.168.5.5" << "192.168.5.5" << plain;
+        QTest::newRow("a longer reply, outside the subnet") << true << "192.168.5.5" << "10.99.0.5" << 900;
     }
     void replyIpIsRepaired()
     {
@@ -238,8 +241,10 @@ private slots:
             selectFakeSubnet();
         start();
         FakeNode node(QStringLiteral("10.99.0.5"));
+        QFETCH(int, size);
         ReplyFields fields;
         fields.reportedIp = reported;
+        fields.size = size;
         node.reply(fields);
         QTRY_COMPARE(nodeIps(), QStringList{stored});
 
@@ -256,6 +261,12 @@ private slots:
         QCOMPARE(JournalRecorder::peerPort(received.first()), quint16(6454));
         QCOMPARE(ilo::parseArtPollReply(JournalRecorder::payload(received.first()))->ipText(),
                  stored);
+        // The journal holds the datagram as it came (up to its snap length) but for the address.
+        const QByteArray sent = replyDatagram(fields);
+        const QByteArray logged = JournalRecorder::payload(received.first());
+        QCOMPARE(logged.size(), qMin(sent.size(), int(PacketLog::kSnapLen)));
+        QCOMPARE(logged.mid(14), sent.mid(14, logged.size() - 14));
+        QCOMPARE(int(received.first().wireLength), sent.size());
 
         recorder->clear();
         controller->sendArtNetPoll();
