@@ -69,7 +69,13 @@ using Seam = ilo::ScriptedDialogSeam;
 constexpr int kWaitMs = 120000;
 constexpr int kPictures = 200;
 constexpr qint64 kPictureBytes = qint64(10) << 20;
+#if defined(__SANITIZE_ADDRESS__)
+// Every access costs AddressSanitizer's checks: the bound still tells a copy on the GUI thread
+// (seconds) from the window's own work.
+constexpr qint64 kStallBoundMs = 750;
+#else
 constexpr qint64 kStallBoundMs = 250;
+#endif
 
 QStringList &logged()
 {
