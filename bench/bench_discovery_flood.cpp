@@ -20,6 +20,7 @@
 // --device-manager open|minimised|closed (open), --warmup S (3).
 
 #include "../tests/common/discoveryflood.h"
+#include "../tests/common/processmeasures.h"
 #include "benchsupport.h"
 
 #include "artnet/artnetadaptorwindow.h"
@@ -62,34 +63,6 @@ QTextStream &out()
 {
     static QTextStream stream(stdout);
     return stream;
-}
-
-// A field of /proc/self/status in MiB.
-double statusMiB(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0.0;
-    const QByteArray key = QByteArray(field) + ':';
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(key))
-            return line.mid(key.size()).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return 0.0;
-}
-
-void resetPeakMemory()
-{
-    QFile refs(QStringLiteral("/proc/self/clear_refs"));
-    if (refs.open(QIODevice::WriteOnly))
-        refs.write("5");
-}
-
-double threadSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
 bool nodeIsListed(const Core &core)
@@ -238,9 +211,9 @@ int main(int argc, char **argv)
     QElapsedTimer sinceBeat;
     qint64 longest = 0;
     QObject::connect(&beat, &QTimer::timeout, [&] { longest = std::max(longest, sinceBeat.restart()); });
-    const double residentBefore = statusMiB("VmRSS");
-    resetPeakMemory();
-    const double guiBefore = threadSeconds();
+    const double residentBefore = testutil::statusMiB("VmRSS");
+    testutil::resetPeakMemory();
+    const double guiBefore = testutil::threadCpuSeconds();
     const qint64 start = discoveryflood::nowMs();
     sinceBeat.start();
     beat.start();
@@ -254,8 +227,8 @@ int main(int argc, char **argv)
     const qint64 end = discoveryflood::nowMs();
     beat.stop();
     longest = std::max(longest, sinceBeat.elapsed());
-    const double guiSeconds = threadSeconds() - guiBefore;
-    const double growth = statusMiB("VmHWM") - residentBefore;
+    const double guiSeconds = testutil::threadCpuSeconds() - guiBefore;
+    const double growth = testutil::statusMiB("VmHWM") - residentBefore;
     const double wall = double(end - start) / 1000.0;
 
     out() << "# " << stranger.sent() << " replies in " << QString::number(wall, 'f', 1)
