@@ -39,6 +39,7 @@
 #include "../common/artnetwindow.h"
 #include "../common/namedchild.h"
 #include "../common/openfiles.h"
+#include "../common/patchedwindow.h"
 #include "../common/processmeasures.h"
 
 #include <QApplication>
@@ -358,21 +359,9 @@ private:
     }
     void patchRow()
     {
-        ilo::Group &group = m_window->core().groups[0];
-        auto corvane = std::make_unique<ilo::Corvane>();
+        auto corvane = testutil::rgbRow({10, 77, 0, 2}, kLeds);
         corvane->name = QStringLiteral("Row");
-        corvane->targetIP = {10, 77, 0, 2};
-        auto fixture = std::make_unique<ilo::Fixture>();
-        for (int i = 0; i < kLeds; ++i) {
-            ilo::LED led;
-            led.position = {quint16(i), 0, 0};
-            led.channels = {ilo::ChannelRed, ilo::ChannelGreen, ilo::ChannelBlue, 0, 0, 0};
-            led.address = quint16(3 * i);
-            fixture->leds.push_back(led);
-        }
-        corvane->fixtures.push_back(std::move(fixture));
-        group.corvanes.push_back(std::move(corvane));
-        emit m_window->patchWindow()->CreatePatch({group.name});
+        testutil::patchFirstGroup(*m_window, std::move(corvane));
     }
 
     QTemporaryDir m_shows;
