@@ -507,11 +507,12 @@ private:
     }
 
     // From `fromNs` on: frames at once and on at the show's rate, without a silence longer than a
-    // busy machine's late passes (a node taken for offline would be silent until its answer),
-    // and never more frames in 200 ms than the rate gives.
+    // busy machine's late passes (a node taken for offline would be silent until its answer, two
+    // seconds late after the minute's stops), and never more frames in 200 ms than the rate gives.
+    // Two loaded cores, a clip ending its session after the stop, gave 830 ms.
     static void verifyTheWireResumes(const testutil::StampedWire &wire, qint64 fromNs)
     {
-        constexpr qint64 kLongestSilenceMs = 700;
+        constexpr qint64 kLongestSilenceMs = 1500;
         const QList<testutil::StampedWire::Frame> after =
             wire.between(fromNs, fromNs + 3'000'000'000LL);
         QVERIFY2(!after.isEmpty(), "no frame after the program went on");
