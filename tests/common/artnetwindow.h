@@ -1,7 +1,7 @@
 #pragma once
 
-// The main window as an operator readies it for Art-Net output: shown, Art-Net switched on, the
-// adapter of a network chosen, the live tab showing "Simple Color". A step that fails fails the
+// The main window as an operator readies it for Art-Net output: a new project, shown, Art-Net
+// switched on, the adapter of a network chosen, the live tab showing "Simple Color". A step that fails fails the
 // test (check QTest::currentTestFailed() after the call).
 
 #include "namedchild.h"
@@ -10,9 +10,11 @@
 #include "artnet/artnetcontroller.h"
 #include "core/params/rootpresets.h"
 #include "engine/render/framerendererthread.h"
+#include "platform/scripteddialogseam.h"
 #include "shell/artnetcomponents.h"
 #include "shell/mainwindow.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QTabBar>
@@ -20,6 +22,19 @@
 #include <QTest>
 
 namespace testutil {
+
+// Makes a new project called `name` in `folder` through `actionNew` (the window's New), answering
+// its questions through `seam` as an operator does: a save question, should one come, Discard.
+inline void newProject(MainWindow &window, ilo::ScriptedDialogSeam &seam, QAction *actionNew,
+                       const QString &folder, const QString &name)
+{
+    seam.messageAnswers.enqueue(ilo::DialogSeam::Discard);
+    seam.fileAnswers.enqueue({folder});
+    seam.textAnswers.enqueue(name);
+    actionNew->trigger();
+    seam.messageAnswers.clear();
+    QCOMPARE(window.projectName(), name);
+}
 
 // Shows the window at 1280 x 736 and ticks Art-Net on in its adaptor window when it is off.
 inline void showWithArtNet(MainWindow &window)

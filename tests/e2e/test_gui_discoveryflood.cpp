@@ -253,13 +253,8 @@ private slots:
 private:
     void newProject()
     {
-        // Discard answers a save question, should one come.
-        m_seam->messageAnswers.enqueue(ilo::DialogSeam::Discard);
-        m_seam->fileAnswers.enqueue({m_shows.path()});
-        m_seam->textAnswers.enqueue(QStringLiteral("Flood"));
-        m_window->form()->actionNew->trigger();
-        m_seam->messageAnswers.clear();
-        QCOMPARE(m_window->projectName(), QStringLiteral("Flood"));
+        testutil::newProject(*m_window, *m_seam, m_window->form()->actionNew, m_shows.path(),
+                             QStringLiteral("Flood"));
     }
     // kLeds RGB LEDs on universe 0 of the real node.
     void patchRow()

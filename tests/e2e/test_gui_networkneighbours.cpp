@@ -397,12 +397,8 @@ private slots:
 private:
     void newProject()
     {
-        m_seam->messageAnswers.enqueue(ilo::DialogSeam::Discard);
-        m_seam->fileAnswers.enqueue({m_shows.path()});
-        m_seam->textAnswers.enqueue(QStringLiteral("Neighbours"));
-        m_window->form()->actionNew->trigger();
-        m_seam->messageAnswers.clear();
-        QCOMPARE(m_window->projectName(), QStringLiteral("Neighbours"));
+        testutil::newProject(*m_window, *m_seam, m_window->form()->actionNew, m_shows.path(),
+                             QStringLiteral("Neighbours"));
     }
     // kLeds RGB LEDs on universe 0 of the real node, and as many on universe 1 of the late node.
     void patch()
