@@ -20,6 +20,7 @@
 // --device-manager open|minimised|closed (open), --warmup S (3).
 
 #include "../tests/common/discoveryflood.h"
+#include "../tests/common/ledrows.h"
 #include "../tests/common/processmeasures.h"
 #include "benchsupport.h"
 
@@ -87,18 +88,8 @@ bool waitFor(Done done, int ms)
 void patchRow(MainWindow &window)
 {
     ilo::Group &group = window.core().groups[0];
-    auto corvane = std::make_unique<ilo::Corvane>();
+    auto corvane = testutil::rgbRow({10, 77, 0, 2}, 6);
     corvane->name = QStringLiteral("Row");
-    corvane->targetIP = {10, 77, 0, 2};
-    auto fixture = std::make_unique<ilo::Fixture>();
-    for (int i = 0; i < 6; ++i) {
-        ilo::LED led;
-        led.position = {quint16(i), 0, 0};
-        led.channels = {ilo::ChannelRed, ilo::ChannelGreen, ilo::ChannelBlue, 0, 0, 0};
-        led.address = quint16(3 * i);
-        fixture->leds.push_back(led);
-    }
-    corvane->fixtures.push_back(std::move(fixture));
     group.corvanes.push_back(std::move(corvane));
     emit window.patchWindow()->CreatePatch({group.name});
 }
@@ -111,11 +102,7 @@ int main(int argc, char **argv)
     const discoveryflood::Sockets peers = discoveryflood::start();
 
     QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", QDir(home.path()).filePath(QStringLiteral(".config")).toUtf8());
-    qputenv("XDG_DATA_HOME", QDir(home.path()).filePath(QStringLiteral(".local/share")).toUtf8());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
+    bench::useOwnHome(home.path());
 
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Halvora"));
