@@ -20,6 +20,8 @@
 // --device-manager open|minimised|closed (open), --warmup S (3).
 
 #include "../tests/common/discoveryflood.h"
+#include "../tests/common/ledrows.h"
+#include "../tests/common/processmeasures.h"
 #include "benchsupport.h"
 
 #include "artnet/artnetadaptorwindow.h"
@@ -64,34 +66,6 @@ QTextStream &out()
     return stream;
 }
 
-// A field of /proc/self/status in MiB.
-double statusMiB(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0.0;
-    const QByteArray key = QByteArray(field) + ':';
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(key))
-            return line.mid(key.size()).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return 0.0;
-}
-
-void resetPeakMemory()
-{
-    QFile refs(QStringLiteral("/proc/self/clear_refs"));
-    if (refs.open(QIODevice::WriteOnly))
-        refs.write("5");
-}
-
-double threadSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
-
 bool nodeIsListed(const Core &core)
 {
     const quint32 node = QHostAddress(QString::fromLatin1(discoveryflood::kNodeAddress)).toIPv4Address();
@@ -114,18 +88,8 @@ bool waitFor(Done done, int ms)
 void patchRow(MainWindow &window)
 {
     ilo::Group &group = window.core().groups[0];
-    auto corvane = std::make_unique<ilo::Corvane>();
+    auto corvane = testutil::rgbRow({10, 77, 0, 2}, 6);
     corvane->name = QStringLiteral("Row");
-    corvane->targetIP = {10, 77, 0, 2};
-    auto fixture = std::make_unique<ilo::Fixture>();
-    for (int i = 0; i < 6; ++i) {
-        ilo::LED led;
-        led.position = {quint16(i), 0, 0};
-        led.channels = {ilo::ChannelRed, ilo::ChannelGreen, ilo::ChannelBlue, 0, 0, 0};
-        led.address = quint16(3 * i);
-        fixture->leds.push_back(led);
-    }
-    corvane->fixtures.push_back(std::move(fixture));
     group.corvanes.push_back(std::move(corvane));
     emit window.patchWindow()->CreatePatch({group.name});
 }
@@ -138,11 +102,7 @@ int main(int argc, char **argv)
     const discoveryflood::Sockets peers = discoveryflood::start();
 
     QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", QDir(home.path()).filePath(QStringLiteral(".config")).toUtf8());
-    qputenv("XDG_DATA_HOME", QDir(home.path()).filePath(QStringLiteral(".local/share")).toUtf8());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
+    bench::useOwnHome(home.path());
 
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Halvora"));
@@ -238,9 +198,9 @@ int main(int argc, char **argv)
     QElapsedTimer sinceBeat;
     qint64 longest = 0;
     QObject::connect(&beat, &QTimer::timeout, [&] { longest = std::max(longest, sinceBeat.restart()); });
-    const double residentBefore = statusMiB("VmRSS");
-    resetPeakMemory();
-    const double guiBefore = threadSeconds();
+    const double residentBefore = testutil::statusMiB("VmRSS");
+    testutil::resetPeakMemory();
+    const double guiBefore = testutil::threadCpuSeconds();
     const qint64 start = discoveryflood::nowMs();
     sinceBeat.start();
     beat.start();
@@ -254,8 +214,8 @@ int main(int argc, char **argv)
     const qint64 end = discoveryflood::nowMs();
     beat.stop();
     longest = std::max(longest, sinceBeat.elapsed());
-    const double guiSeconds = threadSeconds() - guiBefore;
-    const double growth = statusMiB("VmHWM") - residentBefore;
+    const double guiSeconds = testutil::threadCpuSeconds() - guiBefore;
+    const double growth = testutil::statusMiB("VmHWM") - residentBefore;
     const double wall = double(end - start) / 1000.0;
 
     out() << "# " << stranger.sent() << " replies in " << QString::number(wall, 'f', 1)

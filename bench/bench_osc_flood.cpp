@@ -31,6 +31,8 @@
 
 #include "../tests/common/oscflood.h"
 #include "../tests/engine/rendertestkit.h"
+#include "../tests/common/ledrows.h"
+#include "../tests/common/processmeasures.h"
 #include "benchsupport.h"
 
 #include "artnet/artnetadaptorwindow.h"
@@ -74,28 +76,6 @@ QTextStream &out()
 {
     static QTextStream stream(stdout);
     return stream;
-}
-
-double statusMiB(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0.0;
-    const QByteArray key = QByteArray(field) + ':';
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(key))
-            return line.mid(key.size()).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return 0.0;
-}
-
-// The processor time of the whole process so far, in seconds.
-double processSeconds()
-{
-    rusage usage{};
-    ::getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-           + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
 // Processor seconds (user + system) of this process's threads by name, numbered names
@@ -156,28 +136,18 @@ bool waitFor(Done done, int ms)
 // The process's share of one core over the next `ms`, the event loop running.
 double processShare(int ms)
 {
-    const double before = processSeconds();
+    const double before = testutil::processCpuSeconds();
     QElapsedTimer clock;
     clock.start();
     QTest::qWait(ms);
-    return (processSeconds() - before) / (double(clock.elapsed()) / 1000.0);
+    return (testutil::processCpuSeconds() - before) / (double(clock.elapsed()) / 1000.0);
 }
 
 void patchRow(MainWindow &window)
 {
     ilo::Group &group = window.core().groups[0];
-    auto corvane = std::make_unique<ilo::Corvane>();
+    auto corvane = testutil::rgbRow({10, 77, 0, 2}, 6);
     corvane->name = QStringLiteral("Row");
-    corvane->targetIP = {10, 77, 0, 2};
-    auto fixture = std::make_unique<ilo::Fixture>();
-    for (int i = 0; i < 6; ++i) {
-        ilo::LED led;
-        led.position = {quint16(i), 0, 0};
-        led.channels = {ilo::ChannelRed, ilo::ChannelGreen, ilo::ChannelBlue, 0, 0, 0};
-        led.address = quint16(3 * i);
-        fixture->leds.push_back(led);
-    }
-    corvane->fixtures.push_back(std::move(fixture));
     group.corvanes.push_back(std::move(corvane));
     emit window.patchWindow()->CreatePatch({group.name});
 }
@@ -189,11 +159,7 @@ int main(int argc, char **argv)
     const discoveryflood::Sockets peers = discoveryflood::start();
 
     QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", QDir(home.path()).filePath(QStringLiteral(".config")).toUtf8());
-    qputenv("XDG_DATA_HOME", QDir(home.path()).filePath(QStringLiteral(".local/share")).toUtf8());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
+    bench::useOwnHome(home.path());
 
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Halvora"));
@@ -281,7 +247,7 @@ int main(int argc, char **argv)
         oscflood::randomMessages(8192, seed, int(core.groups.size()), scenes);
 
     const double shareBefore = processShare(1000);
-    const double residentBefore = statusMiB("VmRSS");
+    const double residentBefore = testutil::statusMiB("VmRSS");
 
     QTimer beat;
     beat.setInterval(10);
@@ -290,7 +256,7 @@ int main(int argc, char **argv)
     qint64 longest = 0;
     QObject::connect(&beat, &QTimer::timeout,
                      [&] { longest = std::max(longest, sinceBeat.restart()); });
-    const double processAtStart = processSeconds();
+    const double processAtStart = testutil::processCpuSeconds();
     const std::map<QString, double> threadsAtStart = threadSeconds();
     const qint64 start = discoveryflood::nowMs();
     sinceBeat.start();
@@ -300,7 +266,7 @@ int main(int argc, char **argv)
         QTest::qWait(50);
     stranger.wait();
     const qint64 end = discoveryflood::nowMs();
-    const double shareDuring = (processSeconds() - processAtStart) / (double(end - start) / 1000.0);
+    const double shareDuring = (testutil::processCpuSeconds() - processAtStart) / (double(end - start) / 1000.0);
     const std::map<QString, double> threadsAtEnd = threadSeconds();
     // What the flood leaves behind: the three seconds after it.
     QTest::qWait(2000);
@@ -310,7 +276,7 @@ int main(int argc, char **argv)
     const qint64 after = discoveryflood::nowMs();
     beat.stop();
     longest = std::max(longest, sinceBeat.elapsed());
-    const double residentAfter = statusMiB("VmRSS");
+    const double residentAfter = testutil::statusMiB("VmRSS");
     const double shareLater = [] {
         QTest::qWait(4000);
         return processShare(1000);

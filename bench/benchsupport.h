@@ -5,6 +5,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QSurfaceFormat>
 
 #include <QString>
@@ -40,6 +41,17 @@ inline int countOption(const QCoreApplication &app, const QString &name, const Q
     parser.addOption(option);
     parser.process(app);
     return std::max(1, parser.value(option).toInt());
+}
+
+// HOME and the XDG config and data folders inside `home`, and the xcb platform unless one is
+// chosen (call before the application object).
+inline void useOwnHome(const QString &home)
+{
+    qputenv("HOME", home.toUtf8());
+    qputenv("XDG_CONFIG_HOME", QDir(home).filePath(QStringLiteral(".config")).toUtf8());
+    qputenv("XDG_DATA_HOME", QDir(home).filePath(QStringLiteral(".local/share")).toUtf8());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
 }
 
 // OpenGL 3.3 core for every context made afterwards (call before the application object).

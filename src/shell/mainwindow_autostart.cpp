@@ -116,25 +116,14 @@ MainWindow::composeAnimationFiles(const QString &animationsFolder,
                                   const QString &namedAnimationsFolder)
 {
     // The files collectAndSaveUsedAnimations writes for a save, by the same rules and names.
-    const QHash<QString, QUuid> claims =
-        ilo::project::animationFileClaims(m_core.presetLibrary, animationsFolder);
-    QSet<QString> handedOut;
     QList<AnimationFile> files;
-    QList<QUuid> ids;
-    for (const auto &[id, preset] : m_core.presetLibrary) {
-        // An audio file added to a playlist travels in the playlists, not in a preset file.
-        if (preset && !preset->isRoot && preset->type != Core::AudioPreset::kType)
-            ids.append(id);
-    }
     const QDir folder(animationsFolder);
     const ilo::PresetFileStore store(m_core.presetLibrary, presetFileHooks());
-    for (const QUuid &id : ids) {
-        const auto it = m_core.presetLibrary.find(id);
-        if (it == m_core.presetLibrary.end())
-            continue;
-        const Core::AnimationPreset &preset = *it->second;
-        const QString fileName =
-            ilo::project::projectAnimationFileName(preset, animationsFolder, handedOut, claims);
+    for (const ilo::project::ProjectAnimationFile &file :
+         ilo::project::projectAnimationFiles(m_core.presetLibrary, animationsFolder)) {
+        const Core::AnimationPreset &preset = *file.preset;
+        const QUuid &id = file.id;
+        const QString &fileName = file.fileName;
         const QString path = folder.filePath(fileName);
         const auto copy = pictures.constFind(id);
         QByteArray text = store.presetFileText(preset);

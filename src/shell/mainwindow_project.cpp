@@ -758,31 +758,14 @@ MainWindow::collectAndSaveUsedAnimations(const QString &animationsFolder, ilo::F
                                          const QHash<QUuid, ilo::project::PictureCopy> &pictures,
                                          QHash<QUuid, QString> *written)
 {
-    const QHash<QString, QUuid> claims =
-        ilo::project::animationFileClaims(m_core.presetLibrary, animationsFolder);
-    QSet<QString> handedOut;
     QList<SavedAnimInfo> index;
-    QList<QUuid> ids;
-    for (const auto &[id, preset] : m_core.presetLibrary) {
-        // An audio file added to a playlist is a preset whose file is the audio file itself:
-        // the playlist editor, the render and the scheduled playback all play that file. A
-        // preset file keeps nothing of such a preset, and pointing the preset at one would
-        // silence every playlist that uses it. Those presets travel in the playlists instead.
-        if (preset && !preset->isRoot && preset->type != Core::AudioPreset::kType)
-            ids.append(id);
-    }
     const QDir folder(animationsFolder);
     const ilo::PresetFileStore store(m_core.presetLibrary, presetFileHooks());
-    for (const QUuid &id : ids) {
-        const auto it = m_core.presetLibrary.find(id);
-        if (it == m_core.presetLibrary.end())
-            continue;
-        const Core::AnimationPreset &preset = *it->second;
-        const QString fileName =
-            ilo::project::projectAnimationFileName(preset, animationsFolder, handedOut, claims);
-        // The claims decide whose file a name is: a preset whose file is claimed by another (the
-        // same file opened twice) got a name of its own above, so no preset's file is written
-        // over and none of them keeps the save from being written.
+    for (const ilo::project::ProjectAnimationFile &file :
+         ilo::project::projectAnimationFiles(m_core.presetLibrary, animationsFolder)) {
+        const Core::AnimationPreset &preset = *file.preset;
+        const QUuid &id = file.id;
+        const QString &fileName = file.fileName;
         const QString path = folder.filePath(fileName);
         const auto copy = pictures.constFind(id);
         const QString shown = copy != pictures.cend() ? folder.filePath(copy->fileName) : QString();

@@ -2,7 +2,10 @@
 
 // How many descriptors a process holds at most while a step runs: a thread of its own counts the
 // entries of /proc/self/fd every millisecond (a batch that holds one per file it writes shows at
-// once). And the longest time the GUI thread left a 10 ms timer waiting while a step ran.
+// once). And the longest time the GUI thread left a 10 ms timer waiting while a step ran, and
+// the longest processor time it spent between two of the timer's ticks.
+
+#include "processmeasures.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -59,25 +62,58 @@ private:
     std::thread m_sampler;
 };
 
-// The longest wait of a 10 ms timer of the GUI thread while it lives.
+// The ticks of a 10 ms timer of the GUI thread while it runs (from its making or the last start()
+// until stop()): the longest wait between two ticks, and the longest processor time the GUI thread
+// spent between two ticks, which a busy machine does not lengthen (a thread that waits for a
+// processor spends none).
 class GuiStall
 {
 public:
     GuiStall()
     {
         m_timer.setInterval(10);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            m_longest = std::max(m_longest, m_clock.restart());
-        });
+        m_timer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { tick(); });
+        start();
+    }
+    // Starts measuring anew.
+    void start()
+    {
+        m_longest = 0;
+        m_longestBusy = 0.0;
+        m_stopped = false;
         m_clock.start();
+        m_busyAtTick = threadCpuSeconds();
         m_timer.start();
     }
-    qint64 longestMs() const { return std::max(m_longest, m_clock.elapsed()); }
+    // Ends the measure with a last tick; the longest times stay as they are then.
+    void stop()
+    {
+        tick();
+        m_timer.stop();
+        m_stopped = true;
+    }
+    qint64 longestMs() const
+    {
+        return m_stopped ? m_longest : std::max(m_longest, m_clock.elapsed());
+    }
+    qint64 longestBusyMs() const { return qint64(m_longestBusy * 1000.0); }
 
 private:
+    void tick()
+    {
+        m_longest = std::max(m_longest, m_clock.restart());
+        const double busy = threadCpuSeconds();
+        m_longestBusy = std::max(m_longestBusy, busy - m_busyAtTick);
+        m_busyAtTick = busy;
+    }
+
     QTimer m_timer;
     QElapsedTimer m_clock;
     qint64 m_longest = 0;
+    double m_busyAtTick = 0.0;
+    double m_longestBusy = 0.0;
+    bool m_stopped = false;
 };
 
 } // namespace testutil

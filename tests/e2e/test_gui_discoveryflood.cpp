@@ -27,7 +27,11 @@
 #include "privatenetwork.h"
 #include "shell/artnetcomponents.h"
 
+#include "../common/artnetwindow.h"
 #include "../common/namedchild.h"
+#include "../common/openfiles.h"
+#include "../common/patchedwindow.h"
+#include "../common/processmeasures.h"
 #include "ownhome.h"
 
 #include <QApplication>
@@ -67,79 +71,6 @@ constexpr double kGrowthBoundMiB = 64.0 + 256.0;
 #else
 constexpr double kGrowthBoundMiB = 64.0;
 #endif
-
-double guiThreadSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
-
-// The ticks of a 10 ms timer on the GUI thread while it runs: the longest time between two
-// ticks, and the longest processor time the GUI thread spent between two ticks, which a busy
-// machine does not lengthen (a thread that waits for a processor spends none).
-class Heartbeat
-{
-public:
-    Heartbeat()
-    {
-        m_timer.setInterval(10);
-        m_timer.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { tick(); });
-    }
-    void start()
-    {
-        m_longest = 0;
-        m_longestBusy = 0.0;
-        m_sinceTick.start();
-        m_busyAtTick = guiThreadSeconds();
-        m_timer.start();
-    }
-    void stop()
-    {
-        tick();
-        m_timer.stop();
-    }
-    qint64 longestMs() const { return m_longest; }
-    qint64 longestBusyMs() const { return qint64(m_longestBusy * 1000.0); }
-
-private:
-    void tick()
-    {
-        m_longest = std::max(m_longest, m_sinceTick.restart());
-        const double busy = guiThreadSeconds();
-        m_longestBusy = std::max(m_longestBusy, busy - m_busyAtTick);
-        m_busyAtTick = busy;
-    }
-
-    QTimer m_timer;
-    QElapsedTimer m_sinceTick;
-    qint64 m_longest = 0;
-    double m_busyAtTick = 0.0;
-    double m_longestBusy = 0.0;
-};
-
-// A field of /proc/self/status in MiB.
-double statusMiB(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0.0;
-    const QByteArray key = QByteArray(field) + ':';
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(key))
-            return line.mid(key.size()).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return 0.0;
-}
-
-// Makes VmHWM start again from the resident memory now.
-void resetPeakMemory()
-{
-    QFile refs(QStringLiteral("/proc/self/clear_refs"));
-    if (refs.open(QIODevice::WriteOnly))
-        refs.write("5");
-}
 
 bool nodeIsListed(const Core &core)
 {
@@ -183,12 +114,9 @@ private slots:
         m_window = std::make_unique<MainWindow>();
         MainWindow &window = *m_window;
         window.renderThread()->setHooks(rendertestkit::gradientHooks());
-        window.resize(1280, 736);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        auto *enable = namedChild<QCheckBox>(*window.artNet()->adaptorWindow(), "cBox_ArtnetEnable");
-        if (!enable->isChecked())
-            enable->click();
+        testutil::showWithArtNet(window);
+        if (QTest::currentTestFailed())
+            return;
         newProject();
         patchRow();
         // The adapter of the node's network, as an operator chooses it.
@@ -237,11 +165,11 @@ private slots:
         }
         QTest::qWait(1000);
 
-        const double residentBefore = statusMiB("VmRSS");
-        resetPeakMemory();
-        Heartbeat heartbeat;
+        const double residentBefore = testutil::statusMiB("VmRSS");
+        testutil::resetPeakMemory();
+        testutil::GuiStall heartbeat;
         heartbeat.start();
-        const double guiBefore = guiThreadSeconds();
+        const double guiBefore = testutil::threadCpuSeconds();
         const qint64 floodStart = discoveryflood::nowMs();
         m_stranger->flood(kRepliesPerSecond, kClaimedNodes, kFloodSeconds);
         bool listedThroughout = true;
@@ -257,21 +185,21 @@ private slots:
         heartbeat.stop();
         const qint64 longestStall = heartbeat.longestMs();
         const qint64 longestBusy = heartbeat.longestBusyMs();
-        const double guiDuringFlood = guiThreadSeconds() - guiBefore;
+        const double guiDuringFlood = testutil::threadCpuSeconds() - guiBefore;
         const double lowestRate = m_node->lowestSecondRate(floodStart, floodEnd);
         const double target = window.core().targetFPS.load();
 
         // At rest two seconds after the flood: the GUI thread nearly idle again.
         QTest::qWait(2000);
-        const double restStart = guiThreadSeconds();
+        const double restStart = testutil::threadCpuSeconds();
         QElapsedTimer rest;
         rest.start();
         heartbeat.start();
         QTest::qWait(1000);
         heartbeat.stop();
         const qint64 restStall = heartbeat.longestMs();
-        const double restShare = (guiThreadSeconds() - restStart) / (double(rest.elapsed()) / 1000.0);
-        const double growth = statusMiB("VmHWM") - residentBefore;
+        const double restShare = (testutil::threadCpuSeconds() - restStart) / (double(rest.elapsed()) / 1000.0);
+        const double growth = testutil::statusMiB("VmHWM") - residentBefore;
 
         qInfo().noquote() << QStringLiteral(
                                  "%1 replies sent: longest GUI stall %2 ms, GUI thread %3 s of %4 s, "
@@ -303,14 +231,14 @@ private slots:
 
         // Opened after the flood, the Device Manager lists all it left at once, without a
         // thousand rows of cell widgets.
-        const double residentClosed = statusMiB("VmRSS");
-        resetPeakMemory();
+        const double residentClosed = testutil::statusMiB("VmRSS");
+        testutil::resetPeakMemory();
         QElapsedTimer opening;
         opening.start();
         window.form()->actionDevice_Manager->trigger();
         const qint64 openingMs = opening.elapsed();
         QTRY_VERIFY(manager->isVisible());
-        const double openingGrowth = statusMiB("VmHWM") - residentClosed;
+        const double openingGrowth = testutil::statusMiB("VmHWM") - residentClosed;
         qInfo().noquote() << QStringLiteral("opening the Device Manager on %1 rows: %2 ms, %3 MiB")
                                  .arg(list->rowCount())
                                  .arg(openingMs)
@@ -325,32 +253,15 @@ private slots:
 private:
     void newProject()
     {
-        // Discard answers a save question, should one come.
-        m_seam->messageAnswers.enqueue(ilo::DialogSeam::Discard);
-        m_seam->fileAnswers.enqueue({m_shows.path()});
-        m_seam->textAnswers.enqueue(QStringLiteral("Flood"));
-        m_window->form()->actionNew->trigger();
-        m_seam->messageAnswers.clear();
-        QCOMPARE(m_window->projectName(), QStringLiteral("Flood"));
+        testutil::newProject(*m_window, *m_seam, m_window->form()->actionNew, m_shows.path(),
+                             QStringLiteral("Flood"));
     }
     // kLeds RGB LEDs on universe 0 of the real node.
     void patchRow()
     {
-        ilo::Group &group = m_window->core().groups[0];
-        auto corvane = std::make_unique<ilo::Corvane>();
+        auto corvane = testutil::rgbRow({10, 77, 0, 2}, kLeds);
         corvane->name = QStringLiteral("Row");
-        corvane->targetIP = {10, 77, 0, 2};
-        auto fixture = std::make_unique<ilo::Fixture>();
-        for (int i = 0; i < kLeds; ++i) {
-            ilo::LED led;
-            led.position = {quint16(i), 0, 0};
-            led.channels = {ilo::ChannelRed, ilo::ChannelGreen, ilo::ChannelBlue, 0, 0, 0};
-            led.address = quint16(3 * i);
-            fixture->leds.push_back(led);
-        }
-        corvane->fixtures.push_back(std::move(fixture));
-        group.corvanes.push_back(std::move(corvane));
-        emit m_window->patchWindow()->CreatePatch({group.name});
+        testutil::patchFirstGroup(*m_window, std::move(corvane));
     }
     void showLiveColour()
     {

@@ -37,6 +37,7 @@
 #include "shell/networkwatchnotice.h"
 #include "shell/startup/programwindows.h"
 
+#include "../common/artnetwindow.h"
 #include "../common/namedchild.h"
 
 #include <QApplication>
@@ -180,23 +181,17 @@ private slots:
         m_window = std::make_unique<MainWindow>();
         MainWindow &window = *m_window;
         window.renderThread()->setHooks(rendertestkit::gradientHooks());
-        window.resize(1280, 736);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        auto *enable = namedChild<QCheckBox>(*window.artNet()->adaptorWindow(), "cBox_ArtnetEnable");
-        if (!enable->isChecked())
-            enable->click();
+        testutil::showWithArtNet(window);
+        if (QTest::currentTestFailed())
+            return;
         newProject();
         patch();
-        QComboBox *adapters = window.artNet()->adaptorWindow()->getNetworkAdapterCbox();
-        const QString adapter = QString::fromLatin1(discoveryflood::kAdapter);
-        QTRY_VERIFY(ArtNetController::indexOfAdapter(adapters, adapter) >= 0);
-        adapters->setCurrentIndex(ArtNetController::indexOfAdapter(adapters, adapter));
-        QCOMPARE(window.artNet()->controller()->currentAdapterName(), adapter);
-        QTabWidget *tabs = window.form()->tabWidget;
-        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
-        QVERIFY(window.applyPresetSelection(ilo::rootPresetId(QStringLiteral("Simple Color")), true));
-        QTRY_VERIFY(window.renderThread()->isRunning());
+        testutil::chooseAdapter(window, QString::fromLatin1(discoveryflood::kAdapter));
+        if (QTest::currentTestFailed())
+            return;
+        testutil::showSimpleColour(window, window.form()->tabWidget);
+        if (QTest::currentTestFailed())
+            return;
         QTRY_VERIFY_WITH_TIMEOUT(nodeListed(window.core(), ip(discoveryflood::kNodeAddress)), 20000);
         const quint64 heard = m_node->dmxCount();
         QTRY_VERIFY_WITH_TIMEOUT(m_node->dmxCount() > heard + 30, 20000);
@@ -402,12 +397,8 @@ private slots:
 private:
     void newProject()
     {
-        m_seam->messageAnswers.enqueue(ilo::DialogSeam::Discard);
-        m_seam->fileAnswers.enqueue({m_shows.path()});
-        m_seam->textAnswers.enqueue(QStringLiteral("Neighbours"));
-        m_window->form()->actionNew->trigger();
-        m_seam->messageAnswers.clear();
-        QCOMPARE(m_window->projectName(), QStringLiteral("Neighbours"));
+        testutil::newProject(*m_window, *m_seam, m_window->form()->actionNew, m_shows.path(),
+                             QStringLiteral("Neighbours"));
     }
     // kLeds RGB LEDs on universe 0 of the real node, and as many on universe 1 of the late node.
     void patch()

@@ -36,7 +36,11 @@
 #include "shell/artnetcomponents.h"
 #include "shell/osclistenplace.h"
 
+#include "../common/artnetwindow.h"
 #include "../common/namedchild.h"
+#include "../common/openfiles.h"
+#include "../common/patchedwindow.h"
+#include "../common/processmeasures.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -72,85 +76,6 @@ constexpr double kGrowthBoundMiB = 64.0 + 256.0;
 #else
 constexpr double kGrowthBoundMiB = 64.0;
 #endif
-
-double guiThreadSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
-
-double processSeconds()
-{
-    rusage usage{};
-    ::getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-           + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-double statusMiB(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0.0;
-    const QByteArray key = QByteArray(field) + ':';
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(key))
-            return line.mid(key.size()).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return 0.0;
-}
-
-void resetPeakMemory()
-{
-    QFile refs(QStringLiteral("/proc/self/clear_refs"));
-    if (refs.open(QIODevice::WriteOnly))
-        refs.write("5");
-}
-
-// The ticks of a 10 ms timer on the GUI thread: the longest time between two ticks, and the
-// longest processor time the GUI thread spent between two, which a busy machine does not
-// lengthen.
-class Heartbeat
-{
-public:
-    Heartbeat()
-    {
-        m_timer.setInterval(10);
-        m_timer.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { tick(); });
-    }
-    void start()
-    {
-        m_longest = 0;
-        m_longestBusy = 0.0;
-        m_sinceTick.start();
-        m_busyAtTick = guiThreadSeconds();
-        m_timer.start();
-    }
-    void stop()
-    {
-        tick();
-        m_timer.stop();
-    }
-    qint64 longestMs() const { return m_longest; }
-    qint64 longestBusyMs() const { return qint64(m_longestBusy * 1000.0); }
-
-private:
-    void tick()
-    {
-        m_longest = std::max(m_longest, m_sinceTick.restart());
-        const double busy = guiThreadSeconds();
-        m_longestBusy = std::max(m_longestBusy, busy - m_busyAtTick);
-        m_busyAtTick = busy;
-    }
-
-    QTimer m_timer;
-    QElapsedTimer m_sinceTick;
-    qint64 m_longest = 0;
-    double m_busyAtTick = 0.0;
-    double m_longestBusy = 0.0;
-};
 
 // How long the render thread has waited for a processor so far (its run-queue time, from
 // /proc/self/task/<id>/schedstat), in milliseconds; -1 without one. A loaded machine makes the
@@ -240,23 +165,17 @@ private slots:
         m_window = std::make_unique<MainWindow>();
         MainWindow &window = *m_window;
         window.renderThread()->setHooks(plainPictures());
-        window.resize(1280, 736);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        auto *enable = namedChild<QCheckBox>(*window.artNet()->adaptorWindow(), "cBox_ArtnetEnable");
-        if (!enable->isChecked())
-            enable->click();
+        testutil::showWithArtNet(window);
+        if (QTest::currentTestFailed())
+            return;
         newProject();
         patchRow();
-        QComboBox *adapters = window.artNet()->adaptorWindow()->getNetworkAdapterCbox();
-        const QString adapter = QString::fromLatin1(discoveryflood::kAdapter);
-        QTRY_VERIFY(ArtNetController::indexOfAdapter(adapters, adapter) >= 0);
-        adapters->setCurrentIndex(ArtNetController::indexOfAdapter(adapters, adapter));
-        QCOMPARE(window.artNet()->controller()->currentAdapterName(), adapter);
-        QTabWidget *tabs = window.form()->tabWidget;
-        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
-        QVERIFY(window.applyPresetSelection(ilo::rootPresetId(QStringLiteral("Simple Color")), true));
-        QTRY_VERIFY(window.renderThread()->isRunning());
+        testutil::chooseAdapter(window, QString::fromLatin1(discoveryflood::kAdapter));
+        if (QTest::currentTestFailed())
+            return;
+        testutil::showSimpleColour(window, window.form()->tabWidget);
+        if (QTest::currentTestFailed())
+            return;
         const quint64 heard = m_node->dmxCount();
         QTRY_VERIFY_WITH_TIMEOUT(m_node->dmxCount() > heard + 30, 20000);
         QVERIFY(window.oscListener()->listening());
@@ -282,9 +201,9 @@ private slots:
             oscflood::randomMessages(8192, 95, int(core.groups.size()), scenes);
         QTest::qWait(1000);
 
-        const double residentBefore = statusMiB("VmRSS");
-        resetPeakMemory();
-        Heartbeat heartbeat;
+        const double residentBefore = testutil::statusMiB("VmRSS");
+        testutil::resetPeakMemory();
+        testutil::GuiStall heartbeat;
         heartbeat.start();
         const qint64 floodStart = discoveryflood::nowMs();
         WaitSamples waits;
@@ -321,22 +240,22 @@ private slots:
             const qint64 machine = qint64(waits.waitedMs(at, at + 200));
             longestGap = std::max(longestGap, gap - machine);
         }
-        const double growth = statusMiB("VmHWM") - residentBefore;
+        const double growth = testutil::statusMiB("VmHWM") - residentBefore;
 
         // At rest two seconds after the flood: the GUI thread and the process nearly idle, and
         // the memory where it stays.
         QTest::qWait(2000);
-        const double residentAfter = statusMiB("VmRSS");
-        const double guiStart = guiThreadSeconds();
-        const double processStart = processSeconds();
+        const double residentAfter = testutil::statusMiB("VmRSS");
+        const double guiStart = testutil::threadCpuSeconds();
+        const double processStart = testutil::processCpuSeconds();
         QElapsedTimer rest;
         rest.start();
         QTest::qWait(1000);
         const double restSeconds = double(rest.elapsed()) / 1000.0;
-        const double guiShare = (guiThreadSeconds() - guiStart) / restSeconds;
-        const double processShare = (processSeconds() - processStart) / restSeconds;
+        const double guiShare = (testutil::threadCpuSeconds() - guiStart) / restSeconds;
+        const double processShare = (testutil::processCpuSeconds() - processStart) / restSeconds;
         QTest::qWait(1000);
-        const double residentLater = statusMiB("VmRSS");
+        const double residentLater = testutil::statusMiB("VmRSS");
         const quint64 dropped = window.oscListener()->droppedCount();
         const QString status = window.oscListenStatus();
 
@@ -431,30 +350,14 @@ private slots:
 private:
     void newProject()
     {
-        m_seam->messageAnswers.enqueue(ilo::DialogSeam::Discard);
-        m_seam->fileAnswers.enqueue({m_shows.path()});
-        m_seam->textAnswers.enqueue(QStringLiteral("Flood"));
-        m_window->form()->actionNew->trigger();
-        m_seam->messageAnswers.clear();
-        QCOMPARE(m_window->projectName(), QStringLiteral("Flood"));
+        testutil::newProject(*m_window, *m_seam, m_window->form()->actionNew, m_shows.path(),
+                             QStringLiteral("Flood"));
     }
     void patchRow()
     {
-        ilo::Group &group = m_window->core().groups[0];
-        auto corvane = std::make_unique<ilo::Corvane>();
+        auto corvane = testutil::rgbRow({10, 77, 0, 2}, kLeds);
         corvane->name = QStringLiteral("Row");
-        corvane->targetIP = {10, 77, 0, 2};
-        auto fixture = std::make_unique<ilo::Fixture>();
-        for (int i = 0; i < kLeds; ++i) {
-            ilo::LED led;
-            led.position = {quint16(i), 0, 0};
-            led.channels = {ilo::ChannelRed, ilo::ChannelGreen, ilo::ChannelBlue, 0, 0, 0};
-            led.address = quint16(3 * i);
-            fixture->leds.push_back(led);
-        }
-        corvane->fixtures.push_back(std::move(fixture));
-        group.corvanes.push_back(std::move(corvane));
-        emit m_window->patchWindow()->CreatePatch({group.name});
+        testutil::patchFirstGroup(*m_window, std::move(corvane));
     }
 
     QTemporaryDir m_shows;

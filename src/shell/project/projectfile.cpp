@@ -225,6 +225,28 @@ QString projectAnimationFileName(const AnimationPreset &preset, const QString &a
     return take(preset.id.toString(QUuid::WithoutBraces) + QStringLiteral(".hanim"));
 }
 
+QList<ProjectAnimationFile> projectAnimationFiles(const PresetLibrary &library,
+                                                  const QString &animationsFolder)
+{
+    const QHash<QString, QUuid> claims = animationFileClaims(library, animationsFolder);
+    QSet<QString> handedOut;
+    QList<ProjectAnimationFile> files;
+    for (const auto &[id, preset] : library) {
+        // An audio file added to a playlist is a preset whose file is the audio file itself:
+        // the playlist editor, the render and the scheduled playback all play that file. A
+        // preset file keeps nothing of such a preset, and pointing the preset at one would
+        // silence every playlist that uses it. Those presets travel in the playlists instead.
+        if (!preset || preset->isRoot || preset->type == AudioPreset::kType)
+            continue;
+        // The claims decide whose file a name is: a preset whose file is claimed by another (the
+        // same file opened twice) gets a name of its own, so no preset's file is written over
+        // and none of them keeps the save from being written.
+        files.append({id, preset.get(),
+                      projectAnimationFileName(*preset, animationsFolder, handedOut, claims)});
+    }
+    return files;
+}
+
 QFileInfoList presetFilesInAnimationsFolder(const QString &animationsFolder)
 {
     return QDir(animationsFolder)

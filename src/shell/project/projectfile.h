@@ -73,6 +73,17 @@ QHash<QString, QUuid> animationFileClaims(const PresetLibrary &library,
 QString projectAnimationFileName(const AnimationPreset &preset, const QString &animationsFolder,
                                  QSet<QString> &handedOut,
                                  const QHash<QString, QUuid> &claims);
+// One preset a save writes into "Animations" and the name of its file there.
+struct ProjectAnimationFile {
+    QUuid id;
+    const AnimationPreset *preset = nullptr;
+    QString fileName;
+};
+// The presets of the library a save writes as preset files, in library order, each with its file
+// name by projectAnimationFileName under the library's claims: every preset but the root and the
+// audio files added to playlists (those travel in the playlists).
+QList<ProjectAnimationFile> projectAnimationFiles(const PresetLibrary &library,
+                                                  const QString &animationsFolder);
 // The preset files lying directly in a project's "Animations" folder ("*.hanim", "*.hnm"), by
 // name: what a project opened from the folder finds there besides its index.
 QFileInfoList presetFilesInAnimationsFolder(const QString &animationsFolder);
