@@ -24,6 +24,8 @@
 #include "shell/mainwindow.h"
 #include "shell/startup/programwindows.h"
 
+#include "../tests/common/openfiles.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCommandLineParser>
@@ -38,15 +40,12 @@
 #include <QTextStream>
 #include <QTimer>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <memory>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -100,47 +99,6 @@ bool writeMedia(const QString &path, qint64 megabytes)
     ok = ok && ::fsync(fd) == 0;
     return ::close(fd) == 0 && ok;
 }
-
-// The descriptors the process holds now (the count's own excluded).
-int openDescriptors()
-{
-    DIR *dir = ::opendir("/proc/self/fd");
-    if (!dir)
-        return -1;
-    int count = 0;
-    while (const dirent *entry = ::readdir(dir))
-        count += entry->d_name[0] != '.' ? 1 : 0;
-    ::closedir(dir);
-    return count - 1;
-}
-
-// The most descriptors held while it counts, a look every millisecond on a thread of its own.
-class DescriptorPeak
-{
-public:
-    DescriptorPeak()
-        : m_counter([this] {
-              while (!m_stop.load()) {
-                  m_peak.store(std::max(m_peak.load(), openDescriptors()));
-                  std::this_thread::sleep_for(std::chrono::milliseconds(1));
-              }
-          })
-    {
-    }
-    ~DescriptorPeak() { stop(); }
-    int stop()
-    {
-        m_stop.store(true);
-        if (m_counter.joinable())
-            m_counter.join();
-        return m_peak.load();
-    }
-
-private:
-    std::atomic<bool> m_stop{false};
-    std::atomic<int> m_peak{0};
-    std::thread m_counter;
-};
 
 // A picture's bytes: 16 KiB of pseudo-random data after a small bitmap header, different for
 // each n.
@@ -280,8 +238,8 @@ int main(int argc, char **argv)
     const bool peakReset = resetPeak();
     const qint64 before = statusKiB("VmRSS");
     QElapsedTimer took;
-    const int descriptorsBefore = openDescriptors();
-    auto descriptors = std::make_unique<DescriptorPeak>();
+    const int descriptorsBefore = testutil::openDescriptors();
+    auto descriptors = std::make_unique<testutil::DescriptorPeak>();
     sinceTick.start();
     ticks.start();
     took.start();

@@ -4,7 +4,7 @@
 // or a playlist block's video, the editor's preview, the simulation's background sound).
 //
 // This Qt's FFmpeg backend hands a local file's URL to FFmpeg percent-encoded, so a file in a
-// folder (or with a name) holding letters beyond ASCII ("ÄÖÜ", "日本", an emoji) never opens:
+// folder (or with a name) holding letters beyond ASCII (umlauts, Japanese, an emoji) never opens:
 // the player says "Could not open file" and plays black. The player is therefore given the file
 // through a descriptor the program opened itself, by its /proc/self/fd name, which is plain
 // ASCII whatever the file is called and keeps naming the same file while it is moved or renamed.
