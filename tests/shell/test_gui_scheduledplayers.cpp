@@ -3,9 +3,9 @@
 // group's track in the playlist editor, the second and third joined by a transition; the saved
 // playlist is the first schedule's and plays from scheduling, repeating. For each way a block's
 // play ends (the next block on the group takes over, a transition is over, "Play From
-// Scheduling" is switched off and the output stops with it, the playlist editor is opened) the
-// ended player leaves the playing state within two seconds while the one that plays now stays
-// playing, and a block that comes round again plays again.
+// Scheduling" is switched off, the playlist editor is opened) the ended player leaves the playing
+// state within two seconds while the one that plays now stays playing, and a block that comes
+// round again plays again.
 
 #include "shell/mainwindow.h"
 
