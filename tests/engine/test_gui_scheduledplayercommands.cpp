@@ -1,23 +1,24 @@
 // The commands the scheduled pass sends to its video players: a player the pass draws from is
 // asked to play, and once no pass draws from it any more it is paused, whatever ended its block
 // (the next block, the end of a transition, the schedule switched off, the editor shown, the
-// playlist replaced, an export that reads its own frames, the loop stopped); a block that comes
-// round again is asked to play again. The players are real ones, made on this (the GUI) thread.
+// playlist replaced, an export that reads its own frames, the loop stopped, the output held); a
+// block that comes round again is asked to play again. The players are real ones, made on this (the GUI) thread.
 
 #include "engine/render/framerendererthread.h"
 
 #include "core/core.h"
 #include "core/params/presets_media.h"
+#include "engine/render/outputhold.h"
 #include "rendertestkit.h"
 
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMutexLocker>
-#include <QSignalSpy>
 #include <QTest>
 
 #include <atomic>
+#include <utility>
 
 using namespace rendertestkit;
 
@@ -31,7 +32,7 @@ void runPostedWork()
     QCoreApplication::sendPostedEvents(QCoreApplication::instance(), QEvent::MetaCall);
 }
 
-// One command as the spy saw it: which video (its index), where, what.
+// One command as the thread sent it: which video (its index), where, what.
 struct Command {
     int video = -1;
     QString context;
@@ -104,30 +105,41 @@ public:
         thread.setHooks(gradientHooks());
         thread.setPlaylistClock([this] { return clock.load(); });
         thread.updatePlaylistData(playlist);
+        // Recorded on the emitting thread: the loop's, while it runs.
+        QObject::connect(
+            &thread, &FrameRendererThread::videoCommandRequested, &thread,
+            [this](const QUuid &preset, const QString &context,
+                   FrameRendererThread::VideoCommand command, qint64) {
+                if (command != FrameRendererThread::VideoPlay
+                    && command != FrameRendererThread::VideoPause)
+                    return;
+                QMutexLocker lock(&mutex);
+                sent.append({int(videos.indexOf(preset)), context, int(command)});
+            },
+            Qt::DirectConnection);
     }
 
     // The commands since the last call, play and pause only.
     Commands take()
     {
-        Commands taken;
-        for (const QList<QVariant> &call : std::as_const(spy)) {
-            const int command = int(call.at(2).value<FrameRendererThread::VideoCommand>());
-            if (command != FrameRendererThread::VideoPlay
-                && command != FrameRendererThread::VideoPause)
-                continue;
-            taken.append({int(videos.indexOf(call.at(0).toUuid())), call.at(1).toString(),
-                          command});
-        }
-        spy.clear();
-        return taken;
+        QMutexLocker lock(&mutex);
+        return std::exchange(sent, {});
+    }
+
+    // Whether the commands since the last take hold `command`.
+    bool hasSent(const Command &command)
+    {
+        QMutexLocker lock(&mutex);
+        return sent.contains(command);
     }
 
     Core core;
     QList<QUuid> videos;
     ilo::HpnPlaylistData playlist;
     std::atomic<double> clock{1.0};
+    QMutex mutex;
+    Commands sent;
     FrameRendererThread thread{&core};
-    QSignalSpy spy{&thread, &FrameRendererThread::videoCommandRequested};
 };
 
 Command pause(int video, const QString &context)
@@ -233,15 +245,36 @@ private slots:
         show.clock = 3.8;
         for (int run = 0; run < 2; ++run) {
             show.thread.start();
-            QTRY_VERIFY(show.spy.count() >= 2);
+            QTRY_VERIFY(show.hasSent(play(2, kPartner)));
             QVERIFY(show.thread.stopAndWait(10000));
             const Commands sent = show.take();
             QVERIFY(sent.contains(play(1, kGroup)));
-            QVERIFY(sent.contains(play(2, kPartner)));
             const Commands last = sent.mid(sent.size() - 2);
             QVERIFY2(last.contains(pause(1, kGroup)) && last.contains(pause(2, kPartner)),
                      qPrintable(QStringLiteral("run %1 sent: %2").arg(run).arg(describe(sent))));
         }
+    }
+
+    // The output held (the patch editor open): the parked loop's players are paused; released,
+    // the block's players are asked to play again.
+    void aHeldOutputPausesItsPlayers()
+    {
+        Show show;
+        show.clock = 1.0;
+        ilo::OutputHold hold(&show.thread, &show.core.outputGate);
+        show.thread.start();
+        QTRY_VERIFY(show.hasSent(play(0, kGroup)));
+        hold.hold(ilo::OutputHold::Reason::PatchEditor, QStringLiteral("Patch Editor"));
+        QTRY_VERIFY(show.hasSent(pause(0, kGroup)));
+        QTest::qWait(200);
+        const Commands held = show.take();
+        QVERIFY2(held.last() == pause(0, kGroup),
+                 qPrintable(QStringLiteral("sent: ") + describe(held)));
+        QCOMPARE(held.count(pause(0, kGroup)), 1);
+        hold.release(ilo::OutputHold::Reason::PatchEditor);
+        QTRY_VERIFY(show.hasSent(play(0, kGroup)));
+        QVERIFY(show.thread.stopAndWait(10000));
+        QVERIFY(show.take().contains(pause(0, kGroup)));
     }
 };
 

@@ -270,6 +270,14 @@ bool FrameRendererThread::CheckThreadStates()
     if ((m_held || m_pauseRequests > 0) && !m_stopRequested)
         ++m_parks;
     while ((m_held || m_pauseRequests > 0) && !m_stopRequested) {
+        if (m_held && !m_playlistPlayers.isEmpty()) {
+            // A held output draws from no player until it is released (the first pass after it
+            // starts them again); a short park for a model change leaves them playing.
+            lock.unlock();
+            pausePlayers(m_playlistPlayers.releaseAll());
+            lock.relock();
+            continue;
+        }
         if (!parked.isValid())
             parked.start();
         held = held || m_held;

@@ -26,6 +26,7 @@ public:
     QList<Player> endPass();
     // Ends the run: every player the last passes drew from; none is left noted.
     QList<Player> releaseAll();
+    bool isEmpty() const { return m_previous.isEmpty() && m_current.isEmpty(); }
 
 private:
     QSet<Player> m_previous;
