@@ -3,9 +3,9 @@
 // group's track in the playlist editor, the second and third joined by a transition; the saved
 // playlist is the first schedule's and plays from scheduling, repeating. For each way a block's
 // play ends (the next block on the group takes over, a transition is over, "Play From
-// Scheduling" is switched off, the playlist editor is opened) the ended player leaves the playing
-// state within two seconds while the one that plays now stays playing, and a block that comes
-// round again plays again.
+// Scheduling" is switched off, the playlist editor is opened, the patch editor holds the output)
+// the ended player leaves the playing state within two seconds while the one that plays now stays
+// playing, and a block that comes round again plays again.
 
 #include "shell/mainwindow.h"
 
@@ -15,6 +15,7 @@
 #include "ledrows.h"
 #include "namedchild.h"
 #include "patchedwindow.h"
+#include "patcheditor/patchwindow.h"
 #include "platform/scripteddialogseam.h"
 #include "playlisteditor/playlistwindow.h"
 #include "playlisteditor/timelineheader.h"
@@ -319,6 +320,7 @@ private slots:
         QTest::newRow("a transition is over") << QStringLiteral("transition");
         QTest::newRow("Play From Scheduling switched off") << QStringLiteral("off");
         QTest::newRow("the playlist editor opened") << QStringLiteral("editor");
+        QTest::newRow("the patch editor opened (the output held)") << QStringLiteral("patch");
     }
 
     void anEndedBlocksPlayerStops()
@@ -357,6 +359,16 @@ private slots:
             QTRY_VERIFY2_WITH_TIMEOUT(!anyScheduledPlays(), qPrintable(describe()), kEndMs);
             // Switched on again, the show's players play again.
             startShow();
+            QTRY_VERIFY2_WITH_TIMEOUT(anyScheduledPlays(), qPrintable(describe()), kRoundMs);
+        } else if (end == QLatin1String("patch")) {
+            QTRY_VERIFY2_WITH_TIMEOUT(anyScheduledPlays(), qPrintable(describe()), kRoundMs);
+            chooseMenuEntry(*m_window, "menuPreferences", "actionPatch_Editor");
+            PatchWindow *patch = m_window->patchWindow();
+            QTRY_VERIFY(patch->isVisible());
+            QTRY_VERIFY2_WITH_TIMEOUT(!anyScheduledPlays(), qPrintable(describe()), kEndMs);
+            // The editor closed, the output and the show's players go on.
+            patch->close();
+            QTRY_VERIFY(!patch->isVisible());
             QTRY_VERIFY2_WITH_TIMEOUT(anyScheduledPlays(), qPrintable(describe()), kRoundMs);
         } else {
             QTRY_VERIFY2_WITH_TIMEOUT(anyScheduledPlays(), qPrintable(describe()), kRoundMs);
