@@ -1,5 +1,7 @@
 #include "preseticoncache.h"
 
+#include "core/params/presets.h"
+
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -83,6 +85,30 @@ void PresetIconCache::dropUnused()
         --left;
         unusedBytes -= entry.bytes;
     }
+}
+
+namespace {
+
+bool showsUnwrittenIcon(const AnimationPreset &preset)
+{
+    return !preset.isRoot && !preset.unwrittenIcon.isNull()
+           && (preset.iconPath.isEmpty() || !QFileInfo::exists(preset.iconPath));
+}
+
+} // namespace
+
+QPixmap PresetIconCache::presetIcon(const AnimationPreset &preset)
+{
+    if (showsUnwrittenIcon(preset))
+        return QPixmap::fromImage(preset.unwrittenIcon);
+    return icon(presetIconPath(&preset));
+}
+
+QString PresetIconCache::presetStamp(const AnimationPreset &preset)
+{
+    if (showsUnwrittenIcon(preset))
+        return QStringLiteral("unwritten ") + QString::number(preset.unwrittenIcon.cacheKey());
+    return stamp(presetIconPath(&preset));
 }
 
 QString PresetIconCache::stamp(const QString &path)
