@@ -87,27 +87,17 @@ void PresetIconCache::dropUnused()
     }
 }
 
-namespace {
-
-bool showsUnwrittenIcon(const AnimationPreset &preset)
-{
-    return !preset.isRoot && !preset.unwrittenIcon.isNull()
-           && (preset.iconPath.isEmpty() || !QFileInfo::exists(preset.iconPath));
-}
-
-} // namespace
-
 QPixmap PresetIconCache::presetIcon(const AnimationPreset &preset)
 {
-    if (showsUnwrittenIcon(preset))
-        return QPixmap::fromImage(preset.unwrittenIcon);
+    if (const QImage unwritten = presetUnwrittenIcon(&preset); !unwritten.isNull())
+        return QPixmap::fromImage(unwritten);
     return icon(presetIconPath(&preset));
 }
 
 QString PresetIconCache::presetStamp(const AnimationPreset &preset)
 {
-    if (showsUnwrittenIcon(preset))
-        return QStringLiteral("unwritten ") + QString::number(preset.unwrittenIcon.cacheKey());
+    if (const QImage unwritten = presetUnwrittenIcon(&preset); !unwritten.isNull())
+        return QStringLiteral("unwritten ") + QString::number(unwritten.cacheKey());
     return stamp(presetIconPath(&preset));
 }
 

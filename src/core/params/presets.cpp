@@ -132,6 +132,15 @@ std::unique_ptr<AnimationPreset> createPreset(AnimationType type)
     }
 }
 
+QImage presetUnwrittenIcon(const AnimationPreset *preset)
+{
+    if (!preset || preset->isRoot || preset->unwrittenIcon.isNull())
+        return QImage();
+    if (!preset->iconPath.isEmpty() && QFileInfo::exists(preset->iconPath))
+        return QImage();
+    return preset->unwrittenIcon;
+}
+
 QString presetIconPath(const AnimationPreset *preset)
 {
     if (!preset)

@@ -108,5 +108,8 @@ std::unique_ptr<AnimationPreset> createPreset(AnimationType type);
 // The icon file to show for a preset: the type's built-in icon for a root preset, else the
 // preset's own icon while that file exists, else the type's icon; empty for a null preset.
 QString presetIconPath(const AnimationPreset *preset);
+// The icon a preset's tiles show from memory: its unwrittenIcon while it has no icon file of its
+// own; null otherwise (and for a root or a null preset).
+QImage presetUnwrittenIcon(const AnimationPreset *preset);
 
 } // namespace ilo
