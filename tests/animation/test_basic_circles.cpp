@@ -78,9 +78,6 @@ private slots:
         QTest::newRow("half background") << QSize(320, 240) << QPoint(7, 3) << half << kWhite;
         QTest::newRow("one pixel") << QSize(1, 1) << QPoint() << kBlack << kWhite;
         QTest::newRow("a line") << QSize(7, 3) << QPoint() << dim << red;
-        // Rows and squares that start off a 16-byte boundary.
-        QTest::newRow("odd width, off centre") << QSize(333, 211) << QPoint(5, -4) << dim << red;
-        QTest::newRow("three columns") << QSize(3, 50) << QPoint(1, 0) << half << red;
     }
     void circleGivesThePaintersBytes()
     {

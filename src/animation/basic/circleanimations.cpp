@@ -7,15 +7,10 @@
 
 #include <QPainter>
 #include <QRect>
-#include <QRegion>
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 using namespace ilo::basic;
 
@@ -53,51 +48,9 @@ bool coversWholePicture(QPointF centre, double radius, int w, int h)
     return dx * dx + dy * dy <= inner * inner;
 }
 
-// Writes `value` to [begin, end) with stores that go past the cache: the new frame's lines are
-// written whole and read next on another thread (the carousel's copy) or at a few LEDs, so
-// reading each line in first, as an ordinary store does, is traffic for nothing. The caller
-// fences before anything reads them.
-void streamFill(quint32 *begin, quint32 *end, quint32 value)
-{
-#if defined(__SSE2__)
-    while (begin < end && (reinterpret_cast<quintptr>(begin) & 15) != 0)
-        _mm_stream_si32(reinterpret_cast<int *>(begin++), int(value));
-    const __m128i four = _mm_set1_epi32(int(value));
-    for (; end - begin >= 4; begin += 4)
-        _mm_stream_si128(reinterpret_cast<__m128i *>(begin), four);
-    while (begin < end)
-        _mm_stream_si32(reinterpret_cast<int *>(begin++), int(value));
-#else
-    std::fill(begin, end, value);
-#endif
-}
-
-// The pixel value QImage::fill() writes for the colour into a premultiplied frame.
-quint32 filledValue(const QColor &colour)
-{
-    QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
-    probe.fill(colour);
-    return *reinterpret_cast<const quint32 *>(probe.constBits());
-}
-
-// QImage::fill() of a new frame, through streamed stores.
-void fillFrame(QImage &image, const QColor &colour)
-{
-    const quint32 value = filledValue(colour);
-    const int w = image.width();
-    for (int y = 0; y < image.height(); ++y) {
-        auto *row = reinterpret_cast<quint32 *>(image.scanLine(y));
-        streamFill(row, row + w, value);
-    }
-#if defined(__SSE2__)
-    _mm_sfence();
-#endif
-}
-
 // Fills the picture with `background` except the pixels of the largest whole-pixel square that
-// lies whole inside the circle (the disc then covers them); returns that square (empty when the
-// whole picture was filled).
-QRect fillAroundInnerSquare(QImage &image, const QColor &background, QPointF centre, double radius)
+// lies whole inside the circle (the disc then covers them).
+void fillAroundInnerSquare(QImage &image, const QColor &background, QPointF centre, double radius)
 {
     const int w = image.width();
     const int h = image.height();
@@ -113,37 +66,22 @@ QRect fillAroundInnerSquare(QImage &image, const QColor &background, QPointF cen
                        QPoint(clampTo(right, w) - 1, clampTo(bottom, h) - 1));
     }
     if (square.isEmpty()) {
-        fillFrame(image, background);
-        return square;
+        image.fill(background);
+        return;
     }
-    const quint32 value = filledValue(background);
+    // The pixel value fill() writes for the colour.
+    QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
+    probe.fill(background);
+    const quint32 value = *reinterpret_cast<const quint32 *>(probe.constBits());
     for (int y = 0; y < h; ++y) {
         auto *row = reinterpret_cast<quint32 *>(image.scanLine(y));
         if (y < square.top() || y > square.bottom()) {
-            streamFill(row, row + w, value);
+            std::fill(row, row + w, value);
             continue;
         }
-        streamFill(row, row + square.left(), value);
-        streamFill(row + square.right() + 1, row + w, value);
+        std::fill(row, row + square.left(), value);
+        std::fill(row + square.right() + 1, row + w, value);
     }
-#if defined(__SSE2__)
-    _mm_sfence(); // the streamed stores are seen before the painter blends over them
-#endif
-    return square;
-}
-
-// Writes the opaque `colour` into the pixels of `square`, as the painter's fill of a disc that
-// covers them whole writes it.
-void fillSquare(QImage &image, const QRect &square, const QColor &colour)
-{
-    const quint32 value = filledValue(colour);
-    for (int y = square.top(); y <= square.bottom(); ++y) {
-        auto *row = reinterpret_cast<quint32 *>(image.scanLine(y));
-        streamFill(row + square.left(), row + square.right() + 1, value);
-    }
-#if defined(__SSE2__)
-    _mm_sfence();
-#endif
 }
 
 } // namespace
@@ -191,23 +129,16 @@ QImage CircleAnimation::renderFrame(QSize size, double time, double scale,
     // whole picture needs neither background nor painter.
     const bool solidDisc = !m_settings.outline && c.alpha() == 255 && std::isfinite(d);
     if (solidDisc && coversWholePicture(centre, d / 2.0, w, h)) {
-        fillFrame(image, c);
+        image.fill(c);
         m_lastFrameOpaque = m_settings.bgColor.alpha() == 255;
         return image;
     }
-    // The disc's whole square is written here, in its colour, and the painter, clipped to the
-    // rest of the picture, draws the disc's edge and the rest of its inside.
-    QRect square;
     if (solidDisc)
-        square = fillAroundInnerSquare(image, m_settings.bgColor, centre, d / 2.0);
+        fillAroundInnerSquare(image, m_settings.bgColor, centre, d / 2.0);
     else
-        fillFrame(image, m_settings.bgColor);
-    if (!square.isEmpty())
-        fillSquare(image, square, c);
+        image.fill(m_settings.bgColor);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    if (!square.isEmpty())
-        painter.setClipRegion(QRegion(image.rect()).subtracted(QRegion(square)));
     if (m_settings.outline) {
         double k = std::min(w, h) / 500.0;
         if (!(k > 0.0))
