@@ -2,7 +2,8 @@
 // background picture lie inside the view when the window opens, after it is resized and when it
 // is maximised, and inside every frame of an exported clip. The windows get the patch as the main
 // window sends it (overlays, groups, geometry, layout, colours), with the scene rectangle the
-// union of the pictures and the LED outlines.
+// union of the pictures and the LED outlines. A zoom or pan of the user's stays through resizes
+// and new colours; another patch is fitted again.
 
 #include "core/core.h"
 #include "platform/dialogseam.h"
@@ -286,6 +287,47 @@ private slots:
         window->updateWithLedColors(QList<QColor>(p.leds.size(), Qt::yellow));
         QTest::qWait(30);
         QCOMPARE(whatTheViewMisses(*window, p), QString());
+    }
+
+    void theUsersZoomStaysUntilAnotherPatch_data()
+    {
+        QTest::addColumn<QString>("version");
+        for (const QString &version : kVersions)
+            QTest::newRow(qPrintable(version)) << version;
+    }
+
+    void theUsersZoomStaysUntilAnotherPatch()
+    {
+        QFETCH(QString, version);
+        const Patch p = makePatch(QStringLiteral("strips and matrix on a picture"));
+        std::unique_ptr<AbstractSimulationWindow> window = makeWindow(version, &m_core);
+        feed(*window, p, Qt::white);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QTRY_COMPARE(whatTheViewMisses(*window, p), QString());
+        const double fitted = viewState(*window).zoom;
+
+        auto *real = qobject_cast<SimulationWindow *>(window.get());
+        auto *classic = qobject_cast<SimulationWindowLegacy *>(window.get());
+        QWidget *view = real ? static_cast<QWidget *>(real->view()) : static_cast<QWidget *>(classic->view());
+        QWheelEvent wheel(QPointF(40, 40), view->mapToGlobal(QPointF(40, 40)), QPoint(), QPoint(0, 120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view, &wheel);
+        const ViewState zoomed = viewState(*window);
+        QVERIFY(qAbs(zoomed.zoom - fitted * 1.15) < 1e-4);
+
+        // A resize and the next colours keep what the user chose.
+        window->resize(1366, 768);
+        QTRY_COMPARE(window->size(), QSize(1366, 768));
+        window->updateWithLedColors(QList<QColor>(p.leds.size(), Qt::yellow));
+        QTest::qWait(50);
+        QCOMPARE(viewState(*window).zoom, zoomed.zoom);
+        QCOMPARE(viewState(*window).pan, zoomed.pan);
+
+        // Another patch is fitted again.
+        const Patch other = makePatch(QStringLiteral("tall picture"));
+        feed(*window, other, Qt::white);
+        QTRY_COMPARE(whatTheViewMisses(*window, other), QString());
     }
 
     void exportFramesShowTheWholePatch_data()
