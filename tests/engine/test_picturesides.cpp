@@ -28,7 +28,7 @@ using namespace rendertestkit;
 
 namespace {
 
-// How often the kernel saw a file opened since the watch began (inotify, IN_OPEN).
+// How often the kernel saw a file opened since the watch began (inotify).
 class OpenCounter
 {
 public:
@@ -36,7 +36,10 @@ public:
     {
         m_fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
         if (m_fd >= 0)
-            m_watch = inotify_add_watch(m_fd, QFile::encodeName(path).constData(), IN_OPEN);
+            // The closes too: the kernel folds an event into the one before it when both are
+            // the same and unread, so opens alone would read as one.
+            m_watch = inotify_add_watch(m_fd, QFile::encodeName(path).constData(),
+                                        IN_OPEN | IN_CLOSE_NOWRITE);
     }
     ~OpenCounter()
     {

@@ -62,9 +62,11 @@ QImage PictureFileCache::decode(const QString &path, QSize size)
     const QImage loaded = reader.read();
     if (loaded.isNull())
         return QImage();
-    return loaded.size() == size
+    // Kept in the format the side's pass works in, so a shown frame is not converted again.
+    const QImage scaled = loaded.size() == size
         ? loaded
         : loaded.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return scaled.convertToFormat(QImage::Format_ARGB32);
 }
 
 bool PictureFileCache::stampOf(const QString &path, Stamp &stamp)

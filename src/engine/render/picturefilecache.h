@@ -52,7 +52,7 @@ public:
     int entries() const;
 
     // The file's picture at `size`, decoded on the calling thread (large JPEG files are reduced
-    // while they are decoded). Null when it does not decode.
+    // while they are decoded), straight ARGB. Null when it does not decode.
     static QImage decode(const QString &path, QSize size);
 
 private:
