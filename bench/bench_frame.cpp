@@ -17,6 +17,7 @@
 #include "core/core.h"
 #include "core/params/presets_media.h"
 #include "engine/render/framerendererthread.h"
+#include "engine/render/picturefilecache.h"
 #include "platform/framememory.h"
 
 #include <QCoreApplication>
@@ -407,6 +408,20 @@ int main(int argc, char **argv)
     };
     expect.require(g_picture.isEmpty() || !QImage(g_picture).isNull(),
                    QStringLiteral("the picture %1 does not decode").arg(g_picture));
+    if (!g_picture.isEmpty()) {
+        // What one decode of the file costs, whole and smoothly scaled (as a side did on every
+        // frame) and as the picture files' worker does it.
+        QElapsedTimer timer;
+        timer.start();
+        const QImage whole = QImage(g_picture).scaled(QSize(640, 480), Qt::IgnoreAspectRatio,
+                                                      Qt::SmoothTransformation);
+        const double wholeMs = timer.nsecsElapsed() / 1e6;
+        timer.restart();
+        const QImage reduced = ilo::PictureFileCache::decode(g_picture, QSize(640, 480));
+        std::fprintf(stderr, "decode to 640x480: whole %.1f ms, reduced while decoded %.1f ms\n",
+                     wholeMs, timer.nsecsElapsed() / 1e6);
+        expect.require(whole.size() == reduced.size(), QStringLiteral("the decodes differ in size"));
+    }
     if (groups > 0) {
         std::printf("groups\tsize\tgroups rendered\twall_ms median\twall_ms mean\t"
                     "cpu_ms median\tcpu_ms mean\n");
