@@ -5,6 +5,7 @@
 
 #include "core/core.h"
 #include "core/params/playersource.h"
+#include "core/params/presets_media.h"
 #include "core/params/videoseek.h"
 
 #include <QAudioDevice>
@@ -16,6 +17,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
+#include <QScopeGuard>
+#include <QDir>
+#include <QFile>
 #include <QVideoFrame>
 #include <QVideoSink>
 
@@ -396,6 +401,75 @@ private slots:
                                 .arg(int(player->mediaStatus()))));
         QCOMPARE(player->playbackState(),
                  playing ? QMediaPlayer::PlayingState : QMediaPlayer::PausedState);
+    }
+
+    void aFileThatComesLaterPlaysOnceThere_data()
+    {
+        // Where the file the player is given comes from after it was given (a save moves its
+        // copies in from beside them once all are written).
+        QTest::addColumn<bool>("folderMadeLater");
+        QTest::newRow("moved into its folder") << false;
+        QTest::newRow("moved into a folder made later") << true;
+    }
+
+    // A player given a file that is not there yet is told it once and plays it once it is there,
+    // while its place keeps asking for it as the render thread does at every frame.
+    void aFileThatComesLaterPlaysOnceThere()
+    {
+        QFETCH(bool, folderMadeLater);
+        if (!kVideoParamsComplete)
+            QSKIP("the video parameters carry no path and volume in this build");
+        const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+        QVERIFY2(!ffmpeg.isEmpty(), "ffmpeg is needed to make a test video");
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString made = dir.filePath(QStringLiteral(".made.mp4"));
+        QProcess process;
+        process.start(ffmpeg, {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-f"),
+                               QStringLiteral("lavfi"), QStringLiteral("-i"),
+                               QStringLiteral("testsrc=size=64x48:rate=10"), QStringLiteral("-t"),
+                               QStringLiteral("2"), QStringLiteral("-c:v"),
+                               QStringLiteral("mpeg4"), made});
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitCode(), 0);
+        const QString folder = dir.filePath(folderMadeLater ? QStringLiteral("Media/Clips")
+                                                            : QStringLiteral("Media"));
+        if (!folderMadeLater)
+            QVERIFY(QDir().mkpath(folder));
+        const QString clip = QDir(folder).filePath(QStringLiteral("clip.mp4"));
+
+        QStringList missing;
+        ilo::setMissingVideoListener([&missing](const QString &path) { missing << path; });
+        const auto forget = qScopeGuard([] { ilo::setMissingVideoListener({}); });
+        Core::VideoPreset preset;
+        setVideo(preset.params, clip, 0);
+        const QString context = QStringLiteral("Main_Left");
+        const auto instance = createdInstance(preset, context);
+        QVERIFY(instance);
+        // The place asks at every frame, as the render thread does.
+        QTimer asking;
+        QObject::connect(&asking, &QTimer::timeout, &asking, [&] { preset.getInstance(context); });
+        asking.start(20);
+        QTest::qWait(1000);
+        QCOMPARE(missing, QStringList{clip});
+        QVERIFY(instance->snapshot->state().frame.isNull());
+
+        if (folderMadeLater)
+            QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile::rename(made, clip));
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            !instance->snapshot->state().frame.isNull(),
+            qPrintable(QStringLiteral("no picture 5 s after %1 came; the player at status %2, "
+                                      "state %3, given %4")
+                           .arg(clip)
+                           .arg(int(instance->player->mediaStatus()))
+                           .arg(int(instance->player->playbackState()))
+                           .arg(ilo::playerFile(*instance->player))),
+            5000);
+        QCOMPARE(ilo::playerFile(*instance->player), clip);
+        QCOMPARE(instance->player->playbackState(), QMediaPlayer::PlayingState);
+        // Told once, when the player was given it.
+        QCOMPARE(missing, QStringList{clip});
     }
 
     void destroyingThePresetTearsDownItsPlayers_data()
