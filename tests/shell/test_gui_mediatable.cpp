@@ -1133,9 +1133,14 @@ private slots:
         looking.start(0);
         chooseMenuEntry(*m_window, "menuFile", "actionSave_As");
         looking.stop();
+        QStringList files;
+        for (const QString &path : std::as_const(notThere))
+            files << QFileInfo(path).fileName();
         QVERIFY2(notThere.isEmpty(),
-                 qPrintable(QStringLiteral("named while not there: ")
-                            + notThere.join(QStringLiteral(", "))));
+                 qPrintable(QStringLiteral("%1 videos named while not there, as %2: %3")
+                                .arg(notThere.size())
+                                .arg(QFileInfo(notThere.value(0)).absolutePath(),
+                                     files.join(QStringLiteral(", ")))));
         const QString saved = QDir(parent).filePath(project);
         QCOMPARE(m_window->projectFolder(), saved);
         const ilo::AnimationPreset *preset = nullptr;
