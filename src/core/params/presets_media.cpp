@@ -121,6 +121,7 @@ void createPlayers(const std::shared_ptr<VideoInstance> &instance)
         oldFeed = std::exchange(instance->feed, feed);
         instance->creationPending = false;
         instance->awaitedPath.clear();
+        instance->awaitedTold = false;
     }
     if (oldFeed)
         oldFeed->stop();
@@ -167,35 +168,45 @@ void setSourceAndPlay(const std::shared_ptr<VideoInstance> &instance, const QStr
     if (!file.isEmpty()) {
         const bool there = QFileInfo(file).isFile();
         bool awaited = false;
+        bool tell = false;
         {
             QMutexLocker lock(&instance->playersMutex);
             awaited = instance->awaitedPath == file;
-            instance->awaitedPath = there ? QString() : file;
-            if (!there && !awaited)
+            if (there) {
+                instance->awaitedPath.clear();
+            } else if (!awaited) {
+                instance->awaitedPath = file;
                 instance->nextAwaitedLook.setRemainingTime(kAwaitedVideoLookMs);
-        }
-        // An awaited file that is still not there: the player stays as it is.
-        const bool reload = there
-            ? awaited || playerFile(player) != file
-                  || player.mediaStatus() == QMediaPlayer::NoMedia
-            : !awaited;
-        if (reload) {
-            // A file that was moved or deleted would play as black: it is told, once here, and
-            // played once it is there again.
-            if (!there) {
-                qWarning().noquote() << "Video file not found:" << file;
-                if (missingVideoListener())
-                    missingVideoListener()(file);
+                instance->awaitedGrace.setRemainingTime(kMissingVideoGraceMs);
+                instance->awaitedTold = false;
             }
+            tell = !there && !instance->awaitedTold && instance->awaitedGrace.hasExpired();
+            if (tell)
+                instance->awaitedTold = true;
+        }
+        const auto load = [&] {
             player.stop();
             if (players.feed)
                 players.feed->setFile(file);
             setPlayerFile(player, file);
             player.setLoops(QMediaPlayer::Infinite);
             player.play();
-        } else if (there && player.playbackState() != QMediaPlayer::PlayingState) {
-            player.play();
+        };
+        if (there) {
+            if (awaited || playerFile(player) != file
+                || player.mediaStatus() == QMediaPlayer::NoMedia)
+                load();
+            else if (player.playbackState() != QMediaPlayer::PlayingState)
+                player.play();
+        } else if (tell) {
+            // A file that was moved or deleted plays as black: it is told, once here, and
+            // played once it is there again.
+            qWarning().noquote() << "Video file not found:" << file;
+            if (missingVideoListener())
+                missingVideoListener()(file);
+            load();
         }
+        // Otherwise the file is awaited, and the player shows what it showed.
     }
     players.audioOutput->setVolume(volume);
 }
