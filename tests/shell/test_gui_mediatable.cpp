@@ -56,13 +56,13 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMutexLocker>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QMutexLocker>
 #include <QTest>
 #include <QTimer>
 
