@@ -4,7 +4,9 @@
 // File > Save and File > Open in a fresh window each preset is there with its own name and its
 // own colour, the Animations folder holds one file per preset, no two of those files are one
 // file where names ignore case or the composition of accents (a memory stick, another system),
-// and a second save keeps every preset in its file.
+// and a second save keeps every preset in its file. A project whose file is named otherwise (by
+// an earlier rule, or spelled in another case or composition) keeps that file, and a preset
+// added under a name of the same key gets a file of its own.
 
 #include "shell/mainwindow.h"
 
@@ -19,6 +21,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMutexLocker>
@@ -122,6 +126,45 @@ void checkOneFileEach(const QString &animations, const QList<Kept> &kept, QStrin
     }
 }
 
+// File > Open of project in window, the unsaved state of a fresh window discarded.
+void openThroughMenu(MainWindow &window, ilo::ScriptedDialogSeam &seam, const QString &project)
+{
+    seam.messageAnswers.enqueue(ilo::DialogSeam::Discard);
+    seam.fileAnswers.enqueue({project});
+    window.form()->actionOpen->trigger();
+    seam.messageAnswers.clear();
+    QCOMPARE(window.projectName(), QFileInfo(project).completeBaseName());
+}
+
+// The preset file of id in the project moved to name, the project file's index following it:
+// the project as an earlier version or another system left it.
+void renamePresetFile(const QString &project, const QUuid &id, const QString &name)
+{
+    const QDir folder = QFileInfo(project).dir();
+    QFile file(project);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QJsonObject document = QJsonDocument::fromJson(file.readAll()).object();
+    file.close();
+    QJsonArray index = document.value(QStringLiteral("animationIndex")).toArray();
+    bool moved = false;
+    for (int i = 0; i < index.size(); ++i) {
+        QJsonObject entry = index.at(i).toObject();
+        if (QUuid::fromString(entry.value(QStringLiteral("id")).toString()) != id)
+            continue;
+        const QString was = entry.value(QStringLiteral("file")).toString();
+        const QString now = QStringLiteral("Animations/") + name;
+        if (was != now)
+            QVERIFY(QFile::rename(folder.filePath(was), folder.filePath(now)));
+        entry.insert(QStringLiteral("file"), now);
+        index.replace(i, entry);
+        moved = true;
+    }
+    QVERIFY(moved);
+    document.insert(QStringLiteral("animationIndex"), index);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QJsonDocument(document).toJson());
+}
+
 } // namespace
 
 class TestPresetFileNames : public QObject
@@ -198,11 +241,7 @@ private slots:
         // Opened in a fresh window through File > Open: both presets, each its own.
         MainWindow window;
         showWindow(window);
-        m_seam->messageAnswers.enqueue(ilo::DialogSeam::Discard);
-        m_seam->fileAnswers.enqueue({project});
-        window.form()->actionOpen->trigger();
-        m_seam->messageAnswers.clear();
-        QCOMPARE(window.projectName(), QStringLiteral("Stage"));
+        openThroughMenu(window, *m_seam, project);
         const Core &core = window.core();
         for (const Kept &preset : kept) {
             QVERIFY2(core.presetLibrary.count(preset.id) == 1, qPrintable(preset.name));
@@ -215,6 +254,78 @@ private slots:
         QStringList again;
         checkOneFileEach(animations, kept, &again);
         QCOMPARE(again, savedFiles);
+    }
+
+    void aFileNamedOtherwiseStays_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("storedAs");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("secondFile");
+        QTest::newRow("letters outside ASCII once replaced")
+            << QStringLiteral("Über") << QStringLiteral("_ber.hanim") << QStringLiteral("?ber")
+            << QStringLiteral("_ber_2.hanim");
+        QTest::newRow("a decomposed accent") << QStringLiteral("Cafe\u0301")
+                                             << QStringLiteral("Cafe\u0301.hanim")
+                                             << QStringLiteral("Caf\u00e9")
+                                             << QStringLiteral("Caf\u00e9_2.hanim");
+        QTest::newRow("another case") << QStringLiteral("Wave") << QStringLiteral("WAVE.hanim")
+                                      << QStringLiteral("wave") << QStringLiteral("wave_2.hanim");
+    }
+    void aFileNamedOtherwiseStays()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, storedAs);
+        QFETCH(QString, second);
+        QFETCH(QString, secondFile);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("Stage"));
+        const QString animations = QDir(folder).filePath(QStringLiteral("Animations"));
+        const QString project = QDir(folder).filePath(QStringLiteral("Stage.hproj"));
+        QList<Kept> kept{{{}, first, QColor(250, 120, 0)}};
+        {
+            MainWindow window;
+            showWindow(window);
+            QVERIFY(window.createNewProject(QStringLiteral("Stage"), folder));
+            keepColourAs(window, *m_seam, first, kept[0].colour, &kept[0].id);
+            if (QTest::currentTestFailed())
+                return;
+            window.form()->actionSave->trigger();
+            QVERIFY(QFile::exists(project));
+        }
+        renamePresetFile(project, kept[0].id, storedAs);
+        if (QTest::currentTestFailed())
+            return;
+
+        // Opened, a second preset kept and saved: the first stays in its file.
+        {
+            MainWindow window;
+            showWindow(window);
+            openThroughMenu(window, *m_seam, project);
+            if (QTest::currentTestFailed())
+                return;
+            QCOMPARE(colourOf(window.core(), kept[0].id), kept[0].colour);
+            kept.append({{}, second, QColor(0, 90, 160)});
+            keepColourAs(window, *m_seam, second, kept[1].colour, &kept[1].id);
+            if (QTest::currentTestFailed())
+                return;
+            window.form()->actionSave->trigger();
+        }
+        QStringList files;
+        checkOneFileEach(animations, kept, &files);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(idInFile(QDir(animations).filePath(storedAs)), kept[0].id);
+        QCOMPARE(idInFile(QDir(animations).filePath(secondFile)), kept[1].id);
+
+        MainWindow window;
+        showWindow(window);
+        openThroughMenu(window, *m_seam, project);
+        for (const Kept &preset : kept) {
+            QVERIFY2(window.core().presetLibrary.count(preset.id) == 1, qPrintable(preset.name));
+            QCOMPARE(window.core().presetLibrary.at(preset.id)->name, preset.name);
+            QCOMPARE(colourOf(window.core(), preset.id), preset.colour);
+        }
     }
 
 private:
