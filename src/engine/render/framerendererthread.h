@@ -10,6 +10,7 @@
 #include "ledtargets.h"
 #include "outputpace.h"
 #include "passprogress.h"
+#include "playersinuse.h"
 #include "renderhooks.h"
 #include "scheduledplaylistdata.h"
 #include "stoppedtime.h"
@@ -291,8 +292,11 @@ private:
 
     void syncExportState();
     void applyExportState(bool exporting, double clock);
-    // One pass of the mode the core asks for now: the scheduled playlist or the live scenes.
+    // One pass of the mode the core asks for now: the scheduled playlist or the live scenes. The
+    // scheduled players the pass before it drew from and this one did not are paused after it.
     void renderChosenMode();
+    // Pauses the players through the GUI thread (videoCommandRequested), which owns them.
+    void pausePlayers(const QList<ilo::PlayersInUse::Player> &players);
     // While lock-step is on, waits for the exporter's grant and takes it together with the
     // export clock and the grant's serial; false when lock-step is off (a free pass) or stopping.
     bool takeExportGrant(double &clock, quint64 &grant);
@@ -493,6 +497,8 @@ private:
     QHash<QUuid, PlaylistBlockAnimation> m_playlistAnimations;
     QHash<QString, QImage> m_playlistImages;
     QHash<QString, qint64> m_playlistVideoSeekMs;
+    // The scheduled pass's players (its groups' contexts) in this pass and the one before.
+    ilo::PlayersInUse m_playlistPlayers;
 };
 
 // Parks the render thread for the lifetime of the guard (a model change). reachedSafePoint() is

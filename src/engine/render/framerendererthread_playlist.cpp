@@ -220,6 +220,8 @@ QImage FrameRendererThread::playlistBlockPicture(const ilo::AnimationBlockParams
                                      path, local);
         } else if (const auto instance = video->getInstance(contextKey)) {
             // The players belong to the GUI thread: seeks and starts travel as queued commands.
+            // The pass notes the player it draws from; the one it leaves is paused after it.
+            m_playlistPlayers.note(preset->id, contextKey);
             const ilo::VideoFrameSnapshot::State state = instance->snapshot->state();
             const qint64 target = ilo::placeInLoopedFile(qint64(local * 1000.0), state.durationMs);
             const qint64 now = QDateTime::currentMSecsSinceEpoch();
