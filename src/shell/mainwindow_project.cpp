@@ -817,7 +817,7 @@ void MainWindow::archiveRemovedAnimationFiles(const QString &animationsFolder,
         return;
     QSet<QString> saved;
     for (const SavedAnimInfo &info : index)
-        saved.insert(QFileInfo(info.file).fileName().toLower());
+        saved.insert(ilo::project::animationFileKey(QFileInfo(info.file).fileName()));
     m_removedAnimationFiles = ilo::project::archiveRemovedPresetFiles(
         animationsFolder, saved, m_removedAnimationFiles, QDateTime::currentDateTime());
 }
