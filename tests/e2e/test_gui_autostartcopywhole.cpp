@@ -8,7 +8,8 @@
 // program started again, with the program's windows as its main() builds them): slot 1's
 // playlist reads (no "(cannot be read)", no silent blocks), and a node on a real UDP socket hears
 // the playlist's picture colour. Each row names what the copy must carry and checks it in the
-// copy's files: the slot's playlist, each medium the playlist names (inside the copy, byte for
+// copy's files once that start has run (so in the copy the autostarted show wrote of itself in
+// its turn, when it opened and when it was ended): the slot's playlist, each medium the playlist names (inside the copy, byte for
 // byte as saved), the schedule file, the names with their non-ASCII letters, and no file of the
 // copy naming the folder it was written into before it took its place.
 
