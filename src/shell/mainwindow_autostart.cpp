@@ -175,13 +175,13 @@ bool MainWindow::composeProjectCopy(const QString &folder, const QString &name,
     // Every picture travels with the copy, each in a copy of its own in "Animations" that its
     // preset names (the writer takes over those the previous copy holds unchanged). The copies
     // are planned in the empty folder the copy is written into, so that each picture keeps its
-    // name from one copy to the next.
+    // name from one copy to the next (also those of a copy in place that is the open project).
     QList<ilo::project::Picture> pictures;
     for (const auto &[id, preset] : m_core.presetLibrary) {
         if (!preset || preset->isRoot || preset->type != Core::ImagePreset::kType)
             continue;
         const QString path = static_cast<const Core::ImagePreset &>(*preset).params.imagePath;
-        if (!ilo::projectpaths::isInside(path, named))
+        if (!ilo::projectpaths::isInside(path, folder))
             pictures.append({id, path});
     }
     const QHash<QUuid, ilo::project::PictureCopy> pictureCopies =
