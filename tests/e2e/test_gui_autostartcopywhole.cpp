@@ -9,7 +9,8 @@
 // playlist reads (no "(cannot be read)", no silent blocks), and a node on a real UDP socket hears
 // the playlist's picture colour. Each row names what the copy must carry and checks it in the
 // copy's files once that start has run (so in the copy the autostarted show wrote of itself in
-// its turn, when it opened and when it was ended): the slot's playlist, each medium the playlist names (inside the copy, byte for
+// its turn, when it opened and when it was ended, and from which one more automatic start plays
+// the same show): the slot's playlist, each medium the playlist names (inside the copy, byte for
 // byte as saved), the schedule file, the names with their non-ASCII letters, and no file of the
 // copy naming the folder it was written into before it took its place.
 
@@ -60,6 +61,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <map>
 #include <memory>
 
 namespace {
@@ -232,11 +234,21 @@ int runNextStart(int argc, char *argv[])
 // ---------------------------------------------------------------- the test's side
 
 enum class Fate { LeftInPlace, MovedAway, Deleted };
-enum class Item { SlotPlaylist, Picture, Video, Audio, ScheduleFile, NonAsciiNames, NoStagingName };
+enum class Item {
+    SlotPlaylist,
+    Picture,
+    Video,
+    Audio,
+    ScheduleFile,
+    NonAsciiNames,
+    NoStagingName,
+    StartedAgain,
+};
 
 // What one automatic start after the fate told and played.
 struct NextStart {
     bool ran = false;
+    int again = -1; // in a start after it: the start that ran from this one's copy
     QString output;
     bool heardSaved = false;
     QString heard;
@@ -284,6 +296,7 @@ private:
     void makeTheShow();
     void restore();
     void startAfter(Fate fate);
+    void runTheProgram(NextStart *start);
 
     QTemporaryDir m_shows;
     std::unique_ptr<Node> m_node;
@@ -291,7 +304,7 @@ private:
     QString m_keptProject; // the project as saved, to put back before each fate
     QString m_keptCopy;    // the copy as the exit wrote it
     QHash<QString, QByteArray> m_media; // file name -> bytes as saved
-    QHash<int, NextStart> m_starts;
+    std::map<int, NextStart> m_starts; // keeps its entries in place as it grows
 };
 
 void TestAutoStartCopyWhole::initTestCase()
@@ -445,6 +458,18 @@ void TestAutoStartCopyWhole::startAfter(Fate fate)
         QVERIFY(QDir(m_original).removeRecursively());
         break;
     }
+    runTheProgram(&start);
+    // The autostarted show wrote a copy of itself when it opened and when it was ended: the start
+    // after it plays from that one.
+    NextStart &again = m_starts[int(fate) + 100];
+    again.ran = true;
+    start.again = int(fate) + 100;
+    runTheProgram(&again);
+}
+
+void TestAutoStartCopyWhole::runTheProgram(NextStart *started)
+{
+    NextStart &start = *started;
     QProcess program;
     program.setProcessChannelMode(QProcess::MergedChannels);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -487,7 +512,8 @@ void TestAutoStartCopyWhole::theCopyCarriesTheWholeShow_data()
         {Item::Audio, "the playlist's audio block"},
         {Item::ScheduleFile, "the schedule file"},
         {Item::NonAsciiNames, "names with non-ASCII letters"},
-        {Item::NoStagingName, "no staging folder named"}};
+        {Item::NoStagingName, "no staging folder named"},
+        {Item::StartedAgain, "the autostarted show's own copy, started again"}};
     const QList<QPair<Fate, const char *>> fates{{Fate::LeftInPlace, "original left in place"},
                                                  {Fate::MovedAway, "original moved away"},
                                                  {Fate::Deleted, "original deleted"}};
@@ -572,6 +598,17 @@ void TestAutoStartCopyWhole::theCopyCarriesTheWholeShow()
             QVERIFY2(names.contains(expected),
                      qPrintable(QStringLiteral("%1 not in the copy: %2")
                                     .arg(expected, names.join(QStringLiteral(", ")))));
+        break;
+    }
+    case Item::StartedAgain: {
+        const NextStart &again = m_starts[start.again];
+        const QString againTold = again.output.right(3000);
+        QVERIFY2(QDir::cleanPath(again.line(QStringLiteral("folder"))) == QDir::cleanPath(copy),
+                 qPrintable(againTold));
+        QCOMPARE(again.line(QStringLiteral("reads")), kPlaylist + QStringLiteral(".hpn"));
+        QCOMPARE(QDir::cleanPath(again.line(QStringLiteral("slot"))), QDir::cleanPath(playlist));
+        QVERIFY2(again.heardSaved, qPrintable(QStringLiteral("the node heard %1\n%2")
+                                                  .arg(again.heard, againTold)));
         break;
     }
     case Item::NoStagingName: {
