@@ -20,9 +20,10 @@
 // --device-manager open|minimised|closed (open), --warmup S (3).
 
 #include "../tests/common/discoveryflood.h"
-#include "../tests/common/ledrows.h"
+#include "../tests/common/floodshow.h"
 #include "../tests/common/processmeasures.h"
 #include "benchsupport.h"
+#include "floodbench.h"
 
 #include "artnet/artnetadaptorwindow.h"
 #include "artnet/artnetcontroller.h"
@@ -73,117 +74,53 @@ bool nodeIsListed(const Core &core)
                        [node](const Core::ArtPollReplyPackage &p) { return p.sender == node; });
 }
 
-// Waits up to ms, the event loop running, until `done`.
-template <typename Done>
-bool waitFor(Done done, int ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < ms)
-        QTest::qWait(50);
-    return done();
-}
-
-// Six RGB LEDs on universe 0 of the real node, in the first group.
-void patchRow(MainWindow &window)
-{
-    ilo::Group &group = window.core().groups[0];
-    auto corvane = testutil::rgbRow({10, 77, 0, 2}, 6);
-    corvane->name = QStringLiteral("Row");
-    group.corvanes.push_back(std::move(corvane));
-    emit window.patchWindow()->CreatePatch({group.name});
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    // The peers' namespace before any thread exists.
-    const discoveryflood::Sockets peers = discoveryflood::start();
-
-    QTemporaryDir home;
-    bench::useOwnHome(home.path());
-
-    QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Halvora"));
-    QApplication::setApplicationName(QStringLiteral("ILO"));
-    QApplication::setQuitOnLastWindowClosed(false);
-    QCommandLineParser parser;
-    parser.addHelpOption();
+    bench::FloodBench flood(argc, argv);
     const QCommandLineOption rateOption(QStringLiteral("replies-per-second"),
                                         QStringLiteral("Replies the stranger sends a second."),
                                         QStringLiteral("R"), QStringLiteral("10000"));
     const QCommandLineOption nodesOption(QStringLiteral("nodes"),
                                          QStringLiteral("Made-up nodes the replies claim."),
                                          QStringLiteral("K"), QStringLiteral("1000"));
-    const QCommandLineOption secondsOption(QStringLiteral("seconds"), QStringLiteral("Flood."),
-                                           QStringLiteral("S"), QStringLiteral("10"));
     const QCommandLineOption managerOption(QStringLiteral("device-manager"),
                                            QStringLiteral("open, minimised or closed."),
                                            QStringLiteral("STATE"), QStringLiteral("open"));
-    const QCommandLineOption warmupOption(QStringLiteral("warmup"), QStringLiteral("Warm-up."),
-                                          QStringLiteral("S"), QStringLiteral("3"));
-    parser.addOptions({rateOption, nodesOption, secondsOption, managerOption, warmupOption});
-    parser.process(app);
-    const int rate = std::max(1, parser.value(rateOption).toInt());
-    const int nodes = std::max(1, parser.value(nodesOption).toInt());
-    const double seconds = std::max(0.5, parser.value(secondsOption).toDouble());
-    const double warmup = std::max(0.0, parser.value(warmupOption).toDouble());
-    const QString managerState = parser.value(managerOption);
+    flood.parse({rateOption, nodesOption, managerOption});
+    const int rate = std::max(1, flood.parser.value(rateOption).toInt());
+    const int nodes = std::max(1, flood.parser.value(nodesOption).toInt());
+    const double seconds = flood.seconds();
+    const double warmup = flood.warmup();
+    const QString managerState = flood.parser.value(managerOption);
     if (!QStringList{"open", "minimised", "closed"}.contains(managerState)) {
         out() << "--device-manager takes open, minimised or closed" << Qt::endl;
         return 2;
     }
-    if (!peers.valid()) {
-        out() << "cannot make the peers' network namespace (run as root inside unshare -n)"
-              << Qt::endl;
+    if (!flood.start())
         return 2;
-    }
-
-    ProgramWindows::prepareApplication();
-    auto owned = std::make_unique<ilo::ScriptedDialogSeam>();
-    ilo::installDialogSeam(std::move(owned));
+    const discoveryflood::Sockets &peers = flood.peers;
     discoveryflood::RealNode node(peers.node);
     discoveryflood::Stranger stranger(peers.stranger);
     node.start();
 
-    auto window = std::make_unique<MainWindow>();
-    window->resize(1280, 736);
-    window->show();
-    if (!QTest::qWaitForWindowExposed(window.get())) {
-        out() << "the main window was not exposed" << Qt::endl;
+    testutil::FloodShow show;
+    if (const QString problem = show.open(node); !problem.isEmpty()) {
+        out() << problem << Qt::endl;
         return 1;
     }
-    const QString projects = QDir(home.path()).filePath(QStringLiteral("Projects"));
-    QDir().mkpath(projects);
-    if (!window->createNewProject(QStringLiteral("Flood"), projects)) {
-        out() << "the project was not made" << Qt::endl;
-        return 1;
-    }
-    auto *enable = window->artNet()->adaptorWindow()->getArtNetEnableCbox();
-    if (!enable->isChecked())
-        enable->click();
-    patchRow(*window);
-    QComboBox *adapters = window->artNet()->adaptorWindow()->getNetworkAdapterCbox();
-    const QString adapter = QString::fromLatin1(discoveryflood::kAdapter);
-    if (!waitFor([&] { return adapters->findText(adapter) >= 0; }, 20000)) {
-        out() << "no adapter " << adapter << Qt::endl;
-        return 1;
-    }
-    adapters->setCurrentIndex(adapters->findText(adapter));
-    QTabWidget *tabs = window->form()->tabWidget;
-    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
-    window->applyPresetSelection(ilo::rootPresetId(QStringLiteral("Simple Color")), true);
+    MainWindow *window = show.window();
     const Core &core = window->core();
-    if (!waitFor([&] { return nodeIsListed(core) && node.dmxCount() > 30; }, 30000)) {
-        out() << "the real node was not listed or heard no ArtDmx" << Qt::endl;
+    if (!testutil::waitUntil([&] { return nodeIsListed(core); }, 30000)) {
+        out() << "the real node was not listed" << Qt::endl;
         return 1;
     }
 
     DeviceManagerWindow *manager = window->artNet()->deviceManager();
     if (managerState != QLatin1String("closed")) {
         window->form()->actionDevice_Manager->trigger();
-        waitFor([&] { return manager->isVisible(); }, 10000);
+        testutil::waitUntil([&] { return manager->isVisible(); }, 10000);
         if (managerState == QLatin1String("minimised")) {
             manager->showMinimized();
             QTest::qWait(500);
@@ -240,7 +177,7 @@ int main(int argc, char **argv)
                    QStringLiteral("the real node heard no ArtDmx during the flood"));
     expect.require(managerState == QLatin1String("closed") || manager->isVisible(),
                    QStringLiteral("the Device Manager was not shown"));
-    window.reset();
+    show.close();
     node.stop();
     return expect.status();
 }

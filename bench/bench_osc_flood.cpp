@@ -30,10 +30,10 @@
 // --plain-pictures.
 
 #include "../tests/common/oscflood.h"
-#include "../tests/engine/rendertestkit.h"
-#include "../tests/common/ledrows.h"
+#include "../tests/common/floodshow.h"
 #include "../tests/common/processmeasures.h"
 #include "benchsupport.h"
+#include "floodbench.h"
 
 #include "artnet/artnetadaptorwindow.h"
 #include "core/core.h"
@@ -69,6 +69,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -123,16 +124,6 @@ QString threadShares(const std::map<QString, double> &before, const std::map<QSt
     return parts.join(QStringLiteral(", "));
 }
 
-template <typename Done>
-bool waitFor(Done done, int ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < ms)
-        QTest::qWait(50);
-    return done();
-}
-
 // The process's share of one core over the next `ms`, the event loop running.
 double processShare(int ms)
 {
@@ -143,100 +134,39 @@ double processShare(int ms)
     return (testutil::processCpuSeconds() - before) / (double(clock.elapsed()) / 1000.0);
 }
 
-void patchRow(MainWindow &window)
-{
-    ilo::Group &group = window.core().groups[0];
-    auto corvane = testutil::rgbRow({10, 77, 0, 2}, 6);
-    corvane->name = QStringLiteral("Row");
-    group.corvanes.push_back(std::move(corvane));
-    emit window.patchWindow()->CreatePatch({group.name});
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    const discoveryflood::Sockets peers = discoveryflood::start();
-
-    QTemporaryDir home;
-    bench::useOwnHome(home.path());
-
-    QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Halvora"));
-    QApplication::setApplicationName(QStringLiteral("ILO"));
-    QApplication::setQuitOnLastWindowClosed(false);
-    QCommandLineParser parser;
-    parser.addHelpOption();
+    bench::FloodBench flood(argc, argv);
     const QCommandLineOption rateOption(QStringLiteral("messages-per-second"),
                                         QStringLiteral("OSC messages the stranger sends a second."),
                                         QStringLiteral("R"), QStringLiteral("20000"));
-    const QCommandLineOption secondsOption(QStringLiteral("seconds"), QStringLiteral("Flood."),
-                                           QStringLiteral("S"), QStringLiteral("10"));
-    const QCommandLineOption warmupOption(QStringLiteral("warmup"), QStringLiteral("Warm-up."),
-                                          QStringLiteral("S"), QStringLiteral("3"));
     const QCommandLineOption seedOption(QStringLiteral("seed"), QStringLiteral("Messages' seed."),
                                         QStringLiteral("N"), QStringLiteral("1"));
     const QCommandLineOption plainOption(QStringLiteral("plain-pictures"),
                                          QStringLiteral("Every side a plain gradient, no frame edit."));
-    parser.addOptions({rateOption, secondsOption, warmupOption, seedOption, plainOption});
-    parser.process(app);
-    const int rate = std::max(1, parser.value(rateOption).toInt());
-    const double seconds = std::max(0.5, parser.value(secondsOption).toDouble());
-    const double warmup = std::max(0.0, parser.value(warmupOption).toDouble());
-    const quint32 seed = parser.value(seedOption).toUInt();
-    if (!peers.valid()) {
-        out() << "cannot make the peers' network namespace (run as root inside unshare -n)"
-              << Qt::endl;
+    flood.parse({rateOption, seedOption, plainOption});
+    const int rate = std::max(1, flood.parser.value(rateOption).toInt());
+    const double seconds = flood.seconds();
+    const double warmup = flood.warmup();
+    const quint32 seed = flood.parser.value(seedOption).toUInt();
+    if (!flood.start())
         return 2;
-    }
-
-    ProgramWindows::prepareApplication();
-    ilo::installDialogSeam(std::make_unique<ilo::ScriptedDialogSeam>());
+    const discoveryflood::Sockets &peers = flood.peers;
     discoveryflood::RealNode node(peers.node);
     oscflood::Stranger stranger(peers.stranger, discoveryflood::kProgramAddress);
     node.start();
 
-    auto window = std::make_unique<MainWindow>();
-    if (parser.isSet(plainOption)) {
-        ilo::RenderHooks hooks = rendertestkit::gradientHooks();
-        hooks.clock = nullptr;
-        hooks.sourceSize = [](QSize renderSize, const ilo::FrameEditParams &) { return renderSize; };
-        hooks.frameEdit = [](const QImage &picture, QSize renderSize, const ilo::FrameEditParams &) {
-            return picture.size() == renderSize ? picture : picture.scaled(renderSize);
-        };
-        window->renderThread()->setHooks(hooks);
-    }
-    window->resize(1280, 736);
-    window->show();
-    if (!QTest::qWaitForWindowExposed(window.get())) {
-        out() << "the main window was not shown" << Qt::endl;
+    testutil::FloodShow show;
+    const std::optional<ilo::RenderHooks> hooks =
+        flood.parser.isSet(plainOption) ? std::optional(testutil::plainPictures()) : std::nullopt;
+    if (const QString problem = show.open(node, hooks); !problem.isEmpty()) {
+        out() << problem << Qt::endl;
         return 1;
     }
-    const QString projects = QDir(home.path()).filePath(QStringLiteral("Projects"));
-    QDir().mkpath(projects);
-    if (!window->createNewProject(QStringLiteral("Flood"), projects)) {
-        out() << "the project was not made" << Qt::endl;
-        return 1;
-    }
-    auto *enable = window->artNet()->adaptorWindow()->getArtNetEnableCbox();
-    if (!enable->isChecked())
-        enable->click();
-    patchRow(*window);
-    QComboBox *adapters = window->artNet()->adaptorWindow()->getNetworkAdapterCbox();
-    const QString adapter = QString::fromLatin1(discoveryflood::kAdapter);
-    if (!waitFor([&] { return adapters->findText(adapter) >= 0; }, 20000)) {
-        out() << "no adapter " << adapter << Qt::endl;
-        return 1;
-    }
-    adapters->setCurrentIndex(adapters->findText(adapter));
-    QTabWidget *tabs = window->form()->tabWidget;
-    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
-    window->applyPresetSelection(ilo::rootPresetId(QStringLiteral("Simple Color")), true);
+    MainWindow *window = show.window();
     const Core &core = window->core();
-    if (!waitFor([&] { return node.dmxCount() > 30; }, 30000)) {
-        out() << "the real node heard no ArtDmx before the flood" << Qt::endl;
-        return 1;
-    }
     if (!window->oscListener()->listening()) {
         out() << "remote control is not listening" << Qt::endl;
         return 1;
@@ -307,7 +237,7 @@ int main(int argc, char **argv)
     bench::Expectations expect("bench_osc_flood");
     expect.require(stranger.sent() > 0, QStringLiteral("the stranger sent no message"));
     expect.require(wire > 0.0, QStringLiteral("no frame reached the wire during the flood"));
-    window.reset();
+    show.close();
     node.stop();
     return expect.status();
 }

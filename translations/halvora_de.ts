@@ -3234,6 +3234,10 @@ Der Testversand sendet nur an Geräte, deren Kästchen „Aktiv“ in der Gerät
         <source>%1 (no data)</source>
         <translation>%1 (keine Daten)</translation>
     </message>
+    <message>
+        <source>Not Counting</source>
+        <translation>Zählung aus</translation>
+    </message>
 </context>
 <context>
     <name>DeviceTable</name>

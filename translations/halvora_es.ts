@@ -3234,6 +3234,10 @@ La emisión de prueba solo envía datos a los dispositivos cuya casilla «Estado
         <source>%1 (no data)</source>
         <translation>%1 (sin datos)</translation>
     </message>
+    <message>
+        <source>Not Counting</source>
+        <translation>Sin contar</translation>
+    </message>
 </context>
 <context>
     <name>DeviceTable</name>

@@ -3234,6 +3234,10 @@ Test broadcast only sends data to devices whose 'State' checkbox is ticked in th
         <source>%1 (no data)</source>
         <translation>%1（データなし）</translation>
     </message>
+    <message>
+        <source>Not Counting</source>
+        <translation>停止中</translation>
+    </message>
 </context>
 <context>
     <name>DeviceTable</name>

@@ -3233,6 +3233,10 @@ Test yayını yalnızca cihaz tablosunda 'Durum' kutusu işaretli cihazlara veri
         <source>%1 (no data)</source>
         <translation>%1 (veri yok)</translation>
     </message>
+    <message>
+        <source>Not Counting</source>
+        <translation>Sayılmıyor</translation>
+    </message>
 </context>
 <context>
     <name>DeviceTable</name>

@@ -136,8 +136,11 @@ bool DeviceManagerWindow::tableIndexValid(int index) const
 
 void DeviceManagerWindow::onArtNetAdapterWindowArtnetCBoxStateChanged(bool on)
 {
-    const QSignalBlocker blocker(ui->cBox_ArtnetEnable);
-    ui->cBox_ArtnetEnable->setChecked(on);
+    {
+        const QSignalBlocker blocker(ui->cBox_ArtnetEnable);
+        ui->cBox_ArtnetEnable->setChecked(on);
+    }
+    showCountingState();
 }
 
 void DeviceManagerWindow::on_cBox_ArtnetEnable_toggled(bool on)

@@ -160,6 +160,9 @@ private:
     enum class CountingProblem { TestModeOff, ArtNetOff, NoDeviceSelected, DeviceNotEnabled };
     void wireTestPanel();
     void stopCounting();
+    // The title over the counted device says whether address counting runs now: Play ticked,
+    // test mode and Art-Net on, and "Address Counting" the test type.
+    void showCountingState();
     // What keeps a click of Play (fromSelectedRow) or of a step button from reaching a device.
     std::optional<CountingProblem> countingProblem(bool fromSelectedRow) const;
     void tellCountingProblem(CountingProblem problem);

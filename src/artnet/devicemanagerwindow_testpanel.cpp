@@ -11,6 +11,7 @@
 #include "platform/dialogseam.h"
 #include "artnet/artnetlog.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDebug>
@@ -138,6 +139,14 @@ void DeviceManagerWindow::wireTestPanel()
 
     ui->cbox_ChannelCount->setCurrentIndex(2);
     updateTestModeStatus();
+
+    // Each switch the counting needs; the changes made with signals blocked call it themselves.
+    for (QAbstractButton *button : {static_cast<QAbstractButton *>(ui->btn_Play),
+                                    static_cast<QAbstractButton *>(ui->cBox_TestModeEnable),
+                                    static_cast<QAbstractButton *>(ui->cBox_ArtnetEnable),
+                                    static_cast<QAbstractButton *>(ui->rd_AddressCounting)})
+        connect(button, &QAbstractButton::toggled, this, &DeviceManagerWindow::showCountingState);
+    showCountingState();
 }
 
 // ---- test mode and the window title ----
@@ -162,6 +171,7 @@ void DeviceManagerWindow::on_cBox_TestModeEnable_clicked(bool on)
         core->testMode.store(false, std::memory_order_relaxed);
         testThread->setTestModeEnable(false);
         updateTestModeStatus();
+        showCountingState();
         return;
     }
 
@@ -270,11 +280,13 @@ void DeviceManagerWindow::on_btn_Play_clicked()
             ui->btn_Play->setChecked(false);
         }
         ui->lbl_CountingIP->clear();
+        showCountingState();
         tellCountingProblem(*problem);
         return;
     }
     testThread->requestCountingStartAt(selectedDeviceIndex);
     testThread->setCounterAction(TestBroadcastThread::Play);
+    showCountingState();
 }
 
 std::optional<DeviceManagerWindow::CountingProblem>
@@ -350,6 +362,17 @@ void DeviceManagerWindow::stopCounting()
         ui->btn_Play->setChecked(false);
     }
     ui->lbl_CountingIP->clear();
+    showCountingState();
+}
+
+void DeviceManagerWindow::showCountingState()
+{
+    const bool counting = ui->btn_Play->isChecked() && ui->cBox_TestModeEnable->isChecked()
+                          && core->artnetEnabled.load(std::memory_order_relaxed)
+                          && ui->rd_AddressCounting->isChecked();
+    const QString text = counting ? tr("Counting Now...") : tr("Not Counting");
+    if (ui->lbl_targetAddressTitle->text() != text)
+        ui->lbl_targetAddressTitle->setText(text);
 }
 
 void DeviceManagerWindow::updateActiveChannelLabel(int address)

@@ -1,5 +1,7 @@
 #include "preseticoncache.h"
 
+#include "core/params/presets.h"
+
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -83,6 +85,20 @@ void PresetIconCache::dropUnused()
         --left;
         unusedBytes -= entry.bytes;
     }
+}
+
+QPixmap PresetIconCache::presetIcon(const AnimationPreset &preset)
+{
+    if (const QImage unwritten = presetUnwrittenIcon(&preset); !unwritten.isNull())
+        return QPixmap::fromImage(unwritten);
+    return icon(presetIconPath(&preset));
+}
+
+QString PresetIconCache::presetStamp(const AnimationPreset &preset)
+{
+    if (const QImage unwritten = presetUnwrittenIcon(&preset); !unwritten.isNull())
+        return QStringLiteral("unwritten ") + QString::number(unwritten.cacheKey());
+    return stamp(presetIconPath(&preset));
 }
 
 QString PresetIconCache::stamp(const QString &path)

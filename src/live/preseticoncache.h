@@ -16,6 +16,8 @@
 
 namespace ilo {
 
+struct AnimationPreset;
+
 class PresetIconCache
 {
 public:
@@ -25,6 +27,11 @@ public:
     // What tells this icon file's current state apart from any other (its path, and for a file
     // its size and time), without decoding it: equal stamps give the same picture from icon().
     static QString stamp(const QString &path);
+    // A preset's tile icon: its icon file (presetIconPath, decoded through icon()), or the icon
+    // the preset holds while its cache file could not be written (AnimationPreset::unwrittenIcon,
+    // never held here). The stamp tells the two and their states apart as stamp() does.
+    static QPixmap presetIcon(const AnimationPreset &preset);
+    static QString presetStamp(const AnimationPreset &preset);
     // Icons in the cache now (for tests).
     static int size();
 

@@ -801,7 +801,10 @@ void SceneCarouselView::setCurrentDisplaysFrame(const QImage &image)
     // The overlay's LED colours are not sampled here: the render thread samples the same
     // picture for the wire and hands those colours to the overlay (GroupSceneItem::link()).
     item->setFrame(image);
-    m_scene->update();
+    // The viewport is asked for its repaint now: through the scene's own update the request
+    // would be posted one pass of the event loop later, and the picture painted one pass after
+    // that. This view is the scene's only one.
+    viewport()->update();
 }
 
 // ---- what shows behind the view ----

@@ -155,7 +155,9 @@ private:
         if (device <= 0 || !::if_indextoname(unsigned(device), name))
             return found;
         ifreq flags{};
-        std::strncpy(flags.ifr_name, name, sizeof flags.ifr_name - 1);
+        // Both hold a name of at most IF_NAMESIZE - 1 characters; the last byte stays the end.
+        static_assert(sizeof flags.ifr_name == sizeof name);
+        std::memcpy(flags.ifr_name, name, sizeof name - 1);
         if (m_query >= 0 && ::ioctl(m_query, SIOCGIFFLAGS, &flags) == 0
             && (flags.ifr_flags & (IFF_NOARP | IFF_LOOPBACK)))
             return found;

@@ -75,9 +75,12 @@ QPixmap AnimationImportDialog::getIconForPreset(const Core::AnimationPreset *pre
             icon = QPixmap(QStringLiteral(":/icons/mp3_icon.png"));
         } else if (preset->type != Core::VideoPreset::kType) {
             // Read from the file as it is now (a thumbnail file is rewritten when its preset
-            // changes; the pixmap cache could hand back the old picture).
+            // changes; the pixmap cache could hand back the old picture), or from memory while
+            // the icon cache cannot take it.
             const QString path = Core::presetIconPath(preset);
-            if (!path.isEmpty())
+            if (const QImage unwritten = ilo::presetUnwrittenIcon(preset); !unwritten.isNull())
+                icon = QPixmap::fromImage(unwritten);
+            else if (!path.isEmpty())
                 icon = QPixmap::fromImage(QImage(path));
         } else if (!preset->iconPath.isEmpty() && QFileInfo::exists(preset->iconPath)) {
             icon = QPixmap::fromImage(QImage(preset->iconPath));

@@ -381,9 +381,10 @@ bool PlaylistWindow::addSourceFile(const QString &file, QString *refusal)
     if (sourceTile(id))
         return refuse(tr("'%1' is already in the list.").arg(fileName));
     const ilo::AnimationPreset *preset = findPreset(id);
-    const bool hasPicture = !preset->iconPath.isEmpty()
-                            && !preset->iconPath.startsWith(QLatin1Char(':'))
-                            && QFileInfo::exists(preset->iconPath);
+    const bool hasPicture = (!preset->iconPath.isEmpty()
+                             && !preset->iconPath.startsWith(QLatin1Char(':'))
+                             && QFileInfo::exists(preset->iconPath))
+                            || !ilo::presetUnwrittenIcon(preset).isNull();
     addSourceTile(preset, placeholderIconFor(preset), true);
     refreshAnimationGrid();
     if (!hasPicture)
@@ -461,8 +462,10 @@ void PlaylistWindow::onImportSourcesClicked()
         if (!preset || sourceTile(id))
             continue;
         addSourceTile(preset, AnimationImportDialog::getIconForPreset(preset), false);
+        // A preset's own icon, in its file or kept in memory, is not drawn over.
         if (!preset->isAudioSource
-            && (preset->iconPath.isEmpty() || !QFileInfo::exists(preset->iconPath)))
+            && (preset->iconPath.isEmpty() || !QFileInfo::exists(preset->iconPath))
+            && ilo::presetUnwrittenIcon(preset).isNull())
             requestSourceThumbnail(id);
         added = true;
     }
@@ -480,7 +483,9 @@ QPixmap PlaylistWindow::placeholderIconFor(const ilo::AnimationPreset *preset) c
             // Read from the file as it is now: a thumbnail file rewritten within the same second
             // at the same size would come back from the pixmap cache as it was.
             const QString path = Core::presetIconPath(preset);
-            if (!path.isEmpty())
+            if (const QImage unwritten = ilo::presetUnwrittenIcon(preset); !unwritten.isNull())
+                icon = QPixmap::fromImage(unwritten);
+            else if (!path.isEmpty())
                 icon = QPixmap::fromImage(QImage(path));
         }
     }

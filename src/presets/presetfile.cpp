@@ -145,8 +145,15 @@ QJsonObject PresetFileStore::presetDocument(const AnimationPreset &preset, const
 QImage PresetFileStore::iconForSaving(const AnimationPreset &preset, bool *customIcon) const
 {
     *customIcon = false;
+    // An icon whose cache file could not be written is still the preset's own.
+    if (!preset.isRoot && preset.iconPath.isEmpty() && !preset.unwrittenIcon.isNull()) {
+        *customIcon = true;
+        return preset.unwrittenIcon;
+    }
     if (!preset.isRoot && !preset.iconPath.isEmpty()) {
         QImage own(preset.iconPath);
+        if (own.isNull())
+            own = preset.unwrittenIcon;
         if (own.isNull() && preset.type != AnimationTypes::Video) {
             const QImage produced
                 = m_hooks.thumbnail ? m_hooks.thumbnail(preset) : presetThumbnail(preset);
@@ -191,6 +198,7 @@ std::shared_ptr<const AnimationPreset> PresetFileStore::detachedCopy(const Anima
     copy->iconPath = preset.iconPath;
     copy->filePath = preset.filePath;
     copy->isAudioSource = preset.isAudioSource;
+    copy->unwrittenIcon = preset.unwrittenIcon;
     return copy;
 }
 
@@ -211,6 +219,8 @@ bool PresetFileStore::savePresetToFile(const QUuid &presetId, const QString &fil
         return false;
     }
     AnimationPreset &preset = *it->second;
+    // Room for the file may mean room for its icon's cache file again.
+    writeUnwrittenIcon(preset);
     QString why;
     if (!writeFileSafely(filePath, presetFileText(preset), &why)) {
         qCWarning(lcPresetFile) << "writing" << filePath << "failed:" << why;
@@ -229,25 +239,57 @@ QString PresetFileStore::iconFolder() const
     return userDocumentsPath(QStringLiteral("IloV2/LocalAnimIcons"));
 }
 
-QString PresetFileStore::cacheIcon(const QJsonObject &document, const QUuid &id) const
+QString PresetFileStore::iconCacheFile(const QUuid &id) const
+{
+    const QString folder = iconFolder();
+    if (folder.isEmpty())
+        return QString();
+    // The id is a UUID, so the name is always a plain file name inside the folder.
+    return QDir(folder).absoluteFilePath(id.toString(QUuid::WithoutBraces) + QStringLiteral(".png"));
+}
+
+QString PresetFileStore::cacheIcon(const QJsonObject &document, const QUuid &id,
+                                   QImage *unwritten) const
 {
     const QString base64 = settingsjson::text(document.value(kIcon)).value_or(QString());
     if (base64.isEmpty())
         return QString();
     const QImage icon = QImage::fromData(QByteArray::fromBase64(base64.toLatin1()), "PNG");
-    const QString folder = iconFolder();
-    if (icon.isNull() || folder.isEmpty() || !QFileInfo(folder).isDir())
+    if (icon.isNull())
         return QString();
-    // The id is a UUID, so the name is always a plain file name inside the folder.
-    const QString path
-        = QDir(folder).absoluteFilePath(id.toString(QUuid::WithoutBraces) + QStringLiteral(".png"));
+    *unwritten = icon;
+    const QString path = iconCacheFile(id);
+    if (path.isEmpty() || !QFileInfo(QFileInfo(path).absolutePath()).isDir()) {
+        qCDebug(lcPresetFile).noquote() << "no icon cache folder for" << path;
+        return QString();
+    }
     const QByteArray bytes = pngBytes(icon);
     QString reason;
     if (bytes.isEmpty() || !writeFileSafely(path, bytes, &reason)) {
         qCWarning(lcPresetFile).noquote() << "cannot cache the icon at" << path << "-" << reason;
         return QString();
     }
+    *unwritten = QImage();
     return path;
+}
+
+bool PresetFileStore::writeUnwrittenIcon(AnimationPreset &preset) const
+{
+    if (preset.unwrittenIcon.isNull() || preset.isRoot)
+        return false;
+    const QString path = iconCacheFile(preset.id);
+    const QByteArray bytes = pngBytes(preset.unwrittenIcon);
+    QString reason;
+    // The start-up could not make the folder either when the documents folder was read-only.
+    if (path.isEmpty() || bytes.isEmpty() || !QDir().mkpath(QFileInfo(path).absolutePath())
+        || !writeFileSafely(path, bytes, &reason)) {
+        qCDebug(lcPresetFile).noquote() << "the icon cache file" << path
+                                        << "still cannot be written -" << reason;
+        return false;
+    }
+    preset.iconPath = path;
+    preset.unwrittenIcon = QImage();
+    return true;
 }
 
 QUuid PresetFileStore::loadPresetFromFile(const QString &filePath,
@@ -301,12 +343,15 @@ QUuid PresetFileStore::loadPresetFromFile(const QString &filePath,
     preset->isRoot = false;
     preset->filePath = filePath;
 
-    preset->iconPath = cacheIcon(doc, preset->id);
+    QImage unwritten;
+    preset->iconPath = cacheIcon(doc, preset->id, &unwritten);
     if (settingsjson::wholeNumber(doc.value(kIconVersion)).value_or(1) <= 1)
         preset->iconPath.clear();
+    else
+        preset->unwrittenIcon = unwritten; // its own icon, kept until the cache takes it
 
     const QUuid id = preset->id;
-    const bool needsThumbnail = preset->iconPath.isEmpty();
+    const bool needsThumbnail = preset->iconPath.isEmpty() && preset->unwrittenIcon.isNull();
     // The render thread may be using the preset this one replaces, or walking the library.
     auto insert = [this, &preset, id] { m_library[id] = std::move(preset); };
     bool inserted = true;

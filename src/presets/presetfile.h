@@ -101,9 +101,19 @@ public:
     // own (nothing else runs meanwhile); -1 when unknown.
     static qint64 probeVideoDurationMs(const QString &path, int timeoutMs = 5000);
 
+    // Writes the preset's unwrittenIcon to its icon cache file (making the cache folder when it
+    // is missing); on success the preset's icon path names that file, its unwrittenIcon is
+    // dropped and true returned. False, the preset unchanged, when it holds no such icon or the
+    // file still cannot be written.
+    bool writeUnwrittenIcon(AnimationPreset &preset) const;
+
 private:
     QString iconFolder() const;
-    QString cacheIcon(const QJsonObject &document, const QUuid &id) const;
+    // The icon cache file of a preset id; empty when there is no icon folder.
+    QString iconCacheFile(const QUuid &id) const;
+    // Caches the document's icon and returns its file; empty when it has none, or when the file
+    // could not be written, the decoded icon then in `unwritten`.
+    QString cacheIcon(const QJsonObject &document, const QUuid &id, QImage *unwritten) const;
 
     PresetLibrary &m_library;
     PresetFileHooks m_hooks;

@@ -57,6 +57,18 @@ QTime clockOf(qint64 ms)
     return QTime(0, 0).addMSecs(int(std::clamp<qint64>(ms, 0, 86399999)));
 }
 
+// The end the trim field shows: the stored end, or the clip's length when no end is set (none,
+// 0, as playback reads it) or the end lies past the clip. While the length is unknown a set end
+// is shown as it is, so a start typed before the player reports keeps that end.
+qint64 shownTrimEndMs(qint64 trimEndMs, qint64 durationMs)
+{
+    if (durationMs <= 0)
+        return std::max<qint64>(0, trimEndMs);
+    if (trimEndMs < 1 || trimEndMs > durationMs)
+        return durationMs;
+    return trimEndMs;
+}
+
 } // namespace
 
 VideoSettingsWindow::VideoSettingsWindow(Core *core, const QUuid &presetId,
@@ -299,8 +311,7 @@ void VideoSettingsWindow::updateUIFromData()
     positionSlider->setMaximum(int(duration / 1000));
     volumeSlider->setValue(copy.volume);
     startEdit->setTime(clockOf(copy.trimStartMs));
-    endEdit->setTime(clockOf(copy.trimEndMs == -1 || copy.trimEndMs > duration ? duration
-                                                                                : copy.trimEndMs));
+    endEdit->setTime(clockOf(shownTrimEndMs(copy.trimEndMs, duration)));
     updatePlayButtonIcon();
     volumeIcon->setText(volumeIconText(copy.volume));
 }
@@ -343,6 +354,20 @@ void VideoSettingsWindow::onTimerUpdate()
         if (dur > 0)
             positionSlider->setMaximum(int(dur / 1000));
         positionSlider->setValue(int(pos / 1000));
+    }
+    // Once the player knows the length, an end that is not set shows it (a side restored from a
+    // project knows none before); the field being edited is left alone.
+    if (dur > 0 && !endEdit->hasFocus()) {
+        qint64 storedEnd = -1;
+        if (VideoParams *params = getParams()) {
+            QMutexLocker lock(&core->parameterMutex);
+            storedEnd = params->trimEndMs;
+        }
+        const QTime shown = clockOf(shownTrimEndMs(storedEnd, dur));
+        if (endEdit->time() != shown) {
+            const QSignalBlocker block(endEdit);
+            endEdit->setTime(shown);
+        }
     }
     timeLabel->setText(clockOf(pos).toString(QStringLiteral("hh:mm:ss")) + QStringLiteral(" / ")
                        + clockOf(dur).toString(QStringLiteral("hh:mm:ss")));

@@ -516,6 +516,8 @@ public slots:
 
     void createRootAnimationPresets();
     void displayAnimationButtons();
+    // Writes the icon cache files that could not be written before (AnimationPreset::unwrittenIcon).
+    void writeUnwrittenPresetIcons();
     QString tileLayoutKey(const ilo::PresetTileOrder &order, int columnsLeft,
                           int columnsRight) const;
     void scaleAnimationBlocks();

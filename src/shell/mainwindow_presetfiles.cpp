@@ -196,8 +196,11 @@ QUuid MainWindow::loadPresetFromFile(const QString &path,
     const auto loaded = m_core.presetLibrary.find(id);
     if (loaded != m_core.presetLibrary.end() && loaded->second
         && (loaded->second->type == Core::ImagePreset::kType
-            || loaded->second->type == Core::VideoPreset::kType))
+            || loaded->second->type == Core::VideoPreset::kType)) {
+        // Nor is that icon kept for a cache that could not take it: the thumbnail replaces it.
+        loaded->second->unwrittenIcon = QImage();
         requestPresetThumbnailFromParams(id);
+    }
     return id;
 }
 

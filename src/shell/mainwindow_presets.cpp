@@ -165,7 +165,7 @@ QString MainWindow::tileLayoutKey(const ilo::PresetTileOrder &order, int columns
             const ilo::AnimationPreset &preset = *it->second;
             key += QLatin1Char('\n') + id.toString(QUuid::WithoutBraces) + QLatin1Char(' ')
                    + QString::number(preset.type) + QLatin1Char(' ')
-                   + ilo::PresetIconCache::stamp(Core::presetIconPath(&preset))
+                   + ilo::PresetIconCache::presetStamp(preset)
                    + QLatin1Char(' ') + preset.name;
         }
     };
@@ -173,6 +173,17 @@ QString MainWindow::tileLayoutKey(const ilo::PresetTileOrder &order, int columns
     key += QLatin1String("\n--");
     add(order.users);
     return key;
+}
+
+void MainWindow::writeUnwrittenPresetIcons()
+{
+    // An icon whose cache file could not be written (a full or read-only documents folder) is
+    // written again whenever the library is shown; until then the tile shows it from memory.
+    const ilo::PresetFileStore store(m_core.presetLibrary, presetFileHooks());
+    for (auto &[id, preset] : m_core.presetLibrary) {
+        if (preset && !preset->unwrittenIcon.isNull())
+            store.writeUnwrittenIcon(*preset);
+    }
 }
 
 void MainWindow::displayAnimationButtons()
@@ -196,6 +207,7 @@ void MainWindow::displayAnimationButtons()
         }
     }
 
+    writeUnwrittenPresetIcons();
     const int columnsLeft =
         ilo::presetTileColumns(ui->scrArea_LeftAnimItems->viewport()->width(), width());
     const int columnsRight =
@@ -280,13 +292,12 @@ void MainWindow::displayAnimationButtons()
                 continue;
             const ilo::AnimationPreset &preset = *it->second;
             const int category = getCategoryFromType(preset.type);
-            const QString iconPath = Core::presetIconPath(&preset);
             const QString tile = tileKey(id, preset.type, preset.name,
-                                         ilo::PresetIconCache::stamp(iconPath));
+                                         ilo::PresetIconCache::presetStamp(preset));
             QPixmap icon;
             if (!spare.contains(tile)) {
                 // Decoded once and shared by both libraries and every rebuild of them.
-                icon = ilo::PresetIconCache::icon(iconPath);
+                icon = ilo::PresetIconCache::presetIcon(preset);
                 if (icon.isNull())
                     icon = ilo::PresetIconCache::icon(QStringLiteral(":/icons/default-icon.png"));
             }

@@ -23,8 +23,13 @@ void MainWindow::requestPresetThumbnailFromParams(const QUuid &presetId)
             const auto found = m_core.presetLibrary.find(presetId);
             if (found == m_core.presetLibrary.end() || !found->second || found->second->isRoot)
                 return;
-            if (!path.isEmpty())
+            if (!path.isEmpty()) {
                 found->second->iconPath = path;
+                found->second->unwrittenIcon = QImage();
+            } else {
+                // Its cache file could not be written: the tiles show it from memory meanwhile.
+                found->second->unwrittenIcon = image;
+            }
             updateAnimationButtonIcon(presetId, QPixmap::fromImage(image));
         });
 }

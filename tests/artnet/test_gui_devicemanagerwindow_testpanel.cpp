@@ -1,5 +1,7 @@
 #include "devicemanagertestkit.h"
 
+#include "artnet/artnetadaptorwindow.h"
+
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -268,6 +270,93 @@ private slots:
         QCOMPARE(modeCombo(devices, 0)->currentIndex(), 0);
         QCOMPARE(lengthBox(addedList(f.window.get()), 0)->value(), 100);
         QVERIFY(lengthBox(devices, 0)->isEnabled());
+    }
+
+    // The title over the counted device says "Counting Now..." only while counting runs, and
+    // "Not Counting" in every other state the operator brings the panel to. Each row starts
+    // counting first (unless `start` is false) and then does `step`.
+    void countingTitleFollowsTheCounting_data()
+    {
+        QTest::addColumn<bool>("start");
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("title");
+        const QString counting = QStringLiteral("Counting Now...");
+        const QString idle = QStringLiteral("Not Counting");
+        QTest::newRow("window opened") << false << "" << idle;
+        QTest::newRow("test mode on, Play not clicked") << false << "test mode" << idle;
+        QTest::newRow("Play refused, no row highlighted") << false << "refused play" << idle;
+        QTest::newRow("counting") << true << "" << counting;
+        QTest::newRow("Play clicked again") << true << "btn_Play" << idle;
+        QTest::newRow("back") << true << "btn_Back" << idle;
+        QTest::newRow("front") << true << "btn_Front" << idle;
+        QTest::newRow("reset") << true << "btn_Reset" << idle;
+        QTest::newRow("test mode off") << true << "test mode" << idle;
+        QTest::newRow("Art-Net off here") << true << "art-net here" << idle;
+        QTest::newRow("Art-Net off in the adaptor window") << true << "art-net there" << idle;
+        QTest::newRow("Simple Color chosen") << true << "simple color" << idle;
+        QTest::newRow("Simple Color, then Address Counting again")
+            << true << "simple color and back" << counting;
+        QTest::newRow("a disabled row highlighted") << true << "disabled row" << idle;
+    }
+    void countingTitleFollowsTheCounting()
+    {
+        QFETCH(bool, start);
+        QFETCH(QString, step);
+        QFETCH(QString, title);
+        Fixture f;
+        // Art-Net switched as the program wires it: both windows' boxes share one switch.
+        ArtNetAdaptorWindow adaptor(&f.core);
+        connect(&adaptor, &ArtNetAdaptorWindow::artNetEnableChanged, f.window.get(),
+                &DeviceManagerWindow::onArtNetAdapterWindowArtnetCBoxStateChanged);
+        connect(f.window.get(), &DeviceManagerWindow::artNetEnableChanged, &adaptor,
+                &ArtNetAdaptorWindow::onDeviceManagerArtnetCBoxStateChanged);
+        auto *label = f.w<QLabel>("lbl_targetAddressTitle");
+        QCOMPARE(label->text(), QStringLiteral("Not Counting"));
+        auto on = manualRow("On", "10.0.0.1", 0);
+        on.isEnabled = true;
+        setRows(f.core, {on, manualRow("Off", "10.0.0.2", 0)});
+        f.window->updateAddedDevicesTableWidget();
+        auto *artNet = f.w<QCheckBox>("cBox_ArtnetEnable");
+        artNet->click();
+        QVERIFY(f.core.artnetEnabled.load());
+        auto *testMode = f.w<QCheckBox>("cBox_TestModeEnable");
+        auto *play = f.w<QPushButton>("btn_Play");
+        QTableWidget *added = addedList(f.window.get());
+        if (start) {
+            testMode->click();
+            added->selectRow(rowOfIp(added, "10.0.0.1"));
+            play->click();
+            QVERIFY(play->isChecked());
+            QCOMPARE(label->text(), QStringLiteral("Counting Now..."));
+        }
+        if (step == QLatin1String("test mode")) {
+            testMode->click();
+        } else if (step == QLatin1String("refused play")) {
+            testMode->click();
+            play->click();
+            QCOMPARE(f.dialogs->messages().size(), 1);
+        } else if (step.startsWith(QLatin1String("btn_"))) {
+            f.window->findChild<QPushButton *>(step)->click();
+        } else if (step == QLatin1String("art-net here")) {
+            artNet->click();
+            QVERIFY(!f.core.artnetEnabled.load());
+        } else if (step == QLatin1String("art-net there")) {
+            adaptor.getArtNetEnableCbox()->click();
+            QVERIFY(!f.core.artnetEnabled.load());
+            QVERIFY(!artNet->isChecked());
+        } else if (step.startsWith(QLatin1String("simple color"))) {
+            f.w<QRadioButton>("rd_SimpleColor")->click();
+            if (step.endsWith(QLatin1String("and back"))) {
+                QCOMPARE(label->text(), QStringLiteral("Not Counting"));
+                f.w<QRadioButton>("rd_AddressCounting")->click();
+            }
+        } else if (step == QLatin1String("disabled row")) {
+            added->selectRow(rowOfIp(added, "10.0.0.2"));
+            QVERIFY(!play->isChecked());
+        }
+        QCOMPARE(label->text(), title);
+        if (testMode->isChecked())
+            testMode->click();
     }
 
     void testTypeOverlayCoversTheUnusedGroup()

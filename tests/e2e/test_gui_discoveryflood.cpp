@@ -27,10 +27,9 @@
 #include "privatenetwork.h"
 #include "shell/artnetcomponents.h"
 
-#include "../common/artnetwindow.h"
+#include "../common/floodshow.h"
 #include "../common/namedchild.h"
 #include "../common/openfiles.h"
-#include "../common/patchedwindow.h"
 #include "../common/processmeasures.h"
 #include "ownhome.h"
 
@@ -61,7 +60,6 @@ discoveryflood::Sockets g_peers;
 constexpr int kRepliesPerSecond = 10000;
 constexpr int kClaimedNodes = 1000;
 constexpr double kFloodSeconds = 10.0;
-constexpr int kLeds = 6;
 
 // The memory a flood may add. AddressSanitizer keeps freed blocks in a quarantine of its own
 // (256 MiB by default) before they can be used again, so there the bound allows that on top;
@@ -107,26 +105,10 @@ private slots:
         m_node = std::make_unique<discoveryflood::RealNode>(g_peers.node);
         m_stranger = std::make_unique<discoveryflood::Stranger>(g_peers.stranger);
         m_node->start();
-        QVERIFY(m_shows.isValid());
-        auto seam = std::make_unique<ilo::ScriptedDialogSeam>();
-        m_seam = seam.get();
-        m_seamScope = std::make_unique<ilo::ScopedDialogSeam>(std::move(seam));
-        m_window = std::make_unique<MainWindow>();
-        MainWindow &window = *m_window;
-        window.renderThread()->setHooks(rendertestkit::gradientHooks());
-        testutil::showWithArtNet(window);
-        if (QTest::currentTestFailed())
-            return;
-        newProject();
-        patchRow();
-        // The adapter of the node's network, as an operator chooses it.
-        QComboBox *adapters = window.artNet()->adaptorWindow()->getNetworkAdapterCbox();
-        QTRY_VERIFY(adapters->findText(QString::fromLatin1(discoveryflood::kAdapter)) >= 0);
-        adapters->setCurrentIndex(adapters->findText(QString::fromLatin1(discoveryflood::kAdapter)));
-        QCOMPARE(window.artNet()->controller()->currentAdapterName(),
-                 QString::fromLatin1(discoveryflood::kAdapter));
-        showLiveColour();
-        QTRY_VERIFY_WITH_TIMEOUT(nodeIsListed(window.core()), 20000);
+        const QString problem = m_show.open(*m_node, rendertestkit::gradientHooks());
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        m_window = m_show.window();
+        QTRY_VERIFY_WITH_TIMEOUT(nodeIsListed(m_window->core()), 20000);
         const quint64 heard = m_node->dmxCount();
         QTRY_VERIFY_WITH_TIMEOUT(m_node->dmxCount() > heard + 30, 20000);
     }
@@ -135,8 +117,7 @@ private slots:
     {
         if (m_stranger)
             m_stranger->wait();
-        m_window.reset();
-        m_seamScope.reset();
+        m_show.close();
         if (m_node)
             m_node->stop();
     }
@@ -251,33 +232,10 @@ private slots:
     }
 
 private:
-    void newProject()
-    {
-        testutil::newProject(*m_window, *m_seam, m_window->form()->actionNew, m_shows.path(),
-                             QStringLiteral("Flood"));
-    }
-    // kLeds RGB LEDs on universe 0 of the real node.
-    void patchRow()
-    {
-        auto corvane = testutil::rgbRow({10, 77, 0, 2}, kLeds);
-        corvane->name = QStringLiteral("Row");
-        testutil::patchFirstGroup(*m_window, std::move(corvane));
-    }
-    void showLiveColour()
-    {
-        QTabWidget *tabs = m_window->form()->tabWidget;
-        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
-        QCOMPARE(tabs->currentIndex(), 1);
-        QVERIFY(m_window->applyPresetSelection(ilo::rootPresetId(QStringLiteral("Simple Color")), true));
-        QTRY_VERIFY(m_window->renderThread()->isRunning());
-    }
-
-    QTemporaryDir m_shows;
+    testutil::FloodShow m_show;
+    MainWindow *m_window = nullptr;
     std::unique_ptr<discoveryflood::RealNode> m_node;
     std::unique_ptr<discoveryflood::Stranger> m_stranger;
-    ilo::ScriptedDialogSeam *m_seam = nullptr;
-    std::unique_ptr<ilo::ScopedDialogSeam> m_seamScope;
-    std::unique_ptr<MainWindow> m_window;
 };
 
 int main(int argc, char *argv[])

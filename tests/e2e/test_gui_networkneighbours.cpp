@@ -181,17 +181,16 @@ private slots:
         m_window = std::make_unique<MainWindow>();
         MainWindow &window = *m_window;
         window.renderThread()->setHooks(rendertestkit::gradientHooks());
-        testutil::showWithArtNet(window);
-        if (QTest::currentTestFailed())
-            return;
+        QString problem = testutil::showWithArtNet(window);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
         newProject();
+        if (QTest::currentTestFailed())
+            return;
         patch();
-        testutil::chooseAdapter(window, QString::fromLatin1(discoveryflood::kAdapter));
-        if (QTest::currentTestFailed())
-            return;
-        testutil::showSimpleColour(window, window.form()->tabWidget);
-        if (QTest::currentTestFailed())
-            return;
+        problem = testutil::chooseAdapter(window, QString::fromLatin1(discoveryflood::kAdapter));
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        problem = testutil::showSimpleColour(window, window.form()->tabWidget);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
         QTRY_VERIFY_WITH_TIMEOUT(nodeListed(window.core(), ip(discoveryflood::kNodeAddress)), 20000);
         const quint64 heard = m_node->dmxCount();
         QTRY_VERIFY_WITH_TIMEOUT(m_node->dmxCount() > heard + 30, 20000);
@@ -397,8 +396,9 @@ private slots:
 private:
     void newProject()
     {
-        testutil::newProject(*m_window, *m_seam, m_window->form()->actionNew, m_shows.path(),
-                             QStringLiteral("Neighbours"));
+        const QString problem = testutil::newProject(*m_window, *m_seam, m_window->form()->actionNew,
+                                                     m_shows.path(), QStringLiteral("Neighbours"));
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
     // kLeds RGB LEDs on universe 0 of the real node, and as many on universe 1 of the late node.
     void patch()

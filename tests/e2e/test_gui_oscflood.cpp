@@ -36,10 +36,9 @@
 #include "shell/artnetcomponents.h"
 #include "shell/osclistenplace.h"
 
-#include "../common/artnetwindow.h"
+#include "../common/floodshow.h"
 #include "../common/namedchild.h"
 #include "../common/openfiles.h"
-#include "../common/patchedwindow.h"
 #include "../common/processmeasures.h"
 
 #include <QApplication>
@@ -69,7 +68,6 @@ int g_otherLan = -1;
 
 constexpr int kMessagesPerSecond = 20000;
 constexpr double kFloodSeconds = 10.0;
-constexpr int kLeds = 6;
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr double kGrowthBoundMiB = 64.0 + 256.0;
@@ -124,18 +122,6 @@ private:
     QList<std::pair<qint64, double>> m_samples;
 };
 
-// Every side a plain gradient and frame edits left out: the flood's choices cost nothing to draw.
-ilo::RenderHooks plainPictures()
-{
-    ilo::RenderHooks hooks = rendertestkit::gradientHooks();
-    hooks.clock = nullptr;
-    hooks.sourceSize = [](QSize renderSize, const ilo::FrameEditParams &) { return renderSize; };
-    hooks.frameEdit = [](const QImage &picture, QSize renderSize, const ilo::FrameEditParams &) {
-        return picture.size() == renderSize ? picture : picture.scaled(renderSize);
-    };
-    return hooks;
-}
-
 QByteArray parameterMessage(int scene, float value)
 {
     return ilo::osc::encodeMessage("/ilo/group/1/scene/" + QByteArray::number(scene)
@@ -158,35 +144,18 @@ private slots:
         m_stranger = std::make_unique<oscflood::Stranger>(g_peers.stranger,
                                                           discoveryflood::kProgramAddress);
         m_node->start();
-        QVERIFY(m_shows.isValid());
-        auto seam = std::make_unique<ilo::ScriptedDialogSeam>();
-        m_seam = seam.get();
-        m_seamScope = std::make_unique<ilo::ScopedDialogSeam>(std::move(seam));
-        m_window = std::make_unique<MainWindow>();
-        MainWindow &window = *m_window;
-        window.renderThread()->setHooks(plainPictures());
-        testutil::showWithArtNet(window);
-        if (QTest::currentTestFailed())
-            return;
-        newProject();
-        patchRow();
-        testutil::chooseAdapter(window, QString::fromLatin1(discoveryflood::kAdapter));
-        if (QTest::currentTestFailed())
-            return;
-        testutil::showSimpleColour(window, window.form()->tabWidget);
-        if (QTest::currentTestFailed())
-            return;
-        const quint64 heard = m_node->dmxCount();
-        QTRY_VERIFY_WITH_TIMEOUT(m_node->dmxCount() > heard + 30, 20000);
-        QVERIFY(window.oscListener()->listening());
+        // Its sides drawn as plain pictures: what the flood puts on display costs nothing.
+        const QString problem = m_show.open(*m_node, testutil::plainPictures());
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        m_window = m_show.window();
+        QVERIFY(m_window->oscListener()->listening());
     }
 
     void cleanupTestCase()
     {
         if (m_stranger)
             m_stranger->wait();
-        m_window.reset();
-        m_seamScope.reset();
+        m_show.close();
         if (m_node)
             m_node->stop();
     }
@@ -348,24 +317,10 @@ private slots:
     }
 
 private:
-    void newProject()
-    {
-        testutil::newProject(*m_window, *m_seam, m_window->form()->actionNew, m_shows.path(),
-                             QStringLiteral("Flood"));
-    }
-    void patchRow()
-    {
-        auto corvane = testutil::rgbRow({10, 77, 0, 2}, kLeds);
-        corvane->name = QStringLiteral("Row");
-        testutil::patchFirstGroup(*m_window, std::move(corvane));
-    }
-
-    QTemporaryDir m_shows;
+    testutil::FloodShow m_show;
+    MainWindow *m_window = nullptr;
     std::unique_ptr<discoveryflood::RealNode> m_node;
     std::unique_ptr<oscflood::Stranger> m_stranger;
-    ilo::ScriptedDialogSeam *m_seam = nullptr;
-    std::unique_ptr<ilo::ScopedDialogSeam> m_seamScope;
-    std::unique_ptr<MainWindow> m_window;
 };
 
 int main(int argc, char *argv[])

@@ -588,6 +588,41 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(ThumbnailService::iconCachePath(f.neonId)), 20000);
     }
 
+    // A preset whose own icon the icon cache could not take (a full or read-only documents
+    // folder) shows that icon in the import dialog and on its source tile, and no thumbnail drawn
+    // from its settings replaces it.
+    void anIconKeptInMemoryShowsOnTheSourceTile()
+    {
+        Fixture f;
+        PlaylistWindow *w = f.w();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        const QColor own(200, 30, 160);
+        QImage icon(20, 20, QImage::Format_ARGB32);
+        icon.fill(own);
+        ilo::AnimationPreset &neon = *f.core.presetLibrary.at(f.neonId);
+        neon.unwrittenIcon = icon;
+        QVERIFY(neon.iconPath.isEmpty());
+        const QImage listed = AnimationImportDialog::getIconForPreset(&neon).toImage();
+        QCOMPARE(listed.pixelColor(listed.width() / 2, listed.height() / 2), own);
+
+        QSignalSpy thumbs(w, &PlaylistWindow::sourceThumbnailApplied);
+        whenImportDialogShows([](AnimationImportDialog *d) {
+            QTest::keyClick(d, Qt::Key_A, Qt::ControlModifier);
+            QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("btnImportSelected")),
+                              Qt::LeftButton);
+        });
+        QTest::mouseClick(w->sourceTile(kImportSources), Qt::LeftButton);
+        QVERIFY(w->sourceTile(f.neonId));
+        // The other procedural preset gets its thumbnail; by then any for Neon would have come.
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(ThumbnailService::iconCachePath(f.waveId)), 20000);
+        QTest::qWait(200);
+        for (const QList<QVariant> &applied : std::as_const(thumbs))
+            QVERIFY(applied.at(0).toUuid() != f.neonId);
+        QVERIFY(!QFileInfo::exists(ThumbnailService::iconCachePath(f.neonId)));
+        const QImage shown = w->sourceTile(f.neonId)->getIcon().toImage();
+        QCOMPARE(shown.pixelColor(shown.width() / 2, shown.height() / 2), own);
+    }
+
     // The road of a new user, starting from a source tile: drop it on the timeline twice, move
     // one block onto the other (refused, it jumps back), resize it, drop an intro effect on it,
     // select it and delete it with the Delete key; the block list is checked after every step.

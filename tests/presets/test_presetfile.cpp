@@ -278,6 +278,54 @@ private slots:
         QCOMPARE(QDir(path("icons")).entryList(QDir::Files | QDir::Hidden), entries);
     }
 
+    // An own icon that cannot be cached (files may not grow, as on a full disk; or no cache
+    // folder) stays with the preset: no thumbnail replaces it, a save carries it, and once the
+    // cache can take it the file is written and becomes the preset's icon.
+    void anIconTheCacheCannotTakeIsKept_data()
+    {
+        QTest::addColumn<bool>("full"); // else the cache folder is missing
+        QTest::newRow("disk full") << true;
+        QTest::newRow("no cache folder") << false;
+    }
+    void anIconTheCacheCannotTakeIsKept()
+    {
+        QFETCH(bool, full);
+        auto *ball = addBallWithOwnIcon();
+        PresetFileStore store(m_library, hooks());
+        QVERIFY(store.savePresetToFile(ball->id, path("b.hanim")));
+        const QUuid id = ball->id;
+        m_library.clear();
+        QVERIFY(QDir(path("icons")).removeRecursively());
+        if (full) {
+            QVERIFY(QDir().mkpath(path("icons")));
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot cache the icon"));
+            const testutil::FileSizeLimit limit(1);
+            QVERIFY(limit.active());
+            QCOMPARE(store.loadPresetFromFile(path("b.hanim")), id);
+            QVERIFY(!store.writeUnwrittenIcon(*m_library.at(id)));
+        } else {
+            QCOMPARE(store.loadPresetFromFile(path("b.hanim")), id);
+        }
+        AnimationPreset &loaded = *m_library.at(id);
+        QVERIFY(loaded.iconPath.isEmpty());
+        QCOMPARE(loaded.unwrittenIcon.size(), QSize(20, 20));
+        QCOMPARE(loaded.unwrittenIcon.pixelColor(3, 3), QColor(Qt::red));
+        QVERIFY(m_thumbnailRequests.isEmpty());
+        QVERIFY(!QFile::exists(cachedIcon(id)));
+
+        bool custom = false;
+        const QImage saved = store.iconForSaving(loaded, &custom);
+        QVERIFY(custom);
+        QCOMPARE(saved.pixelColor(3, 3), QColor(Qt::red));
+        QCOMPARE(PresetFileStore::detachedCopy(loaded)->unwrittenIcon, loaded.unwrittenIcon);
+
+        QVERIFY(store.writeUnwrittenIcon(loaded));
+        QCOMPARE(loaded.iconPath, cachedIcon(id));
+        QVERIFY(loaded.unwrittenIcon.isNull());
+        QCOMPARE(QImage(cachedIcon(id)).pixelColor(3, 3), QColor(Qt::red));
+        QVERIFY(!store.writeUnwrittenIcon(loaded)); // nothing left to write
+    }
+
     void loadErrors_data()
     {
         QTest::addColumn<QByteArray>("text");

@@ -243,6 +243,51 @@ private slots:
         QTRY_VERIFY(w.findChild<QLabel *>(QStringLiteral("timeLabel"))->text().endsWith(" / 00:00:02"));
     }
 
+    // A side restored from a project knows no length until its player reports one: an end that
+    // is not set (none, 0 or past the clip) then shows the clip's length, a set end stays, and
+    // a start typed afterwards stores that end, not the 0 the field showed before the player knew.
+    void endFollowsThePlayer_data()
+    {
+        QTest::addColumn<qint64>("storedEnd");
+        QTest::addColumn<QTime>("shownEnd");
+        QTest::addColumn<qint64>("endAfterStart");
+        QTest::newRow("no end") << qint64(-1) << QTime(0, 0, 2) << qint64(2000);
+        QTest::newRow("end 0") << qint64(0) << QTime(0, 0, 2) << qint64(2000);
+        QTest::newRow("end past the clip") << qint64(9000) << QTime(0, 0, 2) << qint64(2000);
+        QTest::newRow("end inside the clip") << qint64(1500) << QTime(0, 0, 1, 500) << qint64(1500);
+    }
+    void endFollowsThePlayer()
+    {
+        QFETCH(qint64, storedEnd);
+        QFETCH(QTime, shownEnd);
+        QFETCH(qint64, endAfterStart);
+        QTemporaryDir dir;
+        const QString clip = dir.filePath(QStringLiteral("clip.mp4"));
+        QProcess ffmpeg;
+        ffmpeg.start(QStringLiteral("ffmpeg"),
+                     {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc=size=64x48:rate=10", "-t",
+                      "2", "-c:v", "mpeg4", clip});
+        QVERIFY(ffmpeg.waitForFinished(60000) && ffmpeg.exitCode() == 0);
+        Fixture f;
+        auto *video = static_cast<ilo::VideoPreset *>(f.core.presetLibrary.at(f.videoId).get());
+        video->params.videoPath = clip;
+        f.left().knownLength = QTime(0, 0);
+        f.left().trimEndMs = storedEnd;
+        VideoSettingsWindow w(&f.core, f.videoId, QStringLiteral("Main_Left"), QStringLiteral("Clip"));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto *startEdit = w.findChild<QTimeEdit *>(QStringLiteral("trimStartEdit"));
+        auto *endEdit = w.findChild<QTimeEdit *>(QStringLiteral("trimEndEdit"));
+        QTRY_COMPARE_WITH_TIMEOUT(w.findChild<QSlider *>(QStringLiteral("videoProgressSlider"))->maximum(),
+                                  2, 10000);
+        QTRY_COMPARE(endEdit->time(), shownEnd);
+        // Following the player writes nothing into the side.
+        QCOMPARE(f.left().trimEndMs, storedEnd);
+        typeTime(startEdit, QStringLiteral("00:00.400"));
+        QCOMPARE(f.left().trimStartMs, qint64(400));
+        QCOMPARE(f.left().trimEndMs, endAfterStart);
+    }
+
     // The registry is asked for the context's players only for a video preset.
     void instanceOnlyForVideos()
     {

@@ -123,14 +123,6 @@ Expected expectedOf(Input input)
 
 enum class Player { Show, Preview, RenderHpx, RenderMp4 };
 
-QByteArray wash(const QColor &colour)
-{
-    QByteArray bytes;
-    for (int i = 0; i < kLeds; ++i)
-        bytes.append(char(colour.red())).append(char(colour.green())).append(char(colour.blue()));
-    return bytes;
-}
-
 // The colour every LED shows, within a video's colour conversion; invalid when they differ.
 QColor washOf(const QByteArray &bytes)
 {

@@ -490,7 +490,8 @@ private slots:
                 continue;
             const QString folder = QDir(m_media).filePath(medium.folder);
             QVERIFY(QDir().mkpath(folder));
-            const QString still = QDir(folder).filePath(QStringLiteral("still.png"));
+            // An uncompressed still: ffmpeg reads the looped picture again for every frame.
+            const QString still = QDir(folder).filePath(QStringLiteral("still.bmp"));
             QVERIFY((medium.hues ? hues(medium.size) : gradient(medium.size)).save(still));
             const QString clip = QDir(folder).filePath(medium.file);
             QString err;

@@ -419,7 +419,7 @@ private slots:
         QVERIFY(ElevatedUpdateApplier::CopyDirectoryRecursive(earlier, updater));
         QVERIFY(!QFileInfo::exists(QDir(updater).filePath(QLatin1String(ilo::kWrittenListName))));
         QVERIFY(testutil::writeAll(updater + QStringLiteral("/updater/notes.txt"), "the user's"));
-        for (const QByteArray version : {QByteArray("1"), QByteArray("2")}) {
+        for (const QByteArray &version : {QByteArray("1"), QByteArray("2")}) {
             QString error;
             QVERIFY2(ElevatedUpdateApplier::ReplaceWithCopy(updaterPackage(version), updater, &error),
                      qPrintable(error));

@@ -29,7 +29,7 @@ AnimationPreset::AnimationPreset()
 AnimationPreset::AnimationPreset(const AnimationPreset &other)
     : id(other.id), name(other.name), type(other.type), isRoot(other.isRoot),
       iconPath(other.iconPath), filePath(other.filePath), isAudioSource(other.isAudioSource),
-      m_settingsVersion(nextSettingsVersion())
+      unwrittenIcon(other.unwrittenIcon), m_settingsVersion(nextSettingsVersion())
 {
 }
 
@@ -42,6 +42,7 @@ AnimationPreset &AnimationPreset::operator=(const AnimationPreset &other)
     iconPath = other.iconPath;
     filePath = other.filePath;
     isAudioSource = other.isAudioSource;
+    unwrittenIcon = other.unwrittenIcon;
     settingsChanged();
     return *this;
 }
@@ -129,6 +130,15 @@ std::unique_ptr<AnimationPreset> createPreset(AnimationType type)
     default:
         return createProceduralPreset(type);
     }
+}
+
+QImage presetUnwrittenIcon(const AnimationPreset *preset)
+{
+    if (!preset || preset->isRoot || preset->unwrittenIcon.isNull())
+        return QImage();
+    if (!preset->iconPath.isEmpty() && QFileInfo::exists(preset->iconPath))
+        return QImage();
+    return preset->unwrittenIcon;
 }
 
 QString presetIconPath(const AnimationPreset *preset)

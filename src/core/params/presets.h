@@ -8,6 +8,7 @@
 #include "animationparams.h"
 #include "settingslist.h"
 
+#include <QImage>
 #include <QString>
 #include <QUuid>
 
@@ -25,6 +26,12 @@ struct AnimationPreset {
     QString iconPath;
     QString filePath;
     bool isAudioSource = false;
+    // The preset's own icon while its icon cache file could not be written (a full or read-only
+    // documents folder): the library shows it and a saved file carries it from here, and the
+    // cache file is written again each time the library shows the preset, until that succeeds
+    // and iconPath names it. Null otherwise. At most one picture a preset (the 256 x 256 icon of
+    // a preset file or a 112 x 112 thumbnail), held only while no file holds it.
+    QImage unwrittenIcon;
 
     virtual ~AnimationPreset() = default;
 
@@ -101,5 +108,8 @@ std::unique_ptr<AnimationPreset> createPreset(AnimationType type);
 // The icon file to show for a preset: the type's built-in icon for a root preset, else the
 // preset's own icon while that file exists, else the type's icon; empty for a null preset.
 QString presetIconPath(const AnimationPreset *preset);
+// The icon a preset's tiles show from memory: its unwrittenIcon while it has no icon file of its
+// own; null otherwise (and for a root or a null preset).
+QImage presetUnwrittenIcon(const AnimationPreset *preset);
 
 } // namespace ilo

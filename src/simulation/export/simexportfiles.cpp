@@ -107,6 +107,16 @@ QString defaultDestination()
     return destination;
 }
 
+QString proposedDestination(const QString &current)
+{
+    if (!current.isEmpty()) {
+        const QFileInfo chosen(current);
+        if (!chosen.isDir() && chosen.absoluteDir().exists())
+            return chosen.absoluteFilePath();
+    }
+    return defaultDestination();
+}
+
 QString durationText(double seconds)
 {
     const qint64 whole = qint64(seconds);

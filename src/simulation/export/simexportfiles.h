@@ -51,6 +51,10 @@ QString keepRecording(const QString &temporary, const QString &destination, cons
 // "RecordedSimulation (2).mp4" and so on while that name is taken, so an export that had no
 // location chosen never replaces an earlier video.
 QString defaultDestination();
+// What the "Save Video" dialog proposes: the chosen location `current` while its folder exists,
+// otherwise defaultDestination(); always a file name in a folder that exists, never a folder
+// (the dialog would offer the folder's name as the file's).
+QString proposedDestination(const QString &current);
 
 // "HH:MM:SS.ss" for a length in seconds (75.5 → "00:01:15.50").
 QString durationText(double seconds);

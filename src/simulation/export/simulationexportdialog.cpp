@@ -13,7 +13,6 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTimeEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -164,7 +163,7 @@ QString SimulationExportDialog::chooseOutputLocation()
     ilo::DialogSeam::FileRequest request;
     request.parent = this;
     request.caption = tr("Save Video");
-    request.directory = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    request.directory = simexport::proposedDestination(locationEdit->text());
     request.filter = tr("MP4 Video (*.mp4)");
     QString file = ilo::dialogs().saveFileName(request);
     if (file.isEmpty())
