@@ -64,6 +64,8 @@
 #include <map>
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QHostAddress kNode(QStringLiteral("127.0.47.9"));
@@ -243,12 +245,14 @@ enum class Item {
     NonAsciiNames,
     NoStagingName,
     StartedAgain,
+    NotCopiedAgain,
 };
 
 // What one automatic start after the fate told and played.
 struct NextStart {
     bool ran = false;
     int again = -1; // in a start after it: the start that ran from this one's copy
+    QHash<QString, quint64> inodes; // the copy's media (by name) once this start has ended
     QString output;
     bool heardSaved = false;
     QString heard;
@@ -467,6 +471,23 @@ void TestAutoStartCopyWhole::startAfter(Fate fate)
     runTheProgram(&again);
 }
 
+namespace {
+
+// The copy's media by name, each with its inode.
+QHash<QString, quint64> mediaInodes()
+{
+    QHash<QString, quint64> inodes;
+    for (const QString &name : {kPicture, kVideo, kAudio}) {
+        struct stat info {};
+        const QString path = QDir(autoSaveFolder()).filePath(kMedia + QLatin1Char('/') + name);
+        if (::stat(QFile::encodeName(path).constData(), &info) == 0)
+            inodes.insert(name, quint64(info.st_ino));
+    }
+    return inodes;
+}
+
+} // namespace
+
 void TestAutoStartCopyWhole::runTheProgram(NextStart *started)
 {
     NextStart &start = *started;
@@ -499,6 +520,7 @@ void TestAutoStartCopyWhole::runTheProgram(NextStart *started)
     program.waitForFinished(30000);
     all += program.readAll();
     start.output = QString::fromUtf8(all);
+    start.inodes = mediaInodes();
 }
 
 void TestAutoStartCopyWhole::theCopyCarriesTheWholeShow_data()
@@ -513,7 +535,8 @@ void TestAutoStartCopyWhole::theCopyCarriesTheWholeShow_data()
         {Item::ScheduleFile, "the schedule file"},
         {Item::NonAsciiNames, "names with non-ASCII letters"},
         {Item::NoStagingName, "no staging folder named"},
-        {Item::StartedAgain, "the autostarted show's own copy, started again"}};
+        {Item::StartedAgain, "the autostarted show's own copy, started again"},
+        {Item::NotCopiedAgain, "unchanged media not copied again"}};
     const QList<QPair<Fate, const char *>> fates{{Fate::LeftInPlace, "original left in place"},
                                                  {Fate::MovedAway, "original moved away"},
                                                  {Fate::Deleted, "original deleted"}};
@@ -609,6 +632,13 @@ void TestAutoStartCopyWhole::theCopyCarriesTheWholeShow()
         QCOMPARE(QDir::cleanPath(again.line(QStringLiteral("slot"))), QDir::cleanPath(playlist));
         QVERIFY2(again.heardSaved, qPrintable(QStringLiteral("the node heard %1\n%2")
                                                   .arg(again.heard, againTold)));
+        break;
+    }
+    case Item::NotCopiedAgain: {
+        // The copies the second start wrote took the media over from the copy in place.
+        const NextStart &again = m_starts[start.again];
+        QCOMPARE(start.inodes.size(), 3);
+        QCOMPARE(again.inodes, start.inodes);
         break;
     }
     case Item::NoStagingName: {
