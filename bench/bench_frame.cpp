@@ -7,16 +7,22 @@
 // the first group (the shown one) also the next of them on its right side, the fader at 50 with
 // the "Crossfade" transition; it prints the elapsed and the processor milliseconds of a pass
 // (median and mean of 60 passes after 5). --one-by-one renders the groups one after another.
+//
+// --picture FILE shows the picture file on the left side instead of the animation (as a scene
+// side with an image preset does), e.g. a camera's 8064x6048 JPEG.
 
 #include "benchsupport.h"
 #include "animation/animationfactory.h"
 #include "animation/ianimation.h"
 #include "core/core.h"
+#include "core/params/presets_media.h"
 #include "engine/render/framerendererthread.h"
+#include "engine/render/picturefilecache.h"
 #include "platform/framememory.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QUdpSocket>
 
 #include <arpa/inet.h>
@@ -109,6 +115,8 @@ private:
 bool g_freshPictures = false;
 // --empty-side: the right side has no preset (a black picture).
 bool g_emptySide = false;
+// --picture FILE: the left side shows that picture file.
+QString g_picture;
 
 class GradientAnimation : public IAnimation
 {
@@ -215,6 +223,13 @@ int runSize(int universes)
     ilo::Scene_S scene;
     scene.left.selectedPreset = left;
     scene.left.instances[left].animationParams.type = 36;
+    if (!g_picture.isEmpty()) {
+        auto picture = std::make_unique<Core::ImagePreset>();
+        picture->id = left;
+        picture->params.imagePath = g_picture;
+        core.presetLibrary[left] = std::move(picture);
+        scene.left.instances[left].animationParams.type = Core::ImagePreset::kType;
+    }
     if (!g_emptySide) {
         scene.right.selectedPreset = right;
         scene.right.instances[right].animationParams.type = 37;
@@ -234,7 +249,18 @@ int runSize(int universes)
     const int leds = universes * kLedsPerUniverse;
     renderer.ledTargets().setTarget(core.groups.first().id, std::make_shared<GridTarget>(leds));
 
+    QElapsedTimer first;
+    first.start();
     renderer.renderOnePass(); // warm-up
+    if (!g_picture.isEmpty()) {
+        // The pass that met the picture first, then passes at the show's rate for a second and
+        // a half (a decode on a worker is done by then).
+        std::fprintf(stderr, "first pass with the picture: %.1f ms\n", first.nsecsElapsed() / 1e6);
+        while (first.elapsed() < 1500) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            renderer.renderOnePass();
+        }
+    }
     const int frames = universes >= 1024 ? 20 : universes >= 128 ? 60 : 200;
     QElapsedTimer timer;
     const double cpuStart = processSeconds();
@@ -360,6 +386,8 @@ int main(int argc, char **argv)
             g_freshPictures = true;
         else if (arg == "--empty-side")
             g_emptySide = true;
+        else if (arg == "--picture" && i + 1 < argc)
+            g_picture = QString::fromLocal8Bit(argv[++i]);
         else if (arg == "--groups" && i + 1 < argc)
             groups = std::max(1, QByteArray(argv[++i]).toInt());
         else if (arg == "--size" && i + 1 < argc) {
@@ -378,6 +406,22 @@ int main(int argc, char **argv)
         expect.require(got == -1 || got == wanted,
                        QStringLiteral("%1 of %2 universes reached the wire").arg(got).arg(wanted));
     };
+    expect.require(g_picture.isEmpty() || !QImage(g_picture).isNull(),
+                   QStringLiteral("the picture %1 does not decode").arg(g_picture));
+    if (!g_picture.isEmpty()) {
+        // What one decode of the file costs, whole and smoothly scaled (as a side did on every
+        // frame) and as the picture files' worker does it.
+        QElapsedTimer timer;
+        timer.start();
+        const QImage whole = QImage(g_picture).scaled(QSize(640, 480), Qt::IgnoreAspectRatio,
+                                                      Qt::SmoothTransformation);
+        const double wholeMs = timer.nsecsElapsed() / 1e6;
+        timer.restart();
+        const QImage reduced = ilo::PictureFileCache::decode(g_picture, QSize(640, 480));
+        std::fprintf(stderr, "decode to 640x480: whole %.1f ms, reduced while decoded %.1f ms\n",
+                     wholeMs, timer.nsecsElapsed() / 1e6);
+        expect.require(whole.size() == reduced.size(), QStringLiteral("the decodes differ in size"));
+    }
     if (groups > 0) {
         std::printf("groups\tsize\tgroups rendered\twall_ms median\twall_ms mean\t"
                     "cpu_ms median\tcpu_ms mean\n");

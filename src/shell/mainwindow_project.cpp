@@ -646,6 +646,11 @@ MainWindow::SaveOutcome MainWindow::writeProjectFolder(const QString &folder, co
         projectFile, index, videos, name + QStringLiteral(".hpatch"),
         ilo::project::stateStoredIn(captureCoreStateForProject(), folder));
     batch.addLater(projectFile, QJsonDocument(document).toJson(QJsonDocument::Indented));
+    // The documents name the copies; until they are moved in with them, the open project names
+    // its files where they are. The writing lets the GUI thread go on, and a player (a scene
+    // side, a scheduled block, the preview) given a copy's path meanwhile would find no file
+    // there.
+    relocation.revert();
     // A save into the folder the program replaces (the copy an automatic start opened) keeps that
     // folder's list of what the program wrote in step, also for a run ended between the moves:
     // otherwise its next replacement would keep these files as the user's, beside new copies.
@@ -685,6 +690,8 @@ MainWindow::SaveOutcome MainWindow::writeProjectFolder(const QString &folder, co
         listWrittenFiles(batch.outcomes(), autoSave);
     if (target == SaveTarget::Project) {
         // The moved project names its own copies from now on, and so does the playlist editor.
+        if (moving)
+            relocation.apply(move, media);
         relocationGuard.keep = true;
         // The pictures copied into "Animations" are the ones the presets show from now on.
         ilo::project::ReferenceRelocation(m_core).apply(copiedPictures);
@@ -810,7 +817,7 @@ void MainWindow::archiveRemovedAnimationFiles(const QString &animationsFolder,
         return;
     QSet<QString> saved;
     for (const SavedAnimInfo &info : index)
-        saved.insert(QFileInfo(info.file).fileName().toLower());
+        saved.insert(ilo::project::animationFileKey(QFileInfo(info.file).fileName()));
     m_removedAnimationFiles = ilo::project::archiveRemovedPresetFiles(
         animationsFolder, saved, m_removedAnimationFiles, QDateTime::currentDateTime());
 }

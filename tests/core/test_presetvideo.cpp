@@ -5,6 +5,7 @@
 
 #include "core/core.h"
 #include "core/params/playersource.h"
+#include "core/params/presets_media.h"
 #include "core/params/videoseek.h"
 
 #include <QAudioDevice>
@@ -16,6 +17,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
+#include <QScopeGuard>
+#include <QDir>
+#include <QFile>
 #include <QVideoFrame>
 #include <QVideoSink>
 
@@ -396,6 +401,99 @@ private slots:
                                 .arg(int(player->mediaStatus()))));
         QCOMPARE(player->playbackState(),
                  playing ? QMediaPlayer::PlayingState : QMediaPlayer::PausedState);
+    }
+
+    void aFileThatComesLaterPlaysOnceThere_data()
+    {
+        // Whether the place played another file first, how long the file stays away (a save moves
+        // its copies in from beside them once all are written), and whether its folder is made
+        // only then.
+        QTest::addColumn<bool>("playedBefore");
+        QTest::addColumn<int>("awayMs");
+        QTest::addColumn<bool>("folderMadeLater");
+        QTest::newRow("a new place, the file moved in later") << false << 2000 << false;
+        QTest::newRow("a new place, the file and its folder later") << false << 2000 << true;
+        QTest::newRow("a playing place, the file moved in at once") << true << 300 << false;
+        QTest::newRow("a playing place, the file moved in later") << true << 2000 << false;
+    }
+
+    // A player given a file that is not there plays it once it is there, while its place keeps
+    // asking for it as the render thread does at every frame. Meanwhile the place shows what it
+    // showed; a file still away after the grace is told missing, once, and shows black.
+    void aFileThatComesLaterPlaysOnceThere()
+    {
+        QFETCH(bool, playedBefore);
+        QFETCH(int, awayMs);
+        QFETCH(bool, folderMadeLater);
+        if (!kVideoParamsComplete)
+            QSKIP("the video parameters carry no path and volume in this build");
+        const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+        QVERIFY2(!ffmpeg.isEmpty(), "ffmpeg is needed to make a test video");
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString before = dir.filePath(QStringLiteral("before.mp4"));
+        const QString made = dir.filePath(QStringLiteral(".made.mp4"));
+        for (const QString &path : {before, made}) {
+            QProcess process;
+            process.start(ffmpeg, {QStringLiteral("-v"), QStringLiteral("error"),
+                                   QStringLiteral("-f"), QStringLiteral("lavfi"),
+                                   QStringLiteral("-i"),
+                                   QStringLiteral("testsrc=size=64x48:rate=10"),
+                                   QStringLiteral("-t"), QStringLiteral("2"),
+                                   QStringLiteral("-c:v"), QStringLiteral("mpeg4"), path});
+            QVERIFY(process.waitForFinished(30000));
+            QCOMPARE(process.exitCode(), 0);
+        }
+        const QString folder = dir.filePath(folderMadeLater ? QStringLiteral("Media/Clips")
+                                                            : QStringLiteral("Media"));
+        if (!folderMadeLater)
+            QVERIFY(QDir().mkpath(folder));
+        const QString clip = QDir(folder).filePath(QStringLiteral("clip.mp4"));
+
+        QStringList missing;
+        ilo::setMissingVideoListener([&missing](const QString &path) { missing << path; });
+        const auto forget = qScopeGuard([] { ilo::setMissingVideoListener({}); });
+        Core::VideoPreset preset;
+        setVideo(preset.params, playedBefore ? before : clip, 0);
+        const QString context = QStringLiteral("Main_Left");
+        const auto instance = createdInstance(preset, context);
+        QVERIFY(instance);
+        // The place asks at every frame, as the render thread does, and notes when it shows
+        // nothing.
+        bool shownBlack = false;
+        QTimer asking;
+        QObject::connect(&asking, &QTimer::timeout, &asking, [&] {
+            preset.getInstance(context);
+            shownBlack = shownBlack || instance->snapshot->state().frame.isNull();
+        });
+        asking.start(20);
+        if (playedBefore) {
+            QTRY_VERIFY_WITH_TIMEOUT(!instance->snapshot->state().frame.isNull(), 10000);
+            shownBlack = false;
+            setVideo(preset.params, clip, 0);
+        }
+        QTest::qWait(awayMs);
+        const bool toldMissing = awayMs > ilo::kMissingVideoGraceMs + 2 * ilo::kAwaitedVideoLookMs;
+        QCOMPARE(missing, toldMissing ? QStringList{clip} : QStringList());
+        QCOMPARE(shownBlack, !playedBefore || toldMissing);
+
+        if (folderMadeLater)
+            QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile::rename(made, clip));
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            ilo::playerFile(*instance->player) == clip
+                && instance->player->playbackState() == QMediaPlayer::PlayingState
+                && instance->snapshot->state().frameMs > 0,
+            qPrintable(QStringLiteral("%1 came, and 5 s later the player at status %2, state "
+                                      "%3, given %4, its picture %5 ms into it")
+                           .arg(clip)
+                           .arg(int(instance->player->mediaStatus()))
+                           .arg(int(instance->player->playbackState()))
+                           .arg(ilo::playerFile(*instance->player))
+                           .arg(instance->snapshot->state().frameMs)),
+            5000);
+        QVERIFY(!instance->snapshot->state().frame.isNull());
+        QCOMPARE(missing, toldMissing ? QStringList{clip} : QStringList());
     }
 
     void destroyingThePresetTearsDownItsPlayers_data()

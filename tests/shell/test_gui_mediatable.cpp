@@ -15,7 +15,9 @@
 // Files that do not play are told where they are added and where they play: a half-cut MP4,
 // a video cut after it was added, several files added at once; large pictures that are valid
 // (a phone's 8064 × 6048 JPEG, PNGs of 12 000 × 9000 and 12 000 × 12 000) are added and play. The
-// picture dialog offers the formats this Qt reads.
+// picture dialog offers the formats this Qt reads. Saved as into another folder, after all of
+// that, the project takes its videos along and the clip on a scene side plays on from its copy;
+// the project never names a copy before it is there.
 
 #include "shell/mainwindow.h"
 
@@ -54,6 +56,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMutexLocker>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -61,6 +64,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <cmath>
 #include <memory>
@@ -1089,6 +1093,79 @@ private slots:
                                          readable.contains(suffix) ? QStringLiteral("reads")
                                                                    : QStringLiteral("does not read"))));
         }
+    }
+
+    // Saved as into a folder and under a name beyond ASCII (Cyrillic, Arabic-Indic digits, an
+    // emoji, "#", brackets) while a clip plays on a scene side, the project takes its videos
+    // along and plays them from there. With the library the table made, the save writes its files
+    // while the GUI thread goes on.
+    void aProjectSavedUnderAnyNamePlaysItsVideos()
+    {
+        const QString name = QStringLiteral("untagged 720p");
+        const ilo::AnimationPreset *playing = presetFor(core(), m_clips.value(name));
+        if (!m_clips.contains(name) || !playing)
+            QSKIP("the scene side row did not add the clip");
+        chooseMidTab(*m_window, 0);
+        chooseScene(*m_window, 1);
+        // A click on the tile the side shows takes it off.
+        if (core().groups[0].scenes[1].left.selectedPreset != playing->id)
+            testutil::clickLibraryTile(*m_window, playing->id);
+        QTRY_COMPARE(core().groups[0].scenes[1].left.selectedPreset, playing->id);
+        QString heard;
+        QVERIFY2(nodeShows(expectedColours(m_references.value(name), liveLedPlaces()), &heard),
+                 qPrintable(QStringLiteral("before it was saved: ") + heard));
+        const QString parent = QDir(m_dir.path()).filePath(QStringLiteral("Шоу #2 (٢٠٢٦)"));
+        QVERIFY(QDir().mkpath(parent));
+        const QString project = QStringLiteral("Ёлка Show 🎄");
+        m_seam->fileAnswers.enqueue({parent});
+        m_seam->textAnswers.enqueue(project);
+        // The save writes its files while the GUI thread goes on (the players among what runs
+        // meanwhile): every video the project names is there all along.
+        QStringList notThere;
+        QTimer looking;
+        connect(&looking, &QTimer::timeout, &looking, [this, &notThere] {
+            QMutexLocker lock(&core().parameterMutex);
+            for (const auto &[id, entry] : core().presetLibrary)
+                if (const auto *video = dynamic_cast<const ilo::VideoPreset *>(entry.get()))
+                    if (const QString &path = video->params.videoPath;
+                        !path.isEmpty() && !QFileInfo(path).isFile() && !notThere.contains(path))
+                        notThere << path;
+        });
+        looking.start(0);
+        chooseMenuEntry(*m_window, "menuFile", "actionSave_As");
+        looking.stop();
+        QStringList files;
+        for (const QString &path : std::as_const(notThere))
+            files << QFileInfo(path).fileName();
+        QVERIFY2(notThere.isEmpty(),
+                 qPrintable(QStringLiteral("%1 videos named while not there, as %2: %3")
+                                .arg(notThere.size())
+                                .arg(QFileInfo(notThere.value(0)).absolutePath(),
+                                     files.join(QStringLiteral(", ")))));
+        const QString saved = QDir(parent).filePath(project);
+        QCOMPARE(m_window->projectFolder(), saved);
+        const ilo::AnimationPreset *preset = nullptr;
+        for (const auto &[id, entry] : core().presetLibrary)
+            if (const auto *video = dynamic_cast<const ilo::VideoPreset *>(entry.get()))
+                if (QFileInfo(video->params.videoPath).fileName()
+                    == QFileInfo(m_clips.value(name)).fileName())
+                    preset = entry.get();
+        QVERIFY(preset);
+        const QString path = static_cast<const ilo::VideoPreset *>(preset)->params.videoPath;
+        QVERIFY2(path.startsWith(saved + QLatin1Char('/')) && QFileInfo(path).isFile(),
+                 qPrintable(path));
+        QCOMPARE(preset->id, playing->id);
+        QCOMPARE(core().groups[0].scenes[1].left.selectedPreset, preset->id);
+        QVERIFY2(nodeShows(expectedColours(m_references.value(name), liveLedPlaces()), &heard),
+                 qPrintable(heard));
+        // Every video the saved project names is there (the one cut on purpose aside).
+        const MissingVideoNotice *notice = m_window->missingVideoNotice();
+        QStringList told = notice->missing();
+        for (auto it = notice->unplayable().cbegin(); it != notice->unplayable().cend(); ++it)
+            if (QFileInfo(it.key()).fileName() != QLatin1String("cut later.mp4"))
+                told << it.key();
+        QVERIFY2(told.isEmpty(), qPrintable(told.join(QStringLiteral(", "))
+                                             + QStringLiteral(": ") + notice->text()));
     }
 };
 

@@ -45,6 +45,20 @@ private slots:
         QTest::newRow("one picture shown by two presets")
             << QStringList{"a/x.png=red", "a/x.png=red"} << QStringList{}
             << QStringList{"x.png+", "x.png"};
+        QTest::newRow("two pictures of one name in other cases")
+            << QStringList{"a/X.png=red", "b/x.png=blue"} << QStringList{}
+            << QStringList{"X.png+", "x_2.png+*"};
+        QTest::newRow("two pictures of one name, composed and decomposed")
+            << QStringList{QStringLiteral("a/Caf\u00e9.png=red"), QStringLiteral("b/Cafe\u0301.png=blue")}
+            << QStringList{}
+            << QStringList{QStringLiteral("Caf\u00e9.png+"), QStringLiteral("Cafe\u0301_2.png+*")};
+        QTest::newRow("another file of the name in another case is kept")
+            << QStringList{"a/x.png=red"} << QStringList{"X.PNG=green"}
+            << QStringList{"x_2.png+*"};
+        QTest::newRow("a copy made before in another spelling is found")
+            << QStringList{QStringLiteral("a/Caf\u00e9.png=red")}
+            << QStringList{QStringLiteral("Cafe\u0301.png=red")}
+            << QStringList{QStringLiteral("Cafe\u0301.png*")};
         QTest::newRow("a name without a suffix")
             << QStringList{"a/plan=red", "b/plan=blue"} << QStringList{}
             << QStringList{"plan+", "plan_2+*"};

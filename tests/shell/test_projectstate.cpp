@@ -522,6 +522,44 @@ private slots:
         QCOMPARE(presetIdInFile(QDir(folder).filePath("missing.hanim")), QUuid());
     }
 
+    // A file already in the folder under another spelling of a candidate's name (case, the
+    // composition of an accent) is that candidate's file wherever names ignore those: another
+    // preset's is never written over, the preset's own is taken in its spelling.
+    void fileNameChoiceAcrossSpellings_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("lying");
+        QTest::addColumn<bool>("own");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("another's, upper case") << "Fire" << "FIRE.hanim" << false << "Fire_2.hanim";
+        QTest::newRow("another's, decomposed") << QStringLiteral("Caf\u00e9")
+                                               << QStringLiteral("Cafe\u0301.hanim") << false
+                                               << QStringLiteral("Caf\u00e9_2.hanim");
+        QTest::newRow("another's, final sigma") << QStringLiteral("Φωσ")
+                                                << QStringLiteral("Φως.hanim") << false
+                                                << QStringLiteral("Φωσ_2.hanim");
+        QTest::newRow("its own, upper case") << "Fire" << "FIRE.hanim" << true << "FIRE.hanim";
+        QTest::newRow("its own, decomposed") << QStringLiteral("Caf\u00e9")
+                                             << QStringLiteral("Cafe\u0301.hanim") << true
+                                             << QStringLiteral("Cafe\u0301.hanim");
+    }
+    void fileNameChoiceAcrossSpellings()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, lying);
+        QFETCH(bool, own);
+        QFETCH(QString, chosen);
+        QTemporaryDir dir;
+        const QString folder = dir.path();
+        const auto preset = makePreset(36, QUuid::createUuid(), name, false);
+        const QUuid holder = own ? preset->id : QUuid::createUuid();
+        writeFile(QDir(folder).filePath(lying),
+                  QJsonDocument(QJsonObject{{"presetId", holder.toString()}}).toJson());
+        QSet<QString> handedOut;
+        QCOMPARE(projectAnimationFileName(*preset, folder, handedOut, {}), chosen);
+        QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 1);
+    }
+
     // ---- project file ----
     void projectFileKeys()
     {

@@ -61,13 +61,20 @@ void createPlayers(const std::shared_ptr<VideoInstance> &instance)
     instance->snapshot->clear();
     connectVideoSnapshot(player.get(), sink.get(), instance->snapshot, feed);
     // What the player itself cannot open is told, with its own words.
+    // A file given while it was not there is missing, whatever the player says of it later.
     QMediaPlayer *const told = player.get();
+    const std::weak_ptr<VideoInstance> place = instance;
     QObject::connect(told, &QMediaPlayer::errorOccurred, told,
-                     [told](QMediaPlayer::Error error, const QString &message) {
+                     [told, place](QMediaPlayer::Error error, const QString &message) {
                          const QString file = playerFile(*told);
                          if (error == QMediaPlayer::NoError || file.isEmpty()
                              || !QFileInfo(file).isFile())
                              return;
+                         if (const auto awaiting = place.lock()) {
+                             QMutexLocker lock(&awaiting->playersMutex);
+                             if (awaiting->awaitedPath == file)
+                                 return;
+                         }
                          tellUnplayableVideo(file, message);
                      });
     // The players loop their file without end. This Qt's FFmpeg backend takes the loop count but
@@ -113,6 +120,8 @@ void createPlayers(const std::shared_ptr<VideoInstance> &instance)
         oldAudio = std::exchange(instance->audioOutput, audio);
         oldFeed = std::exchange(instance->feed, feed);
         instance->creationPending = false;
+        instance->awaitedPath.clear();
+        instance->awaitedTold = false;
     }
     if (oldFeed)
         oldFeed->stop();
@@ -157,24 +166,47 @@ void setSourceAndPlay(const std::shared_ptr<VideoInstance> &instance, const QStr
     }
     QMediaPlayer &player = *players.player;
     if (!file.isEmpty()) {
-        const bool reload =
-            playerFile(player) != file || player.mediaStatus() == QMediaPlayer::NoMedia;
-        if (reload) {
-            // A file that was moved or deleted would play as black: it is told, once here.
-            if (!QFileInfo(file).isFile()) {
-                qWarning().noquote() << "Video file not found:" << file;
-                if (missingVideoListener())
-                    missingVideoListener()(file);
+        const bool there = QFileInfo(file).isFile();
+        bool awaited = false;
+        bool tell = false;
+        {
+            QMutexLocker lock(&instance->playersMutex);
+            awaited = instance->awaitedPath == file;
+            if (there) {
+                instance->awaitedPath.clear();
+            } else if (!awaited) {
+                instance->awaitedPath = file;
+                instance->nextAwaitedLook.setRemainingTime(kAwaitedVideoLookMs);
+                instance->awaitedGrace.setRemainingTime(kMissingVideoGraceMs);
+                instance->awaitedTold = false;
             }
+            tell = !there && !instance->awaitedTold && instance->awaitedGrace.hasExpired();
+            if (tell)
+                instance->awaitedTold = true;
+        }
+        const auto load = [&] {
             player.stop();
             if (players.feed)
                 players.feed->setFile(file);
             setPlayerFile(player, file);
             player.setLoops(QMediaPlayer::Infinite);
             player.play();
-        } else if (player.playbackState() != QMediaPlayer::PlayingState) {
-            player.play();
+        };
+        if (there) {
+            if (awaited || playerFile(player) != file
+                || player.mediaStatus() == QMediaPlayer::NoMedia)
+                load();
+            else if (player.playbackState() != QMediaPlayer::PlayingState)
+                player.play();
+        } else if (tell) {
+            // A file that was moved or deleted plays as black: it is told, once here, and
+            // played once it is there again.
+            qWarning().noquote() << "Video file not found:" << file;
+            if (missingVideoListener())
+                missingVideoListener()(file);
+            load();
         }
+        // Otherwise the file is awaited, and the player shows what it showed.
     }
     players.audioOutput->setVolume(volume);
 }
@@ -214,6 +246,7 @@ void tearDown(const std::shared_ptr<VideoInstance> &instance)
         sink = std::exchange(instance->sink, nullptr);
         audio = std::exchange(instance->audioOutput, nullptr);
         feed = std::exchange(instance->feed, nullptr);
+        instance->awaitedPath.clear();
     }
     if (feed)
         feed->stop();
@@ -321,8 +354,10 @@ std::shared_ptr<VideoInstance> VideoPreset::getInstance(const QString &context)
         slot = std::make_shared<VideoInstance>();
     const std::shared_ptr<VideoInstance> instance = slot;
 
+    const QString path = params.videoPath;
     bool playerExists = false;
     bool sinkExists = false;
+    bool lookAgain = false;
     {
         QMutexLocker fields(&instance->playersMutex);
         playerExists = instance->player != nullptr;
@@ -331,6 +366,11 @@ std::shared_ptr<VideoInstance> VideoPreset::getInstance(const QString &context)
             if (instance->creationPending)
                 return nullptr;
             instance->creationPending = true;
+        } else if (!path.isEmpty() && instance->awaitedPath == path
+                   && instance->nextAwaitedLook.hasExpired()) {
+            // The file the player waits for is looked for again, on the GUI thread.
+            instance->nextAwaitedLook.setRemainingTime(kAwaitedVideoLookMs);
+            lookAgain = true;
         }
     }
     if (!playerExists) {
@@ -338,9 +378,8 @@ std::shared_ptr<VideoInstance> VideoPreset::getInstance(const QString &context)
         return nullptr;
     }
 
-    const QString path = params.videoPath;
     const float volume = playerVolumeOf(params);
-    if (path != instance->currentPath) {
+    if (path != instance->currentPath || lookAgain) {
         instance->currentPath = path;
         postToGuiThread([instance, path, volume] { setSourceAndPlay(instance, path, volume); });
     } else {

@@ -7,6 +7,7 @@
 #include "videoframefeed.h"
 #include "videoframesnapshot.h"
 
+#include <QDeadlineTimer>
 #include <QList>
 #include <QMap>
 #include <QMutex>
@@ -46,11 +47,23 @@ struct AudioPreset final : AnimationPreset {
     ~AudioPreset() override;
 };
 
+// How often a player given a file that is not there looks for it again, while its place asks.
+constexpr int kAwaitedVideoLookMs = 250;
+// How long a file may be away before it is told missing and its place shows black.
+constexpr int kMissingVideoGraceMs = 1000;
+
 // The players of one place that shows a video ("Main_Left", "Shift_Right", "PLPV_<block id>").
 // The players are created, driven and destroyed on the GUI thread only; playersMutex guards the
-// four pointers and creationPending against the threads that read them. Every player is given
-// its file through ilo::setPlayerFile (playersource.h) and its frames reach the snapshot through
-// its feed.
+// four pointers, creationPending and the awaited file against the threads that read them. Every
+// player is given its file through ilo::setPlayerFile (playersource.h) and its frames reach the
+// snapshot through its feed.
+//
+// A file that is not there when its player is given it (a copy not yet moved into its place, a
+// drive not yet mounted, a file the user brings back) is awaited: while the place keeps asking
+// for its players (getInstance), the file is looked for again every kAwaitedVideoLookMs, and
+// once it is there the player takes it and plays, as for a new path. Meanwhile the player shows
+// what it showed; a file still away after kMissingVideoGraceMs is told missing, once, and the
+// player is given it (black) until it comes.
 struct VideoInstance {
     std::shared_ptr<QMediaPlayer> player;
     std::shared_ptr<QVideoSink> sink;
@@ -58,6 +71,12 @@ struct VideoInstance {
     std::shared_ptr<VideoFrameFeed> feed;
     QString currentPath;
     bool creationPending = false;
+    // The file the player was given while it was not there (empty: none), when it is looked
+    // for next, when it is told missing, and whether it was.
+    QString awaitedPath;
+    QDeadlineTimer nextAwaitedLook;
+    QDeadlineTimer awaitedGrace;
+    bool awaitedTold = false;
     mutable QMutex playersMutex;
     // The player's latest frame and state for readers on other threads; filled on the GUI
     // thread while the players exist. The pointer itself never changes.

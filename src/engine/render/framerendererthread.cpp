@@ -270,6 +270,14 @@ bool FrameRendererThread::CheckThreadStates()
     if ((m_held || m_pauseRequests > 0) && !m_stopRequested)
         ++m_parks;
     while ((m_held || m_pauseRequests > 0) && !m_stopRequested) {
+        if (m_held && !m_playlistPlayers.isEmpty()) {
+            // A held output draws from no player until it is released (the first pass after it
+            // starts them again); a short park for a model change leaves them playing.
+            lock.unlock();
+            pausePlayers(m_playlistPlayers.releaseAll());
+            lock.relock();
+            continue;
+        }
         if (!parked.isValid())
             parked.start();
         held = held || m_held;
@@ -427,6 +435,15 @@ void FrameRendererThread::renderChosenMode()
         renderPlaylistMode();
     else
         renderLiveMode();
+    // A block that ended, a transition that is over, the schedule switched off, the editor shown,
+    // an export that reads its own frames: a player no pass draws from stops decoding.
+    pausePlayers(m_playlistPlayers.endPass());
+}
+
+void FrameRendererThread::pausePlayers(const QList<ilo::PlayersInUse::Player> &players)
+{
+    for (const ilo::PlayersInUse::Player &player : players)
+        emit videoCommandRequested(player.first, player.second, VideoPause, 0);
 }
 
 void FrameRendererThread::start(QThread::Priority priority)
@@ -502,8 +519,10 @@ void FrameRendererThread::run()
     }
     clearExportReaders();
     m_hooks.exportEnded();
-    // A stopped loop plays no playlist: its audio stops with it; the next run reloads it.
+    // A stopped loop plays no playlist: its audio stops with it (the next run reloads it) and so
+    // do its players (the next run starts them again).
     clearPlaylistAudio();
+    pausePlayers(m_playlistPlayers.releaseAll());
     m_wasPlaylistMode = false;
     m_sendsPlaylist.store(false);
     if (m_playsSchedule.exchange(false))

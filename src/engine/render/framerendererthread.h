@@ -10,6 +10,8 @@
 #include "ledtargets.h"
 #include "outputpace.h"
 #include "passprogress.h"
+#include "picturefilecache.h"
+#include "playersinuse.h"
 #include "renderhooks.h"
 #include "scheduledplaylistdata.h"
 #include "stoppedtime.h"
@@ -144,6 +146,8 @@ public:
     QList<QVector3D> getGroupLedCoordinates(const ilo::Group &group) const;
     bool sceneLedsFollowImage(const ilo::Scene_S &scene) const;
     QSize renderSize() const { return m_renderSize; }
+    // The decoded picture files the picture sides and playlist blocks show.
+    const ilo::PictureFileCache &pictureFiles() const { return m_pictureFiles; }
 
     // Frame rate of the export readers.
     static constexpr double kExportFps = 30.0;
@@ -291,8 +295,11 @@ private:
 
     void syncExportState();
     void applyExportState(bool exporting, double clock);
-    // One pass of the mode the core asks for now: the scheduled playlist or the live scenes.
+    // One pass of the mode the core asks for now: the scheduled playlist or the live scenes. The
+    // scheduled players the pass before it drew from and this one did not are paused after it.
     void renderChosenMode();
+    // Pauses the players through the GUI thread (videoCommandRequested), which owns them.
+    void pausePlayers(const QList<ilo::PlayersInUse::Player> &players);
     // While lock-step is on, waits for the exporter's grant and takes it together with the
     // export clock and the grant's serial; false when lock-step is off (a free pass) or stopping.
     bool takeExportGrant(double &clock, quint64 &grant);
@@ -385,6 +392,7 @@ private:
     std::unique_ptr<ilo::FrameProcessorSupply> m_frameSupply;
     std::unique_ptr<ilo::FrameProcessor> m_frameProcessor; // belongs to the thread that took it
     ilo::LedTargetRegistry m_targets;
+    ilo::PictureFileCache m_pictureFiles;
     QSize m_renderSize{450, 276};
     // The live pass's buffers, kept between frames so the steady state allocates nothing.
     std::vector<GroupJob> m_groupJobs;
@@ -449,6 +457,12 @@ private:
 
     bool m_exportWasActive = false;
     bool m_passExporting = false;   // the export flag as this pass began
+    // An export waits for every picture file's decode; the live output does not stall on one.
+    ilo::PictureFileCache::Wait pictureWait() const
+    {
+        return m_passExporting ? ilo::PictureFileCache::Wait::Done
+                               : ilo::PictureFileCache::Wait::Briefly;
+    }
     bool m_passRecording = false;   // the recording flag as this pass began
     bool m_passGroupRecorded = false; // a group was written to the per-group recording
     double m_passExportClock = 0.0; // the export clock as this pass began
@@ -491,8 +505,9 @@ private:
         quint64 presetVersion = 0;
     };
     QHash<QUuid, PlaylistBlockAnimation> m_playlistAnimations;
-    QHash<QString, QImage> m_playlistImages;
     QHash<QString, qint64> m_playlistVideoSeekMs;
+    // The scheduled pass's players (its groups' contexts) in this pass and the one before.
+    ilo::PlayersInUse m_playlistPlayers;
 };
 
 // Parks the render thread for the lifetime of the guard (a model change). reachedSafePoint() is

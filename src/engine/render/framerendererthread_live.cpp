@@ -197,10 +197,11 @@ QImage FrameRendererThread::renderPanelImage(ilo::PanelData &side, const QString
             QMutexLocker lock(&m_core->parameterMutex);
             path = image->params.imagePath;
         }
-        QImage loaded(path);
-        picture = loaded.isNull() ? blackPicture(sourceSize)
-                                  : loaded.scaled(sourceSize, Qt::IgnoreAspectRatio,
-                                                  Qt::SmoothTransformation);
+        // Decoded once per state of the file; a rewritten file shows on the next frames, a
+        // missing or unreadable one is black.
+        picture = m_pictureFiles.picture(path, sourceSize, pictureWait());
+        if (picture.isNull())
+            picture = blackPicture(sourceSize);
     } else if (preset->type == Core::VideoPreset::kType) {
         auto *video = static_cast<Core::VideoPreset *>(preset);
         picture = videoSidePicture(*video, data.animationParams.videoParams, contextKey,

@@ -220,6 +220,8 @@ QImage FrameRendererThread::playlistBlockPicture(const ilo::AnimationBlockParams
                                      path, local);
         } else if (const auto instance = video->getInstance(contextKey)) {
             // The players belong to the GUI thread: seeks and starts travel as queued commands.
+            // The pass notes the player it draws from; the one it leaves is paused after it.
+            m_playlistPlayers.note(preset->id, contextKey);
             const ilo::VideoFrameSnapshot::State state = instance->snapshot->state();
             const qint64 target = ilo::placeInLoopedFile(qint64(local * 1000.0), state.durationMs);
             const qint64 now = QDateTime::currentMSecsSinceEpoch();
@@ -242,16 +244,9 @@ QImage FrameRendererThread::playlistBlockPicture(const ilo::AnimationBlockParams
             QMutexLocker lock(&m_core->parameterMutex);
             path = static_cast<const Core::ImagePreset *>(preset)->params.imagePath;
         }
-        const auto cached = m_playlistImages.constFind(path);
-        if (cached != m_playlistImages.constEnd() && cached->size() == size) {
-            picture = *cached;
-        } else {
-            const QImage loaded(path);
-            if (!loaded.isNull()) {
-                picture = loaded.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-                m_playlistImages.insert(path, picture);
-            }
-        }
+        const QImage shown = m_pictureFiles.picture(path, size, pictureWait());
+        if (!shown.isNull())
+            picture = shown;
     } else {
         // The block plays its library preset as the preset is now: the animation kept for the
         // block lives on only while the preset's settings stay as they were when it was made.
@@ -314,7 +309,7 @@ void FrameRendererThread::renderPlaylistMode()
     if (m_audioReloadRequested.exchange(false)) {
         reloadPlaylistAudio(playlist);
         m_playlistAnimations.clear();
-        m_playlistImages.clear();
+        m_pictureFiles.clear();
     }
     if (!(playlist.totalDurationSec > 0.0))
         return;

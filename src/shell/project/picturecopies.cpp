@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <algorithm>
+
 namespace ilo::project {
 
 namespace {
@@ -39,14 +41,17 @@ QHash<QUuid, PictureCopy> planPictureCopies(const QList<Picture> &pictures,
 {
     const QDir folder(animationsFolder);
     QHash<QUuid, PictureCopy> plan;
-    QSet<QString> taken; // lower case
+    // Names are compared by animationFileKey, as the preset files' are: a copy never shares
+    // its file with another where names ignore case or the composition of accents.
+    const QHash<QString, QStringList> present = animationFolderNames(animationsFolder);
+    QSet<QString> taken;
     QList<Picture> outside;
     for (const Picture &picture : pictures) {
         const QFileInfo info(picture.path);
         if (picture.path.isEmpty() || !info.isFile())
             continue;
         if (isSameDirectory(info.absolutePath(), animationsFolder)) {
-            taken.insert(info.fileName().toLower());
+            taken.insert(animationFileKey(info.fileName()));
             plan.insert(picture.preset, {info.fileName(), QString(), false});
         } else {
             outside.append(picture);
@@ -73,15 +78,21 @@ QHash<QUuid, PictureCopy> planPictureCopies(const QList<Picture> &pictures,
         readable.insert(picture.preset);
         const QFileInfo info(picture.path);
         for (int n = 1; n <= kMaxPictureNames; ++n) {
-            const QString name = pictureSeriesName(info, n);
-            const QFileInfo there(folder.filePath(name));
-            if (!there.exists())
+            const QString key = animationFileKey(pictureSeriesName(info, n));
+            const QStringList lying = present.value(key);
+            if (lying.isEmpty())
                 break;
-            if (taken.contains(name.toLower()) || !there.isFile() || there.size() != info.size()
-                || !ilo::sameFileBytes(there.filePath(), picture.path))
+            if (taken.contains(key))
                 continue;
-            taken.insert(name.toLower());
-            plan.insert(picture.preset, {name, QString(), n > 1});
+            const auto same = std::find_if(lying.cbegin(), lying.cend(), [&](const QString &name) {
+                const QFileInfo there(folder.filePath(name));
+                return there.isFile() && there.size() == info.size()
+                       && ilo::sameFileBytes(there.filePath(), picture.path);
+            });
+            if (same == lying.cend())
+                continue;
+            taken.insert(key);
+            plan.insert(picture.preset, {*same, QString(), *same != info.fileName()});
             copyOf.insert(QFileInfo(picture.path).absoluteFilePath(), picture.preset);
             break;
         }
@@ -95,9 +106,11 @@ QHash<QUuid, PictureCopy> planPictureCopies(const QList<Picture> &pictures,
         for (int n = 1; n <= kMaxPictureNames; ++n) {
             const QString name = pictureSeriesName(info, n);
             const QFileInfo there(folder.filePath(name));
-            if (taken.contains(name.toLower()) || there.exists() || there.isSymLink())
+            const QString key = animationFileKey(name);
+            if (taken.contains(key) || present.contains(key) || there.exists()
+                || there.isSymLink())
                 continue;
-            taken.insert(name.toLower());
+            taken.insert(key);
             plan.insert(picture.preset, {name, info.absoluteFilePath(), n > 1});
             copyOf.insert(QFileInfo(picture.path).absoluteFilePath(), picture.preset);
             break;

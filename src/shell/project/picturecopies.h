@@ -33,7 +33,9 @@ struct PictureCopy {
 // folder is its own copy. Otherwise a file of one of the picture's names that holds the same
 // picture is its copy; else it gets the first of those names that neither a file nor another
 // picture of this save has. Presets that show the same picture share one copy. Pictures that are
-// not readable files get none.
+// not readable files get none. Names are compared by animationFileKey (projectfile.h), so a
+// file under another spelling of a name (case, the composition of an accent) counts as a file
+// of that name.
 QHash<QUuid, PictureCopy> planPictureCopies(const QList<Picture> &pictures,
                                             const QString &animationsFolder);
 

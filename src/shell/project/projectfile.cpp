@@ -111,6 +111,21 @@ QString sanitizedAnimationBaseName(const AnimationPreset &preset)
     return base.isEmpty() ? preset.id.toString(QUuid::WithoutBraces) : base;
 }
 
+QString animationFileKey(const QString &fileName)
+{
+    return fileName.normalized(QString::NormalizationForm_C).toCaseFolded();
+}
+
+QHash<QString, QStringList> animationFolderNames(const QString &animationsFolder)
+{
+    QHash<QString, QStringList> names;
+    const QStringList entries =
+        QDir(animationsFolder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QString &entry : entries)
+        names[animationFileKey(entry)].append(entry);
+    return names;
+}
+
 QUuid presetIdInFile(const QString &path)
 {
     QFile file(path);
@@ -161,7 +176,7 @@ QSet<QString> archiveRemovedPresetFiles(const QString &animationsFolder,
             stillPending.insert(path);
             continue;
         }
-        if (!file.isFile() || savedNames.contains(file.fileName().toLower()))
+        if (!file.isFile() || savedNames.contains(animationFileKey(file.fileName())))
             continue;
         const QString target = QDir().mkpath(removedFolder)
             ? removedFileTarget(removedFolder, file.fileName(), now)
@@ -185,7 +200,7 @@ QHash<QString, QUuid> animationFileClaims(const PresetLibrary &library,
         const QFileInfo info(preset->filePath);
         if (!isSameDirectory(info.absolutePath(), animationsFolder))
             continue;
-        const QString key = info.fileName().toLower();
+        const QString key = animationFileKey(info.fileName());
         if (!claims.contains(key))
             claims.insert(key, id);
     }
@@ -193,15 +208,16 @@ QHash<QString, QUuid> animationFileClaims(const PresetLibrary &library,
 }
 
 QString projectAnimationFileName(const AnimationPreset &preset, const QString &animationsFolder,
-                                 QSet<QString> &handedOut, const QHash<QString, QUuid> &claims)
+                                 QSet<QString> &handedOut, const QHash<QString, QUuid> &claims,
+                                 const QHash<QString, QStringList> &present)
 {
     const auto take = [&handedOut](const QString &name) {
-        handedOut.insert(name.toLower());
+        handedOut.insert(animationFileKey(name));
         return name;
     };
     if (!preset.filePath.isEmpty()) {
         const QFileInfo current(preset.filePath);
-        const QString key = current.fileName().toLower();
+        const QString key = animationFileKey(current.fileName());
         if (isSameDirectory(current.absolutePath(), animationsFolder)
             && claims.value(key) == preset.id && !handedOut.contains(key))
             return take(current.fileName());
@@ -211,24 +227,37 @@ QString projectAnimationFileName(const AnimationPreset &preset, const QString &a
     for (int n = 1; n <= kMaxNameSeries; ++n) {
         const QString candidate = n == 1 ? base + QStringLiteral(".hanim")
                                          : QStringLiteral("%1_%2.hanim").arg(base).arg(n);
-        const QString key = candidate.toLower();
+        const QString key = animationFileKey(candidate);
         if (handedOut.contains(key))
             continue;
         const auto claim = claims.constFind(key);
         if (claim != claims.cend() && claim.value() != preset.id)
             continue;
-        const QString path = folder.filePath(candidate);
-        if (QFileInfo::exists(path) && presetIdInFile(path) != preset.id)
+        // Files lying there under this key, whatever their spelling, are written over only when
+        // they are this preset's own.
+        const QStringList there = present.value(key);
+        const bool othersFile = std::any_of(there.cbegin(), there.cend(), [&](const QString &name) {
+            return presetIdInFile(folder.filePath(name)) != preset.id;
+        });
+        if (othersFile)
             continue;
-        return take(candidate);
+        return take(there.size() == 1 ? there.constFirst() : candidate);
     }
     return take(preset.id.toString(QUuid::WithoutBraces) + QStringLiteral(".hanim"));
+}
+
+QString projectAnimationFileName(const AnimationPreset &preset, const QString &animationsFolder,
+                                 QSet<QString> &handedOut, const QHash<QString, QUuid> &claims)
+{
+    return projectAnimationFileName(preset, animationsFolder, handedOut, claims,
+                                    animationFolderNames(animationsFolder));
 }
 
 QList<ProjectAnimationFile> projectAnimationFiles(const PresetLibrary &library,
                                                   const QString &animationsFolder)
 {
     const QHash<QString, QUuid> claims = animationFileClaims(library, animationsFolder);
+    const QHash<QString, QStringList> present = animationFolderNames(animationsFolder);
     QSet<QString> handedOut;
     QList<ProjectAnimationFile> files;
     for (const auto &[id, preset] : library) {
@@ -242,7 +271,8 @@ QList<ProjectAnimationFile> projectAnimationFiles(const PresetLibrary &library,
         // same file opened twice) gets a name of its own, so no preset's file is written over
         // and none of them keeps the save from being written.
         files.append({id, preset.get(),
-                      projectAnimationFileName(*preset, animationsFolder, handedOut, claims)});
+                      projectAnimationFileName(*preset, animationsFolder, handedOut, claims,
+                                               present)});
     }
     return files;
 }

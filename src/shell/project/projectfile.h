@@ -9,6 +9,7 @@
 
 #include <QDateTime>
 #include <QFileInfoList>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
@@ -55,21 +56,34 @@ QString projectNameOfFile(const QString &path);
 bool holdsProject(const QString &folder, const QString &name);
 
 // ---- preset file names in "Animations" ----
-// The preset's name (its id without braces when the name is empty) with every run of characters
-// other than ASCII letters, digits, "_", "-" and "." replaced by one "_".
+// The preset's name (its id without braces when the name is empty) made a file name's stem by
+// ilo::safeFileStem: letters of every script stay, every run of other characters becomes one "_".
 QString sanitizedAnimationBaseName(const AnimationPreset &preset);
+// The form in which two names of files in "Animations" are compared: composed (NFC) and case
+// folded. Names with one key are one file where a project may be copied to or opened from (a
+// memory stick, a system whose file names ignore case or the composition of accents), so no two
+// preset files of a project ever share a key.
+QString animationFileKey(const QString &fileName);
+// Key (animationFileKey) -> the names of the files lying directly in the folder under that key.
+QHash<QString, QStringList> animationFolderNames(const QString &animationsFolder);
 // The "presetId" stored in a preset file (braces optional); null when unreadable.
 QUuid presetIdInFile(const QString &path);
 // Whether two folder paths name the same folder (absolute, cleaned, case ignored).
 bool isSameDirectory(const QString &a, const QString &b);
-// Lower-case file name -> the id of the first preset in library order whose file lies in the
-// Animations folder under that name.
+// File key (animationFileKey) -> the id of the first preset in library order whose file lies in
+// the Animations folder under a name of that key.
 QHash<QString, QUuid> animationFileClaims(const PresetLibrary &library,
                                           const QString &animationsFolder);
-// The file name for a preset in this save. It keeps its current file when that lies in the
-// folder, is claimed by it and was not handed out yet; otherwise the first free one of
-// "<base>.hanim", "<base>_2.hanim" ... "<base>_9999.hanim", else "<id>.hanim". `handedOut`
-// (lower case) grows by the result.
+// The file name for a preset in this save, every comparison by animationFileKey. It keeps its
+// current file when that lies in the folder, is claimed by it and was not handed out yet;
+// otherwise the first free one of "<base>.hanim", "<base>_2.hanim" ... "<base>_9999.hanim", else
+// "<id>.hanim". A name is free when it was not handed out, is claimed by no other preset and
+// every file of its key in the folder (`present`) holds this preset's id; when one such file
+// lies there, its own spelling is the answer. `handedOut` (keys) grows by the result.
+QString projectAnimationFileName(const AnimationPreset &preset, const QString &animationsFolder,
+                                 QSet<QString> &handedOut, const QHash<QString, QUuid> &claims,
+                                 const QHash<QString, QStringList> &present);
+// The same with the folder's names listed here.
 QString projectAnimationFileName(const AnimationPreset &preset, const QString &animationsFolder,
                                  QSet<QString> &handedOut,
                                  const QHash<QString, QUuid> &claims);
@@ -97,8 +111,8 @@ QStringList collectVideoSourcePaths(const PresetLibrary &library);
 QString removedFileTarget(const QString &removedFolder, const QString &fileName,
                           const QDateTime &now);
 // Moves the files of removed presets (absolute paths, `pending`) out of animationsFolder into
-// its "Removed" sub-folder, except files whose lower-case name is in savedNames (a preset saved
-// now uses that name). Returns the paths still pending: those in other folders (they wait for a
+// its "Removed" sub-folder, except files whose key (animationFileKey) is in savedNames (a preset
+// saved now uses that name). Returns the paths still pending: those in other folders (they wait for a
 // save into their own folder) and those whose move failed (logged). Missing files are dropped.
 QSet<QString> archiveRemovedPresetFiles(const QString &animationsFolder,
                                         const QSet<QString> &savedNames,

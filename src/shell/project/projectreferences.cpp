@@ -4,6 +4,7 @@
 #include "core/params/presets_media.h"
 #include "core/util/projectpaths.h"
 #include "platform/safewrite.h"
+#include "shell/project/projectfile.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -182,7 +183,10 @@ QHash<QString, QString> takenAlong(const QList<FileReference> &references, const
                                    const QString &to, QStringList *unreadable)
 {
     QHash<QString, QString> places;
-    QSet<QString> names; // lower case, folder/name
+    // Names are compared by animationFileKey, as in "Animations": "<folder>/<key>" of every
+    // place handed out, and what lies in each folder already, by key.
+    QSet<QString> names;
+    QHash<QString, QHash<QString, QStringList>> lying;
     for (const FileReference &ref : references) {
         if (ref.kind == ReferenceKind::PatchPicture || ref.path.isEmpty()
             || QDir::isRelativePath(ref.path) || projectpaths::isInside(ref.path, from)
@@ -198,12 +202,18 @@ QHash<QString, QString> takenAlong(const QList<FileReference> &references, const
             continue;
         }
         const QString folder = referencesFolderTakenInto(ref.kind);
+        auto present = lying.find(folder);
+        if (present == lying.end())
+            present = lying.insert(folder, animationFolderNames(QDir(to).filePath(folder)));
         for (int n = 1; n <= 9999; ++n) {
-            const QString name = folder + QLatin1Char('/') + referencesSeriesName(info, n);
+            const QString bare = referencesSeriesName(info, n);
+            const QString name = folder + QLatin1Char('/') + bare;
+            const QString key = animationFileKey(bare);
             const QFileInfo there(QDir(to).filePath(name));
-            if (names.contains(name.toLower()) || there.exists() || there.isSymLink())
+            if (names.contains(folder + QLatin1Char('/') + key) || present->contains(key)
+                || there.exists() || there.isSymLink())
                 continue;
-            names.insert(name.toLower());
+            names.insert(folder + QLatin1Char('/') + key);
             places.insert(source, QDir::cleanPath(there.absoluteFilePath()));
             break;
         }

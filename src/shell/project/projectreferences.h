@@ -103,7 +103,9 @@ struct ProjectMove {
 // The files from outside `from` (and `to`) that the references name, each with a free place
 // inside `to`: an image preset's picture in "Animations", a scheduling slot's playlist in
 // "Playlists", every other medium in "Media", named as the file is ("<name>_2.<ext>" ... when
-// that name is taken in the folder or by another file of the move). The patch's pictures travel
+// that name is taken in the folder or by another file of the move, names compared by
+// animationFileKey of projectfile.h: case and the composition of accents ignored). The patch's
+// pictures travel
 // in the patch file. Files that are not readable get no place and are listed in `unreadable`.
 QHash<QString, QString> takenAlong(const QList<FileReference> &references, const QString &from,
                                    const QString &to, QStringList *unreadable = nullptr);

@@ -1,5 +1,7 @@
 #include "classicscene.h"
 
+#include "simulation/feed/simviewgeometry.h"
+
 #include <QHash>
 #include <QPainter>
 #include <QRadialGradient>
@@ -41,19 +43,13 @@ QColor kelvinToRGB(float kelvin)
 
 QRectF sceneRect(const Scene &scene)
 {
-    if (scene.background.isNull())
-        return QRectF(0, 0, 1920, 1080);
-    return QRectF(QPointF(0, 0), QSizeF(scene.background.size()));
+    return simViewArea(scene.background.size());
 }
 
 QTransform fitTransform(QSize size, const QRectF &rect)
 {
-    const double k = std::min(size.width() / rect.width(), size.height() / rect.height());
-    QTransform t;
-    t.translate((size.width() - k * rect.width()) / 2.0, (size.height() - k * rect.height()) / 2.0);
-    t.scale(k, k);
-    t.translate(-rect.left(), -rect.top());
-    return t;
+    const SimViewFit fit = fitSimView(rect, QSizeF(size));
+    return QTransform(fit.zoom, 0, 0, fit.zoom, fit.pan.x(), fit.pan.y());
 }
 
 CoreStyle coreStyle(double size, double deviceScale, double coreSize)

@@ -42,7 +42,8 @@ struct Scene
 // The scene rectangle: the background's, or (0, 0, 1920, 1080) without one.
 QRectF sceneRect(const Scene &scene);
 
-// The transform fitting the scene centred into `size` with black bands (export frames).
+// The transform fitting the scene centred into `size` with black bands (the view and the
+// export frames).
 QTransform fitTransform(QSize size, const QRectF &sceneRect);
 
 // A core of `size` scene units at `deviceScale` pixels per unit: the scale about the LED centre

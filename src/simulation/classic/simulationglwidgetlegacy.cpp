@@ -1,5 +1,7 @@
 #include "simulationglwidgetlegacy.h"
 
+#include "simulation/feed/simviewgeometry.h"
+
 #include <QMouseEvent>
 #include <QMutexLocker>
 #include <QOpenGLFramebufferObject>
@@ -124,6 +126,9 @@ void SimulationGLWidgetLegacy::setBackground(const QImage &image)
 {
     {
         QMutexLocker lock(&mutex);
+        // Another patch (another area): the view fits it again, even after a zoom or a pan.
+        if (image.size() != scene.background.size())
+            followsFit = true;
         scene.background = image;
     }
     update();
@@ -206,6 +211,8 @@ void SimulationGLWidgetLegacy::drawSceneToFbo()
 {
     if (!m_sceneFbo)
         return;
+    if (followsFit)
+        fitToArea();
     m_sceneFbo->bind();
     glViewport(0, 0, m_sceneFbo->width(), m_sceneFbo->height());
     glClearColor(0, 0, 0, 1);
@@ -339,6 +346,7 @@ void SimulationGLWidgetLegacy::mouseMoveEvent(QMouseEvent *event)
     const QPoint p = event->position().toPoint();
     pan += QPointF(p - lastMousePos);
     lastMousePos = p;
+    followsFit = false;
     update();
 }
 
@@ -351,7 +359,20 @@ void SimulationGLWidgetLegacy::wheelEvent(QWheelEvent *event)
         zoom = std::max(0.1f, zoom / 1.15f);
     const QPointF p = event->position();
     pan = p - (p - pan) * double(zoom / old);
+    followsFit = false;
     update();
+}
+
+void SimulationGLWidgetLegacy::fitToArea()
+{
+    QRectF area;
+    {
+        QMutexLocker lock(&mutex);
+        area = classicsim::sceneRect(scene);
+    }
+    const SimViewFit fit = fitSimView(area, QSizeF(size()));
+    zoom = float(fit.zoom);
+    pan = fit.pan;
 }
 
 #include "moc_simulationglwidgetlegacy.cpp"

@@ -3,7 +3,8 @@
 // The classic simulation view: the scene (classicscene.h) painted into a half-float framebuffer,
 // then drawn to the screen through one effect pass (lens distortion, chromatic aberration, tone
 // mapping, scanlines, vignette, grain, gamma). Export frames are the same drawing fitted into any
-// size, top row first. Middle button pans, the wheel zooms about the cursor.
+// size, top row first. The view shows the whole scene, fitted, until the middle button pans or
+// the wheel zooms about the cursor.
 
 #include "classicscene.h"
 
@@ -84,8 +85,14 @@ private:
 
     mutable QMutex mutex;
     classicsim::Scene scene;
+    // Sets zoom and pan so that the whole scene fits the widget, centred.
+    void fitToArea();
+
     float zoom = 1.0f;
     QPointF pan;
+    // The view keeps fitting the scene (through resizes and maximising) until the user zooms
+    // or pans; a background of another size fits it again.
+    bool followsFit = true;
     QPoint lastMousePos;
     QElapsedTimer effectClock;
 

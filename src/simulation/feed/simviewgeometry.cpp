@@ -1,5 +1,7 @@
 #include "simviewgeometry.h"
 
+#include <algorithm>
+
 double simViewScale(const QRectF &sceneRect)
 {
     return sceneRect.width() > 0 ? 1920.0 / sceneRect.width() : 1.0;
@@ -25,4 +27,22 @@ SimViewLeds mapLedsToSimView(const QList<QPolygonF> &polygons, const QRectF &sce
         leds.polygons.append(out);
     }
     return leds;
+}
+
+QRectF simViewArea(const QSize &backgroundSize)
+{
+    if (backgroundSize.isEmpty())
+        return QRectF(0, 0, 1920, 1080);
+    return QRectF(QPointF(0, 0), QSizeF(backgroundSize));
+}
+
+SimViewFit fitSimView(const QRectF &area, const QSizeF &viewSize)
+{
+    SimViewFit fit;
+    if (area.isEmpty() || viewSize.isEmpty())
+        return fit;
+    fit.zoom = std::min(viewSize.width() / area.width(), viewSize.height() / area.height());
+    fit.pan = QPointF((viewSize.width() - fit.zoom * area.width()) / 2 - fit.zoom * area.left(),
+                      (viewSize.height() - fit.zoom * area.height()) / 2 - fit.zoom * area.top());
+    return fit;
 }

@@ -1,6 +1,7 @@
 #include "simulationglwidget.h"
 
 #include "simulationshaders.h"
+#include "simulation/feed/simviewgeometry.h"
 
 #include <QDebug>
 #include <QHash>
@@ -226,6 +227,9 @@ void SimulationGLWidget::setBackground(const QImage &image)
     {
         QMutexLocker lock(&m_dataMutex);
         m_background = image.isNull() ? QImage() : image.convertToFormat(QImage::Format_RGBA8888);
+        // Another patch (another area): the view fits it again, even after a zoom or a pan.
+        if (m_background.size() != m_backgroundSize)
+            m_followsFit = true;
         m_backgroundSize = m_background.size();
         m_backgroundDirty = true;
     }
@@ -255,6 +259,7 @@ void SimulationGLWidget::mouseMoveEvent(QMouseEvent *event)
     const QPoint position = event->position().toPoint();
     pan += QPointF(position - m_lastMousePos);
     m_lastMousePos = position;
+    m_followsFit = false;
     update();
 }
 
@@ -264,6 +269,7 @@ void SimulationGLWidget::wheelEvent(QWheelEvent *event)
     zoom = event->angleDelta().y() > 0 ? zoom * 1.15f : std::max(0.1f, zoom / 1.15f);
     const QPointF cursor = event->position();
     pan = cursor - (cursor - pan) * double(zoom / old);
+    m_followsFit = false;
     update();
 }
 
@@ -490,6 +496,11 @@ void SimulationGLWidget::paintGL()
     const int w = std::max(8, int(std::lround(width() * r)));
     const int h = std::max(8, int(std::lround(height() * r)));
     ensureTargets(m_screenTargets, w, h, false);
+    if (m_followsFit) {
+        const SimViewFit fit = fitSimView(simViewArea(m_backgroundSize), QSizeF(size()));
+        zoom = float(fit.zoom);
+        pan = fit.pan;
+    }
     const float t = float(m_clock.elapsed() % 3600000) / 1000.0f;
     renderPipeline(m_screenTargets, float(zoom * r), pan * r, t, defaultFramebufferObject(), w, h);
     emit frameRendered(double(timer.nsecsElapsed()) / 1e6);
@@ -504,10 +515,8 @@ bool SimulationGLWidget::renderFrameForExport(int width, int height, float time,
     if (m_programsOk) {
         syncGpuData();
         ensureTargets(m_exportTargets, width, height, true);
-        const QSizeF base = m_backgroundSize.isEmpty() ? QSizeF(1920, 1080) : QSizeF(m_backgroundSize);
-        const double scale = std::min(width / base.width(), height / base.height());
-        const QPointF offset((width - scale * base.width()) / 2, (height - scale * base.height()) / 2);
-        renderPipeline(m_exportTargets, float(scale), offset, time, m_exportTargets.output->handle(),
+        const SimViewFit fit = fitSimView(simViewArea(m_backgroundSize), QSizeF(width, height));
+        renderPipeline(m_exportTargets, float(fit.zoom), fit.pan, time, m_exportTargets.output->handle(),
                        width, height);
         pixels.resize(qsizetype(width) * height * 4);
         m_exportTargets.output->bind();

@@ -3,7 +3,8 @@
 // The realistic simulation's OpenGL view: LED outlines become instance data, emitter levels a
 // per-LED buffer; every paint runs the pass chain (background, wash and direct LED light, light
 // trail, bloom, diffraction glare, composite) in floating-point targets. The same chain renders
-// export frames of any size off-screen.
+// export frames of any size off-screen. The view shows the whole scene, fitted, until the user
+// zooms (wheel) or pans (middle button).
 //
 // The picture is a function of the LEDs, their levels, the look and the view, and of the clock
 // only through sensor grain, a persistence trail or PWM flicker seen through a camera shutter:
@@ -160,5 +161,8 @@ private:
     int m_instanceCount = 0;
     float m_gpuRefDim = 0.0f;
     QPoint m_lastMousePos;
+    // The view keeps fitting the scene (through resizes and maximising) until the user zooms
+    // or pans; a background of another size fits it again.
+    bool m_followsFit = true;
     QElapsedTimer m_clock;
 };
