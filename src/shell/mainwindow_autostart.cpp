@@ -160,16 +160,22 @@ bool MainWindow::composeProjectCopy(const QString &folder, const QString &name,
     }
     commitDerivedPresetEdits(-1);
 
-    // Composed as a save of the project into `folder` under `name` would write it, while the
-    // open project keeps its place.
-    const QScopedValueRollback keptFolder(currentProjectFolder, folder);
+    // Composed as a save of the project into the folder the copy will be in once in place
+    // (`namedFolder`; `folder` when none is given) would write it, while the open project keeps
+    // its place: every document names that folder, never the one it is written into meanwhile.
+    // Only the content's paths (below the folder) are written.
+    const QString named = namedFolder.isEmpty() ? folder : namedFolder;
+    const QString openFolder = currentProjectFolder;
+    const QScopedValueRollback keptFolder(currentProjectFolder, named);
     const QScopedValueRollback keptName(currentProjectName, name);
     const QScopedValueRollback keptCoreFolder(m_core.projectFolder);
-    const QDir dir(folder);
+    const QDir dir(named);
     const QString animationsFolder = dir.filePath(QStringLiteral("Animations"));
 
     // Every picture travels with the copy, each in a copy of its own in "Animations" that its
-    // preset names (the writer takes over those the previous copy holds unchanged).
+    // preset names (the writer takes over those the previous copy holds unchanged). The copies
+    // are planned in the empty folder the copy is written into, so that each picture keeps its
+    // name from one copy to the next (also those of a copy in place that is the open project).
     QList<ilo::project::Picture> pictures;
     for (const auto &[id, preset] : m_core.presetLibrary) {
         if (!preset || preset->isRoot || preset->type != Core::ImagePreset::kType)
@@ -179,18 +185,35 @@ bool MainWindow::composeProjectCopy(const QString &folder, const QString &name,
             pictures.append({id, path});
     }
     const QHash<QUuid, ilo::project::PictureCopy> pictureCopies =
-        ilo::project::planPictureCopies(pictures, animationsFolder);
+        ilo::project::planPictureCopies(pictures, QDir(folder).filePath(QStringLiteral("Animations")));
+    QSet<QString> carried;
     for (const auto &[id, preset] : m_core.presetLibrary) {
         const auto copy = pictureCopies.constFind(id);
-        if (copy != pictureCopies.cend() && !copy->source.isEmpty())
-            content->media.append({QStringLiteral("Animations/") + copy->fileName, copy->source});
+        if (copy != pictureCopies.cend() && !copy->source.isEmpty()) {
+            const QString path = QStringLiteral("Animations/") + copy->fileName;
+            content->media.append({path, copy->source});
+            carried.insert(path.toLower());
+        }
+    }
+
+    // The show's documents and what they name travel with it as with a Save As into the copy's
+    // folder: the slots' playlists, the project's playlists and schedule files, and the pictures,
+    // videos and audio files the playlists name, each named at its place in the copy.
+    const ilo::project::ProjectShowCopy show =
+        ilo::project::planProjectShowCopy(m_core, openFolder, named, folder);
+    for (const ilo::project::ProjectShowCopy::File &file : show.files) {
+        if (carried.contains(file.path.toLower()))
+            continue;
+        carried.insert(file.path.toLower());
+        if (file.document)
+            content->documents.append({file.path, *file.document});
+        else
+            content->media.append({file.path, file.source});
     }
 
     QList<SavedAnimInfo> index;
-    const QString named = namedFolder.isEmpty() ? folder : namedFolder;
     for (const AnimationFile &file :
-         composeAnimationFiles(animationsFolder, pictureCopies,
-                               QDir(named).filePath(QStringLiteral("Animations")))) {
+         composeAnimationFiles(animationsFolder, pictureCopies, animationsFolder)) {
         content->documents.append({dir.relativeFilePath(file.path), file.text});
         index.append(file.info);
     }
@@ -201,7 +224,7 @@ bool MainWindow::composeProjectCopy(const QString &folder, const QString &name,
     const QString projectFile = dir.filePath(name + QStringLiteral(".hproj"));
     const QJsonObject document = ilo::project::projectDocument(
         projectFile, index, collectVideoSourcePaths(), name + QStringLiteral(".hpatch"),
-        ilo::project::stateStoredIn(captureCoreStateForProject(), folder));
+        ilo::project::stateStoredIn(show.slotsMoved(captureCoreStateForProject()), named));
     content->documents.append(
         {name + QStringLiteral(".hproj"), QJsonDocument(document).toJson(QJsonDocument::Indented)});
     return true;

@@ -361,6 +361,78 @@ bool addMovedFile(ilo::FileBatch &batch, const MovedFile &moved, const ProjectMo
     return batch.addCopy(moved.target, moved.source);
 }
 
+ProjectShowCopy planProjectShowCopy(const Core &core, const QString &projectFolder,
+                                    const QString &folder, const QString &emptyFolder)
+{
+    ProjectShowCopy show;
+    const QString from = referencesFolderUsable(projectFolder) ? projectFolder : QString();
+    QList<FileReference> references;
+    for (const FileReference &ref : projectFileReferences(core, from)) {
+        if (isProjectDocument(ref.kind) || ref.kind == ReferenceKind::PlaylistMedia)
+            references.append(ref);
+    }
+    const QDir dir(folder);
+    if (!from.isEmpty() && referencesCleanPath(from) == referencesCleanPath(folder)) {
+        // The open project is the copy in place: the new copy takes its files over as they are
+        // (the preset files it writes itself).
+        const QString ownAnimations = dir.filePath(QStringLiteral("Animations"));
+        for (const FileReference &ref : std::as_const(references)) {
+            const QString source = referencesCleanPath(ref.path);
+            if (show.places.contains(source) || !projectpaths::isInside(source, folder)
+                || !QFileInfo(source).isFile()
+                || (projectpaths::isInside(source, ownAnimations)
+                    && (source.endsWith(QLatin1String(".hanim"), Qt::CaseInsensitive)
+                        || source.endsWith(QLatin1String(".hnm"), Qt::CaseInsensitive))))
+                continue;
+            show.places.insert(source, source);
+            show.files.append({dir.relativeFilePath(source), source, {}});
+        }
+        return show;
+    }
+    ProjectMove move{from, folder, {}};
+    const QHash<QString, QString> chosen = takenAlong(references, from, emptyFolder);
+    for (auto it = chosen.cbegin(); it != chosen.cend(); ++it)
+        move.outside.insert(it.key(), projectpaths::relocated(it.value(), emptyFolder, folder));
+    for (const MovedFile &moved : planProjectMove(references, move)) {
+        if (!projectpaths::isInside(moved.target, folder))
+            continue;
+        ProjectShowCopy::File file{dir.relativeFilePath(moved.target), moved.source, {}};
+        if (moved.movesPlaylistMedia) {
+            QFile source(moved.source);
+            if (source.open(QIODevice::ReadOnly) && source.size() <= kMaxReferencedPlaylistBytes) {
+                QJsonParseError error;
+                const QJsonDocument document = QJsonDocument::fromJson(source.readAll(), &error);
+                if (error.error == QJsonParseError::NoError && document.isObject())
+                    file.document = QJsonDocument(playlistMovedTo(document.object(), move))
+                                        .toJson(QJsonDocument::Indented);
+            }
+        }
+        show.places.insert(moved.source, moved.target);
+        show.files.append(std::move(file));
+    }
+    return show;
+}
+
+QJsonObject ProjectShowCopy::slotsMoved(QJsonObject state) const
+{
+    const QString key = QStringLiteral("schedulings");
+    QJsonArray table = state.value(key).toArray();
+    for (qsizetype i = 0; i < table.size(); ++i) {
+        QJsonObject slot = table.at(i).toObject();
+        const QString path = slot.value(QStringLiteral("playlistFilePath")).toString();
+        if (path.isEmpty() || QDir::isRelativePath(path))
+            continue;
+        const auto place = places.constFind(referencesCleanPath(path));
+        if (place == places.cend())
+            continue;
+        slot.insert(QStringLiteral("playlistFilePath"), *place);
+        table.replace(i, slot);
+    }
+    if (state.contains(key))
+        state.insert(key, table);
+    return state;
+}
+
 QJsonObject stateStoredIn(QJsonObject state, const QString &projectFolder)
 {
     // A slot's playlist stays absolute: earlier versions play the live scenes for a relative one.

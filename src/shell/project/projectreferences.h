@@ -32,6 +32,7 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <optional>
 
 class Core;
 
@@ -140,6 +141,29 @@ QList<MovedFile> planProjectMove(const QList<FileReference> &references, const Q
 bool addMovedFile(ilo::FileBatch &batch, const MovedFile &moved, const ProjectMove &move);
 bool addMovedFile(ilo::FileBatch &batch, const MovedFile &moved, const QString &from,
                   const QString &to);
+
+// What a copy of the show in another folder (the copy for the next automatic start) carries
+// besides the project's own documents: the slots' playlists, the playlists and schedule files of
+// the project's folders and the pictures, videos and audio files those playlists name, each at
+// the place a Save As into `folder` gives it (a playlist names its media's copies and `folder`),
+// so the copy plays whether its project stays, moves or goes. The places are chosen as if
+// `folder` were empty (`emptyFolder` is an empty folder to choose them in), so that a copy
+// replacing an earlier one in `folder` keeps the same names. When the open project lies in
+// `folder` already, its files are carried as they are.
+struct ProjectShowCopy {
+    struct File {
+        QString path;                      // below the copy's folder, "/" between names
+        QString source;                    // the file copied there as it is
+        std::optional<QByteArray> document; // or the text written there (a playlist)
+    };
+    QList<File> files;
+    QHash<QString, QString> places; // clean absolute source -> its place in the copy
+
+    // The state document with the slots' playlists named at their places in the copy.
+    QJsonObject slotsMoved(QJsonObject state) const;
+};
+ProjectShowCopy planProjectShowCopy(const Core &core, const QString &projectFolder,
+                                    const QString &folder, const QString &emptyFolder);
 
 // The project state document ("coreState") as written into projectFolder: every path absolute,
 // as earlier versions read it, and the folder itself under "savedInFolder", so a reader knows
