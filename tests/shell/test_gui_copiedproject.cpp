@@ -14,6 +14,7 @@
 
 #include "shell/mainwindow.h"
 
+#include "goingonseam.h"
 #include "ui_mainwindow.h"
 
 #include "artdmxlistener.h"
@@ -356,24 +357,6 @@ bool inside(const QString &path, const QString &folder)
     return QDir::cleanPath(path).startsWith(QDir::cleanPath(folder) + QLatin1Char('/'));
 }
 
-// A user who gives up what is open for what comes: a question the test did not script is
-// answered "Discard", or "No" to saving first (a question that can be cancelled), else "Yes".
-class GoingOnSeam : public ilo::ScriptedDialogSeam
-{
-public:
-    Button message(const Message &request) override
-    {
-        if (messageAnswers.isEmpty()) {
-            if (request.buttons & Discard)
-                messageAnswers.enqueue(Discard);
-            else if ((request.buttons & No) && (request.buttons & Cancel))
-                messageAnswers.enqueue(No);
-            else if (request.buttons & Yes)
-                messageAnswers.enqueue(Yes);
-        }
-        return ScriptedDialogSeam::message(request);
-    }
-};
 
 } // namespace
 
@@ -587,7 +570,7 @@ private slots:
         QVERIFY(m_dir.isValid());
         if (tool("ffmpeg").isEmpty() || tool("ffprobe").isEmpty())
             QSKIP("ffmpeg and ffprobe are needed");
-        auto seam = std::make_unique<GoingOnSeam>();
+        auto seam = std::make_unique<testutil::GoingOnSeam>();
         m_seam = seam.get();
         m_seamScope = std::make_unique<ilo::ScopedDialogSeam>(std::move(seam));
         m_node = std::make_unique<Node>();

@@ -21,6 +21,7 @@
 
 #include "shell/mainwindow.h"
 
+#include "goingonseam.h"
 #include "ui_mainwindow.h"
 
 #include "artdmxlistener.h"
@@ -374,24 +375,6 @@ QString renderHpx(PlaylistWindow *editor, const QString &folder, const QString &
                                                                                     : QString();
 }
 
-// A user who goes on: an unscripted question is answered "Discard", "No" to saving first, or
-// "Yes".
-class GoingOnSeam : public ilo::ScriptedDialogSeam
-{
-public:
-    Button message(const Message &request) override
-    {
-        if (messageAnswers.isEmpty()) {
-            if (request.buttons & Discard)
-                messageAnswers.enqueue(Discard);
-            else if ((request.buttons & No) && (request.buttons & Cancel))
-                messageAnswers.enqueue(No);
-            else if (request.buttons & Yes)
-                messageAnswers.enqueue(Yes);
-        }
-        return ScriptedDialogSeam::message(request);
-    }
-};
 
 } // namespace
 
@@ -481,7 +464,7 @@ private slots:
         QVERIFY(m_dir.isValid());
         if (tool("ffmpeg").isEmpty() || tool("ffprobe").isEmpty())
             QSKIP("ffmpeg and ffprobe are needed");
-        auto seam = std::make_unique<GoingOnSeam>();
+        auto seam = std::make_unique<testutil::GoingOnSeam>();
         m_seam = seam.get();
         m_seamScope = std::make_unique<ilo::ScopedDialogSeam>(std::move(seam));
         m_node = std::make_unique<testutil::ArtDmxListener>(kNode);

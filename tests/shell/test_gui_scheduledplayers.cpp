@@ -12,6 +12,7 @@
 #include "core/core.h"
 #include "core/params/presets_media.h"
 #include "engine/render/framerendererthread.h"
+#include "goingonseam.h"
 #include "ledrows.h"
 #include "namedchild.h"
 #include "patchedwindow.h"
@@ -144,24 +145,6 @@ bool playsAsPartner(const ilo::VideoPreset &video)
     return false;
 }
 
-// A user who goes on: an unscripted question is answered "Discard", "No" to saving first, or
-// "Yes".
-class GoingOnSeam : public ilo::ScriptedDialogSeam
-{
-public:
-    Button message(const Message &request) override
-    {
-        if (messageAnswers.isEmpty()) {
-            if (request.buttons & Discard)
-                messageAnswers.enqueue(Discard);
-            else if ((request.buttons & No) && (request.buttons & Cancel))
-                messageAnswers.enqueue(No);
-            else if (request.buttons & Yes)
-                messageAnswers.enqueue(Yes);
-        }
-        return ScriptedDialogSeam::message(request);
-    }
-};
 
 } // namespace
 
@@ -221,7 +204,7 @@ private slots:
         QVERIFY(m_dir.isValid());
         if (ffmpeg().isEmpty())
             QSKIP("ffmpeg is needed");
-        auto seam = std::make_unique<GoingOnSeam>();
+        auto seam = std::make_unique<testutil::GoingOnSeam>();
         m_seam = seam.get();
         m_seamScope = std::make_unique<ilo::ScopedDialogSeam>(std::move(seam));
 
