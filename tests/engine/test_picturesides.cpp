@@ -379,6 +379,30 @@ private slots:
                  QSize(8, 8));
         QCOMPARE(cache.decodes(), before + 1);
     }
+
+    // A shown file asked for at another size (a frame edit's zoom changes the size a side is
+    // drawn at) shows at once, from the picture kept for the first size, never black, while its
+    // own decode runs; then that decode's picture.
+    void aNewSizeOfAShownFileShowsAtOnce()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        // Large enough that its decode outlasts the brief wait on any machine.
+        const QString path = dir.filePath(QStringLiteral("wide.png"));
+        QVERIFY(writePicture(halves({6000, 4000}, kRed, kGreen), path));
+        ilo::PictureFileCache cache;
+        const QImage first = cache.picture(path, {64, 48}, ilo::PictureFileCache::Wait::Done);
+        QCOMPARE(first.size(), QSize(64, 48));
+        const QImage standIn = cache.picture(path, {128, 96});
+        QVERIFY2(!standIn.isNull(), "the new size showed black while it was decoded");
+        QCOMPARE(standIn.size(), QSize(128, 96));
+        QVERIFY(near(standIn.pixel(10, 48), kRed, 2));
+        QVERIFY(near(standIn.pixel(117, 48), kGreen, 2));
+        const QImage own = cache.picture(path, {128, 96}, ilo::PictureFileCache::Wait::Done);
+        QCOMPARE(own.size(), QSize(128, 96));
+        QVERIFY(near(own.pixel(10, 48), kRed, 0));
+        QCOMPARE(cache.decodes(), 2);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestPictureSides)

@@ -142,7 +142,29 @@ QImage PictureFileCache::picture(const QString &path, QSize size, Wait wait)
         entry.decoded = true;
         entry.pending.reset();
     }
-    return entry.shown;
+    if (entry.decoded)
+        return entry.shown;
+    // A size not shown before (a frame edit's zoom, another group's size): until its own decode
+    // is ready, the file's picture kept for another size stands in, scaled, rather than black.
+    return standInLocked(path, stamp, size);
+}
+
+QImage PictureFileCache::standInLocked(const QString &path, const Stamp &stamp, QSize size) const
+{
+    const QImage *best = nullptr;
+    for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it) {
+        if (it.key().path != path || !it->decoded || it->shown.isNull())
+            continue;
+        // The file as it is now first, else the picture it had before.
+        if (!best || it->stamp == stamp)
+            best = &it->shown;
+        if (it->stamp == stamp)
+            break;
+    }
+    if (!best)
+        return QImage();
+    return best->size() == size ? *best
+                                : best->scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 void PictureFileCache::dropUnusedLocked(qint64 now, const Key &keep)

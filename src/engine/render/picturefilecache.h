@@ -5,8 +5,9 @@
 // look-up reads the file's state (size, modification and change times; no contents), so a file
 // another program rewrote, replaced or removed is noticed on the next frame. Decoding happens on
 // a worker of the cache's own: a look-up waits a few milliseconds for it and otherwise shows the
-// picture the file had before (black for a new one) until the new decode is ready, so a huge
-// picture never holds up the frames on the wire. Any thread may look up.
+// picture the file had before, or the one kept for another size scaled to this one (black only
+// for a file never shown), until the new decode is ready, so a huge picture never holds up the
+// frames on the wire. Any thread may look up.
 
 #include <QDateTime>
 #include <QHash>
@@ -88,6 +89,8 @@ private:
     static bool stampOf(const QString &path, Stamp &stamp);
     std::shared_ptr<Decode> startDecode(const QString &path, QSize size);
     void dropUnusedLocked(qint64 nowMs, const Key &keep);
+    // The picture of `path` kept for another size, scaled to `size`; null when none is kept.
+    QImage standInLocked(const QString &path, const Stamp &stamp, QSize size) const;
 
     mutable QMutex m_mutex;
     QHash<Key, Entry> m_entries;
